@@ -2,8 +2,9 @@
 // (first-generation, 9.1 one run, 9.1 three phases) the school read, its unlocked allocations cleared,
 // the roll-class display's preparation, the button's engine run and the result written back; then the
 // periods placed of needed, the seconds, the closing message, the resource-periods held twice and the
-// Check Allocations findings, one line a run, and a summary line a mode. Each run is a child process of
-// its own with a wall-clock limit, so that a run that hangs or crashes costs only its own line.
+// Check Allocations findings the run added (those the school had before the run, from its own fixed
+// allocations, are counted apart), one line a run, and a summary line a mode. Each run is a child
+// process of its own with a wall-clock limit, so that a run that hangs or crashes costs only its own line.
 //
 //   real_schools_bench FOLDER|FILE.tdf9... [--limit=S] [--jobs=N] [--modes=fg,v91,phases] [--witness]
 //
@@ -99,6 +100,7 @@ struct TResult {
   QString school, mode;
   int clearedShare = 100;  // of the allocations cleared before the run (100: from empty)
   int placed = 0, needed = 0, twice = 0, findings = -1, forced = 0;
+  int findingsBefore = 0, twiceBefore = 0;  // of the school before the run; findings counts those the run added
   double seconds = 0;
   QString state = "done";  // done, refused, time limit, crashed, killed
   QString message, firstFinding;
@@ -107,13 +109,14 @@ struct TResult {
   QString Line() const {
     auto clean = [](QString s) { return s.replace('\t', ' ').replace('\n', ' '); };
     return QStringList{school, mode, QString::number(clearedShare), QString::number(placed), QString::number(needed),
-                       QString::number(twice), QString::number(findings), QString::number(forced),
+                       QString::number(twice), QString::number(findings), QString::number(findingsBefore),
+                       QString::number(twiceBefore), QString::number(forced),
                        QString::number(seconds, 'f', 2), state, clean(message), clean(firstFinding)}
         .join('\t');
   }
   static bool Parse(const QString& ALine, TResult& AResult) {
     const QStringList f = ALine.split('\t');
-    if (f.size() != 12) return false;
+    if (f.size() != 14) return false;
     AResult.school = f[0];
     AResult.mode = f[1];
     AResult.clearedShare = f[2].toInt();
@@ -121,11 +124,13 @@ struct TResult {
     AResult.needed = f[4].toInt();
     AResult.twice = f[5].toInt();
     AResult.findings = f[6].toInt();
-    AResult.forced = f[7].toInt();
-    AResult.seconds = f[8].toDouble();
-    AResult.state = f[9];
-    AResult.message = f[10];
-    AResult.firstFinding = f[11];
+    AResult.findingsBefore = f[7].toInt();
+    AResult.twiceBefore = f[8].toInt();
+    AResult.forced = f[9].toInt();
+    AResult.seconds = f[10].toDouble();
+    AResult.state = f[11];
+    AResult.message = f[12];
+    AResult.firstFinding = f[13];
     return true;
   }
   bool Complete() const { return state == "done" && needed > 0 && placed >= needed; }
@@ -193,11 +198,10 @@ void DisplayPreparation() {
 
 // The Check Allocations report: each indented line that is not "Nil" (or the spread sections' own words
 // for nothing found, or the three lines that explain the balance section of a long cycle) is a finding.
-void CheckAllocations(TResult& AResult) {
+QStringList Findings() {
   DisplayPreparation();
-  QStringList sl;
+  QStringList sl, findings;
   CheckEntriesReport(sl, false);
-  AResult.findings = 0;
   if (qEnvironmentVariableIsSet("REAL_SCHOOLS_REPORT")) std::cerr << sl.join('\n').toStdString() << '\n';
   int explaining = 0;
   for (const QString& line : sl) {
@@ -210,9 +214,20 @@ void CheckAllocations(TResult& AResult) {
       continue;
     }
     explaining = 0;
-    if (line.startsWith("      ") && line.trimmed() != "Nil" && !line.endsWith("To this point it is OK.")) {
-      if (AResult.findings++ == 0) AResult.firstFinding = line.trimmed();
-    }
+    if (line.startsWith("      ") && line.trimmed() != "Nil" && !line.endsWith("To this point it is OK."))
+      findings << line.trimmed();
+  }
+  return findings;
+}
+
+// The findings of the result that were not among ABefore (each line of ABefore excuses one equal line),
+// and the resource-periods held twice.
+void CheckAllocations(TResult& AResult, QStringList ABefore = {}) {
+  AResult.findings = 0;
+  AResult.findingsBefore = int(ABefore.size());
+  for (const QString& line : Findings()) {
+    if (ABefore.removeOne(line)) continue;
+    if (AResult.findings++ == 0) AResult.firstFinding = line;
   }
   AResult.twice = ResourcePeriodsHeldTwice();
 }
@@ -317,6 +332,8 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
   QElapsedTimer timer;
   try {
     OpenSchool(AFile, AShare);
+    const QStringList before = Findings();
+    gResult.twiceBefore = ResourcePeriodsHeldTwice();
     TResult counts;
     CountPlaced(counts);
     gResult.needed = counts.needed;
@@ -348,7 +365,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     gFinished = true;
     gResult.message = gDialogs.messages.join(" | ");
     CountPlaced(gResult);
-    CheckAllocations(gResult);
+    CheckAllocations(gResult, before);
   } catch (const std::exception& e) {
     gFinished = true;
     gResult.seconds = timer.isValid() ? timer.nsecsElapsed() / 1e9 : 0;
@@ -403,7 +420,10 @@ QString RunLine(const TResult& r) {
                      .arg(r.seconds, 0, 'f', 1)
                      .arg(r.state);
   if (r.forced > 0) line += QString("  forced %1").arg(r.forced);
-  line += QString("  twice %1  findings %2").arg(r.twice).arg(r.findings < 0 ? QString("-") : QString::number(r.findings));
+  line += QString("  twice %1").arg(r.twice);
+  if (r.twiceBefore > 0) line += QString(" (%1 before the run)").arg(r.twiceBefore);
+  line += QString("  findings %1").arg(r.findings < 0 ? QString("-") : QString::number(r.findings));
+  if (r.findingsBefore > 0) line += QString(" (%1 before the run)").arg(r.findingsBefore);
   if (r.sanitizer) line += "  SANITIZER REPORT";
   line += "  message: " + (r.message.isEmpty() ? QString("(none)") : "\"" + r.message + "\"");
   if (!r.firstFinding.isEmpty()) line += "  first finding: " + r.firstFinding;
@@ -535,7 +555,7 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
     }
     if (runs == 0) continue;
     std::cout << "summary " << kModeNames[mode] << ": schools " << runs << ", completed " << completed
-              << " (with a Check Allocations finding " << findings << "), refused " << refused
+              << " (with a Check Allocations finding the run added " << findings << "), refused " << refused
               << ", median share placed " << Percent(Median(shares)).toStdString() << " over " << shares.size()
               << " the peer solved (" << Percent(Median(sharesAllowed)).toStdString() << " over the "
               << sharesAllowed.size() << " of them not refused), runs stopping short with no message " << silent << ", results holding a resource twice "

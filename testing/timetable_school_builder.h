@@ -74,8 +74,8 @@ inline QString RollClassCode(int r) {
 // The block of each cell (day, slot) of one roll class, -1 or -2 where free, from the block sizes: the
 // doubles first on pairs of slots, day by day (at most one a day per block), then the singles round the
 // days, at most their even share on a day. A block's size is cut to what was laid out.
-inline std::vector<std::vector<int>> LayOut(const TSchoolShape& s, std::vector<int>& periods,
-                                             std::vector<int>& doubles) {
+inline std::vector<std::vector<int>> LayOutDays(const TSchoolShape& s, std::vector<int>& periods,
+                                                 std::vector<int>& doubles) {
   const int D = s.days, N = s.periodsPerDay, B = s.blocks;
   std::vector<std::vector<int>> cell(std::size_t(D), std::vector<int>(std::size_t(N), -1));
   // Free cells: the last slots of the last days.
@@ -119,6 +119,24 @@ inline std::vector<std::vector<int>> LayOut(const TSchoolShape& s, std::vector<i
         }
     periods[std::size_t(b)] = placed;
   }
+  return cell;
+}
+
+// The layout of a roll class. A cycle of 10 days or more (an even number) lays out its first half and
+// repeats it, so that every block has as many periods in each half, however the days are turned; its
+// free cells and doubles each are rounded up to an even number.
+inline std::vector<std::vector<int>> LayOut(const TSchoolShape& s, std::vector<int>& periods,
+                                             std::vector<int>& doubles) {
+  if (s.days < 10 || s.days % 2 != 0) return LayOutDays(s, periods, doubles);
+  TSchoolShape half = s;
+  half.days = s.days / 2;
+  half.freePerRollClass = (s.freePerRollClass + 1) / 2;
+  half.doublesEach = (s.doublesEach + 1) / 2;
+  std::vector<std::vector<int>> cell = LayOutDays(half, periods, doubles);
+  const std::vector<std::vector<int>> first = cell;
+  cell.insert(cell.end(), first.begin(), first.end());
+  for (int& n : periods) n *= 2;
+  for (int& n : doubles) n *= 2;
   return cell;
 }
 

@@ -3,6 +3,7 @@
 // PossibleAA that hold an allocation (2, 4 or 6), and lists every rule the placements break.
 #include <QSet>
 #include <QStringList>
+#include <algorithm>
 #include <map>
 
 #include "timetable/analysis/analysis_state.h"
@@ -12,6 +13,8 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/period_index.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
@@ -112,6 +115,23 @@ inline QStringList Violations() {
         faults << name + " has periods on day " + QString::number(d) + " that are not one double";
     }
     if (placed > periods) faults << name + " above its periods";
+  }
+  // A cycle of 10 days or more: neither half holds more than half a group's periods, rounded up (one
+  // more where the school does not optimise the balance); a group of doubles only counts its doubles.
+  if (D >= 10) {
+    const int halfway = NoPeriodsHalfWay(), slack = MiscTD && MiscTD->GetOptimiseSpread() ? 0 : 1;
+    for (int g = 1; g <= G; ++g) {
+      TClassGroupTD* cg = GroupTDList->Item(g - 1)->GetListClassGroups().first();
+      const int periods = cg->GetPeriods(), doubles = cg->GetDoubles();
+      int first = 0, second = 0;
+      for (int p = 1; p <= P; ++p)
+        if (Allocated(g, p)) ++(p <= halfway ? first : second);
+      const int most = std::max(first, second);
+      const bool onlyDoubles = doubles > 0 && 2 * doubles == periods;
+      if (periods > 1 && (onlyDoubles ? most / 2 > (doubles + 1) / 2 + slack : most > (periods + 1) / 2 + slack))
+        faults << GroupTDList->Item(g - 1)->RollClassCodeAndBlock() +
+                      QString(" has %1 and %2 in the halves of the cycle").arg(first).arg(second);
+    }
   }
   return faults;
 }

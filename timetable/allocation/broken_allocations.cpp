@@ -6,6 +6,7 @@
 #include "core/array_utils.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -149,6 +150,65 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
   return taken;
 }
 
+// A column holding groups that need more rooms of a room usage record than it has gives back the run's
+// allocations of those groups there, the last row first.
+int TakeBackRooms(const TCells& ACells) {
+  const int U = std::min(int(RURGroups.size()), int(RURRoomLimit.size())) - 2, G = NoGroupsTD(), P = NoPeriodsTD();
+  int taken = 0;
+  for (int r = 1; r <= U; ++r) {
+    const Array1DInteger& need = At(RURGroups, r);
+    if (int(need.size()) < G + 1) continue;
+    for (int c = 1; c <= P; ++c) {
+      int used = 0;
+      for (int g = 1; g <= G; ++g)
+        if (At(need, g) > 0 && ACells.placed(g, c)) used += At(need, g);
+      for (int g = G; g >= 1 && used > At(RURRoomLimit, r); --g)
+        if (At(need, g) > 0 && ACells.placed(g, c) && ACells.mayTake(g, c)) {
+          ACells.takeBack(g, c);
+          used -= At(need, g);
+          ++taken;
+        }
+    }
+  }
+  return taken;
+}
+
+// A group holding more of its periods in one half of a long cycle than the half-cycle limit allows
+// gives back the run's periods of that half, those outside a double and the last first, until it passes.
+int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
+  if (NoDaysTD() < 10) return 0;
+  const int P = NoPeriodsTD();
+  Halfway = NoPeriodsHalfWay();
+  const Array1DInteger kept = PeriodSpreadCheck;
+  if (int(PeriodSpreadCheck.size()) < P + 2) PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
+  int taken = 0;
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+    bool forced = false;
+    for (int c = 1; c <= P && !forced; ++c) forced = Forced(ACells, g, c);
+    if (forced) continue;
+    for (;;) {
+      std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
+      for (int c = 1; c <= P; ++c)
+        if (ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+      int back = 0;
+      for (bool outside : {true, false})
+        for (std::size_t d = ADays.size(); back == 0 && d-- > 1;) {
+          const TDay day = HeldOn(ACells, g, ADays[d]);
+          for (std::size_t i = day.held.size(); back == 0 && i-- > 0;)
+            if ((!outside || !day.inDouble[i]) && At(PeriodSpreadCheck, ACells.period(day.held[i])) > 2 &&
+                ACells.mayTake(g, day.held[i]))
+              back = day.held[i];
+        }
+      if (back == 0) break;
+      ACells.takeBack(g, back);
+      ++taken;
+    }
+  }
+  PeriodSpreadCheck = kept;
+  return taken;
+}
+
 // A group holding more periods outside its doubles than it has singles gives back the run's periods
 // outside a double, from the last column back.
 int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
@@ -210,7 +270,9 @@ TTakenBack TakeBack(const TCells& ACells) {
   TTakenBack taken;
   taken.clashes = TakeBackClashes(ACells);
   const std::vector<std::vector<int>> days = DaysOfColumns(ACells);
+  taken.rooms = TakeBackRooms(ACells);
   taken.spread = TakeBackSpread(ACells, days);
+  taken.halves = TakeBackHalves(ACells, days);
   taken.loneHalves = TakeBackLoneHalves(ACells, days);
   return taken;
 }

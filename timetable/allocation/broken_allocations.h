@@ -1,9 +1,10 @@
 #pragma once
 // The allocations of an engine's cells that break a rule, judged from the model's teachers, rooms and
-// roll classes, the analysis clash table and the groups' spread, the same way for both engines, so that
-// the end of either run takes back the same things: a teacher, room or roll class held twice in a
-// period, a day holding more of a group's periods than Check Allocations allows, and the lone half of a
-// double.
+// roll classes, the room usage records, the analysis clash table and the groups' spread, the same way
+// for both engines, so that the end of either run takes back the same things: a teacher, room or roll
+// class held twice in a period, more rooms of a room usage record in use than it has, a day holding more
+// of a group's periods than Check Allocations allows, a half of a long cycle holding more than the
+// half-cycle limit allows, and the lone half of a double.
 #include <functional>
 #include <vector>
 
@@ -21,8 +22,8 @@ struct TCells {
 };
 
 struct TTakenBack {
-  int clashes = 0, spread = 0, loneHalves = 0;
-  int Total() const { return clashes + spread + loneHalves; }
+  int clashes = 0, rooms = 0, spread = 0, halves = 0, loneHalves = 0;
+  int Total() const { return clashes + rooms + spread + halves + loneHalves; }
 };
 
 // The teachers, rooms and roll classes row g holds in a period, each once, as (kind, order number): kind
@@ -30,8 +31,9 @@ struct TTakenBack {
 std::vector<std::pair<int, int>> RowResources(int g);
 
 // Takes back what breaks a rule, of what the run may take back: first the allocations that hold a
-// resource twice in a period (the last row first), then a group's periods on a day beyond what the
-// spread allows, then periods outside the group's doubles beyond its singles.
+// resource twice in a period (the last row first), then those beyond a room usage record's rooms, then a
+// group's periods on a day beyond what the spread allows, then those of a half of a long cycle beyond
+// the half-cycle limit, then periods outside the group's doubles beyond its singles.
 TTakenBack TakeBack(const TCells& ACells);
 
 }  // namespace BrokenAllocations

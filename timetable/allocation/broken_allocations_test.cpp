@@ -1,15 +1,23 @@
-// The end-of-run take-back of both engines on one small school whose cells break every rule it holds
-// to: a teacher held twice, a day of a group beyond its spread, a lone half of a double, each checked
-// by the checker written apart from the engines. Both engines must take back the same allocations and
-// keep the one placed before the run.
+// The end-of-run take-back of both engines on small schools whose cells break the rules they hold to:
+// a teacher held twice, a day of a group beyond its spread, a lone half of a double, more rooms of a
+// room usage record than it has, a half of a long cycle beyond its share, each checked by the checker
+// written apart from the engines. Both engines must take back the same allocations and keep those
+// placed before the run. And the 9.1 cell code of a full room usage record.
 #include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
 
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/allocation_codes.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/rur_td.h"
 
 namespace {
 
@@ -99,6 +107,100 @@ TEST_F(BrokenAllocationsSecondGeneration, TheRunsAllocationsThatBreakARuleAreTak
         before);
   ASSERT_EQ(allocation_checking::Violations().size(), 4) << allocation_checking::Violations().join(" | ").toStdString();
   ExpectTakenBack(s, SecondGeneration::TakeBackBrokenRules(before, nullptr));
+}
+
+// Schools of the room usage and half-cycle rules, each with what the run placed and what the take-back
+// must leave: the run's own allocations of the row last in order, or the last in the day, go first.
+struct TRuleCase {
+  const char* name;
+  int days, periodsPerDay;
+  int aPeriods, bPeriods;  // A in 7A with T1, B in 8A with T2
+  bool lab;                // A's and B's classes share a room usage record of one room
+  std::vector<std::pair<char, int>> before, run, left;
+};
+
+const std::vector<TRuleCase> kRuleCases = {
+    {"two groups in the one room of their record", 2, 3, 3, 3, true, {}, {{'A', 1}, {'B', 1}, {'B', 2}},
+     {{'A', 1}, {'B', 2}}},
+    {"the room taken before the run", 2, 3, 3, 3, true, {{'B', 1}}, {{'A', 1}, {'A', 4}}, {{'B', 1}, {'A', 4}}},
+    {"three of four periods in the first half of ten days", 10, 1, 4, 1, false, {}, {{'A', 1}, {'A', 2}, {'A', 3}, {'A', 7}},
+     {{'A', 1}, {'A', 2}, {'A', 7}}},
+    {"two of two in the second half, one placed before", 10, 1, 2, 1, false, {{'A', 9}}, {{'A', 6}}, {{'A', 9}}},
+};
+
+// A room usage record of one room for the classes of two blocks.
+void OneRoomLab(TClassGroupTD* a, TClassGroupTD* b, TRoomTD* room) {
+  auto* rur = new TRURTD("LAB", "LAB", "", 1);
+  for (TClassGroupTD* cg : {a, b}) rur->AddClassName(cg->fGroup->GetListClasses().first()->GetClassName());
+  rur->AddRoom(room);
+  RURTDList->Add(rur);
+}
+
+template <class TBase>
+class TRuleCases : public TBase {
+protected:
+  std::map<char, int> MakeSchool(const TRuleCase& ACase) {
+    this->MakeCycle(ACase.days, ACase.periodsPerDay);
+    TClassGroupTD* a = this->Block("7A", 1, ACase.aPeriods, "T1", "R1");
+    TClassGroupTD* b = this->Block("8A", 1, ACase.bPeriods, "T2", "R2");
+    this->MakeGroups();
+    if (ACase.lab) OneRoomLab(a, b, this->R("R9"));
+    return {{'A', this->G(a)}, {'B', this->G(b)}};
+  }
+  template <class S, class F, class T>
+  void Check(S AStart, F APlace, T ATakeBack) {
+    for (const TRuleCase& c : kRuleCases) {
+      SCOPED_TRACE(c.name);
+      const std::map<char, int> row = MakeSchool(c);
+      AStart();
+      for (auto [g, p] : c.before) APlace(row.at(g), p);
+      const Array2DByte before = PossibleAA;
+      for (auto [g, p] : c.run) APlace(row.at(g), p);
+      EXPECT_EQ(allocation_checking::Violations().size(), 1) << allocation_checking::Violations().join(" | ").toStdString();
+      const int taken = ATakeBack(before);
+      EXPECT_EQ(allocation_checking::Violations(), QStringList());
+      EXPECT_EQ(taken, int(c.before.size() + c.run.size() - c.left.size()));
+      for (auto [g, p] : c.left) EXPECT_TRUE(allocation_checking::Allocated(row.at(g), p)) << g << " at " << p;
+      EXPECT_EQ(allocation_checking::PeriodsPlaced(), int(c.left.size()));
+      this->Restart();
+    }
+  }
+};
+
+using RuleCasesFirstGeneration = TRuleCases<TFeasibilityTest>;
+
+TEST_F(RuleCasesFirstGeneration, TheRunsAllocationsBeyondARoomUsageRecordOrAHalfCycleShareAreTakenBack) {
+  Check([] { ASSERT_TRUE(engine_testing::PrepareEngineRun()); }, [](int g, int p) { At(PossibleAA, g, p) = 2; },
+        [](const Array2DByte& before) { return FirstGeneration::TakeBackBrokenRules(before); });
+}
+
+using RuleCasesSecondGeneration = TRuleCases<TSecondGenerationTest>;
+
+TEST_F(RuleCasesSecondGeneration, TheRunsAllocationsBeyondARoomUsageRecordOrAHalfCycleShareAreTakenBack) {
+  Check([this] { Start(); },
+        [](int g, int p) {
+          FeasibilityValue = 0;
+          SecondGeneration::AllocateGroup(putA, 24, p, g);
+        },
+        [](const Array2DByte& before) { return SecondGeneration::TakeBackBrokenRules(before, nullptr); });
+}
+
+// Under the 9.1 rules a period whose room usage record has no room left, taken by another roll class's
+// group, is closed to A by the room usage code, so that no step or repair takes it for one the rules
+// allow; a period with the room free is not.
+TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoomUsageCode) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 3, "T2", "R2");
+  MakeGroups();
+  OneRoomLab(a, b, R("R9"));
+  Prepare(false);
+  SecondGeneration::AllocateGroup(autoA, 0, 1, G(b));
+  SecondGeneration::ConfirmAllocations();
+  SecondGeneration::TryNewCoding(false, true);
+  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 1, RC("7A")->GetOrderNo(), false, true));
+  EXPECT_NE(At(AllocationCode, 1, 1) & acRUR, 0) << At(AllocationCode, 1, 1);
+  EXPECT_EQ(At(AllocationCode, 1, 2) & acRUR, 0) << At(AllocationCode, 1, 2);
 }
 
 }  // namespace

@@ -80,14 +80,12 @@ struct TAllocatedColumns {
 // What the set-ups share while the allocated cells are held fixed, with the sizes it was found for.
 struct TFixedCells {
   int holds = 0;
-  bool groupsFound = false, roomsFound = false;
+  bool groupsFound = false;
   int G = 0, P = 0, U = 0;
   TAllocatedColumns allocated;
-  Array2DInteger roomsTaken;
   void Forget() {
-    groupsFound = roomsFound = false;
+    groupsFound = false;
     allocated.clear();
-    roomsTaken.clear();
   }
   bool Fits(int AG, int AP, int AU) const { return G == AG && P == AP && U == AU; }
 };
@@ -224,7 +222,7 @@ private:
   Array2DInteger RURAlready, TeacherPeriod;
   // Read often, the same for the whole call (PossibleMA does not change during it):
   TAllocatedColumns fAllocatedOwn;
-  // fAllocatedOwn and RURAlready, or what the set-ups share while the allocated cells are held fixed.
+  // fAllocatedOwn, or what the set-ups share while the allocated cells are held fixed.
   TAllocatedColumns* fAllocated = &fAllocatedOwn;
   std::size_t fWords = 0;
   // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
@@ -239,7 +237,6 @@ private:
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
-  const Array2DInteger* fRoomsTaken = &RURAlready;
   // A roll-class display's groups, as bits, or the clash index's while it is held.
   std::vector<std::uint64_t> fOfShownRollClassOwn;
   const std::uint64_t* fOfShownRollClass = nullptr;
@@ -249,29 +246,21 @@ private:
   int fBandAnswer = 0;
 };
 
+// The rooms of each record the displayed resource's own groups take in each column: a group put in a
+// column in their place would free them. Rooms taken by every other group count against the limit.
 void TAllocationDisplay::prepareforRURs() {
   const int U = RURTDList ? RURTDList->Count() : 0;
-  TFixedCells& fixed = FixedCells();
-  // Every group's usage counts in the 9.1 rules: the same for every resource while the cells are fixed.
-  const bool share = !Old && fixed.holds > 0 && fixed.Fits(G, P, U);
-  fRoomsTaken = share ? &fixed.roomsTaken : &RURAlready;
-  if (share && fixed.roomsFound) return;
-  Array2DInteger& taken = share ? fixed.roomsTaken : RURAlready;
-  taken = Array2DIntegerSetLength({}, U, P);
-  auto add = [&](int g) {
+  RURAlready = Array2DIntegerSetLength({}, U, P);
+  for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) {
+    const int g = GroupOf(b);
+    if (g < 1 || g > G) continue;
     for (int r = 1; r <= U; ++r) {
       const int rooms = RURGroups.at(std::size_t(r)).at(std::size_t(g));
       if (rooms <= 0) continue;
       for (int c = 1; c <= P; ++c)
-        if (AllocatedIn(g, c)) taken.at(std::size_t(r)).at(std::size_t(c)) += rooms;
+        if (AllocatedIn(g, c)) RURAlready.at(std::size_t(r)).at(std::size_t(c)) += rooms;
     }
-  };
-  if (Old) {
-    for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) add(GroupOf(b));
-  } else {
-    for (int g = 1; g <= G && U > 0; ++g) add(g);
   }
-  fixed.roomsFound = fixed.roomsFound || share;
 }
 
 void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
@@ -294,7 +283,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
       if (AllocatedIn(g, c)) {
         if (used > limit) UpDateCode(b, c, acRUR);
       } else if (!Old || PossibleMA.at(std::size_t(g)).at(std::size_t(c)) == 0) {
-        if (used + need > limit + fRoomsTaken->at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
+        if (used + need > limit + RURAlready.at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
       }
     }
     if (canCheckSpread && load != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
@@ -846,7 +835,7 @@ void TAllocationDisplay::Run() {
   canCheckSpread = !Blocking || IfPeriodsIndexedForBlocks();
   GetScaledPeriods(Blocking && canCheckSpread);
   TFixedCells& fixed = FixedCells();
-  if (fixed.holds > 0 && !fixed.groupsFound && !fixed.roomsFound) {
+  if (fixed.holds > 0 && !fixed.groupsFound) {
     fixed.G = G;
     fixed.P = P;
     fixed.U = RURTDList ? RURTDList->Count() : 0;

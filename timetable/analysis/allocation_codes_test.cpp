@@ -117,9 +117,9 @@ const TCodeCase kCases[] = {
      rClassA, 1, 2, 30, acBand, 'Q', 'Q'},
     {"a clash-free allocation", [](AllocationCodes& t) { t.Allocate(t.a3, 1, 1); }, rClassA, 1, 3, 1, 0, 'A', 'A'},
     {"nothing at all", [](AllocationCodes&) {}, rClassA, 1, 2, 30, 0, ' ', ' '},
-    // The rooms other groups take count against the record under the older rules only.
+    // The rooms other resources' groups take count against the record under both rule sets.
     {"the other group of the room usage record in the column", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); },
-     rClassA, 4, 1, 1, acRUR, ' ', 'R'},
+     rClassA, 4, 1, 1, acRUR, 'R', 'R'},
     // Teacher T2: blocks 7A 3, 8A 1, 8B 2 and the meeting.
     {"the meeting's own unavailability",
      [](AllocationCodes& t) { MeetingTDList->FirstItem()->ListPeriodsUnavailableAdd(t.Period(3, 1), ""); }, teacherA, 2,
