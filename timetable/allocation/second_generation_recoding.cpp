@@ -476,27 +476,6 @@ void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell,
   }
 }
 
-// An open cell of a group that needs more rooms of a room usage record than the record has left in
-// that period is closed: the judging reopens what the allocations closed, and it counts every group's
-// rooms as its own.
-void CloseFullRooms(int G, int P) {
-  for (int r = 1; r + 1 < int(RURGroups.size()) && r < int(RURPeriods.size()); ++r) {
-    const Array1DInteger& need = RURGroups[std::size_t(r)];
-    const Array1DInteger& used = RURPeriods[std::size_t(r)];
-    const int limit = At(RURRoomLimit, r);
-    for (int g = 1; g <= G && g < int(need.size()); ++g) {
-      if (need[std::size_t(g)] <= 0) continue;
-      Array1DByte& aa = At(PossibleAA, g);
-      for (int p = 1; p <= P && p < int(used.size()); ++p)
-        if (aa[std::size_t(p)] == 1 && used[std::size_t(p)] + need[std::size_t(g)] > limit) {
-          aa[std::size_t(p)] = 3;
-          At(PossibleMA, g, p) = 0;
-          At(possibleAASymbol, g, p) |= acRUR;
-        }
-    }
-  }
-}
-
 }  // namespace
 
 QString ProgressCaption() {
@@ -543,7 +522,6 @@ void TryNewCoding(bool most, bool locked) {
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("TryNewCoding");
     CloseUnjudged(aa.data(), ma.data(), P);
   }
-  CloseFullRooms(G, P);
   CalculateResourcePeriodsAndAllotments();
   Platform::ProcessMessages();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
