@@ -111,11 +111,14 @@ public:
       SearchAgain();
       SearchDeadline = [] { return RunMustStop(); };
       if (reCoup(false, possibleAABkupBest)) Settle();
-      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 6 && !RunMustStop();) {
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !RunMustStop();) {
+        // A search that stops with the analysis finding nothing against the rest breaks a constraint
+        // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
           FinishAutoAllocations();
           SaveIfBest();
-          if (SumPeriodsLeft == 0 || RunMustStop() || !Stuck()) break;
+          if (SumPeriodsLeft == 0 || RunMustStop()) break;
+          Stuck();
         }
         breakConstraint();
         FinishAutoAllocations();
