@@ -111,6 +111,10 @@ public:
       SearchAgain();
       SearchDeadline = [] { return RunMustStop(); };
       if (reCoup(false, possibleAABkupBest)) Settle();
+      // What the searches placed against a rule goes first, so that the breaks below can place it again.
+      Recode();
+      CountBrokenAsForced(before);
+      if (TakeBackBrokenRules(before, &Forced) > 0) Settle();
       for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !RunMustStop();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
