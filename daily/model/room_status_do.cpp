@@ -217,8 +217,9 @@ void TRoomStatusDO::AddRoomClass(TClassTD* AClass) {
 }
 
 void TRoomStatusDO::AddRoomClass(TClassTD* AClass, const QString& AClassKey) {
-  if (!AClass || fClasses.Contains(AClassKey)) return;
-  fClasses.Insert(AClassKey, new TClassStatusDO(this, AClass));
+  if (!AClass) return;
+  bool added = false;
+  fClasses.ValueOrMake(AClassKey, [this, AClass] { return new TClassStatusDO(this, AClass); }, added);
 }
 
 TClassStatusDO* TRoomStatusDO::GetClassStatus(const QString& AClassKey) const {
@@ -430,10 +431,8 @@ TRoomStatusDO* TRoomStatusRoomList::ValidateExistingEntry(TRoomTD* ARoom) {
 }
 
 TRoomStatusDO* TRoomStatusRoomList::ValidateExistingEntry(TRoomTD* ARoom, const QString& ARoomKey) {
-  if (TRoomStatusDO* status = Value(ARoomKey)) return status;
-  auto* status = new TRoomStatusDO(ARoom, ARoomKey, this);
-  Insert(ARoomKey, status);
-  return status;
+  bool added = false;
+  return ValueOrMake(ARoomKey, [this, ARoom, &ARoomKey] { return new TRoomStatusDO(ARoom, ARoomKey, this); }, added);
 }
 
 TRoomStatusDO* TRoomStatusRoomList::StatusFromClass(const TClassTD* AClass) const {

@@ -32,13 +32,21 @@ template <class T>
 class TKeyedRefs {
 public:
   bool Insert(const QString& AKey, T* AValue) {
-    // One look-up: a new key's slot is made empty, and only a new key grows the dictionary.
+    bool added = false;
+    ValueOrMake(AKey, [AValue] { return AValue; }, added);
+    return added;
+  }
+  // The value under the key; when there is none, AMake()'s, inserted (AAdded says which). One look-up: a
+  // new key's slot is made empty, and only a new key grows the dictionary.
+  template <class F>
+  T* ValueOrMake(const QString& AKey, F AMake, bool& AAdded) {
     const qsizetype count = fValues.size();
     T*& slot = fValues[AKey];
-    if (fValues.size() == count) return false;
-    slot = AValue;
+    AAdded = fValues.size() != count;
+    if (!AAdded) return slot;
+    slot = AMake();
     fKeys.append(AKey);
-    return true;
+    return slot;
   }
   T* Value(const QString& AKey) const { return fValues.value(AKey); }
   bool Contains(const QString& AKey) const { return fValues.contains(AKey); }
