@@ -3,13 +3,18 @@
 // right after a read. The schools are made by testdata/timetable/make_school.py into a temporary folder
 // (--tiny: a small one only): the large school, and schools of the shapes that real schools have (many roll
 // classes, many meetings, many small classes), each read beside its parse; every read also gives its median
-// CPU time per file and per megabyte of the file, with the median parse of the same file beside them.
+// CPU time per file and per megabyte of the file, with the median parse of the same file beside them, and
+// the CPU time of the first read of the file in the process ("first read ms", a fresh process's where the
+// benchmark runs alone: --benchmark_filter). School files named on the command line (FILE.tdf9 ...) are read
+// as the shapes are, as ReadIntoModel/<file name>.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "bench/td_bench_school.h"
@@ -48,6 +53,16 @@ using bench_time::ThreadSeconds;
 // weighs on both alike. Each starts with the previous document freed, so that both find the memory in the
 // same state.
 void Read(benchmark::State& state, const QString& path) {
+  // The first read of the file, before any parse of it: it alone finds no memory freed by an earlier one.
+  static std::map<QString, double> firstReads;
+  if (!firstReads.count(path)) {
+    FreeObjectsTD();
+    FreeTDDataModelMapper();
+    CreateObjectsTD();
+    const double read = ThreadSeconds();
+    if (!TReadTDControl::ReadData(path, false)) state.SkipWithError("the school did not read");
+    firstReads[path] = ThreadSeconds() - read;
+  }
   std::vector<double> reads, parses;
   for (auto _ : state) {
     state.PauseTiming();
@@ -69,6 +84,7 @@ void Read(benchmark::State& state, const QString& path) {
   state.counters["read ms"] = Median(reads) * 1e3;
   state.counters["read ms/MB"] = megabytes > 0 ? Median(reads) * 1e3 / megabytes : 0;
   state.counters["parse ms"] = Median(parses) * 1e3;
+  state.counters["first read ms"] = firstReads[path] * 1e3;
 }
 
 void ParseOnly(benchmark::State& state) { Parse(state, gSchool); }
@@ -124,10 +140,25 @@ BENCHMARK(IfSaveAfterRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+void RegisterRead(const std::string& name, const QString& file) {
+  benchmark::RegisterBenchmark(("ReadIntoModel/" + name).c_str(), [file](benchmark::State& state) { Read(state, file); })
+      ->Unit(benchmark::kMillisecond);
+}
+
 int main(int argc, char** argv) {
+  QStringList files;
+  std::vector<char*> rest;
+  for (int i = 0; i < argc; ++i)
+    if (i > 0 && QByteArray(argv[i]).endsWith(".tdf9"))
+      files << QString::fromLocal8Bit(argv[i]);
+    else
+      rest.push_back(argv[i]);
+  const int count = int(rest.size());
+  rest.push_back(nullptr);
+  for (const QString& file : files) RegisterRead(QFileInfo(file).completeBaseName().toStdString(), file);
   QStringList sizes{QStringLiteral("--large")};
   for (const char* shape : kShapes) sizes << "--" + QString::fromLatin1(shape);
-  return td_bench::RunSchoolFileBenchmarks(argc, argv, sizes, [](const QString& name, const QString& file) {
+  return td_bench::RunSchoolFileBenchmarks(count, rest.data(), sizes, [](const QString& name, const QString& file) {
     if (name == QLatin1String("large") || name == QLatin1String("tiny")) {
       gSchool = file;
       gCopy = QFileInfo(file).dir().filePath("Copy.tdf9");
@@ -136,7 +167,6 @@ int main(int argc, char** argv) {
     const std::string shape = name.toStdString();
     benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), [file](benchmark::State& state) { Parse(state, file); })
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("ReadIntoModel/" + shape).c_str(), [file](benchmark::State& state) { Read(state, file); })
-        ->Unit(benchmark::kMillisecond);
+    RegisterRead(shape, file);
   });
 }

@@ -86,6 +86,8 @@ bool ToText(const QString& text, QString* value) {
 
 }  // namespace
 
+void TXMLBoundNode::FailNotSingleText(const TXMLField& field) { NotSingleText(field); }
+
 TXMLTextState TXMLBoundNode::ElementTextView(const TXMLField& field, const char** text, qsizetype* size,
                                              bool* ascii) const {
   const TXMLTextState state = Node().ChildTextView(field.element, text, size);
@@ -321,6 +323,16 @@ TXMLElement TXMLBoundCollection::InsertNode(int index) const {
 }
 
 namespace XMLBinding {
+
+QString TextOfBytes(std::string_view bytes) {
+  return Decoded(bytes.data(), qsizetype(bytes.size()), IsAscii(bytes.data(), qsizetype(bytes.size())));
+}
+
+bool SameTextOfBytes(std::string_view a, std::string_view b) {
+  if (a == b) return true;
+  const auto ascii = [](std::string_view s) { return IsAscii(s.data(), qsizetype(s.size())); };
+  return !ascii(a) && !ascii(b) && TextOfBytes(a) == TextOfBytes(b);
+}
 
 TXMLElement NewDocument(const char* rootName, const char* namespacePath) {
   TXMLElement root = TXMLDocumentRef::Create().CreateDocumentElement(rootName);

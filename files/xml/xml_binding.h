@@ -100,6 +100,18 @@ public:
   bool ReadBoolean(const TXMLField& field) const;
   double ReadReal(const TXMLField& field) const;
   double ReadDateTime(const TXMLField& field) const { return ReadReal(field); }
+  // The UTF-8 bytes of an ordinary or empty-safe text field, read in place ("" for a missing one): the
+  // text ReadText gives is XMLBinding::TextOfBytes of them, and an element that holds more than one text
+  // fails as it does. Inline: the readers compare the keys of every record through it.
+  std::string_view ReadTextBytes(const TXMLField& field) const {
+    Q_ASSERT(field.type == TXMLValueType::Text &&
+             (field.access == TXMLAccess::Ordinary || field.access == TXMLAccess::OptionalEmptySafe));
+    const char* data;
+    qsizetype size;
+    bool ascii;
+    if (TextView(field, &data, &size, &ascii) == TXMLTextState::NotSingleText) FailNotSingleText(field);
+    return std::string_view(data, size_t(size));
+  }
   // The text of an ordinary or empty-safe text field read in place where it is plain ASCII, as ReadText
   // would give it;
   // false where only ReadText can tell (another kind of field, other characters, more than one text).
@@ -140,6 +152,7 @@ private:
     }
     return ElementTextView(field, text, size, ascii);
   }
+  [[noreturn]] static void FailNotSingleText(const TXMLField& field);
   // Not from views.
   TXMLTextState ElementTextView(const TXMLField& field, const char** text, qsizetype* size, bool* ascii) const;
   bool RawText(const TXMLField& field, QString* text) const;
@@ -222,6 +235,11 @@ TXMLElement LoadDocumentFromBytes(const QByteArray& bytes, const char* rootName,
                                   const QString& sourceName = QString());
 // The bytes of a document as the programs write it: the fresh declaration, UTF-8, no indentation.
 QByteArray Serialise(const TXMLDocumentRef& document);
+// The text of a field's UTF-8 bytes, as ReadText decodes them.
+QString TextOfBytes(std::string_view bytes);
+// Whether two fields' bytes hold the same text: the same bytes, or bytes of other than plain ASCII that
+// decode alike (malformed sequences decode as one replacement character).
+bool SameTextOfBytes(std::string_view a, std::string_view b);
 // The field of that element among count fields; none when there is no such field.
 const TXMLField* FindField(const TXMLField* fields, int count, const char* element);
 

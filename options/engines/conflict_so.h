@@ -130,6 +130,10 @@ private:
   void PutSameOn(TOptionGrSO* AOptnGr, int LnNo);
 
   int fMaxNoLines = 0;
+  // While the optimisation counts every option on one grid: the first count works out the codes it ends
+  // with, the others keep them.
+  enum class TKeepCodesSO { No, FirstCount, Kept };
+  TKeepCodesSO fKeepCodes = TKeepCodesSO::No;
   // The student line test's answers, kept between counts with what they were worked out from.
   std::shared_ptr<TStudentAnswersSO> fStudentAnswers;
   // A count's working tables, kept for the next count.
@@ -153,8 +157,16 @@ public:
   // Student s's preferences in order, by option number: fPreferenceOptions[fPreferencesFrom[s]] to
   // fPreferenceOptions[fPreferencesFrom[s + 1] - 1].
   std::vector<int> fPreferenceOptions, fPreferencesFrom;
+  // The options of the preferences a count counts for each student (the first NoOptions2BAssigned of
+  // them, which stand still while the nominations do), laid out as above: false when the frozen
+  // students are not the ones counted.
+  bool CountedFor(const Array1DInteger& ANoOptions2BAssigned, int AStudents) const;
+  mutable std::vector<int> fCountedOptions, fCountedFrom;
+  // Different for every outermost scope.
+  quint64 Generation() const { return fOuter ? fOuter->Generation() : fGeneration; }
 
 private:
+  quint64 fGeneration = 0;
   TConflictSO& e;
   const TNominationsFrozenSO* fOuter;
 };

@@ -337,6 +337,80 @@ TEST_F(TConflictCountTest, CountsFollowTheGridAndThePreferencesBetweenCounts) {
   ExpectBruteForceCounts(*ConflictSO);
 }
 
+// An engine that counts every option in the optimisation's mode while classes move, and move back, under
+// one freezing of the nominations must find what a new engine finds at each step.
+class TKeptCountsTest : public TConflictCountTest {
+protected:
+  // Moves the option's lesson-1 class on line from to line to.
+  static void Move(const TOptionSbSO* sub, int from, int to) {
+    for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
+      if (c->OptionSb() == sub && c->GetOptionGr()->GetLessonNo() == 1 && c->GetLine()->GetOrderNo() == from) {
+        TOptionGrSO* group = c->GetOptionGr();
+        const int size = c->GetClassSizeMax();
+        ClassSOList->DeleteClass(c);
+        ASSERT_TRUE(ClassSOList->AddClass(group, LineSOObj(to), size));
+        return;
+      }
+    FAIL() << "no class on line " << from;
+  }
+  void ExpectKeptCountsAsNew(const OptionsInstances::TShape& shape, int steps) {
+    OptionsInstances::Build(shape);
+    TConflictSOScope engine;
+    const TNominationsFrozenSO frozen(*ConflictSO);
+    const int N = OptionSbSOList->Count(), lines = LineSOList->Count();
+    const TOptionSbSO* last = nullptr;
+    int from = 0, to = 0, moves = 0;
+    for (int step = 0; step <= steps; ++step) {
+      if (step % 3 == 2 && last) {
+        Move(last, to, from);  // back where it was
+        last = nullptr;
+      } else if (step > 0) {
+        // An option's class (its first or its last) to the next line from a moving start that it is not on.
+        const TOptionSbSO* sub = OptionSbSOList->OptionSb((step * 5) % N);
+        const QList<int> on = LinesOf(sub);
+        to = 1 + (step * 3) % lines;
+        for (int tries = 0; tries < lines && on.contains(to); ++tries) to = to % lines + 1;
+        if (on.isEmpty() || on.contains(to)) continue;
+        from = step % 2 ? on.last() : on.first();
+        Move(sub, from, to);
+        last = sub;
+        ++moves;
+      }
+      TConflictSO fresh;
+      for (int o = 1; o <= N; ++o) {
+        SearchType = 2;
+        const int kept = ConflictSO->FindNoConflictsInLineFromOptnSbNo(o, false);
+        const int keptFigure = ConflictSO->NoConflictsOptnSbNo[o];
+        const Array1DInteger keptLines = ConflictSO->fNoConflictsLinesCompare;
+        SearchType = 2;
+        EXPECT_EQ(fresh.FindNoConflictsInLineFromOptnSbNo(o, false), kept) << "step " << step << " option " << o;
+        EXPECT_EQ(fresh.NoConflictsOptnSbNo[o], keptFigure) << "step " << step << " option " << o;
+        EXPECT_EQ(fresh.fNoConflictsLinesCompare, keptLines) << "step " << step << " option " << o;
+      }
+    }
+    EXPECT_GE(moves, steps / 2);
+  }
+};
+
+// Grids of few lines and of more than 64 (which the student test takes on wider sets).
+TEST_F(TKeptCountsTest, MatchANewEngineAfterEveryMove) {
+  struct TCase { int lines, options, students, units, preferences, maxClassSize, steps; };
+  for (const TCase& c : {TCase{5, 14, 150, 4, 6, 30, 18}, TCase{66, 80, 80, 6, 7, 3, 12}}) {
+    SCOPED_TRACE(c.lines);
+    FreeObjectsSO();  // a new file for each grid
+    CreateObjectsSO();
+    OptionsInstances::TShape shape;
+    shape.linesPerSubGrid = {c.lines};
+    shape.options = c.options;
+    shape.students = c.students;
+    shape.units = c.units;
+    shape.preferences = c.preferences;
+    shape.maxClassSize = c.maxClassSize;
+    ExpectKeptCountsAsNew(shape, c.steps);
+    EXPECT_EQ(TLineSOList::NoLines() >= 64, c.lines >= 64);
+  }
+}
+
 TEST_F(TConflictCountTest, OptimisationModeLiftsEachClassAndComparesLines) {
   Lines(1, 3);
   TOptionSbSO* a = Opt("A");

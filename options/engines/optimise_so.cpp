@@ -39,6 +39,8 @@ void TOptimiseSO::Evaluate() {
       const bool was = L < int(possibleBoolean[std::size_t(o)].size()) && possibleBoolean[std::size_t(o)][std::size_t(L)];
       if (was != PlacedCode(Code(o, L))) At(changed, o) = true;
     }
+  // Nothing below changes the grid, and every count is one of mode 2.
+  e.fKeepCodes = TConflictSO::TKeepCodesSO::FirstCount;
   for (int o = 1; o <= N; ++o) {
     TOptionSbSO* sub = Opt(o);
     bool include = At(e.canBeMoved, o) && Placed(o) >= Lines(o) && !At(SingleOptionInLine, o) && !RowCorresponding(sub) &&
@@ -65,6 +67,7 @@ void TOptimiseSO::Evaluate() {
     }
     At(ConflictNumbers, o) = At(e.NoConflictsOptnSbNo, o);
   }
+  e.fKeepCodes = TConflictSO::TKeepCodesSO::No;
   possibleBoolean = Array2DBooleanSetLength({}, N, M());
   for (int o = 1; o <= N; ++o)
     for (int L = 1; L <= M(); ++L) possibleBoolean[std::size_t(o)][std::size_t(L)] = PlacedCode(Code(o, L));
@@ -202,6 +205,7 @@ void TOptimiseSO::ChooseAndMove() {
 }
 
 bool TOptimiseSO::Run(int OptnSbNoX) {
+  const TNominationsFrozenSO nominations(e);  // the moves change the grid, never the preferences
   Begin(OptnSbNoX);
   e.OptimiseStop = TConflictSO::TOptimiseStopSO::NotRun;
   EngineProgressSO().SetCaption(QStringLiteral("Optimising  ...  ") + e.ProgressBarString());

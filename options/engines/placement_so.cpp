@@ -294,6 +294,7 @@ bool TConflictSO::GetLastChance(int ACode) {
 }
 
 bool TConflictSO::FindTightestOptnSbNoAndLnNo(int AFindNo) {
+  const TNominationsFrozenSO nominations(*this);  // the searches try placements, never preferences
   findNo = AFindNo;
   SetPossibleValuesForAllOptnSb();
   for (int code = 8; code <= 14; ++code)

@@ -47,10 +47,12 @@ TXMLNode TXMLNode::Item(const char* name, int index) const {
   return TXMLNode(child);
 }
 
-bool TXMLDocument::Parse(const char* data, size_t size, TXMLError* error, const QString& sourceName) {
+bool TXMLDocument::Parse(const char* data, size_t size, TXMLError* error, const QString& sourceName,
+                         TXMLTextNodes texts) {
   // A value that is only blanks keeps them; blanks between elements (indentation) are dropped.
-  const pugi::xml_parse_result result =
-      fDocument.load_buffer(data, size, pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_auto);
+  unsigned options = pugi::parse_default | pugi::parse_ws_pcdata_single;
+  if (texts == TXMLTextNodes::InElement) options |= pugi::parse_embed_pcdata;
+  const pugi::xml_parse_result result = fDocument.load_buffer(data, size, options, pugi::encoding_auto);
   if (result && fDocument.document_element()) return true;
   if (error) {
     error->fileName = sourceName;
@@ -62,7 +64,7 @@ bool TXMLDocument::Parse(const char* data, size_t size, TXMLError* error, const 
   return false;
 }
 
-bool TXMLDocument::LoadFromFile(const QString& fileName, TXMLError* error) {
+bool TXMLDocument::LoadFromFile(const QString& fileName, TXMLError* error, TXMLTextNodes texts) {
   QFile file(fileName);
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = TXMLError{fileName, -1, file.errorString()};
@@ -73,17 +75,18 @@ bool TXMLDocument::LoadFromFile(const QString& fileName, TXMLError* error) {
   // Parsed straight from the mapped file where the file system allows it.
   if (size > 0) {
     if (uchar* mapped = file.map(0, size)) {
-      const bool ok = Parse(reinterpret_cast<const char*>(mapped), size_t(size), error, fileName);
+      const bool ok = Parse(reinterpret_cast<const char*>(mapped), size_t(size), error, fileName, texts);
       file.unmap(mapped);
       return ok;
     }
   }
   const QByteArray bytes = file.readAll();
-  return Parse(bytes.constData(), size_t(bytes.size()), error, fileName);
+  return Parse(bytes.constData(), size_t(bytes.size()), error, fileName, texts);
 }
 
-bool TXMLDocument::LoadFromBytes(const QByteArray& bytes, TXMLError* error, const QString& sourceName) {
-  return Parse(bytes.constData(), size_t(bytes.size()), error, sourceName);
+bool TXMLDocument::LoadFromBytes(const QByteArray& bytes, TXMLError* error, const QString& sourceName,
+                                 TXMLTextNodes texts) {
+  return Parse(bytes.constData(), size_t(bytes.size()), error, sourceName, texts);
 }
 
 namespace {

@@ -74,15 +74,21 @@ private:
   pugi::xml_node fNode;
 };
 
+// Where a parse puts an element's leading text: in a text node of its own (what pugixml's node walks expect),
+// or, to save a node for each field, in the element itself ahead of its children (what the element handles
+// of xml_element.h read). The saved bytes are the same either way.
+enum class TXMLTextNodes { Separate, InElement };
+
 class TXMLDocument {
 public:
   TXMLDocument() = default;
   TXMLDocument(const TXMLDocument&) = delete;
   TXMLDocument& operator=(const TXMLDocument&) = delete;
 
-  bool LoadFromFile(const QString& fileName, TXMLError* error = nullptr);
-  bool LoadFromBytes(const QByteArray& bytes, TXMLError* error = nullptr,
-                     const QString& sourceName = QString());
+  bool LoadFromFile(const QString& fileName, TXMLError* error = nullptr,
+                    TXMLTextNodes texts = TXMLTextNodes::Separate);
+  bool LoadFromBytes(const QByteArray& bytes, TXMLError* error = nullptr, const QString& sourceName = QString(),
+                     TXMLTextNodes texts = TXMLTextNodes::Separate);
 
   // Written as UTF-8 without indentation, with an XML declaration.
   bool SaveToFile(const QString& fileName, TXMLError* error = nullptr) const;
@@ -97,6 +103,6 @@ public:
   pugi::xml_document& Raw() { return fDocument; }
 
 private:
-  bool Parse(const char* data, size_t size, TXMLError* error, const QString& sourceName);
+  bool Parse(const char* data, size_t size, TXMLError* error, const QString& sourceName, TXMLTextNodes texts);
   pugi::xml_document fDocument;
 };

@@ -205,8 +205,15 @@ public:
   bool Null() const { return !_root; }
 };
 
-// The text of an element whose first child is AFirst: "" for an empty element; none unless it is one text
-// (or CDATA) node.
+// A parse puts an element's leading text in the element itself (TXMLTextNodes::InElement); a text set later
+// is a text node of its own. Either way the element's content reads as its own text, if it has one, followed
+// by its children.
+
+// Whether the element holds a text of its own, an empty one too.
+bool HasOwnText(pugi::xml_node element) { return element.text().data() == element; }
+
+// The text of an element of no own text whose first child is AFirst: "" for an empty element; none unless
+// it is one text (or CDATA) node.
 TXMLTextState TextFrom(pugi::xml_node first, const char** text) {
   *text = "";
   if (TNode(first).Null()) return TXMLTextState::Text;
@@ -217,20 +224,30 @@ TXMLTextState TextFrom(pugi::xml_node first, const char** text) {
   return TXMLTextState::Text;
 }
 
-// The element's text in place, as TextFrom gives it; missing without the element.
-TXMLTextState TextIn(pugi::xml_node element, const char** text) {
-  if (TNode(element).Null()) {
-    *text = "";
-    return TXMLTextState::Missing;
+// The element's text in place: "" for an empty element; none unless its content is one text (or CDATA);
+// missing without the element. hasText tells, where given, whether a text (an empty one too) is there.
+TXMLTextState TextIn(pugi::xml_node element, const char** text, bool* hasText = nullptr) {
+  *text = "";
+  if (hasText) *hasText = false;
+  if (TNode(element).Null()) return TXMLTextState::Missing;
+  const char* own = element.value();
+  const pugi::xml_node first = element.first_child();
+  if (*own || HasOwnText(element)) {
+    if (!TNode(first).Null()) return TXMLTextState::NotSingleText;
+    *text = own;
+    if (hasText) *hasText = true;
+    return TXMLTextState::Text;
   }
-  return TextFrom(element.first_child(), text);
+  if (hasText) *hasText = !TNode(first).Null();
+  return TextFrom(first, text);
 }
 
 TXMLTextState TextOf(pugi::xml_node element, QString* text) {
   const char* in;
-  const TXMLTextState state = TextIn(element, &in);
+  bool hasText;
+  const TXMLTextState state = TextIn(element, &in, &hasText);
   if (state != TXMLTextState::Text) return state;
-  if (element.first_child())
+  if (hasText)
     *text = QString::fromUtf8(in);
   else
     text->clear();
@@ -239,6 +256,11 @@ TXMLTextState TextOf(pugi::xml_node element, QString* text) {
 
 TXMLWriteResult SetTextOf(pugi::xml_node element, const QString& text) {
   pugi::xml_node first = element.first_child();
+  if (HasOwnText(element)) {
+    if (first) return TXMLWriteResult::NotSingleText;
+    element.text().set(text.toUtf8().constData());  // an empty text leaves the element empty
+    return TXMLWriteResult::Done;
+  }
   if (first && (first.next_sibling() || (first.type() != pugi::node_pcdata && first.type() != pugi::node_cdata)))
     return TXMLWriteResult::NotSingleText;
   if (text.isEmpty()) {
@@ -499,15 +521,21 @@ int FieldNamed(const char* const* names, int count, const char* name) {
   return -1;
 }
 
-// The view of a field's element, as TextFrom gives its text: null for an empty element.
+// The view of a field's element, as TextIn gives its text: null for an empty element. Most fields hold a
+// text of their own and no children.
 void ReadView(pugi::xml_node element, TXMLFieldView* view) {
+  const char* text = element.value();
   const pugi::xml_node first = element.first_child();
-  if (TNode(first).Null()) {
-    *view = TXMLFieldView{nullptr, 0, TXMLTextState::Text};
-    return;
-  }
-  const char* text;
-  if (TextFrom(first, &text) != TXMLTextState::Text) {
+  if (!*text) {
+    if (TNode(first).Null() && !HasOwnText(element)) {
+      *view = TXMLFieldView{nullptr, 0, TXMLTextState::Text};
+      return;
+    }
+    if (TextIn(element, &text) != TXMLTextState::Text) {
+      *view = TXMLFieldView{nullptr, 0, TXMLTextState::NotSingleText};
+      return;
+    }
+  } else if (!TNode(first).Null()) {
     *view = TXMLFieldView{nullptr, 0, TXMLTextState::NotSingleText};
     return;
   }
@@ -749,14 +777,14 @@ TXMLDocumentRef TXMLDocumentRef::Create() { return TXMLDocumentRef(std::make_sha
 
 TXMLDocumentRef TXMLDocumentRef::LoadFromFile(const QString& fileName, TXMLError* error) {
   auto state = std::make_shared<TXMLDocState>();
-  if (!state->document.LoadFromFile(fileName, error)) return TXMLDocumentRef();
+  if (!state->document.LoadFromFile(fileName, error, TXMLTextNodes::InElement)) return TXMLDocumentRef();
   return TXMLDocumentRef(std::move(state));
 }
 
 TXMLDocumentRef TXMLDocumentRef::LoadFromBytes(const QByteArray& bytes, TXMLError* error,
                                                const QString& sourceName) {
   auto state = std::make_shared<TXMLDocState>();
-  if (!state->document.LoadFromBytes(bytes, error, sourceName)) return TXMLDocumentRef();
+  if (!state->document.LoadFromBytes(bytes, error, sourceName, TXMLTextNodes::InElement)) return TXMLDocumentRef();
   return TXMLDocumentRef(std::move(state));
 }
 

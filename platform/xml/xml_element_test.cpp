@@ -231,6 +231,28 @@ TEST(XmlElement, ChildTextsAreReadInOnePass) {
 }
 
 // Every kind of content a field can hold reads in one pass as ChildTextView reads it alone.
+// Texts read from a file are written over, emptied and written again as texts set by the program are, and
+// an element of text and elements keeps refusing a text.
+TEST(XmlElement, ReadTextsAreRewritten) {
+  TXMLDocumentRef document = Parse("<R><A>old</A><B>x<c/></B><C>&#0;<!-- c -->y</C><D/></R>");
+  const TXMLElement root = document.DocumentElement();
+  EXPECT_EQ(root.SetChildText("A", "new"), TXMLWriteResult::Done);
+  EXPECT_EQ(TextOf(root, "A"), "new");
+  EXPECT_EQ(root.SetChildText("B", "z"), TXMLWriteResult::NotSingleText);
+  EXPECT_EQ(root.SetChildText("C", "z"), TXMLWriteResult::NotSingleText);
+  EXPECT_EQ(root.SetChildText("D", "d"), TXMLWriteResult::Done);
+  const QByteArray declaration = "<?xml version=\"1.0\"?>";
+  EXPECT_EQ(document.SaveToBytes(declaration),
+            declaration + "<R><A>new</A><B>x<c/></B><C>y</C><D>d</D></R>");
+  EXPECT_EQ(root.SetChildText("A", ""), TXMLWriteResult::Done);
+  QString text = "not read";
+  EXPECT_EQ(root.ChildText("A", &text), TXMLTextState::Text);
+  EXPECT_TRUE(text.isNull());
+  EXPECT_EQ(document.SaveToBytes(declaration), declaration + "<R><A/><B>x<c/></B><C>y</C><D>d</D></R>");
+  EXPECT_EQ(root.SetChildText("A", "again"), TXMLWriteResult::Done);
+  EXPECT_EQ(TextOf(root, "A"), "again");
+}
+
 TEST(XmlElement, ChildTextsTellEveryKindOfContent) {
   const struct {
     const char* content;
@@ -247,6 +269,8 @@ TEST(XmlElement, ChildTextsTellEveryKindOfContent) {
       {"a<d/>", TXMLTextState::NotSingleText, ""},
       {"<d/>a", TXMLTextState::NotSingleText, ""},
       {"a<![CDATA[b]]>", TXMLTextState::NotSingleText, ""},
+      {"a<!-- c -->b", TXMLTextState::NotSingleText, ""},
+      {"&#0;<!-- c -->b", TXMLTextState::NotSingleText, ""},  // an empty text ahead of another
   };
   const char* const names[] = {"A"};
   for (const auto& c : cases) {

@@ -41,7 +41,7 @@ QElapsedTimer gClock;  // since the run started; invalid outside a run
 // The run's time limit has not passed (always, outside a run or without a limit).
 bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
-bool gDesignedSearch = false;  // the first search of a run, which the time limit does not cut
+bool gDesignedSearch = false;  // the first search of a run
 TCancelPoll gCancel;           // Cancel on the run's progress form
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
 
@@ -59,8 +59,14 @@ void ShowLeft(int ALeft) {
 // Cancel on the progress form was pressed (asked only during a run).
 bool Cancelled() { return gClock.isValid() ? gCancel.Pressed() : gCancel.WasPressed(); }
 
-// The search may go on: not cancelled, and within the limit unless it is the designed search.
-bool GoOn() { return !Cancelled() && (gDesignedSearch || TimeLeft()); }
+// The search may go on: not cancelled, and within the limit.
+bool GoOn() { return !Cancelled() && TimeLeft(); }
+
+// Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
+struct TStopped {};
+
+// The repairs ask this between two notes.
+bool RepairMayGoOn() { return !gClock.isValid() || GoOn(); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
@@ -70,6 +76,7 @@ public:
 
 private:
   DegreesOfFeasibility Pass(bool AIneligibleOnly) {
+    if (gClock.isValid() && !GoOn()) throw TStopped{};
     ++gCounters.Passes;
     return AllocationFeasibility(AIneligibleOnly ? 1 : 0, Halfway);
   }
@@ -429,15 +436,23 @@ TOutcome Search(int AStart) {
   // The tables stay as they are for the length of one search.
   const TFeasibilityMemo memo;
   AddClass = true;
-  while (!FinishAutoAllocations()) {
+  bool stopped = false;
+  try {
+    while (!FinishAutoAllocations()) {
+    }
+  } catch (const TStopped&) {
+    stopped = true;
   }
   TOutcome outcome;
-  outcome.timeLimit = !gDesignedSearch && !TimeLeft();
   outcome.cancelled = gCancel.WasPressed();
-  // A round cancelled halfway is taken back.
-  if (gCancel.WasPressed() && FeasibilityValue == 0) RemoveAllocations();
+  outcome.timeLimit = !outcome.cancelled && !TimeLeft();
+  // A round stopped halfway is taken back; what a repair cut short noted is no advice.
+  if (stopped || outcome.cancelled || outcome.timeLimit) {
+    RemoveAllocations();
+    FeasibilityValue = 0;
+  }
   if (FeasibilityValue != 0) {
-    outcome.advice = SuggestionsText(SumPeriodsLeft == AStart);
+    outcome.advice = SuggestionsText(false);
     if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
     // A last round made in a position no repair could mend is taken back.
     RemoveAllocations();
@@ -497,20 +512,17 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
     return;
   std::mt19937 random(20261228u);
   TOutcome current = ABest;
-  // An attempt is begun only when one as long as the longest so far still ends within the limit.
-  qint64 longest = 0;
+  // An attempt still going at the limit stops there like any search, with what it confirmed.
   const qint64 limit = qint64(RunSeconds * 1000);
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() + longest < limit &&
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() < limit &&
                                        unchanged < RetryPatience && workLeft() && !Cancelled();
        ++attempt) {
-    const qint64 begun = gClock.elapsed();
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
     TOutcome outcome = Search(AStart);
     ++gCounters.Retries;
     ++unchanged;
-    longest = std::max(longest, gClock.elapsed() - begun);
     if (outcome.left <= current.left) current = outcome;
     if (outcome.left < ABest.left) {
       ABest = std::move(outcome);
@@ -523,14 +535,68 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
   PossibleAA = ABest.cells;
 }
 
+// Once no search finds a completable state with fewer periods left, the best state still has cells the
+// rules leave open: each row with periods left, those with the fewest open cells first, takes the doubles
+// and then the single periods that fit there, placed as the preparation places the model's allocations,
+// so that each one closes what it rules out; a half double left alone is taken back with the rest that
+// breaks a rule. The state is then no longer one the feasibility pass accepts, so this comes last.
+void FillWhatTheRulesAllow(TOutcome& ABest) {
+  if (ABest.left == 0 || AutoBlock) return;
+  PrepareKeeping(ABest.cells);
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const auto openCells = [P](int g) {
+    int open = 0;
+    for (int c = 1; c <= P; ++c) open += Cell(g, c) == 1;
+    return open;
+  };
+  std::vector<std::pair<int, int>> order;  // (open cells - periods left, row)
+  for (int g = 1; g <= rows; ++g)
+    if (const int left = PeriodsLeftOfRow(g); left > 0) order.emplace_back(openCells(g) - left, g);
+  std::sort(order.begin(), order.end());
+  const auto place = [](int g, int c) {
+    FeasibilityValue = 0;
+    autoAllocate(putA, 24, c, g);
+  };
+  for (const auto& [slack, g] : order) {
+    for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
+      if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
+        place(g, c - 1);
+        if (Cell(g, c) == 1) place(g, c);
+      }
+    for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c)
+      if (Cell(g, c) == 1) place(g, c);
+  }
+  CurrentlyAllocated = 0;
+  FeasibilityValue = 0;
+  TakeBackBrokenRules(gPrepared);
+  if (const int left = PeriodsLeft(); left < ABest.left) {
+    ABest.left = left;
+    ABest.cells = PossibleAA;
+  }
+  PossibleAA = ABest.cells;
+}
+
+// The state the run ends with: the best of the searches' states, and of the first search's, once filled.
+// The fill tries each open cell once at most, so it runs after Cancel or the time limit as well.
+void Finish(TOutcome& ABest, TOutcome AFirst) {
+  const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
+  const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
+  FillWhatTheRulesAllow(ABest);
+  if (AFirst.left > ABest.left) {
+    FillWhatTheRulesAllow(AFirst);
+    if (AFirst.left < ABest.left) ABest = std::move(AFirst);
+  }
+  PossibleAA = ABest.cells;
+  ShowLeft(ABest.left);
+}
+
 // The closing message of a run that ended with periods left.
 QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
-  const QString& advice = AOutcome.advice;
   const int left = AOutcome.left;
   if (AOutcome.cancelled)
     return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
   QString reason = GroupThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty() && !advice.isEmpty()) return advice + (advice.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
+  if (reason.isEmpty()) reason = AOutcome.advice;
   if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
   if (reason.isEmpty() && AOutcome.timeLimit)
     reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
@@ -539,7 +605,7 @@ QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
   if (reason.isEmpty())
     reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
   if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
-  return reason + " " + PeriodsLeftText(left);
+  return reason + (reason.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
 }
 
 }  // namespace
@@ -593,7 +659,20 @@ void AutoStart() {
   QString text;
   try {
     if (AutoBlock) {
-      while (!FinishAutoAllocations()) {
+      try {
+        while (!FinishAutoAllocations()) {
+        }
+      } catch (const TStopped&) {
+        RemoveAllocations();
+        FeasibilityValue = 0;
+        TOutcome stopped;
+        stopped.left = PeriodsLeft();
+        stopped.cancelled = gCancel.WasPressed();
+        stopped.timeLimit = !stopped.cancelled;
+        text = StoppedText(stopped, stopped.left == gStartLeft);
+        Progress().Close();
+        ShowInfo(text);
+        return;
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
       if (FeasibilityValue != 0) {
@@ -603,10 +682,14 @@ void AutoStart() {
       }
       return;
     }
+    RepairMayStop = [] { return !RepairMayGoOn(); };
+    const auto noRepairStop = qScopeGuard([] { RepairMayStop = nullptr; });
     TOutcome best = Search(start);
     gDesignedSearch = false;
     ShowLeft(best.left);
+    const TOutcome first = best;
     RetryFromBest(best, start);
+    Finish(best, first);
     best.cancelled = gCancel.WasPressed();
     if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
     else text = StoppedText(best, PeriodsLeft() == gStartLeft);

@@ -10,12 +10,14 @@ void AutoStart();
 void AutoClear();
 bool FinishAutoAllocations();
 
-// The first search runs to its end (or Cancel). When it stops with periods left, the run searches again
-// from its best state (some allocations in the way lifted) while RunSeconds have not passed since the
-// run started (0: no limit), until RetryPatience searches in a row left no fewer periods, and until the
-// searches again made RetryWork feasibility passes (0: no bound); the best state is the result. 0 in
-// RunSeconds or RetryPatience: no search again. The searches again follow a fixed seed, so that a run
-// that ends before its time limit gives the same result every time.
+// Every search, the first one too, stops once RunSeconds have passed since the run started (0: no
+// limit) or Cancel is pressed, its unfinished round taken back. When the first search stops with periods
+// left, the run searches again from its best state (some allocations in the way lifted) while the time
+// allows, until RetryPatience searches in a row left no fewer periods, and until the searches again made
+// RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The
+// best state then takes, row by row, the periods the rules still let in, and is the result. The
+// searches again follow a fixed seed, so that a run that ends before its time limit gives
+// the same result every time.
 extern double RunSeconds;
 extern int RetryPatience;
 extern int RetryWork;

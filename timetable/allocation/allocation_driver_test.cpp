@@ -244,12 +244,14 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
   Cycle(1);
   Block("7A", 1, 3, "T1", "R1");
   Block("8A", 1, 3, "T1", "R2");
-  // Six periods to teach, five full-load periods open.
+  // Six periods to teach, five full-load periods open: the search places none, the five that fit are
+  // placed once it has stopped.
   const QStringList shown = RunEngine();
-  EXPECT_EQ(shown.join("|").toStdString(), QString{"It was not possible to make any additional allocations. Classes taken by the "
+  EXPECT_EQ(shown.join("|").toStdString(), QString{"Classes taken by the "
                                "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
                                Period(1, 6)->DayAndPeriodNameListFormat() +
-                               ". 6 periods of groups and meetings are left to allocate."}.toStdString());
+                               ". 1 period of a group or meeting is left to allocate."}.toStdString());
+  EXPECT_TRUE(allocation_checking::Violations().isEmpty());
   EXPECT_NE(FeasibilityValue, 0);
   EXPECT_TRUE(PendingEngineRoutines().isEmpty());
 }

@@ -18,6 +18,7 @@ namespace FirstGeneration {
 
 AllocRecord CannotAllocate;
 TRepairCounters RepairCounters;
+std::function<bool()> RepairMayStop;
 
 namespace repair {
 
@@ -184,7 +185,7 @@ bool TInfeasibilityRepair::Run() {
     ClearFinder();
     CanAdjustCaughtLoop();
     AllocRecord stop{};
-    for (fixNo = 1; fixNo <= NoInfeasibilities; ++fixNo) {
+    for (fixNo = 1; fixNo <= NoInfeasibilities && !(RepairMayStop && RepairMayStop()); ++fixNo) {
       const AllocRecord R = At(nonAllocate, fixNo);
       stop = R;
       result = RepairNote(R);

@@ -1,6 +1,7 @@
 #pragma once
 // The repair of an infeasible partial timetable, called by the driver after a pass found it infeasible.
 #include <QStringList>
+#include <functional>
 
 #include "timetable/analysis/analysis_state.h"
 
@@ -8,6 +9,8 @@ namespace FirstGeneration {
 
 // True when a note of nonAllocate was repaired and the batch confirmed; false sets FeasibilityValue to 3.
 bool AdjustToFixInfeasibility();
+// Asked between two notes: true ends the call as a failed repair (the run must stop). Unset: never.
+extern std::function<bool()> RepairMayStop;
 // Off, every repair fails at once, as when no repair is found (the benchmark compares runs with and without).
 extern bool RepairsOn;
 QStringList PendingEngineRoutines();

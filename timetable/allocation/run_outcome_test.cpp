@@ -4,6 +4,7 @@
 // true of the school, and no result breaks a rule.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <functional>
 #include <random>
 
@@ -11,6 +12,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
@@ -54,6 +56,10 @@ public:
     int periods = 0;
     for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
     return periods;
+  }
+  static QString LeftText(int left) {
+    return QString::number(left) + (left == 1 ? " period of a group or meeting is left to allocate."
+                                              : " periods of groups and meetings are left to allocate.");
   }
   void UnavailableDay(TTeacherTD* t, int day) {
     for (int p = 1; p <= 6; ++p) t->ListPeriodsUnavailableAdd(Period(day, p), "", false);
@@ -108,10 +114,7 @@ TEST_F(EngineOutcome, GeneratedSchoolsEndWithOneTrueMessageAndKeepTheRules) {
     if (placed == periods) {
       EXPECT_EQ(shown[0], "All the periods of the groups and meetings have been allocated.");
     } else {
-      const int left = periods - placed;
-      EXPECT_TRUE(shown[0].endsWith(QString::number(left) + (left == 1 ? " period of a group or meeting is left to allocate."
-                                                                        : " periods of groups and meetings are left to allocate.")))
-          << shown[0].toStdString();
+      EXPECT_TRUE(shown[0].endsWith(LeftText(periods - placed))) << shown[0].toStdString();
     }
     if (c.fixed) EXPECT_EQ(PossibleAA.at(1).at(std::size_t(Period(2, 3)->GetOrderNo())), 2) << "the fixed allocation";
   }
@@ -131,8 +134,7 @@ TEST_F(EngineOutcome, AnImpossibleGroupIsNamedWithItsReason) {
                                 " cannot be scheduled with its spread: it has 3 periods to allocate and its spread "
                                 "allows only 2 on the 2 days open to it."))
       << shown[0].toStdString();
-  EXPECT_TRUE(shown[0].endsWith(QString::number(7 - allocation_checking::PeriodsPlaced()) +
-                                " periods of groups and meetings are left to allocate."));
+  EXPECT_TRUE(shown[0].endsWith(LeftText(7 - allocation_checking::PeriodsPlaced()))) << shown[0].toStdString();
   EXPECT_TRUE(allocation_checking::Violations().isEmpty());
 
   Restart();
@@ -250,8 +252,7 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
     if (placed < PeriodsToPlace()) {
       EXPECT_TRUE(progress.pressed);
       EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " +
-                              QString::number(PeriodsToPlace() - placed) +
-                              " periods of groups and meetings are left to allocate.");
+                              LeftText(PeriodsToPlace() - placed));
     }
     if (inFirstSearch) {
       EXPECT_EQ(RunCounters().Retries, 0) << "no search again after Cancel";
@@ -261,6 +262,68 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
       if (placed < PeriodsToPlace())
         EXPECT_TRUE(progress.captions.last().startsWith(
             "Automatic Allocate ... " + QString::number(PeriodsToPlace() - placed) + " group periods"));
+    }
+  }
+}
+
+// The first search stopped halfway, by the time limit or by Cancel: no feasibility pass and no repair
+// runs after the stop, the round it cut is taken back, the allocations confirmed before it are kept and
+// break no rule, there is no search again, and the message says why the run stopped.
+TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced) {
+  Generate(12, 10);
+  QElapsedTimer clock;
+  clock.start();
+  RunEngine();
+  const qint64 designedMs = clock.elapsed();
+  const int designedPasses = RunCounters().Passes;
+  ASSERT_GT(designedPasses, 20) << "a first search long enough to stop halfway";
+  for (const bool cancel : {false, true}) {
+    SCOPED_TRACE(cancel ? "Cancel" : "time limit");
+    AutoClear();
+    FreeAnalysisTables();
+    int passesAtPress = -1, repairsAtPress = -1;
+    std::vector<std::pair<int, int>> confirmedAtPress;
+    TCancelledProgress progress([&] {
+      if (!cancel || RunCounters().Passes < designedPasses / 3) return false;
+      passesAtPress = RunCounters().Passes;
+      repairsAtPress = RepairCounters.Calls;
+      for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
+        for (int p = 1; p <= NoPeriodsTD(); ++p)
+          if (PossibleAA.at(std::size_t(g)).at(std::size_t(p)) == 2) confirmedAtPress.emplace_back(g, p);
+      return true;
+    });
+    InstallProgress(&progress);
+    RunSeconds = cancel ? 600 : std::max(0.001, designedMs / 4000.0);
+    clock.restart();
+    const QStringList shown = RunEngine();
+    const qint64 ms = clock.elapsed();
+    InstallProgress(nullptr);
+    const double limit = RunSeconds;
+    RunSeconds = 0;
+    EXPECT_EQ(RunCounters().Retries, 0);
+    EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
+    // The periods the searches left are placed once they stopped, where the rules allow: all of them,
+    // or the message says why the run stopped.
+    const int left = PeriodsToPlace() - allocation_checking::PeriodsPlaced();
+    ASSERT_EQ(shown.size(), 1);
+    if (left == 0) EXPECT_EQ(shown[0], "All the periods of the groups and meetings have been allocated.");
+    if (cancel) {
+      ASSERT_TRUE(progress.pressed);
+      EXPECT_EQ(RunCounters().Passes, passesAtPress) << "no pass after Cancel";
+      EXPECT_EQ(RepairCounters.Calls, repairsAtPress) << "no repair after Cancel";
+      ASSERT_FALSE(confirmedAtPress.empty());
+      for (const auto& [g, p] : confirmedAtPress)
+        EXPECT_TRUE(allocation_checking::Allocated(g, p)) << "confirmed before Cancel, kept: " << g << " " << p;
+      if (left > 0)
+        EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " + LeftText(left));
+    } else {
+      EXPECT_LT(RunCounters().Passes, designedPasses);
+      EXPECT_LT(ms, designedMs * 3 / 4) << "stopped near its limit of " << limit << " s";
+      if (left > 0)
+        EXPECT_EQ(shown[0].left(shown[0].indexOf(": ") + 2),
+                  QString("The time limit of %1 seconds was reached; the best allocations found are kept: ").arg(limit))
+            << shown[0].toStdString();
+      if (left > 0) EXPECT_TRUE(shown[0].endsWith(LeftText(left))) << shown[0].toStdString();
     }
   }
 }

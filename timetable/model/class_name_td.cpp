@@ -79,6 +79,9 @@ TClassNameTD::TClassNameTD(const QString& AName, const QString& ACode, const QSt
   else
     fSubjectCode = LeftStr(ACode, Length(ACode) - L);
   if (fSuffix.isEmpty() && L > 0) fSuffix = RightStr(ACode, Length(ACode) - Length(fSubjectCode));
+  // Without a subject name or suffix the name cannot be rebuilt from its parts: keep it as given, which the
+  // rename above cut short by the suffix length.
+  if (ASubjectName.isEmpty() && ASuffix.isEmpty()) SetName(name);
   fBOSClassCode = ABOSClassCode;
   fBOSCode2 = ABOSCode2;
   fBOSCode3 = ABOSCode3;

@@ -58,9 +58,9 @@ TEST_F(ClassNames, SubjectCodeAndSuffixFromTheCode) {
     const char* wantSuffix;
     const char* wantName;
   } cases[] = {
-      {"10MAT1", "", "", "10MAT", "1", "10MAT"},
+      {"10MAT1", "", "", "10MAT", "1", "10MAT1"},
       {"10MAT1", "10MAT", "X", "10MAT", "1", "10MAT1"},
-      {"10MAT1", "10MAT1", "", "10MAT1", "", "10MAT"},
+      {"10MAT1", "10MAT1", "", "10MAT1", "", "10MAT1"},
   };
   for (const auto& c : cases) {
     TClassNameTD name("", c.code, "", c.subjectCode, c.suffix, "", "", "", "", nullptr, 0);
@@ -68,6 +68,11 @@ TEST_F(ClassNames, SubjectCodeAndSuffixFromTheCode) {
     EXPECT_EQ(name.fSuffix, c.wantSuffix) << c.code << " " << c.subjectCode;
     EXPECT_EQ(name.GetName(), c.wantName) << c.code << " " << c.subjectCode;
   }
+  // A name given without its subject name or suffix (an import's) keeps its last characters.
+  TClassNameTD imported("Physics7", "PHY7", "", "", "", "", "", "", "", nullptr, 0);
+  EXPECT_EQ(imported.GetName(), "Physics7");
+  EXPECT_EQ(imported.GetSubjectName(), "Physics");
+  EXPECT_EQ(imported.GetSuffix(), "7");
   TClassNameTD read("Whatever", "10MAT1", "Maths 10", "10MAT", "1", "", "", "", "", nullptr, 0);
   EXPECT_EQ(read.GetName(), "Maths 101");  // named subject name + suffix
 

@@ -1434,8 +1434,8 @@ namespace {
 // A lesson's type; the one-letter types without a text made for each lesson.
 QString LessonType(const IXMLStudentLessons_StudentLesson& r) {
   using R = IXMLStudentLessons_StudentLesson;
-  std::string_view type;
-  if (r.ReadAsciiText(R::kFields[R::f_LessonType], &type) && type.size() <= 1) {
+  const std::string_view type = r.ReadTextBytes(R::kFields[R::f_LessonType]);
+  if (type.size() <= 1) {
     switch (type.empty() ? '\0' : type[0]) {
       case '\0': return QString();
       case 'B': return QStringLiteral("B");
@@ -1446,7 +1446,7 @@ QString LessonType(const IXMLStudentLessons_StudentLesson& r) {
       default: break;
     }
   }
-  return r.Get_LessonType();
+  return XMLBinding::TextOfBytes(type);
 }
 
 // The classes a lesson names, each in turn: by its class GUID, or in the code form every class of its
@@ -1467,12 +1467,10 @@ void ForEachClassOfLesson(const IXMLStudentLessons_StudentLesson& r, bool byCode
   }
 }
 
-// Whether a text field reads as "", seen in place where it can be.
+// Whether a text field reads as "", seen in place.
 template <class R>
 bool IsEmptyText(const R& r, typename R::TField fieldNo) {
-  std::string_view text;
-  if (r.ReadAsciiText(R::kFields[fieldNo], &text)) return text.empty();
-  return r.ReadText(R::kFields[fieldNo]).isEmpty();
+  return r.ReadTextBytes(R::kFields[fieldNo]).empty();
 }
 
 // Every lesson in the order of its student's filing, with whether the records of its student name their
@@ -1482,20 +1480,13 @@ bool IsEmptyText(const R& r, typename R::TField fieldNo) {
 template <class F>
 void ForEachLessonKey(bool requireCodes, F visit) {
   using R = IXMLStudentLessons_StudentLesson;
-  std::string_view key;  // the student of the records before, as read in place (the document's bytes) or,
-  QString wideKey;        // failing that, as text
-  bool started = false, asciiKey = false, byCodes = false;
+  std::string_view key;  // the student of the records before, read in place (the document's bytes)
+  bool started = false, byCodes = false;
   WalkRecords<TStudentLessonMapper>([&](const R& r, int) {
-    std::string_view id;
-    const bool ascii = r.ReadAsciiText(R::kFields[R::f_StudentID], &id);
-    const QString text = ascii ? QString() : r.Get_StudentID();
-    const bool same = started && ascii == asciiKey && (ascii ? key == id : wideKey == text);
+    const std::string_view id = r.ReadTextBytes(R::kFields[R::f_StudentID]);
+    const bool same = started && XMLBinding::SameTextOfBytes(key, id);
     started = true;
-    asciiKey = ascii;
-    if (ascii)
-      key = id;
-    else
-      wideKey = text;
+    key = id;
     if (!same)
       byCodes = IsEmptyText(r, R::f_CourseID) &&
                 (!requireCodes || (!IsEmptyText(r, R::f_RollClassCode) && !IsEmptyText(r, R::f_ClassCode)));

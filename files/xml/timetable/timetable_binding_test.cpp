@@ -186,6 +186,39 @@ TEST(TimetableBinding, TextsReadInPlaceReadAsReadTextGivesThem) {
   }
 }
 
+// A field's bytes read in place decode to what ReadText gives, missing, empty, plain ASCII or not; an element
+// of more than one text fails as ReadText does.
+TEST(TimetableBinding, TextBytesDecodeAsReadTextGivesThem) {
+  const IXMLPublishedTimetables published = Document(
+      "<PublishedTimetables><PublishedTimetable/><PublishedTimetable><Comments/></PublishedTimetable>"
+      "<PublishedTimetable><Comments> note </Comments></PublishedTimetable><PublishedTimetable>"
+      "<Comments>\xC3\xA9t\xC3\xA9</Comments></PublishedTimetable><PublishedTimetable><Comments>A<b/>B</Comments>"
+      "</PublishedTimetable></PublishedTimetables>").Get_PublishedTimetables();
+  using P = IXMLPublishedTimetables_PublishedTimetable;
+  const QStringList comments{"", "", " note ", QString::fromUtf8("\xC3\xA9t\xC3\xA9"), "not a single text"};
+  for (int i = 0; i < published.Count(); ++i) {
+    const P p = published.Get_PublishedTimetable(i);
+    EXPECT_EQ(Outcome([&] { return XMLBinding::TextOfBytes(p.ReadTextBytes(P::kFields[P::f_Comments])); }),
+              comments[i]) << i;
+    EXPECT_EQ(Outcome([&] { return p.Get_Comments(); }), comments[i]) << i;
+  }
+}
+
+// Bytes hold the same text where they are the same, or where they are not plain ASCII and decode alike: two
+// malformed sequences both read as the replacement character.
+TEST(TimetableBinding, BytesHoldTheSameTextWhereTheyDecodeAlike) {
+  const struct {
+    std::string_view a, b;
+    bool same;
+  } cases[] = {{"", "", true},       {"{A}", "{A}", true},        {"{A}", "{a}", false},
+               {"\xC3\xA9", "\xC3\xA9", true}, {"\xC3\xA9", "e", false}, {"{\xFF}", "{\xFE}", true},
+               {"{\xFF}", "{?}", false}, {"\xC3\xA9", "\xC3\xA8", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(XMLBinding::SameTextOfBytes(c.a, c.b), c.same) << c.a << " " << c.b;
+    EXPECT_EQ(XMLBinding::TextOfBytes(c.a) == XMLBinding::TextOfBytes(c.b), c.same) << c.a << " " << c.b;
+  }
+}
+
 // Integer and boolean fields read as their text converts, plain ASCII texts and others alike.
 TEST(TimetableBinding, NumbersAndBooleansReadAsTheirTextConverts) {
   const char* const texts[] = {"0", "2550", " 42 ", "+7", "\t-7\n", "2147483647", "-2147483648", "2147483648",
