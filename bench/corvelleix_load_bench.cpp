@@ -2,7 +2,8 @@
 // with a published daily file of 30 school dates from Monday 5 January 2026, each with 12 teachers absent at
 // their first period. Against it: the daily module's reader opening the same daily file with the same
 // timetable (the timetable and daily readers with the day's model), and the bare parse of the two files
-// (the timetable reader and the daily document mapper). --tiny uses the tiny school.
+// (the timetable reader and the daily document mapper). --tiny uses the tiny school. --folder=DIR makes the
+// data folder in DIR (an empty or new folder) and keeps it, for CorvelleIX's Data Location.
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
@@ -11,6 +12,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstring>
 #include <iostream>
 
 #include "bench/bench_args.h"
@@ -175,7 +177,12 @@ BENCHMARK(TheTwoReadersAlone)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  TBenchArgs args(argc, argv);
+  QString kept;
+  TBenchArgs args(argc, argv, [&kept](int, char** argv, int& i) {
+    if (std::strncmp(argv[i], "--folder=", 9) != 0) return false;
+    kept = QString::fromLocal8Bit(argv[i] + 9);
+    return true;
+  });
   UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
   ModalService::SetResponder(&gResponder);
@@ -184,7 +191,11 @@ int main(int argc, char** argv) {
   Project->SetModule(QV);
   ViewerClockQV() = [] { return DateValueFromDate(kStart); };
   QTemporaryDir dir;
-  if (!MakeFolder(dir.path(), args.tiny)) return 1;
+  if (!kept.isEmpty() && !QDir().mkpath(kept)) {
+    std::cerr << "the folder could not be made\n";
+    return 1;
+  }
+  if (!MakeFolder(kept.isEmpty() ? dir.path() : QDir(kept).absolutePath(), args.tiny)) return 1;
   args.RunBenchmarks();
   delete Project;
   Project = nullptr;

@@ -103,6 +103,13 @@ TPeriodYardDutySessionTD* PeriodYardDutyObjFromPeriodObjInDAYList(const TPeriodT
   return PeriodEntryIn(DayEntries(), APeriod);
 }
 
+TPeriodYardDutySessionTD* TDayEntriesOfPeriods::Of(const TPeriodTD* APeriod) {
+  if (const auto known = fEntries.constFind(APeriod); known != fEntries.cend()) return *known;
+  TPeriodYardDutySessionTD* entry = PeriodYardDutyObjFromPeriodObjInDAYList(APeriod);
+  fEntries.insert(APeriod, entry);
+  return entry;
+}
+
 TPeriodYardDutySessionTD* PeriodYardDutyObjFromYardDutySessionObjInDAYList(const TYardDutySessionTD* ASession) {
   if (!ASession) return nullptr;
   const QString dayCode = TBaseName::CodeOf(DayOfPeriod(ASession->fPeriod));

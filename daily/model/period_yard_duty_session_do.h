@@ -2,6 +2,7 @@
 // The day timeline: the periods and yard-duty sessions of the calendar's active day in the order of the
 // module's timeline, and the look-ups that find an entry of it, a period of today or a yard duty from
 // what the daily file stores.
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -33,6 +34,15 @@ bool IfCurrentDay(const TDayTD* ADay);
 TPeriodTD* PeriodObjFromPeriodNoInDAYList(int APeriodNo);
 TPeriodYardDutySessionTD* PeriodOnlyPeriodYardDutySessionFromPeriodOrderNoToday(int AOrdinal);
 TPeriodYardDutySessionTD* PeriodYardDutyObjFromPeriodObjInDAYList(const TPeriodTD* APeriod);
+// The same, each period looked up once: for a walk that asks about many allocations while the day
+// timeline stays as it is.
+class TDayEntriesOfPeriods {
+public:
+  TPeriodYardDutySessionTD* Of(const TPeriodTD* APeriod);
+
+private:
+  QHash<const TPeriodTD*, TPeriodYardDutySessionTD*> fEntries;
+};
 TPeriodYardDutySessionTD* PeriodYardDutyObjFromYardDutySessionObjInDAYList(const TYardDutySessionTD* ASession);
 // The entry under a column of the current grid (the timeline begins after its fixed columns), built
 // first when there is none; null for a column outside the timeline.

@@ -201,7 +201,10 @@ TTeacherTT* TClassStatusDO::CurrentTeacher(bool& OriginalTeacher) const {
 // ---- room statuses -----------------------------------------------------------------------------------------
 
 TRoomStatusDO::TRoomStatusDO(TRoomTD* ARoom, TRoomStatusRoomList* AParentList)
-    : fRoomRefCode(RoomKey(ARoom)), fParentList(AParentList), fRoom(ARoom) {}
+    : TRoomStatusDO(ARoom, RoomKey(ARoom), AParentList) {}
+
+TRoomStatusDO::TRoomStatusDO(TRoomTD* ARoom, const QString& ARoomKey, TRoomStatusRoomList* AParentList)
+    : fRoomRefCode(ARoomKey), fParentList(AParentList), fRoom(ARoom) {}
 
 TRoomStatusDO::~TRoomStatusDO() = default;
 
@@ -210,9 +213,13 @@ TPeriodYardDutySessionTD* TRoomStatusDO::Session() const {
 }
 
 void TRoomStatusDO::AddRoomClass(TClassTD* AClass) {
+  if (AClass) AddRoomClass(AClass, ClassKey(AClass));
+}
+
+void TRoomStatusDO::AddRoomClass(TClassTD* AClass, const QString& AClassKey) {
   if (!AClass) return;
-  const QString key = ClassKey(AClass);
-  if (!fClasses.Contains(key)) fClasses.Insert(key, new TClassStatusDO(this, AClass));
+  bool added = false;
+  fClasses.ValueOrMake(AClassKey, [this, AClass] { return new TClassStatusDO(this, AClass); }, added);
 }
 
 TClassStatusDO* TRoomStatusDO::GetClassStatus(const QString& AClassKey) const {
@@ -420,11 +427,12 @@ void TRoomStatusDO::Unlink() {
 // ---- one session -------------------------------------------------------------------------------------------
 
 TRoomStatusDO* TRoomStatusRoomList::ValidateExistingEntry(TRoomTD* ARoom) {
-  const QString key = RoomKey(ARoom);
-  if (TRoomStatusDO* status = Value(key)) return status;
-  auto* status = new TRoomStatusDO(ARoom, this);
-  Insert(key, status);
-  return status;
+  return ValidateExistingEntry(ARoom, RoomKey(ARoom));
+}
+
+TRoomStatusDO* TRoomStatusRoomList::ValidateExistingEntry(TRoomTD* ARoom, const QString& ARoomKey) {
+  bool added = false;
+  return ValueOrMake(ARoomKey, [this, ARoom, &ARoomKey] { return new TRoomStatusDO(ARoom, ARoomKey, this); }, added);
 }
 
 TRoomStatusDO* TRoomStatusRoomList::StatusFromClass(const TClassTD* AClass) const {
@@ -438,10 +446,17 @@ TClassStatusDO* TRoomStatusRoomList::ClassStatusFromClass(const TClassTD* AClass
 }
 
 void TRoomStatusRoomList::AddRoomClass(TClassTD* AClass, TRoomTD* ARoom) {
+  if (AClass) AddRoomClass(AClass, ClassKey(AClass), ARoom);
+}
+
+void TRoomStatusRoomList::AddRoomClass(TClassTD* AClass, const QString& AClassKey, TRoomTD* ARoom) {
   if (!AClass) return;
-  const QString key = ClassKey(AClass);
-  if (!fClassList.contains(key)) fClassList.insert(key, RoomKey(ARoom));
-  ValidateExistingEntry(ARoom)->AddRoomClass(AClass);
+  const QString roomKey = RoomKey(ARoom);
+  // The first room recorded for the class stays: only a new key takes this one.
+  const qsizetype count = fClassList.size();
+  QString& recorded = fClassList[AClassKey];
+  if (fClassList.size() != count) recorded = roomKey;
+  ValidateExistingEntry(ARoom, roomKey)->AddRoomClass(AClass, AClassKey);
 }
 
 void TRoomStatusRoomList::AddRoomPeriodUnavailable(TRoomTD* ARoom, TPeriodUnavailableTD* APeriodUnavailable) {
@@ -501,14 +516,29 @@ void TRoomStatusList::ReadInRoomTimetableData() {
       }
   TGroupTDList* groups = GroupList();
   if (!groups) return;
+  // Each period's session list is found once (none: the period is not today), and each class's key is
+  // made once, however many of today's periods the class has.
+  QHash<const TPeriodTD*, TRoomStatusRoomList*> sessionOfPeriod;
+  QHash<const TClassTD*, QString> classKeys;
   for (TGroupTD* group : groups->Records())
     for (TPeriodAllocatedTD* allocated : group->_ListPeriodsAllocated) {
-      TPeriodYardDutySessionTD* session = PeriodYardDutyObjFromPeriodObjInDAYList(allocated->fPeriod);
-      if (!session) continue;
-      ValidateExistingEntry(session);
-      TRoomStatusRoomList* list = SessionList(session);
+      const auto known = sessionOfPeriod.constFind(allocated->fPeriod);
+      TRoomStatusRoomList* list = nullptr;
+      if (known != sessionOfPeriod.cend()) {
+        list = *known;
+      } else {
+        if (TPeriodYardDutySessionTD* session = PeriodYardDutyObjFromPeriodObjInDAYList(allocated->fPeriod))
+          list = Value(ValidateExistingEntry(session));
+        sessionOfPeriod.insert(allocated->fPeriod, list);
+      }
+      if (!list) continue;
       for (TClassGroupTD* classGroup : group->GetListClassGroups())
-        for (TClassTD* c : *classGroup->GetListClasses()) list->AddRoomClass(c, c->RoomFromPeriod(allocated->fPeriod));
+        for (TClassTD* c : *classGroup->GetListClasses()) {
+          if (!c) continue;
+          QString& key = classKeys[c];
+          if (key.isNull()) key = ClassKey(c);
+          list->AddRoomClass(c, key, c->RoomFromPeriod(allocated->fPeriod));
+        }
     }
 }
 

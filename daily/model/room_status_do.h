@@ -32,10 +32,21 @@ template <class T>
 class TKeyedRefs {
 public:
   bool Insert(const QString& AKey, T* AValue) {
-    if (fValues.contains(AKey)) return false;
+    bool added = false;
+    ValueOrMake(AKey, [AValue] { return AValue; }, added);
+    return added;
+  }
+  // The value under the key; when there is none, AMake()'s, inserted (AAdded says which). One look-up: a
+  // new key's slot is made empty, and only a new key grows the dictionary.
+  template <class F>
+  T* ValueOrMake(const QString& AKey, F AMake, bool& AAdded) {
+    const qsizetype count = fValues.size();
+    T*& slot = fValues[AKey];
+    AAdded = fValues.size() != count;
+    if (!AAdded) return slot;
+    slot = AMake();
     fKeys.append(AKey);
-    fValues.insert(AKey, AValue);
-    return true;
+    return slot;
   }
   T* Value(const QString& AKey) const { return fValues.value(AKey); }
   bool Contains(const QString& AKey) const { return fValues.contains(AKey); }
@@ -55,6 +66,10 @@ public:
   int Count() const { return int(fKeys.size()); }
   bool IsEmpty() const { return fKeys.isEmpty(); }
 
+protected:
+  // Every value once, in no particular order.
+  const QHash<QString, T*>& ValuesByKey() const { return fValues; }
+
 private:
   QList<QString> fKeys;
   QHash<QString, T*> fValues;
@@ -67,7 +82,7 @@ public:
   TKeyedOwned() = default;
   TKeyedOwned(const TKeyedOwned&) = delete;
   TKeyedOwned& operator=(const TKeyedOwned&) = delete;
-  ~TKeyedOwned() { qDeleteAll(this->Values()); }
+  ~TKeyedOwned() { qDeleteAll(this->ValuesByKey()); }
   void Remove(const QString& AKey) { delete this->Take(AKey); }
 };
 
@@ -140,6 +155,7 @@ public:
 class TRoomStatusDO {
 public:
   TRoomStatusDO(TRoomTD* ARoom, TRoomStatusRoomList* AParentList);
+  TRoomStatusDO(TRoomTD* ARoom, const QString& ARoomKey, TRoomStatusRoomList* AParentList);
   ~TRoomStatusDO();
   TRoomStatusDO(const TRoomStatusDO&) = delete;
   TRoomStatusDO& operator=(const TRoomStatusDO&) = delete;
@@ -149,6 +165,7 @@ public:
   TPeriodYardDutySessionTD* Session() const;
   const TKeyedOwned<TClassStatusDO>& Classes() const { return fClasses; }
   void AddRoomClass(TClassTD* AClass);
+  void AddRoomClass(TClassTD* AClass, const QString& AClassKey);  // AClassKey is ClassKey(AClass)
   // By class key; the empty key gives the first class status.
   TClassStatusDO* GetClassStatus(const QString& AClassKey) const;
 
@@ -230,9 +247,11 @@ public:
 
   TRoomStatusDO* AddRoomStatus(TRoomTD* ARoom) { return ValidateExistingEntry(ARoom); }
   TRoomStatusDO* ValidateExistingEntry(TRoomTD* ARoom);
+  TRoomStatusDO* ValidateExistingEntry(TRoomTD* ARoom, const QString& ARoomKey);  // ARoomKey is RoomKey(ARoom)
   TRoomStatusDO* StatusFromClass(const TClassTD* AClass) const;
   TClassStatusDO* ClassStatusFromClass(const TClassTD* AClass) const;
   void AddRoomClass(TClassTD* AClass, TRoomTD* ARoom);
+  void AddRoomClass(TClassTD* AClass, const QString& AClassKey, TRoomTD* ARoom);
   void AddRoomPeriodUnavailable(TRoomTD* ARoom, TPeriodUnavailableTD* APeriodUnavailable);
   void AddCancellation(const TClassTD* AClass, TCancelReasonDO* ACancelReason);
   void AddRoomEdit(const TClassTD* AClass, TRoomTD* ARoom);

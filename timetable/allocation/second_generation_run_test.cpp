@@ -19,6 +19,7 @@
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/rur_td.h"
 
 namespace {
 
@@ -408,6 +409,71 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   const QStringList faults = allocation_checking::Violations();
   ASSERT_EQ(faults.size(), 1) << Faults();
   EXPECT_TRUE(faults.first().contains("teacher unavailable"));
+}
+
+// A group of the last phase whose teacher is never free: the analysis finds the rest infeasible from the
+// start. The last phase breaks that one constraint, as the first two do, and places everything else
+// cleanly; every broken rule is a cell the report counts.
+TEST_F(SecondGenerationRun, TheLastPhaseBreaksAConstraintAndGoesOnRatherThanStop) {
+  MakeCycle(2, 2);
+  for (const char* rc : {"7A", "8A", "9A"}) {
+    Block(rc, 1, 2, QString(rc) + "T1", "");
+    Block(rc, 2, 2, QString(rc) + "T2", "");
+  }
+  for (int d : {1, 2})
+    for (int p : {1, 2}) T("8AT2")->ListPeriodsUnavailableAdd(Period(d, p), "", false);
+  MakeGroups();
+  AcceptMessages();
+  int forced = 0, heldTwice = 0, calls = 0;
+  for (; calls < 4; ++calls) {
+    Prepare(false);
+    AutoStartTrial();
+    forced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
+    heldTwice += LastTrialReport().heldTwice;
+    WriteEngineResultBack();
+    if (LastTrialReport().phase >= 3) break;
+  }
+  Responder().Reset();
+  EXPECT_EQ(LastTrialReport().phase, 3);
+  EXPECT_EQ(allocation_checking::PeriodsPlaced(), 12);
+  EXPECT_EQ(forced, 2) << "the fewest: the two periods of 8A's second block";
+  EXPECT_EQ(heldTwice, 0);
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_EQ(faults.size(), 2) << Faults();
+  for (const QString& fault : faults) EXPECT_TRUE(fault.startsWith("8A B teacher unavailable")) << fault.toStdString();
+}
+
+// Two roll classes whose first blocks share a lab of one room: each roll class fills every period, so the
+// labs take turns. A recoding must keep a period closed to a lab group while the other holds the room, in
+// one run and in three phases.
+TEST_F(SecondGenerationRun, AGroupNeverTakesARoomItsRoomUsageRecordHasNoLongerFree) {
+  for (bool phases : {false, true}) {
+    SCOPED_TRACE(phases ? "three phases" : "one run");
+    MakeCycle(2, 3);
+    TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+    Block("7A", 2, 3, "T2", "R2");
+    TClassGroupTD* b = Block("8A", 1, 3, "T3", "R3");
+    Block("8A", 2, 3, "T4", "R4");
+    MakeGroups();
+    auto* rur = new TRURTD("LAB", "LAB", "", 1);
+    rur->AddClassName(a->fGroup->GetListClasses().first()->GetClassName());
+    rur->AddClassName(b->fGroup->GetListClasses().first()->GetClassName());
+    rur->AddRoom(R("R9"));
+    RURTDList->Add(rur);
+    AcceptMessages();
+    for (int call = 0; call < (phases ? 4 : 1); ++call) {
+      Prepare(false);
+      if (phases) AutoStartTrial();
+      else AutoStartV91();
+      if (phases && (LastTrialReport().MltNo + LastTrialReport().SnglNo) > 0) ADD_FAILURE() << "nothing needs forcing";
+      if (!phases || LastTrialReport().phase >= 3) break;
+      WriteEngineResultBack();
+    }
+    EXPECT_EQ(Faults(), "");
+    EXPECT_EQ(allocation_checking::PeriodsPlaced(), 12);
+    Responder().Reset();
+    Restart();
+  }
 }
 
 // The progress of a run: set up modal (no Cancel) with the designed caption, sub-heading and maximum,

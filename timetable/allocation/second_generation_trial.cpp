@@ -1,9 +1,12 @@
 #include "timetable/allocation/second_generation_trial.h"
 
+#include <algorithm>
+#include <map>
 #include <vector>
 
 #include "core/messages.h"
 #include "core/progress.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -60,6 +63,7 @@ public:
     MltNo = SnglNo = HeldTwice = 0;
     const Array2DByte before = PossibleAA;
     Forced = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    Broken = Forced;
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     int stageAt = 0, OldCountNo = 0;
@@ -70,16 +74,21 @@ public:
     AddClass = true;
     // The passes end at the run's time limit, as the search again does.
     SearchDeadline = [] { return RunMustStop(); };
+    // Progress is a state with fewer periods left than any before in the phase: a break that the next
+    // pass takes back again is none.
+    int lowest = SumPeriodsLeft;
     for (;;) {
-      const int OldSumPer = SumPeriodsLeft;
       do {
         AutoTrial = std::uint8_t(getStage());
         if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
+        if (AutoTrial != stageAt) lowest = SumPeriodsLeft;
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
       } while (AutoTrial != 4 && !FinishAutoAllocations());
-      if (AutoTrial != 3 && FeasibilityValue > 0) breakConstraint();
-      OldCountNo = SumPeriodsLeft == OldSumPer ? OldCountNo + 1 : 0;
+      SaveIfBest();
+      if (AutoTrial != 3 && AutoTrial != 4 && FeasibilityValue > 0) breakConstraint();
+      OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
+      lowest = std::min(lowest, SumPeriodsLeft);
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
       if (RunMustStop()) {
         notes = JoinSentences(notes, StoppedText());
@@ -96,16 +105,46 @@ public:
         OldCountNo = 0;
       }
     }
+    if (AutoTrial == 3 && SumPeriodsLeft > 0) {
+      // The last phase searches again from its best state; what that leaves it places by breaking
+      // constraints, as the first two phases do, rather than stop short.
+      SearchAgain();
+      SearchDeadline = [] { return RunMustStop(); };
+      if (reCoup(false, possibleAABkupBest)) Settle();
+      // What the searches placed against a rule goes first, so that the breaks below can place it again.
+      Recode();
+      CountBrokenAsForced(before);
+      if (TakeBackBrokenRules(before, &Forced) > 0) Settle();
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !RunMustStop();) {
+        // A search that stops with the analysis finding nothing against the rest breaks a constraint
+        // too: the groups with the fewest periods to spare are tried.
+        if (!Stuck()) {
+          FinishAutoAllocations();
+          SaveIfBest();
+          if (SumPeriodsLeft == 0 || RunMustStop()) break;
+          Stuck();
+        }
+        breakConstraint();
+        FinishAutoAllocations();
+        SaveIfBest();
+        idle = SumPeriodsLeft < least ? 0 : idle + 1;
+        least = std::min(least, SumPeriodsLeft);
+      }
+      if (RunMustStop() && SumPeriodsLeft > 0) notes = JoinSentences(notes, StoppedText());
+    }
     SearchDeadline = nullptr;
+    const bool last = AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0;
+    const bool restored = last && reCoup(false, possibleAABkupBest);
     Unforce();
     fixRevPrdNo();
+    TryNewCoding(false, true);
+    CountBrokenAsForced(before);
+    if (TakeBackBrokenRules(before, &Forced) > 0) TryNewCoding(false, true);
+    CountForced();
     if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
-    if (AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0) {
-      if (AutoTrial == 3) SearchAgain();
-      CloseRun(origSumPer, before, &Forced, notes);
+    if (last) {
+      ShowInfo(ClosingText(origSumPer, restored, notes));
     } else {
-      TryNewCoding(false, true);
-      if (TakeBackBrokenRules(before, &Forced) > 0) TryNewCoding(false, true);
       const bool phaseDone = getStage() != AutoTrial;
       ShowInfo(JoinSentences(notes, QString(!phaseDone        ? "The phase is not complete"
                                             : AutoTrial == 1 ? "The top roll class is complete"
@@ -120,7 +159,61 @@ public:
 
 private:
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
+
+  // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
+  static bool Stuck() {
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    return SumPeriodsLeft > 0 && AllocationFeasibility(1, Halfway) == NotFeasible;
+  }
+
+  static void SaveIfBest() {
+    if (SumPeriodsLeft >= sumPeriodsLow) return;
+    Repair::backUpPossibleAA(possibleAABkupBest);
+    sumPeriodsLow = SumPeriodsLeft;
+  }
+
+  // The report counts the forced cells the result holds, and the teachers, rooms and roll classes held
+  // twice in a period where one of them is a holder.
+  void CountForced() {
+    MltNo = SnglNo = HeldTwice = 0;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    std::vector<std::vector<std::pair<int, int>>> held(std::size_t(rows + 1));
+    for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = BrokenAllocations::RowResources(g);
+    for (int p = 1; p <= P; ++p) {
+      std::map<std::pair<int, int>, std::pair<int, bool>> holders;  // how many, one of them forced
+      for (int g = 1; g <= rows; ++g) {
+        if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
+        const bool forced = At(Forced, g, p);
+        if (forced) ++(Teachers(g) > 1 ? MltNo : SnglNo);
+        for (const auto& r : held[std::size_t(g)]) {
+          auto& h = holders[r];
+          ++h.first;
+          h.second = h.second || forced;
+        }
+      }
+      for (const auto& [r, h] : holders) HeldTwice += h.first > 1 && h.second;
+    }
+  }
   Array2DBoolean Forced;  // the cells this call forced open
+  Array2DBoolean Broken;  // the cells a constraint break of this call placed
+
+  // A cell a constraint break placed that the take-back would take away breaks a rule by that break:
+  // it is kept and counted with the forced cells. The cells the search placed are taken back.
+  void CountBrokenAsForced(const Array2DByte& before) {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Array2DBoolean gone = Array2DBooleanSetLength({}, rows, P);
+    BrokenAllocations::TCells cells;
+    cells.placed = [&gone](int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)) && !At(gone, g, p); };
+    cells.mayTake = [&](int g, int p) { return !IsAllocatedCode(At(before, g, p)) && !At(Forced, g, p); };
+    cells.takeBack = [&gone](int g, int p) { At(gone, g, p) = true; };
+    cells.period = [](int p) { return p; };
+    cells.forced = [this](int g, int p) { return At(Forced, g, p); };
+    BrokenAllocations::TakeBack(cells);
+    for (int g = 1; g <= rows; ++g)
+      for (int p = 1; p <= P; ++p)
+        if (At(gone, g, p) && At(Broken, g, p)) At(Forced, g, p) = true;
+  }
 
   QString ReportText() const {
     return "Report on trial allocations that have just been made. \r\rMulti class groups could not be properly "
@@ -216,31 +309,45 @@ private:
             if (rc && rc->GetOrderNo() >= 1) At(RollClassPeriodTaken, rc->GetOrderNo(), p) = g;
     }
     PrdNoX = GrpNoX = 0;
-    for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0); ++k) {
-      const AllocRecord r = At(nonAllocate, k);
-      if (r.AllocType == lastSpread || r.AllocType == Lastdouble) {
-        Window(r.AllocPeriod, true);
-        if (Repair::IsGroupRow(r.AllocGroup)) SetGroup(r.AllocGroup);
-      } else if (Repair::ResourceKind(r.AllocType)) {
-        Window(r.AllocPeriod, Repair::DayKind(r.AllocType));
-        const AllocateType kind = Repair::BaseKind(r.AllocType);
-        findGroupAndPeriod(kind, 1, FindBlcksForRCRmOrTchr(kind, r.AllocNumber), r.AllocNumber, LoLim, HiLim);
+    // The records' own periods first; when none of them offers a cell, their whole cycle.
+    for (bool whole : {false, true})
+      for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0); ++k) {
+        const AllocRecord r = At(nonAllocate, k);
+        if (r.AllocType == lastSpread || r.AllocType == Lastdouble) {
+          Window(whole ? 0 : r.AllocPeriod, true);
+          if (Repair::IsGroupRow(r.AllocGroup)) SetGroup(r.AllocGroup);
+        } else if (Repair::ResourceKind(r.AllocType)) {
+          Window(whole ? 0 : r.AllocPeriod, Repair::DayKind(r.AllocType));
+          const AllocateType kind = Repair::BaseKind(r.AllocType);
+          findGroupAndPeriod(kind, 1, FindBlcksForRCRmOrTchr(kind, r.AllocNumber), r.AllocNumber, LoLim, HiLim);
+        }
       }
+    // What the records name cannot take a period (a group whose spread its own periods already break):
+    // the groups left with the fewest open periods to spare are tried instead.
+    if (GrpNoX == 0 || PrdNoX == 0) {
+      std::vector<std::pair<int, int>> left;  // slack, group
+      for (int g = 1; g <= G; ++g) {
+        if (At(PeriodsRemForGrp, g) <= 0) continue;
+        int open = 0;
+        for (int p = 1; p <= P; ++p) open += At(PossibleAA, g, p) == 1;
+        left.push_back({open - At(PeriodsRemForGrp, g), g});
+      }
+      std::sort(left.begin(), left.end());
+      Window(0, false);
+      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !RunMustStop(); ++k) SetGroup(left[k].second);
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
       if (closed) MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
-      const int twice = ResourcesHeldTwice(GrpNoX, PrdNoX);
+      const bool twice = ResourcesHeldTwice(GrpNoX, PrdNoX) > 0;
       const bool wasPlaced = IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX));
       AllocateGroup(TheTypeX, theNoX, PrdNoX, GrpNoX);
       // Every cell placed against a rule is counted: forced open, or open while a resource is busy there.
-      if (!wasPlaced && IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && (closed || twice > 0)) {
-        if (Teachers(GrpNoX) > 1) ++MltNo;
-        else ++SnglNo;
-        HeldTwice += twice;
-        At(Forced, GrpNoX, PrdNoX) = true;
+      if (!wasPlaced && IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX))) {
+        At(Broken, GrpNoX, PrdNoX) = true;
+        if (closed || twice) At(Forced, GrpNoX, PrdNoX) = true;
       }
       TryNewCoding(true, false);
     }
@@ -258,7 +365,6 @@ private:
       for (int p = 1; p <= P; ++p) {
         if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
         if (RunMustStop()) return;
-        const int twice = ResourcesHeldTwice(g, p);
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
         NoInfeasibilities = 0;
@@ -279,17 +385,74 @@ private:
           }
         }
         if (moved) {
-          At(Forced, g, p) = false;
-          (Teachers(g) > 1 ? MltNo : SnglNo) -= 1;
-          HeldTwice -= twice;
+          At(Forced, g, p) = At(Broken, g, p) = false;
           ++Statistics.forcedCellsMoved;
           continue;
         }
         // Nowhere better: the cell is forced again.
-        if (At(PossibleAA, g, p) != 1) MakeEligible(std::uint16_t(p), std::uint16_t(g));
-        AllocateGroup(autoA, 0, p, g);
+        Put(g, p);
         Settle();
+        Swap(g, p);
       }
+  }
+
+  static void Put(int g, int p) {
+    if (At(PossibleAA, g, p) != 1 && !IsAllocatedCode(At(PossibleAA, g, p))) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+    AllocateGroup(autoA, 0, p, g);
+  }
+
+  static void Recode() {
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    TryNewCoding(false, true);
+  }
+
+  // The forced cell g at p changes places with a row h that is in g's way at q: g goes to q open, and h
+  // to p, open or (when h was forced at q already) forced. One forced cell fewer, or two.
+  bool Swap(int g, int p) {
+    constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Recode();
+    int tries = 0;
+    for (int q = 1; q <= P && tries < 24; ++q) {
+      if (q == p || IsAllocatedCode(At(PossibleAA, g, q)) || (At(possibleAASymbol, g, q) & ~kClashOnly) != 0) continue;
+      for (int h = 1; h <= rows && tries < 24; ++h) {
+        if (h == g || !Removable(h, q) || At(ArrayGroupClash, h, g) == xdoesNotClash) continue;
+        const bool hForced = At(Forced, h, q);
+        if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (At(possibleAASymbol, h, p) & ~kClashOnly) != 0)) continue;
+        if (RunMustStop()) return false;
+        ++tries;
+        DeAllocateGroup(g, p);
+        DeAllocateGroup(h, q);
+        Recode();
+        bool ok = At(PossibleAA, g, q) == 1 && ResourcesHeldTwice(g, q) == 0;
+        if (ok) {
+          AllocateGroup(autoA, 0, q, g);
+          Recode();
+          ok = IsAllocatedCode(At(PossibleAA, g, q));
+        }
+        const bool hOpen = ok && At(PossibleAA, h, p) == 1 && ResourcesHeldTwice(h, p) == 0;
+        ok = ok && (hOpen || (hForced && ResourcesHeldTwice(h, p) == 0));
+        if (ok) {
+          Put(h, p);
+          Recode();
+          ok = IsAllocatedCode(At(PossibleAA, h, p));
+        }
+        if (ok) {
+          At(Forced, g, p) = At(Broken, g, p) = At(Forced, h, q) = At(Broken, h, q) = false;
+          At(Forced, h, p) = At(Broken, h, p) = !hOpen;
+          ++Statistics.forcedCellsMoved;
+          return true;
+        }
+        DeAllocateGroup(g, q);
+        DeAllocateGroup(h, p);
+        Recode();
+        Put(g, p);
+        Put(h, q);
+        Recode();
+      }
+    }
+    return false;
   }
 
   // Recoded as the trial recodes after a constraint break: cells closed before stay closed.
@@ -354,6 +517,7 @@ private:
         return;
       }
       for (int p = LoPer; p <= HiPer; ++p) {
+        if (Allocated(g, p)) continue;  // its own allocation, one the run may not move included
         bool taken = false;
         const int x = TakenBy(g, p, taken);
         if (x > 0 && AutoTrial == 1 && BlckLoNo == BlckHiNo && Group(x) && !Group(x)->GetMRCG() &&

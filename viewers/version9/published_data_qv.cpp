@@ -89,6 +89,7 @@ QString FindNewestFile(const QString& AFolder, const QString& APattern) {
 
 void SortStudents() {
   if (!StudentQVList || !RegG) return;
+  // The names compared where they are, not copied out for each comparison.
   const auto text = [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive); };
   std::function<bool(const TBaseName*, const TBaseName*)> less;
   switch (RegG->fSortStudentIndex) {
@@ -96,16 +97,16 @@ void SortStudents() {
       less = [text](const TBaseName* a, const TBaseName* b) {
         const auto* x = static_cast<const TStudentTD*>(a);
         const auto* y = static_cast<const TStudentTD*>(b);
-        const int c = text(x->GetFamilyName(), y->GetFamilyName());
-        return c != 0 ? c < 0 : text(x->GetFirstName(), y->GetFirstName()) < 0;
+        const int c = text(x->fFamilyName, y->fFamilyName);
+        return c != 0 ? c < 0 : text(x->fFirstName, y->fFirstName) < 0;
       };
       break;
     case 1:
       less = [text](const TBaseName* a, const TBaseName* b) {
         const auto* x = static_cast<const TStudentTD*>(a);
         const auto* y = static_cast<const TStudentTD*>(b);
-        const int c = text(x->GetFirstName(), y->GetFirstName());
-        return c != 0 ? c < 0 : text(x->GetFamilyName(), y->GetFamilyName()) < 0;
+        const int c = text(x->fFirstName, y->fFirstName);
+        return c != 0 ? c < 0 : text(x->fFamilyName, y->fFamilyName) < 0;
       };
       break;
     case 2:
