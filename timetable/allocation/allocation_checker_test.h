@@ -97,7 +97,7 @@ inline QStringList Violations() {
     TClassGroupTD* cg = group->GetListClassGroups().first();
     const int periods = cg->GetPeriods(), doubles = cg->GetDoubles();
     const QString name = group->RollClassCodeAndBlock();
-    int placed = 0;
+    int placed = 0, doubleDays = 0;
     for (int d = 1; d <= D; ++d) {
       QList<int> onDay;
       for (int p = 1; p <= P; ++p)
@@ -113,8 +113,12 @@ inline QStringList Violations() {
       // Singles that fit one a day beside the doubles: a day of more than one period holds one double.
       if (doubles > 0 && singles > 0 && singles + doubles <= D && onDay.size() > 1 && !isDouble)
         faults << name + " has periods on day " + QString::number(d) + " that are not one double";
+      doubleDays += isDouble;
     }
     if (placed > periods) faults << name + " above its periods";
+    // A day of two periods that make a double counts as a double, singles or not: no more than it needs.
+    if (doubles > 0 && doubleDays > doubles)
+      faults << name + QString(" has %1 doubles allocated of %2").arg(doubleDays).arg(doubles);
   }
   // A cycle of 10 days or more: neither half holds more than half a group's periods, rounded up (one
   // more where the school does not optimise the balance); a group of doubles only counts its doubles.

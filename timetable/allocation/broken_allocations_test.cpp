@@ -1,8 +1,8 @@
 // The end-of-run take-back of both engines on small schools whose cells break the rules they hold to:
 // a teacher held twice, a day of a group beyond its spread, a lone half of a double, more rooms of a
-// room usage record than it has, a half of a long cycle beyond its share, each checked by the checker
-// written apart from the engines. Both engines must take back the same allocations and keep those
-// placed before the run. And the 9.1 cell code of a full room usage record.
+// room usage record than it has, a half of a long cycle beyond its share, a double too many, each
+// checked by the checker written apart from the engines. Both engines must take back the same
+// allocations and keep those placed before the run. And the 9.1 cell code of a full room usage record.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -109,23 +109,34 @@ TEST_F(BrokenAllocationsSecondGeneration, TheRunsAllocationsThatBreakARuleAreTak
   ExpectTakenBack(s, SecondGeneration::TakeBackBrokenRules(before, nullptr));
 }
 
-// Schools of the room usage and half-cycle rules, each with what the run placed and what the take-back
-// must leave: the run's own allocations of the row last in order, or the last in the day, go first.
+// Schools of the room usage, half-cycle and doubles rules, each with what the run placed and what the
+// take-back must leave: the run's own allocations of the row last in order, or the last in the day (of
+// the last day holding a double too many), go first.
 struct TRuleCase {
   const char* name;
   int days, periodsPerDay;
   int aPeriods, bPeriods;  // A in 7A with T1, B in 8A with T2
   bool lab;                // A's and B's classes share a room usage record of one room
+  int aDoubles;            // a double may end at the second period of a day and later
   std::vector<std::pair<char, int>> before, run, left;
 };
 
 const std::vector<TRuleCase> kRuleCases = {
-    {"two groups in the one room of their record", 2, 3, 3, 3, true, {}, {{'A', 1}, {'B', 1}, {'B', 2}},
+    {"two groups in the one room of their record", 2, 3, 3, 3, true, 0, {}, {{'A', 1}, {'B', 1}, {'B', 2}},
      {{'A', 1}, {'B', 2}}},
-    {"the room taken before the run", 2, 3, 3, 3, true, {{'B', 1}}, {{'A', 1}, {'A', 4}}, {{'B', 1}, {'A', 4}}},
-    {"three of four periods in the first half of ten days", 10, 1, 4, 1, false, {}, {{'A', 1}, {'A', 2}, {'A', 3}, {'A', 7}},
-     {{'A', 1}, {'A', 2}, {'A', 7}}},
-    {"two of two in the second half, one placed before", 10, 1, 2, 1, false, {{'A', 9}}, {{'A', 6}}, {{'A', 9}}},
+    {"the room taken before the run", 2, 3, 3, 3, true, 0, {{'B', 1}}, {{'A', 1}, {'A', 4}}, {{'B', 1}, {'A', 4}}},
+    {"three of four periods in the first half of ten days", 10, 1, 4, 1, false, 0, {},
+     {{'A', 1}, {'A', 2}, {'A', 3}, {'A', 7}}, {{'A', 1}, {'A', 2}, {'A', 7}}},
+    {"two of two in the second half, one placed before", 10, 1, 2, 1, false, 0, {{'A', 9}}, {{'A', 6}}, {{'A', 9}}},
+    // Five days of three periods: a double of the run's on each of two days, one double needed.
+    {"two doubles of the run, one needed", 5, 3, 4, 1, false, 1, {}, {{'A', 1}, {'A', 2}, {'A', 4}, {'A', 5}},
+     {{'A', 1}, {'A', 2}, {'A', 4}}},
+    {"a double placed before the run beyond the one needed", 5, 3, 4, 1, false, 1, {{'A', 4}, {'A', 5}},
+     {{'A', 1}, {'A', 2}}, {{'A', 4}, {'A', 5}, {'A', 1}}},
+    // Two doubles and three singles: the run completes the half of day 1 and puts a single beside day
+    // 5's, a third double.
+    {"a single beside one placed before, a third double", 5, 3, 7, 1, false, 2, {{'A', 2}, {'A', 4}, {'A', 5}, {'A', 13}},
+     {{'A', 1}, {'A', 7}, {'A', 14}}, {{'A', 2}, {'A', 4}, {'A', 5}, {'A', 13}, {'A', 1}, {'A', 7}}},
 };
 
 // A room usage record of one room for the classes of two blocks.
@@ -141,7 +152,10 @@ class TRuleCases : public TBase {
 protected:
   std::map<char, int> MakeSchool(const TRuleCase& ACase) {
     this->MakeCycle(ACase.days, ACase.periodsPerDay);
+    for (int d = 1; d <= ACase.days && ACase.aDoubles > 0; ++d)
+      for (int p = 2; p <= ACase.periodsPerDay; ++p) this->Period(d, p)->SetDoubles(true);
     TClassGroupTD* a = this->Block("7A", 1, ACase.aPeriods, "T1", "R1");
+    a->fDoubles = ACase.aDoubles;
     TClassGroupTD* b = this->Block("8A", 1, ACase.bPeriods, "T2", "R2");
     this->MakeGroups();
     if (ACase.lab) OneRoomLab(a, b, this->R("R9"));
@@ -169,14 +183,14 @@ protected:
 
 using RuleCasesFirstGeneration = TRuleCases<TFeasibilityTest>;
 
-TEST_F(RuleCasesFirstGeneration, TheRunsAllocationsBeyondARoomUsageRecordOrAHalfCycleShareAreTakenBack) {
+TEST_F(RuleCasesFirstGeneration, TheRunsAllocationsBeyondARoomUsageRecordAHalfCycleShareOrTheDoublesAreTakenBack) {
   Check([] { ASSERT_TRUE(engine_testing::PrepareEngineRun()); }, [](int g, int p) { At(PossibleAA, g, p) = 2; },
         [](const Array2DByte& before) { return FirstGeneration::TakeBackBrokenRules(before); });
 }
 
 using RuleCasesSecondGeneration = TRuleCases<TSecondGenerationTest>;
 
-TEST_F(RuleCasesSecondGeneration, TheRunsAllocationsBeyondARoomUsageRecordOrAHalfCycleShareAreTakenBack) {
+TEST_F(RuleCasesSecondGeneration, TheRunsAllocationsBeyondARoomUsageRecordAHalfCycleShareOrTheDoublesAreTakenBack) {
   Check([this] { Start(); },
         [](int g, int p) {
           FeasibilityValue = 0;
