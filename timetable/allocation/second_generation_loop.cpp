@@ -35,12 +35,15 @@ bool ClashesAt(int g, int p) {
 }
 
 // Allocates a forced move unless an allocation made since the last recoding already holds one of its
-// resources there (moves forced together can meet in one period), or already made the row's last
-// double (two moves forced together can each complete one).
+// resources there (moves forced together can meet in one period), or, in one run, already made the row's
+// last double (two moves forced together can each complete one). The three phases keep such a move (without
+// it they place far less on some schools); the take-back gives back a double too many.
 void AllocateForced(const AllocRecord& r, int p) {
   const int g = r.AllocGroup;
   if (At(PossibleAA, g, p) != 1 || ClashesAt(g, p)) return;
-  if (g <= NoGroupsTD() && At(DoublesForGrp, g) > 0 && At(DoublesRemForGrp, g) == 0 && CompletesDouble(g, p)) return;
+  if (AutoTrial == 0 && g <= NoGroupsTD() && At(DoublesForGrp, g) > 0 && At(DoublesRemForGrp, g) == 0 &&
+      CompletesDouble(g, p))
+    return;
   AllocateGroup(r.AllocType, r.AllocNumber, p, g);
 }
 
