@@ -26,6 +26,16 @@ TRollClassTD* RollClassOfRow(int g) {
 }
 constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClassOfRow};
 
+// The end of a run that began with AStart periods left and the cells ABefore: the best state put back
+// when better, the run's allocations that break a rule taken back, and the closing message shown, after
+// ANotes.
+void CloseRun(int AStart, const Array2DByte& ABefore, const QString& ANotes) {
+  const bool restored = reCoup(false, possibleAABkupBest);
+  TryNewCoding(false, true);
+  if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
+  ShowInfo(ClosingText(AStart, restored, ANotes));
+}
+
 }  // namespace
 
 QString StartCaption() {
@@ -57,14 +67,6 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   return true;
 }
 
-bool CloseRun(int AStart, const Array2DByte& ABefore, const Array2DBoolean* AKeep, const QString& ANotes) {
-  const bool restored = reCoup(false, possibleAABkupBest);
-  TryNewCoding(false, true);
-  if (TakeBackBrokenRules(ABefore, AKeep) > 0) TryNewCoding(false, true);
-  ShowInfo(ClosingText(AStart, restored, ANotes));
-  return restored;
-}
-
 void AutoStartV91() {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
@@ -86,8 +88,7 @@ void AutoStartV91() {
     SearchDeadline = nullptr;
     const bool cut = SumPeriodsLeft > 0 && RunMustStop();
     SearchAgain();
-    CloseRun(start, before, nullptr,
-             cut ? StoppedText() : QString());
+    CloseRun(start, before, cut ? StoppedText() : QString());
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });
