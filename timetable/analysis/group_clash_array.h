@@ -58,7 +58,6 @@ public:
   void clear();
   bool empty() const { return fRows.empty(); }
   std::size_t size() const { return fRows.size(); }
-  int Groups() const { return fGroups; }
 
   int Get(int i, int j) const {  // throws std::out_of_range outside the table
     if (unsigned(i) <= unsigned(fGroups) && unsigned(j) <= unsigned(fGroups) && !fPairs.empty()) return Pair(i, j);
