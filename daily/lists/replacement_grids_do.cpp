@@ -380,7 +380,9 @@ double RankingValue(const TRankingFigures& f) {
   const int overallLeft = RoundHalfEven((f.overallLimit - f.totalCount) / 10.0);
   const int uncountedTenths = RoundHalfEven(f.uncountedLeft / 10.0);
   double priority = f.priority;
-  if (priority == 0 || cycleLeft <= 0 || overallLeft <= 0) priority = 0.1;
+  // A limit below 0 is no limit.
+  if (priority == 0 || (f.cycleLimit >= 0 && cycleLeft <= 0) || (f.overallLimit >= 0 && overallLeft <= 0))
+    priority = 0.1;
   const qint32 bracket = qint32(inLieuTenths) * 10000 + qint32(uncountedTenths) * 10;
   const int divisor = loadTenths + 1 == 0 ? 1 : loadTenths + 1;
   return (1.0 / divisor) * priority + bracket;

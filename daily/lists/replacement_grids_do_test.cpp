@@ -43,10 +43,10 @@ TEST(RankingIndex, PriorityLoadInLieuAndLimitsWeighAsDesigned) {
   TRankingFigures idle{0, 0, 0, 1000, 0, 2000, 0, 1};
   EXPECT_NEAR(RankingValue(busy), 2.0 / 51, 1e-9);
   EXPECT_DOUBLE_EQ(RankingValue(idle), 1.0);
-  // Without limits both fall to priority 0.1.
+  // Without limits the priority stands.
   busy.cycleLimit = busy.overallLimit = idle.cycleLimit = idle.overallLimit = -1;
-  EXPECT_NEAR(RankingValue(busy), 0.1 / 51, 1e-9);
-  EXPECT_NEAR(RankingValue(idle), 0.1, 1e-9);
+  EXPECT_NEAR(RankingValue(busy), 2.0 / 51, 1e-9);
+  EXPECT_DOUBLE_EQ(RankingValue(idle), 1.0);
   // In-lieu tenths outweigh everything, uncounted tenths add 10 each; 5 hundredths round to 0 tenths.
   const struct {
     int inLieu, uncounted;
@@ -59,6 +59,26 @@ TEST(RankingIndex, PriorityLoadInLieuAndLimitsWeighAsDesigned) {
   // A remainder of 5 hundredths counts as used up.
   TRankingFigures used{0, 0, 0, 105, 100, 2000, 0, 4};
   EXPECT_NEAR(RankingValue(used), 0.1, 1e-9);
+}
+
+TEST(RankingIndex, PriorityCountsAndOnlyASpentLimitLowersIt) {
+  // (priority, cycle limit, cycle count, overall limit, total count) of a teacher ranked above another at the
+  // same day load of 2.00; a limit of -1 is none.
+  const struct {
+    double priority;
+    int cycleLimit, cycleCount, overallLimit, totalCount;
+  } better[] = {{500, -1, 0, -1, 0}, {100, -1, 0, -1, 0}, {100, -1, 500, -1, 900}, {100, 200, 100, -1, 0},
+                {10, -1, 0, -1, 0},  {1, -1, 0, -1, 0}},
+    worse[] = {{100, -1, 0, -1, 0}, {100, 100, 125, -1, 0}, {100, 0, 0, -1, 0}, {100, 200, 200, -1, 0},
+               {100, -1, 0, 0, 0}, {100, 100, 125, -1, 0}};
+  static_assert(std::size(better) == std::size(worse));
+  for (size_t k = 0; k < std::size(better); ++k) {
+    const auto& a = better[k];
+    const auto& b = worse[k];
+    const TRankingFigures fa{200, 0, 0, a.cycleLimit, a.cycleCount, a.overallLimit, a.totalCount, a.priority};
+    const TRankingFigures fb{200, 0, 0, b.cycleLimit, b.cycleCount, b.overallLimit, b.totalCount, b.priority};
+    EXPECT_GT(RankingValue(fa), RankingValue(fb)) << "case " << k;
+  }
 }
 
 // AL teaches 7A maths at period 1, 7B science at period 2 and 7C English at period 3 and has the Oval duty

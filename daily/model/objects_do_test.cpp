@@ -55,10 +55,12 @@ protected:
 TEST_F(SampleDailyModel, TeachersStudentsAndTheCalendarTable) {
   // The published read makes daily teachers with their loads, and the students with their lessons.
   ASSERT_EQ(TeacherDOList->Count(), 8);
+  // As stored: the periods each teaches (T1's first lesson taken by T2), the meeting of T1 to T3, T4's duty.
+  const int finalLoads[] = {1500, 1700, 1100, 1025, 1000, 1000, 1000, 1000};
   for (TTeacherTD* teacher : TeacherDOList->Records()) {
     TTeacherDO* daily = AsTeacherDO(teacher);
     ASSERT_TRUE(daily) << teacher->GetCode().toStdString();
-    EXPECT_EQ(daily->fFinalLoad, 0);  // as stored
+    EXPECT_EQ(daily->fFinalLoad, finalLoads[teacher->GetCode().mid(1).toInt() - 1]) << teacher->GetCode().toStdString();
     EXPECT_EQ(daily->fPriority, 100);
     EXPECT_EQ(daily->CycleLimitStr(), "NA");
   }

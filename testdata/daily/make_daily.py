@@ -130,24 +130,8 @@ class School:
                 self.timeline += [(day, number, no) for before, no in here if before]
                 self.timeline.append((day, number, 0))
                 self.timeline += [(day, number, no) for before, no in here if not before]
-        # What the daily file keeps of each teacher, and the load the timetable gives it: each class group it
-        # teaches (periods times load), its meetings and its yard duties.
+        # What the daily file keeps of each teacher, its loads as the timetable stores them.
         self.details = [(get(t, "Code"), t) for t in root.iter(TD + "Teacher")]
-        ids = {get(t, "TeacherID"): get(t, "Code") for t in root.iter(TD + "Teacher")}
-        group_load = {get(g, "ClassGroupID"): int(get(g, "Periods") or 0) * int(get(g, "Load") or 0)
-                      for g in root.iter(TD + "ClassGroup")}
-        meeting_load = {get(m, "MeetingID"): int(get(m, "Load") or 0) for m in root.iter(TD + "Meeting")}
-        self.loads = {code: 0 for code in ids.values()}
-        for g in {(get(c, "TeacherID"), get(c, "ClassGroupID")) for c in root.iter(TD + "Course")
-                  if get(c, "TeacherShare") != "true"}:
-            if g[0] in ids:
-                self.loads[ids[g[0]]] += group_load.get(g[1], 0)
-        for m in root.iter(TD + "MeetingTeacher"):
-            if get(m, "TeacherID") in ids:
-                self.loads[ids[get(m, "TeacherID")]] += meeting_load.get(get(m, "MeetingID"), 0)
-        for y in root.iter(TD + "YardDuty"):
-            if get(y, "TeacherID") in ids:
-                self.loads[ids[get(y, "TeacherID")]] += int(get(y, "Load") or 0)
 
     def free_period(self, teacher, day):
         return next(p for p in range(1, 7) if (teacher, day, p) not in self.lessons)
@@ -297,8 +281,7 @@ def sample(out):
                 ("OverallLimit", -1), ("Phone", ""), ("Mobile", ""), ("OtherPhone", "")]
     archives = [[("Code", code)] + [(n, get(t, n)) for n in ("FirstName", "MiddleName", "LastName", "Salutation",
                                                               "DaysUnavailable", "PeriodsUnavailable", "ProposedLoad")]
-                + [("ActualLoad", school.loads[code]), ("FinalLoad", 0)]
-                + [(n, get(t, n)) for n in ("ConsecutivePeriods", "MaxYardDutyLoad", "PeriodsOff", "Email",
+                + [(n, get(t, n)) for n in ("ActualLoad", "FinalLoad", "ConsecutivePeriods", "MaxYardDutyLoad", "PeriodsOff", "Email",
                                             "SpareField1", "SpareField2", "SpareField3")] + daily_values(code)
                 for code, t in school.details]
     body = "".join([

@@ -41,13 +41,16 @@ Reading the sample must give (the timetable model's own checks rely on these):
     faculties), 6 rooms, 3 year levels, 6 roll classes, 10 class names (9HIS, of no class group, is the
     options file's), 18 class groups (three blocks a roll class, one class each, tagged with the faculty of
     its class name so that Auto Staff can staff it), 17 groups (the two "9 C" blocks form the
-    MRCG "9SCI"), 85 allocations (5 a group, no teacher or room in two places at once), 1 meeting with
+    MRCG "9SCI"), 85 allocations (5 a group, one a day, no teacher, room or roll class in two places at once,
+    so that the program's check of the allocations finds nothing), 1 meeting with
     3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
     period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
-    1 adjacent allocation of 2 groups, 90 timetable records (a class at a period, as each save writes them),
+    1 adjacent allocation of 2 groups (one double, which the timetable keeps), 90 timetable records (a class at a period, as each save writes them),
     1 linked student file ("Options 2026.sof9", checked in beside the sample as a copy of the sample options
     file; where it is absent the 40 students and their 120 lessons, 3 each, core classes of their own roll
     class, come from the file's own copy).
+    Written as a save writes it when opened alone: class names of subject name and suffix, the teachers'
+    actual and final loads, the MRCG's default code, students' preferred names, lessons by class code.
     Class loads: every class group has 5 periods of load 100, so a teacher's class load is 500 for each
     class group taught (a teacher of both MRCG blocks counts them once): T1 to T8 teach 3, 3, 2, 2, 2, 2,
     2, 2 class groups; the meeting adds 100 to T1, T2 and T3, the yard duty 25 to T4.
@@ -146,6 +149,66 @@ def extras(out, class_groups, groups, rolls, blocks, year_levels, rolls_per_year
     out.items("Bands", "Band", rows)
 
 
+def sample_allocations(groups, class_groups, days, per_day, busy_t, busy_r, busy_rc):
+    """The sample's allocations: each group once a day, no teacher, room or roll class in two places at once,
+    and the adjacent allocation of the first two groups kept: they are side by side on one day only, as a
+    double (ending at the second, fourth or sixth period), and never across the end of a day."""
+    np = days * per_day
+    order = [(d, gi) for d in range(days) for gi in range(len(groups))]
+    needs = [({class_groups[m][3] for m in g}, {class_groups[m][4] for m in g}, {class_groups[m][1] for m in g})
+             for g in groups]
+    chosen = {}
+    held = [0] * np
+
+    def adjacent_days():
+        return [d for d in range(days) if (d, 0) in chosen and (d, 1) in chosen
+                and abs(chosen[(d, 0)] - chosen[(d, 1)]) == 1]
+
+    def fits(d, gi, q):
+        p = d * per_day + q
+        ts, rs, rcs = needs[gi]
+        if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs) or \
+                any((rc, p) in busy_rc for rc in rcs):
+            return False
+        if gi in (0, 1):
+            if q == 0 and d > 0 and per_day - 1 in (chosen.get((d - 1, 0)), chosen.get((d - 1, 1))):
+                return False
+            if gi == 1:
+                chosen[(d, 1)] = q
+                runs = adjacent_days()
+                del chosen[(d, 1)]
+                if len(runs) > 1 or (d in runs and max(q, chosen[(d, 0)]) % 2 == 0):
+                    return False
+                if d == days - 1 and len(runs) != 1:
+                    return False
+        return True
+
+    def place(k):
+        if k == len(order):
+            return True
+        d, gi = order[k]
+        ts, rs, rcs = needs[gi]
+        # The emptiest periods of the day first, so that every period has its lessons.
+        for q in sorted(range(per_day), key=lambda q: (held[d * per_day + q], ((d * per_day + q) * 7 + gi * 5) % np)):
+            if not fits(d, gi, q):
+                continue
+            p = d * per_day + q
+            chosen[(d, gi)] = q
+            held[p] += 1
+            busy = [(t, p) for t in ts], [(r, p) for r in rs], [(rc, p) for rc in rcs]
+            busy_t.update(busy[0]), busy_r.update(busy[1]), busy_rc.update(busy[2])
+            if place(k + 1):
+                return True
+            busy_t.difference_update(busy[0]), busy_r.difference_update(busy[1]), busy_rc.difference_update(busy[2])
+            del chosen[(d, gi)]
+            held[p] -= 1
+        return False
+
+    if not place(0):
+        raise SystemExit("the sample could not be allocated")
+    return sorted(((gi, d * per_day + q) for (d, gi), q in chosen.items()))
+
+
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
            lessons_each, edits, sample, clash_free=False, meetings=1):
     d = Doc()
@@ -198,7 +261,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
             class_name_ids[(y, s)] = cid
             class_faculty[cid] = guid(5, fac)
             class_name_rows.append([("ClassID", cid), ("Code", "%d%s" % (year, code)),
-                                    ("Name", "Year %d %s" % (year, name)), ("FacultyID", guid(5, fac)),
+                                    ("Name", name if sample else "Year %d %s" % (year, name)), ("FacultyID", guid(5, fac)),
                                     ("Suffix", ""), ("SubjectName", name), ("SubjectCode", "%d%s" % (year, code)),
                                     ("BOSClassCode1", ""), ("BOSClassCode2", ""), ("BOSClassCode3", ""),
                                     ("ClassCodeCheck", "true")])
@@ -226,7 +289,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     unavailable = (teachers - 1, np - 1)
     busy_t.add(unavailable)
     allocations = []  # (group index, period index)
-    for gi, members in enumerate(groups):
+    if sample:
+        allocations = sample_allocations(groups, class_groups, days, per_day, busy_t, busy_r, busy_rc)
+    for gi, members in enumerate(groups if not sample else []):
         ts = {class_groups[m][3] for m in members}
         rs = {class_groups[m][4] for m in members}
         rcs = {class_groups[m][1] for m in members} if clash_free else set()
@@ -270,13 +335,14 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     if sample:
         # The History class of the sample options file, which no class group of the timetable has.
         class_name_rows.append([("ClassID", guid(8, len(class_name_rows) + 1)), ("Code", "9HIS"),
-                                ("Name", "Year 9 History"), ("FacultyID", guid(5, 2)), ("Suffix", ""),
+                                ("Name", "History"), ("FacultyID", guid(5, 2)), ("Suffix", ""),
                                 ("SubjectName", "History"), ("SubjectCode", "9HIS"), ("BOSClassCode1", ""),
-                                ("BOSClassCode2", ""), ("BOSClassCode3", ""), ("ClassCodeCheck", "true")])
+                                ("BOSClassCode2", ""), ("BOSClassCode3", ""), ("ClassCodeCheck", "false")])
     out.items("Classes", "Class", class_name_rows)
     if mrcg_members:
         out.family("MRCGs")
-        out.item("MRCG", [("MRCGID", guid(11, 1)), ("Code", "9SCI"), ("DefaultCode", ""), ("Name", "Year 9 Science")])
+        out.item("MRCG", [("MRCGID", guid(11, 1)), ("Code", "9SCI"), ("DefaultCode", "%s %s" % (rolls[class_groups[min(mrcg_members)][1]][1], chr(65 + class_groups[min(mrcg_members)][2]))),
+                          ("Name", "Year 9 Science")])
         out.family("MRCGClassGroups")
         for m in sorted(mrcg_members):
             out.item("MRCGClassGroup", [("MRCGID", guid(11, 1)), ("ClassGroupID", class_groups[m][0])])
@@ -302,11 +368,11 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         cg_rows.append([("ClassGroupID", cid), ("RollClassID", rolls[ri][0]), ("RollClassBlock", chr(65 + blk) if blk < 26 else chr(97 + blk - 26) if blk < 52 else str(blk - 51)),
                         ("Load", 100), ("Periods", periods_each), ("Doubles", 0), ("Triples", 0), ("Quadruples", 0),
                         ("ColourCode", 1 + i % 70)])
+        # The sample's classes are tagged with their subject's faculty, for Auto Staff.
         course_rows.append([("CourseID", guid(15, i + 1)), ("ClassGroupID", cid), ("TeacherID", teacher_ids[t]),
-                            ("RoomID", room_ids[r]), ("TeacherShare", "false"), ("RoomShare", "false"),
-                            ("ClassID", cn), ("Row", 1), ("SiteNo", 1)]
-                           # The sample's classes are tagged with their subject's faculty, for Auto Staff.
-                           + ([("FacultyID", class_faculty[cn])] if sample else []))
+                            ("RoomID", room_ids[r])] + ([("FacultyID", class_faculty[cn])] if sample else []) +
+                           [("TeacherShare", "false"), ("RoomShare", "false"), ("ClassID", cn), ("Row", 1),
+                            ("SiteNo", 1)])
     out.items("ClassGroups", "ClassGroup", cg_rows)
     out.items("Courses", "Course", course_rows)
     # The staff meeting: three teachers at the first period where all three are free. Further meetings (a
@@ -357,7 +423,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                                                    ("CourseID", guid(15, i + 1))] for i in (0, blocks)])
         out.family("AdjacentAllocations")
         out.item("AdjacentAllocation", [("AdjacentAllocationID", guid(23, 1)), ("Name", "Double science"),
-                                        ("Doubles", 1), ("Triples", 0), ("Quadruples", 0), ("TwoPeriods", 1),
+                                        ("Doubles", 1), ("Triples", 0), ("Quadruples", 0), ("TwoPeriods", 0),
                                         ("ThreePeriods", 0), ("FourPeriods", 0), ("MoreFourPeriods", 0),
                                         ("MoreFourPeriodsNo", 0), ("CanExceed", "false")])
         out.items("AdjacentAllocationGroups", "AdjacentAllocationGroup",
@@ -384,11 +450,13 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                              ("TeacherID", teacher)])
         out.items("Timetables", "Timetable", rows)
     student_rows, lesson_rows = [], []
+    class_codes = {dict(row)["ClassID"]: dict(row)["Code"] for row in class_name_rows}
     for s in range(students):
         ri = s % len(rolls)
         sid = guid(20, s + 1)
         student_rows.append([("StudentID", sid), ("Code", "S%04d" % (s + 1)), ("FirstName", "Student"),
-                             ("PreferredName", ""), ("MiddleName", ""), ("FamilyName", "Number %d" % (s + 1)),
+                             ("PreferredName", "Student" if sample else ""), ("MiddleName", ""),
+                             ("FamilyName", "Number %d" % (s + 1)),
                              ("Gender", "F" if s % 2 else "M"), ("Email", ""), ("House", "Red" if s % 2 else "Blue"),
                              ("RollClass", rolls[ri][1]), ("YearLevel", str(7 + rolls[ri][2])), ("HomeGroup", ""),
                              ("WCSet", ""), ("BOSCode", ""), ("SpareField1", ""), ("SpareField2", ""),
@@ -396,10 +464,36 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         mine = [i for i, cg in enumerate(class_groups) if cg[1] == ri]
         for k in range(lessons_each):
             i = mine[k % len(mine)] if k < len(mine) else (ri * blocks + k) % len(class_groups)
-            lesson_rows.append([("StudentID", sid), ("CourseID", guid(15, i + 1)), ("LessonType", "C"),
-                                ("ClassCode", ""), ("RollClassCode", "")])
+            if sample:  # as a save writes them: by class and roll class
+                lesson_rows.append([("StudentID", sid), ("CourseID", ""), ("LessonType", "S" if i in mrcg_members else "C"),
+                                    ("ClassCode", class_codes[class_groups[i][5]]),
+                                    ("RollClassCode", rolls[class_groups[i][1]][1])])
+            else:
+                lesson_rows.append([("StudentID", sid), ("CourseID", guid(15, i + 1)), ("LessonType", "C"),
+                                    ("ClassCode", ""), ("RollClassCode", "")])
     out.items("Students", "Student", student_rows)
     out.items("StudentLessons", "StudentLesson", lesson_rows)
+    if sample:
+        # The teachers' loads as a save writes them: actual (every class group taught, meetings, duties) and
+        # final (the periods taught, the teacher edit's teacher taking his period, allocated meetings, duties).
+        actual, final = [0] * teachers, [0] * teachers
+        for t in {(class_groups[m][3], gi) for gi, g in enumerate(groups) for m in g}:
+            actual[t[0]] += 100 * periods_each
+        for g, p in allocations:
+            for t in {codes.get(edited.get((class_groups[m][0], period_ids[p]), ""), None) or teacher_ids[class_groups[m][3]]
+                      for m in groups[g]}:
+                final[teacher_ids.index(t)] += 100
+        for t in meeting_teachers:
+            actual[teacher_ids.index(t)] += 100
+            final[teacher_ids.index(t)] += 100
+        actual[3 % teachers] += 25
+        final[3 % teachers] += 25
+        for i in range(teachers):
+            at = next(k for k, part in enumerate(out.parts) if "<TeacherID>%s</TeacherID>" % teacher_ids[i] in part
+                      and part.startswith("<Teacher>"))
+            out.parts[at] = out.parts[at].replace("<ActualLoad>0</ActualLoad><FinalLoad>0</FinalLoad>",
+                                                  "<ActualLoad>%d</ActualLoad><FinalLoad>%d</FinalLoad>"
+                                                  % (actual[i], final[i]))
     return out.text()
 
 

@@ -75,14 +75,14 @@ TEST_F(ScreenEntriesQV, CycleTimetablesShowTheDaysChanges) {
   EXPECT_EQ(CycleCell(Pick(GRTeacherTimetable, "T6"), "Mon", "P1"), "");
 }
 
-// S0003 is moved from 8ENG to 9ENG at P1 only; 9ENG meets again at P4, where S0003's 8SCI is cancelled.
+// S0001 is moved from 7ENG to 8ENG at P1 only; its other lessons of the day stay its own (7SCI at P4).
 TEST_F(ScreenEntriesQV, AStudentsMoveChangesOnlyItsPeriod) {
-  TAdvStringGrid* asg = Pick(GRStudentTimetable, "S0003");
-  EXPECT_TRUE(CycleCell(asg, "Mon", "P1").contains("9ENG")) << CycleCell(asg, "Mon", "P1").toStdString();
+  TAdvStringGrid* asg = Pick(GRStudentTimetable, "S0001");
+  EXPECT_TRUE(CycleCell(asg, "Mon", "P1").contains("8ENG")) << CycleCell(asg, "Mon", "P1").toStdString();
+  for (const char* period : {"P2", "P3", "P4", "P5", "P6"})
+    EXPECT_FALSE(CycleCell(asg, "Mon", period).contains("8ENG")) << period;
   const QString p4 = CycleCell(asg, "Mon", "P4");
-  EXPECT_TRUE(p4.contains("Cancelled")) << p4.toStdString();
-  EXPECT_FALSE(p4.contains("9ENG")) << p4.toStdString();
-  EXPECT_EQ(asg->Colors(4, 1), clRedQV);
+  EXPECT_TRUE(p4.contains("7SCI")) << p4.toStdString();
 }
 
 // Today's timetable gives a period two lines of changes; its row shows both whole, with the cell's margins.

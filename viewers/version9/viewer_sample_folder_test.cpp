@@ -22,6 +22,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/day_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_further_td.h"
 #include "timetable/model/methods_lookups_td.h"
@@ -52,12 +53,13 @@ TLesson LessonOf(TClassTD* AClass) {
   return lesson;
 }
 
-// The classes at the period, by teacher in list order, leaving out the teachers named.
+// The classes at the period, by their teacher there (a teacher edit's included) in list order, leaving out
+// the teachers named.
 QList<TClassTD*> ClassesAt(TPeriodTD* APeriod, const QStringList& AExcept) {
   QList<TClassTD*> found;
   for (TTeacherTD* teacher : TeacherList()->Records()) {
     if (AExcept.contains(teacher->GetCode())) continue;
-    for (TClassTD* c : ClassListFromTeacher(teacher))
+    for (TClassTD* c : *ClassList())
       if (IsClassOnThisPeriod(c, APeriod) && c->TeacherFromPeriod(APeriod) == teacher && !found.contains(c))
         found.append(c);
   }

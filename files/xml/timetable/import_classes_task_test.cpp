@@ -267,8 +267,8 @@ TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
 }
 
 TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
-  // The sample itself as the source: it holds core lessons only, none of them new, and the students keep
-  // their core and split classes.
+  // The sample itself as the source: it holds core lessons and the 12 split lessons of the MRCG 9SCI, which
+  // the students hold already; the students keep their core and split classes.
   const QString source = QDir(TestEnvironment::NewTempFolder()).filePath("other.TDF9");
   ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), source));
   auto* student = static_cast<TStudentTD*>(StudentTDList->ObjectFromCode("S0005"));
@@ -279,7 +279,7 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
   ASSERT_TRUE(ConnectToV9File(source));
   ASSERT_TRUE(ComparisonDone);
   EXPECT_EQ(RecordCount(), 120);
-  EXPECT_EQ(NoRecordsNew, 0);
+  EXPECT_EQ(NoRecordsNew, 12);
   // One lesson of S0005 made an elective in another roll class in the source.
   ASSERT_TRUE(cdsImport);
   for (cdsImport->First(); !cdsImport->Eof(); cdsImport->Next())
@@ -291,7 +291,7 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
       break;
     }
   ASSERT_TRUE(CompareFiles(true));
-  EXPECT_EQ(NoRecordsNew, 1);
+  EXPECT_EQ(NoRecordsNew, 13);
   ASSERT_TRUE(ImportNewStudentClassesTD());
   EXPECT_EQ(student->GetListClasses().size(), before.size() + 1);
   for (TClassTD* aClass : before) EXPECT_TRUE(student->GetListClasses().contains(aClass));

@@ -161,8 +161,8 @@ TEST_F(MRCGsBandsTask, AdjacentAllocationsAreLeftOnlyWhenTheirRunsFitTheirGroups
   const int periods = rule->NoPeriodsFromGroupList();
   // The cell check keeps the runs within the groups' periods; groups that lost periods since are caught
   // on leaving.
-  EXPECT_FALSE(Type(2, 1, QString::number(periods / 2)));
-  rule->SetDoubles(periods / 2);
+  EXPECT_FALSE(Type(2, 1, QString::number(periods / 2 + 1)));
+  rule->SetDoubles(periods / 2 + 1);
   EXPECT_GT(rule->AdjacentPeriods(), periods);
   Responder().Answer(mrOk);
   EXPECT_FALSE(Leave(TIAdjacentAllocations));

@@ -1827,6 +1827,8 @@ bool UpdateStudentFiles() {
   Progress().PBarPosUp();
   bool result = false;
   if (UpdateStudentFilesTD) {
+    // The students and classes deleted here would leave their lists' look-up tables pointing at them.
+    TIndexScope scope;
     if (StudentTDList) {
       StudentTDList->ClearAllClasses();
       DeleteStudentsFromList(StudentTDList);

@@ -1,11 +1,12 @@
 // The classes sheets of the requirements task on the sample school: created from the data, every class is a
-// non-split class; the sample's groups held twice on one day give the spread compromise, the others hold; a
-// teacher given to a second class in one period shows the clash on both rows.
+// non-split class; a group held twice on one day gives the spread compromise, the others hold; a teacher
+// given to a second class in one period shows the clash on both rows.
 #include <gtest/gtest.h>
 
 #include "files/xml/timetable/requirements_task_fixture_test.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -24,13 +25,20 @@ TEST_F(RequirementsClassesTask, TheSampleGivesSpreadCompromisesAndNoSplitClasses
   EXPECT_EQ(S().NoRequire(), 0);
   Choose("Non-Split Classes");
   ASSERT_EQ(S().NoRequire(), 18);
-  // 7A A and 7A B are held once a day; 7A C twice on Wednesday, 7B A twice on Tuesday and on Friday. The
-  // sample spreads every group as widely as it can, one period a day here.
+  // The sample holds every group once a day: all rows hold.
+  for (int r = 1; r <= S().NoRequire(); ++r)
+    if (r != 15 && r != 18) EXPECT_EQ(Cell("Result", r), "Achieved") << r;
+  // 7A C moved from Tuesday P5 to Wednesday P3, where its teacher, room and roll class are free: twice on
+  // Wednesday.
+  TGroupTD* science7 = ClassGroupList()->Item(2)->fGroup;
+  ASSERT_EQ(science7->RollClassCodeAndBlock(), "7A C");
+  science7->DeletePeriodObjAllocated(PeriodList()->Item(10));
+  science7->AllocatePeriod(PeriodList()->Item(14), true);
+  Click("Refresh");
   EXPECT_EQ(Cell("Result", 1), "Achieved");
   EXPECT_EQ(Cell("Result", 2), "Achieved");
   EXPECT_EQ(Cell("Result", 3), "Compromised");
-  EXPECT_EQ(Cell("Remarks", 3), "Mon P4, Wed P1, Wed P5, Thu P3, Fri P6 (Spread issue on  D3  10211)");
-  EXPECT_EQ(Cell("Remarks", 4), "Tue P2, Tue P6, Wed P4, Fri P1, Fri P5 (Spread issue on  D2 D5  02102)");
+  EXPECT_EQ(Cell("Remarks", 3).toStdString(), "Mon P4, Wed P5, Thu P3, Fri P6, Wed P3 (Spread issue on  D3  10211)");
   // The two 9SCI classes are one group: each row finds both and the other's teacher is not listed.
   EXPECT_EQ(Cell("Result", 15), "Data Incorrect");
   EXPECT_EQ(Cell("Remarks", 15), " An unlisted teacher T2 takes the class 9SCI on Mon P3.");
@@ -45,7 +53,7 @@ TEST_F(RequirementsClassesTask, TheSampleGivesSpreadCompromisesAndNoSplitClasses
       EXPECT_TRUE(S().Row(r).RequireRemarksMessage.contains(" (Spread issue on ")) << r;
     }
   }
-  EXPECT_EQ(compromised, 10);
+  EXPECT_EQ(compromised, 1);
 }
 
 // T8 takes 8MAT (8A B) on Monday P5 and is given 7MAT (7A B) then as well.
@@ -59,11 +67,12 @@ TEST_F(RequirementsClassesTask, ATeacherGivenTwoClassesAtOnceCompromisesBothRows
   Choose("Non-Split Classes");
   ASSERT_TRUE(Type(Column("Teacher(s)"), 2, "T2, T8"));
   Click("Refresh");
-  const QString days = ", Tue P3, Wed P6, Thu P4, Fri P2";
   EXPECT_EQ(Cell("Result", 2), "Compromised");
-  EXPECT_EQ(Cell("Remarks", 2), "Mon P5" + days + ". Clash on: Mon P5: Teacher: T8  8A B (8MAT) clashes with 7A B (7MAT) ");
+  EXPECT_EQ(Cell("Remarks", 2), "Mon P5, Tue P3, Wed P6, Thu P2, Fri P5. Clash on: Mon P5: Teacher: T8  8A B (8MAT) "
+                                "clashes with 7A B (7MAT) ");
   EXPECT_EQ(Cell("Result", 8), "Compromised");
-  EXPECT_EQ(Cell("Remarks", 8), "Mon P5" + days + ". Clash on: Mon P5: Teacher: T8  7A B (7MAT) clashes with 8A B (8MAT) ");
+  EXPECT_EQ(Cell("Remarks", 8), "Mon P5, Tue P3, Wed P6, Thu P4, Fri P2. Clash on: Mon P5: Teacher: T8  7A B (7MAT) "
+                                "clashes with 8A B (8MAT) ");
   // Without the clash both rows hold again.
   maths7->ListClassTeacherEditsRemove(monday5);
   Click("Refresh");

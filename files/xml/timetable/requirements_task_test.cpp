@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <map>
 
+#include "timetable/model/adjacent_allocation_td.h"
 #include "core/number_date_utils.h"
 #include "files/requirements/requirement_files.h"
 #include "files/xml/timetable/requirements_task_fixture_test.h"
@@ -589,8 +590,11 @@ TEST_F(RequirementsTask, BracketedConstraintsAreTestedByKind) {
 }
 
 // The students, subjects, blocked classes and adjacent allocation sheets of the sample read back with
-// their results: the sample's one adjacency rule asks for a double that its allocation does not make.
+// their results: the sample's one adjacency rule, asked here for two doubles, finds the one its allocation
+// makes.
 TEST_F(RequirementsTask, TheStudentsSubjectsBlockedAndAdjacentSheetsOfTheSample) {
+  ASSERT_EQ(AdjacentAllocationTDList->Count(), 1);
+  AdjacentAllocationTDList->Item(0)->SetDoubles(2);
   ShowRequirements();
   const struct {
     const char* sheet;
@@ -613,9 +617,10 @@ TEST_F(RequirementsTask, TheStudentsSubjectsBlockedAndAdjacentSheetsOfTheSample)
   Choose("Adjacent Allocations");
   ASSERT_EQ(S().NoRequire(), 1);
   EXPECT_EQ(Cell("Result", 1), "Compromised");
-  EXPECT_EQ(S().Row(1).RequireRemarksMessage,
-            " Adjacent Groups (Double science) No 1: 7A A, 7A B" + QString(QChar(13)) +
-                " 1 double(s) is needed, but 0 are there." + QString(QChar(13)));
+  EXPECT_EQ(S().Row(1).RequireRemarksMessage.toStdString(),
+            (" Adjacent Groups (Double science) No 1: 7A A, 7A B" + QString(QChar(13)) +
+             " 2 double(s) are needed, but 1 is there." + QString(QChar(13)) + "Starts at Tue P3 7A B & 7A A")
+                .toStdString());
 }
 
 // Sign On/Off marks every row; the copies of the timetable file rotate beside it.

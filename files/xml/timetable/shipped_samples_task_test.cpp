@@ -20,6 +20,10 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/lists/check_entries_td.h"
+#include "timetable/lookahead/allocations_setup.h"
+#include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_td.h"
@@ -57,6 +61,33 @@ QStringList TimetableRecords(const QString& APath) {
   }
   records.sort();
   return records;
+}
+
+// Every family of a timetable file, each record as its fields sorted, the records sorted; a record's own
+// identity in "Timetables" and the time of the save left out.
+QStringList Families(const QString& APath) {
+  pugi::xml_document document;
+  if (!document.load_file(APath.toLocal8Bit().constData())) return {QStringLiteral("unreadable")};
+  QStringList lines;
+  for (pugi::xml_node family : document.document_element().children()) {
+    QStringList records;
+    const auto fields = [](pugi::xml_node item) {
+      QStringList out;
+      for (pugi::xml_node field : item.children())
+        if (QLatin1String(field.name()) != QLatin1String("TimetableID") &&
+            QLatin1String(field.name()) != QLatin1String("DateModified"))
+          out << QString::fromUtf8(field.name()) + "=" + QString::fromUtf8(field.child_value());
+      return out.join(' ');
+    };
+    if (QLatin1String(family.name()) == QLatin1String("Settings"))
+      records << fields(family);
+    else
+      for (pugi::xml_node item : family.children()) records << fields(item);
+    records.sort();
+    for (const QString& record : records) lines << QString::fromUtf8(family.name()) + ": " + record;
+  }
+  lines.sort();
+  return lines;
 }
 
 // The sample timetable opened where it is shipped: its linked options file beside it.
@@ -107,6 +138,31 @@ TEST_F(ShippedTimetable, NoTeacherExceedsALimitAndTheTimetableIsTheOneItsSaveWri
   Project->fFileTD = saved;
   ASSERT_TRUE(TSaveTDControl::SaveData(saved));
   EXPECT_EQ(TimetableRecords(saved).join('\n').toStdString(), shipped.join('\n').toStdString());
+}
+
+// Opened on its own (its students from its own copy), the sample is what its save writes (loads, final
+// loads, names), so it opens unchanged; its own check of the allocations finds nothing, its adjacent
+// allocation kept.
+using LoneSampleTimetable = TSampleTaskTest;
+
+TEST_F(LoneSampleTimetable, OpensUnchangedItsSaveWritesItAsShippedAndItsAllocationsPassTheirCheck) {
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  const QString saved = TestEnvironment::NewTempFolder() + "/saved.tdf9";
+  Project->fFileTD = saved;
+  ASSERT_TRUE(TSaveTDControl::SaveData(saved));
+  const QStringList written = Families(saved), shipped = Families(SourceTreeFile("testdata/timetable/sample.tdf9"));
+  for (const QString& line : written) EXPECT_TRUE(shipped.contains(line)) << "written: " << line.toStdString();
+  for (const QString& line : shipped) EXPECT_TRUE(written.contains(line)) << "shipped: " << line.toStdString();
+
+  ASSERT_EQ(AdjacentAllocationTDList->Count(), 1);
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  QStringList report;
+  CheckEntriesReport(report, false);
+  ASSERT_TRUE(report.contains("ADJACENT ALLOCATION REQUIREMENTS (EXCEEDED WHEN NOT PERMITTED) OR NOT MET"));
+  for (const QString& line : report)
+    if (line.startsWith("      "))
+      EXPECT_TRUE(line == "      Nil" || line.contains("To this point it is OK.")) << line.toStdString();
 }
 
 TEST_F(ShippedTimetable, AutoStaffStaffsTheSampleWithinItsFaculties) {
@@ -185,6 +241,23 @@ TEST_F(ShippedDaily, SixJanuaryCreditsTheCancelledLessonAndMovesTheOtherAndT6Rea
   ASSERT_NE(RoomForTheDay(maths, Period(3)), nullptr);
   EXPECT_EQ(RoomForTheDay(maths, Period(3))->GetCode(), "R5");
   EXPECT_NE(RoomStatusOf(RoomForTheDay(maths, Period(3)), Period(3)), nullptr);
+}
+
+// The daily sample's teachers carry the final loads the published timetable stores, which its save writes.
+TEST_F(ShippedDaily, TeachersCarryTheFinalLoadsOfThePublishedTimetable) {
+  pugi::xml_document document;
+  ASSERT_TRUE(document.load_file(
+      SourceTreeFile("testdata/daily/published/251220090000_260105_sample.ptf9").toLocal8Bit().constData()));
+  int teachers = 0;
+  for (pugi::xml_node item : document.document_element().child("Teachers").children("Teacher")) {
+    const QString code = QString::fromUtf8(item.child_value("Code"));
+    TTeacherDO* teacher = AsTeacherDO(TeacherList()->ItemFromCode(code));
+    ASSERT_NE(teacher, nullptr) << code.toStdString();
+    EXPECT_GT(teacher->fFinalLoad, 0) << code.toStdString();
+    EXPECT_EQ(teacher->fFinalLoad, item.child("FinalLoad").text().as_int()) << code.toStdString();
+    ++teachers;
+  }
+  EXPECT_EQ(teachers, 8);
 }
 
 }  // namespace

@@ -597,8 +597,9 @@ TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLi
     return n;
   };
   StudentTDList->ClearAllClasses();
-  ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));  // the sample's lessons are all core ones
-  EXPECT_EQ(lessons(), 0);
+  // The sample's lessons are core ones but those of the MRCG 9SCI, split ones of its 12 students.
+  ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));
+  EXPECT_EQ(lessons(), 12);
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(true));
   EXPECT_EQ(lessons(), 120);
 
