@@ -78,6 +78,19 @@ void Dump(const QString& AName) {
   }
 }
 
+// The classes sheets report a band allocated in an infeasible manner in an information box, as the large
+// school has one: such a box is answered, any other dialog still stops the run.
+class TBandReports : public TModalResponder {
+public:
+  TModalReply Respond(const TModalRequest& request) override {
+    if (request.kind == TModalRequest::Kind::Message && request.text.startsWith("Band Number ")) return {mrOk, false, {}};
+    return fOthers.Respond(request);
+  }
+
+private:
+  td_bench::TNoDialogs fOthers;
+};
+
 // The frame's display parts, the grid's window shown as on the home page.
 struct TShownDisplay {
   TShownDisplay() {
@@ -215,7 +228,7 @@ public:
   Platform::TPrintRecording recording;
 
 private:
-  td_bench::TNoDialogs fOthers;
+  TBandReports fOthers;
 };
 
 // The recorded pages as text: each page's texts, lines and fills with their places.
@@ -284,7 +297,7 @@ int main(int argc, char** argv) {
   });
   UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
-  td_bench::TNoDialogs responder;
+  TBandReports responder;
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   InstallMarlowickStartUp();
