@@ -35,7 +35,6 @@
 #include "core/base_lists.h"
 #include "core/base_name_list.h"
 #include "timetable/model/objects_td.h"
-#include "timetable/model/reg_t.h"
 #include "timetable/requirements/requirement_sheet_routines.h"
 #include "timetable/requirements/requirement_sheets.h"
 #include "ui/dialogs/select_item_form.h"
@@ -94,8 +93,7 @@ private:
 // The frame's display parts, the grid's window shown as on the home page.
 struct TShownDisplay {
   TShownDisplay() {
-    RegCore = new TRegCore;
-    RegT = new TRegT;
+    RegCore = new TRegCore;  // the timetable settings come with the model
     HeaderF = new THeaderF;
     MemoF = new TMemoF;
     CreateSelectItemForms(nullptr);
