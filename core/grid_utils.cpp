@@ -129,7 +129,10 @@ void WidenTo(TAdvStringGrid* sg, int acol, int width) {
 }
 
 void AutoSizeWithMinimum(TAdvStringGrid* sg, int MinWidth) {
-  sg->AutoSizeColumns();
+  {
+    const TGridReadPass pass(sg);
+    sg->AutoSizeColumns();
+  }
   for (int col = 0; col < sg->ColCount(); ++col) WidenTo(sg, col, MinWidth);
 }
 
@@ -296,7 +299,10 @@ void sgFormatListing(TAdvStringGrid* sg, int arow, int AFixedCols, int AFixedRow
   sgFixedColsRowsColor(sg, AFixedCols, AFixedRows);
   sgRowCount(sg, arow);
   sgAutoSizeColumns(sg);
-  if (sg->MultiLineCells()) sg->AutoSizeRows();
+  if (sg->MultiLineCells()) {
+    const TGridReadPass pass(sg);
+    sg->AutoSizeRows();
+  }
 }
 
 void sgAutoSizeColumns(TAdvStringGrid* asg) {
@@ -309,7 +315,10 @@ void sgAutoSizeColumnsTimetable(TAdvStringGrid* asg) {
 
 void sgSizeColumnMinimum(TAdvStringGrid* asg, int acol, int MinWidth) {
   if (!asg || acol < 0 || acol >= asg->ColCount()) return;
-  asg->AutoSizeCol(acol);
+  {
+    const TGridReadPass pass(asg);
+    asg->AutoSizeCol(acol);
+  }
   WidenTo(asg, acol, MinWidth);
 }
 
@@ -472,11 +481,47 @@ int sgCol0Number(TAdvStringGrid* sg, int arow) { return Str::StrToIntDef(Str::Tr
 
 QString sgCellValueAboveCol0(TAdvStringGrid* sg, int arow) {
   if (!sg || arow < sg->FixedRows() || arow >= sg->RowCount()) return {};
+  if (TGridReadPass* pass = TGridReadPass::Over(sg)) {
+    const int row = pass->RowAboveCol0(arow);
+    return row < 0 ? QString() : Str::Trim(sg->CellRef(0, row));
+  }
   for (int row = arow; row >= 0; --row) {
     const QString text = Str::Trim(sg->CellRef(0, row));
     if (!text.isEmpty()) return text;
   }
   return {};
+}
+
+namespace {
+TGridReadPass* gReadPass = nullptr;  // the innermost open pass
+quint64 gReadPasses = 0;
+}  // namespace
+
+TGridReadPass::TGridReadPass(const TAdvStringGrid* asg) : fGrid(asg), fOuter(gReadPass), fSerial(++gReadPasses) {
+  gReadPass = this;
+}
+
+const TGridReadPass* TGridReadPass::Innermost() { return gReadPass; }
+
+TGridReadPass::~TGridReadPass() { gReadPass = fOuter; }
+
+TGridReadPass* TGridReadPass::Over(const TAdvStringGrid* asg) {
+  for (TGridReadPass* pass = gReadPass; pass; pass = pass->fOuter)
+    if (pass->fGrid == asg) return pass;
+  return nullptr;
+}
+
+int TGridReadPass::RowAboveCol0(int arow) {
+  if (!fMade) {
+    fMade = true;
+    fAbove.assign(size_t(fGrid->RowCount()), -1);
+    int last = -1;
+    for (int row = 0; row < fGrid->RowCount(); ++row) {
+      if (!Str::Trim(fGrid->CellRef(0, row)).isEmpty()) last = row;
+      fAbove[size_t(row)] = last;
+    }
+  }
+  return arow >= 0 && arow < int(fAbove.size()) ? fAbove[size_t(arow)] : -1;
 }
 
 int sgRowLastCellValue(TAdvStringGrid* sg, int acol) {

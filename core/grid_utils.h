@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 #include "platform/colors.h"
 
@@ -62,7 +63,30 @@ int sgSumColumn(TAdvStringGrid* sg, int acol, int StartRow, int EndRow);
 QString sgSumColumnFloat(TAdvStringGrid* sg, int acol, int StartRow, int EndRow);
 QString sgStrValueFromCol0(TAdvStringGrid* sg, int arow);
 int sgCol0Number(TAdvStringGrid* sg, int arow);
+// The first non-empty trimmed text of column 0 at or above the row; empty outside the data rows.
 QString sgCellValueAboveCol0(TAdvStringGrid* sg, int arow);
+// Open while a grid is only read, as when its columns are sized and every cell's look is asked: the
+// grid's column-0 texts above each row are found in one walk down the column instead of one walk a cell.
+class TGridReadPass {
+public:
+  explicit TGridReadPass(const TAdvStringGrid* asg);
+  ~TGridReadPass();
+  TGridReadPass(const TGridReadPass&) = delete;
+  TGridReadPass& operator=(const TGridReadPass&) = delete;
+  // The pass open over the grid, else null; the innermost pass open over any grid, else null.
+  static TGridReadPass* Over(const TAdvStringGrid* asg);
+  static const TGridReadPass* Innermost();
+  // Different for every pass made, so that what a look rule found for one pass is not taken for another's.
+  quint64 Serial() const { return fSerial; }
+  int RowAboveCol0(int arow);  // the row sgCellValueAboveCol0 reads; -1 for none
+
+private:
+  const TAdvStringGrid* fGrid;
+  TGridReadPass* fOuter;
+  quint64 fSerial;
+  std::vector<int> fAbove;  // made at the first question
+  bool fMade = false;
+};
 int sgRowLastCellValue(TAdvStringGrid* sg, int acol);
 int sgRowZeroColContains(TAdvStringGrid* sg, const QString& value);
 bool sgColumnHeaderCheck(TAdvStringGrid* sg, int acol, const QString& value);

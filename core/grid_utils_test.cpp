@@ -369,6 +369,34 @@ TEST_F(GridUtils, CellsAndColumnZeroLookUps) {
   EXPECT_FALSE(sgColumnHeaderCheck(asg, 2, "Name"));
 }
 
+// Sizing asks every cell's look, and a look that reads the text above in column 0 would walk up its
+// block for every cell: inside a read pass the answers come from one walk down the column, unchanged.
+TEST_F(GridUtils, AReadPassAnswersTheTextAboveColumn0AsTheWalk) {
+  Rows(asg, {{"Corner", "A"}, {"", "a"}, {" 7A ", "b"}, {"", "c"}, {"  ", "d"}, {"7B", "e"}, {"", "f"}});
+  asg->SetFixedRows(1);
+  QStringList walked;
+  for (int row = -1; row <= asg->RowCount(); ++row) walked << sgCellValueAboveCol0(asg, row);
+  TAdvStringGrid other;
+  other.SetRowCount(3);
+  other.SetCells(0, 1, "9C");
+  {
+    const TGridReadPass pass(asg);
+    {
+      const TGridReadPass inner(&other);
+      EXPECT_EQ(TGridReadPass::Innermost(), &inner);
+      EXPECT_NE(inner.Serial(), pass.Serial());
+      EXPECT_EQ(TGridReadPass::Over(asg), &pass);
+      EXPECT_EQ(sgCellValueAboveCol0(&other, 2), "9C");
+    }
+    for (int row = -1; row <= asg->RowCount(); ++row)
+      EXPECT_EQ(sgCellValueAboveCol0(asg, row), walked[row + 1]) << row;
+  }
+  EXPECT_EQ(TGridReadPass::Over(asg), nullptr);
+  EXPECT_EQ(walked[3], "7A");
+  EXPECT_EQ(walked[5], "7A");
+  EXPECT_EQ(walked[2], "Corner");
+}
+
 TEST_F(GridUtils, SearchesOfTheDataArea) {
   Rows(asg, {{"", "A", "B", "C"}, {"1", "x", "Maths", ""}, {"2", "Maths", "y", "Maths"}, {"3", "", "z", "Maths"}});
   sgCellFromSt(asg, "Maths");

@@ -382,6 +382,8 @@ void SetTheNumberPrint(int No) {
   SetTheNumberPrintRow(No);
 }
 
+TPrintAllWalk::TPrintAllWalk() : display(MainAsg()) {}
+
 TAdvStringGrid* CreatePrintAllLists(TAdvStringGrid* Asg, int ASheet) {
   SetTheNumberPrint(ASheet);
   PrintStringGrid(Asg);
@@ -492,6 +494,7 @@ void PrintAllGridsInSamePage(TAdvStringGrid* APrint, TAdvStringGrid* ATmp) {
   PrintAllInOnePageGridCount.assign(SheetCounter, 0);
   PrintAllInOnePageCellProperties.clear();
   int fixedRows = 0, fixedCols = 0;
+  const TPrintAllWalk walk;
   for (int s = 1; s <= SheetCounter; ++s) {
     SheetNo = s;
     sgClear(ATmp);

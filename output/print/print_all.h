@@ -7,8 +7,19 @@
 #include <vector>
 
 #include "platform/colors.h"
+#include "platform/grid/grid_update_batch.h"
+#include "timetable/model/period_lookup_index_td.h"
 
 class TAdvStringGrid;
+
+// Held while the items of an "All" output are made current one after another: each item's list is
+// rebuilt on the display, whose look the print reads, but the display's window follows once, after the
+// walk; and the timetable's period look-ups are indexed once for the whole walk.
+struct TPrintAllWalk {
+  TPrintAllWalk();
+  TGridUpdateBatch display;
+  TPeriodLookupScope lookups;
+};
 
 // The stacked listings of the last PrintAllGridsInSamePage: one heading and one row count each.
 extern QStringList PrintAllInOnePageHeader;

@@ -16,6 +16,7 @@
 #include "output/print/person_print_forms.h"
 #include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_update_batch.h"
 #include "platform/modal_service.h"
 #include "timetable/model/reg_t.h"
 #include "daily/model/misc_do.h"
@@ -429,6 +430,7 @@ void PrintStringGridExtraColumns(TAdvStringGrid* Asg, bool AAdd, int ACount) {
 void PrintStringGrid(TAdvStringGrid* Asg) {
   if (!Asg || !Project) return;
   const TModule module = Project->GetModule();
+  const TGridUpdateBatch batch(Asg);
   switch (GridSource) {
     case gsSuppAsg: {
       sgClear(Asg);

@@ -268,19 +268,25 @@ void TAdvStringGridView::ApplySizes() {
   for (int band = 0; band < bnCount; ++band) {
     TGridTableView* view = fBands[band];
     const TGridTableModel* model = fModels[band];
+    // A header repaints the part a resized section moves, finding its place by adding up the sections
+    // before it; held back, it sizes every section in one pass and repaints once.
     QHeaderView* across = view->horizontalHeader();
+    QHeaderView* down = view->verticalHeader();
+    across->setUpdatesEnabled(false);
+    down->setUpdatesEnabled(false);
     for (int col = 0; col < model->columnCount(); ++col) {
       const int gridCol = model->FirstCol() + col;
       const int width = fGrid->IsHiddenColumn(gridCol) ? 0 : fGrid->ColWidths(gridCol);
       view->setColumnHidden(col, width == 0);
       if (width > 0 && across->sectionSize(col) != width) across->resizeSection(col, width);
     }
-    QHeaderView* down = view->verticalHeader();
     if (down->defaultSectionSize() != fGrid->DefaultRowHeight()) down->setDefaultSectionSize(fGrid->DefaultRowHeight());
     for (int row = 0; row < model->rowCount(); ++row) {
       const int height = fGrid->RowHeights(model->FirstRow() + row);
       if (down->sectionSize(row) != height) down->resizeSection(row, height);
     }
+    across->setUpdatesEnabled(true);
+    down->setUpdatesEnabled(true);
   }
   const int fixedWidth = fGrid->FixedWidth();
   const int fixedHeight = fGrid->FixedHeight();

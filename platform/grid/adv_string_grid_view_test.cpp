@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QValidator>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -256,6 +257,23 @@ TEST_F(GridView, HeadingsStayWhileTheBodyScrollsWithoutNewModels) {
   EXPECT_EQ(grid.Row(), 6);
   EXPECT_EQ(grid.Col(), colTeacher);
   EXPECT_EQ(view->ModelResets(), resets);
+}
+
+// A long list of rows of several heights: every section takes its size in one resync, and the
+// headers paint again afterwards.
+TEST_F(GridView, ManyRowsOfTheirOwnHeightsAreSizedInOneResync) {
+  grid.BeginUpdate();
+  grid.SetRowCount(5000);
+  for (int row = 1; row < grid.RowCount(); ++row) grid.SetRowHeights(row, 18 + row % 3 * 7);
+  grid.SetColWidths(colCode, 91);
+  grid.EndUpdate();
+  QApplication::processEvents();
+  QHeaderView* down = view->BodyView()->verticalHeader();
+  for (int row : {1, 2, 3, 2500, 4999}) EXPECT_EQ(down->sectionSize(row - grid.FixedRows()), 18 + row % 3 * 7) << row;
+  EXPECT_EQ(down->sectionPosition(3), 25 + 32 + 18);  // rows 1 to 3 before row 4
+  EXPECT_EQ(view->BodyView()->horizontalHeader()->sectionSize(colCode - grid.FixedCols()), 91);
+  EXPECT_TRUE(down->updatesEnabled());
+  EXPECT_TRUE(view->BodyView()->horizontalHeader()->updatesEnabled());
 }
 
 TEST_F(GridView, ScreenshotShowsColoursMergesAndFrozenHeadings) {

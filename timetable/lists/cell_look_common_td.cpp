@@ -1,6 +1,7 @@
 #include "timetable/lists/cell_look_common_td.h"
 
 #include <QColor>
+#include <QHash>
 #include <QLabel>
 
 #include "core/global_values.h"
@@ -80,7 +81,23 @@ bool QuickEditActive() { return QuickEditOn(); }
 
 TColor GroupColour(const TClassGroupTD* group, bool brush) { return QColorToColor(group->Colour(brush)); }
 
-TClassGroupTD* GroupOfText(const QString& text) { return ClassGroupObjFromRollClassCodeAndBlockStr(Str::Trim(text)); }
+// While a grid is read in one pass, every cell's group is found from one walk of the class groups.
+TClassGroupTD* GroupOfText(const QString& text) {
+  const QString key = Str::Trim(text);
+  const TGridReadPass* pass = TGridReadPass::Innermost();
+  if (!pass || key.isEmpty() || !ClassGroupList()) return ClassGroupObjFromRollClassCodeAndBlockStr(key);
+  static quint64 madeFor = 0;
+  static QHash<QString, TClassGroupTD*> byText;
+  if (madeFor != pass->Serial()) {
+    madeFor = pass->Serial();
+    byText.clear();
+    for (TClassGroupTD* group : ClassGroupList()->Records()) {
+      const QString name = group->RollClassCodeAndBlock();
+      if (!byText.contains(name)) byText.insert(name, group);  // the first of the list, as the walk finds
+    }
+  }
+  return byText.value(key);
+}
 
 TClassGroupTD* GroupOfCode(const QString& code) {
   return ClassGroupList() ? ClassGroupList()->ItemFromCode(Str::Trim(code)) : nullptr;

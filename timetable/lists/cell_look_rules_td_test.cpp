@@ -4,6 +4,7 @@
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
+#include "timetable/lists/cell_look_common_td.h"
 #include <QLabel>
 
 #include "platform/grid/adv_string_grid.h"
@@ -362,6 +363,27 @@ TEST_F(CellLookRulesTD, CountedDuplicatesAnswerAsTheColumnWalk) {
   same();
   grid.SetFixedRows(2);
   same();
+}
+
+// Sizing a grid asks every cell's look: inside a read pass a group is found by its text from one walk of
+// the class groups, with the walk's answers (the first group of a name, none for other texts).
+TEST_F(CellLookRulesTD, GroupsByTextInAReadPassAnswerAsTheWalk) {
+  TRollClassTD* seven = RollClass("7A");
+  TClassGroupTD* first = ClassGroup(seven, 1, 3);
+  ClassGroup(seven, 2, 3);
+  ClassGroup(seven, 1, 2);  // the same text as the first
+  ClassGroup(RollClass("8B"), 1, 3);
+  const QStringList texts = {"7A A", " 7A B ", "8B A", "7A C", "", "  ", "7a a"};
+  QList<TClassGroupTD*> walked;
+  for (const QString& text : texts) walked << LookTD::GroupOfText(text);
+  EXPECT_EQ(walked[0], first);
+  {
+    const TGridReadPass pass(&grid);
+    for (int k = 0; k < texts.size(); ++k) EXPECT_EQ(LookTD::GroupOfText(texts[k]), walked[k]) << texts[k].toStdString();
+  }
+  TClassGroupTD* added = ClassGroup(RollClass("9C"), 1, 3);  // a later pass sees the groups as they are then
+  const TGridReadPass pass(&grid);
+  EXPECT_EQ(LookTD::GroupOfText("9C A"), added);
 }
 
 TEST_F(CellLookRulesTD, InstallBindsTheTimetableRules) {

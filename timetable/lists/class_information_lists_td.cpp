@@ -163,6 +163,7 @@ void ListTIClassInformationShowAll(TAdvStringGrid* asg) {
   for (int row = 1; row < asg->RowCount(); ++row)
     asg->SetCells(last, row, QString::number(row < totals.size() ? totals[row] : 0));
   sgFixedColsRowsColor(asg, 1, 1);
+  const TGridReadPass pass(asg);
   asg->AutoSizeRows();
   sgAutoSizeColumns(asg);
 }

@@ -24,6 +24,7 @@
 #include "timetable/model/class_td.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/methods_clash_codes_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/class_group_td.h"
@@ -406,7 +407,10 @@ void TheSuppListAsgTD(TAdvStringGrid* asg) {
     if (asg == GetSuppListAsg()) SupplistVisibleFalse();
     return;
   }
-  SuppTask(CurrentTask())->fill(asg);
+  {
+    TPeriodLookupScope lookups;
+    SuppTask(CurrentTask())->fill(asg);
+  }
   if (asg == GetSuppListAsg()) {
     SuppListShowGrid();
     SuppListTitle(TheSuppListTitleTD(false));

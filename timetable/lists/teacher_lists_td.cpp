@@ -8,6 +8,7 @@
 #include "core/number_date_utils.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_update_batch.h"
 #include "core/reg_core.h"
 #include "ui/frame/task_tree_td.h"
 #include "timetable/model/faculty_td.h"
@@ -95,22 +96,6 @@ int WriteTeacherRows(TAdvStringGrid* asg, const std::vector<int>& fields, bool i
   return row;
 }
 
-// Holds the grid's view back while a list is written: it follows once, at the end.
-class TBatch {
-public:
-  explicit TBatch(TAdvStringGrid* asg) : fAsg(asg) {
-    if (fAsg) fAsg->BeginUpdate();
-  }
-  ~TBatch() {
-    if (fAsg) fAsg->EndUpdate();
-  }
-  TBatch(const TBatch&) = delete;
-  TBatch& operator=(const TBatch&) = delete;
-
-private:
-  TAdvStringGrid* fAsg;
-};
-
 // The teacher list after clearing the grid, or null after showing that there are no teachers.
 TTeacherTDList* ClearedForTeachers(TAdvStringGrid* asg) {
   if (!asg) return nullptr;
@@ -134,7 +119,7 @@ template <class TItem>
 void ListTeacherMemberships(TAdvStringGrid* asg, const QList<TItem*>& items,
                             const std::function<bool(TItem*, const TTeacherTD*)>& isMember,
                             const std::function<QString(TItem*, const TTeacherTD*)>& cellText) {
-  const TBatch batch(asg);
+  const TGridUpdateBatch batch(asg);
   sgClear(asg);
   sgGridHeadings({QStringLiteral("No"), QStringLiteral("Teacher")}, asg);
   asg->SetColCount(3);
@@ -198,7 +183,7 @@ QString TeacherNamesValue(const TTeacherTD* t, int field) {
 // Columns come from the column map, so a spare-field title that repeats another heading is only a
 // caption: each value still goes into its own field's column.
 void ListTITeacherNames(TAdvStringGrid* asg) {
-  const TBatch batch(asg);
+  const TGridUpdateBatch batch(asg);
   TTeacherTDList* teachers = ClearedForTeachers(asg);
   if (!teachers) return;
   const std::vector<int> fields = TeacherNamesShownFields();
@@ -212,7 +197,7 @@ void ListTITeacherNames(TAdvStringGrid* asg) {
 }
 
 void ListTITeacherSort(TAdvStringGrid* asg) {
-  const TBatch batch(asg);
+  const TGridUpdateBatch batch(asg);
   TTeacherTDList* teachers = ClearedForTeachers(asg);
   if (!teachers) return;
   sgGridHeadings(TeacherNamesHeadings(), asg);
@@ -245,7 +230,7 @@ void ListTITeacherFaculties(TAdvStringGrid* asg) {
 
 void ListTITeacherFacultyGroups(TAdvStringGrid* asg) {
   if (!asg) return;
-  const TBatch batch(asg);
+  const TGridUpdateBatch batch(asg);
   TFacultyGroupTDList* groups = FacultyGroupList();
   if (!groups || groups->IsEmpty()) {
     sgNilData(asg, QStringLiteral("No faculty groups have been entered."));

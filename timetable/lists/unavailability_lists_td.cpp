@@ -59,6 +59,7 @@ void Finish(TAdvStringGrid* asg, int ARows, const QString& AEmpty) {
   asg->SetRowCount(ARows + 1);
   asg->SetFixedCols(2);
   asg->SetFixedRows(1);
+  const TGridReadPass pass(asg);  // the group columns' looks find each group by its text
   asg->AutoSizeColumns();
 }
 

@@ -17,6 +17,7 @@
 #include "platform/client_data_set.h"
 #include "platform/exception_names.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_update_batch.h"
 #include "platform/modal_service.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
@@ -260,6 +261,7 @@ void MainListColRow() {
 void TheListAsg(TAdvStringGrid* asg) {
   if (!asg) return;
   ModalService::TBusyCursor busy;
+  const TGridUpdateBatch batch(asg);
   sgClear(asg);
   try {
     ModuleListAsg(asg);
@@ -283,15 +285,20 @@ void SuppList() {
   TSuppListF* pane = GetSuppList();
   if (pane && SuppListShown()) {
     TAdvStringGrid* sg = GetSuppListAsg();
-    sgClear(sg);
-    // The viewer shows the pane itself, and only for a list it fills there.
-    if (ProjectModule() == QV)
-      pane->hide();
-    else
-      pane->show();
-    SuppListShowGrid();
-    sg->RemoveAllComments();
-    if (const QString failure = FailureOf([&] { ModuleSuppList(sg); }); !failure.isEmpty()) sgNilData(sg, failure);
+    QString failure;
+    {
+      const TGridUpdateBatch batch(sg);
+      sgClear(sg);
+      // The viewer shows the pane itself, and only for a list it fills there.
+      if (ProjectModule() == QV)
+        pane->hide();
+      else
+        pane->show();
+      SuppListShowGrid();
+      sg->RemoveAllComments();
+      failure = FailureOf([&] { ModuleSuppList(sg); });
+    }
+    if (!failure.isEmpty()) sgNilData(sg, failure);
   }
   if (ProjectModule() == QV && pane && pane->x() == 0 && RegCore) RegCore->SetSuppListAlign();
   if (main) main->SetLeftCol(leftCol);

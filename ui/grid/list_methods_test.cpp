@@ -1,16 +1,19 @@
 #include "ui/grid/list_methods.h"
 
 #include <QPlainTextEdit>
+#include <QTableView>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
 #include "core/grid_utils.h"
 #include "core/text_utils.h"
 #include "platform/client_data_set.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "platform/modal_service.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/memo_form.h"
 #include "ui/frame/task_change.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "testing/scripted_responder.h"
 #include "daily/model/reg_d.h"
 #include "timetable/lists/name_lists_td.h"
@@ -277,6 +280,41 @@ TEST_F(ListMethods, FailedSupplementaryListIsReportedAndTheMainGridKeepsItsPlace
   ListRoutinesForTests.TheSuppList = [](TAdvStringGrid*) { FAIL() << "not built"; };
   SuppList();
   EXPECT_TRUE(sg2ClickActive);
+}
+
+// --- Batches ------------------------------------------------------------------------------------------
+
+// A list written a row and a merged block at a time into a shown grid: the view follows once, when the
+// list is done, and shows the list's last shape and blocks.
+TEST_F(ListMethods, ShownGridsFollowEachListOnceWhenItIsWritten) {
+  Task(TIRoomList);
+  TAdvStringGridView* view = asgF->CreateView();
+  view->resize(600, 400);
+  view->show();
+  ASSERT_NE(SuppListF->asgView, nullptr);
+  const auto rowByRow = [](TAdvStringGrid* sg) {
+    sg->SetColCount(4);
+    for (int row = 1; row <= 30; ++row) {
+      sg->SetRowCount(row + 1);
+      sg->SetCells(0, row, QString::number(row));
+      if (row % 2 == 0) sg->MergeCells(1, row - 1, 2, 2);
+    }
+  };
+  ListRoutinesForTests.TheListAsg = rowByRow;
+  ListRoutinesForTests.TheSuppList = rowByRow;
+  for (TAdvStringGridView* shown : {view, SuppListF->asgView}) {
+    const int resets = shown->ModelResets();
+    if (shown == view)
+      TheListAsg(asg);
+    else
+      SuppList();
+    EXPECT_LE(shown->ModelResets() - resets, 2);
+    const TAdvStringGrid* grid = shown->Grid();
+    ASSERT_EQ(grid->RowCount(), 31);
+    EXPECT_EQ(shown->BodyView()->model()->rowCount(), grid->RowCount() - grid->FixedRows());
+    EXPECT_EQ(shown->BodyView()->rowSpan(29 - grid->FixedRows(), 1 - grid->FixedCols()), 2);
+    EXPECT_EQ(shown->BodyView()->columnSpan(29 - grid->FixedRows(), 1 - grid->FixedCols()), 2);
+  }
 }
 
 // --- Add mode on an empty list ------------------------------------------------------------------------

@@ -20,6 +20,7 @@
 #include "output/print/print_all.h"
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "platform/office/print_surface.h"
 #include "platform/radio_group.h"
 #include "files/xml/timetable/linked_options_file_test.h"
@@ -37,6 +38,7 @@
 #include "ui/dialogs/select_item_form.h"
 #include "ui/frame/home_page_hooks.h"
 #include "ui/frame/notes_form.h"
+#include "ui/grid/a_string_grid_form.h"
 
 namespace {
 
@@ -217,6 +219,41 @@ TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
     EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString() << "\n" << stacked.mid(0, 12).join("|").toStdString();
   }
   EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+}
+
+// Printing all teachers rebuilds the display for each teacher, whose look the pages read; the display's
+// window follows once after the walk, however many teachers there are.
+TEST_F(PrintTask, PrintAllRebuildsTheDisplayWhoseWindowFollowsOnce) {
+  TAdvStringGridView* view = asgF->CreateView();
+  view->resize(800, 600);
+  view->show();
+  const auto resetsPrintingAll = [&](int count) {
+    Show(TRIndividualTeacherTimetables);
+    TBaseNameList* teachers = BaseListTask();
+    teachers->SetIncluded(false);
+    QStringList codes;
+    for (int k = 0; k < count; ++k) codes << teachers->Items(k)->GetCode();
+    teachers->SetIncludedFromCode(codes);
+    Show(TRIndividualTeacherTimetables);
+    int resets = -1;
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = qobject_cast<TPrintF*>(request.form);
+      if (!form) return TModalReply{mrCancel, false, {}};
+      RecordPaper(form);
+      Responder().Answer(mrYes);  // each listing on a different page
+      const int before = view->ModelResets();
+      form->sbPrintAll->click();
+      resets = view->ModelResets() - before;
+      return TModalReply{mrCancel, false, {}};
+    });
+    FileSeams.PrintGridClick();
+    EXPECT_GE(fRecording.pages, count);
+    return resets;
+  };
+  ASSERT_GE(TeacherList()->Count(), 5);
+  const int two = resetsPrintingAll(2);
+  EXPECT_GT(two, 0);
+  EXPECT_EQ(resetsPrintingAll(5), two);
 }
 
 // Item k of an "All" output made current by the task's own rule: teachers past blank rows, two screen
