@@ -25,6 +25,7 @@
 #include "files/xml/key_hash.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/timetable/timetable_references.h"
 #include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
 #include "core/project.h"
@@ -385,7 +386,21 @@ QDateTime Serial(double value) { return XMLValue::DateTimeFromSerial(value); }
 
 // A reference the file cannot resolve: the record is read without it, and a note names both.
 void NoteDangling(const QString& family, const QString& record, const QString& what, const QString& guid) {
-  slNotesAdd(QStringLiteral("%1 \"%2\": %3 %4 is not in the file.").arg(family, record, what, guid));
+  slNotesAdd(DanglingText(family, record, what, guid));
+}
+
+// Before the model reads a record: records that cannot be read as the file has them end the read, naming
+// them; records read with a reference empty, or under a new ID, are noted.
+void TakeIdentities() {
+  const TIdentityCheck& check = Mapper().Identities();
+  if (!check.refused.isEmpty()) {
+    constexpr qsizetype kNamed = 20;
+    QStringList lines = check.refused.mid(0, kNamed);
+    if (check.refused.size() > kNamed) lines << QStringLiteral("... and %1 more.").arg(check.refused.size() - kNamed);
+    throw EXMLError(QStringLiteral("The file was not opened, as these records cannot be read as it has them:\r") +
+                    lines.join(QLatin1Char('\r')));
+  }
+  for (const QString& text : check.renamed + check.kept) slNotesAdd(text);
 }
 
 // Runs steps while every earlier one succeeded.
@@ -441,7 +456,8 @@ bool ReadPublished(const QString& filePath, bool viewer) {
 bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
   TIndexScope scope;
   try {
-    NewTDDataModelMapper().Open(filePath, false);
+    NewTDDataModelMapper().Open(filePath, false, true);
+    TakeIdentities();
     const TKeptWalksScope keptWalks;
     TChain chain;
     chain.Run({[newFile] { return newFile || ReadSettings(); }, ReadDays, ReadYearLevels, ReadRollClasses,
