@@ -10,6 +10,7 @@
 #include <utility>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -403,6 +404,14 @@ void TakeIdentities() {
   for (const QString& text : check.renamed + check.kept) slNotesAdd(text);
 }
 
+// The opening error with its cause: the file's fault, or loads that add up past what an integer holds.
+void ShowOpeningFailure(const std::exception& failure, const QString& filePath) {
+  QString reason = ReadFailureReason(failure, filePath);
+  if (reason.isEmpty() && dynamic_cast<const std::overflow_error*>(&failure))
+    reason = QStringLiteral("Loads in the file add up to more than can be counted (%1).").arg(failure.what());
+  ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+}
+
 // Runs steps while every earlier one succeeded.
 class TChain {
 public:
@@ -493,8 +502,7 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
     slNotesClear();
     return chain.Ok();
   } catch (const std::exception& failure) {
-    const QString reason = ReadFailureReason(failure, filePath);
-    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    ShowOpeningFailure(failure, filePath);
     return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
@@ -513,7 +521,27 @@ bool TReadTDControl::ReadDataDO(const QString& filePath) {
   return ReadPublished(filePath, false);
 }
 
-bool TReadTDControl::ReadDataQV(const QString& filePath) { return ReadPublished(filePath, true); }
+namespace {
+
+QString& FailureQV() {
+  static QString failure;
+  return failure;
+}
+
+}  // namespace
+
+bool TReadTDControl::ReadDataQV(const QString& filePath) {
+  FailureQV().clear();
+  try {
+    return ReadPublished(filePath, true);
+  } catch (const std::exception& failure) {
+    FailureQV() = ReadFailureReason(failure, filePath);
+    if (FailureQV().isEmpty()) FailureQV() = QString::fromUtf8(failure.what());
+    throw;
+  }
+}
+
+QString TReadTDControl::LastFailureQV() { return FailureQV(); }
 
 bool TReadTDControl::ReadDataSO(const QString& filePath) {
   TIndexScope scope;
@@ -1659,8 +1687,7 @@ bool TReadTDControl::RefreshTeachersAndRooms(const QString& filePath) {
         DeleteRoomObjFromLists);
     return true;
   } catch (const std::exception& failure) {
-    const QString reason = ReadFailureReason(failure, filePath);
-    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    ShowOpeningFailure(failure, filePath);
     return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);

@@ -296,6 +296,25 @@ TEST_F(TimetableFile, AMissingTypedElementEndsTheReadWithTheOpeningError) {
       << Responder().LastText().toStdString();
 }
 
+// Loads that add up past what a load holds end the read with the opening error and that cause.
+TEST_F(TimetableFile, AnOverflowingLoadEndsTheReadWithItsCause) {
+  const QString path = Copy("sample.tdf9");
+  QString text = QString::fromUtf8(ReadBytes(path));
+  const QString group = "<ClassGroupID>{0000000A-0000-4000-8000-000000000001}</ClassGroupID>";
+  const qsizetype at = text.indexOf("<Load>100</Load>", text.indexOf(group));
+  ASSERT_GT(at, 0);
+  text.replace(at, 16, "<Load>2147483647</Load>");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.toUtf8());
+  file.close();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Open(path));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path +
+                                        "\rLoads in the file add up to more than can be counted (Arithmetic overflow).")
+      << Responder().LastText().toStdString();
+}
+
 TEST_F(TimetableFile, ADanglingDocumentReferenceIsNotedAndTheFileOpens) {
   TNotesF notes;
   NotesF = &notes;
