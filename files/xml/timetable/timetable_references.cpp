@@ -9,11 +9,15 @@
 #include <vector>
 
 #include "core/system_services.h"
+#include "files/xml/key_hash.h"
 #include "files/xml/timetable/timetable_binding.h"
 
 namespace {
 
-using TKeys = std::unordered_set<std::string_view>;
+struct TKeyHash {
+  size_t operator()(std::string_view AKey) const { return size_t(KeyHash(AKey)); }
+};
+using TKeys = std::unordered_set<std::string_view, TKeyHash>;
 
 // An element's name as words: "RollClass" "Roll class", "RURReference" "RUR reference", "MRCGClassGroup"
 // "MRCG class group".
@@ -47,10 +51,6 @@ std::string_view ViewOf(const TXMLFieldView& AView) {
   return AView.text ? std::string_view(AView.text, size_t(AView.size)) : std::string_view();
 }
 
-QString TextOf(const TXMLFieldView& AView) {
-  return AView.text ? QString::fromUtf8(AView.text, AView.size) : QString();
-}
-
 // Each record of a family with the texts of the named fields, and the stamp and child its element is found by.
 template <class F>
 void VisitRecords(const TXMLElement& ARoot, const TTDFamilyInfo& AInfo, const std::vector<const char*>& ANames,
@@ -81,12 +81,6 @@ std::vector<const char*> KeyNames(const TTDFamilyInfo& AInfo) {
   std::vector<const char*> names{AInfo.keyElement};
   if (HasCode(AInfo)) names.push_back("Code");
   return names;
-}
-
-// The record's code where it has one, else its key.
-QString RecordLabel(const TXMLFieldView* AViews, bool AHasCode) {
-  const QString code = AHasCode ? TextOf(AViews[1]).trimmed() : QString();
-  return code.isEmpty() ? TextOf(AViews[0]) : code;
 }
 
 bool IsKeyed(const TTDFamilyInfo& AInfo) { return AInfo.keyElement && AInfo.kind == TTDIndexKind::Simple; }
@@ -130,8 +124,9 @@ QString DanglingText(const QString& family, const QString& record, const QString
 
 TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
   TIdentityCheck check;
-  // The keys of every keyed family (in place: the document is not changed before the end), and the later
-  // records that repeat one, with the first's label.
+  // One walk of each family reads its keys and references in place (the document does not change before the
+  // end): the keys of every keyed family, the later records that repeat one with the first's label, and
+  // every reference met, resolved once all keys are known.
   struct TFirst {
     int position;
     std::string_view code;
@@ -142,52 +137,34 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     std::string_view key;
     QString label, firstLabel;
   };
-  std::array<std::unordered_map<std::string_view, TFirst>, kTDFamilyCount> keys;
+  // Each reference field with the families it may name.
+  struct TReference {
+    const char* field;
+    int target;
+    int other;  // a second family it may name, or -1
+  };
+  struct TMet {
+    int family, reference;
+    std::string_view key, recordKey, code;
+  };
+  std::array<std::unordered_map<std::string_view, TFirst, TKeyHash>, kTDFamilyCount> keys;
   std::array<TKeys, kTDFamilyCount> repeated;
+  std::array<std::vector<TReference>, kTDFamilyCount> referencesOf;
   std::vector<TRepeat> repeats;
-  for (int family = 0; family < kTDFamilyCount; ++family) {
-    const TTDFamilyInfo& info = kTDFamilies[family];
-    if (!IsKeyed(info)) continue;
-    const bool hasCode = HasCode(info);
-    // A record is named by its code, or by its place in the family.
-    const auto label = [&](std::string_view code, int position) {
-      const QString text = QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed();
-      return text.isEmpty() ? QStringLiteral("%1 of %2").arg(position).arg(info.collection) : text;
-    };
-    int position = 0;
-    VisitRecords(ARoot, info, KeyNames(info),
-                 [&](const TXMLElement& items, const void* child, quint64 stamp, const TXMLFieldView* v) {
-                   const std::string_view key = ViewOf(v[0]);
-                   ++position;
-                   if (key.empty() || v[0].state == TXMLTextState::NotSingleText) return;
-                   const std::string_view code = hasCode ? ViewOf(v[1]) : std::string_view();
-                   const auto [first, fresh] = keys[size_t(family)].try_emplace(key, TFirst{position, code});
-                   if (fresh) return;
-                   repeated[size_t(family)].insert(key);
-                   repeats.push_back({family, items.ChildOfWalk(child, stamp), key, label(code, position),
-                                      label(first->second.code, first->second.position)});
-                 });
-  }
-  // The references of every family: those that name no record, and the keys named.
-  std::array<TKeys, kTDFamilyCount> named;
+  std::vector<TMet> met;
   const int classGroups = FamilyOfKey("ClassGroupID"), teachers = FamilyOfKey("TeacherID"),
             classes = FamilyOfKey("ClassID");
   for (int family = 0; family < kTDFamilyCount; ++family) {
     const TTDFamilyInfo& info = kTDFamilies[family];
     if (!info.keyElement || !std::strcmp(info.collection, "StudentLessons") || !std::strcmp(info.collection, "Timetables"))
       continue;
-    // Each reference field with the families it may name.
-    struct TReference {
-      const char* field;
-      int target;
-      int other;  // a second family it may name, or -1
-    };
-    std::vector<TReference> references;
+    const bool keyed = IsKeyed(info), hasCode = HasCode(info);
+    std::vector<TReference>& references = referencesOf[size_t(family)];
     for (int i = 0; i < info.fieldCount; ++i) {
       const char* field = info.fields[i].element;
       const size_t length = std::strlen(field);
       if (length < 3 || std::strcmp(field + length - 2, "ID") != 0) continue;
-      if (IsKeyed(info) && std::strcmp(field, info.keyElement) == 0) continue;  // the record's own
+      if (keyed && std::strcmp(field, info.keyElement) == 0) continue;  // the record's own
       if (!std::strcmp(field, "GroupID"))
         references.push_back({field, classGroups, -1});
       else if (!std::strcmp(field, "ReferenceID"))
@@ -195,7 +172,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
       else if (const int target = FamilyOfKey(field); target >= 0 && target != family)
         references.push_back({field, target, -1});
     }
-    if (references.empty()) continue;
+    if (!keyed && references.empty()) continue;
     // A link family's key is one of its references: its text is read once.
     std::vector<const char*> names = KeyNames(info);
     std::vector<size_t> viewOf;
@@ -207,27 +184,46 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
       viewOf.push_back(names.size());
       names.push_back(reference.field);
     }
-    const bool hasCode = HasCode(info);
-    const QString words = Words(QString::fromLatin1(info.item));
-    VisitRecords(ARoot, info, names, [&](const TXMLElement&, const void*, quint64, const TXMLFieldView* v) {
-      for (size_t r = 0; r < references.size(); ++r) {
-        const TReference& reference = references[r];
-        // A text the readers cannot take fails the read by its element.
-        if (v[viewOf[r]].state == TXMLTextState::NotSingleText) continue;
-        const std::string_view key = ViewOf(v[viewOf[r]]);
-        if (key.empty()) continue;
-        for (const int target : {reference.target, reference.other})
-          if (target >= 0 && repeated[size_t(target)].count(key)) named[size_t(target)].insert(key);
-        if (keys[size_t(reference.target)].count(key) ||
-            (reference.other >= 0 && keys[size_t(reference.other)].count(key)))
-          continue;
-        if (NotedByItsReader(info, reference.field)) continue;
-        const QString field = QString::fromLatin1(reference.field);
-        const QString text = DanglingText(words, RecordLabel(v, hasCode), "its " + Inner(Words(field.chopped(2))),
-                                          QString::fromUtf8(key.data(), qsizetype(key.size())));
-        (KeptEmpty(info, reference.field) ? check.kept : check.refused) << text;
-      }
-    });
+    // A record is named by its code, or by its place in the family.
+    const auto label = [&](std::string_view code, int position) {
+      const QString text = QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed();
+      return text.isEmpty() ? QStringLiteral("%1 of %2").arg(position).arg(info.collection) : text;
+    };
+    int position = 0;
+    if (keyed) keys[size_t(family)].reserve(size_t(ARoot.ChildElement(info.collection).ChildElementCount(info.item)));
+    VisitRecords(ARoot, info, names,
+                 [&](const TXMLElement& items, const void* child, quint64 stamp, const TXMLFieldView* v) {
+                   ++position;
+                   const std::string_view key = ViewOf(v[0]);
+                   const std::string_view code = hasCode ? ViewOf(v[1]) : std::string_view();
+                   // A text the readers cannot take fails the read by its element.
+                   for (size_t r = 0; r < references.size(); ++r)
+                     if (v[viewOf[r]].state != TXMLTextState::NotSingleText && v[viewOf[r]].size > 0)
+                       met.push_back({family, int(r), ViewOf(v[viewOf[r]]), key, code});
+                   if (!keyed || key.empty() || v[0].state == TXMLTextState::NotSingleText) return;
+                   const auto [first, fresh] = keys[size_t(family)].try_emplace(key, TFirst{position, code});
+                   if (fresh) return;
+                   repeated[size_t(family)].insert(key);
+                   repeats.push_back({family, items.ChildOfWalk(child, stamp), key, label(code, position),
+                                      label(first->second.code, first->second.position)});
+                 });
+  }
+  // The references that name no record, and the repeated keys that are named.
+  std::array<TKeys, kTDFamilyCount> named;
+  for (const TMet& m : met) {
+    const TTDFamilyInfo& info = kTDFamilies[m.family];
+    const TReference& reference = referencesOf[size_t(m.family)][size_t(m.reference)];
+    for (const int target : {reference.target, reference.other})
+      if (target >= 0 && repeated[size_t(target)].count(m.key)) named[size_t(target)].insert(m.key);
+    if (keys[size_t(reference.target)].count(m.key) ||
+        (reference.other >= 0 && keys[size_t(reference.other)].count(m.key)) || NotedByItsReader(info, reference.field))
+      continue;
+    const QString code = QString::fromUtf8(m.code.data(), qsizetype(m.code.size())).trimmed();
+    const QString field = QString::fromLatin1(reference.field);
+    const QString text = DanglingText(Words(QString::fromLatin1(info.item)),
+                                      code.isEmpty() ? QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size())) : code,
+                                      "its " + Inner(Words(field.chopped(2))), QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
+    (KeptEmpty(info, reference.field) ? check.kept : check.refused) << text;
   }
   // A repeated ID that nothing names is given to the first record and the later one takes a new ID; one that
   // other records name could mean either record. The document changes only once every text is read.
