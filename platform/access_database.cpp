@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <vector>
 
 #include <mdbtools.h>
@@ -24,6 +25,17 @@ int TAccessTable::FieldIndex(const QString& AFieldName) const {
 QVariant TAccessTable::Value(int AField) const {
   if (Eof() || AField < 0 || AField >= fColumns.size()) return {};
   return fRows[fRecNo].value(AField);
+}
+
+int TAccessTable::BlankRowCount() const {
+  QList<int> fields;
+  for (int i = 0; i < fColumns.size(); ++i)
+    if (fColumns[i].type != TAccessColumnType::Boolean) fields.append(i);
+  if (fields.isEmpty()) return 0;
+  int count = 0;
+  for (const QVariantList& row : fFileRows)
+    count += std::all_of(fields.cbegin(), fields.cend(), [&](int i) { return row.value(i).isNull(); });
+  return count;
 }
 
 void TAccessTable::Sort(const QStringList& AFieldNames) {

@@ -35,6 +35,9 @@ public:
   void Next() { if (fRecNo < RecordCount()) ++fRecNo; }
   bool Eof() const { return fRecNo >= RecordCount(); }
   QVariant Value(int AField) const;  // the current row's; null without a current row or such a field
+  // Rows whose every field but the Booleans (which Jet keeps as bits and never as null) is null; none in a
+  // table of Booleans alone.
+  int BlankRowCount() const;
 
 private:
   QString fName;

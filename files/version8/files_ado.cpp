@@ -17,7 +17,12 @@ TADOConnection::~TADOConnection() = default;
 
 bool TADOConnection::Open(const QString& AFileName) {
   Close();
-  fUnreadTables.clear();
+  // What another file's reading met is not this one's; this file's, met on an earlier opening, stays.
+  const QString path = QFileInfo(AFileName).absoluteFilePath();
+  if (path != fDamageOf) {
+    ForgetDamage();
+    fDamageOf = path;
+  }
   if (!fDatabase->Open(AFileName)) return false;
   fFileName = AFileName;
   return true;
@@ -35,6 +40,10 @@ std::unique_ptr<TAccessTable> TADOConnection::ReadTable(const QString& ATableNam
 }
 void TADOConnection::NoteUnreadTable(const QString& ATableName) {
   if (!fUnreadTables.contains(ATableName, Qt::CaseInsensitive)) fUnreadTables << ATableName;
+}
+void TADOConnection::ForgetDamage() {
+  fUnreadTables.clear();
+  fListsNoTables = false;
 }
 
 TADOTable::TADOTable() = default;
@@ -95,6 +104,18 @@ bool LayoutColumns(TADOType AType, const QString& ATableName, QList<TAccessColum
   }
   for (const TV8ColumnLayout& column : layout) AColumns.append({QString::fromLatin1(column.name)});
   return true;
+}
+
+// Every table of the kind's own layouts has a key column that is never null; the daily file's layouts are
+// not kept here, but each of its tables has one too.
+bool HasRequiredFields(TADOType AType, const QString& ATableName) {
+  switch (AType) {
+    case adoTD: return FindTableNumberTDV8(ATableName) > 0;
+    case adoSO:
+    case adoTemp: return FindTableNumberSOV8(ATableName) > 0;
+    case adoDO: return true;
+    default: return false;
+  }
 }
 
 void WriteUnavailable() { ShowError(QString::fromLatin1(kAccessWriteUnavailable)); }
@@ -161,7 +182,14 @@ bool ADOConnectFile(const QString& AFileName, TADOType AType) {
   SetADOConnections(AType);
   if (!ADOConnection) return false;
   ADOTable->Close();
-  return ADOConnection->Open(AFileName);
+  if (!ADOConnection->Open(AFileName)) return false;
+  // The program's files always hold tables: a catalogue that lists none is a damaged one.
+  if (AType != adoWiz && ADOConnection->TableNames().isEmpty()) {
+    ADOConnection->NoteNoTables();
+    ADOConnection->Close();
+    return false;
+  }
+  return true;
 }
 
 bool ADOConnectTable(const QString& ATableName) {
@@ -172,7 +200,7 @@ bool ADOConnectTable(const QString& ATableName) {
   const bool present = ADOConnection->TableNames().contains(ATableName, Qt::CaseInsensitive);
   if (present) {
     table = ADOConnection->ReadTable(ATableName);
-    if (!table) {
+    if (!table || (table->BlankRowCount() > 0 && HasRequiredFields(ADOType, ATableName))) {
       ADOConnection->NoteUnreadTable(ATableName);
       return false;
     }
@@ -200,7 +228,19 @@ QStringList ADOUnreadTables(TADOType AType) {
   return KindFiles()[size_t(AType)].connection.UnreadTables();
 }
 
+bool ADOFileDamaged(TADOType AType) {
+  if (AType < adoSO || AType > adoWiz) return false;
+  const TADOConnection& connection = KindFiles()[size_t(AType)].connection;
+  return connection.ListsNoTables() || !connection.UnreadTables().isEmpty();
+}
+
+void ADOForgetDamage(TADOType AType) {
+  if (AType >= adoSO && AType <= adoWiz) KindFiles()[size_t(AType)].connection.ForgetDamage();
+}
+
 QString ADOUnreadTablesReason(TADOType AType) {
+  if (AType >= adoSO && AType <= adoWiz && KindFiles()[size_t(AType)].connection.ListsNoTables())
+    return QStringLiteral("the file lists no tables (the file is damaged)");
   const QStringList tables = ADOUnreadTables(AType);
   if (tables.isEmpty()) return {};
   return (tables.size() == 1 ? "the table " + tables.first() + " could not be read"

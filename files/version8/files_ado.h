@@ -27,14 +27,21 @@ public:
   QString FileName() const { return fFileName; }
   QStringList TableNames() const;  // system tables excluded
   std::unique_ptr<TAccessTable> ReadTable(const QString& ATableName) const;
-  // The tables the file lists that could not be read since it was opened (kept after closing).
+  // The tables of the file that could not be read, or were read short or with blank rows, on any opening of
+  // it since another file was opened or ForgetDamage was called (kept after closing); and whether it was
+  // opened with a catalogue of no tables.
   const QStringList& UnreadTables() const { return fUnreadTables; }
+  bool ListsNoTables() const { return fListsNoTables; }
   void NoteUnreadTable(const QString& ATableName);
+  void NoteNoTables() { fListsNoTables = true; }
+  void ForgetDamage();
 
 private:
   std::unique_ptr<TAccessDatabase> fDatabase;
   QString fFileName;
+  QString fDamageOf;  // the file the damage was met in
   QStringList fUnreadTables;
+  bool fListsNoTables = false;
 };
 
 // The table made current on a connection: its rows, a cursor and a sort.
@@ -66,17 +73,24 @@ extern TADOConnection* ADOConnection;
 extern TADOTable* ADOTable;
 
 void SetADOConnections(TADOType AType);
-// False when the file does not exist or cannot be opened; else the kind's connection is the file.
+// False when the file does not exist or cannot be opened, also when it lists no table (its catalogue is
+// damaged; not so for the wizard's files); else the kind's connection is the file.
 bool ADOConnectFile(const QString& AFileName, TADOType AType);
 // Makes the named table current. A table the file lacks reads as empty for the SO, TD and DO kinds when
 // their layouts name it; otherwise "Program unable to create table " + the name is shown and the answer
 // is false. A table the file lists but that cannot be read (a damaged file) answers false and is noted on
-// the connection: a reader must then fail rather than take the table as empty.
+// the connection: a reader must then fail rather than take the table as empty. So is a table of a file
+// kind's own whose rows include one with every field null (its key column is required).
 bool ADOConnectTable(const QString& ATableName);
 void ADOSortField(const QString& AFieldName);
 // The tables of the kind's last file that it lists but could not be read; empty when all were read.
 QStringList ADOUnreadTables(TADOType AType);
-// The reason a reader gives for such a file: "the table X could not be read (the file is damaged)".
+// Whether the kind's last file was met damaged: a table not read whole, or no table listed.
+bool ADOFileDamaged(TADOType AType);
+// A reader of a whole file starts with this: what earlier reads of the kind met is forgotten.
+void ADOForgetDamage(TADOType AType);
+// The reason a reader gives for such a file: "the table X could not be read (the file is damaged)", or
+// "the file lists no tables (the file is damaged)"; empty for a file met whole.
 QString ADOUnreadTablesReason(TADOType AType);
 // Closes the current kind's table and connection.
 void ADOCloseConnection();

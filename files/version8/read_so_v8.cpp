@@ -451,6 +451,7 @@ void ReadSPrereq(const QString& ATable) {
 
 bool OpenSOFileV8(const QString& FileName, bool Convert) {
   bool result = false;
+  ADOForgetDamage(adoSO);
   if (ADOConnectFile(FileName, adoSO)) {
     try {
       Progress().PBarPosUp();
@@ -493,7 +494,7 @@ bool OpenSOFileV8(const QString& FileName, bool Convert) {
   }
   SetADOConnections(adoSO);
   ADOCloseConnection();
-  if (result && !ADOUnreadTables(adoSO).isEmpty()) {  // a damaged table is never taken as an empty one
+  if (result && ADOFileDamaged(adoSO)) {  // a damaged table is never taken as an empty one
     result = false;
     if (Project) Project->SetFileSO(QString());
   }

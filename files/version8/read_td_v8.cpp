@@ -74,6 +74,27 @@ bool EachRow(const QString& ATable, const QString& ASort, const std::function<vo
 
 void NoteBlankLine() { slNotesAdd(QString()); }
 
+// Rows of a table that name a record the file lacks are not carried over: each is noted, under the
+// table's heading and text the first time.
+class TSkippedRows {
+public:
+  TSkippedRows(const char* AHeading, const char* AText) : fHeading(AHeading), fText(AText) {}
+  void Add(const QString& ARow) {
+    if (!fNoted) {
+      NoteBlankLine();
+      slNotesAdd(QString::fromLatin1(fHeading));
+      slNotesAdd(QString::fromLatin1(fText));
+      fNoted = true;
+    }
+    slNotesAdd(ARow);
+  }
+
+private:
+  const char* fHeading;
+  const char* fText;
+  bool fNoted = false;
+};
+
 QString Label(TTaskTD ATask) { return BranchLabelFromTaskTD(ATask); }
 
 TPeriodTD* PeriodOfRow() { return PeriodObjFromDayNoAndPeriodNo(Int("Day No", 0), Int("Period No", 0)); }
@@ -491,10 +512,16 @@ TGroupTD* GroupOfRow() {
 }
 
 void ReadAllocations() {
-  EachRow("TAlloc", QStringLiteral("[Day No] ASC, [Period No] ASC"), [] {
+  TSkippedRows skipped("ROLL CLASS ALLOCATIONS",
+                       "Allocations that name a day, period, roll class or group that is not in the file have not been "
+                       "carried over:");
+  EachRow("TAlloc", QStringLiteral("[Day No] ASC, [Period No] ASC"), [&] {
     TPeriodTD* period = PeriodOfRow();
     TGroupTD* group = GroupOfRow();
-    if (period && group && !group->IfPeriodAllocated(period))
+    if (!period || !group)
+      skipped.Add(QStringLiteral("Day %1 Period %2 Roll Class: %3 Group: %4")
+                      .arg(Str("Day No"), Str("Period No"), Str("Roll Class Code"), Str("Roll Class Block")));
+    else if (!group->IfPeriodAllocated(period))
       group->ListPeriodsAllocatedAdd(period, Flag("Manual"), Guid());
   });
   if (GroupList()) GroupList()->SortListPeriodsAllocated();
@@ -698,15 +725,22 @@ void ReadStudents() {
         "students in the timetable module are included in the converted file."));
 }
 
-void AddCLessonV8(bool AReadOLessons) {
+void AddCLessonV8(bool AReadOLessons, TSkippedRows& ASkipped) {
   const QString type = Str("Lesson Type");
   if (type == QLatin1String("O") && !AReadOLessons) return;
   TStudentTDList* students = StudentList();
   auto* student = students ? static_cast<TStudentTD*>(students->ObjectFromCode(Str("Student Code"))) : nullptr;
   TRollClassTD* rollClass = RollClassList() ? RollClassList()->ItemFromCode(Str("Lesson Roll Class Code")) : nullptr;
-  if (!student || !rollClass || type.size() != 1) return;
+  if (type.size() != 1) return;
   const QList<TClassTD*> classes =
-      ClassListFromRollClassCodeAndClassNameCodeValue(rollClass->GetCode() + " " + Str("Class Code")).Copy();
+      rollClass ? ClassListFromRollClassCodeAndClassNameCodeValue(rollClass->GetCode() + " " + Str("Class Code")).Copy()
+                : QList<TClassTD*>();
+  if (!student || classes.isEmpty()) {
+    if (students && TeacherModule())
+      ASkipped.Add(QStringLiteral("Student: %1 Roll Class: %2 Class: %3")
+                       .arg(Str("Student Code"), Str("Lesson Roll Class Code"), Str("Class Code")));
+    return;
+  }
   const TBandTDList* bands = BandList();
   for (TClassTD* c : classes) {
     if (QStringLiteral("CES").contains(type) || (type == QLatin1String("O") && AReadOLessons)) {
@@ -757,7 +791,10 @@ bool ReadCLessonV8(const QString& TableName, bool ReadOLessons) {
   if (Project && ADOConnectFile(Project->GetFileTD(), adoTD) && ADOConnectTable(TableName) && HasRows()) {
     result = true;
     ADOTable->SetSort(QStringLiteral("[Student Code] ASC"));
-    for (ADOTable->First(); !ADOTable->Eof(); ADOTable->Next()) AddCLessonV8(ReadOLessons);
+    TSkippedRows skipped("STUDENT CLASSES",
+                         "Student classes that name a student, roll class or class that is not in the file have not "
+                         "been carried over:");
+    for (ADOTable->First(); !ADOTable->Eof(); ADOTable->Next()) AddCLessonV8(ReadOLessons, skipped);
   }
   ADOCloseConnection();
   return result;
@@ -765,6 +802,7 @@ bool ReadCLessonV8(const QString& TableName, bool ReadOLessons) {
 
 bool OpenTDFileV8(const QString& FileName) {
   bool result = false;
+  ADOForgetDamage(adoTD);  // the lessons open the file again: what either opening meets counts
   if (ADOConnectFile(FileName, adoTD)) {
     try {
       Progress().PBarPosUp();
@@ -822,7 +860,7 @@ bool OpenTDFileV8(const QString& FileName) {
   }
   SetADOConnections(adoTD);
   ADOCloseConnection();
-  if (result && !ADOUnreadTables(adoTD).isEmpty()) {  // a damaged table is never taken as an empty one
+  if (result && ADOFileDamaged(adoTD)) {  // a damaged table is never taken as an empty one
     result = false;
     if (Project) Project->SetFileTD(QString());
   }

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <random>
 
 #include "core/messages.h"
 #include "core/project.h"
@@ -19,14 +20,47 @@
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
 #include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/objects_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/student_file_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/model/yard_duty_td.h"
 
 namespace {
 
 QString Fixture(const char* AName) { return SourceTreeFile(QStringLiteral("testdata/version8/") + AName); }
+
+QByteArray FixtureBytes(const char* AName) {
+  QFile file(Fixture(AName));
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString WriteTemp(const QString& AName, const QByteArray& ABytes) {
+  const QString path = TestEnvironment::NewTempFolder() + "/" + AName;
+  QFile file(path);
+  if (file.open(QIODevice::WriteOnly)) file.write(ABytes);
+  return path;
+}
+
+// The bytes with ACount bits flipped at or past AFrom, by a generator of the seed.
+QByteArray FlipBits(QByteArray ABytes, unsigned ASeed, int ACount, int AFrom) {
+  std::mt19937 random(ASeed);
+  std::uniform_int_distribution<int> at(AFrom, int(ABytes.size()) - 1), bit(0, 7);
+  for (int i = 0; i < ACount; ++i) ABytes[at(random)] ^= char(1 << bit(random));
+  return ABytes;
+}
+
+// What a conversion must never lose unseen, family by family.
+QList<int> FamilyCounts() {
+  int allocations = 0, lessons = 0;
+  for (TGroupTD* group : GroupList()->Records()) allocations += group->_ListPeriodsAllocated.Count();
+  for (TStudentTD* student : StudentList()->Records()) lessons += int(student->GetListClasses().size());
+  return {TeacherList()->Count(), RoomList()->Count(),    ClassGroupList()->Count(),
+          allocations,            StudentList()->Count(), lessons};
+}
 
 }  // namespace
 
@@ -131,3 +165,68 @@ TEST_F(VersionEightReaders, AFileThatIsNotADatabaseReadsNothing) {
   const QStringList codes = {"7a", "7A"};
   EXPECT_EQ(slIndexOfCaseSensitive(&codes, "7A"), 1);
 }
+
+// A damaged copy of the sample school is refused with the tables it could not read whole, over both
+// openings of the file (the students' lessons are read on the second); a copy read whole keeps every family.
+TEST_F(VersionEightReaders, ADamagedTimetableFileIsRefusedWithWhatItCouldNotRead) {
+  Project->SetModule(TD);
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(Fixture("school.tdfx")));
+  const QList<int> whole = FamilyCounts();
+  ASSERT_GT(whole.last(), 0);
+  FreeObjectsTD();
+  const QByteArray bytes = FixtureBytes("school.tdfx");
+  struct TCase {
+    const char* name;
+    QByteArray bytes;
+    const char* reason;  // empty: read whole
+  };
+  const TCase cases[] = {
+      {"flipped bits, seed 3", FlipBits(bytes, 3, 200, 16384), "could not be read (the file is damaged)"},
+      {"flipped bits, seed 11", FlipBits(bytes, 11, 200, 16384), "could not be read (the file is damaged)"},
+      {"cut inside the catalogue", bytes.left(12 * 1024), "the file lists no tables (the file is damaged)"},
+      {"cut 2 KiB short", bytes.left(bytes.size() - 2048), "the table CLesson could not be read (the file is damaged)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CreateObjectsTD();
+    const bool read = OpenTDFileV8(WriteTemp("school.tdfx", c.bytes));
+    const QString reason = ADOUnreadTablesReason(adoTD);
+    if (QByteArray(c.reason).isEmpty()) {
+      EXPECT_TRUE(read) << reason.toStdString();
+      EXPECT_EQ(FamilyCounts(), whole);
+    } else {
+      EXPECT_FALSE(read);
+      EXPECT_TRUE(reason.contains(QLatin1String(c.reason))) << reason.toStdString();
+    }
+    FreeObjectsTD();
+  }
+  // The intact file again: nothing met in the damaged copies stays.
+  CreateObjectsTD();
+  EXPECT_TRUE(OpenTDFileV8(Fixture("school.tdfx")));
+  EXPECT_EQ(ADOUnreadTablesReason(adoTD), "");
+}
+
+// Twenty copies with 200 bits flipped past the first 16 KiB: each is refused, or read with every family whole
+// or with the rows it could not carry over noted.
+TEST_F(VersionEightReaders, NoCopyWithFlippedBitsLosesAFamilyUnseen) {
+  Project->SetModule(TD);
+  CreateObjectsTD();
+  ASSERT_TRUE(OpenTDFileV8(Fixture("school.tdfx")));
+  const QList<int> whole = FamilyCounts();
+  FreeObjectsTD();
+  const QByteArray bytes = FixtureBytes("school.tdfx");
+  for (unsigned seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    CreateObjectsTD();
+    slNotesClear();
+    const bool read = OpenTDFileV8(WriteTemp("school.tdfx", FlipBits(bytes, seed, 200, 16384)));
+    const bool noted = slNotes && slNotes->join('\n').contains("have not been carried over");
+    if (read) {
+      EXPECT_TRUE(FamilyCounts() == whole || noted);
+      EXPECT_EQ(ADOUnreadTablesReason(adoTD), "");
+    }
+    FreeObjectsTD();
+  }
+}
+

@@ -233,7 +233,7 @@ public:
   bool ContainsKey(const QString& key) const { return fItems.Find(key) != nullptr; }
   T Items(const QString& key) const {
     const T* item = fItems.Find(key);
-    if (!item) throw EListError(kItemNotFound);
+    if (!item) throw EListError(ItemNotFound(key));
     return *item;
   }
   T operator[](const QString& key) const { return Items(key); }
@@ -316,7 +316,7 @@ public:
   bool ContainsKey(const QString& key) const { return fItems.Find(key) != nullptr; }
   TList& Items(const QString& key) const {
     TList* const* list = fItems.Find(key);
-    if (!list) throw EListError(kItemNotFound);
+    if (!list) throw EListError(ItemNotFound(key));
     return **list;
   }
   TList& operator[](const QString& key) const { return Items(key); }

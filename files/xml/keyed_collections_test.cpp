@@ -43,8 +43,8 @@ TEST_F(KeyedCollections, SimpleKeepsFirstPositionAndLastItem) {
   EXPECT_EQ(index["Key"], fNodes[0]);
   EXPECT_TRUE(index.IndexOf(5).IsNull());
   EXPECT_EQ(FailureOf([&] { index.IndexOf(-1); }), "Argument out of range");
-  EXPECT_EQ(FailureOf([&] { index.Items("key"); }), "Item not found");
-  EXPECT_EQ(FailureOf([&] { index.Items(" A"); }), "Item not found");
+  EXPECT_EQ(FailureOf([&] { index.Items("key"); }), "Item not found: no record has the ID \"key\"");
+  EXPECT_EQ(FailureOf([&] { index.Items(" A"); }), "Item not found: no record has the ID \" A\"");
 
   // A caller removes a key from both the map and the key list; walking the list then never fails.
   EXPECT_TRUE(index.Remove("B"));
@@ -72,7 +72,7 @@ TEST_F(KeyedCollections, ComplexKeepsEveryItemOnceInOrderOfAddition) {
   EXPECT_TRUE(index.IndexOf(1).Contains(fNodes[1]));
   EXPECT_EQ(FailureOf([&] { index.IndexOf(2); }), "Argument out of range");
   EXPECT_EQ(FailureOf([&] { index.IndexOf(-1); }), "Argument out of range");
-  EXPECT_EQ(FailureOf([&] { index.Items("t1"); }), "Item not found");
+  EXPECT_EQ(FailureOf([&] { index.Items("t1"); }), "Item not found: no record has the ID \"t1\"");
   EXPECT_EQ(FailureOf([&] { index["T1"].Items(2); }), "Argument out of range");
 
   std::unique_ptr<TComplexCollection<TXMLElement>::TList> taken = index.Remove("T2");

@@ -54,4 +54,8 @@ public:
 };
 
 inline constexpr char kItemNotFound[] = "Item not found";
+// The look-up's failure with the key it was asked for, so that a reader's message names the missing record.
+inline QString ItemNotFound(const QString& key) {
+  return QStringLiteral("%1: no record has the ID \"%2\"").arg(QLatin1String(kItemNotFound), key);
+}
 inline constexpr char kArgumentOutOfRange[] = "Argument out of range";

@@ -325,7 +325,8 @@ TClassTD* TClassGroupTD::AddClass(TTeacherTD* ATeacher, TRoomTD* ARoom, const QS
                                   int ARow, TFacultyTD* AFaculty, TClassNameTD* AClassNm) {
   auto* c = new TClassTD(this, AGuid, ASiteNo, AFaculty, AClassNm, ARoom, ATeacher);
   if (_ListClasses.ItemList().capacity() == 0) _ListClasses.Raw().reserve(2);
-  if (ARow == 0 || ARow > _ListClasses.Count())
+  // A row below 1 (a file's, say) appends as 0 does.
+  if (ARow <= 0 || ARow > _ListClasses.Count())
     _ListClasses.Add(c);
   else
     _ListClasses.Insert(ARow - 1, c);

@@ -105,6 +105,9 @@ TEST_F(ClassGroups, ClassesRowsAndDeletion) {
   EXPECT_EQ(inserted->GetRow(), 1);
   EXPECT_EQ(first->GetRow(), 2);
   EXPECT_TRUE(a->IfDuplicateClassCodes());
+  // A row below 1, down to the lowest integer, appends.
+  for (const int row : {-1, INT_MIN})
+    EXPECT_EQ(a->AddClass(nullptr, nullptr, "", 1, row, nullptr, ClassName("ART"))->GetRow(), a->ListClasses().Count());
   TClassTD* only = Class(b, ClassName("MAT"));
   Class(c, ClassName("SCI"));
   MakeGroups();

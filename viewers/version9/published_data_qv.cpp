@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
 
 #include "core/messages.h"
 #include "core/model_facts.h"
@@ -31,6 +32,7 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "timetable/model/day_td.h"
 #include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/xml_errors.h"
 #include "timetable/model/objects_td.h"
 #include "timetable/model/student_td.h"
 #include "timetable/model/yard_duty_td.h"
@@ -39,8 +41,10 @@
 
 namespace {
 
-const QString kNoData = QStringLiteral(
-    "There is no data available for Corvelle.\nPlease contact your timetabler.\n\n"
+const QString kNoDataHead =
+    QStringLiteral("There is no data available for Corvelle.\nPlease contact your timetabler.\n\n");
+
+const QString kNoData = kNoDataHead + QStringLiteral(
     "One or more of the required files are not present in the Corvelle Data Folder.\n\n"
     "The required files are: \n"
     "     Published timetable file (.ptf9)\n"
@@ -54,6 +58,11 @@ const QString kMissingFolder = QStringLiteral(
     "Select Configure File Locations and set a valid folder path for the Published Data Folder for Corvelle.\n\n"
     "Note: It may also be necessary to check that the relevent files are in the folder. If they are not present "
     "go to the Dazer Ovurududo module Home Page and click Corvelle.");
+
+// A file that is there but cannot be read: the no-data message with the file and the cause.
+void ShowCause(const char* AWhat, const QString& APath, const QString& AReason) {
+  ShowInfo(kNoDataHead + QLatin1String(AWhat) + APath + " could not be read: " + AReason);
+}
 
 bool gObjectsMade = false;
 
@@ -228,6 +237,20 @@ bool ReadDailyFileAndTimetable(const QString& AFolder) {
     const std::unique_ptr<TDateDataStatus> status = TReadDOControl::ReadDateQV(date.get(), timetable);
     Progress().PBarPosUp();
     if (status->Status()) return done(true);
+    // The files are there: a value that cannot be read is the cause, not a missing file. The timetable
+    // reader keeps its reason, the daily readers put theirs in the notes.
+    if (const QString failure = TReadTDControl::LastFailureQV(); !failure.isEmpty()) {
+      done(false);
+      ShowCause("The published timetable file ", timetable, failure);
+      return false;
+    }
+    if (slNotes && !slNotes->isEmpty()) {
+      const QString failure = slNotes->join(QLatin1Char(' '));
+      slNotesClear();
+      done(false);
+      ShowCause("The Dazer Ovurududo file ", Project ? Project->GetFileQV() : QString(), failure);
+      return false;
+    }
   }
   done(false);
   ShowInfo(kNoData);
@@ -240,6 +263,12 @@ bool ReadDOandTDFiles(const QString& AFolder) {
   // A value the readers cannot convert ends the read like any other failure.
   try {
     return ReadDailyFileAndTimetable(AFolder);
+  } catch (const std::exception& failure) {
+    Progress().Close();
+    const QString file = Project ? Project->GetFileQV() : QString();
+    const QString reason = ReadFailureReason(failure, file);
+    ShowCause("The Dazer Ovurududo file ", file, reason.isEmpty() ? QString::fromUtf8(failure.what()) : reason);
+    return false;
   } catch (...) {
     Progress().Close();
     return false;
@@ -251,6 +280,9 @@ bool ReadTDFileOnly(const QString& APath) {
   // The reader lets a malformed file's error through; here it is a failed read like any other.
   try {
     return TReadTDControl::ReadDataQV(APath);
+  } catch (const std::exception&) {
+    ShowCause("The published timetable file ", APath, TReadTDControl::LastFailureQV());
+    return false;
   } catch (...) {
     return false;
   }

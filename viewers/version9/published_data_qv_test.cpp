@@ -72,6 +72,11 @@ public:
   }
   // A file of the viewer's sample folder, under its own name.
   void CopyViewer(const QString& AName, int AMinute) { Copy(kViewer + AName, QFileInfo(AName).fileName(), AMinute); }
+  // The bytes of a file of the viewer's sample folder.
+  static QByteArray ViewerBytes(const QString& AName) {
+    QFile sample(SourceTreeFile(kViewer + AName));
+    return sample.open(QIODevice::ReadOnly) ? sample.readAll() : QByteArray();
+  }
   QString Path(const QString& AName) const { return QDir(fFolder).filePath(QFileInfo(AName).fileName()); }
   void Write(const QString& name, const QByteArray& bytes) {
     QFile file(QDir(fFolder).filePath(name));
@@ -266,7 +271,27 @@ TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
       {"daily file without the day list", [](PublishedDataQV& t) { t.Write("day.pdof9", "<x/>"); },
        {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nOne or more"}},
       {"broken timetable", [](PublishedDataQV& t) { t.Write("broken.ptf9", "<Timetable><Days>"); },
-       {"No data is available to Corvelle"}},
+       {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nThe published timetable file "
+        "broken.ptf9 could not be read: The file",
+        "No data is available to Corvelle"}},
+      // The files are there: the cause is named, not missing files.
+      {"a timetable value that is no number",
+       [](PublishedDataQV& t) {
+         for (const QString& name : {kDays, kSampleDO}) t.CopyViewer(name, 1);
+         QByteArray bytes = ViewerBytes(kSampleTT);
+         const qsizetype at = bytes.indexOf("<Seats>");
+         ASSERT_GT(at, 0);
+         t.Write(kSampleTT, bytes.insert(at + 7, "x"));
+       },
+       {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nThe published timetable file "
+        + kSampleTT + " could not be read: The element \"Seats\"",
+        "No data is available to Corvelle"}},
+      {"a broken day list",
+       [](PublishedDataQV& t) {
+         for (const QString& name : {kSampleTT, kSampleDO}) t.CopyViewer(name, 1);
+         t.Write(kDays, "<Days><Day>");
+       },
+       {"The day list " + kDays + " could not be read: The file", "No data is available to Corvelle"}},
       {"every timetable starts after the active date",
        [](PublishedDataQV& t) {
          for (const QString& name : {kDays, kLaterTT, kSampleDO}) t.CopyViewer(name, 1);
@@ -276,11 +301,11 @@ TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
       {"a daily value that is no number",
        [](PublishedDataQV& t) {
          for (const QString& name : {kDays, kSampleTT}) t.CopyViewer(name, 1);
-         QFile sample(SourceTreeFile(kViewer + kSampleDO));
-         ASSERT_TRUE(sample.open(QIODevice::ReadOnly));
-         t.Write(kSampleDO, sample.readAll().replace("<CycleLimit>-1</CycleLimit>", "<CycleLimit>-1?</CycleLimit>"));
+         t.Write(kSampleDO, ViewerBytes(kSampleDO).replace("<CycleLimit>-1</CycleLimit>", "<CycleLimit>-1?</CycleLimit>"));
        },
-       {"No data is available to Corvelle"}},
+       {"There is no data available for Corvelle.\nPlease contact your timetabler.\n\nThe Dazer Ovurududo file " +
+            kSampleDO + " could not be read: ",
+        "No data is available to Corvelle"}},
       {"broken daily file",
        [](PublishedDataQV& t) {
          for (const QString& name : {kDays, kSampleTT, kBrokenDO}) t.CopyViewer(name, 1);
@@ -296,8 +321,10 @@ TEST_F(PublishedDataQV, FailuresShowTheirMessagesAndLeaveNoData) {
     EXPECT_FALSE(OpenQVFile(fFolder));
     const QStringList texts = Responder().Texts();
     ASSERT_GE(texts.size(), c.texts.size());
+    // Paths are named by the file's name.
     for (int i = 0; i < c.texts.size(); ++i)
-      EXPECT_TRUE(texts[texts.size() - c.texts.size() + i].startsWith(c.texts[i])) << texts.join("\n").toStdString();
+      EXPECT_TRUE(QString(texts[texts.size() - c.texts.size() + i]).replace(fFolder + "/", "").startsWith(c.texts[i]))
+          << texts.join("\n").toStdString();
     EXPECT_TRUE(ChangesQVFreed());
   }
 }

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <exception>
 #include <utility>
 
 #include "core/messages.h"
@@ -9,6 +10,7 @@
 #include "core/system_services.h"
 #include "daily/model/misc_do.h"
 #include "files/xml/day_list/day_list_mapper.h"
+#include "files/xml/xml_errors.h"
 #include "platform/modal_service.h"
 #include "timetable/model/day_td.h"
 
@@ -38,6 +40,7 @@ bool TPublishTimetableDays::LoadTempDays() {
   // Every day's name and code, in file order, read before the day list is touched: a day that cannot be
   // read leaves the list as it was, as a list that cannot be loaded does.
   QList<std::pair<QString, QString>> read;
+  QString failure;  // why a day list that is there could not be read
   if (!path.isEmpty() && QFileInfo(path).isFile()) {
     try {
       loaded = DODayDataModelMapper().Open(path);
@@ -45,12 +48,21 @@ bool TPublishTimetableDays::LoadTempDays() {
         DODayDataModelMapper().GetDODayMapper().ForEachItem([&](const DayListXML::IXMLDays_Day& day) {
           read.append({day.Get_Name(), day.Get_Code()});
         });
+    } catch (const std::exception& error) {
+      loaded = false;
+      failure = ReadFailureReason(error, path);
+      if (failure.isEmpty()) failure = QString::fromUtf8(error.what());
     } catch (...) {
       loaded = false;
     }
   }
   if (!loaded) {
-    ModalService::Message(TMsgDlgType::mtCustom, kDOPublishedFilesMissing, mbOK, mbOK);
+    // The designed text says the files are not there; a day list that is there but broken says so instead.
+    ModalService::Message(TMsgDlgType::mtCustom,
+                          failure.isEmpty() ? QString::fromLatin1(kDOPublishedFilesMissing)
+                                            : "The day list " + path + " could not be read: " + failure +
+                                                  (failure.endsWith(QLatin1Char('.')) ? "" : "."),
+                          mbOK, mbOK);
     return false;
   }
   if (days) {

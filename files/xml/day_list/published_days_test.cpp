@@ -47,14 +47,16 @@ TEST_F(PublishedDays, TheDaysOfTheFolderReplaceTheModulesDaysInFileOrder) {
   EXPECT_EQ(DayQVList->Item(1)->GetName(), "First");
 }
 
-// A day whose name is no text fails the whole list as a list that cannot be read does: the message, and the
-// module's days as they were.
+// A day whose name is no text fails the whole list: the message names the list and the cause (the files are
+// there), and the module's days stay as they were.
 TEST_F(PublishedDays, ADayThatCannotBeReadLeavesTheDaysAsTheyWere) {
   XMLTestFiles::Write(fFolder, kTimetableDaysFile,
                       kHead + "<Day><Code>A</Code><Name>First</Name></Day><Day><Code>B</Code><Name><b/>x</Name></Day>" + kTail);
   Responder().Answer(mrOk);
   EXPECT_FALSE(TPublishTimetableDays::LoadTempDays());
-  EXPECT_EQ(Responder().LastText(), kDOPublishedFilesMissing);
+  EXPECT_EQ(Responder().LastText(), "The day list " + QDir(fFolder).filePath(kTimetableDaysFile) +
+                                        " could not be read: Element \"Name\" does not contain a single text node.")
+      << Responder().LastText().toStdString();
   ASSERT_EQ(DayQVList->Count(), 1);
   EXPECT_EQ(DayQVList->Item(0)->GetCode(), "Mon1");
 }

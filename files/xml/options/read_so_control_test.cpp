@@ -275,10 +275,13 @@ TEST_F(ReadSOControl, RecordsThatCannotBeResolvedAreSkippedOrFailTheRead) {
   EXPECT_EQ(Sub(OptionRwSOList->Option(0))->ListSubGridContraints().Count(), 0);  // one sub-grid
 
   // A constraint without options, and an excluded class the file lacks, fail the open.
-  for (const QByteArray& bad : {Document({base, Family("Constraints", {constraint})}), Document({base, restriction})}) {
+  // The reason names the ID looked for.
+  for (const auto& [bad, id] : {std::pair{Document({base, Family("Constraints", {constraint})}), "K1"},
+                                std::pair{Document({base, restriction}), "GONE"}}) {
     Responder().Answer(mrOk);
     EXPECT_FALSE(Read(bad));
-    EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") + "\rItem not found.")
+    EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") +
+                                          "\rItem not found: no record has the ID \"" + id + "\".")
         << Responder().LastText().toStdString();
   }
   Responder().Answer(mrOk);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <initializer_list>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,6 +26,7 @@
 #include "files/xml/key_hash.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "files/xml/timetable/timetable_mapper.h"
+#include "files/xml/timetable/timetable_references.h"
 #include "files/xml/xml_errors.h"
 #include "files/xml/xml_values.h"
 #include "core/project.h"
@@ -385,7 +387,29 @@ QDateTime Serial(double value) { return XMLValue::DateTimeFromSerial(value); }
 
 // A reference the file cannot resolve: the record is read without it, and a note names both.
 void NoteDangling(const QString& family, const QString& record, const QString& what, const QString& guid) {
-  slNotesAdd(QStringLiteral("%1 \"%2\": %3 %4 is not in the file.").arg(family, record, what, guid));
+  slNotesAdd(DanglingText(family, record, what, guid));
+}
+
+// Before the model reads a record: records that cannot be read as the file has them end the read, naming
+// them; records read with a reference empty, or under a new ID, are noted.
+void TakeIdentities() {
+  const TIdentityCheck& check = Mapper().Identities();
+  if (!check.refused.isEmpty()) {
+    constexpr qsizetype kNamed = 20;
+    QStringList lines = check.refused.mid(0, kNamed);
+    if (check.refused.size() > kNamed) lines << QStringLiteral("... and %1 more.").arg(check.refused.size() - kNamed);
+    throw EXMLError(QStringLiteral("The file was not opened, as these records cannot be read as it has them:\r") +
+                    lines.join(QLatin1Char('\r')));
+  }
+  for (const QString& text : check.renamed + check.kept) slNotesAdd(text);
+}
+
+// The opening error with its cause: the file's fault, or loads that add up past what an integer holds.
+void ShowOpeningFailure(const std::exception& failure, const QString& filePath) {
+  QString reason = ReadFailureReason(failure, filePath);
+  if (reason.isEmpty() && dynamic_cast<const std::overflow_error*>(&failure))
+    reason = QStringLiteral("Loads in the file add up to more than can be counted (%1).").arg(failure.what());
+  ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
 }
 
 // Runs steps while every earlier one succeeded.
@@ -441,7 +465,8 @@ bool ReadPublished(const QString& filePath, bool viewer) {
 bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
   TIndexScope scope;
   try {
-    NewTDDataModelMapper().Open(filePath, false);
+    NewTDDataModelMapper().Open(filePath, false, true);
+    TakeIdentities();
     const TKeptWalksScope keptWalks;
     TChain chain;
     chain.Run({[newFile] { return newFile || ReadSettings(); }, ReadDays, ReadYearLevels, ReadRollClasses,
@@ -477,8 +502,7 @@ bool TReadTDControl::ReadData(const QString& filePath, bool newFile) {
     slNotesClear();
     return chain.Ok();
   } catch (const std::exception& failure) {
-    const QString reason = ReadFailureReason(failure, filePath);
-    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    ShowOpeningFailure(failure, filePath);
     return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);
@@ -497,7 +521,27 @@ bool TReadTDControl::ReadDataDO(const QString& filePath) {
   return ReadPublished(filePath, false);
 }
 
-bool TReadTDControl::ReadDataQV(const QString& filePath) { return ReadPublished(filePath, true); }
+namespace {
+
+QString& FailureQV() {
+  static QString failure;
+  return failure;
+}
+
+}  // namespace
+
+bool TReadTDControl::ReadDataQV(const QString& filePath) {
+  FailureQV().clear();
+  try {
+    return ReadPublished(filePath, true);
+  } catch (const std::exception& failure) {
+    FailureQV() = ReadFailureReason(failure, filePath);
+    if (FailureQV().isEmpty()) FailureQV() = QString::fromUtf8(failure.what());
+    throw;
+  }
+}
+
+QString TReadTDControl::LastFailureQV() { return FailureQV(); }
 
 bool TReadTDControl::ReadDataSO(const QString& filePath) {
   TIndexScope scope;
@@ -1643,8 +1687,7 @@ bool TReadTDControl::RefreshTeachersAndRooms(const QString& filePath) {
         DeleteRoomObjFromLists);
     return true;
   } catch (const std::exception& failure) {
-    const QString reason = ReadFailureReason(failure, filePath);
-    ShowInfo(QString::fromLatin1(kTDOpenError) + filePath + (reason.isEmpty() ? QString() : "\r" + reason));
+    ShowOpeningFailure(failure, filePath);
     return false;
   } catch (...) {
     ShowInfo(QString::fromLatin1(kTDOpenError) + filePath);

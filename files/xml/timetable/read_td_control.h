@@ -19,6 +19,8 @@ public:
   // caller.
   static bool ReadDataDO(const QString& filePath);
   static bool ReadDataQV(const QString& filePath);
+  // Why the last ReadDataQV ended by an error, for the caller's message; empty when it did not.
+  static QString LastFailureQV();
   // The timetable an options file links, into the options module's timetable lists. In the options module
   // a failure says so, removes the options file's timetable links and answers false.
   static bool ReadDataSO(const QString& filePath);

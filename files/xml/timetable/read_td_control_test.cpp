@@ -205,8 +205,7 @@ TEST_F(ReadTD, AnAllocationAtAPeriodEqualToOneAllocatedIsPassedOver) {
 }
 
 // A meeting's teachers come in the order each teacher first appears in the family, whatever the order of
-// the meeting's own records; a teacher named twice comes once, and records naming what the file lacks are
-// passed over.
+// the meeting's own records; a teacher named twice comes once.
 TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
   const auto teacher = [](int n) {
     return QStringLiteral("<TeacherID>{00000003-0000-4000-8000-00000000000%1}</TeacherID>").arg(n);
@@ -219,8 +218,7 @@ TEST_F(ReadTD, AMeetingsTeachersComeInTheOrderEachTeacherFirstAppears) {
   const qsizetype from = text.indexOf("<MeetingTeachers>"), to = text.indexOf("</MeetingTeachers>");
   ASSERT_TRUE(from > 0 && to > from);
   text.replace(from, to - from,
-               "<MeetingTeachers>" + link(1, 2) + link(2, 1) + link(9, 1) + link(1, 1) + link(1, 1) + link(2, 9) +
-                   link(3, 2));
+               "<MeetingTeachers>" + link(1, 2) + link(2, 1) + link(1, 1) + link(1, 1) + link(3, 2));
   text.replace("</Meetings>", "<Meeting>" + meeting(2) + "<Code>M2</Code><Name>Second</Name><Load>50</Load>"
                               "</Meeting></Meetings>");
   const QString path = Temp("meetings.tdf9");

@@ -9,6 +9,8 @@
 #include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <pugixml.hpp>
+#include <cstring>
+#include <map>
 #include <utility>
 
 #include "core/messages.h"
@@ -268,10 +270,13 @@ TEST_F(TimetableFile, TheOrderOfFamiliesAndOfFieldsChangesNothing) {
 }
 
 TEST_F(TimetableFile, SmallFilesOfTheEdgesRead) {
+  // A record whose ID repeats an earlier one's that nothing names is read under a new ID, and noted.
   ASSERT_TRUE(Open(TestData("duplicate_keys.tdf9")));
-  ASSERT_EQ(TeacherTDList->Count(), 2);  // the later record, at the place of the first
-  EXPECT_EQ(TeacherTDList->Item(0)->GetCode(), "EF");
-  EXPECT_EQ(TeacherTDList->Item(1)->GetCode(), "CD");
+  ASSERT_EQ(TeacherTDList->Count(), 3);
+  EXPECT_EQ(TeacherTDList->Item(0)->GetCode(), "AB");
+  EXPECT_EQ(G(TeacherTDList->Item(0)), "{T-1}");
+  EXPECT_EQ(TeacherTDList->Item(2)->GetCode(), "EF");
+  EXPECT_NE(G(TeacherTDList->Item(2)), "{T-1}");
 
   ASSERT_TRUE(Open(TestData("comma_decimal.tdf9")));
   EXPECT_EQ(MiscTD->fLastAllocation, XMLValue::DateTimeFromSerial(46023.5));
@@ -288,6 +293,25 @@ TEST_F(TimetableFile, AMissingTypedElementEndsTheReadWithTheOpeningError) {
   // The designed text, then the reason: the element, the line, what was expected.
   EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path +
                                         "\rThe element \"Seats\" of \"Room\" in \"Rooms\" is missing (expected: integer) (line 1).")
+      << Responder().LastText().toStdString();
+}
+
+// Loads that add up past what a load holds end the read with the opening error and that cause.
+TEST_F(TimetableFile, AnOverflowingLoadEndsTheReadWithItsCause) {
+  const QString path = Copy("sample.tdf9");
+  QString text = QString::fromUtf8(ReadBytes(path));
+  const QString group = "<ClassGroupID>{0000000A-0000-4000-8000-000000000001}</ClassGroupID>";
+  const qsizetype at = text.indexOf("<Load>100</Load>", text.indexOf(group));
+  ASSERT_GT(at, 0);
+  text.replace(at, 16, "<Load>2147483647</Load>");
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(text.toUtf8());
+  file.close();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Open(path));
+  EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + path +
+                                        "\rLoads in the file add up to more than can be counted (Arithmetic overflow).")
       << Responder().LastText().toStdString();
 }
 
@@ -511,7 +535,7 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
     text.replace(from, "<Course><CourseID>" + id + "</CourseID>");
   }
   QString records;
-  for (const QString& id : {shortId, QStringLiteral("{Z}"), wideId, course(6)})
+  for (const QString& id : {shortId, wideId, course(6)})
     records += "<SameTeacher><SameTeacherID>{S-9}</SameTeacherID><FacultyID/><CourseID>" + id +
                "</CourseID></SameTeacher>\n";
   for (int set = 10; set < 22; ++set)  // sets enough for numbers of two digits
@@ -537,9 +561,8 @@ TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASC
 
 TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverTheBytesOfTheirIDs) {
   // The second rule's groups come before and after the third's; an ID other than ASCII files the family. A
-  // group naming no rule is not read, so its class group may be unreadable. A group whose rule ID cannot be
-  // read fails the read by that element, as a key of any family does, instead of dropping it and the groups
-  // after it.
+  // group whose rule ID cannot be read fails the read by that element, as a key of any family does, instead of
+  // dropping it and the groups after it.
   struct TCase {
     QString second;
     bool unreadableGroupKey;
@@ -564,8 +587,7 @@ TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverT
     text.replace("</AdjacentAllocations>", rule(second) + rule("{A-3}") + "</AdjacentAllocations>");
     text.replace("</AdjacentAllocationGroups>",
                  member(second, 5) + member("{A-3}", 3) +
-                     member(c.unreadableGroupKey ? "{A-<!-- -->2}" : second, 4) +
-                     member("{A-none}", 3).replace("</GroupID>", "<!-- -->9</GroupID>") + "</AdjacentAllocationGroups>");
+                     member(c.unreadableGroupKey ? "{A-<!-- -->2}" : second, 4) + "</AdjacentAllocationGroups>");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(text.toUtf8());
@@ -900,3 +922,120 @@ TEST_F(TimetableFile, LinkedFilesGiveTheirSpareFieldCaptionsAndDifferingOnesBeco
   EXPECT_EQ(added->fStudentSpareField2, "");
 }
 }  // namespace
+
+namespace {
+
+// Hand edits of the sample school, made on its document.
+struct THandEdit {
+  enum TKind { kRepeatID, kCopyRecord, kDangling } kind;
+  const char* item;
+  const char* field;  // the key (kRepeatID) or the reference (kDangling)
+};
+
+pugi::xml_node CollectionOf(pugi::xml_node root, const char* item) {
+  for (pugi::xml_node family : root.children())
+    if (family.child(item) && std::strcmp(family.name(), "Settings") != 0) return family;
+  return {};
+}
+
+bool ApplyEdit(pugi::xml_document& document, const THandEdit& edit) {
+  const pugi::xml_node collection = CollectionOf(document.document_element(), edit.item);
+  const pugi::xml_node first = collection.child(edit.item);
+  if (!first) return false;
+  switch (edit.kind) {
+    case THandEdit::kRepeatID: {  // the second record takes the first's ID
+      const pugi::xml_node second = first.next_sibling(edit.item);
+      return second && second.child(edit.field).text().set(first.child(edit.field).text().get());
+    }
+    case THandEdit::kCopyRecord: {
+      pugi::xml_node parent = collection;
+      return bool(parent.insert_copy_after(first, first));
+    }
+    case THandEdit::kDangling:
+      for (pugi::xml_node node = first; node; node = node.next_sibling(edit.item))
+        if (*node.child(edit.field).text().get())
+          return node.child(edit.field).text().set("{0BAD0000-0000-4000-8000-000000000404}");
+      return false;
+  }
+  return false;
+}
+
+// The records of each family of a file.
+std::map<std::string, int> FamilyCounts(const QString& path) {
+  pugi::xml_document document;
+  document.load_file(path.toLocal8Bit().constData());
+  std::map<std::string, int> counts;
+  for (pugi::xml_node family : document.document_element().children())
+    for (pugi::xml_node record : family.children()) {
+      (void)record;
+      ++counts[family.name()];
+    }
+  return counts;
+}
+
+}  // namespace
+
+// A duplicated ID or a reference to a record the file lacks never loses a record unseen: the file is refused
+// with the records named, or read with the records noted and saved with every family whole.
+TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
+  using E = THandEdit;
+  const THandEdit edits[] = {
+      {E::kRepeatID, "RollClass", "RollClassID"},       {E::kRepeatID, "ClassGroup", "ClassGroupID"},
+      {E::kRepeatID, "Course", "CourseID"},             {E::kRepeatID, "Period", "PeriodID"},
+      {E::kRepeatID, "Teacher", "TeacherID"},           {E::kRepeatID, "Room", "RoomID"},
+      {E::kRepeatID, "Class", "ClassID"},               {E::kRepeatID, "Day", "DayID"},
+      {E::kRepeatID, "YearLevel", "YearLevelID"},       {E::kRepeatID, "Faculty", "FacultyID"},
+      {E::kRepeatID, "Allocation", "AllocationID"},     {E::kCopyRecord, "Meeting", nullptr},
+      {E::kCopyRecord, "MRCG", nullptr},                {E::kCopyRecord, "YardDutyArea", nullptr},
+      {E::kCopyRecord, "FacultyGroup", nullptr},        {E::kCopyRecord, "YardDuty", nullptr},
+      {E::kDangling, "Course", "TeacherID"},            {E::kDangling, "Course", "ClassID"},
+      {E::kDangling, "Course", "ClassGroupID"},         {E::kDangling, "Course", "RoomID"},
+      {E::kDangling, "Course", "FacultyID"},            {E::kDangling, "ClassGroup", "RollClassID"},
+      {E::kDangling, "Allocation", "ClassGroupID"},     {E::kDangling, "Allocation", "PeriodID"},
+      {E::kDangling, "RollClass", "YearLevelID"},       {E::kDangling, "Faculty", "FacultyGroupID"},
+      {E::kDangling, "Class", "FacultyID"},             {E::kDangling, "Period", "DayID"},
+      {E::kDangling, "FacultyTeacher", "TeacherID"},    {E::kDangling, "FacultyTeacher", "FacultyID"},
+      {E::kDangling, "MeetingTeacher", "TeacherID"},    {E::kDangling, "MRCGClassGroup", "ClassGroupID"},
+      {E::kDangling, "SameTeacher", "CourseID"},        {E::kDangling, "AdjacentAllocationGroup", "GroupID"},
+      {E::kDangling, "TeacherUnavailable", "TeacherID"}, {E::kDangling, "YardDuty", "TeacherID"},
+      {E::kDangling, "YardDutySession", "PeriodID"},    {E::kDangling, "MeetingAllocation", "PeriodID"},
+      {E::kDangling, "TimetableEdit", "ClassGroupID"},
+  };
+  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Save(Temp("baseline.tdf9")));
+  const std::map<std::string, int> whole = FamilyCounts(Temp("baseline.tdf9"));
+  QString shown;
+  struct TNotesScope {
+    TNotesF notes;
+    TNotesScope() { NotesF = &notes; }
+    ~TNotesScope() { NotesF = nullptr; }
+  };
+  for (const THandEdit& edit : edits) {
+    TNotesScope scope;
+    TNotesF& notes = scope.notes;
+    const std::string name = std::string(edit.item) + (edit.field ? std::string(" ") + edit.field : std::string()) +
+                             (edit.kind == E::kCopyRecord ? " copied" : edit.kind == E::kRepeatID ? " repeated" : " dangling");
+    SCOPED_TRACE(name);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(TestData("sample.tdf9").toLocal8Bit().constData()));
+    ASSERT_TRUE(ApplyEdit(document, edit));
+    const QString path = Temp("edited.tdf9");
+    ASSERT_TRUE(document.save_file(path.toLocal8Bit().constData()));
+    shown.clear();
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      shown += request.text + notes.Memo1->toPlainText();
+      return TModalReply{mrOk, false, {}};
+    });
+    const bool read = Open(path);
+    if (!read) {
+      EXPECT_TRUE(shown.startsWith("An error occurred when opening " + path + "\rThe file was not opened"))
+          << shown.toStdString();
+      continue;
+    }
+    EXPECT_TRUE(shown.contains(edit.kind == E::kDangling ? "is not in the file" : "is read under the new ID"))
+        << shown.toStdString();
+    ASSERT_TRUE(Save(Temp("saved.tdf9")));
+    const std::map<std::string, int> saved = FamilyCounts(Temp("saved.tdf9"));
+    for (const auto& [family, count] : whole) EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
+  }
+}

@@ -160,12 +160,14 @@ void TTDDataModelMapper::IndexFamily(TTDFamily family) {
                            info.keyElement ? TDField(family, info.keyElement) : nullptr);
 }
 
-bool TTDDataModelMapper::Open(const QString& filePath, bool includeTimetableData) {
+bool TTDDataModelMapper::Open(const QString& filePath, bool includeTimetableData, bool checkIdentities) {
   // What the indexes hold stays with them, so the items of the document in hand are filed first.
   FileAllPending();
   for (auto& kept : fKeptWalks) kept.reset();
   fTimetableDevelopmentDataModel = IXMLTimetableDevelopmentData();
+  fIdentities = TIdentityCheck();
   fTimetableDevelopmentDataModel = LoadTimetableDevelopmentData(filePath);
+  if (checkIdentities) fIdentities = CheckIdentities(fTimetableDevelopmentDataModel.Node());
   static const std::array<TTDFamily, kTDFamilyCount> order = OpeningOrder();
   // Indexes that hold items take the new ones now; the others wait for their first use.
   for (TTDFamily family : order) {

@@ -10,6 +10,7 @@
 
 #include "files/xml/mapper_indexes.h"
 #include "files/xml/timetable/timetable_binding.h"
+#include "files/xml/timetable/timetable_references.h"
 
 #define KS_TD_INDEX_KIND_Simple TSimpleRecordIndex
 #define KS_TD_INDEX_KIND_Complex TComplexRecordIndex
@@ -61,7 +62,10 @@ public:
   // Releases the held document, loads the file and indexes it, without emptying the indexes first;
   // "Timetables" only with includeTimetableData. A file that cannot be loaded fails with EXMLLoadError
   // (the document already released).
-  bool Open(const QString& filePath, bool includeTimetableData);
+  // With checkIdentities, the identities are checked as the file is loaded (CheckIdentities), before anything
+  // is indexed: Identities tells what was found.
+  bool Open(const QString& filePath, bool includeTimetableData, bool checkIdentities = false);
+  const TIdentityCheck& Identities() const { return fIdentities; }
   // Write the held document through the safe save; on any failure they show "File access was denied when
   // saving. Please ensure the file property has not been set to Read-only." and answer false. SaveUNC also
   // offers to restore a written file that does not match.
@@ -135,6 +139,7 @@ private:
   bool fPending[kTDFamilyCount] = {};  // items of the document not yet filed in the family's index
   bool fKeepWalk[kTDFamilyCount] = {};
   std::unique_ptr<MapperDetail::TRecordWalk> fKeptWalks[kTDFamilyCount];
+  TIdentityCheck fIdentities;  // of the last Open
 };
 
 // The global mapper of the timetable file in hand: created on first use; NewTDDataModelMapper frees it and
