@@ -8,6 +8,7 @@
 // digest (or the bytes kept in memory) before the write, the check with the restore question after it.
 // Each saver reports a failure in its own words.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 class TXMLDocumentRef;
@@ -28,6 +29,13 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, 
 bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser);
 inline constexpr char kSaveAccessDenied[] =
     "File access was denied when saving. Please ensure the file property has not been set to Read-only";
+
+// The temporary file a save writes beside its target is "." + the target's name + "." + six letters or
+// digits; a save cut off (a kill, a power cut) leaves it behind. Whether a name is one, and of which target.
+bool IsSaveTemporary(const QString& AName, QString* ATarget = nullptr);
+// Removes from a folder the temporaries of the target named (of every target when empty) last changed
+// before ABefore; the number removed.
+int RemoveLeftSaveTemporaries(const QString& AFolder, const QString& ATargetName, const QDateTime& ABefore);
 
 // For tests: makes every save fail at one step until reset to None: the write breaks off, or the file
 // written is found cut short when it is read back.
