@@ -236,7 +236,7 @@ bool SaveUnderAnotherName(TModule AModule) {
   }
   DeleteDATFile(file);
   CreateDATFile(target);
-  if (TMRUFiles* recent = MRUFilesOf(AModule)) recent->AddToList(target);
+  RecentFileOpened(AModule, target);
   HomePageUpdateModulePage(AModule, true);
   HomePageUpdateFileOpenItems();
   FileAutoBackup(target);

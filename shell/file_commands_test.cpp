@@ -355,6 +355,8 @@ TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyAndSavesOnlyUnderAnotherName) {
   EXPECT_EQ(Project->GetFileTD(), other);
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_TRUE(QFileInfo::exists(DATFileName(other)));
+  ASSERT_TRUE(MRUFilesOf(TD));
+  EXPECT_EQ(MRUFilesOf(TD)->fsl.first(), other);
   EXPECT_EQ(ReadText(fFolder + "/Backups/Auto Backup - Latest school copy.tdf9"), "changed");
 
   // The close question's Yes takes the same way.

@@ -2,8 +2,9 @@
 // The one way every version-9 document reaches its file. The document is serialised to memory first; a
 // target that is read-only by its permission bits is refused; the bytes go to a temporary file in the
 // target's folder, which is flushed to disk, read back and compared, and only then renamed over the target
-// (keeping the target's permission bits). Any failure leaves the previous file as it was and no temporary
-// file behind. A target in a network folder, and every target of
+// (keeping the target's permission bits), and the folder is flushed. A target reached through symbolic
+// links is the file they name; the links stay. Any failure leaves the previous file as it was and no
+// temporary file behind. A target in a network folder, and every target of
 // a verified save, also goes through the network-path saving of the base utilities: a local copy with its
 // digest (or the bytes kept in memory) before the write, the check with the restore question after it.
 // Each saver reports a failure in its own words.
