@@ -1,5 +1,7 @@
 #include "core/reg_core.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QSettings>
 #include <QWidget>
 
+#include "core/data_folders.h"
 #include "core/frame_hooks.h"
 #include "core/system_services.h"
 #include "core/the_number.h"
@@ -123,6 +126,20 @@ bool IsNewFolder(const QString& current, const QString& value) {
 
 }  // namespace
 
+QList<int> StoredNumberedValues(const TRegistry& reg, const QString& APrefix, int ACount) {
+  QList<int> numbers;
+  for (const QString& name : reg.GetValueNames()) {
+    if (!name.startsWith(APrefix)) continue;
+    const QString digits = name.mid(APrefix.size());
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    if (ok && n >= 1 && n <= ACount && digits == QString::number(n)) numbers << n;
+  }
+  std::sort(numbers.begin(), numbers.end());
+  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  return numbers;
+}
+
 QString SecretName(const QString& AValueName) { return "Settings/" + AValueName; }
 
 QString InstallationDefault(const QString& AValueName) {
@@ -186,7 +203,7 @@ void TRegCore::ReadSuppListAlignKey(TRegistry& reg) {
   const int count = reg.ReadInteger("No Settings", 0);
   if (count <= 0) return;
   ListAlignRecords.clear();
-  for (int n = 1; n <= count; ++n) {
+  for (int n : StoredNumberedValues(reg, QStringLiteral("Setting"), count)) {
     const QString entry = reg.ReadString("Setting" + QString::number(n));
     if (entry.isEmpty()) continue;
     const QStringList fields = entry.split(',');
@@ -276,8 +293,9 @@ QString TRegCore::GetDefaultFolder() {
   return fDefaultFolder;
 }
 
+// Never the data folder: that follows the files opened, and the backups of one file would split.
 QString TRegCore::GetDefaultBackupFolder() const {
-  return fDefaultBackupFolder.isEmpty() ? fDefaultFolder : fDefaultBackupFolder;
+  return fDefaultBackupFolder.isEmpty() ? DesignedDataFolder(QStringLiteral("Backups")) : fDefaultBackupFolder;
 }
 
 QString TRegCore::GetDefaultExportFolder() const {

@@ -36,7 +36,7 @@ public:
   void WriteSentralSettings();
 
   QString GetDefaultFolder();  // takes the open file's folder when none is set
-  QString GetDefaultBackupFolder() const;
+  QString GetDefaultBackupFolder() const;  // the chosen folder, else the documents' "Timetable Data/Backups"
   QString GetDefaultExportFolder() const;
   QString GetCloudFolder() const { return fCloudFolder; }
   QString GetQVDataFolder() const { return fQVDataFolder; }
@@ -124,6 +124,10 @@ private:
 };
 
 extern TRegCore* RegCore;
+
+// The numbers n from 1 to ACount for which the open key holds the value APrefix + n, ascending: a count read
+// from the settings is followed no further than the values stored.
+QList<int> StoredNumberedValues(const TRegistry& reg, const QString& APrefix, int ACount);
 
 // The names under which secrets are kept apart from the settings.
 QString SecretName(const QString& AValueName);

@@ -1,5 +1,7 @@
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
+#include "core/data_folders.h"
 #include "core/system_services.h"
 #include "platform/registry.h"
 #include "platform/secret_store.h"
@@ -288,6 +290,26 @@ TEST_F(UserSettings, SuppListPositionsReadOncePerTaskAndClampedToTheGrid) {
   EXPECT_FALSE(reg.KeyExists(kAlign));
 }
 
+// A count in the settings file is followed only as far as the values stored under it.
+TEST_F(UserSettings, ACountInTheSettingsFileReadsOnlyTheStoredEntries) {
+  Write(kAlign, "No Settings", "2147483647");
+  Write(kAlign, "Setting2", "Room Details,1,2,3,4");
+  Write(kAlign, "Setting2147483647", "Class Details,5,6,7,8");
+  Write(kAlign, "Setting02", "Teacher Names,1,1,1,1");  // no value "Setting" + a number names this
+  Write(kAlign, "Setting0", "Day Names,1,1,1,1");
+  QElapsedTimer took;
+  took.start();
+  TRegCore settings;
+  EXPECT_LT(took.elapsed(), 2000);
+  ASSERT_EQ(settings.ListAlignRecords.size(), 2);
+  EXPECT_EQ(settings.ListAlignRecords[0].fTaskName, "Room Details");
+  EXPECT_EQ(settings.ListAlignRecords[1].fTaskName, "Class Details");
+
+  Write(kAlign, "No Settings", "1");  // an entry beyond the count stays unread
+  TRegCore fewer;
+  EXPECT_TRUE(fewer.ListAlignRecords.isEmpty());
+}
+
 TEST_F(UserSettings, OnTheHomePageOnlyTheAlwaysWrittenValues) {
   Project->SetModule(HP);
   TRegCore settings;
@@ -314,9 +336,13 @@ TEST_F(UserSettings, FoldersAndTheOpenFilesFolder) {
   settings.SetDefaultBackupFolder("/no/such/folder");
   EXPECT_EQ(settings.fDefaultBackupFolder, "");
   Project->fFileTD = "/data/school/a.tdf9";
-  EXPECT_EQ(settings.GetDefaultBackupFolder(), "");
+  EXPECT_EQ(settings.GetDefaultBackupFolder(), DesignedDataFolder("Backups"));
   EXPECT_EQ(settings.GetDefaultFolder(), "/data/school");
-  EXPECT_EQ(settings.GetDefaultBackupFolder(), "/data/school");
+  // The backups stay where they were while the data folder follows the open file.
+  EXPECT_EQ(settings.GetDefaultBackupFolder(), DesignedDataFolder("Backups"));
+  const QString chosen = TestEnvironment::NewTempFolder();
+  settings.SetDefaultBackupFolder(chosen);
+  EXPECT_EQ(settings.GetDefaultBackupFolder(), chosen);
 }
 
 }  // namespace

@@ -42,6 +42,13 @@ QString LinkedFilePath(const QString& link, const QString& holdingFile) {
   return QDir::cleanPath(QFileInfo(holdingFile).absoluteDir().filePath(relative));
 }
 
+bool IsFileReadOnly(const QString& fileName) {
+  const QFileInfo info(fileName);
+  if (!info.exists() || info.isDir()) return false;
+  const QFile::Permissions bits = info.permissions();
+  return !(bits & QFileDevice::WriteOwner) || !(bits & QFileDevice::WriteUser);
+}
+
 bool IsFileInUse(const QString& fileName) {
   if (!QFileInfo::exists(fileName)) return false;
 #ifdef Q_OS_WIN
@@ -135,6 +142,16 @@ QString NetworkNameOfPath(const QString& path) {
   return QString::fromLocal8Bit(storage.device());
 }
 
+QString FileBehindLinks(const QString& fileName) {
+  QFileInfo info(fileName);
+  if (!info.isSymLink()) return fileName;
+  const QString canonical = info.canonicalFilePath();
+  if (!canonical.isEmpty()) return canonical;
+  // A link to a file that does not exist (yet): its target, followed as far as links go.
+  for (int hops = 0; hops < 40 && info.isSymLink(); ++hops) info.setFile(info.symLinkTarget());
+  return info.isSymLink() ? fileName : info.absoluteFilePath();
+}
+
 bool ReplaceFile(const QString& from, const QString& to, QString* reason, int* error) {
 #ifdef Q_OS_WIN
   const bool done = MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),
@@ -145,6 +162,15 @@ bool ReplaceFile(const QString& from, const QString& to, QString* reason, int* e
   const bool done = ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
   const int code = done ? 0 : errno;
   if (!done && reason) *reason = QString::fromLocal8Bit(strerror(code));
+  // The new name is in the folder's entries only once the folder itself reaches the disk.
+  if (done) {
+    const int folder = ::open(QFile::encodeName(QFileInfo(to).absolutePath()).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder >= 0) {
+      ::fsync(folder);
+      ::close(folder);
+    }
+  }
 #endif
   if (error) *error = code;
   return done;

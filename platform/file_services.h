@@ -9,6 +9,10 @@ namespace Platform {
 // A missing file is not in use; any failure to open it exclusively for reading and writing is "in use".
 bool IsFileInUse(const QString& fileName);
 
+// An existing file that may be read but not written: its permission bits (or the read-only attribute)
+// forbid writing to its owner, or the running user may not write it (a read-only mount among others).
+bool IsFileReadOnly(const QString& fileName);
+
 // The name with every "/", "\\" and ".." taken out, trimmed: joined to a folder it stays inside it.
 QString FileNameWithoutSeparators(const QString& name);
 
@@ -36,8 +40,12 @@ bool IsNetworkPath(const QString& path);
 // The network name behind the mount of a path ("//server/share"); empty when it is not a network path.
 QString NetworkNameOfPath(const QString& path);
 
+// The file a path names once its symbolic links are followed (a link to a link, a link to a file not yet
+// made); any other path as it is.
+QString FileBehindLinks(const QString& fileName);
+
 // Puts the file `from` in the place of `to` in one step, replacing any file of that name (both in one
-// folder); false with the system's reason when it cannot.
+// folder), the folder flushed to disk after it; false with the system's reason when it cannot.
 bool ReplaceFile(const QString& from, const QString& to, QString* reason = nullptr, int* error = nullptr);
 
 // Whether a process of that id runs on this computer (one that exists but is not ours counts as running).

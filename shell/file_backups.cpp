@@ -2,12 +2,13 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
 
-#include "core/data_folders.h"
 #include "core/messages.h"
+#include "files/xml/safe_save.h"
 #include "files/xml/timetable/save_td_control.h"
 #include "platform/modal_service.h"
 #include "platform/special_folders.h"
@@ -16,6 +17,7 @@
 #include "shell/file_seams.h"
 #include "shell/home_page_form.h"
 #include "shell/lock_files.h"
+#include "shell/recent_files.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 
@@ -41,8 +43,7 @@ QString AppDataPath() {
 // empty when it cannot be made or written.
 QString BackupFolder() {
   if (!RegCore) return QString();
-  QString folder = RegCore->GetDefaultBackupFolder();
-  if (folder.isEmpty()) folder = DesignedDataFolder(QStringLiteral("Backups"));
+  const QString folder = RegCore->GetDefaultBackupFolder();
   if (!QDir().mkpath(folder) || !QFileInfo(folder).isWritable()) return QString();
   return folder;
 }
@@ -86,6 +87,11 @@ void ProtectData(const QString& AFileName, TModule AModule) {
 void UpdateCorruptionBackups() {
   const QDir dir(AppDataPath());
   if (!dir.exists()) return;
+  // The half-written copies of a save that was cut off; no copy is being written while this runs.
+  for (const QString& name : dir.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+    QString copy;
+    if (IsSaveTemporary(name, &copy) && copy.indexOf('_') == 14) QFile::remove(dir.filePath(name));
+  }
   QMap<QString, QStringList> groups;
   for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden)) {
     const qsizetype underscore = name.indexOf('_');
@@ -197,6 +203,44 @@ QString FileCopyName(const QString& AFileName) {
     return QString();
   }
   return chosen;
+}
+
+bool SaveUnderAnotherName(TModule AModule) {
+  TModuleFileSeams* seams = FileSeams.Of(AModule);
+  const QString file = Project ? Project->GetFileOf(AModule) : QString();
+  if (!seams || !seams->SaveData || file.isEmpty()) return false;
+  Project->SetModule(AModule);
+  ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(file).fileName()));
+  const QString target = FileCopyName(file);
+  if (target.isEmpty() || (QFileInfo::exists(target) && !AskReplace(target))) return false;
+  // The model is saved as the module's own file, under its new name.
+  const auto setFile = [AModule](const QString& APath) {
+    if (AModule == SO) Project->SetFileSO(APath);
+    else if (AModule == TD) Project->SetFileTD(APath);
+    else Project->SetFileDO(APath);
+  };
+  // The module's file must exist to be the module's file; the save then replaces what is there.
+  const bool existed = QFileInfo::exists(target);
+  if (!existed) {
+    QFile placeholder(target);
+    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+      ShowInfo("The file " + target + " could not be created: " + placeholder.errorString());
+      return false;
+    }
+  }
+  setFile(target);
+  if (!seams->SaveData(target)) {
+    setFile(file);
+    if (!existed) QFile::remove(target);
+    return false;
+  }
+  DeleteDATFile(file);
+  CreateDATFile(target);
+  RecentFileOpened(AModule, target);
+  HomePageUpdateModulePage(AModule, true);
+  HomePageUpdateFileOpenItems();
+  FileAutoBackup(target);
+  return true;
 }
 
 void FileCopy() {

@@ -17,7 +17,8 @@ void ProtectData(const QString& AFileName);
 QString BackupFolder();
 // The same for the document of the module whose file was saved, whatever module is current.
 void ProtectData(const QString& AFileName, TModule AModule);
-// Keeps the 19 newest corruption copies of each file name.
+// Keeps the 19 newest corruption copies of each file name and removes the half-written ones a save cut off
+// left (run at every save and at start).
 void UpdateCorruptionBackups();
 // The Latest copy becomes the Previous one and the file the Latest one. False when a copy failed; a
 // file's failure is reported once per session.
@@ -29,6 +30,9 @@ bool FileAutoBackupUnsaved(const QString& AFileName, const std::function<bool(co
 // "Save and Backup": saves the current module's file and copies it to a chosen name.
 bool FileBackup();
 QString FileBackupName(const QString& AFileName, TFileFilter AFilter);
+// The save of a file that may only be read: the model goes to a name the user chooses, which becomes the
+// module's file. False when cancelled or when the save failed.
+bool SaveUnderAnotherName(TModule AModule);
 // "Copy File ...": copies the current module's file to a chosen name.
 void FileCopy();
 QString FileCopyName(const QString& AFileName);

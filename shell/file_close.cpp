@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "files/xml/timetable/save_td_control.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "shell/file_backups.h"
 #include "shell/file_seams.h"
@@ -61,6 +62,7 @@ bool SaveFileIfChanges(const QString& AFileName, const QString& ATail) {
     answer = ShowQuestionWithCancel(text);
   if (answer == mrCancel) return false;
   if (answer != mrYes) return true;
+  if (Platform::IsFileReadOnly(AFileName)) return SaveUnderAnotherName(module);
   // A save that failed leaves the changes unsaved: whatever asked must not go on.
   if (!seams->SaveData || !seams->SaveData(AFileName)) return false;
   FileAutoBackup(AFileName);
@@ -70,8 +72,8 @@ bool SaveFileIfChanges(const QString& AFileName, const QString& ATail) {
 bool FileCloseSO() {
   if (!Project || Project->GetFileSO().isEmpty()) return true;
   ModalService::TBusyCursor busy;
-  const QString file = Project->GetFileSO();
   if (!CloseModule(SO, false)) return false;
+  const QString file = Project->GetFileSO();  // the save question may have saved it under another name
   Project->SetFileSO(QString());
   Project->SetFileSOTD(QString());
   AfterClose(SO, file);
@@ -81,8 +83,8 @@ bool FileCloseSO() {
 bool FileCloseTD() {
   if (!Project || Project->GetFileTD().isEmpty()) return true;
   ModalService::TBusyCursor busy;
-  const QString file = Project->GetFileTD();
   if (!CloseModule(TD, false)) return false;
+  const QString file = Project->GetFileTD();  // the save question may have saved it under another name
   Project->SetFileTD(QString());
   AfterClose(TD, file);
   return true;
@@ -105,19 +107,26 @@ void ResetDODisplay() {
   CallSeam(FileSeams.DO.Free);
 }
 
-void FilesCloseOnTermination() {
-  if (!Project) return;
+QStringList FilesCloseOnTermination() {
+  if (!Project) return {};
   const TModule current = Project->GetModule();
+  QStringList closed;
   for (TModule module : {SO, TD, DOM}) {
-    const QString file = module == SO ? Project->GetFileSO() : module == TD ? Project->GetFileTD() : Project->GetFileDO();
+    const QString file = Project->GetFileOf(module);
     if (file.isEmpty()) continue;
     Project->SetModule(module);  // the model's lists are the current module's
     TModuleFileSeams* seams = FileSeams.Of(module);
     if (seams && seams->IfSave && seams->SaveData && seams->IfSave() == TTDSaveState::Changes)
       FileAutoBackupUnsaved(file, seams->SaveData);
-    DeleteDATFile(file);
+    closed << file;
   }
+  // No file is open any more, so nothing that still runs can ask about one.
+  Project->SetFileSO(QString());
+  Project->SetFileSOTD(QString());
+  Project->SetFileTD(QString());
+  Project->SetFileDO(QString());
   Project->SetModule(current);
+  return closed;
 }
 
 bool FileClose(TModule AModule) {

@@ -1,6 +1,7 @@
 #pragma once
 // The save question asked before a module's file is left, and the closing of each module's open file.
 #include <QString>
+#include <QStringList>
 
 #include "core/task_names.h"
 
@@ -16,5 +17,6 @@ bool FileCloseDO(bool ASkipSaving);
 bool FileClose(TModule AModule);
 void ResetDODisplay();
 // The program is being ended from outside (a logout, a kill): nothing is asked and no data file is
-// written. Each open file's unsaved changes go into its automatic backup, and its lock file goes.
-void FilesCloseOnTermination();
+// written. Each open file's unsaved changes go into its automatic backup and the files are closed without
+// a question; the answer is the files whose lock files are to go once the program's work has ended.
+QStringList FilesCloseOnTermination();

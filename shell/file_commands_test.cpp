@@ -17,6 +17,7 @@
 #include "platform/termination_signals.h"
 #include "shell/file_backups.h"
 #include "shell/file_close.h"
+#include "shell/home_page_commands.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 
@@ -130,6 +131,16 @@ TEST_F(FileCommands, LockFilesNameTheUserAndOnlyOtherUsersLocksRefuse) {
   DeleteDATFile(fFile);
   EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
   EXPECT_TRUE(FileNotInUse(fFolder + "/missing.tdf9"));
+
+  // Opened through a link the lock lies beside the file itself, where its other users look.
+  const QString links = TestEnvironment::NewTempFolder();
+  const QString link = links + "/linked.tdf9";
+  ASSERT_TRUE(QFile::link(fFile, link));
+  EXPECT_EQ(DATFileName(link), DATFileName(fFile));
+  WriteText(fFolder + "/user2_PC2---schooltdf9.dat", "");
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(FileNotInUse(link));
+  EXPECT_EQ(Responder().LastText(), "File linked.tdf9 is being used by another user: user2_PC2.");
 }
 
 // A lock names its computer and process: one left on this computer by a process that has ended is taken
@@ -257,7 +268,7 @@ TEST_F(FileCommands, TheSaveQuestionKeepsTheFileOpenUnlessItsChangesAreSafe) {
   EXPECT_EQ(fLog, QStringList{"free"});
 }
 
-TEST_F(FileCommands, EndedFromOutsideTheChangesGoToTheBackupAndNoLockStays) {
+TEST_F(FileCommands, EndedFromOutsideTheChangesGoToTheBackupAndNothingIsAsked) {
   const QString latest = fFolder + "/Backups/Auto Backup - Latest school.tdf9";
   const QString previous = fFolder + "/Backups/Auto Backup - Previous school.tdf9";
   const struct {
@@ -273,23 +284,95 @@ TEST_F(FileCommands, EndedFromOutsideTheChangesGoToTheBackupAndNoLockStays) {
     WriteText(latest, "last save");
     OpenFile();
     fState = c.state;
+    bool lockedWhileBackedUp = true;
+    const auto save = FileSeams.TD.SaveData;
+    FileSeams.TD.SaveData = [&](const QString& path) {
+      lockedWhileBackedUp = QFileInfo::exists(DATFileName(fFile));
+      return save(path);
+    };
+    QStringList closed;
     Platform::TTerminationSignals termination;
-    QObject::connect(&termination, &Platform::TTerminationSignals::Requested, [] { FilesCloseOnTermination(); });
+    QObject::connect(&termination, &Platform::TTerminationSignals::Requested,
+                     [&closed] { closed << FilesCloseOnTermination(); });
     if (termination.Active()) {
       Platform::RaiseTerminationSignal(Platform::TerminateSignalNumber());
       QElapsedTimer waited;
       waited.start();
-      while (QFileInfo::exists(DATFileName(fFile)) && waited.elapsed() < 5000) QCoreApplication::processEvents();
+      while (closed.isEmpty() && waited.elapsed() < 5000) QCoreApplication::processEvents();
     } else {
-      FilesCloseOnTermination();
+      closed = FilesCloseOnTermination();
     }
-    EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile))) << int(c.state);
+    EXPECT_EQ(closed, QStringList{fFile}) << int(c.state);
+    EXPECT_TRUE(lockedWhileBackedUp);
+    // The program's own close that follows asks nothing: no file is open any more.
+    EXPECT_TRUE(Project->GetFileTD().isEmpty());
+    EXPECT_TRUE(FileCloseTD());
+    EXPECT_TRUE(Responder().Requests().isEmpty());  // nothing asked
+    EXPECT_TRUE(QFileInfo::exists(DATFileName(fFile)));  // the lock goes only once the program has ended
+    for (const QString& file : closed) DeleteDATFile(file);
+    EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
     EXPECT_EQ(ReadText(fFile), "saved");  // the user's file as last saved
     EXPECT_EQ(ReadText(latest), c.latest);
     EXPECT_EQ(ReadText(previous), c.previous);
-    EXPECT_TRUE(Responder().Requests().isEmpty());  // nothing asked
     EXPECT_EQ(QDir(fFolder + "/Backups").entryList(QDir::Files).size(), c.previous[0] == '<' ? 1 : 2);
+    FileSeams.TD.SaveData = save;
   }
+}
+
+// A file its user may only read (by its permission bits, which hold for root as well) opens read-only and
+// says so; its changes are saved only under another name, which becomes the open file.
+TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyAndSavesOnlyUnderAnotherName) {
+  const QFile::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  ASSERT_TRUE(QFile::setPermissions(fFile, readOnly));
+  EXPECT_TRUE(FileNotInUse(fFile));
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+  Project->SetModule(TD);
+  Project->SetFileTD(fFile);
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(CreateDATFile(fFile));
+  const QString note = QString(kOpenedReadOnly).arg("school.tdf9");
+  EXPECT_EQ(Responder().LastText(), note);
+
+  // Save: the name is asked; a cancel, and the file's own name, write nothing.
+  fState = TTDSaveState::Changes;
+  Responder().Answer(mrOk);
+  AnswerFileDialog(QString());
+  HomePageSaveFile(TD);
+  Responder().Answer(mrOk);
+  AnswerFileDialog(fFile);
+  Responder().Answer(mrOk);
+  HomePageSaveFile(TD);
+  EXPECT_EQ(Responder().LastText(), "The file must have a different name to the original file.");
+  EXPECT_EQ(ReadText(fFile), "saved");
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+
+  const QString other = fFolder + "/school copy.tdf9";
+  Responder().Answer(mrOk);
+  AnswerFileDialog(other);
+  HomePageSaveFile(TD);
+  EXPECT_EQ(ReadText(fFile), "saved");
+  EXPECT_EQ(ReadText(other), "changed");
+  EXPECT_EQ(Project->GetFileTD(), other);
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile)));
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(other)));
+  ASSERT_TRUE(MRUFilesOf(TD));
+  EXPECT_EQ(MRUFilesOf(TD)->fsl.first(), other);
+  EXPECT_EQ(ReadText(fFolder + "/Backups/Auto Backup - Latest school copy.tdf9"), "changed");
+
+  // The close question's Yes takes the same way.
+  Project->SetFileTD(fFile);
+  fState = TTDSaveState::Changes;
+  fModel = "changed again";
+  const QString third = fFolder + "/third.tdf9";
+  Responder().Answer(mrYes);
+  Responder().Answer(mrOk);
+  AnswerFileDialog(third);
+  EXPECT_TRUE(FileCloseTD());
+  EXPECT_EQ(ReadText(fFile), "saved");
+  EXPECT_EQ(ReadText(third), "changed again");
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(third)));
+  QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  FreeFilesF();
 }
 
 TEST_F(FileCommands, AutomaticBackupsKeepTheLastTwoSavesAndReportAFailureOnce) {
@@ -343,6 +426,17 @@ TEST_F(FileCommands, CorruptionCopiesKeepTheNineteenNewestOfEachFile) {
   EXPECT_TRUE(QFileInfo::exists(folder + "/notes_school.tdf9"));
   EXPECT_TRUE(CreateBackupFileName("school.tdf9").endsWith("_school.tdf9"));
   EXPECT_EQ(QFileInfo(CreateBackupFileName("school.tdf9")).fileName().indexOf('_'), 14);
+
+  // A copy whose save was cut off leaves its hidden temporary; the next save's backup removes it, and
+  // nothing else hidden.
+  const QString cut = folder + "/.20261214093010_school.tdf9.Ab12Cd";
+  WriteText(cut, QByteArray(1 << 20, 'x'));
+  WriteText(folder + "/.20261214093010_school.tdf9.notes", "");
+  WriteText(folder + "/.settings.Ab12Cd", "");
+  EXPECT_TRUE(FileAutoBackup(fFile));
+  EXPECT_FALSE(QFileInfo::exists(cut));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/.20261214093010_school.tdf9.notes"));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/.settings.Ab12Cd"));
 }
 
 TEST_F(FileCommands, SaveAndBackupProposesAFreeNameAndKeepsTheOldBackupWhenTheSaveFails) {
@@ -441,6 +535,19 @@ TEST_F(FileCommands, RecentFilesKeepThirtyExistingFilesNewestFirst) {
   empty.WriteRegisty(kTDFilesKey, "TD File");  // an empty list leaves the stored one
   read.ReadRegisty(kTDFilesKey);
   EXPECT_EQ(read.fsl.size(), 3);
+
+  // A count far beyond the stored entries reads those entries at once.
+  reg.DeleteKey(kTDFilesKey);
+  ASSERT_TRUE(reg.OpenKey(kTDFilesKey, true));
+  reg.WriteInteger("No Files", 2147483647);
+  reg.WriteString("File2", paths[1]);
+  reg.WriteString("File2147483647", paths[3]);
+  reg.CloseKey();
+  QElapsedTimer took;
+  took.start();
+  read.ReadRegisty(kTDFilesKey);
+  EXPECT_LT(took.elapsed(), 2000);
+  EXPECT_EQ(read.fsl, (QStringList{paths[1], paths[3]}));
 }
 
 TEST_F(FileCommands, FileChangeOpensByKindAfterTheChecks) {

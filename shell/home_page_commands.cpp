@@ -15,6 +15,7 @@
 #include "files/version8/files_ado.h"
 #include "core/system_services.h"
 #include "daily/file/archive_manager.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
 #include "shell/active_vantrell_form.h"
@@ -64,7 +65,12 @@ QStringList HomePageRecentFiles(TModule AModule) {
 }
 
 void HomePageSaveFile(TModule AModule) {
-  if (TModuleFileSeams* seams = FileSeams.Of(AModule)) CallSeam(seams->Save);
+  TModuleFileSeams* seams = FileSeams.Of(AModule);
+  if (!seams) return;
+  if (Project && Platform::IsFileReadOnly(Project->GetFileOf(AModule)))
+    SaveUnderAnotherName(AModule);
+  else
+    CallSeam(seams->Save);
 }
 
 void NotAvailableYet(const QString& ACommand) {

@@ -116,7 +116,7 @@ TEST_F(HomePageCommands, SupportMailWithoutABackupFolderWritesNothing) {
   OpenTimetable();
   RegCore->fDefaultBackupFolder.clear();
   RegCore->fDefaultFolder.clear();
-  ASSERT_TRUE(RegCore->GetDefaultBackupFolder().isEmpty());
+  ASSERT_EQ(RegCore->GetDefaultBackupFolder(), DesignedDataFolder("Backups"));
   SupportMailFiles();
   EXPECT_EQ(SupportMailArchive(), DesignedDataFolder("Backups") + "/School.Zip");  // the designed default
   const QString documents = Platform::SpecialFolder(Platform::TSpecialFolder::Documents);

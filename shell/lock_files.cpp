@@ -12,8 +12,9 @@
 
 namespace {
 
+// Beside the file itself, also when it was opened through a link.
 QString LockFileName(const QString& AFileName, const QString& ASeparator) {
-  const QFileInfo info(AFileName);
+  const QFileInfo info(Platform::FileBehindLinks(AFileName));
   QString name = info.fileName();
   if (name.size() >= 5) name.remove(name.size() - 5, 1);  // the dot of the four-letter extension
   return QDir(info.path()).filePath(GetUserName() + ASeparator + name + ".dat");
@@ -42,6 +43,8 @@ QString DATFileName(const QString& AFileName) { return LockFileName(AFileName, Q
 QString DATFileNameOld(const QString& AFileName) { return LockFileName(AFileName, QStringLiteral("###")); }
 
 bool CreateDATFile(const QString& AFileName) {
+  const bool readOnly = Platform::IsFileReadOnly(AFileName);
+  if (readOnly) ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(AFileName).fileName()));
   const QString lock = DATFileName(AFileName);
   if (QFileInfo::exists(lock)) return true;
   QFile file(lock);
@@ -50,6 +53,7 @@ bool CreateDATFile(const QString& AFileName) {
     return true;
   }
   if (QFileInfo::exists(lock)) return true;  // made meanwhile by this user's other copy
+  if (readOnly) return true;                  // a folder that is read-only as well: nothing here is written
   ShowInfo("The lock file " + lock + " could not be created: " + file.errorString());
   return false;
 }
@@ -60,10 +64,12 @@ void DeleteDATFile(const QString& AFileName) {
 }
 
 bool FileNotInUse(const QString& AFileName) {
-  const QFileInfo info(AFileName);
+  const QFileInfo info(Platform::FileBehindLinks(AFileName));
+  const QString name = QFileInfo(AFileName).fileName();
   if (!info.exists()) return true;
-  if (Platform::IsFileInUse(AFileName)) {
-    ShowInfo("File " + info.fileName() +
+  // A file that may only be read cannot be opened for writing by anyone: it opens read-only.
+  if (!Platform::IsFileReadOnly(info.filePath()) && Platform::IsFileInUse(info.filePath())) {
+    ShowInfo("File " + name +
              " is being used by another application. Please close this file and then try again");
     return false;
   }
@@ -79,11 +85,11 @@ bool FileNotInUse(const QString& AFileName) {
       if (at >= 2 && !entry.startsWith(user + separator)) {
         const QString lock = QDir(info.path()).filePath(entry);
         if (IsStaleLock(lock) && QFile::remove(lock)) {
-          ShowInfo("The lock of " + entry.left(at) + " on file " + info.fileName() +
+          ShowInfo("The lock of " + entry.left(at) + " on file " + name +
                    " was left by a program on this computer that has ended; the file is taken over");
           continue;
         }
-        ShowInfo("File " + info.fileName() + " is being used by another user: " + entry.left(at));
+        ShowInfo("File " + name + " is being used by another user: " + entry.left(at));
         return false;
       }
       break;

@@ -6,8 +6,10 @@
 #include "platform/single_instance.h"
 #include "platform/termination_signals.h"
 #include "platform/window_services.h"
+#include "shell/file_backups.h"
 #include "shell/file_close.h"
 #include "shell/home_page_form.h"
+#include "shell/lock_files.h"
 #include "shell/marlowick_start_up.h"
 #include "shell/recent_files.h"
 #include "shell/start_up.h"
@@ -33,12 +35,15 @@ int main(int argc, char** argv) {
   HomePageF->FormCreate();
   FilesMRU::CreateObjects();
   CreateStartUpForms();
+  UpdateCorruptionBackups();  // what a save cut off at the last run left
   HomePageF->show();
-  // Ended from outside (a logout, a kill): no questions, the data files as last saved, no locks left.
+  // Ended from outside (a logout, a kill): no questions, the data files as last saved, the unsaved changes
+  // in the backups. Every event loop ends, a dialog's too, without asking a window; the locks go last.
   Platform::TTerminationSignals termination;
-  QObject::connect(&termination, &Platform::TTerminationSignals::Requested, &app, [] {
-    FilesCloseOnTermination();
-    QCoreApplication::quit();
+  QStringList closedFiles;
+  QObject::connect(&termination, &Platform::TTerminationSignals::Requested, &app, [&closedFiles] {
+    closedFiles << FilesCloseOnTermination();
+    QCoreApplication::exit(0);
   });
   const int result = app.exec();
   FreeAddItemRulesSO();
@@ -46,5 +51,6 @@ int main(int argc, char** argv) {
   FreeStartUpForms();
   FilesMRU::FreeObjects();
   delete HomePageF;
+  for (const QString& file : closedFiles) DeleteDATFile(file);
   return result;
 }

@@ -6,6 +6,7 @@
 #include "platform/registry.h"
 #include "shell/file_selection.h"
 #include "core/project.h"
+#include "core/reg_core.h"
 #include "shell/home_page_form.h"
 #include "ui/frame/task_tree.h"
 
@@ -64,7 +65,7 @@ void TMRUFiles::ReadRegisty(const QString& AKey) {
   for (const char* kind : {"so", "td", "do"})
     if (AKey.endsWith(QLatin1String(kind) + "Files", Qt::CaseInsensitive)) extension = "." + QLatin1String(kind) + "f9";
   const int count = reg.ReadInteger("No Files", 0);
-  for (int n = 1; n <= count; ++n) {
+  for (int n : StoredNumberedValues(reg, QStringLiteral("File"), count)) {
     const QString path = reg.ReadString("File" + QString::number(n));
     if (path.isEmpty() || !QFileInfo::exists(path)) continue;
     if (!extension.isEmpty() && !path.endsWith(extension, Qt::CaseInsensitive)) continue;

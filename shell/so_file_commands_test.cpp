@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "core/data_folders.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -172,6 +173,28 @@ TEST_F(OptionsFileCommands, LinkingATimetableRemovesTheLinkOrAddsOne) {
   FileOpenSOTT();
   EXPECT_EQ(Project->GetFileSOTD(), fTimetable);
   EXPECT_EQ(timetableEntries(), 2);
+}
+
+// With no backup folder chosen the automatic backups stay in the documents' "Timetable Data/Backups", also
+// after a file dialog has made the open file's folder the data folder.
+TEST_F(OptionsFileCommands, AutomaticBackupsStayInOneFolderAfterAFileDialog) {
+  RegCore->fDefaultBackupFolder.clear();
+  RegCore->fDefaultFolder.clear();
+  const QString designed = DesignedDataFolder("Backups") + "/Auto Backup - Latest Options 2026.sof9";
+  const QString beside = Temp("Auto Backup - Latest Options 2026.sof9");
+  OpenSOFile(fFile);
+  ASSERT_EQ(Project->GetFileSO(), fFile);
+  OptionRwSOList->Option(0)->SetName("English Language");
+  ASSERT_TRUE(SaveSOFile());
+  ASSERT_TRUE(QFile::remove(designed));
+
+  Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrCancel, false, {}}; });
+  ChangeSOFile();  // the "Open File..." dialog, cancelled
+  EXPECT_EQ(QDir(RegCore->GetDefaultFolder()), QDir(fFolder));
+  OptionRwSOList->Option(0)->SetName("English");
+  ASSERT_TRUE(SaveSOFile());
+  EXPECT_TRUE(QFileInfo::exists(designed));
+  EXPECT_FALSE(QFileInfo::exists(beside));
 }
 
 TEST_F(OptionsFileCommands, TheOpenCommandRefusesVersion8Files) {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStorageInfo>
 #include <QTemporaryFile>
 
@@ -28,10 +29,6 @@ TSafeSaveFault gFault = TSafeSaveFault::None;
 // A failure is taken as one of access unless its cause is known to be another (space, a broken write).
 TSafeSaveResult Failed(const QString& why, bool accessDenied = true) {
   return TSafeSaveResult{false, why, accessDenied};
-}
-
-bool ReadOnlyByItsBits(const QString& fileName) {
-  return QFileInfo::exists(fileName) && !(QFile::permissions(fileName) & QFileDevice::WriteOwner);
 }
 
 bool IsAccessError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
@@ -75,6 +72,25 @@ QByteArray ReadWhole(const QString& fileName) {
 
 void SetSafeSaveFault(TSafeSaveFault fault) { gFault = fault; }
 
+bool IsSaveTemporary(const QString& AName, QString* ATarget) {
+  static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}$"));
+  const QRegularExpressionMatch match = form.match(AName);
+  if (!match.hasMatch()) return false;
+  if (ATarget) *ATarget = match.captured(1);
+  return true;
+}
+
+int RemoveLeftSaveTemporaries(const QString& AFolder, const QString& ATargetName, const QDateTime& ABefore) {
+  const QDir folder(AFolder);
+  int removed = 0;
+  for (const QFileInfo& entry : folder.entryInfoList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden)) {
+    QString target;
+    if (!IsSaveTemporary(entry.fileName(), &target) || (!ATargetName.isEmpty() && target != ATargetName)) continue;
+    if (entry.lastModified() < ABefore && QFile::remove(entry.filePath())) ++removed;
+  }
+  return removed;
+}
+
 TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser) {
   if (document.IsNull()) return Failed(QStringLiteral("There is no document to save"));
   return SafeSaveBytes(XMLBinding::Serialise(document), fileName, verifyWithUser);
@@ -94,10 +110,12 @@ bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fi
   return false;
 }
 
-TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, bool verifyWithUser) {
+TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName, bool verifyWithUser) {
+  // A link stays a link: the file it names is the one replaced.
+  const QString fileName = Platform::FileBehindLinks(AFileName);
   const QFileInfo target(fileName);
   if (fileName.isEmpty() || target.isDir()) return Failed(QStringLiteral("\"%1\" is not a file name").arg(fileName));
-  if (ReadOnlyByItsBits(fileName)) return Failed(QStringLiteral("\"%1\" is read-only").arg(fileName));
+  if (Platform::IsFileReadOnly(fileName)) return Failed(QStringLiteral("\"%1\" is read-only").arg(fileName));
   if (!target.absoluteDir().exists())
     return Failed(QStringLiteral("The folder of \"%1\" does not exist").arg(QDir::toNativeSeparators(fileName)));
 
@@ -105,6 +123,8 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, 
   if (kept && !KeepUncFileContent(bytes, fileName))
     return Failed(QStringLiteral("The copy for checking the save of \"%1\" could not be kept").arg(fileName));
 
+  // What an earlier save of this file left when it was cut off; one running now elsewhere is left alone.
+  RemoveLeftSaveTemporaries(target.absolutePath(), target.fileName(), QDateTime::currentDateTime().addSecs(-60));
   // The new content goes to a file beside the target, is flushed to disk and read back; only a file that
   // holds exactly the bytes replaces the target.
   QTemporaryFile temporary(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");

@@ -2,12 +2,14 @@
 // The one way every version-9 document reaches its file. The document is serialised to memory first; a
 // target that is read-only by its permission bits is refused; the bytes go to a temporary file in the
 // target's folder, which is flushed to disk, read back and compared, and only then renamed over the target
-// (keeping the target's permission bits). Any failure leaves the previous file as it was and no temporary
-// file behind. A target in a network folder, and every target of
+// (keeping the target's permission bits), and the folder is flushed. A target reached through symbolic
+// links is the file they name; the links stay. Any failure leaves the previous file as it was and no
+// temporary file behind. A target in a network folder, and every target of
 // a verified save, also goes through the network-path saving of the base utilities: a local copy with its
 // digest (or the bytes kept in memory) before the write, the check with the restore question after it.
 // Each saver reports a failure in its own words.
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 
 class TXMLDocumentRef;
@@ -28,6 +30,13 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& fileName, 
 bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser);
 inline constexpr char kSaveAccessDenied[] =
     "File access was denied when saving. Please ensure the file property has not been set to Read-only";
+
+// The temporary file a save writes beside its target is "." + the target's name + "." + six letters or
+// digits; a save cut off (a kill, a power cut) leaves it behind. Whether a name is one, and of which target.
+bool IsSaveTemporary(const QString& AName, QString* ATarget = nullptr);
+// Removes from a folder the temporaries of the target named (of every target when empty) last changed
+// before ABefore; the number removed.
+int RemoveLeftSaveTemporaries(const QString& AFolder, const QString& ATargetName, const QDateTime& ABefore);
 
 // For tests: makes every save fail at one step until reset to None: the write breaks off, or the file
 // written is found cut short when it is read back.

@@ -1,7 +1,13 @@
 #include "files/xml/safe_save.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include "files/xml/xml_binding.h"
@@ -60,6 +66,87 @@ TEST_F(SafeSave, ReplacesTheTargetAndKeepsItsPermissions) {
   EXPECT_EQ(TargetBytes(), kNew);
   EXPECT_EQ(Bits(fTarget), kOwnerReadWrite);
   EXPECT_EQ(FolderEntries(), QStringList({"School.tdf9"}));
+}
+
+// A save through a symbolic link (a link to a link, a link to a file not yet made) writes the file the link
+// names, in that file's folder, and leaves the link as it was.
+TEST_F(SafeSave, ASaveThroughALinkWritesTheLinkedFile) {
+  const QString links = TestEnvironment::NewTempFolder();
+  const QString direct = links + "/direct.tdf9", chained = links + "/chained.tdf9", dangling = links + "/new.tdf9";
+  const QString later = fFolder + "/Later.tdf9";
+  ASSERT_TRUE(QFile::link(fTarget, direct));
+  ASSERT_TRUE(QFile::link(direct, chained));
+  ASSERT_TRUE(QFile::link(later, dangling));
+  const struct {
+    QString link, file;
+  } cases[] = {{direct, fTarget}, {chained, fTarget}, {dangling, later}};
+  for (const auto& c : cases) {
+    if (QFileInfo::exists(c.file)) WriteTarget(kOld, kOwnerReadWrite);
+    const TSafeSaveResult result = SafeSaveBytes(kNew, c.link);
+    EXPECT_TRUE(result.saved) << c.link.toStdString() << result.failure.toStdString();
+    QFile file(c.file);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.link.toStdString();
+    EXPECT_EQ(file.readAll(), kNew) << c.link.toStdString();
+    EXPECT_TRUE(QFileInfo(c.link).isSymLink()) << c.link.toStdString();
+    EXPECT_EQ(QDir(links).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+              QStringList({"chained.tdf9", "direct.tdf9", "new.tdf9"}));
+  }
+  EXPECT_EQ(FolderEntries(), QStringList({"Later.tdf9", "School.tdf9"}));
+}
+
+// What a save cut off left beside the file goes at the next save of that file; a temporary written this
+// minute (a save running now) and another file's stay.
+TEST_F(SafeSave, TheNextSaveRemovesWhatACutOffSaveLeft) {
+  const QString old = fFolder + "/.School.tdf9.k3J9xQ", fresh = fFolder + "/.School.tdf9.Zz0aB1";
+  const QString other = fFolder + "/.Other.tdf9.k3J9xQ";
+  for (const QString& path : {old, fresh, other}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+  }
+  const QDateTime hourAgo = QDateTime::currentDateTime().addSecs(-3600);
+  for (const QString& path : {old, other}) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(hourAgo, QFileDevice::FileModificationTime));
+  }
+  EXPECT_TRUE(SafeSaveBytes(kNew, fTarget).saved);
+  EXPECT_EQ(FolderEntries(), QStringList({".Other.tdf9.k3J9xQ", ".School.tdf9.Zz0aB1", "School.tdf9"}));
+}
+
+// After the rename the folder holding the new name is flushed as well, seen in the system calls of a save
+// run in a child process.
+TEST_F(SafeSave, TheFolderIsFlushedAfterTheRename) {
+  const QString strace = QStandardPaths::findExecutable(QStringLiteral("strace"));
+  if (strace.isEmpty()) GTEST_SKIP() << "strace is not installed";
+  const QString log = fFolder + "/calls.txt";
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
+  // The leak checker cannot run under a tracer.
+  environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
+  child.setProcessEnvironment(environment);
+  child.start(strace, {"-f", "-y", "-qq", "-s", "4096", "-e", "trace=rename,renameat,renameat2,fsync", "-e",
+                       "signal=none", "-o", log, QCoreApplication::applicationFilePath(),
+                       "--gtest_filter=SafeSave.ReplacesTheTargetAndKeepsItsPermissions"});
+  ASSERT_TRUE(child.waitForFinished(120000));
+  QFile calls(log);
+  if (child.exitCode() != 0 || !calls.open(QIODevice::ReadOnly))
+    GTEST_SKIP() << "the save could not be traced here: " << child.readAllStandardError().toStdString();
+  const QRegularExpression renamed(QStringLiteral("rename(?:at2?)?\\(.*\"([^\"]*)/School\\.tdf9\"[^)]*\\)\\s+= 0"));
+  QString folder;
+  bool flushed = false;
+  for (const QString& line : QString::fromUtf8(calls.readAll()).split('\n')) {
+    const QRegularExpressionMatch match = renamed.match(line);
+    if (match.hasMatch()) {
+      folder = match.captured(1);
+      flushed = false;
+    } else if (!folder.isEmpty() && line.contains("fsync(") && line.contains("<" + folder + ">)")) {
+      flushed = true;
+    }
+  }
+  ASSERT_FALSE(folder.isEmpty()) << "no rename seen";
+  EXPECT_TRUE(flushed) << folder.toStdString();
 }
 
 TEST_F(SafeSave, FailuresLeaveThePreviousFileAndNoTemporaryFile) {
