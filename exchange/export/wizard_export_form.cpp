@@ -528,7 +528,7 @@ void TWizardExportF::SetPanelsExport() {
       break;
     default: break;
   }
-  WizardF->LblPageTask->setFixedWidth(450);
+  WizardF->FitPageTask(450);
   SetButtonsEnabled();
 }
 

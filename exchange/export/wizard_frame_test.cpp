@@ -95,6 +95,26 @@ TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
   EXPECT_EQ(reg.ReadString("Export TD File Type Text"), "Meeting.txt");
 }
 
+// A task line that wraps keeps room for all its lines.
+TEST_F(WizardFrame, TheFolderPagesTaskLineShowsEveryLine) {
+  int lines = 0;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Catholic Education South Australia (CESA)"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    QLabel* task = WizardF->LblPageTask;
+    EXPECT_EQ(task->text(), "Select folder location for Catholic Education South Australia (CESA) files and then click Export.");
+    lines = task->heightForWidth(task->width()) / task->fontMetrics().lineSpacing();
+    EXPECT_GE(task->minimumHeight(), task->heightForWidth(task->width()));
+    Shot("export-wizard-long-task.png");
+    WizardF->BtnCancel->click();
+    return Reply(mrCancel);
+  });
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(lines, 2);
+}
+
 // A kind whose exporter comes later says so on Next and stays on the first page.
 TEST_F(WizardFrame, ALaterKindSaysSoAndStays) {
   const TExporter sentral = Exporters().take("SentralImportExport");
