@@ -480,8 +480,11 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
     const double inset = ReportUnitsToMm(kReportLineInset);
     double y = top;
     for (const QString& part : lines) {
-      double tx = left + ReportUnitsToMm(1);
-      if (centred) tx = left + std::max(0.0, (w - fSurface.TextWidth(part)) / 2);
+      // The text stands off the cell's left line by the room its column was given, never less than a unit
+      // and never more than half of what the text leaves.
+      const double room = w - fSurface.TextWidth(part);
+      double tx = left + std::clamp(room / 2, ReportUnitsToMm(1), ReportUnitsToMm(TAdvStringGrid::CellTextInset));
+      if (centred) tx = left + std::max(0.0, room / 2);
       fSurface.Text(tx, y + inset, part, colour, line - 2 * inset);
       y += line;
     }

@@ -178,6 +178,18 @@ TEST(ReportMeasure, EveryRowHoldsItsLinesInsideTheCellLinesWithAnInset) {
         }
         ASSERT_GE(above, 0) << text.text.toStdString() << " at " << size;
         EXPECT_GE(text.top - above, inset) << text.text.toStdString() << " at " << size;
+        // Across, the text stands off the cell's left line and ends before its right one.
+        double leftLine = -1, rightLine = 1e9;
+        for (const Platform::TRecordedLine& rule : recording.lines) {
+          if (rule.page != text.page || rule.x1 != rule.x2) continue;
+          if (text.top < std::min(rule.y1, rule.y2) || text.top > std::max(rule.y1, rule.y2)) continue;
+          if (rule.x1 <= text.x) leftLine = std::max(leftLine, rule.x1);
+          else rightLine = std::min(rightLine, rule.x1);
+        }
+        ASSERT_GE(leftLine, 0) << text.text.toStdString() << " at " << size;
+        surface.SetFont(text.font);
+        EXPECT_GE(text.x - leftLine, ReportUnitsToMm(2)) << text.text.toStdString() << " at " << size;
+        EXPECT_LE(text.x + surface.TextWidth(text.text), rightLine) << text.text.toStdString() << " at " << size;
         // The second line of a two-line cell ends the cell; the first ends at the second's top.
         const bool first = text.text == "9ENG";
         if (!first) EXPECT_GE(below - (text.top + line), inset) << text.text.toStdString() << " at " << size;
@@ -472,7 +484,8 @@ TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
                                  [](const Platform::TRecordedText& t) { return t.text == "c1r2"; });
   ASSERT_NE(text, f.recording.texts.end());
   EXPECT_NEAR(rect.top() - text->top, ReportUnitsToMm(18 - kReportLineInset), 0.01);  // under the first line
-  EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
+  // 5 from the cell's edge, the text its column's inset
+  EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(5 - TAdvStringGrid::CellTextInset), 0.01);
 }
 
 // Measuring on fixed metrics: a print width of 400 units, 10-point fonts, one line a row.
