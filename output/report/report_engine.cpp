@@ -238,15 +238,33 @@ void TGridReport::Next(TAdvStringGrid& grid) {
   }
 }
 
+void TGridReport::NextColumnGroup(int lastRow) {
+  if (!Bulletin()) return NewPage();
+  // A bulletin's sections share their pages: a further column group of a section printed in one block
+  // goes under the group before when the section's rows fit there, else to the top of a new page.
+  const bool oneBlock = BlockLastRow() >= fL.TRow - 1 && fL.BlockFirstRow() <= 1;
+  double rows = 0;
+  for (double height : fL.fontHeights) rows += height;
+  const double bottom = fY + fL.fontHeights[lastRow];
+  if (oneBlock && bottom + rows <= fL.PrintAreaHeight) {
+    fKeepCurY = bottom - fReportHeaderHeightStart - fReportTextFontHeight;
+    fX = 0;
+    return;
+  }
+  NewPage();
+  fKeepCurY = 0;
+}
+
 void TGridReport::NextRecord(TAdvStringGrid& grid) {
   const bool blockEnd = fL.ShowHideHeaders ? fRow == fL.RowBreak : fRow == fL.RowBreak + 1;
   const auto nextColumn = [&] {
+    const int lastRow = fRow;
     ++fCol;
     fRow = fL.BlockFirstRow();
     if (fCol == vColPrePageCounter) {
       ++vPageCount;
       vColPrePageCounter += fL.ColPerPage[std::min(vPageCount, fL.TCol)];
-      NewPage();
+      NextColumnGroup(lastRow);
     } else {
       fX += fL.fontWidths[fCol - 1];
     }
