@@ -292,6 +292,7 @@ void SuppList() {
     SuppListShowGrid();
     sg->RemoveAllComments();
     if (const QString failure = FailureOf([&] { ModuleSuppList(sg); }); !failure.isEmpty()) sgNilData(sg, failure);
+    pane->FitToList();
   }
   if (ProjectModule() == QV && pane && pane->x() == 0 && RegCore) RegCore->SetSuppListAlign();
   if (main) main->SetLeftCol(leftCol);
