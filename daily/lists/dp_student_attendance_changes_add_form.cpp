@@ -44,6 +44,12 @@ QStringList Names(const QListWidget* AList) {
 
 void Unselect(QComboBox* cb) { cb->setCurrentIndex(-1); }
 
+// A refilled class box shows its class when it holds only one, else nothing. True when one is shown.
+bool ShowOnlyClass(QComboBox* cb) {
+  cb->setCurrentIndex(cb->count() == 1 ? 0 : -1);
+  return cb->currentIndex() == 0;
+}
+
 // The selected names, last first, to the end of the other list; then the name at the first selected
 // position is selected (the last when beyond the end, the first when none was selected).
 void MoveSelected(QListWidget* AFrom, QListWidget* ATo) {
@@ -192,13 +198,13 @@ void TDPStudentAttendanceChangesAddF::cbRollClassFromChange() {
   SrcList->clear();
   DstList->clear();
   FillComboWithClassAndNoStudentsInRollclassAndPeriod(cbClassFrom, RollClassOf(cbRollClassFrom), CurrentPeriod());
-  Unselect(cbClassFrom);
+  if (ShowOnlyClass(cbClassFrom)) return cbClassFromChange();
   SetButtons();
 }
 
 void TDPStudentAttendanceChangesAddF::cbRollClassToChange() {
   FillComboWithClassAndNoStudentsInRollclassAndPeriod(cbClassTo, RollClassOf(cbRollClassTo), CurrentPeriod());
-  Unselect(cbClassTo);
+  ShowOnlyClass(cbClassTo);
   SetButtons();
 }
 

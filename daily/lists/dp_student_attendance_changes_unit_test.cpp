@@ -213,6 +213,36 @@ TEST_F(StudentAttendanceChanges, ChangingThePeriodClearsEverySelectionAndBothLis
   EXPECT_TRUE(Changes(ann).isEmpty());
 }
 
+TEST_F(StudentAttendanceChanges, AClassBoxOfOneClassShowsItAndTheClassLeftOffersItsStudents) {
+  Responder().AnswerWith([this](const TModalRequest& request) {
+    auto& form = *static_cast<TDPStudentAttendanceChangesAddF*>(request.form);
+    form.FormActivate();
+    // Period 1: 7A has maths and AA, so neither is chosen for the user.
+    Choose(form.cbRollClassFrom, "7A");
+    form.cbRollClassFromChange();
+    EXPECT_EQ(form.cbClassFrom->count(), 2);
+    EXPECT_EQ(form.cbClassFrom->currentIndex(), -1);
+    EXPECT_TRUE(form.SourceNames().isEmpty());
+    // Period 2: maths is 7A's only class, in both boxes.
+    form.cbPeriod->setCurrentIndex(1);
+    form.cbPeriodChange();
+    for (QComboBox* cb : {form.cbRollClassFrom, form.cbRollClassTo}) Choose(cb, "7A");
+    form.cbRollClassFromChange();
+    form.cbRollClassToChange();
+    EXPECT_EQ(form.cbClassFrom->currentText(), "MA  (2 students)");
+    EXPECT_EQ(form.cbClassTo->currentText(), "MA  (2 students)");
+    EXPECT_EQ(form.SourceNames(), QStringList({ann->NameFormatFull(), bob->NameFormatFull()}));
+    EXPECT_TRUE(form.IncAllBtn->isEnabled());
+    // 7B has no class at period 2: nothing to show.
+    Choose(form.cbRollClassTo, "7B");
+    form.cbRollClassToChange();
+    EXPECT_EQ(form.cbClassTo->currentIndex(), -1);
+    EXPECT_FALSE(form.IncAllBtn->isEnabled());
+    return TModalReply{mrCancel, false, {}};
+  });
+  AddChanges();
+}
+
 TEST_F(StudentAttendanceChanges, DeletingAStudentTakesHisChangesOfTheDayAtEveryPeriodAfterTheQuestion) {
   Change(ann, maths, art, 1);
   Change(ann, maths, art, 2);

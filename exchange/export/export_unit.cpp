@@ -6,6 +6,7 @@
 #include <QUuid>
 #include <memory>
 
+#include "core/data_folders.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -327,6 +328,8 @@ bool RunExportPasses() {
 }
 
 void ExportFiles(const std::function<void()>& ACloseWizard, const std::function<void(bool)>& ASetNextEnabled) {
+  // The documented folder the wizard offers when none is set is made on first use.
+  if (ExportFolder == DesignedDataFolder(QStringLiteral("Export"))) QDir().mkpath(ExportFolder);
   if (!QFileInfo(ExportFolder).isDir()) {
     ShowInfo(QStringLiteral("Click Browse and select the folder to save export files to and then click Export"));
     return;

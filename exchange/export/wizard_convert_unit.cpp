@@ -290,9 +290,7 @@ void SetPanelsConvert() {
     WizardF->LblPageTitle->setText(title);
     WizardF->LblPageTask->setText(task);
   }
-  WizardF->LblPageTask->setFixedWidth(500);
-  // The whole task shows, however many lines it wraps to, whatever the page below asks for.
-  WizardF->LblPageTask->setMinimumHeight(WizardF->LblPageTask->heightForWidth(500));
+  WizardF->FitPageTask(500);
   SetButtonsEnabled();
 }
 

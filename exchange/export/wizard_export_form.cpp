@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "core/data_folders.h"
 #include "core/grid_utils.h"
 #include "core/messages.h"
 #include "core/developer_mode.h"
@@ -474,6 +475,8 @@ void TWizardExportF::SpecifyFileTypeExport() {
   ShowFileDescription();
   FormatOptionsVisible();
   ExportFolder = RegCore ? RegCore->GetDefaultExportFolder() : QString();
+  // No folder set: the one the file locations show for it.
+  if (ExportFolder.isEmpty()) ExportFolder = DesignedDataFolder(QStringLiteral("Export"));
   if (FileTypeExport == ftCorvelle && RegCore && !RegCore->GetQVDataFolder().isEmpty())
     ExportFolder = RegCore->GetQVDataFolder();
   EditExportFolder->setText(ExportFolder);
@@ -528,7 +531,7 @@ void TWizardExportF::SetPanelsExport() {
       break;
     default: break;
   }
-  WizardF->LblPageTask->setFixedWidth(450);
+  WizardF->FitPageTask(450);
   SetButtonsEnabled();
 }
 

@@ -138,6 +138,11 @@ TWizardF::TWizardF(QWidget* AParent) : QDialog(AParent) {
   connect(BtnCancel, &QPushButton::clicked, this, [] { CloseWizard(); });
 }
 
+void TWizardF::FitPageTask(int AWidth) {
+  LblPageTask->setFixedWidth(AWidth);
+  LblPageTask->setMinimumHeight(LblPageTask->heightForWidth(AWidth));
+}
+
 void TWizardF::HostPageForm(QWidget* AForm) {
   for (int i = 0; i < fPages->count(); ++i)
     if (QWidget* form = fPages->itemAt(i)->widget(); form && form != AForm) form->hide();

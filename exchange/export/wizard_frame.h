@@ -22,6 +22,8 @@ public:
 
   // Puts a page form between the strips; the forms not hosted are hidden.
   void HostPageForm(QWidget* AForm);
+  // The task line at that width, as high as its wrapped text, whatever the page below asks for.
+  void FitPageTask(int AWidth);
 
   QFrame* pnlTop = nullptr;
   QLabel* LblPageTitle = nullptr;

@@ -5,11 +5,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 
+#include "core/data_folders.h"
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/wizard_export_form.h"
 #include "exchange/import/import_unit.h"
@@ -93,6 +95,49 @@ TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
   TRegistry reg;
   reg.OpenKey("\\Software\\Marlowick\\Kestrane\\Settings", false);
   EXPECT_EQ(reg.ReadString("Export TD File Type Text"), "Meeting.txt");
+}
+
+// With no export folder set the wizard offers the one the file locations show, and makes it on export.
+TEST_F(WizardFrame, WithoutAnExportFolderTheDocumentedOneIsOfferedAndMade) {
+  RegCore->fDefaultExportFolder.clear();
+  RegCore->fDefaultFolder.clear();
+  const QString documented = DesignedDataFolder("Export");
+  ASSERT_FALSE(QFileInfo::exists(documented));
+  QString offered;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Meeting.txt"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    offered = WizardExportF->EditExportFolder->text();
+    WizardF->BtnNext->click();  // Export, then Yes closes the frame
+    return Reply(mrCancel);
+  });
+  Responder().Answer(mrYes);
+  Responder().Answer(mrYes);
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(offered, documented);
+  EXPECT_TRUE(QFile::exists(documented + "/Meeting.txt"));
+}
+
+// A task line that wraps keeps room for all its lines.
+TEST_F(WizardFrame, TheFolderPagesTaskLineShowsEveryLine) {
+  int lines = 0;
+  Responder().AnswerWith([&](const TModalRequest&) {
+    QComboBox* list = WizardExportF->cbFTypeExport;
+    list->setCurrentIndex(list->findText("Catholic Education South Australia (CESA)"));
+    WizardExportF->SpecifyFileTypeExport();
+    WizardF->BtnNext->click();
+    QLabel* task = WizardF->LblPageTask;
+    EXPECT_EQ(task->text(), "Select folder location for Catholic Education South Australia (CESA) files and then click Export.");
+    lines = task->heightForWidth(task->width()) / task->fontMetrics().lineSpacing();
+    EXPECT_GE(task->minimumHeight(), task->heightForWidth(task->width()));
+    Shot("export-wizard-long-task.png");
+    WizardF->BtnCancel->click();
+    return Reply(mrCancel);
+  });
+  WizardShow(wtTDExport, 0);
+  EXPECT_EQ(lines, 2);
 }
 
 // A kind whose exporter comes later says so on Next and stays on the first page.

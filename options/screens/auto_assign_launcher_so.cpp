@@ -35,7 +35,7 @@ bool AnyClassLocked() {
 
 // A go-to question: false when the user goes to the display (which then becomes the task).
 bool GoOnOrGoTo(const QString& AText, TTaskSO ATask) {
-  if (ShowQuestionGoToDisplay(AText, BranchShortNameFromTaskSO(ATask))) return true;
+  if (ShowQuestionGoToDisplay(AText, BranchLabelFromTaskSO(ATask))) return true;
   TaskChangeSO(ATask);
   return false;
 }

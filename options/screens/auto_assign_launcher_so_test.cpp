@@ -3,6 +3,7 @@
 
 #include "options/engines/auto_assign_so.h"
 #include "options/screens/options_screens_fixture_test.h"
+#include "ui/frame/task_tree_so.h"
 
 using namespace AutoAssignLauncherSO;
 
@@ -84,6 +85,23 @@ TEST_F(AutoAssignLauncher, LockedSameClassesThatDisagreeChangeNothing) {
                                         ". Both of these classes have to be assigned to the same students and are "
                                         "locked.");
   EXPECT_FALSE(s2->IfClassSOAssigned(open));
+}
+
+// The go-to button names the display by its task-tree label, as the question's text does.
+TEST_F(AutoAssignLauncher, TheGoToButtonNamesTheDisplayByItsLabel) {
+  const QList<TClassSO*> classes = ThreeSame(2);
+  S(2)->AssignClass(classes[1]);
+  Project->fTaskSO = SPDevelopGrid;
+  QString goTo;
+  Responder().AnswerWith([&goTo](const TModalRequest& request) {
+    goTo = request.buttonCaptions.value(mbCancel);
+    return TModalReply{mrOk, false, {}};
+  });
+  AutoAssign();
+  ASSERT_EQ(Responder().Texts().size(), 1);
+  EXPECT_TRUE(Responder().LastText().startsWith("Look at " + BranchLabelFromTaskSO(SPCheckGrid)));
+  EXPECT_EQ(goTo, "Go to " + BranchLabelFromTaskSO(SPCheckGrid));
+  EXPECT_TRUE(BranchLabelFromTaskSO(SPCheckGrid).startsWith("["));
 }
 
 // A run that stops after the alignment leaves every student as before.

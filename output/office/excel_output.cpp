@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include "core/global_values.h"
@@ -18,6 +19,7 @@
 #include "core/text_utils.h"
 #include "core/the_number.h"
 #include "core/base_lists.h"
+#include "output/office/pdf_file_names.h"
 #include "output/print/print_all.h"
 #include "output/print/print_cell_look.h"
 #include "output/print/print_entry.h"
@@ -103,6 +105,9 @@ QString ExcelValue(const TAdvStringGrid& grid, int col, int row) {
   QString text = grid.CellRef(col, row);
   text.replace(QChar(13), QChar(10));
   if (text == QLatin1String("<Blank>")) return QString();
+  // The blanks a list leaves at the end of a line are no part of the cell's text; its indent is.
+  static const QRegularExpression trailing(QStringLiteral("[ \t]+(?=\n|$)"));
+  text.remove(trailing);
   // Not a time of day.
   if (text == QLatin1String("11 A") || text == QLatin1String("12 A")) text.remove(' ');
   return text;
@@ -448,9 +453,13 @@ bool Aborted() {
   return false;
 }
 
-// The workbook saved where the desktop's program opens it.
+// The workbook saved where the desktop's program opens it, named as the PDF of the display would be, or
+// after its table title.
 bool OpenBook(const TExcelRun& run) {
-  const QString path = Platform::TemporaryFilePath(QStringLiteral("Marlowick.xlsx"));
+  QString name = OutputFileBaseName(OutputNameOfTask(run.NoSheets > 1));
+  if (name.trimmed().isEmpty()) name = OutputFileBaseName(GetTableTitle(false));
+  if (name.trimmed().isEmpty()) name = QStringLiteral("Marlowick");
+  const QString path = Platform::TemporaryFilePath(name.trimmed() + QStringLiteral(".xlsx"));
   QString error;
   if (path.isEmpty() || !run.book.Save(path, &error)) return Aborted();
   if (!Platform::OpenWithAssociatedProgram(path)) {

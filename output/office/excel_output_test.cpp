@@ -69,6 +69,9 @@ TEST_F(ExcelOutput, EveryColumnOfAWideGridKeepsItsOwnCell) {
   grid.SetCells(1, 2, "<Blank>");
   grid.SetCells(2, 2, "two\rlines");
   grid.SetCells(3, 2, "12 AB");
+  grid.SetCells(4, 2, "T8 ");  // the blanks the lists leave at the end of a line are not the cell's text
+  grid.SetCells(5, 2, "a \rb  ");
+  grid.SetCells(6, 2, "  indented");
   TableTitle = QStringLiteral("Room Allotments");
   ASSERT_TRUE(ExcelConnect(false));
 
@@ -82,7 +85,7 @@ TEST_F(ExcelOutput, EveryColumnOfAWideGridKeepsItsOwnCell) {
   ASSERT_EQ(rows[2].size(), 800);
   ASSERT_EQ(rows[3].size(), 800);
   for (int c = 0; c < 800; ++c) EXPECT_EQ(rows[3][c], "v" + QString::number(c)) << c;
-  EXPECT_EQ(rows[4].mid(0, 4), (QStringList{"12A", "", "two\nlines", "12 AB"}));
+  EXPECT_EQ(rows[4].mid(0, 7), (QStringList{"12A", "", "two\nlines", "12 AB", "T8", "a\nb", "  indented"}));
 
   // The last cell stands in column ADT, and the page footer carries Excel's page codes.
   QMap<QString, QByteArray> entries;
@@ -141,6 +144,33 @@ TEST_F(ExcelOutput, EachItemsSheetTakesItsLabelUnlessTheWorkbookHoldsItAlready) 
     EXPECT_EQ(rows[1].value(0), titles[i - 1]);
     EXPECT_EQ(rows[3].value(1), "item " + QString::number(i));
   }
+}
+
+// The workbook takes the name the display's PDF takes, or its title, never the program's while it has one.
+TEST_F(ExcelOutput, TheWorkbookIsNamedAfterTheDisplay) {
+  const struct {
+    TModule module;
+    const char* title;
+    const char* file;
+  } cases[] = {
+      {QV, "Teacher Timetable T8", "Teacher Timetable T8.xlsx"},
+      {TD, "Room Allotments: Mon/Tue", "Room Allotments MonTue.xlsx"},
+      {TD, "", "Marlowick.xlsx"},
+  };
+  TAdvStringGrid& grid = *PrintF->asgPrint;
+  grid.SetColCount(1);
+  grid.SetRowCount(2);
+  grid.SetCells(0, 0, "Room");
+  grid.SetCells(0, 1, "R1");
+  for (const auto& c : cases) {
+    Project->SetModule(c.module);
+    TableTitle = QString::fromUtf8(c.title);
+    PrintHooks().ListTitle = [&c](TModule, bool) { return QString::fromUtf8(c.title); };
+    fOpened.clear();
+    EXPECT_TRUE(ExcelConnect(false));
+    EXPECT_EQ(QFileInfo(fOpened).fileName(), QString::fromUtf8(c.file)) << c.title;
+  }
+  Project->SetModule(TD);
 }
 
 // No program opens the workbook: the message says where it is and the copy the user asks for is saved where

@@ -331,29 +331,37 @@ QString GetPrintPDFFileNameQV(const QString& ATitle, bool PDFAll) {
   return ATitle;
 }
 
-QString FixPDFFileName(const QString& AName) {
+QString OutputFileBaseName(const QString& AName) {
   QString name = RemoveExteraCharachtersForPDF(AName);
   // Nor what no file system takes in a name.
   name.removeIf([](QChar c) {
     return c == '?' || c == '*' || c == '|' || c == '"' || c == '<' || c == '>' || c.unicode() < 0x20 ||
            c.unicode() == 0x7F;
   });
+  return name;
+}
+
+QString FixPDFFileName(const QString& AName) {
+  const QString name = OutputFileBaseName(AName);
   if (name.isEmpty()) return QString();
   QString path = CreateEmailPath() + '/' + name;
   if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".pdf");
   return path;
 }
 
-QString GetPDFFileName(bool PDFAll) {
+QString OutputNameOfTask(bool PDFAll) {
   const QString title = GetTableTitle(false);
-  QString name;
   switch (Module()) {
-    case SO: name = GetPrintPDFFileNameSO(PDFAll); break;
-    case TD: name = GetPrintPDFFileNameTD(PDFAll); break;
-    case DOM: name = GetPrintPDFFileNameDO(PDFAll); break;
-    case QV: name = GetPrintPDFFileNameQV(title, PDFAll); break;
-    default: break;
+    case SO: return GetPrintPDFFileNameSO(PDFAll);
+    case TD: return GetPrintPDFFileNameTD(PDFAll);
+    case DOM: return GetPrintPDFFileNameDO(PDFAll);
+    case QV: return GetPrintPDFFileNameQV(title, PDFAll);
+    default: return QString();
   }
+}
+
+QString GetPDFFileName(bool PDFAll) {
+  const QString name = OutputNameOfTask(PDFAll);
   return name.isEmpty() ? QString() : FixPDFFileName(name);
 }
 

@@ -29,6 +29,11 @@ extern bool GlobalShwSavePdfDialogBefore;  // the save dialog was shown already 
 QString GetPrintPDFFileName(bool PDFAll);  // asks the user; empty when cancelled
 QString GetPDFFileName(bool PDFAll);       // the suggested path; empty when no rule names the output
 QString FixPDFFileName(const QString& AName);
+// The name without the characters no output file name takes.
+QString OutputFileBaseName(const QString& AName);
+// The name the task's rules give its output (a PDF, or the workbook of the same display); empty when no
+// rule names it.
+QString OutputNameOfTask(bool PDFAll);
 QString GetDialogFileName(const QString& ASuggested);
 
 // The bare name of each module's rule: no folder, no extension, possibly empty.

@@ -238,15 +238,33 @@ void TGridReport::Next(TAdvStringGrid& grid) {
   }
 }
 
+void TGridReport::NextColumnGroup(int lastRow) {
+  if (!Bulletin()) return NewPage();
+  // A bulletin's sections share their pages: a further column group of a section printed in one block
+  // goes under the group before when the section's rows fit there, else to the top of a new page.
+  const bool oneBlock = BlockLastRow() >= fL.TRow - 1 && fL.BlockFirstRow() <= 1;
+  double rows = 0;
+  for (double height : fL.fontHeights) rows += height;
+  const double bottom = fY + fL.fontHeights[lastRow];
+  if (oneBlock && bottom + rows <= fL.PrintAreaHeight) {
+    fKeepCurY = bottom - fReportHeaderHeightStart - fReportTextFontHeight;
+    fX = 0;
+    return;
+  }
+  NewPage();
+  fKeepCurY = 0;
+}
+
 void TGridReport::NextRecord(TAdvStringGrid& grid) {
   const bool blockEnd = fL.ShowHideHeaders ? fRow == fL.RowBreak : fRow == fL.RowBreak + 1;
   const auto nextColumn = [&] {
+    const int lastRow = fRow;
     ++fCol;
     fRow = fL.BlockFirstRow();
     if (fCol == vColPrePageCounter) {
       ++vPageCount;
       vColPrePageCounter += fL.ColPerPage[std::min(vPageCount, fL.TCol)];
-      NewPage();
+      NextColumnGroup(lastRow);
     } else {
       fX += fL.fontWidths[fCol - 1];
     }
@@ -480,8 +498,11 @@ void TGridReport::DrawCell(const TAdvStringGrid& grid, double x, double width, d
     const double inset = ReportUnitsToMm(kReportLineInset);
     double y = top;
     for (const QString& part : lines) {
-      double tx = left + ReportUnitsToMm(1);
-      if (centred) tx = left + std::max(0.0, (w - fSurface.TextWidth(part)) / 2);
+      // The text stands off the cell's left line by the room its column was given, never less than a unit
+      // and never more than half of what the text leaves.
+      const double room = w - fSurface.TextWidth(part);
+      double tx = left + std::clamp(room / 2, ReportUnitsToMm(1), ReportUnitsToMm(TAdvStringGrid::CellTextInset));
+      if (centred) tx = left + std::max(0.0, room / 2);
       fSurface.Text(tx, y + inset, part, colour, line - 2 * inset);
       y += line;
     }

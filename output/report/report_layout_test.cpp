@@ -178,6 +178,18 @@ TEST(ReportMeasure, EveryRowHoldsItsLinesInsideTheCellLinesWithAnInset) {
         }
         ASSERT_GE(above, 0) << text.text.toStdString() << " at " << size;
         EXPECT_GE(text.top - above, inset) << text.text.toStdString() << " at " << size;
+        // Across, the text stands off the cell's left line and ends before its right one.
+        double leftLine = -1, rightLine = 1e9;
+        for (const Platform::TRecordedLine& rule : recording.lines) {
+          if (rule.page != text.page || rule.x1 != rule.x2) continue;
+          if (text.top < std::min(rule.y1, rule.y2) || text.top > std::max(rule.y1, rule.y2)) continue;
+          if (rule.x1 <= text.x) leftLine = std::max(leftLine, rule.x1);
+          else rightLine = std::min(rightLine, rule.x1);
+        }
+        ASSERT_GE(leftLine, 0) << text.text.toStdString() << " at " << size;
+        surface.SetFont(text.font);
+        EXPECT_GE(text.x - leftLine, ReportUnitsToMm(2)) << text.text.toStdString() << " at " << size;
+        EXPECT_LE(text.x + surface.TextWidth(text.text), rightLine) << text.text.toStdString() << " at " << size;
         // The second line of a two-line cell ends the cell; the first ends at the second's top.
         const bool first = text.text == "9ENG";
         if (!first) EXPECT_GE(below - (text.top + line), inset) << text.text.toStdString() << " at " << size;
@@ -472,7 +484,8 @@ TEST(ReportPageWalk, PhotosPrintAtTheirOwnSizeInRowsOfTheirHeight) {
                                  [](const Platform::TRecordedText& t) { return t.text == "c1r2"; });
   ASSERT_NE(text, f.recording.texts.end());
   EXPECT_NEAR(rect.top() - text->top, ReportUnitsToMm(18 - kReportLineInset), 0.01);  // under the first line
-  EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(4), 0.01);  // 5 from the cell's edge, the text 1
+  // 5 from the cell's edge, the text its column's inset
+  EXPECT_NEAR(rect.left() - text->x, ReportUnitsToMm(5 - TAdvStringGrid::CellTextInset), 0.01);
 }
 
 // Measuring on fixed metrics: a print width of 400 units, 10-point fonts, one line a row.
@@ -632,8 +645,9 @@ TEST(ReportPageWalk, ABlocksLastRowHeadsTheNextBlock) {
 }
 
 // A bulletin section as the print grid holds it: an empty title row, the list's headings, its rows.
-void FillSection(TAdvStringGrid& grid, int section, int rows) {
-  Fill(grid, 3, rows + 2);
+// A section of three columns; a wide one takes two column groups on the page (text of 2 mm a letter).
+void FillSection(TAdvStringGrid& grid, int section, int rows, bool wide = false) {
+  Fill(grid, 3, rows + 2, wide ? QString(28, QLatin1Char('x')) : QString());
   for (int c = 0; c < 3; ++c) {
     grid.SetCells(c, 0, QString());
     grid.SetCells(c, 1, QString("S%1H%2").arg(section).arg(c));
@@ -641,6 +655,7 @@ void FillSection(TAdvStringGrid& grid, int section, int rows) {
 }
 
 TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
+  // Section 6 is wider than the page.
   const auto run = [](const std::vector<std::pair<int, int>>& sections, TWalkFixture& f) {
     std::size_t next = 0;
     int section = sections[0].first;
@@ -650,11 +665,11 @@ TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
     report.SecondPass = [&](TAdvStringGrid& grid) {
       if (++next >= sections.size()) return false;
       section = sections[next].first;
-      FillSection(grid, section, sections[next].second);
+      FillSection(grid, section, sections[next].second, section == 6);
       return true;
     };
     TAdvStringGrid grid;
-    FillSection(grid, section, sections[0].second);
+    FillSection(grid, section, sections[0].second, section == 6);
     ASSERT_TRUE(report.Print(grid));
     report.Finish();
   };
@@ -683,6 +698,36 @@ TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
     EXPECT_FALSE(f.recording.PageTexts(1).contains("Section 3"));
     EXPECT_TRUE(f.recording.PageTexts(2).contains("Section 3"));
     EXPECT_TRUE(f.recording.PageTexts(2).contains("S3H2"));
+  }
+  {
+    // A section wider than the page continues its columns under its first ones, and the next section
+    // follows them on the same page.
+    TWalkFixture f;
+    run({{2, 3}, {6, 3}, {9, 1}}, f);
+    EXPECT_EQ(f.recording.pages, 1);
+    const auto at = [&f](const QString& text, int page) {
+      for (const Platform::TRecordedText& t : f.recording.texts)
+        if (t.page == page && t.text == text) return t.top;
+      return -1.0;
+    };
+    const QString wide(28, QLatin1Char('x'));
+    EXPECT_GT(at("S6H0", 1), at("Section 6", 1));
+    EXPECT_GT(at("S6H2", 1), at("c0r4" + wide, 1));  // the second group under the first's last row
+    EXPECT_GT(at("Section 9", 1), at("c2r4" + wide, 1));
+  }
+  {
+    // When the second group's rows do not fit below the first, it starts at the top of the next page.
+    TWalkFixture f;
+    run({{1, 6}, {6, 5}}, f);
+    EXPECT_EQ(f.recording.pages, 2);
+    double first = -1, second = -1;
+    for (const Platform::TRecordedText& t : f.recording.texts) {
+      if (t.page == 1 && t.text == "S6H0") first = t.top;
+      if (t.page == 2 && t.text == "S6H2") second = t.top;
+    }
+    ASSERT_GE(first, 0);
+    ASSERT_GE(second, 0);
+    EXPECT_LT(second, first);
   }
   {
     // No section at all: the lone empty cell prints nothing.

@@ -1,11 +1,13 @@
 #include "ui/frame/task_tree.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -158,7 +160,11 @@ void TTaskTreeF::CreateTree(const TTaskBranchList& AList) {
     item->setData(0, Qt::UserRole, i);
     if (images[i] < icons.size()) item->setIcon(0, icons[images[i]]);
   }
-  if (viewer || (RegCore && RegCore->fTaskTreeExpand)) tv->expandAll();
+  // Wide enough for every entry whole, expanded or not; the pane keeps at least its first width.
+  tv->expandAll();
+  const int entries = static_cast<QAbstractItemView*>(tv)->sizeHintForColumn(0) + 2 * tv->frameWidth() + tv->verticalScrollBar()->sizeHint().width();
+  setMinimumWidth(std::max(100, entries));
+  if (!viewer && !(RegCore && RegCore->fTaskTreeExpand)) tv->collapseAll();
 }
 
 void TTaskTreeF::SelectNode(int AIndex) {

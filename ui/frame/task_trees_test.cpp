@@ -1,5 +1,8 @@
 #include <QCryptographicHash>
+#include <QCoreApplication>
 #include <QTabBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <gtest/gtest.h>
 
 #include "core/project.h"
@@ -145,6 +148,29 @@ std::string TreeDigest(TModule AModule) {
                  .join('|');
   }
   return QCryptographicHash::hash(lines.join('\n').toUtf8(), QCryptographicHash::Sha1).toHex().toStdString();
+}
+
+// At the width it asks for, the pane shows every entry of each tree whole.
+TEST(TaskTrees, ThePaneIsWideEnoughForEveryEntry) {
+  Project = new TProject;
+  for (TModule module : {SO, TD, DOM}) {
+    TTaskTreeF pane(module);
+    pane.CreateTree(module == SO ? TaskBranchSOList() : module == TD ? TaskBranchTDList() : TaskBranchDOList());
+    pane.resize(pane.minimumSizeHint().expandedTo(pane.minimumSize()).width(), 2000);
+    pane.show();
+    pane.tv->expandAll();
+    QCoreApplication::processEvents();
+    QTreeWidgetItemIterator it(pane.tv);
+    for (; *it; ++it) {
+      const QRect shown = pane.tv->visualItemRect(*it);
+      const int text = pane.tv->fontMetrics().horizontalAdvance((*it)->text(0));
+      const int icon = (*it)->icon(0).isNull() ? 0 : pane.tv->iconSize().width();
+      EXPECT_LE(shown.left() + icon + text, pane.tv->viewport()->width())
+          << module << " " << (*it)->text(0).toStdString();
+    }
+  }
+  delete Project;
+  Project = nullptr;
 }
 
 TEST(TaskTrees, EachTreeAndItsLookUpsStayAsTheyAre) {

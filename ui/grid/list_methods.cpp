@@ -299,6 +299,7 @@ void SuppList() {
       failure = FailureOf([&] { ModuleSuppList(sg); });
     }
     if (!failure.isEmpty()) sgNilData(sg, failure);
+    pane->FitToList();
   }
   if (ProjectModule() == QV && pane && pane->x() == 0 && RegCore) RegCore->SetSuppListAlign();
   if (main) main->SetLeftCol(leftCol);

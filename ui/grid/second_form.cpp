@@ -135,6 +135,10 @@ TSecondF::TSecondF(QWidget* parent) : QDialog(parent) {
   tc1 = new QTabBar(this);
   tc1->setObjectName(QStringLiteral("tc1"));
   tc1->setExpanding(false);
+  // All tabs stay in view, the opening one often the last: too long a row of captions is shortened
+  // rather than scrolled, each caption whole in its tooltip.
+  tc1->setUsesScrollButtons(false);
+  tc1->setElideMode(Qt::ElideRight);
   connect(tc1, &QTabBar::currentChanged, this, &TSecondF::TabCurrentChanged);
   tc1Page = new QWidget(this);
   tc1Layout = new QVBoxLayout(tc1Page);
@@ -258,6 +262,7 @@ void tcCaptions() {
   const QList<QIcon>* images = TabImages(set.images);
   for (int i = 0; i < set.captions.size(); ++i) {
     tabs->addTab(set.captions[i]);
+    tabs->setTabToolTip(i, set.captions[i]);
     if (images && i < images->size()) tabs->setTabIcon(i, images->at(i));
   }
   tabs->setVisible(!set.captions.isEmpty());

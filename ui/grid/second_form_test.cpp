@@ -134,6 +134,22 @@ TEST_F(SecondForm, TheSecondDisplaySetIsCurrentWhileOpenWithTheTasksTabs) {
   }
 }
 
+// The auto-staffing form opens on its last tab with every tab in view, on the width it opens at.
+TEST_F(SecondForm, EveryTabStaysInViewWhenTheFormOpensOnItsLast) {
+  bool inView = false;
+  Open(TIAutoStaff, [&] {
+    QTabBar* tabs = SecondF->tc1;
+    SecondF->resize(1152, 700);
+    SecondF->show();
+    QCoreApplication::processEvents();
+    inView = tabs->currentIndex() == tabs->count() - 1 && tabs->tabRect(0).left() >= 0 &&
+             tabs->tabRect(tabs->count() - 1).right() < tabs->width();
+    EXPECT_EQ(tabs->tabToolTip(3), "View Teacher Changes Before and After Auto Staffing");
+    return mrOk;
+  });
+  EXPECT_TRUE(inView);
+}
+
 TEST_F(SecondForm, OkCancelAndEscapeDecideTheAnswerAndTheEditModeComesBack) {
   // The unavailability grids switch edit mode on while they show.
   bool editing = false, openAfterEscape = false;

@@ -1,6 +1,8 @@
 #include "core/frame_hooks.h"
 #include "ui/grid/supp_list_form.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -8,6 +10,8 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShowEvent>
+#include <QStyle>
+#include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -285,7 +289,7 @@ void TSuppListF::ReserveDockSpace() {
   QWidget* host = fHost;
   if (!host || !host->layout()) return;
   const bool docked = fAlign != TSuppListAlign::Floating && isVisibleTo(host);
-  const int right = docked && fAlign == TSuppListAlign::Right ? fDockWidth : 0;
+  const int right = docked && fAlign == TSuppListAlign::Right ? DockedWidth() : 0;
   QLayout* layout = host->layout();
   if (right > 0 && layout->contentsMargins().right() != right) {
     layout->setContentsMargins(0, 0, 0, 0);
@@ -303,9 +307,26 @@ void TSuppListF::PlaceDocked() {
   if (fAlign == TSuppListAlign::Floating) return;
   const QSize area = host ? host->size() : size();
   if (fAlign == TSuppListAlign::Right)
-    setGeometry(area.width() - fDockWidth, 0, fDockWidth, area.height());
+    setGeometry(area.width() - DockedWidth(), 0, DockedWidth(), area.height());
   else
     setGeometry(0, area.height() - fBottomHeight, area.width(), fBottomHeight);
+}
+
+int TSuppListF::DockedWidth() const {
+  if (!fHost || !asgView || asgView->isHidden()) return fDockWidth;
+  return std::max(fDockWidth, std::min(fListWidth, fHost->width() / 2));
+}
+
+void TSuppListF::FitToList() {
+  fListWidth = 0;
+  if (asg && asg->ColCount() > asg->FixedCols()) {
+    int columns = 0;
+    for (int col = asg->FixedCols(); col < asg->ColCount(); ++col) columns += asg->ColWidths(col);
+    const QTableView* body = asgView ? asgView->BodyView() : nullptr;
+    fListWidth = asg->FixedWidth() + columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                 (body ? 2 * body->frameWidth() : 0);
+  }
+  if (fAlign == TSuppListAlign::Right) PlaceDocked();
 }
 
 bool TSuppListF::eventFilter(QObject* watched, QEvent* event) {
@@ -426,7 +447,7 @@ void SetSuppListAlign(TRegCore& ARegCore) {
   TSuppListF* list = GetSuppList();
   if (!list) return;
   if (SuppListDockedRight(list))
-    ARegCore.fAlignDefaultWidth = list->width() > 0 ? list->width() : ARegCore.fAlignDefaultWidth;
+    ARegCore.fAlignDefaultWidth = list->DockWidth() > 0 ? list->DockWidth() : ARegCore.fAlignDefaultWidth;
   const QWidget* grid = asgF;
   const TSuppListPlace place =
       ARegCore.SuppListPlaceFor(BranchNameFromTask(false), grid ? grid->width() : 0, grid ? grid->height() : 0);

@@ -51,6 +51,12 @@ public:
   void MoveTo(const QPoint& AHostPoint);
   // Docks the pane in another display, or takes it out of any (hidden) when AHost is null.
   void SetHost(QWidget* AHost);
+  // The width set for the pane docked at the right (the setting, or the user's), and the width it takes
+  // there: wider where the columns of its list need it, up to half the display.
+  int DockWidth() const { return fDockWidth; }
+  int DockedWidth() const;
+  // After a fill: docked at the right, the pane takes the width its list needs.
+  void FitToList();
 
   void pmSuppListAlignClick();
   void pmSuppListAlignDefaultClick();
@@ -77,6 +83,7 @@ private:
   bool fReparenting = false;
   TSuppListAlign fAlign = TSuppListAlign::Right;
   int fDockWidth = 200;
+  int fListWidth = 0;  // what the list last filled needs
   int fBottomHeight = 150;
   bool fCreating = true;
 };

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLayout>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <QToolButton>
 #include <QLabel>
@@ -571,6 +572,37 @@ TEST_F(SuppListPane, InTheOptionsModuleTheRowsOptionOrStudentBecomesCurrent) {
 
   FreeObjectsSO();
   Project->SetModule(TD);
+}
+
+// Docked at the right, the pane widens for a list whose columns its setting cuts, never past half the
+// display; a narrow list keeps the setting, which is what the settings keep.
+TEST_F(SuppListPane, ADockedPaneTakesTheWidthOfItsListsColumnsUpToHalfTheDisplay) {
+  pane->show();
+  const auto fill = [this](const QString& text) {
+    TAdvStringGrid& grid = *pane->asg;
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetFixedCols(1);
+    grid.SetFixedRows(1);
+    grid.SetCells(0, 0, "Period");
+    grid.SetCells(1, 0, "Status");
+    grid.SetCells(0, 1, "P1");
+    grid.SetCells(1, 1, text);
+    grid.AutoSizeColumns();
+    pane->FitToList();
+    QApplication::processEvents();
+  };
+  fill("Absent from 8ENG in R4, replaced by T6 in R4");
+  const int columns = pane->asg->ColWidths(1);
+  EXPECT_GT(pane->width(), 200);
+  EXPECT_GE(pane->asgView->BodyView()->viewport()->width(), columns);
+  EXPECT_EQ(pane->geometry().right(), asgF->width() - 1);
+  fill(QString(200, QLatin1Char('W')));
+  EXPECT_EQ(pane->width(), asgF->width() / 2);
+  fill("Free");
+  EXPECT_EQ(pane->width(), 200);
+  SetSuppListAlign(*RegCore);
+  EXPECT_EQ(RegCore->fAlignDefaultWidth, 200);
 }
 
 // On a 1280-pixel screen: a display whose strip is already 1,000 pixels wide beside a task tree. The

@@ -266,15 +266,14 @@ void EnableDisableButtons(bool AOn) {
 }
 
 // The tool bar takes that width where the window has room for it; on a narrower screen it gives way down to
-// what its buttons need, so that the window never grows past the screen.
+// what its buttons need, so that the window never grows past the screen. No fixed minimum: the buttons the
+// task shows afterwards set the least width, and one hidden later gives its room back.
 void AdjustButtonsWidth(bool AExtend) {
   THeaderF* header = GetHeader();
   QWidget* bar = header ? header->ToolBarTopRight : nullptr;
   if (!bar) return;
-  const int width = AExtend ? 600 : 300;
-  bar->setMaximumWidth(width);
+  bar->setMaximumWidth(AExtend ? 600 : 300);
   bar->setMinimumWidth(0);
-  bar->setMinimumWidth(std::min(width, bar->minimumSizeHint().width()));
   bar->setSizePolicy(QSizePolicy::Expanding, bar->sizePolicy().verticalPolicy());
 }
 

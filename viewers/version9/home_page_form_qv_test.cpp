@@ -271,6 +271,14 @@ TEST_F(HomePageFormQVTest, ATaskWithSeveralItemsSelectedFitsATwelveEightyScreen)
   EXPECT_EQ(HeaderF->ToolBarTopRight->maximumWidth(), 600);
   EXPECT_LE(fForm->minimumSizeHint().width(), 1280);
   EXPECT_LE(fForm->minimumWidth(), 1280);
+  // A button the next task hides gives its room back: the bar asks no more than what it still shows needs.
+  QWidget* bar = HeaderF->ToolBarTopRight;
+  HeaderF->sbSave->show();
+  HeaderF->sbHelp->show();
+  AdjustButtonsWidth(false);
+  HeaderF->sbSave->hide();
+  HeaderF->sbHelp->hide();
+  EXPECT_LE(bar->minimumWidth(), bar->minimumSizeHint().width());
 }
 
 TEST(MainGridCaptionQV, DataFileBlankAndTimetableName) {

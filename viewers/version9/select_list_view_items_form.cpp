@@ -1,5 +1,7 @@
 #include "viewers/version9/select_list_view_items_form.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -88,18 +90,28 @@ TSelectListViewItemsF::TSelectListViewItemsF(QWidget* parent) : QWidget(parent) 
   lv->installEventFilter(this);
   stack->addWidget(lv, 1);
 
-  pnlSettings = Row(pnlLeft, stack);
-  pnlSettings->layout()->addWidget(new QLabel(QStringLiteral("Display "), pnlSettings));
+  // The name formats get the pane's whole width (it is made wide enough for the longest), the label and
+  // the sort box the line above.
+  pnlSettings = new QWidget(pnlLeft);
+  auto* settings = new QVBoxLayout(pnlSettings);
+  settings->setContentsMargins(4, 2, 4, 2);
+  settings->setSpacing(2);
+  stack->addWidget(pnlSettings);
+  auto* settingsLine = new QHBoxLayout;
+  settings->addLayout(settingsLine);
+  settingsLine->addWidget(new QLabel(QStringLiteral("Display "), pnlSettings));
+  settingsLine->addStretch();
   cbNameFormat = new QComboBox(pnlSettings);
   cbNameFormat->addItems({"Code", "Name", "Name / Code"});
-  pnlSettings->layout()->addWidget(cbNameFormat);
+  cbNameFormat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  settings->addWidget(cbNameFormat);
   pnlSorting = new QWidget(pnlSettings);
   auto* sorting = new QHBoxLayout(pnlSorting);
   sorting->setContentsMargins(0, 0, 0, 0);
   chkSorting = new QCheckBox(QStringLiteral("Sort A-Z"), pnlSorting);
   chkSorting->setLayoutDirection(Qt::RightToLeft);
   sorting->addWidget(chkSorting);
-  pnlSettings->layout()->addWidget(pnlSorting);
+  settingsLine->addWidget(pnlSorting);
 
   connect(chkSelAll, &QCheckBox::clicked, this, [](bool on) { chkSelAllClick(on); });
   connect(chkSelChanges, &QCheckBox::clicked, this, [](bool on) { chkSelChangesClick(on); });
@@ -146,7 +158,6 @@ void TSelectListViewItemsF::Refresh() {
   fRefreshing = true;
   const TPickerControls& c = PickerControls();
   setVisible(c.fPickerVisible);
-  setFixedWidth(c.fWidth);
   lv->setEnabled(c.fListEnabled);
   pnlSelectItemList->setVisible(c.fSelectLabelVisible);
   lblSelectItems->setText(c.fSelectLabel.isEmpty() ? QStringLiteral("Master Filter") : c.fSelectLabel);
@@ -173,6 +184,9 @@ void TSelectListViewItemsF::Refresh() {
   }
   cbNameFormat->setCurrentIndex(c.fNameFormatIndex);
   cbNameFormat->setEnabled(c.fNameFormatEnabled);
+  // The box's frame and arrow take more room than the pane's rule leaves beside the longest format.
+  const QMargins margins = pnlSettings->layout()->contentsMargins();
+  setFixedWidth(std::max(c.fWidth, cbNameFormat->sizeHint().width() + margins.left() + margins.right()));
   fRefreshing = false;
 }
 

@@ -50,10 +50,13 @@ QVariant TPickerItemsModel::data(const QModelIndex& index, int role) const {
     case Qt::CheckStateRole:
       if (!fCheckBoxes) return {};
       return IsChecked(index.row()) ? Qt::Checked : Qt::Unchecked;
-    case Qt::BackgroundRole: return index.row() % 2 ? QColor(245, 245, 245) : QColor(Qt::white);
+    case Qt::BackgroundRole:
+      // A coloured item stands on its colour in the list's black text, as the legend shows it.
+      if (fPaintColours && item.fColor != clBlack) return ColorToQColor(item.fColor, clBlack);
+      return index.row() % 2 ? QColor(245, 245, 245) : QColor(Qt::white);
     case Qt::ForegroundRole:
       if (!fPaintColours || item.fColor == clBlack) return {};
-      return ColorToQColor(item.fColor, clBlack);
+      return QColor(Qt::black);
     default: return {};
   }
 }

@@ -2,7 +2,9 @@
 
 #include <QLineEdit>
 #include <QListView>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QStyleOptionComboBox>
 #include <QKeyEvent>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -67,12 +69,15 @@ TEST_F(PickerQV, ModelReadsChecksAsTheListViewDoes) {
   EXPECT_TRUE(lv.setData(lv.index(0), Qt::Checked, Qt::CheckStateRole));
   EXPECT_TRUE(lv.IsChecked(0));
   EXPECT_TRUE(lv.flags(lv.index(0)) & Qt::ItemIsUserCheckable);
-  // Alternate rows shaded; coloured items painted in their colour unless the task's colours mean nothing.
-  EXPECT_EQ(lv.data(lv.index(1), Qt::BackgroundRole).value<QColor>(), QColor(245, 245, 245));
-  EXPECT_EQ(lv.data(lv.index(0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
-  EXPECT_TRUE(lv.data(lv.index(1), Qt::ForegroundRole).isValid());
+  // Alternate rows shaded; a coloured item stands on its colour in black text (pale green text on white
+  // cannot be read), unless the task's colours mean nothing.
+  lv.Add("d", "D", clBlack, false);
+  EXPECT_EQ(lv.data(lv.index(2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
+  EXPECT_EQ(lv.data(lv.index(1), Qt::BackgroundRole).value<QColor>(), QColor(166, 255, 166));
+  EXPECT_EQ(lv.data(lv.index(1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::black));
   EXPECT_FALSE(lv.data(lv.index(0), Qt::ForegroundRole).isValid());
   lv.SetPaintColours(false);
+  EXPECT_EQ(lv.data(lv.index(1), Qt::BackgroundRole).value<QColor>(), QColor(245, 245, 245));
   EXPECT_FALSE(lv.data(lv.index(1), Qt::ForegroundRole).isValid());
   lv.SetPaintColours(true);
   lv.SetCheckBoxes(false);
@@ -268,6 +273,23 @@ TEST_F(PickerQV, PaneTypingFiltersItsList) {
   Press(pane.edtSearch, Qt::Key_Backspace, QString());
   EXPECT_EQ(pane.lv->model()->rowCount(), Matching(all, "2").size());
   EXPECT_LT(Matching(all, "27").size(), Matching(all, "2").size());
+}
+
+TEST_F(PickerQV, PaneShowsTheLongestNameFormatWhole) {
+  TSelectListViewItemsF pane;
+  Enter(GRTeacherTimetable);
+  pane.Refresh();
+  pane.show();
+  QCoreApplication::processEvents();
+  QComboBox* box = pane.cbNameFormat;
+  for (int k = 0; k < box->count(); ++k) {
+    box->setCurrentIndex(k);
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    option.currentText = box->currentText();
+    const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, box);
+    EXPECT_LE(box->fontMetrics().horizontalAdvance(box->currentText()), field.width()) << box->currentText().toStdString();
+  }
 }
 
 }  // namespace

@@ -132,7 +132,9 @@ void TASuppListF::FitWidth() {
   if (fixed > 0 && sg.ColCount() > fixed) {
     const QTableView* body = sgView->BodyView();
     const int frame = body ? 2 * body->frameWidth() : 0;
-    const int wanted = sg.FixedWidth() + sg.ColWidths(fixed) + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame;
+    int columns = 0;
+    for (int col = fixed; col < sg.ColCount(); ++col) columns += sg.ColWidths(col);
+    const int wanted = sg.FixedWidth() + columns + style()->pixelMetric(QStyle::PM_ScrollBarExtent) + frame;
     const int most = parentWidget() && fDocked ? parentWidget()->width() / 2 : wanted;
     width = std::max(width, std::min(wanted, most));
   }

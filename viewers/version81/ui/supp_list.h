@@ -29,8 +29,8 @@ public:
   QAction* pmSuppListAlign = nullptr;
 
   bool Docked() const { return fDocked; }
-  // Docked, the pane is as wide as its setting, or wider where its heading column and the first column of
-  // its list need it, up to half its host.
+  // Docked, the pane is as wide as its setting, or wider where its heading column and the columns of its
+  // list need it, up to half its host.
   void FitWidth();
   void pmSuppListAlignClick();
   void sbPrintSuppListClick();

@@ -740,6 +740,17 @@ TEST_F(ViewerWindow, PhotosBulletinsAndTheSupplementaryListShow) {
   }
   EXPECT_TRUE(window->mmPrintSupplementaryList->isEnabled());
   Shot("22-teacher-today-with-photo-and-class-lists");
+  {  // the cycle's duties and load: every column of the list shows beside the heading column
+    SelectTaskByName("Teacher Timetable for Cycle");
+    TASuppListF* pane = SuppListPane();
+    ASSERT_TRUE(pane->isVisible());
+    QCoreApplication::processEvents();
+    ASSERT_EQ(pane->sg.Cells(2, 0), "Load");
+    int columns = 0;
+    for (int col = pane->sg.FixedCols(); col < pane->sg.ColCount(); ++col) columns += pane->sg.ColWidths(col);
+    EXPECT_GE(pane->sgView->BodyView()->viewport()->width(), columns);
+    EXPECT_LE(pane->width(), AStringGridF->width() / 2);
+  }
   ShotOf(GPhotoF, "23-teacher-photo");
 
   SelectTaskByName("Student Timetable Today");
