@@ -125,6 +125,9 @@ TEST_F(SafeSave, TheFolderIsFlushedAfterTheRename) {
   const QString sanitizer = environment.value(QStringLiteral("ASAN_OPTIONS"));
   // The leak checker cannot run under a tracer.
   environment.insert(QStringLiteral("ASAN_OPTIONS"), sanitizer + (sanitizer.isEmpty() ? "" : ":") + "detect_leaks=0");
+  // The child runs the one case named, whatever shard of the tests this process runs.
+  environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+  environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
   child.setProcessEnvironment(environment);
   child.start(strace, {"-f", "-y", "-qq", "-s", "4096", "-e", "trace=rename,renameat,renameat2,fsync", "-e",
                        "signal=none", "-o", log, QCoreApplication::applicationFilePath(),
