@@ -245,7 +245,7 @@ TEST_F(OptionsFileCommands, AnExamFileKeepsOneSubGridsPlacedOptions) {
   // The options with a class on lines 1 to 4; English only as its sub-grid 1 part, now the only sub-grid.
   QStringList options;
   for (TOptionSbSO* o : RecordsAs<TOptionSbSO>(OptionSbSOList)) options << o->GetCode();
-  EXPECT_EQ(options, QStringList({"ENG", "MAT", "SCI", "HIS", "ART", "MUS", "FRE", "GER"})) << options.join(' ').toStdString();
+  EXPECT_EQ(options, QStringList({"ENG", "MAT", "SCI", "HIS", "GEO", "ART", "FRE", "GER"})) << options.join(' ').toStdString();
   EXPECT_EQ(MiscSO->GetNoSubGrids(), 1);
   EXPECT_EQ(ClassSOList->Count(), 0);
   for (int kind = 0; kind <= 7; ++kind) EXPECT_EQ(OCListObjectFromNumber(kind)->Count(), 0);

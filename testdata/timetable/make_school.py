@@ -25,14 +25,18 @@ file is read and written.
 
 Reading the sample options file must give: 2 sub-grids of 4 lines each (lines 3 and 4 tagged to each other),
 12 options as entered (English on both sub-grids, with corresponding lines and the same students: 13 sub-grid
-options), 15 classes (Mathematics divided on line 2, Science locked, French and German a same-class group, the
-tagged lines' classes at tag levels 1 and 2, a class "9HIS" that only the timetable's class names hold), 60 students
-(the first 40 are the timetable's own, same GUIDs and codes) of 3 units with 4 preferences each (the fourth a
-reserve; 45 of them hold the class of their first preference), 2 excluded classes, one constraint group of each
-of the eight kinds with 2 options, the sub-grid constraints of Physical Education (none on sub-grid 1, one class on
-sub-grid 2), 1 line join (Mathematics on line 2) and 1 line restriction, so that Auto Create can build the grid, 1
+options), 15 classes of codes of their own (Mathematics divided on line 2, Science locked, French and German a
+same-class group and English's two another, the tagged lines' classes at tag levels 1 and 2, a class "9HIS" that
+only the timetable's class names hold), 60 students (the first 40 are the timetable's own, same GUIDs and codes) of
+3 units with 4 preferences each (the fourth a reserve, a "same" partner's where the first is of a same-class group;
+43 of the first 45 hold the class of their first preference, the two boys whose first is the girls' Drama not, and
+14 its partner's too: 57 classes held), 2 excluded classes, one constraint group of each of the eight kinds with 2
+options (the exclusive join of Music and Computing alone on line 6), the sub-grid constraints of Physical
+Education (none on sub-grid 1, one class on sub-grid 2), 1 line join (Mathematics on line 2) and 1 line restriction, so that Auto Create can build the grid, 1
 prerequisite on an option of the linked prerequisite file "Options 2025.sof9" (absent), a student comparison
-file "Compare 2026.sof9" (absent) and the linked timetable "sample.tdf9".
+file "Compare 2026.sof9" (absent) and the linked timetable "sample.tdf9". Its grid passes the program's own Check
+Grid, every constraint met. Science's Auto Create is No: the sample has it placed by hand (line 1, locked), and Auto
+Create does not place it (its closing message counts it among the options with No in the Auto Create column).
 
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
@@ -536,14 +540,14 @@ def options_file():
     # Sub-grid options: English on both sub-grids, the rest on sub-grid 1 (placed on lines of either).
     #   (subject index, sub-grid, [(line, lesson, class code, roll class, tag level, locked, same group)]);
     #   an option's lessons are its classes, a class's lesson its place among the option's classes on its line.
-    plan = [(0, 1, [(1, 1, "7ENG", "7A", 0, False, 0)]), (0, 2, [(5, 1, "8ENG", "8A", 0, False, 0)]),
-            (1, 1, [(2, 1, "7MAT", "7A", 0, False, 0), (2, 2, "7MAT", "7B", 0, False, 0)]),
+    plan = [(0, 1, [(1, 1, "7ENG", "7A", 0, False, 2)]), (0, 2, [(5, 1, "8ENG", "8A", 0, False, 2)]),
+            (1, 1, [(2, 1, "7MAT", "7A", 0, False, 0), (2, 2, "8MAT", "8A", 0, False, 0)]),
             (2, 1, [(1, 1, "7SCI", "7B", 0, True, 0)]), (3, 1, [(2, 1, "9HIS", "9A", 0, False, 0)]),
-            (4, 1, [(6, 1, "8MAT", "8B", 0, False, 0)]), (5, 1, [(3, 1, "9ENG", "9A", 1, False, 0)]),
-            (6, 1, [(4, 1, "9MAT", "9B", 2, False, 0)]), (7, 1, [(7, 1, "8SCI", "8A", 0, False, 0)]),
-            (8, 1, [(3, 1, "9SCI", "9B", 2, False, 1)]), (9, 1, [(4, 1, "8ENG", "8B", 1, False, 1)]),
-            (10, 1, [(8, 1, "7ENG", "7B", 0, False, 0)]), (11, 1, [(5, 1, "9SCI", "9A", 0, False, 0),
-                                                                 (6, 1, "9SCI", "9B", 0, False, 0)])]
+            (4, 1, [(4, 1, "8GEO", "8B", 2, False, 0)]), (5, 1, [(3, 1, "9ENG", "9A", 1, False, 0)]),
+            (6, 1, [(6, 1, "9MUS", "9B", 0, False, 0)]), (7, 1, [(7, 1, "8DRA", "8A", 0, False, 0)]),
+            (8, 1, [(3, 1, "9SCI", "9B", 2, False, 1)]), (9, 1, [(4, 1, "8GER", "8B", 2, False, 1)]),
+            (10, 1, [(8, 1, "7PE", "7B", 0, False, 0)]), (11, 1, [(5, 1, "9ITC1", "9A", 0, False, 0),
+                                                                (6, 1, "9ITC2", "9B", 0, False, 0)])]
     option_ids = [guid(43, i + 1) for i in range(len(plan))]
     d.items("Options", "Option", [[("OptionID", option_ids[i]), ("SubjectID", subject_ids[si]),
                                    ("AlternateCode", subjects[si][0] + (" S%d" % sg if si == 0 else "")),
@@ -582,14 +586,22 @@ def options_file():
                                      ("WCSet", ""), ("BOSCode", ""), ("SpareField1", "Academic" if s % 3 else ""),
                                      ("SpareField2", ""), ("SpareField3", ""), ("Lock", b(s == 0))]
                                     for s in range(60)])
-    # Four preferences each; the first 45 students hold the class of their first one.
+    # Four preferences each; the first 45 students hold the class of their first one, except a boy whose first
+    # is the girls' Drama. A first option of a "same" set (English on both sub-grids, French and German) has
+    # its partner as the fourth, and the student holds both.
+    partner = {0: 1, 1: 0, 9: 10, 10: 9}
     pref_rows = []
     for s in range(60):
         chosen = [(s + k * 3) % len(plan) for k in range(4)]
+        if chosen[0] in partner:
+            chosen[3] = partner[chosen[0]]
+        held = set()
+        if s < 45 and not (plan[chosen[0]][0] == 7 and s % 2 == 0):
+            held = {chosen[0], partner.get(chosen[0], chosen[0])}
         for k, oi in enumerate(chosen):
             first_class = next(c for c in classes if c[1] == oi)
             pref_rows.append([("StudentID", student_ids[s]), ("OptionID", option_ids[oi]), ("PreferenceNo", k + 1),
-                              ("ClassID", first_class[0] if k == 0 and s < 45 else "")])
+                              ("ClassID", first_class[0] if oi in held else "")])
     d.items("Preferences", "Preference", pref_rows)
     d.items("Prerequisites", "Prerequisite", [[("PrerequisiteID", guid(49, 1)), ("OptionID", option_ids[9]),
                                                ("TypeOf", 1), ("RemoteOptionID1", guid(50, 1))]])
@@ -598,10 +610,12 @@ def options_file():
                                                ("OptionID", guid(52, 1))]])
     d.items("ClassRestrictions", "ClassRestriction", [[("StudentID", student_ids[1]), ("ClassID", classes[3][0])],
                                                       [("StudentID", student_ids[50]), ("ClassID", classes[0][0])]])
+    # Limits the students' classes keep: more than 1 of Science and Drama, fewer than 2 of History and French.
+    limits = [0, 1, 2, 1, 2, 2, 0, 1]
     constraint_rows, member_rows = [], []
     for kind in range(8):
         cid = guid(47, kind + 1)
-        constraint_rows.append([("ConstraintID", cid), ("GroupNo", 1), ("TypeOf", kind), ("Limit", kind % 3),
+        constraint_rows.append([("ConstraintID", cid), ("GroupNo", 1), ("TypeOf", kind), ("Limit", limits[kind]),
                                 ("Note", "Kind %d" % kind)])
         for oi in (kind % len(plan), (kind + 5) % len(plan)):
             member_rows.append([("ConstraintID", cid), ("OptionID", option_ids[oi])])

@@ -69,8 +69,8 @@ TEST_F(AutoAssignRoad, TwoRunsOnOneInputWriteBackTheSameAndSaveTheSameFile) {
   ExpectWithinMaximaAndOneClassPerLine();
 }
 
-// Drama is for female students only: the run gives it to every female student who nominated it and to
-// no male one, so that the grid check it points to finds nothing.
+// Drama is for female students only: the run gives it to every female student who nominated it (as a
+// reserve, when she is short of classes) and to no male one, so that the grid check it points to finds nothing.
 TEST_F(AutoAssignRoad, AGenderSpecificOptionGoesOnlyToStudentsOfItsGender) {
   int females = 0, males = 0;
   for (TStudentSO* s : RecordsAs<TStudentSO>(StudentSOList))
@@ -87,8 +87,11 @@ TEST_F(AutoAssignRoad, AGenderSpecificOptionGoesOnlyToStudentsOfItsGender) {
     for (const TPreferenceSO* p : s->ListPreferencesSO().ItemList()) {
       const TOptionRwSO* row = TOptionSbSO::OptionRwOf(p->fOptionSb);
       if (!row || row->GetGender() != "F") continue;
+      // a reserve is given only to a student short of classes
       if (s->GetGender().startsWith('F'))
-        EXPECT_TRUE(p->GetClassSO()) << s->NameFull().toStdString();
+        EXPECT_TRUE(p->GetClassSO() || (s->IfOptionSbAReservePref(p->fOptionSb) &&
+                                        s->NoClassesAssigned() >= s->NoOptionsToBeAssigned()))
+            << s->NameFull().toStdString();
       else
         EXPECT_FALSE(p->GetClassSO()) << s->NameFull().toStdString();
     }

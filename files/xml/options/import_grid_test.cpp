@@ -205,8 +205,7 @@ TEST_F(ImportGrid, StudentClassesAreMarkedAndAssignedWithinTheClassLimits) {
   EXPECT_EQ(NoRecordsChanged, 5);
 
   Project->SetDataHasChanged(false);
-  // The sample repeats class codes: the question comes first; then the full class's question, answered No.
-  Responder().Answer(mrYes);
+  // The full class's question, answered No.
   Responder().Answer(mrNo);
   ASSERT_TRUE(ImportChangesStudentClassesSO());
   EXPECT_EQ(Responder().LastText(), "Is it ok to ignore maximum class size limits?");
@@ -240,6 +239,12 @@ TEST_F(ImportGrid, StudentClassesAreMarkedAndAssignedWithinTheClassLimits) {
 TEST_F(ImportGrid, StudentClassesNeedTheUsersYesToRepeatedClassCodes) {
   TClassSO* aClass = UniqueClass();
   ASSERT_NE(aClass, nullptr);
+  // two other classes of one code
+  QList<TClassSO*> others;
+  for (TClassSO* c : RecordsAs<TClassSO>(ClassSOList))
+    if (c != aClass && others.size() < 2) others << c;
+  ASSERT_EQ(others.size(), 2);
+  others[1]->SetCode(others[0]->GetCode());
   TStudentSO* student = StudentSOList->Student(0);
   student->DeleteClassSO(aClass);
   ADOTableWiz = std::make_unique<TClientDataSet>(QStringList{"Student", "Class"});
@@ -354,7 +359,8 @@ TClassSO* ClassWithGuid(const QString& AGuid) { return static_cast<TClassSO*>(Cl
 }  // namespace
 
 TEST_F(ImportGrid, GridClassesAreMarkedChangedAndPlacedOnTheirLines) {
-  // A nominated option and a line without a class of it that the grid engine allows.
+  // A nominated option free of sub-grid and line rules and a line without a class of it that the grid engine
+  // allows.
   TOptionSbSO* placed = nullptr;
   TLineSO* freeLine = nullptr;
   {
@@ -363,7 +369,9 @@ TEST_F(ImportGrid, GridClassesAreMarkedChangedAndPlacedOnTheirLines) {
     for (int i = 0; i < OptionSbSOList->Count() && !placed; ++i) {
       TOptionSbSO* optionSb = OptionSbSOList->OptionSb(i);
       TOptionGrSO* group = OptionGrObjectFromOptnSbSubGridAndNoLessonNo(optionSb, 1);
-      if (!group || optionSb->NoNominations(true, true) == 0) continue;
+      if (!group || optionSb->NoNominations(true, true) == 0 ||
+          TOptionRwSO::NoSubGridsOf(optionSb->GetOptionRw()) > 1 || !optionSb->ListLineJoins().isEmpty())
+        continue;
       for (int l = 0; l < LineSOList->Count() && !placed; ++l)
         if (!ClassSOObjectFromOptionGrAndLine(group, LineSOList->Line(l)) &&
             engine->FindIfPossibleForOptnSb(optionSb, l + 1)) {

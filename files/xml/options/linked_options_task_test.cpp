@@ -67,11 +67,11 @@ TEST_F(LinkedOptionsTask, TheTimetableTakesTheLinkedFilesStudentsOptionsAndClass
   EXPECT_TRUE(StudentFileTDList->Item(0)->fFilePresent);
   EXPECT_EQ(StudentTDList->Count(), 60);  // from the linked file, not the timetable's own copy of 40
   EXPECT_EQ(OptionRwTDList->Count(), 12);
-  // The linked file uses lines 1 to 3: their seven classes (two of Mathematics on line 2).
+  // The linked file uses lines 1 to 3: their seven classes (two of Mathematics on line 2, of years 7 and 8).
   QStringList classes;
   for (TClassSO* c : RecordsAs<TClassSO>(ClassTDList)) classes << c->GetCode();
   classes.sort();
-  EXPECT_EQ(classes, QStringList({"7ENG", "7MAT", "7MAT", "7SCI", "9ENG", "9HIS", "9SCI"}));
+  EXPECT_EQ(classes, QStringList({"7ENG", "7MAT", "7SCI", "8MAT", "9ENG", "9HIS", "9SCI"}));
   for (TClassSO* c : RecordsAs<TClassSO>(ClassTDList)) EXPECT_LE(c->GetLine()->GetOrderNo(), 3);
 
   // 9HIS, which no class group teaches, is one of the timetable's class names: reading adds no second one.

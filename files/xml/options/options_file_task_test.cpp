@@ -101,8 +101,9 @@ TEST_F(OptionsFileTask, TheSampleHoldsWhatItsGeneratorSays) {
   EXPECT_EQ(OptionRwSOList->Count(), 12);
   EXPECT_EQ(OptionSbSOList->Count(), 13);
   EXPECT_EQ(ClassSOList->Count(), 15);
-  ASSERT_EQ(SameClassSOList->Count(), 1);
+  ASSERT_EQ(SameClassSOList->Count(), 2);  // French and German, English on its two sub-grids
   EXPECT_EQ(SameClassSOList->Items(0)->_ListClasses.size(), 2);
+  EXPECT_EQ(SameClassSOList->Items(1)->_ListClasses.size(), 2);
   EXPECT_EQ(LineSOObj(3)->GetLineTag(), LineSOObj(4));
   EXPECT_EQ(LineSOObj(4)->GetLineTag(), LineSOObj(3));
   ASSERT_EQ(StudentSOList->Count(), 60);
@@ -113,7 +114,7 @@ TEST_F(OptionsFileTask, TheSampleHoldsWhatItsGeneratorSays) {
     assigned += s->NoClassesAssigned();
     excluded += s->ListClassesNotToBeAssigned().Count();
   }
-  EXPECT_EQ(assigned, 45);
+  EXPECT_EQ(assigned, 57);  // 43 first preferences, 14 "same" partners
   EXPECT_EQ(excluded, 2);
   EXPECT_EQ(StudentSOList->Student(0)->GetGuid(), "{00000014-0000-4000-8000-000000000001}");
   for (int kind = 0; kind <= 7; ++kind) {
