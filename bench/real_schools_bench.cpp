@@ -48,8 +48,8 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "platform/modal_service.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_prepare.h"
-#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -294,8 +294,7 @@ bool AutoAllocateRoad(TMode AMode) {
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
   if (AMode == kThreePhases) {
-    SecondGeneration::AutoPrepareV91(false);
-    SecondGeneration::AutoStartTrial();
+    AllocationRun::Run(AllocationRun::TMode::ThreePhases, false);
     gResult.forced += SecondGeneration::LastTrialReport().MltNo + SecondGeneration::LastTrialReport().SnglNo;
   } else {
     TPAutoAllocateUnit::AutoAllocations();
@@ -339,8 +338,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     gResult.needed = counts.needed;
     // The engines keep the limit themselves and end with their message; a run still going well after
     // it hangs.
-    FirstGeneration::RunSeconds = ALimit;
-    SecondGeneration::RunSeconds = ALimit;
+    AllocationRun::RunSeconds = ALimit;
     std::thread(Watchdog, ALimit + 10).detach();
     timer.start();
     if (AMode == kThreePhases) {
@@ -350,7 +348,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
         // Every press within the run's own limit; none with less than a second of it left.
         const double left = ALimit - 5 - timer.nsecsElapsed() / 1e9;
         if (calls > 1 && left < 1) break;
-        SecondGeneration::RunSeconds = std::max(1.0, left);
+        AllocationRun::RunSeconds = std::max(1.0, left);
         if (!AutoAllocateRoad(AMode)) {
           gResult.state = "refused";
           break;

@@ -36,13 +36,8 @@ namespace FirstGeneration {
 namespace {
 
 TRunCounters gCounters;
-QElapsedTimer gClock;  // since the run started; invalid outside a run
-
-// The run's time limit has not passed (always, outside a run or without a limit).
-bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
 bool gDesignedSearch = false;  // the first search of a run
-TCancelPoll gCancel;           // Cancel on the run's progress form
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
 
 QString LeftCaption(int ALeft) {
@@ -56,27 +51,19 @@ void ShowLeft(int ALeft) {
   Progress().PBarCaption(LeftCaption(ALeft));
 }
 
-// Cancel on the progress form was pressed (asked only during a run).
-bool Cancelled() { return gClock.isValid() ? gCancel.Pressed() : gCancel.WasPressed(); }
-
-// The search may go on: not cancelled, and within the limit.
-bool GoOn() { return !Cancelled() && TimeLeft(); }
-
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
 struct TStopped {};
-
-// The repairs ask this between two notes.
-bool RepairMayGoOn() { return !gClock.isValid() || GoOn(); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
 class TFinishAutoAllocations {
 public:
+  explicit TFinishAutoAllocations(const TRunStop& AStop) : fStop(AStop) {}
   bool Run();
 
 private:
   DegreesOfFeasibility Pass(bool AIneligibleOnly) {
-    if (gClock.isValid() && !GoOn()) throw TStopped{};
+    if (fStop.Now()) throw TStopped{};
     ++gCounters.Passes;
     return AllocationFeasibility(AIneligibleOnly ? 1 : 0, Halfway);
   }
@@ -121,6 +108,9 @@ private:
   void PlaceGroupsWithoutTeacherAndRoom();
   static void GroupsWithoutTeacherAndRoom();
 
+  bool GoOn() const { return !fStop.Now(); }
+
+  const TRunStop& fStop;
   bool Result = true;
   int Count = 0;
   DegreesOfFeasibility DegFree = NotFeasible;
@@ -152,7 +142,7 @@ void TFinishAutoAllocations::TheLoop() {
 bool TFinishAutoAllocations::TryToBecomeFeasible(bool MoreThanOne) {
   if (AutoBlock) return false;
   FeasibilityValue = 0;
-  if (AdjustToFixInfeasibility()) {
+  if (AdjustToFixInfeasibility(&fStop)) {
     MoreThan1DegFreeCount = 0;
     LastCount = 0;
     LastIneligCount = 0;
@@ -325,14 +315,13 @@ bool TFinishAutoAllocations::Run() {
 
 }  // namespace
 
-double RunSeconds = 60;
 int RetryPatience = 100000;
 int RetryWork = 60000;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
-bool FinishAutoAllocations() {
-  TFinishAutoAllocations run;
+bool FinishAutoAllocations(const TRunStop& AStop) {
+  TFinishAutoAllocations run(AStop);
   return run.Run();
 }
 
@@ -432,20 +421,20 @@ std::vector<int> RowsOfNote(const AllocRecord& ANote) {
   return found;
 }
 
-TOutcome Search(int AStart) {
+TOutcome Search(const TRunStop& AStop) {
   // The tables stay as they are for the length of one search.
   const TFeasibilityMemo memo;
   AddClass = true;
   bool stopped = false;
   try {
-    while (!FinishAutoAllocations()) {
+    while (!FinishAutoAllocations(AStop)) {
     }
   } catch (const TStopped&) {
     stopped = true;
   }
   TOutcome outcome;
-  outcome.cancelled = gCancel.WasPressed();
-  outcome.timeLimit = !outcome.cancelled && !TimeLeft();
+  outcome.cancelled = AStop.Cancelled();
+  outcome.timeLimit = !outcome.cancelled && AStop.TimeUp();
   // A round stopped halfway is taken back; what a repair cut short noted is no advice.
   if (stopped || outcome.cancelled || outcome.timeLimit) {
     RemoveAllocations();
@@ -506,21 +495,19 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. A school the rules make impossible is not searched again.
-void RetryFromBest(TOutcome& ABest, int AStart) {
-  if (ABest.left == 0 || RunSeconds <= 0 || !TimeLeft() || RetryPatience <= 0 ||
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
+  if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !GroupThatCannotBePlaced(gPrepared).isEmpty() || !ResourceThatCannotBePlaced(gPrepared).isEmpty())
     return;
   std::mt19937 random(20261228u);
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
-  const qint64 limit = qint64(RunSeconds * 1000);
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() < limit &&
-                                       unchanged < RetryPatience && workLeft() && !Cancelled();
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && unchanged < RetryPatience && workLeft() && !AStop.Now();
        ++attempt) {
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
-    TOutcome outcome = Search(AStart);
+    TOutcome outcome = Search(AStop);
     ++gCounters.Retries;
     ++unchanged;
     if (outcome.left <= current.left) current = outcome;
@@ -530,7 +517,7 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
       unchanged = 0;
       ShowLeft(ABest.left);
     }
-    Progress().PBarPosition(int(gClock.elapsed() / 1000));
+    Progress().PBarPosition(int(AStop.Elapsed()));
   }
   PossibleAA = ABest.cells;
 }
@@ -591,7 +578,7 @@ void Finish(TOutcome& ABest, TOutcome AFirst) {
 }
 
 // The closing message of a run that ended with periods left.
-QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
+QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations, const TRunStop& AStop) {
   const int left = AOutcome.left;
   if (AOutcome.cancelled)
     return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
@@ -600,7 +587,7 @@ QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
   if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
   if (reason.isEmpty() && AOutcome.timeLimit)
     reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
-                 .arg(RunSeconds)
+                 .arg(AStop.Seconds())
                  .arg(MostConstrainedGroup());
   if (reason.isEmpty())
     reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
@@ -629,7 +616,9 @@ void AutoPrepare(bool Locked) {
   }
 }
 
-void AutoStart() {
+void AutoStart() { AutoStart(TRunStop(RunSeconds)); }
+
+void AutoStart(const TRunStop& AStop) {
   if (gPrepared.empty()) return;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return;
@@ -645,13 +634,10 @@ void AutoStart() {
   }
   gStartLeft = PeriodsLeft();
   const Array2DByte before = PossibleAA;
-  gClock.start();
-  gCancel.Reset();
   gDesignedSearch = true;
   gShownLeft = gStartLeft;
-  Progress().PBarSetUpCancel(LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(RunSeconds)));
+  Progress().PBarSetUpCancel(LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())));
   const auto stopClock = qScopeGuard([] {
-    gClock.invalidate();
     gShownLeft = -1;
     gDesignedSearch = false;
     Progress().Close();
@@ -660,16 +646,16 @@ void AutoStart() {
   try {
     if (AutoBlock) {
       try {
-        while (!FinishAutoAllocations()) {
+        while (!FinishAutoAllocations(AStop)) {
         }
       } catch (const TStopped&) {
         RemoveAllocations();
         FeasibilityValue = 0;
         TOutcome stopped;
         stopped.left = PeriodsLeft();
-        stopped.cancelled = gCancel.WasPressed();
+        stopped.cancelled = AStop.Cancelled();
         stopped.timeLimit = !stopped.cancelled;
-        text = StoppedText(stopped, stopped.left == gStartLeft);
+        text = StoppedText(stopped, stopped.left == gStartLeft, AStop);
         Progress().Close();
         ShowInfo(text);
         return;
@@ -682,17 +668,15 @@ void AutoStart() {
       }
       return;
     }
-    RepairMayStop = [] { return !RepairMayGoOn(); };
-    const auto noRepairStop = qScopeGuard([] { RepairMayStop = nullptr; });
-    TOutcome best = Search(start);
+    TOutcome best = Search(AStop);
     gDesignedSearch = false;
     ShowLeft(best.left);
     const TOutcome first = best;
-    RetryFromBest(best, start);
+    RetryFromBest(best, AStop);
     Finish(best, first);
-    best.cancelled = gCancel.WasPressed();
+    best.cancelled = AStop.Cancelled();
     if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
-    else text = StoppedText(best, PeriodsLeft() == gStartLeft);
+    else text = StoppedText(best, PeriodsLeft() == gStartLeft, AStop);
   } catch (const std::exception&) {
     PossibleAA = before;
     FeasibilityValue = 0;

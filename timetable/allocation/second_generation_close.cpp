@@ -138,7 +138,6 @@ void RecountPeriodsLeft() {
 }
 
 void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
-  SearchDeadline = nullptr;
   ChoiceShuffle = nullptr;
   PossibleAA = ACells;
   PossibleMA = ADisplay;

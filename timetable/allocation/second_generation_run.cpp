@@ -67,7 +67,9 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   return true;
 }
 
-void AutoStartV91() {
+void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
+
+void AutoStartV91(const TRunStop& AStop) {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
   if (SumPeriodsLeft == 0) {
@@ -75,7 +77,7 @@ void AutoStartV91() {
     return;
   }
   const int cells = AllocatedCells();
-  RunGuarded([cells] {
+  RunGuarded([cells, &AStop] {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
     AutoTrial = 0;
     AddClass = true;
@@ -83,12 +85,10 @@ void AutoStartV91() {
     const Array2DByte before = PossibleAA;
     CreatePossibleMABkup();
     // The designed search ends at the run's time limit too.
-    SearchDeadline = [] { return RunMustStop(); };
-    FinishAutoAllocations();
-    SearchDeadline = nullptr;
-    const bool cut = SumPeriodsLeft > 0 && RunMustStop();
-    SearchAgain();
-    CloseRun(start, before, cut ? StoppedText() : QString());
+    FinishAutoAllocations(&AStop);
+    const bool cut = SumPeriodsLeft > 0 && AStop.Now();
+    SearchAgain(AStop);
+    CloseRun(start, before, cut ? StoppedText(AStop) : QString());
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });

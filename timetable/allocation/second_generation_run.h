@@ -4,10 +4,13 @@
 // and the display copy restored, so that the caller can compare it with the result in PossibleAA.
 #include <QString>
 
+#include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
 
+// The run stops when AStop says so; without one, RunSeconds from the call.
+void AutoStartV91(const TRunStop& AStop);
 void AutoStartV91();
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);

@@ -58,6 +58,7 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
 
 class TTrial {
 public:
+  explicit TTrial(const TRunStop& AStop) : fStop(AStop) {}
   void Run() {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
     MltNo = SnglNo = HeldTwice = 0;
@@ -72,8 +73,6 @@ public:
     QString notes;
     const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
     AddClass = true;
-    // The passes end at the run's time limit, as the search again does.
-    SearchDeadline = [] { return RunMustStop(); };
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
     // pass takes back again is none.
     int lowest = SumPeriodsLeft;
@@ -84,14 +83,14 @@ public:
         if (AutoTrial != stageAt) lowest = SumPeriodsLeft;
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
-      } while (AutoTrial != 4 && !FinishAutoAllocations());
+      } while (AutoTrial != 4 && !FinishAutoAllocations(&fStop));
       SaveIfBest();
       if (AutoTrial != 3 && AutoTrial != 4 && FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
-      if (RunMustStop()) {
-        notes = JoinSentences(notes, StoppedText());
+      if (fStop.Now()) {
+        notes = JoinSentences(notes, StoppedText(fStop));
         break;
       }
       if (OldCountNo >= 6) {
@@ -108,31 +107,29 @@ public:
     if (AutoTrial == 3 && SumPeriodsLeft > 0) {
       // The last phase searches again from its best state; what that leaves it places by breaking
       // constraints, as the first two phases do, rather than stop short.
-      SearchAgain();
-      SearchDeadline = [] { return RunMustStop(); };
+      SearchAgain(fStop);
       if (reCoup(false, possibleAABkupBest)) Settle();
       // What the searches placed against a rule goes first, so that the breaks below can place it again.
       Recode();
       CountBrokenAsForced(before);
       if (TakeBackBrokenRules(before, &Forced) > 0) Settle();
-      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !RunMustStop();) {
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !fStop.Now();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
-          FinishAutoAllocations();
+          FinishAutoAllocations(&fStop);
           SaveIfBest();
-          if (SumPeriodsLeft == 0 || RunMustStop()) break;
+          if (SumPeriodsLeft == 0 || fStop.Now()) break;
           Stuck();
         }
         breakConstraint();
-        FinishAutoAllocations();
+        FinishAutoAllocations(&fStop);
         SaveIfBest();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
       }
-      if (RunMustStop() && SumPeriodsLeft > 0) notes = JoinSentences(notes, StoppedText());
+      if (fStop.Now() && SumPeriodsLeft > 0) notes = JoinSentences(notes, StoppedText(fStop));
     }
-    SearchDeadline = nullptr;
     const bool last = AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0;
     const bool restored = last && reCoup(false, possibleAABkupBest);
     Unforce();
@@ -158,6 +155,7 @@ public:
   }
 
 private:
+  const TRunStop& fStop;  // the passes end at the run's time limit, as the search again does
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
 
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
@@ -334,7 +332,7 @@ private:
       }
       std::sort(left.begin(), left.end());
       Window(0, false);
-      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !RunMustStop(); ++k) SetGroup(left[k].second);
+      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fStop.Now(); ++k) SetGroup(left[k].second);
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
@@ -364,7 +362,7 @@ private:
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
         if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
-        if (RunMustStop()) return;
+        if (fStop.Now()) return;
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
         NoInfeasibilities = 0;
@@ -372,7 +370,7 @@ private:
         DeAllocateGroup(g, p);
         Settle();
         bool moved = false;
-        for (int q = 1; q <= P && !moved && !RunMustStop(); ++q) {
+        for (int q = 1; q <= P && !moved && !fStop.Now(); ++q) {
           if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
@@ -420,7 +418,7 @@ private:
         if (h == g || !Removable(h, q) || At(ArrayGroupClash, h, g) == xdoesNotClash) continue;
         const bool hForced = At(Forced, h, q);
         if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (At(possibleAASymbol, h, p) & ~kClashOnly) != 0)) continue;
-        if (RunMustStop()) return false;
+        if (fStop.Now()) return false;
         ++tries;
         DeAllocateGroup(g, p);
         DeAllocateGroup(h, q);
@@ -578,12 +576,14 @@ private:
 
 }  // namespace
 
-void AutoStartTrial() {
+void AutoStartTrial() { AutoStartTrial(TRunStop(RunSeconds)); }
+
+void AutoStartTrial(const TRunStop& AStop) {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
   gReport = {};
-  RunGuarded([] {
-    TTrial trial;
+  RunGuarded([&AStop] {
+    TTrial trial(AStop);
     trial.Run();
   });
 }

@@ -1,0 +1,27 @@
+#include "timetable/allocation/run_stop.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace AllocationRun {
+
+double RunSeconds = 60;
+
+}  // namespace AllocationRun
+
+TRunStop::TRunStop(double ASeconds) : fBegan(std::chrono::steady_clock::now()), fSeconds(ASeconds) { fCancel.Reset(); }
+
+double TRunStop::Elapsed() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - fBegan).count();
+}
+
+bool TRunStop::TimeUp() const { return fSeconds > 0 && Elapsed() >= fSeconds; }
+
+double TRunStop::SecondsLeft() const {
+  return fSeconds > 0 ? std::max(0.0, fSeconds - Elapsed()) : std::numeric_limits<double>::max();
+}
+
+bool TRunStop::Now() const {
+  if (fNever) return false;
+  return fCancelledByCall || fCancel.Pressed() || TimeUp();
+}
