@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/progress.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/engine_cells.h"
@@ -40,15 +41,11 @@ TRunCounters gCounters;
 bool gDesignedSearch = false;  // the first search of a run
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
 
-QString LeftCaption(int ALeft) {
-  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
-}
-
 // The caption counts the periods left (of the best state, once the run searches again).
 void ShowLeft(int ALeft) {
   if (gShownLeft < 0 || ALeft == gShownLeft) return;
   gShownLeft = ALeft;
-  Progress().PBarCaption(LeftCaption(ALeft));
+  Progress().PBarCaption(AllocationRun::LeftCaption(ALeft));
 }
 
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
@@ -497,7 +494,7 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 // than the one before it, keeping the best. A school the rules make impossible is not searched again.
 void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
-      !GroupThatCannotBePlaced(gPrepared).isEmpty() || !ResourceThatCannotBePlaced(gPrepared).isEmpty())
+      !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
   std::mt19937 random(20261228u);
   TOutcome current = ABest;
@@ -577,22 +574,20 @@ void Finish(TOutcome& ABest, TOutcome AFirst) {
   ShowLeft(ABest.left);
 }
 
-// The closing message of a run that ended with periods left.
-QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations, const TRunStop& AStop) {
-  const int left = AOutcome.left;
-  if (AOutcome.cancelled)
-    return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
-  QString reason = GroupThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty()) reason = AOutcome.advice;
-  if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty() && AOutcome.timeLimit)
-    reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
-                 .arg(AStop.Seconds())
-                 .arg(MostConstrainedGroup());
-  if (reason.isEmpty())
-    reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
-  if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
-  return reason + (reason.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
+// The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
+// what no timetable can place, and the engine's advice (what the last infeasibility named, else the row
+// with the fewest open periods for those it lacks).
+AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const TRunStop& AStop) {
+  AllocationRun::TRunResult result;
+  result.startLeft = AStartLeft;
+  result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
+  if (result.periodsLeft > 0) {
+    result.impossible = AllocationRun::CannotBePlaced(gPrepared, PossibleAA);
+    result.advice = AAdvice;
+    if (result.advice.isEmpty()) result.advice = MostConstrainedGroup();
+  }
+  return result;
 }
 
 }  // namespace
@@ -610,9 +605,9 @@ void AutoPrepare(bool Locked) {
     PrepareFromModel(Locked);
     gLocked = Locked;
     gPrepared = PossibleAA;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     KeepTheModelsAllocations();
-    ShowError("The automatic allocation could not be prepared on an internal error; no allocation was changed.");
+    ShowError(QString("Auto Allocate could not be prepared: an internal error (%1); nothing has been changed").arg(e.what()));
   }
 }
 
@@ -636,13 +631,15 @@ void AutoStart(const TRunStop& AStop) {
   const Array2DByte before = PossibleAA;
   gDesignedSearch = true;
   gShownLeft = gStartLeft;
-  Progress().PBarSetUpCancel(LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())));
+  // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
+  Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
+                             true);
   const auto stopClock = qScopeGuard([] {
     gShownLeft = -1;
     gDesignedSearch = false;
     Progress().Close();
   });
-  QString text;
+  AllocationRun::TRunResult result;
   try {
     if (AutoBlock) {
       try {
@@ -651,13 +648,9 @@ void AutoStart(const TRunStop& AStop) {
       } catch (const TStopped&) {
         RemoveAllocations();
         FeasibilityValue = 0;
-        TOutcome stopped;
-        stopped.left = PeriodsLeft();
-        stopped.cancelled = AStop.Cancelled();
-        stopped.timeLimit = !stopped.cancelled;
-        text = StoppedText(stopped, stopped.left == gStartLeft, AStop);
+        result = Result(gStartLeft, QString(), AStop);
         Progress().Close();
-        ShowInfo(text);
+        AllocationRun::Close(result, AStop);
         return;
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
@@ -674,19 +667,20 @@ void AutoStart(const TRunStop& AStop) {
     const TOutcome first = best;
     RetryFromBest(best, AStop);
     Finish(best, first);
-    best.cancelled = AStop.Cancelled();
-    if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
-    else text = StoppedText(best, PeriodsLeft() == gStartLeft, AStop);
-  } catch (const std::exception&) {
+    result = Result(gStartLeft, best.advice, AStop);
+  } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
     Progress().Close();
-    ShowError("The automatic allocation stopped on an internal error; the allocations are as they were before the "
-              "run.");
+    result = {};
+    result.end = AllocationRun::TEnd::Failed;
+    result.error = e.what();
+    result.startLeft = result.periodsLeft = gStartLeft;
+    AllocationRun::Close(result, AStop);
     return;
   }
   Progress().Close();
-  ShowInfo(text);
+  AllocationRun::Close(result, AStop);
 }
 
 void AutoClear() {

@@ -196,6 +196,7 @@ void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds));
 
 void AutoPrepareV91(bool Locked, const TRunStop& AStop) {
   PrepareFailed = false;
+  CaptionFromTheStart();
   QString what;
   try {
     Prepare(Locked, AStop);

@@ -3,6 +3,7 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/allocation_advice.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -26,21 +27,19 @@ TRollClassTD* RollClassOfRow(int g) {
 }
 constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClassOfRow};
 
-// The end of a run that began with AStart periods left and the cells ABefore: the best state put back
-// when better, the run's allocations that break a rule taken back, and the closing message shown, after
-// ANotes.
-void CloseRun(int AStart, const Array2DByte& ABefore, const QString& ANotes) {
-  const bool restored = reCoup(false, possibleAABkupBest);
+// The end of a run that began with the cells ABefore (AOpen open to it): the best state put back when better, the run's
+// allocations that break a rule taken back, and the closing message shown.
+void CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
+  reCoup(false, possibleAABkupBest);
   TryNewCoding(false, true);
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
-  ShowInfo(ClosingText(AStart, restored, ANotes));
+  AllocationRun::TRunResult result = RunResult(ABefore, AOpen, AStop);
+  AllocationRun::Close(result, AStop);
 }
 
 }  // namespace
 
-QString StartCaption() {
-  return "Automatic Allocate ... " + QString::number(SumPeriodsLeft) + " group periods left to allocate ";
-}
+QString StartCaption() { return AllocationRun::LeftCaption(AllocationRun::PeriodsLeft(PossibleAA)); }
 
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
@@ -81,14 +80,12 @@ void AutoStartV91(const TRunStop& AStop) {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
     AutoTrial = 0;
     AddClass = true;
-    const int start = SumPeriodsLeft;
-    const Array2DByte before = PossibleAA;
+    const Array2DByte before = PossibleAA, open = OpenToTheRun();
     CreatePossibleMABkup();
     // The designed search ends at the run's time limit too.
     FinishAutoAllocations(&AStop);
-    const bool cut = SumPeriodsLeft > 0 && AStop.Now();
     SearchAgain(AStop);
-    CloseRun(start, before, cut ? StoppedText(AStop) : QString());
+    CloseRun(before, open, AStop);
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });

@@ -16,7 +16,8 @@ void AutoStartV91();
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
 void Suggestions(bool madeNoAllocations);
-// The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ".
+// The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ", N
+// counted from the cells.
 QString StartCaption();
 
 }  // namespace SecondGeneration

@@ -31,6 +31,8 @@ namespace SecondGeneration {
 namespace {
 
 TTrialReport gReport;
+// The cells the earlier calls of the same three phases forced open, while the result still holds them.
+Array2DBoolean gForcedBefore;
 
 using Repair::Allocated;
 using Repair::Group;
@@ -62,7 +64,7 @@ public:
   void Run() {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
     MltNo = SnglNo = HeldTwice = 0;
-    const Array2DByte before = PossibleAA;
+    const Array2DByte before = PossibleAA, open = OpenToTheRun();
     Forced = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     Broken = Forced;
     CreatePossibleMABkup();
@@ -70,8 +72,12 @@ public:
     int stageAt = 0, OldCountNo = 0;
     RevPrdNo = 0;
     Floor = 1;
+    // A call that begins with the top roll class begins the three phases again.
+    if (getStage() == 1 || gForcedBefore.size() != Forced.size() ||
+        (!gForcedBefore.empty() && gForcedBefore[0].size() != Forced[0].size()))
+      gForcedBefore = Forced;
     QString notes;
-    const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
+    const int cells = AllocatedCells();
     AddClass = true;
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
     // pass takes back again is none.
@@ -89,10 +95,7 @@ public:
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
-      if (fStop.Now()) {
-        notes = JoinSentences(notes, StoppedText(fStop));
-        break;
-      }
+      if (fStop.Now()) break;
       if (OldCountNo >= 6) {
         // A phase that places nothing hands over to the next.
         notes = JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
@@ -128,27 +131,33 @@ public:
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
       }
-      if (fStop.Now() && SumPeriodsLeft > 0) notes = JoinSentences(notes, StoppedText(fStop));
     }
     const bool last = AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0;
-    const bool restored = last && reCoup(false, possibleAABkupBest);
+    if (last) reCoup(false, possibleAABkupBest);
     Unforce();
     fixRevPrdNo();
     TryNewCoding(false, true);
     CountBrokenAsForced(before);
     if (TakeBackBrokenRules(before, &Forced) > 0) TryNewCoding(false, true);
     CountForced();
-    if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
-    if (last) {
-      ShowInfo(ClosingText(origSumPer, restored, notes));
-    } else {
+    KeepForcedOfTheRun();
+    AllocationRun::TRunResult result = RunResult(before, open, fStop, MltNo + SnglNo, HeldTwice);
+    QString report = MltNo + SnglNo > 0 || (!last && AutoTrial == 2) ? ReportText() : QString();
+    if (!last) {
       const bool phaseDone = getStage() != AutoTrial;
-      ShowInfo(JoinSentences(notes, QString(!phaseDone        ? "The phase is not complete"
-                                            : AutoTrial == 1 ? "The top roll class is complete"
-                                                             : "The multi class groups and meetings are placed") +
-                                        "; " + QString::number(SumPeriodsLeft) + " group periods are left to allocate: start Auto Allocate again " +
-                                        (phaseDone ? "for the next phase" : "to go on")));
+      if (result.end == AllocationRun::TEnd::Stopped) {
+        result.end = AllocationRun::TEnd::PhaseDone;
+        notes = JoinSentences(notes, !phaseDone        ? "The phase is not complete"
+                                     : AutoTrial == 1 ? "The top roll class is complete"
+                                                      : "The multi class groups and meetings are placed");
+      }
+      report = JoinSentences(report, phaseDone ? "Start Auto Allocate again for the next phase"
+                                               : "Start Auto Allocate again to go on");
     }
+    result.notes = notes;
+    // A phase handed over: what the next call is for, not what the rest lacks.
+    result.advice = last ? JoinSentences(report, result.advice) : report;
+    AllocationRun::Close(result, fStop);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
     Statistics.periodsPlaced = AllocatedCells() - cells;
@@ -182,7 +191,7 @@ private:
       std::map<std::pair<int, int>, std::pair<int, bool>> holders;  // how many, one of them forced
       for (int g = 1; g <= rows; ++g) {
         if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
-        const bool forced = At(Forced, g, p);
+        const bool forced = At(Forced, g, p) || At(gForcedBefore, g, p);
         if (forced) ++(Teachers(g) > 1 ? MltNo : SnglNo);
         for (const auto& r : held[std::size_t(g)]) {
           auto& h = holders[r];
@@ -217,10 +226,13 @@ private:
     return "Report on trial allocations that have just been made. \r\rMulti class groups could not be properly "
            "allocated for " +
            QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
-           QString::number(SnglNo) + " periods." +
-           (HeldTwice > 0 ? "\r\rThey hold a teacher, room or roll class twice in a period " + QString::number(HeldTwice) +
-                                " times."
-                          : QString());
+           QString::number(SnglNo) + " periods.";
+  }
+  // The forced cells the result holds go on counting in the later calls of the same three phases.
+  void KeepForcedOfTheRun() {
+    for (std::size_t g = 0; g < Forced.size() && g < gForcedBefore.size(); ++g)
+      for (std::size_t p = 0; p < Forced[g].size() && p < gForcedBefore[g].size(); ++p)
+        gForcedBefore[g][p] = (Forced[g][p] || gForcedBefore[g][p]) && IsAllocatedCode(At(PossibleAA, int(g), int(p)));
   }
   Array1DInteger ReversePeriodIndexBkup;
   Array2DInteger RollClassPeriodTaken;
