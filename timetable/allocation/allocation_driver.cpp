@@ -524,7 +524,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
 // and then the single periods that fit there, placed as the preparation places the model's allocations,
 // so that each one closes what it rules out; a half double left alone is taken back with the rest that
 // breaks a rule. The state is then no longer one the feasibility pass accepts, so this comes last.
-void FillWhatTheRulesAllow(TOutcome& ABest) {
+void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (ABest.left == 0 || AutoBlock) return;
   PrepareKeeping(ABest.cells);
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -542,6 +542,7 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
     autoAllocate(putA, 24, c, g);
   };
   for (const auto& [slack, g] : order) {
+    if (AStop.Now()) break;
     for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
       if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
         place(g, c - 1);
@@ -561,13 +562,15 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
 }
 
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled.
-// The fill tries each open cell once at most, so it runs after Cancel or the time limit as well.
-void Finish(TOutcome& ABest, TOutcome AFirst) {
+// The searches stop a little before the run's limit to leave the fill its time, and the fill stops at the
+// limit; after Cancel or the limit it has a second.
+void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop) {
   const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
-  FillWhatTheRulesAllow(ABest);
-  if (AFirst.left > ABest.left) {
-    FillWhatTheRulesAllow(AFirst);
+  const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
+  FillWhatTheRulesAllow(ABest, fill);
+  if (AFirst.left > ABest.left && !fill.Now()) {
+    FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
   PossibleAA = ABest.cells;
@@ -661,12 +664,14 @@ void AutoStart(const TRunStop& AStop) {
       }
       return;
     }
-    TOutcome best = Search(AStop);
+    // The searches leave a second of a minute's limit to the fill.
+    const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
+    TOutcome best = Search(searches);
     gDesignedSearch = false;
     ShowLeft(best.left);
     const TOutcome first = best;
-    RetryFromBest(best, AStop);
-    Finish(best, first);
+    RetryFromBest(best, searches);
+    Finish(best, first, AStop);
     result = Result(gStartLeft, best.advice, AStop);
   } catch (const std::exception& e) {
     PossibleAA = before;

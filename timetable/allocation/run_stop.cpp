@@ -9,7 +9,13 @@ double RunSeconds = 60;
 
 }  // namespace AllocationRun
 
-TRunStop::TRunStop(double ASeconds) : fBegan(std::chrono::steady_clock::now()), fSeconds(ASeconds) { fCancel.Reset(); }
+TRunStop::TRunStop(double ASeconds) : fBegan(std::chrono::steady_clock::now()), fSeconds(ASeconds) {}
+
+TRunStop TRunStop::Grace(double ASeconds) {
+  TRunStop stop(ASeconds);
+  stop.fAskCancel = false;
+  return stop;
+}
 
 double TRunStop::Elapsed() const {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - fBegan).count();
@@ -21,7 +27,13 @@ double TRunStop::SecondsLeft() const {
   return fSeconds > 0 ? std::max(0.0, fSeconds - Elapsed()) : std::numeric_limits<double>::max();
 }
 
+TRunStop TRunStop::Earlier(double ASeconds) const {
+  TRunStop stop = *this;
+  if (fSeconds > 0) stop.fSeconds = std::max(fSeconds / 10, fSeconds - ASeconds);
+  return stop;
+}
+
 bool TRunStop::Now() const {
   if (fNever) return false;
-  return fCancelledByCall || fCancel.Pressed() || TimeUp();
+  return fCancelledByCall || (fAskCancel && fCancel->Pressed()) || TimeUp();
 }

@@ -3,6 +3,7 @@
 // or Cancel was pressed on its progress form. One stop is made for a run and handed to everything that
 // run does (the preparation's matching, the searches, the repairs, the fill), which ask it between steps.
 #include <chrono>
+#include <memory>
 
 #include "core/progress.h"
 
@@ -23,10 +24,16 @@ public:
 
   // The run must stop now: Cancel (asked at most every 100 ms) or the limit. Once true, true.
   bool Now() const;
-  bool Cancelled() const { return fCancelledByCall || fCancel.WasPressed(); }
+  bool Cancelled() const { return fCancelledByCall || fCancel->WasPressed(); }
   bool TimeUp() const;
   // Cancel as the form's button gives it (the tests).
   void Cancel() { fCancelledByCall = true; }
+
+  // The same stop (Cancel shared), its limit ASeconds earlier (never before a tenth of it): the searches'
+  // stop, so that what follows them still ends within the run's limit.
+  TRunStop Earlier(double ASeconds) const;
+  // ASeconds from now, Cancel not asked: the little that follows a stop.
+  static TRunStop Grace(double ASeconds);
 
   bool Limited() const { return fSeconds > 0; }
   double Seconds() const { return fSeconds; }
@@ -37,6 +44,7 @@ private:
   std::chrono::steady_clock::time_point fBegan;
   double fSeconds = 0;
   bool fNever = false;
+  bool fAskCancel = true;
   bool fCancelledByCall = false;
-  mutable TCancelPoll fCancel;
+  std::shared_ptr<TCancelPoll> fCancel = std::make_shared<TCancelPoll>();  // copies ask the form once
 };
