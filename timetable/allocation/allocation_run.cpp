@@ -1,10 +1,12 @@
 #include "timetable/allocation/allocation_run.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <set>
 #include <vector>
 
+#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/allocation_driver.h"
@@ -237,5 +239,13 @@ void Close(TRunResult& AResult, const TRunStop& AStop) {
 }
 
 const TRunResult& LastResult() { return gLast; }
+
+void RepaintTheGridNowAndThen() {
+  static std::chrono::steady_clock::time_point painted{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - painted < std::chrono::milliseconds(100)) return;
+  painted = now;
+  FrameHooks().RepaintAsgNow();
+}
 
 }  // namespace AllocationRun

@@ -66,4 +66,8 @@ QString ClosingMessage(const TRunResult& AResult);
 void Close(TRunResult& AResult, const TRunStop& AStop);
 const TRunResult& LastResult();
 
+// The form's grid painted at once, at most ten times a second: the engines show each cell they place
+// as they go, and a paint of the whole grid for each one costs more than the search.
+void RepaintTheGridNowAndThen();
+
 }  // namespace AllocationRun

@@ -72,10 +72,7 @@ public:
     int stageAt = 0, OldCountNo = 0;
     RevPrdNo = 0;
     Floor = 1;
-    // A call that begins with the top roll class begins the three phases again.
-    if (getStage() == 1 || gForcedBefore.size() != Forced.size() ||
-        (!gForcedBefore.empty() && gForcedBefore[0].size() != Forced[0].size()))
-      gForcedBefore = Forced;
+    KeepForcedStillHeld();
     QString notes;
     const int cells = AllocatedCells();
     AddClass = true;
@@ -227,6 +224,18 @@ private:
            "allocated for " +
            QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
            QString::number(SnglNo) + " periods.";
+  }
+  // The forced cells of the earlier calls that the cells still hold; none of them held (the allocations
+  // cleared, another school): the three phases begin again.
+  void KeepForcedStillHeld() {
+    bool held = gForcedBefore.size() == Forced.size() && !Forced.empty() && gForcedBefore[0].size() == Forced[0].size();
+    bool any = false;
+    for (std::size_t g = 0; held && g < gForcedBefore.size(); ++g)
+      for (std::size_t p = 0; p < gForcedBefore[g].size(); ++p) {
+        gForcedBefore[g][p] = gForcedBefore[g][p] && IsAllocatedCode(At(PossibleAA, int(g), int(p)));
+        any = any || gForcedBefore[g][p];
+      }
+    if (!held || !any) gForcedBefore = Forced;
   }
   // The forced cells the result holds go on counting in the later calls of the same three phases.
   void KeepForcedOfTheRun() {
