@@ -672,7 +672,7 @@ void AutoStart(const TRunStop& AStop) {
     const TOutcome first = best;
     RetryFromBest(best, searches);
     Finish(best, first, AStop);
-    result = Result(gStartLeft, best.advice, AStop);
+    result = Result(gStartLeft, best.advice, searches);
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
@@ -686,6 +686,37 @@ void AutoStart(const TRunStop& AStop) {
   }
   Progress().Close();
   AllocationRun::Close(result, AStop);
+}
+
+bool FillCells(bool Locked, const TRunStop& AStop) {
+  const Array2DByte original = PossibleAA;
+  Array2DByte cells = original;
+  for (Array1DByte& row : cells)
+    for (std::uint8_t& code : row)
+      if (code == 6) code = 2;
+  const int left = AllocationRun::PeriodsLeft(original);
+  if (left == 0 || AutoBlock || AStop.Now()) return false;
+  AutoPrepare(Locked);
+  bool better = false;
+  if (!gPrepared.empty()) {
+    TAnalysisRun guard;
+    if (!guard.Refused()) {
+      const TEngineCellsForLimitTests engineCells;
+      TOutcome best;
+      best.cells = cells;
+      best.left = left;
+      try {
+        FillWhatTheRulesAllow(best, AStop);
+        better = best.left < left;
+      } catch (const std::exception&) {
+        better = false;
+      }
+      FeasibilityValue = 0;
+      if (better) PossibleAA = best.cells;
+    }
+  }
+  if (!better) PossibleAA = original;
+  return better;
 }
 
 void AutoClear() {

@@ -12,6 +12,11 @@ void AutoPrepare(bool Locked);
 void AutoStart(const TRunStop& AStop);
 void AutoStart();
 void AutoClear();
+// The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state
+// prepared again from the model with those cells kept, then each row with periods left takes what the
+// rules still let in, until AStop. True when that leaves fewer periods, PossibleAA then the filled cells;
+// else PossibleAA is as it was.
+bool FillCells(bool Locked, const TRunStop& AStop);
 bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
 // Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or

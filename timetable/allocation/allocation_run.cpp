@@ -102,8 +102,19 @@ void Run(TMode AMode, bool ALocked) {
     return;
   }
   SecondGeneration::AutoPrepareV91(ALocked, stop);
-  if (AMode == TMode::ThreePhases) SecondGeneration::AutoStartTrial(stop);
-  else SecondGeneration::AutoStartV91(stop);
+  if (AMode == TMode::ThreePhases) {
+    SecondGeneration::AutoStartTrial(stop);
+    return;
+  }
+  TRunResult result;
+  if (!SecondGeneration::AutoStartV91(stop, result)) return;
+  // The fill ends this mode's run too: what the rules still let in, placed row by row.
+  if (result.periodsLeft > 0 && !stop.Cancelled() &&
+      FirstGeneration::FillCells(ALocked, stop.Now() ? TRunStop::Grace(1) : stop)) {
+    result.periodsLeft = PeriodsLeft(PossibleAA);
+    if (result.periodsLeft == 0) result.end = TEnd::Complete;
+  }
+  Close(result, stop);
 }
 
 int RowPeriodsLeft(const Array2DByte& ACells, int g) {

@@ -188,3 +188,26 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
 }
 
 }  // namespace
+
+namespace {
+
+// A teacher no timetable can give all its periods: the run names it, and places everything else the
+// rules allow, whichever engine runs it.
+TEST_F(AllocationRunTest, AResourceNoTimetableCanPlaceIsNamedAndTheRestPlaced) {
+  for (const TModeCase& m : kModes) {
+    if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
+    SCOPED_TRACE(m.name);
+    TeacherShortOfPeriods();
+    Press(m.mode);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(r.periodsLeft, 2) << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 2);
+    EXPECT_TRUE(r.message.contains("Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 4 "
+                                   "periods are open to them."))
+        << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+}  // namespace

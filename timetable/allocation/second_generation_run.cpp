@@ -1,5 +1,7 @@
 #include "timetable/allocation/second_generation_run.h"
 
+#include <algorithm>
+
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/allocation_advice.h"
@@ -29,12 +31,11 @@ constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClas
 
 // The end of a run that began with the cells ABefore (AOpen open to it): the best state put back when better, the run's
 // allocations that break a rule taken back, and the closing message shown.
-void CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
+AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
   reCoup(false, possibleAABkupBest);
   TryNewCoding(false, true);
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
-  AllocationRun::TRunResult result = RunResult(ABefore, AOpen, AStop);
-  AllocationRun::Close(result, AStop);
+  return RunResult(ABefore, AOpen, AStop);
 }
 
 }  // namespace
@@ -69,23 +70,30 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
 void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
 
 void AutoStartV91(const TRunStop& AStop) {
+  AllocationRun::TRunResult result;
+  if (AutoStartV91(AStop, result)) AllocationRun::Close(result, AStop);
+}
+
+bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
   TEngineRun guard;
-  if (guard.Refused() || PrepareFailed) return;
+  if (guard.Refused() || PrepareFailed) return false;
   if (SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
-    return;
+    return false;
   }
   const int cells = AllocatedCells();
-  RunGuarded([cells, &AStop] {
+  return RunGuarded([cells, &AStop, &AResult] {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
     AutoTrial = 0;
     AddClass = true;
     const Array2DByte before = PossibleAA, open = OpenToTheRun();
     CreatePossibleMABkup();
-    // The designed search ends at the run's time limit too.
-    FinishAutoAllocations(&AStop);
-    SearchAgain(AStop);
-    CloseRun(before, open, AStop);
+    // The designed search ends at the run's time limit too; the searches leave a second of a minute's
+    // limit to the fill.
+    const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
+    FinishAutoAllocations(&searches);
+    SearchAgain(searches);
+    AResult = CloseRun(before, open, searches);
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });
