@@ -554,7 +554,7 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
       sanitizer += r.sanitizer;
       findings += r.Complete() && r.findings > 0;
       disagree += r.Disagrees();
-      completeSaid += r.findings > 0 && r.message.contains("is complete");
+      completeSaid += r.findings > 0 && r.message.split(" | ").last().contains("Auto Allocate is complete");
       longest = std::max(longest, r.seconds);
       const auto info = AIndex.find(r.school);
       if (info != AIndex.end() && info->second.peerSolved && r.needed > 0) {
