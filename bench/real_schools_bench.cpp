@@ -48,8 +48,8 @@
 #include "files/xml/timetable/read_td_control.h"
 #include "platform/modal_service.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_prepare.h"
-#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -101,6 +101,7 @@ struct TResult {
   int clearedShare = 100;  // of the allocations cleared before the run (100: from empty)
   int placed = 0, needed = 0, twice = 0, findings = -1, forced = 0;
   int findingsBefore = 0, twiceBefore = 0;  // of the school before the run; findings counts those the run added
+  int resultLeft = -1;  // the periods left the run's result (its message and caption) counted; -1: no result
   double seconds = 0;
   QString state = "done";  // done, refused, time limit, crashed, killed
   QString message, firstFinding;
@@ -111,12 +112,13 @@ struct TResult {
     return QStringList{school, mode, QString::number(clearedShare), QString::number(placed), QString::number(needed),
                        QString::number(twice), QString::number(findings), QString::number(findingsBefore),
                        QString::number(twiceBefore), QString::number(forced),
-                       QString::number(seconds, 'f', 2), state, clean(message), clean(firstFinding)}
+                       QString::number(seconds, 'f', 2), state, clean(message), clean(firstFinding),
+                       QString::number(resultLeft)}
         .join('\t');
   }
   static bool Parse(const QString& ALine, TResult& AResult) {
     const QStringList f = ALine.split('\t');
-    if (f.size() != 14) return false;
+    if (f.size() != 15) return false;
     AResult.school = f[0];
     AResult.mode = f[1];
     AResult.clearedShare = f[2].toInt();
@@ -131,9 +133,12 @@ struct TResult {
     AResult.state = f[11];
     AResult.message = f[12];
     AResult.firstFinding = f[13];
+    AResult.resultLeft = f[14].toInt();
     return true;
   }
   bool Complete() const { return state == "done" && needed > 0 && placed >= needed; }
+  // The run's result counted other periods left than the timetable it wrote back holds.
+  bool Disagrees() const { return state == "done" && resultLeft >= 0 && placed >= 0 && resultLeft != needed - placed; }
 };
 
 TResult gResult;
@@ -294,12 +299,13 @@ bool AutoAllocateRoad(TMode AMode) {
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
   if (AMode == kThreePhases) {
-    SecondGeneration::AutoPrepareV91(false);
-    SecondGeneration::AutoStartTrial();
-    gResult.forced += SecondGeneration::LastTrialReport().MltNo + SecondGeneration::LastTrialReport().SnglNo;
+    AllocationRun::Run(AllocationRun::TMode::ThreePhases, false);
+    // The report counts the forced cells of every phase so far.
+    gResult.forced = SecondGeneration::LastTrialReport().MltNo + SecondGeneration::LastTrialReport().SnglNo;
   } else {
     TPAutoAllocateUnit::AutoAllocations();
   }
+  gResult.resultLeft = AllocationRun::LastResult().periodsLeft;
   if (NinePointOneTD) SecondGeneration::AutoClearV91();
   else FirstGeneration::AutoClear();
   WriteEngineResultBack();
@@ -339,8 +345,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     gResult.needed = counts.needed;
     // The engines keep the limit themselves and end with their message; a run still going well after
     // it hangs.
-    FirstGeneration::RunSeconds = ALimit;
-    SecondGeneration::RunSeconds = ALimit;
+    AllocationRun::RunSeconds = ALimit;
     std::thread(Watchdog, ALimit + 10).detach();
     timer.start();
     if (AMode == kThreePhases) {
@@ -350,7 +355,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
         // Every press within the run's own limit; none with less than a second of it left.
         const double left = ALimit - 5 - timer.nsecsElapsed() / 1e9;
         if (calls > 1 && left < 1) break;
-        SecondGeneration::RunSeconds = std::max(1.0, left);
+        AllocationRun::RunSeconds = std::max(1.0, left);
         if (!AutoAllocateRoad(AMode)) {
           gResult.state = "refused";
           break;
@@ -422,6 +427,7 @@ QString RunLine(const TResult& r) {
                      .arg(r.seconds, 0, 'f', 1)
                      .arg(r.state);
   if (r.forced > 0) line += QString("  forced %1").arg(r.forced);
+  if (r.Disagrees()) line += QString("  RESULT SAYS %1 LEFT").arg(r.resultLeft);
   line += QString("  twice %1").arg(r.twice);
   if (r.twiceBefore > 0) line += QString(" (%1 before the run)").arg(r.twiceBefore);
   line += QString("  findings %1").arg(r.findings < 0 ? QString("-") : QString::number(r.findings));
@@ -529,6 +535,8 @@ double Median(std::vector<double> values) {
 void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchoolInfo>& AIndex, bool AWitness) {
   for (int mode = 0; mode < kModes; ++mode) {
     int runs = 0, completed = 0, refused = 0, silent = 0, twice = 0, atLimit = 0, crashed = 0, sanitizer = 0;
+    int disagree = 0, completeSaid = 0;
+    double longest = 0;
     int witnessRuns = 0, witnessCompleted = 0, findings = 0;
     double seconds = 0;
     std::vector<double> shares, sharesAllowed;  // the second without the schools Auto Allocate refuses
@@ -545,6 +553,9 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
       crashed += r.state == "crashed";
       sanitizer += r.sanitizer;
       findings += r.Complete() && r.findings > 0;
+      disagree += r.Disagrees();
+      completeSaid += r.findings > 0 && r.message.split(" | ").last().contains("Auto Allocate is complete");
+      longest = std::max(longest, r.seconds);
       const auto info = AIndex.find(r.school);
       if (info != AIndex.end() && info->second.peerSolved && r.needed > 0) {
         shares.push_back(double(std::max(0, r.placed)) / r.needed);
@@ -563,7 +574,10 @@ void Summaries(const std::vector<TTask>& ATasks, const std::map<QString, TSchool
               << sharesAllowed.size() << " of them not refused), runs stopping short with no message " << silent << ", results holding a resource twice "
               << twice << ", witnesses completed " << witnessCompleted << " of " << witnessRuns
               << ", stopped at the limit " << atLimit << ", crashed " << crashed << ", sanitizer reports "
-              << sanitizer << ", seconds in all " << QString::number(seconds, 'f', 0).toStdString() << std::endl;
+              << sanitizer << ", results whose count differs from the cells " << disagree
+              << ", saying complete with a finding the run added " << completeSaid << ", longest run "
+              << QString::number(longest, 'f', 1).toStdString() << " s, seconds in all "
+              << QString::number(seconds, 'f', 0).toStdString() << std::endl;
   }
   if (!AWitness) return;
   int checked = 0, passed = 0;

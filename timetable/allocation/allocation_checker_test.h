@@ -149,4 +149,26 @@ inline int PeriodsPlaced() {
   return n;
 }
 
+// Periods to place, from the model: each group's class-group periods, and one for each meeting.
+inline int PeriodsNeeded() {
+  int n = MeetingTDList->Count();
+  for (TGroupTD* group : GroupTDList->Records())
+    if (!group->GetListClassGroups().isEmpty()) n += group->GetListClassGroups().first()->GetPeriods();
+  return n;
+}
+
+// Periods each group and meeting still lacks in the cells (a row's allocations beyond its periods do
+// not count).
+inline int PeriodsLeft() {
+  int left = 0;
+  const int G = GroupTDList->Count(), P = PeriodTDList->Count();
+  for (int g = 1; g <= G + MeetingTDList->Count(); ++g) {
+    const QList<TClassGroupTD*>& cgs = g <= G ? GroupTDList->Item(g - 1)->GetListClassGroups() : QList<TClassGroupTD*>{};
+    int need = g > G ? 1 : cgs.isEmpty() ? 0 : cgs.first()->GetPeriods(), held = 0;
+    for (int p = 1; p <= P; ++p) held += Allocated(g, p);
+    left += std::max(0, need - held);
+  }
+  return left;
+}
+
 }  // namespace allocation_checking

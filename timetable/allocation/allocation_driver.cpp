@@ -9,6 +9,7 @@
 
 #include "core/messages.h"
 #include "core/progress.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/engine_cells.h"
@@ -36,47 +37,30 @@ namespace FirstGeneration {
 namespace {
 
 TRunCounters gCounters;
-QElapsedTimer gClock;  // since the run started; invalid outside a run
-
-// The run's time limit has not passed (always, outside a run or without a limit).
-bool TimeLeft() { return RunSeconds <= 0 || !gClock.isValid() || gClock.elapsed() < qint64(RunSeconds * 1000); }
 
 bool gDesignedSearch = false;  // the first search of a run
-TCancelPoll gCancel;           // Cancel on the run's progress form
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
-
-QString LeftCaption(int ALeft) {
-  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
-}
 
 // The caption counts the periods left (of the best state, once the run searches again).
 void ShowLeft(int ALeft) {
   if (gShownLeft < 0 || ALeft == gShownLeft) return;
   gShownLeft = ALeft;
-  Progress().PBarCaption(LeftCaption(ALeft));
+  Progress().PBarCaption(AllocationRun::LeftCaption(ALeft));
 }
-
-// Cancel on the progress form was pressed (asked only during a run).
-bool Cancelled() { return gClock.isValid() ? gCancel.Pressed() : gCancel.WasPressed(); }
-
-// The search may go on: not cancelled, and within the limit.
-bool GoOn() { return !Cancelled() && TimeLeft(); }
 
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
 struct TStopped {};
-
-// The repairs ask this between two notes.
-bool RepairMayGoOn() { return !gClock.isValid() || GoOn(); }
 
 // One FinishAutoAllocations call: the main loop and its nested steps share this state; the saved free
 // choices go with the object, whatever way the call ends.
 class TFinishAutoAllocations {
 public:
+  explicit TFinishAutoAllocations(const TRunStop& AStop) : fStop(AStop) {}
   bool Run();
 
 private:
   DegreesOfFeasibility Pass(bool AIneligibleOnly) {
-    if (gClock.isValid() && !GoOn()) throw TStopped{};
+    if (fStop.Now()) throw TStopped{};
     ++gCounters.Passes;
     return AllocationFeasibility(AIneligibleOnly ? 1 : 0, Halfway);
   }
@@ -121,6 +105,9 @@ private:
   void PlaceGroupsWithoutTeacherAndRoom();
   static void GroupsWithoutTeacherAndRoom();
 
+  bool GoOn() const { return !fStop.Now(); }
+
+  const TRunStop& fStop;
   bool Result = true;
   int Count = 0;
   DegreesOfFeasibility DegFree = NotFeasible;
@@ -152,7 +139,7 @@ void TFinishAutoAllocations::TheLoop() {
 bool TFinishAutoAllocations::TryToBecomeFeasible(bool MoreThanOne) {
   if (AutoBlock) return false;
   FeasibilityValue = 0;
-  if (AdjustToFixInfeasibility()) {
+  if (AdjustToFixInfeasibility(&fStop)) {
     MoreThan1DegFreeCount = 0;
     LastCount = 0;
     LastIneligCount = 0;
@@ -325,14 +312,13 @@ bool TFinishAutoAllocations::Run() {
 
 }  // namespace
 
-double RunSeconds = 60;
 int RetryPatience = 100000;
 int RetryWork = 60000;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
-bool FinishAutoAllocations() {
-  TFinishAutoAllocations run;
+bool FinishAutoAllocations(const TRunStop& AStop) {
+  TFinishAutoAllocations run(AStop);
   return run.Run();
 }
 
@@ -432,20 +418,20 @@ std::vector<int> RowsOfNote(const AllocRecord& ANote) {
   return found;
 }
 
-TOutcome Search(int AStart) {
+TOutcome Search(const TRunStop& AStop) {
   // The tables stay as they are for the length of one search.
   const TFeasibilityMemo memo;
   AddClass = true;
   bool stopped = false;
   try {
-    while (!FinishAutoAllocations()) {
+    while (!FinishAutoAllocations(AStop)) {
     }
   } catch (const TStopped&) {
     stopped = true;
   }
   TOutcome outcome;
-  outcome.cancelled = gCancel.WasPressed();
-  outcome.timeLimit = !outcome.cancelled && !TimeLeft();
+  outcome.cancelled = AStop.Cancelled();
+  outcome.timeLimit = !outcome.cancelled && AStop.TimeUp();
   // A round stopped halfway is taken back; what a repair cut short noted is no advice.
   if (stopped || outcome.cancelled || outcome.timeLimit) {
     RemoveAllocations();
@@ -506,21 +492,19 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. A school the rules make impossible is not searched again.
-void RetryFromBest(TOutcome& ABest, int AStart) {
-  if (ABest.left == 0 || RunSeconds <= 0 || !TimeLeft() || RetryPatience <= 0 ||
-      !GroupThatCannotBePlaced(gPrepared).isEmpty() || !ResourceThatCannotBePlaced(gPrepared).isEmpty())
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
+  if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
+      !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
   std::mt19937 random(20261228u);
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
-  const qint64 limit = qint64(RunSeconds * 1000);
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && gClock.elapsed() < limit &&
-                                       unchanged < RetryPatience && workLeft() && !Cancelled();
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && unchanged < RetryPatience && workLeft() && !AStop.Now();
        ++attempt) {
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
-    TOutcome outcome = Search(AStart);
+    TOutcome outcome = Search(AStop);
     ++gCounters.Retries;
     ++unchanged;
     if (outcome.left <= current.left) current = outcome;
@@ -530,7 +514,7 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
       unchanged = 0;
       ShowLeft(ABest.left);
     }
-    Progress().PBarPosition(int(gClock.elapsed() / 1000));
+    Progress().PBarPosition(int(AStop.Elapsed()));
   }
   PossibleAA = ABest.cells;
 }
@@ -540,7 +524,7 @@ void RetryFromBest(TOutcome& ABest, int AStart) {
 // and then the single periods that fit there, placed as the preparation places the model's allocations,
 // so that each one closes what it rules out; a half double left alone is taken back with the rest that
 // breaks a rule. The state is then no longer one the feasibility pass accepts, so this comes last.
-void FillWhatTheRulesAllow(TOutcome& ABest) {
+void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (ABest.left == 0 || AutoBlock) return;
   PrepareKeeping(ABest.cells);
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -558,6 +542,7 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
     autoAllocate(putA, 24, c, g);
   };
   for (const auto& [slack, g] : order) {
+    if (AStop.Now()) break;
     for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
       if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
         place(g, c - 1);
@@ -577,35 +562,35 @@ void FillWhatTheRulesAllow(TOutcome& ABest) {
 }
 
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled.
-// The fill tries each open cell once at most, so it runs after Cancel or the time limit as well.
-void Finish(TOutcome& ABest, TOutcome AFirst) {
+// The searches stop a little before the run's limit to leave the fill its time, and the fill stops at the
+// limit; after Cancel or the limit it has a second.
+void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop) {
   const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
-  FillWhatTheRulesAllow(ABest);
-  if (AFirst.left > ABest.left) {
-    FillWhatTheRulesAllow(AFirst);
+  const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
+  FillWhatTheRulesAllow(ABest, fill);
+  if (AFirst.left > ABest.left && !fill.Now()) {
+    FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
   PossibleAA = ABest.cells;
   ShowLeft(ABest.left);
 }
 
-// The closing message of a run that ended with periods left.
-QString StoppedText(const TOutcome& AOutcome, bool AMadeNoAllocations) {
-  const int left = AOutcome.left;
-  if (AOutcome.cancelled)
-    return "The automatic allocation was cancelled; the best allocations found are kept. " + PeriodsLeftText(left);
-  QString reason = GroupThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty()) reason = AOutcome.advice;
-  if (reason.isEmpty()) reason = ResourceThatCannotBePlaced(gPrepared);
-  if (reason.isEmpty() && AOutcome.timeLimit)
-    reason = QString("The time limit of %1 seconds was reached; the best allocations found are kept: %2.")
-                 .arg(RunSeconds)
-                 .arg(MostConstrainedGroup());
-  if (reason.isEmpty())
-    reason = "No further allocation could be made without breaking a rule: " + MostConstrainedGroup() + ".";
-  if (AMadeNoAllocations) reason = "It was not possible to make any additional allocations. " + reason;
-  return reason + (reason.endsWith('.') ? " " : ". ") + PeriodsLeftText(left);
+// The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
+// what no timetable can place, and the engine's advice (what the last infeasibility named, else the row
+// with the fewest open periods for those it lacks).
+AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const TRunStop& AStop) {
+  AllocationRun::TRunResult result;
+  result.startLeft = AStartLeft;
+  result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
+  if (result.periodsLeft > 0) {
+    result.impossible = AllocationRun::CannotBePlaced(gPrepared, PossibleAA);
+    result.advice = AAdvice;
+    if (result.advice.isEmpty()) result.advice = MostConstrainedGroup();
+  }
+  return result;
 }
 
 }  // namespace
@@ -623,13 +608,15 @@ void AutoPrepare(bool Locked) {
     PrepareFromModel(Locked);
     gLocked = Locked;
     gPrepared = PossibleAA;
-  } catch (const std::exception&) {
+  } catch (const std::exception& e) {
     KeepTheModelsAllocations();
-    ShowError("The automatic allocation could not be prepared on an internal error; no allocation was changed.");
+    ShowError(QString("Auto Allocate could not be prepared: an internal error (%1); nothing has been changed").arg(e.what()));
   }
 }
 
-void AutoStart() {
+void AutoStart() { AutoStart(TRunStop(RunSeconds)); }
+
+void AutoStart(const TRunStop& AStop) {
   if (gPrepared.empty()) return;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return;
@@ -645,33 +632,28 @@ void AutoStart() {
   }
   gStartLeft = PeriodsLeft();
   const Array2DByte before = PossibleAA;
-  gClock.start();
-  gCancel.Reset();
   gDesignedSearch = true;
   gShownLeft = gStartLeft;
-  Progress().PBarSetUpCancel(LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(RunSeconds)));
+  // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
+  Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
+                             true);
   const auto stopClock = qScopeGuard([] {
-    gClock.invalidate();
     gShownLeft = -1;
     gDesignedSearch = false;
     Progress().Close();
   });
-  QString text;
+  AllocationRun::TRunResult result;
   try {
     if (AutoBlock) {
       try {
-        while (!FinishAutoAllocations()) {
+        while (!FinishAutoAllocations(AStop)) {
         }
       } catch (const TStopped&) {
         RemoveAllocations();
         FeasibilityValue = 0;
-        TOutcome stopped;
-        stopped.left = PeriodsLeft();
-        stopped.cancelled = gCancel.WasPressed();
-        stopped.timeLimit = !stopped.cancelled;
-        text = StoppedText(stopped, stopped.left == gStartLeft);
+        result = Result(gStartLeft, QString(), AStop);
         Progress().Close();
-        ShowInfo(text);
+        AllocationRun::Close(result, AStop);
         return;
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
@@ -682,27 +664,59 @@ void AutoStart() {
       }
       return;
     }
-    RepairMayStop = [] { return !RepairMayGoOn(); };
-    const auto noRepairStop = qScopeGuard([] { RepairMayStop = nullptr; });
-    TOutcome best = Search(start);
+    // The searches leave a second of a minute's limit to the fill.
+    const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
+    TOutcome best = Search(searches);
     gDesignedSearch = false;
     ShowLeft(best.left);
     const TOutcome first = best;
-    RetryFromBest(best, start);
-    Finish(best, first);
-    best.cancelled = gCancel.WasPressed();
-    if (best.left == 0) text = "All the periods of the groups and meetings have been allocated.";
-    else text = StoppedText(best, PeriodsLeft() == gStartLeft);
-  } catch (const std::exception&) {
+    RetryFromBest(best, searches);
+    Finish(best, first, AStop);
+    result = Result(gStartLeft, best.advice, searches);
+  } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
     Progress().Close();
-    ShowError("The automatic allocation stopped on an internal error; the allocations are as they were before the "
-              "run.");
+    result = {};
+    result.end = AllocationRun::TEnd::Failed;
+    result.error = e.what();
+    result.startLeft = result.periodsLeft = gStartLeft;
+    AllocationRun::Close(result, AStop);
     return;
   }
   Progress().Close();
-  ShowInfo(text);
+  AllocationRun::Close(result, AStop);
+}
+
+bool FillCells(bool Locked, const TRunStop& AStop) {
+  const Array2DByte original = PossibleAA;
+  Array2DByte cells = original;
+  for (Array1DByte& row : cells)
+    for (std::uint8_t& code : row)
+      if (code == 6) code = 2;
+  const int left = AllocationRun::PeriodsLeft(original);
+  if (left == 0 || AutoBlock || AStop.Now()) return false;
+  AutoPrepare(Locked);
+  bool better = false;
+  if (!gPrepared.empty()) {
+    TAnalysisRun guard;
+    if (!guard.Refused()) {
+      const TEngineCellsForLimitTests engineCells;
+      TOutcome best;
+      best.cells = cells;
+      best.left = left;
+      try {
+        FillWhatTheRulesAllow(best, AStop);
+        better = best.left < left;
+      } catch (const std::exception&) {
+        better = false;
+      }
+      FeasibilityValue = 0;
+      if (better) PossibleAA = best.cells;
+    }
+  }
+  if (!better) PossibleAA = original;
+  return better;
 }
 
 void AutoClear() {

@@ -3,22 +3,31 @@
 // AutoPrepare builds the run's state (the analysis set-up first when the tables are not the model's),
 // AutoStart runs it and ends with a message that says what it did, with the advice when it stopped short,
 // AutoClear releases the working arrays. The result is PossibleAA: cells 2, 4 and 6 are allocated.
+#include "timetable/allocation/run_stop.h"
+
 namespace FirstGeneration {
 
 void AutoPrepare(bool Locked);
+// The run stops when AStop says so; without one, RunSeconds from the call.
+void AutoStart(const TRunStop& AStop);
 void AutoStart();
 void AutoClear();
-bool FinishAutoAllocations();
+// The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state
+// prepared again from the model with those cells kept, then each row with periods left takes what the
+// rules still let in, until AStop. True when that leaves fewer periods, PossibleAA then the filled cells;
+// else PossibleAA is as it was.
+bool FillCells(bool Locked, const TRunStop& AStop);
+bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
-// Every search, the first one too, stops once RunSeconds have passed since the run started (0: no
-// limit) or Cancel is pressed, its unfinished round taken back. When the first search stops with periods
+// Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or
+// Cancel), its unfinished round taken back. When the first search stops with periods
 // left, the run searches again from its best state (some allocations in the way lifted) while the time
 // allows, until RetryPatience searches in a row left no fewer periods, and until the searches again made
 // RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The
 // best state then takes, row by row, the periods the rules still let in, and is the result. The
 // searches again follow a fixed seed, so that a run that ends before its time limit gives
 // the same result every time.
-extern double RunSeconds;
+using AllocationRun::RunSeconds;
 extern int RetryPatience;
 extern int RetryWork;
 

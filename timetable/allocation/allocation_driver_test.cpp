@@ -247,10 +247,13 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
   // Six periods to teach, five full-load periods open: the search places none, the five that fit are
   // placed once it has stopped.
   const QStringList shown = RunEngine();
-  EXPECT_EQ(shown.join("|").toStdString(), QString{"Classes taken by the "
-                               "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
-                               Period(1, 6)->DayAndPeriodNameListFormat() +
-                               ". 1 period of a group or meeting is left to allocate."}.toStdString());
+  EXPECT_EQ(shown.join("|").toStdString(),
+            QString{"Auto Allocate found no further allocation it could make. 1 period of a group or meeting is left to "
+                    "allocate. Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 5 periods "
+                    "are open to them. Classes taken by the Teacher T1 cannot be scheduled with an acceptable spread. "
+                    "Look at the period(s):- " +
+                    Period(1, 6)->DayAndPeriodNameListFormat() + "."}
+                .toStdString());
   EXPECT_TRUE(allocation_checking::Violations().isEmpty());
   EXPECT_NE(FeasibilityValue, 0);
   EXPECT_TRUE(PendingEngineRoutines().isEmpty());
@@ -273,7 +276,7 @@ TEST_F(EngineRun, AnInfeasibilityAfterAFreeChoiceIsRepairedAndTheRunCompletes) {
   int periods = 0;
   for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods);
-  EXPECT_EQ(shown, QStringList{"All the periods of the groups and meetings have been allocated."});
+  EXPECT_EQ(shown, QStringList{"Auto Allocate is complete: every group and meeting period is allocated."});
 }
 
 // Repairs, step-backs and the loop guard take the same course each time: the cells and the advice repeat.

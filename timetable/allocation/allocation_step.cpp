@@ -3,6 +3,7 @@
 #include "core/frame_hooks.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/day_double_rules.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"
@@ -50,7 +51,7 @@ void ShowInGrid(int ACol, int ARow, const QString& AText) {
   TAdvStringGrid* asg = FrameHooks().GetAsg();
   if (!asg || !asg->IsInGrid(ACol, ARow)) return;
   asg->SetCells(ACol, ARow, AText);
-  FrameHooks().RepaintAsgNow();
+  AllocationRun::RepaintTheGridNowAndThen();
 }
 
 namespace {

@@ -18,7 +18,6 @@ namespace FirstGeneration {
 
 AllocRecord CannotAllocate;
 TRepairCounters RepairCounters;
-std::function<bool()> RepairMayStop;
 
 namespace repair {
 
@@ -185,7 +184,7 @@ bool TInfeasibilityRepair::Run() {
     ClearFinder();
     CanAdjustCaughtLoop();
     AllocRecord stop{};
-    for (fixNo = 1; fixNo <= NoInfeasibilities && !(RepairMayStop && RepairMayStop()); ++fixNo) {
+    for (fixNo = 1; fixNo <= NoInfeasibilities && !(fStop && fStop->Now()); ++fixNo) {
       const AllocRecord R = At(nonAllocate, fixNo);
       stop = R;
       result = RepairNote(R);
@@ -208,13 +207,13 @@ bool TInfeasibilityRepair::Run() {
 
 bool RepairsOn = true;
 
-bool AdjustToFixInfeasibility() {
+bool AdjustToFixInfeasibility(const TRunStop* AStop) {
   if (!RepairsOn) {
     FeasibilityValue = 3;
     if (AutoTrial == 0) NoInfeasibilities = 0;
     return false;
   }
-  TInfeasibilityRepair frame;
+  TInfeasibilityRepair frame(AStop);
   return frame.Run();
 }
 

@@ -3,14 +3,14 @@
 #include <QStringList>
 #include <functional>
 
+#include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace FirstGeneration {
 
 // True when a note of nonAllocate was repaired and the batch confirmed; false sets FeasibilityValue to 3.
-bool AdjustToFixInfeasibility();
-// Asked between two notes: true ends the call as a failed repair (the run must stop). Unset: never.
-extern std::function<bool()> RepairMayStop;
+// AStop is asked between two notes: once the run must stop the call ends as a failed repair.
+bool AdjustToFixInfeasibility(const TRunStop* AStop = nullptr);
 // Off, every repair fails at once, as when no repair is found (the benchmark compares runs with and without).
 extern bool RepairsOn;
 QStringList PendingEngineRoutines();

@@ -4,6 +4,7 @@
 // members of this object and share only the displacement table and the note list.
 #include <bitset>
 
+#include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 class TClassTD;
@@ -13,6 +14,8 @@ namespace FirstGeneration {
 
 class TInfeasibilityRepair {
 public:
+  TInfeasibilityRepair() = default;
+  explicit TInfeasibilityRepair(const TRunStop* AStop) : fStop(AStop) {}
   bool Run();  // the whole call: loop guard, the notes, confirmation
 
   // The frame of the call.
@@ -80,6 +83,7 @@ public:
   int fixNo = 0;
 
 private:
+  const TRunStop* fStop = nullptr;  // asked between two notes; none: never stops
   // The per-day table of one FindIfEnufPeriodsAvailable call and its nested counts.
   Array1DInteger fDayCount;
   int fDayCountNo = 0;

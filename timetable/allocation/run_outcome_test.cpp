@@ -112,9 +112,9 @@ TEST_F(EngineOutcome, GeneratedSchoolsEndWithOneTrueMessageAndKeepTheRules) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     const int placed = allocation_checking::PeriodsPlaced(), periods = PeriodsToPlace();
     if (placed == periods) {
-      EXPECT_EQ(shown[0], "All the periods of the groups and meetings have been allocated.");
+      EXPECT_EQ(shown[0], "Auto Allocate is complete: every group and meeting period is allocated.");
     } else {
-      EXPECT_TRUE(shown[0].endsWith(LeftText(periods - placed))) << shown[0].toStdString();
+      EXPECT_TRUE(shown[0].contains(LeftText(periods - placed))) << shown[0].toStdString();
     }
     if (c.fixed) EXPECT_EQ(PossibleAA.at(1).at(std::size_t(Period(2, 3)->GetOrderNo())), 2) << "the fixed allocation";
   }
@@ -134,7 +134,7 @@ TEST_F(EngineOutcome, AnImpossibleGroupIsNamedWithItsReason) {
                                 " cannot be scheduled with its spread: it has 3 periods to allocate and its spread "
                                 "allows only 2 on the 2 days open to it."))
       << shown[0].toStdString();
-  EXPECT_TRUE(shown[0].endsWith(LeftText(7 - allocation_checking::PeriodsPlaced()))) << shown[0].toStdString();
+  EXPECT_TRUE(shown[0].contains(LeftText(7 - allocation_checking::PeriodsPlaced()))) << shown[0].toStdString();
   EXPECT_TRUE(allocation_checking::Violations().isEmpty());
 
   Restart();
@@ -188,7 +188,7 @@ TEST_F(EngineOutcome, AGroupWithoutTeacherOrRoomIsPlacedToo) {
     Block(rc, 2, 3, "", "");  // reading, with no teacher and no room
   }
   const QStringList shown = RunEngine();
-  EXPECT_EQ(shown.join(" | ").toStdString(), "All the periods of the groups and meetings have been allocated.");
+  EXPECT_EQ(shown.join(" | ").toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), PeriodsToPlace());
   EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
 }
@@ -251,8 +251,9 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
     ASSERT_EQ(shown.size(), 1);
     if (placed < PeriodsToPlace()) {
       EXPECT_TRUE(progress.pressed);
-      EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " +
-                              LeftText(PeriodsToPlace() - placed));
+      EXPECT_TRUE(shown[0].startsWith("Auto Allocate was cancelled; the best allocations found are kept. " +
+                                      LeftText(PeriodsToPlace() - placed)))
+          << shown[0].toStdString();
     }
     if (inFirstSearch) {
       EXPECT_EQ(RunCounters().Retries, 0) << "no search again after Cancel";
@@ -306,7 +307,7 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
     // or the message says why the run stopped.
     const int left = PeriodsToPlace() - allocation_checking::PeriodsPlaced();
     ASSERT_EQ(shown.size(), 1);
-    if (left == 0) EXPECT_EQ(shown[0], "All the periods of the groups and meetings have been allocated.");
+    if (left == 0) EXPECT_EQ(shown[0], "Auto Allocate is complete: every group and meeting period is allocated.");
     if (cancel) {
       ASSERT_TRUE(progress.pressed);
       EXPECT_EQ(RunCounters().Passes, passesAtPress) << "no pass after Cancel";
@@ -315,15 +316,17 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
       for (const auto& [g, p] : confirmedAtPress)
         EXPECT_TRUE(allocation_checking::Allocated(g, p)) << "confirmed before Cancel, kept: " << g << " " << p;
       if (left > 0)
-        EXPECT_EQ(shown[0], "The automatic allocation was cancelled; the best allocations found are kept. " + LeftText(left));
+        EXPECT_TRUE(shown[0].startsWith("Auto Allocate was cancelled; the best allocations found are kept. " + LeftText(left)))
+            << shown[0].toStdString();
     } else {
       EXPECT_LT(RunCounters().Passes, designedPasses);
       EXPECT_LT(ms, designedMs * 3 / 4) << "stopped near its limit of " << limit << " s";
       if (left > 0)
-        EXPECT_EQ(shown[0].left(shown[0].indexOf(": ") + 2),
-                  QString("The time limit of %1 seconds was reached; the best allocations found are kept: ").arg(limit))
+        EXPECT_TRUE(shown[0].startsWith(QString("Auto Allocate stopped at its time limit of %1 seconds; the best "
+                                                "allocations found are kept. ")
+                                            .arg(int(limit + 0.5)) +
+                                        LeftText(left)))
             << shown[0].toStdString();
-      if (left > 0) EXPECT_TRUE(shown[0].endsWith(LeftText(left))) << shown[0].toStdString();
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/messages.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_run.h"
@@ -138,7 +139,6 @@ void RecountPeriodsLeft() {
 }
 
 void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
-  SearchDeadline = nullptr;
   ChoiceShuffle = nullptr;
   PossibleAA = ACells;
   PossibleMA = ADisplay;
@@ -183,16 +183,33 @@ int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep)
   return taken.Total();
 }
 
-QString ClosingText(int AStart, bool ARestored, const QString& ANotes) {
-  if (SumPeriodsLeft <= 0) return JoinSentences(ANotes, "Auto Allocate is complete: every group and meeting period is allocated");
-  const bool nothing = SumPeriodsLeft >= AStart;
-  QString advice = StateAdvice(nothing);
-  if (advice.isEmpty()) advice = "Auto Allocate could not continue, use the Lookahead test for further advice";
-  else if (!nothing) advice = "With the allocations made so far: " + advice;
-  QString st = JoinSentences(ANotes, advice);
-  st = JoinSentences(st, "Auto Allocate stopped with " + QString::number(SumPeriodsLeft) + " group periods left to allocate" +
-                             (ARestored ? ", in the best state it reached" : ""));
-  return JoinSentences(st, InTheWay());
+Array2DByte OpenToTheRun() {
+  Array2DByte open = PossibleAA;
+  constexpr int kClashes = acClash | acOneTeacher | acOneRoom;
+  for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows && g < int(open.size()); ++g)
+    for (int p = 1; p <= P && p < int(open[std::size_t(g)].size()); ++p) {
+      const int code = At(PossibleAA, g, p);
+      if (code != 1 && !IsAllocatedCode(code)) At(open, g, p) = (At(possibleAASymbol, g, p) & ~kClashes) == 0 ? 1 : 0;
+    }
+  return open;
+}
+
+AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop,
+                                    int AForced, int AHeldTwice) {
+  AllocationRun::TRunResult result;
+  result.startLeft = AllocationRun::PeriodsLeft(ABefore);
+  result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  result.forcedCells = AForced;
+  result.forcedHeldTwice = AHeldTwice;
+  result.end = AllocationRun::EndOf(AStop, result.periodsLeft, AForced);
+  if (result.periodsLeft == 0) return result;
+  result.impossible = AllocationRun::CannotBePlaced(AOpen, PossibleAA);
+  QString advice = StateAdvice(false);
+  if (!advice.isEmpty() && result.periodsLeft < result.startLeft) advice = "With the allocations made so far: " + advice;
+  if (advice.isEmpty() && result.end == AllocationRun::TEnd::Stopped)
+    advice = "Use the Lookahead test for further advice";
+  result.advice = JoinSentences(advice, InTheWay());
+  return result;
 }
 
 bool RunGuarded(const std::function<void()>& ABody) {
@@ -207,8 +224,11 @@ bool RunGuarded(const std::function<void()>& ABody) {
     what = "unknown";
   }
   Recover(cells, display);
-  ShowError("Auto Allocate stopped on an internal error (" + what +
-            "); the allocations are as they were before it started");
+  AllocationRun::TRunResult result;
+  result.end = AllocationRun::TEnd::Failed;
+  result.error = what;
+  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  AllocationRun::Close(result, TRunStop());
   return false;
 }
 

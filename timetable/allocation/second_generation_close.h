@@ -5,6 +5,7 @@
 #include <QString>
 #include <functional>
 
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
@@ -21,10 +22,16 @@ int ResourcesHeldTwice(int g, int p);
 // double); how many.
 int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
 
-// The closing message of a run that began with AStart group periods left: complete; or stopped, with
-// the advice for the state it ends in (an infeasibility the analysis finds in it, or the row that has
-// the fewest open periods for the periods it still needs) and the periods left. ANotes go first.
-QString ClosingText(int AStart, bool ARestored, const QString& ANotes);
+// The cells as the preparation leaves them, a cell closed by nothing but a clash with an allocation
+// counted open (code 1): what no timetable can place is judged on them.
+Array2DByte OpenToTheRun();
+
+// The result of a run that began in ABefore, with AOpen the cells open to it (OpenToTheRun), and ends in
+// PossibleAA with AForced cells placed against a rule (holding a resource twice AHeldTwice times): how it
+// ended, the periods left, what no timetable can place and the engine's advice for the state it ends in
+// (an infeasibility the analysis finds in it, and the row furthest from its periods).
+AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop,
+                                    int AForced = 0, int AHeldTwice = 0);
 
 // Runs ABody; on an internal error the engine's cells and the display copy are put back as they were
 // before it, and the error is shown. False when it stopped on one.

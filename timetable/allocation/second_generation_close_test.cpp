@@ -5,6 +5,7 @@
 #include "testing/scripted_responder.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -38,11 +39,7 @@ class SecondGenerationClose : public TSecondGenerationTest {
 public:
   void SetUp() override {
     TSecondGenerationTest::SetUp();
-    for (int k = 0; k < 64; ++k)
-      Responder().AnswerWith([this](const TModalRequest& request) {
-        fMessages << request.text;
-        return TModalReply{mrOk, false, {}};
-      });
+    KeepMessages(fMessages);
   }
   void TearDown() override {
     Responder().Reset();
@@ -96,13 +93,14 @@ public:
       else AutoStartV91();
       ASSERT_EQ(fMessages.size(), 1) << "one closing message a call: " << fMessages.join(" | ").toStdString();
       const QString& text = fMessages.first();
-      if (SumPeriodsLeft == 0) {
+      const int left = AllocationRun::PeriodsLeft(PossibleAA);
+      if (left == 0 && LastTrialReport().MltNo + LastTrialReport().SnglNo == 0) {
         EXPECT_TRUE(text.contains("complete")) << text.toStdString();
-      } else if (!c.phases || LastTrialReport().phase >= 3) {
-        EXPECT_TRUE(text.contains("stopped with " + QString::number(SumPeriodsLeft) + " group periods left"))
-            << text.toStdString();
+      } else if (left == 0) {
+        EXPECT_FALSE(text.contains("complete")) << text.toStdString();
+        EXPECT_TRUE(text.contains("placed against a rule")) << text.toStdString();
       } else {
-        EXPECT_TRUE(text.contains(QString::number(SumPeriodsLeft) + " group periods are left")) << text.toStdString();
+        EXPECT_TRUE(text.contains(AllocationRun::PeriodsLeftText(left))) << text.toStdString();
       }
       EXPECT_LE(SumPeriodsLeft, start) << "never worse than the start";
       EXPECT_EQ(Statistics.clashesTakenBack, 0) << "the engine itself holds no resource twice";
@@ -234,7 +232,7 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   EXPECT_EQ(Statistics.clashesTakenBack, 0);
   ASSERT_EQ(fMessages.size(), 1);
   EXPECT_TRUE(SumPeriodsLeft == 0 ? fMessages.first().contains("complete")
-                                  : fMessages.first().contains("stopped with " + QString::number(SumPeriodsLeft)))
+                                  : fMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(PossibleAA))))
       << fMessages.first().toStdString();
 }
 
@@ -270,7 +268,8 @@ void ExpectTheCallStopsShort(bool phases, bool cancelled, const QStringList& AMe
   ASSERT_EQ(AMessages.size(), 1);
   const QString reason = cancelled ? "Auto Allocate was cancelled; the best allocations found are kept" : "time limit";
   EXPECT_TRUE(AMessages.first().contains(reason)) << AMessages.first().toStdString();
-  EXPECT_TRUE(AMessages.first().contains(QString::number(SumPeriodsLeft) + " group periods")) << AMessages.first().toStdString();
+  EXPECT_TRUE(AMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(PossibleAA))))
+      << AMessages.first().toStdString();
   if (cancelled) EXPECT_GE(progress.cancelSetUps, 1) << "the progress form offers Cancel";
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }

@@ -52,6 +52,14 @@ public:
     SecondGeneration::AutoPrepareV91(locked);
   }
   static int Code(int g, int p) { return At(PossibleAA, g, p); }
+  // The next 64 messages answered OK and kept in AInto.
+  static void KeepMessages(QStringList& AInto) {
+    for (int k = 0; k < 64; ++k)
+      Responder().AnswerWith([&AInto](const TModalRequest& request) {
+        AInto << request.text;
+        return TModalReply{mrOk, false, {}};
+      });
+  }
   // Every run ends with a message: the next n are answered OK.
   static void AcceptMessages(int n = 16) {
     for (int k = 0; k < n; ++k) Responder().Answer(mrOk);

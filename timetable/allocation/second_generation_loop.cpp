@@ -16,12 +16,9 @@
 
 namespace SecondGeneration {
 
-std::function<bool()> SearchDeadline;
 std::mt19937* ChoiceShuffle = nullptr;
 
 namespace {
-
-bool OutOfTime() { return SearchDeadline && SearchDeadline(); }
 
 void setDegreesOfFreedom() { DegreesOfFreedom = std::max(NoPeriodsTD() + 1, 86); }
 
@@ -68,6 +65,7 @@ void ClearInfeasibility() {
 
 class TMainLoop {
 public:
+  explicit TMainLoop(const TRunStop* AStop) : fStop(AStop) {}
   bool Run() {
     const int G = NoGroupsTD(), P = NoPeriodsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
     LastCount = LastIneligCount = 0;
@@ -107,6 +105,9 @@ public:
   }
 
 private:
+  bool OutOfTime() const { return fStop && fStop->Now(); }
+
+  const TRunStop* fStop;
   bool Result = false;
   DegreesOfFeasibility DegFree = MoreThanNoDegrees;
   TAllocRecord MoreThan1DegFreeBkup;
@@ -114,7 +115,7 @@ private:
 
   bool TryToBecomeFeasible() {
     if (AutoTrial == 2) return false;
-    return FixInfeasibility();
+    return FixInfeasibility(fStop);
   }
 
   // The repair of an infeasible answer: its forced moves replayed, recoded, repaired.
@@ -215,8 +216,8 @@ private:
 
 }  // namespace
 
-bool FinishAutoAllocations() {
-  TMainLoop loop;
+bool FinishAutoAllocations(const TRunStop* AStop) {
+  TMainLoop loop(AStop);
   return loop.Run();
 }
 

@@ -4,16 +4,16 @@
 // in the first pass), and an infeasible state goes to the repair. It stops when every period is placed,
 // when no choice is left, when the repair gives up, or when the trial phase it serves is done.
 
-#include <functional>
 #include <random>
+
+#include "timetable/allocation/run_stop.h"
 
 namespace SecondGeneration {
 
-// While set, a run ends as a cancelled one does once it answers true (the time a search may take).
-extern std::function<bool()> SearchDeadline;
 // While set, a choice now and then tries another of its candidates first (a search made again).
 extern std::mt19937* ChoiceShuffle;
 
-bool FinishAutoAllocations();  // always true
+// Ends too once AStop says the run must stop (none: never). Always true.
+bool FinishAutoAllocations(const TRunStop* AStop = nullptr);
 
 }  // namespace SecondGeneration

@@ -188,17 +188,18 @@ void CellsAsDisplayed() {
   NoInfeasibilities = 0;
 }
 
-void Prepare(bool Locked);
+void Prepare(bool Locked, const TRunStop& AStop);
 
 }  // namespace
 
-void AutoPrepareV91(bool Locked) {
-  // The run that follows counts its time from here: the preparation's matching is part of it.
-  RunBegins();
+void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds)); }
+
+void AutoPrepareV91(bool Locked, const TRunStop& AStop) {
   PrepareFailed = false;
+  CaptionFromTheStart();
   QString what;
   try {
-    Prepare(Locked);
+    Prepare(Locked, AStop);
     return;
   } catch (const std::exception& e) {
     what = e.what();
@@ -212,7 +213,7 @@ void AutoPrepareV91(bool Locked) {
 
 namespace {
 
-void Prepare(bool Locked) {
+void Prepare(bool Locked, const TRunStop& AStop) {
   GetScaledPeriods(AutoTrial == 2);
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
@@ -255,7 +256,7 @@ void Prepare(bool Locked) {
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
-  PrepareForTopRCAllocations([] { return RunMustStop(); });
+  PrepareForTopRCAllocations([&AStop] { return AStop.Now(); });
   sumPeriodsLow = SumPeriodsLeft + 1;
 }
 

@@ -6,8 +6,13 @@
 // and the display copy to be current. The tear-down releases the working arrays and closes the
 // progress; PossibleAA and PossibleMA stay for the caller to write the result back.
 
+#include "timetable/allocation/run_stop.h"
+
 namespace SecondGeneration {
 
+// The preparation's matching stops where AStop says the run must stop; without one, RunSeconds from the
+// call.
+void AutoPrepareV91(bool Locked, const TRunStop& AStop);
 void AutoPrepareV91(bool Locked);
 void SetUpAllocationsAlreadyMade(bool Locked);
 void AutoClearV91();

@@ -116,6 +116,9 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   EXPECT_EQ(Code(G(c), 1), 1);
   EXPECT_EQ(Code(G(a), 2), 1);
   EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 2 group periods left to allocate ")
+      << "the caption keeps to the fewest periods left the run reached";
+  CaptionFromTheStart();
   EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 3 group periods left to allocate ");
   AutoTrial = 2;
   EXPECT_EQ(ProgressCaption(),

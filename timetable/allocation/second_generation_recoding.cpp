@@ -8,6 +8,7 @@
 
 #include "core/progress.h"
 #include "platform/window_services.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/group_tables.h"
@@ -478,12 +479,23 @@ void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell,
 
 }  // namespace
 
+namespace {
+int gLeastShown = -1;  // the fewest periods left the caption has shown since the run began; -1: none yet
+}  // namespace
+
+void CaptionFromTheStart() { gLeastShown = -1; }
+
 QString ProgressCaption() {
-  const QString middle = AutoTrial == 2
-                             ? " (" + QString::number(MCGPeriodsLeft) + " are multi class group periods) "
-                             : QStringLiteral(" ");
-  return "Automatic Allocate ... " + QString::number(SumPeriodsLeft) + " group periods" + middle +
-         "left to allocate ";
+  // The search frees allocations to search again: the caption keeps to the best state reached.
+  const int now = AllocationRun::PeriodsLeft(PossibleAA);
+  const int left = gLeastShown >= 0 ? std::min(now, gLeastShown) : now;
+  gLeastShown = left;
+  if (AutoTrial != 2) return AllocationRun::LeftCaption(left);
+  int multi = 0;
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
+    if (MultiClassGroup(g)) multi += AllocationRun::RowPeriodsLeft(PossibleAA, g);
+  return "Automatic Allocate ... " + QString::number(left) + " group periods (" + QString::number(multi) +
+         " are multi class group periods) left to allocate ";
 }
 
 void TryNewCoding(bool most, bool locked) {

@@ -39,7 +39,9 @@ void getPossibleMAFromPossibleAA(bool most);
 // getPossibleMAFromPossibleAA(false); while the memo is held, a row whose codes and cells are as at its
 // last reopening takes the cells that reopening made.
 void ReopenCells();
-// The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ".
+// The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ", N the
+// fewest periods left (counted from the cells) since CaptionFromTheStart, which a run calls as it begins.
 QString ProgressCaption();
+void CaptionFromTheStart();
 
 }  // namespace SecondGeneration

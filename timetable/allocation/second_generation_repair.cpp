@@ -232,6 +232,7 @@ void UpdateSpreadRecords(Array1DInteger& ACrash, int allocNumber) {
 // infeasibility has come back more often than roll classes were cleared.
 class TLastTry {
 public:
+  explicit TLastTry(const TRunStop* AStop) : fStop(AStop) {}
   bool Run() {
     ++Statistics.lastTryCalls;
     const int RC = Count(RollClassTDList);
@@ -274,12 +275,13 @@ public:
       bool ok2 = true;
       for (int rc = 1; rc <= RC; ++rc) ok2 = ok2 && !AllocationsRemain[std::size_t(rc)];
       // No roll class left to clear: going on would change nothing. A search with a time limit stops at it.
-      if (Result || ok2 || RCNo == 0 || !candidate || (SearchDeadline && SearchDeadline())) break;
+      if (Result || ok2 || RCNo == 0 || !candidate || (fStop && fStop->Now())) break;
     }
     return Result;
   }
 
 private:
+  const TRunStop* fStop;
   int RCNo = 0;
   std::vector<int> RCsRemoved;
   std::vector<bool> AllocationsRemain;
@@ -352,12 +354,12 @@ private:
   }
 };
 
-bool theLastTry() {
-  TLastTry run;
+bool theLastTry(const TRunStop* AStop) {
+  TLastTry run(AStop);
   return run.Run();
 }
 
-bool RemoveAllocations(AllocateType allocType, int allocNumber) {
+bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* AStop) {
   const int G = NoGroupsTD(), P = NoPeriodsTD();
   if (AutoTrial == 1) {
     bool any = false;
@@ -401,7 +403,7 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber) {
       moved = switchAbout();
       Statistics.targetedMovesSucceeded += moved;
     }
-    Result = moved || theLastTry();
+    Result = moved || theLastTry(AStop);
   }
   possibleAABkup.clear();
   possibleAABkup2.clear();
@@ -410,7 +412,7 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber) {
 
 }  // namespace
 
-bool FixInfeasibility() {
+bool FixInfeasibility(const TRunStop* AStop) {
   ++Statistics.repairsCalled;
   const int G = NoGroupsTD();
   if (sumPeriodsLow > SumPeriodsLeft) {
@@ -422,10 +424,10 @@ bool FixInfeasibility() {
   bool Result = false;
   const int g = InFeasFix.AllocGroup;
   if (ResourceKind(InFeasFix.AllocType)) {
-    Result = RemoveAllocations(InFeasFix.AllocType, InFeasFix.AllocNumber);
+    Result = RemoveAllocations(InFeasFix.AllocType, InFeasFix.AllocNumber, AStop);
   } else if ((InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
-    if (AutoTrial != 1) Result = RemoveAllocations(InFeasFix.AllocType, g);
-    else if (GroupTDList->Item(g - 1)->GetListClassGroups().size() == 1) Result = RemoveAllocations(rClassA, RollClassOf(g));
+    if (AutoTrial != 1) Result = RemoveAllocations(InFeasFix.AllocType, g, AStop);
+    else if (GroupTDList->Item(g - 1)->GetListClassGroups().size() == 1) Result = RemoveAllocations(rClassA, RollClassOf(g), AStop);
   }
   if (Result) {
     ConfirmAllocations();

@@ -4,8 +4,11 @@
 // are cleared when they fail or the same infeasibility keeps coming back. The best state of the run is
 // saved on the way. A successful repair is confirmed as one step; a failed one sets FeasibilityValue 3.
 
+#include "timetable/allocation/run_stop.h"
+
 namespace SecondGeneration {
 
-bool FixInfeasibility();
+// AStop is asked while whole roll classes are cleared: once the run must stop the clearing ends there.
+bool FixInfeasibility(const TRunStop* AStop = nullptr);
 
 }  // namespace SecondGeneration

@@ -1,7 +1,6 @@
 #include "timetable/allocation/second_generation_retry.h"
 
 #include <algorithm>
-#include <chrono>
 #include <random>
 #include <vector>
 
@@ -21,30 +20,10 @@
 
 namespace SecondGeneration {
 
-double RunSeconds = 60;
-
-namespace {
-std::chrono::steady_clock::time_point gRunBegan = std::chrono::steady_clock::now();
-TCancelPoll gCancel;  // Cancel on the run's progress form
-
-bool OutOfTime() {
-  return RunSeconds > 0 &&
-         std::chrono::steady_clock::now() - gRunBegan >= std::chrono::duration<double>(RunSeconds);
-}
-}  // namespace
-
-void RunBegins() {
-  gRunBegan = std::chrono::steady_clock::now();
-  gCancel.Reset();
-}
-
-bool RunCancelled() { return gCancel.Pressed(); }
-
-bool RunMustStop() { return RunCancelled() || OutOfTime(); }
-
-QString StoppedText() {
-  return RunCancelled() ? QStringLiteral("Auto Allocate was cancelled; the best allocations found are kept")
-                        : "Auto Allocate stopped at its time limit of " + QString::number(int(RunSeconds)) + " seconds";
+QString StoppedText(const TRunStop& AStop) {
+  return AStop.Cancelled() ? QStringLiteral("Auto Allocate was cancelled; the best allocations found are kept")
+                           : "Auto Allocate stopped at its time limit of " + QString::number(int(AStop.Seconds())) +
+                                 " seconds";
 }
 
 namespace {
@@ -231,23 +210,19 @@ namespace {
 constexpr int kClassAttemptsFirst = 8;
 }  // namespace
 
-int SearchAgain() {
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point end =
-      gRunBegan + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(RunSeconds));
-  if (SumPeriodsLeft == 0 || RunSeconds <= 0 || Clock::now() >= end || RunCancelled()) return 0;
+int SearchAgain(const TRunStop& AStop) {
+  if (SumPeriodsLeft == 0 || !AStop.Limited() || AStop.Now()) return 0;
   std::mt19937 random(20261228u);
   Settle();
   SaveIfBest();
   Progress().PBarSetUpCancel(StartCaption(),
                             "Please Wait... searching again from the best state for up to " +
-                                QString::number(int(std::chrono::duration<double>(end - Clock::now()).count() + 0.5)) +
+                                QString::number(int(AStop.SecondsLeft() + 0.5)) +
                                 " seconds",
                             sumPeriodsOrig, true);
   int attempts = 0, sinceBest = 0;
-  SearchDeadline = [end] { return RunCancelled() || Clock::now() >= end; };
   ChoiceShuffle = &random;
-  while (SumPeriodsLeft > 0 && Clock::now() < end && !RunCancelled()) {
+  while (SumPeriodsLeft > 0 && !AStop.Now()) {
     ++attempts;
     // The search goes on from a state a little worse than the best once the best has not improved for
     // a while; a state further off goes back to the best.
@@ -269,7 +244,7 @@ int SearchAgain() {
     // A state the analysis finds infeasible gives the search nothing to start from: the rows and then the
     // roll classes of what the analysis names are freed, a few times, and then every allocation that may
     // go; when even that leaves it infeasible, no search from here can do better.
-    for (int round = 0; Clock::now() < end; ++round) {
+    for (int round = 0; !AStop.Now(); ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
       if (AllocationFeasibility(1, Halfway) != NotFeasible) break;
@@ -283,15 +258,14 @@ int SearchAgain() {
     }
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
-    if (Clock::now() >= end || AllocationFeasibility(1, Halfway) == NotFeasible) break;
+    if (AStop.Now() || AllocationFeasibility(1, Halfway) == NotFeasible) break;
     Settle();
     const int bestBefore = sumPeriodsLow;
-    FinishAutoAllocations();
+    FinishAutoAllocations(&AStop);
     Settle();
     SaveIfBest();
     sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
   }
-  SearchDeadline = nullptr;
   ChoiceShuffle = nullptr;
   Statistics.searchAgainAttempts += attempts;
   return attempts;

@@ -1,8 +1,11 @@
 #include "timetable/allocation/second_generation_run.h"
 
+#include <algorithm>
+
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/allocation_advice.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -26,21 +29,18 @@ TRollClassTD* RollClassOfRow(int g) {
 }
 constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClassOfRow};
 
-// The end of a run that began with AStart periods left and the cells ABefore: the best state put back
-// when better, the run's allocations that break a rule taken back, and the closing message shown, after
-// ANotes.
-void CloseRun(int AStart, const Array2DByte& ABefore, const QString& ANotes) {
-  const bool restored = reCoup(false, possibleAABkupBest);
+// The end of a run that began with the cells ABefore (AOpen open to it): the best state put back when better, the run's
+// allocations that break a rule taken back, and the closing message shown.
+AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
+  reCoup(false, possibleAABkupBest);
   TryNewCoding(false, true);
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
-  ShowInfo(ClosingText(AStart, restored, ANotes));
+  return RunResult(ABefore, AOpen, AStop);
 }
 
 }  // namespace
 
-QString StartCaption() {
-  return "Automatic Allocate ... " + QString::number(SumPeriodsLeft) + " group periods left to allocate ";
-}
+QString StartCaption() { return AllocationRun::LeftCaption(AllocationRun::PeriodsLeft(PossibleAA)); }
 
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
@@ -67,28 +67,33 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   return true;
 }
 
-void AutoStartV91() {
+void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
+
+void AutoStartV91(const TRunStop& AStop) {
+  AllocationRun::TRunResult result;
+  if (AutoStartV91(AStop, result)) AllocationRun::Close(result, AStop);
+}
+
+bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
   TEngineRun guard;
-  if (guard.Refused() || PrepareFailed) return;
+  if (guard.Refused() || PrepareFailed) return false;
   if (SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
-    return;
+    return false;
   }
   const int cells = AllocatedCells();
-  RunGuarded([cells] {
+  return RunGuarded([cells, &AStop, &AResult] {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
     AutoTrial = 0;
     AddClass = true;
-    const int start = SumPeriodsLeft;
-    const Array2DByte before = PossibleAA;
+    const Array2DByte before = PossibleAA, open = OpenToTheRun();
     CreatePossibleMABkup();
-    // The designed search ends at the run's time limit too.
-    SearchDeadline = [] { return RunMustStop(); };
-    FinishAutoAllocations();
-    SearchDeadline = nullptr;
-    const bool cut = SumPeriodsLeft > 0 && RunMustStop();
-    SearchAgain();
-    CloseRun(start, before, cut ? StoppedText() : QString());
+    // The designed search ends at the run's time limit too; the searches leave a second of a minute's
+    // limit to the fill.
+    const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
+    FinishAutoAllocations(&searches);
+    SearchAgain(searches);
+    AResult = CloseRun(before, open, searches);
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });

@@ -4,16 +4,24 @@
 // and the display copy restored, so that the caller can compare it with the result in PossibleAA.
 #include <QString>
 
+#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
 
+// The run stops when AStop says so; without one, RunSeconds from the call.
+void AutoStartV91(const TRunStop& AStop);
 void AutoStartV91();
+// The run without its closing message: false when it did not run (refused, nothing left, or an internal
+// error, which it reports), else AResult is what it came to.
+bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
 void Suggestions(bool madeNoAllocations);
-// The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ".
+// The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ", N
+// counted from the cells.
 QString StartCaption();
 
 }  // namespace SecondGeneration

@@ -241,7 +241,7 @@ TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocations
     Responder().Answer(mrOk);
     Prepare(locked);
     AutoStartV91();
-    EXPECT_TRUE(Responder().LastText().startsWith("It was not possible to make any additional allocations. "))
+    EXPECT_TRUE(Responder().LastText().contains("It was not possible to make any additional allocations. "))
         << Responder().LastText().toStdString();
     EXPECT_TRUE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
     EXPECT_EQ(Faults(), "");

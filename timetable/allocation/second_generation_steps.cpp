@@ -5,6 +5,7 @@
 #include "core/frame_hooks.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/model/class_group_td.h"
@@ -78,7 +79,7 @@ void ShowGroupInGrid(int GrpNo, int PrdNo, bool AShow) {
   for (TClassGroupTD* cg : GroupTDList->Item(GrpNo - 1)->GetListClassGroups()) {
     if (!cg->GetRollClass() || !asg->IsInGrid(PrdNo, cg->GetRollClass()->GetOrderNo())) continue;
     asg->SetCells(PrdNo, cg->GetRollClass()->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
-    FrameHooks().RepaintAsgNow();
+    AllocationRun::RepaintTheGridNowAndThen();
   }
 }
 

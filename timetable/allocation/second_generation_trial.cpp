@@ -31,6 +31,8 @@ namespace SecondGeneration {
 namespace {
 
 TTrialReport gReport;
+// The cells the earlier calls of the same three phases forced open, while the result still holds them.
+Array2DBoolean gForcedBefore;
 
 using Repair::Allocated;
 using Repair::Group;
@@ -58,10 +60,11 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
 
 class TTrial {
 public:
+  explicit TTrial(const TRunStop& AStop) : fStop(AStop) {}
   void Run() {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
     MltNo = SnglNo = HeldTwice = 0;
-    const Array2DByte before = PossibleAA;
+    const Array2DByte before = PossibleAA, open = OpenToTheRun();
     Forced = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     Broken = Forced;
     CreatePossibleMABkup();
@@ -69,11 +72,10 @@ public:
     int stageAt = 0, OldCountNo = 0;
     RevPrdNo = 0;
     Floor = 1;
+    KeepForcedStillHeld();
     QString notes;
-    const int origSumPer = SumPeriodsLeft, cells = AllocatedCells();
+    const int cells = AllocatedCells();
     AddClass = true;
-    // The passes end at the run's time limit, as the search again does.
-    SearchDeadline = [] { return RunMustStop(); };
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
     // pass takes back again is none.
     int lowest = SumPeriodsLeft;
@@ -84,16 +86,13 @@ public:
         if (AutoTrial != stageAt) lowest = SumPeriodsLeft;
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
-      } while (AutoTrial != 4 && !FinishAutoAllocations());
+      } while (AutoTrial != 4 && !FinishAutoAllocations(&fStop));
       SaveIfBest();
       if (AutoTrial != 3 && AutoTrial != 4 && FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
       if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
-      if (RunMustStop()) {
-        notes = JoinSentences(notes, StoppedText());
-        break;
-      }
+      if (fStop.Now()) break;
       if (OldCountNo >= 6) {
         // A phase that places nothing hands over to the next.
         notes = JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
@@ -108,56 +107,61 @@ public:
     if (AutoTrial == 3 && SumPeriodsLeft > 0) {
       // The last phase searches again from its best state; what that leaves it places by breaking
       // constraints, as the first two phases do, rather than stop short.
-      SearchAgain();
-      SearchDeadline = [] { return RunMustStop(); };
+      SearchAgain(fStop);
       if (reCoup(false, possibleAABkupBest)) Settle();
       // What the searches placed against a rule goes first, so that the breaks below can place it again.
       Recode();
       CountBrokenAsForced(before);
       if (TakeBackBrokenRules(before, &Forced) > 0) Settle();
-      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !RunMustStop();) {
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !fStop.Now();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
-          FinishAutoAllocations();
+          FinishAutoAllocations(&fStop);
           SaveIfBest();
-          if (SumPeriodsLeft == 0 || RunMustStop()) break;
+          if (SumPeriodsLeft == 0 || fStop.Now()) break;
           Stuck();
         }
         breakConstraint();
-        FinishAutoAllocations();
+        FinishAutoAllocations(&fStop);
         SaveIfBest();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
       }
-      if (RunMustStop() && SumPeriodsLeft > 0) notes = JoinSentences(notes, StoppedText());
     }
-    SearchDeadline = nullptr;
     const bool last = AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0;
-    const bool restored = last && reCoup(false, possibleAABkupBest);
+    if (last) reCoup(false, possibleAABkupBest);
     Unforce();
     fixRevPrdNo();
     TryNewCoding(false, true);
     CountBrokenAsForced(before);
     if (TakeBackBrokenRules(before, &Forced) > 0) TryNewCoding(false, true);
     CountForced();
-    if (MltNo + SnglNo > 0 || AutoTrial == 2) notes = JoinSentences(notes, ReportText());
-    if (last) {
-      ShowInfo(ClosingText(origSumPer, restored, notes));
-    } else {
+    KeepForcedOfTheRun();
+    AllocationRun::TRunResult result = RunResult(before, open, fStop, MltNo + SnglNo, HeldTwice);
+    QString report = MltNo + SnglNo > 0 || (!last && AutoTrial == 2) ? ReportText() : QString();
+    if (!last) {
       const bool phaseDone = getStage() != AutoTrial;
-      ShowInfo(JoinSentences(notes, QString(!phaseDone        ? "The phase is not complete"
-                                            : AutoTrial == 1 ? "The top roll class is complete"
-                                                             : "The multi class groups and meetings are placed") +
-                                        "; " + QString::number(SumPeriodsLeft) + " group periods are left to allocate: start Auto Allocate again " +
-                                        (phaseDone ? "for the next phase" : "to go on")));
+      if (result.end == AllocationRun::TEnd::Stopped) {
+        result.end = AllocationRun::TEnd::PhaseDone;
+        notes = JoinSentences(notes, !phaseDone        ? "The phase is not complete"
+                                     : AutoTrial == 1 ? "The top roll class is complete"
+                                                      : "The multi class groups and meetings are placed");
+      }
+      report = JoinSentences(report, phaseDone ? "Start Auto Allocate again for the next phase"
+                                               : "Start Auto Allocate again to go on");
     }
+    result.notes = notes;
+    // A phase handed over: what the next call is for, not what the rest lacks.
+    result.advice = last ? JoinSentences(report, result.advice) : report;
+    AllocationRun::Close(result, fStop);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
     Statistics.periodsPlaced = AllocatedCells() - cells;
   }
 
 private:
+  const TRunStop& fStop;  // the passes end at the run's time limit, as the search again does
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
 
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
@@ -184,7 +188,7 @@ private:
       std::map<std::pair<int, int>, std::pair<int, bool>> holders;  // how many, one of them forced
       for (int g = 1; g <= rows; ++g) {
         if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
-        const bool forced = At(Forced, g, p);
+        const bool forced = At(Forced, g, p) || At(gForcedBefore, g, p);
         if (forced) ++(Teachers(g) > 1 ? MltNo : SnglNo);
         for (const auto& r : held[std::size_t(g)]) {
           auto& h = holders[r];
@@ -219,10 +223,25 @@ private:
     return "Report on trial allocations that have just been made. \r\rMulti class groups could not be properly "
            "allocated for " +
            QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
-           QString::number(SnglNo) + " periods." +
-           (HeldTwice > 0 ? "\r\rThey hold a teacher, room or roll class twice in a period " + QString::number(HeldTwice) +
-                                " times."
-                          : QString());
+           QString::number(SnglNo) + " periods.";
+  }
+  // The forced cells of the earlier calls that the cells still hold; none of them held (the allocations
+  // cleared, another school): the three phases begin again.
+  void KeepForcedStillHeld() {
+    bool held = gForcedBefore.size() == Forced.size() && !Forced.empty() && gForcedBefore[0].size() == Forced[0].size();
+    bool any = false;
+    for (std::size_t g = 0; held && g < gForcedBefore.size(); ++g)
+      for (std::size_t p = 0; p < gForcedBefore[g].size(); ++p) {
+        gForcedBefore[g][p] = gForcedBefore[g][p] && IsAllocatedCode(At(PossibleAA, int(g), int(p)));
+        any = any || gForcedBefore[g][p];
+      }
+    if (!held || !any) gForcedBefore = Forced;
+  }
+  // The forced cells the result holds go on counting in the later calls of the same three phases.
+  void KeepForcedOfTheRun() {
+    for (std::size_t g = 0; g < Forced.size() && g < gForcedBefore.size(); ++g)
+      for (std::size_t p = 0; p < Forced[g].size() && p < gForcedBefore[g].size(); ++p)
+        gForcedBefore[g][p] = (Forced[g][p] || gForcedBefore[g][p]) && IsAllocatedCode(At(PossibleAA, int(g), int(p)));
   }
   Array1DInteger ReversePeriodIndexBkup;
   Array2DInteger RollClassPeriodTaken;
@@ -334,7 +353,7 @@ private:
       }
       std::sort(left.begin(), left.end());
       Window(0, false);
-      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !RunMustStop(); ++k) SetGroup(left[k].second);
+      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fStop.Now(); ++k) SetGroup(left[k].second);
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
@@ -364,7 +383,7 @@ private:
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
         if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
-        if (RunMustStop()) return;
+        if (fStop.Now()) return;
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
         NoInfeasibilities = 0;
@@ -372,7 +391,7 @@ private:
         DeAllocateGroup(g, p);
         Settle();
         bool moved = false;
-        for (int q = 1; q <= P && !moved && !RunMustStop(); ++q) {
+        for (int q = 1; q <= P && !moved && !fStop.Now(); ++q) {
           if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
@@ -420,7 +439,7 @@ private:
         if (h == g || !Removable(h, q) || At(ArrayGroupClash, h, g) == xdoesNotClash) continue;
         const bool hForced = At(Forced, h, q);
         if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (At(possibleAASymbol, h, p) & ~kClashOnly) != 0)) continue;
-        if (RunMustStop()) return false;
+        if (fStop.Now()) return false;
         ++tries;
         DeAllocateGroup(g, p);
         DeAllocateGroup(h, q);
@@ -578,12 +597,14 @@ private:
 
 }  // namespace
 
-void AutoStartTrial() {
+void AutoStartTrial() { AutoStartTrial(TRunStop(RunSeconds)); }
+
+void AutoStartTrial(const TRunStop& AStop) {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return;
   gReport = {};
-  RunGuarded([] {
-    TTrial trial;
+  RunGuarded([&AStop] {
+    TTrial trial(AStop);
     trial.Run();
   });
 }

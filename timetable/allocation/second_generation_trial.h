@@ -6,8 +6,12 @@
 // from its best state. A phase that places nothing for six passes hands over to the next. Each forced
 // cell then goes, where it can, to a period open to its row, or changes places with a row in its way.
 
+#include "timetable/allocation/run_stop.h"
+
 namespace SecondGeneration {
 
+// The call stops when AStop says so; without one, RunSeconds from the call.
+void AutoStartTrial(const TRunStop& AStop);
 void AutoStartTrial();
 
 // What the last call did: its phase (AutoTrial at the end) and the cells it forced open, for rows of

@@ -4,10 +4,7 @@
 
 #include "core/project.h"
 #include "core/text_utils.h"
-#include "timetable/allocation/allocation_driver.h"
-#include "timetable/allocation/second_generation_prepare.h"
-#include "timetable/allocation/second_generation_run.h"
-#include "timetable/allocation/second_generation_trial.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lists/cell_look_slots_td.h"
@@ -52,14 +49,11 @@ void AutoAllocations() {
   const bool ninePointOne = NinePointOneTD && !blocking;
   const QCheckBox* lock = blocking ? nullptr : HeaderBox(1);
   const bool locked = lock && lock->isChecked();
-  if (ninePointOne) SecondGeneration::AutoPrepareV91(locked);
-  else FirstGeneration::AutoPrepare(locked);
   const QCheckBox* phases = blocking ? nullptr : HeaderBox(2);
   const bool trials = phases && !phases->isHidden() && phases->isChecked();
   if (RegT && !blocking) RegT->fTPAutoAllocateTrials = trials;
-  if (ninePointOne && trials) SecondGeneration::AutoStartTrial();
-  else if (ninePointOne) SecondGeneration::AutoStartV91();
-  else FirstGeneration::AutoStart();
+  using AllocationRun::TMode;
+  AllocationRun::Run(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
 }
 

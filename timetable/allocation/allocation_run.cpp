@@ -1,0 +1,262 @@
+#include "timetable/allocation/allocation_run.h"
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "core/frame_hooks.h"
+#include "core/messages.h"
+#include "core/progress.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/model/methods_counts_td.h"
+#include "timetable/model/misc_td.h"
+#include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
+
+namespace AllocationRun {
+
+namespace {
+
+TRunResult gLast;
+
+bool Held(const Array2DByte& ACells, int g, int c) {
+  if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
+  const int code = ACells[std::size_t(g)][std::size_t(c)];
+  return code == 2 || code == 4 || code == 6;
+}
+
+// Open to row g after the preparation: open, or already held.
+bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
+  return g < int(APrepared.size()) && (At(APrepared, g, c) == 1 || Held(APrepared, g, c));
+}
+
+int RowPeriods(int g) { return g > NoGroupsTD() ? 1 : At(PeriodsForGrp, g); }
+
+// The most periods a group can hold under its day distribution when day d has open[d] cells for it: the
+// days' allowances (row[n] days of n periods) given to the days with the most cells first.
+int SpreadCapacity(int g, std::vector<int> open) {
+  const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
+  const int D = NoDaysTD(), L = std::min(MaxNoPeriodInDay(), int(row.size()) - 1);
+  int days = 0;
+  for (int n = 1; n <= L; ++n) days += row[std::size_t(n)];
+  const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
+  // Where the daily limit test leaves the group alone its days take what they have open.
+  const bool limited = !(L < 1 || (row.size() > 0 && row[0] > D) ||
+                         (!maxDaySpread && !DoesOptimumSpreadApply(g) && days == D && L >= 1 && row[1] < D));
+  std::sort(open.begin(), open.end(), std::greater<int>());
+  if (!limited) {
+    int total = 0;
+    for (int n : open) total += n;
+    return total;
+  }
+  std::vector<int> allowances;
+  for (int n = L; n >= 1; --n)
+    for (int k = 0; k < row[std::size_t(n)]; ++k) allowances.push_back(n);
+  int capacity = 0;
+  for (std::size_t i = 0; i < open.size() && i < allowances.size(); ++i) capacity += std::min(open[i], allowances[i]);
+  return capacity;
+}
+
+QString Plural(int n, const char* one, const char* many) { return QString::number(n) + " " + (n == 1 ? one : many); }
+
+QString Join(const QString& AFirst, const QString& ASecond) {
+  if (AFirst.isEmpty()) return ASecond;
+  if (ASecond.isEmpty()) return AFirst;
+  return AFirst + (AFirst.endsWith('.') ? " " : ". ") + ASecond;
+}
+
+QString EndText(const TRunResult& r) {
+  switch (r.end) {
+    case TEnd::Complete: return "Auto Allocate is complete: every group and meeting period is allocated.";
+    case TEnd::AgainstRules:
+      return "Every group and meeting period is allocated, but not within the rules: " +
+             Plural(r.forcedCells, "cell was", "cells were") + " placed against a rule.";
+    case TEnd::TimeLimit:
+      return "Auto Allocate stopped at its time limit of " + QString::number(int(r.limitSeconds + 0.5)) +
+             " seconds; the best allocations found are kept.";
+    case TEnd::Cancelled: return "Auto Allocate was cancelled; the best allocations found are kept.";
+    case TEnd::Stopped: return "Auto Allocate found no further allocation it could make.";
+    case TEnd::PhaseDone: return {};
+    case TEnd::Failed:
+      return "Auto Allocate stopped on an internal error (" + r.error +
+             "); the allocations are as they were before it started.";
+  }
+  return {};
+}
+
+}  // namespace
+
+void Run(TMode AMode, bool ALocked) {
+  const TRunStop stop(RunSeconds);
+  if (AMode == TMode::FirstGeneration) {
+    FirstGeneration::AutoPrepare(ALocked);
+    FirstGeneration::AutoStart(stop);
+    return;
+  }
+  SecondGeneration::AutoPrepareV91(ALocked, stop);
+  if (AMode == TMode::ThreePhases) {
+    SecondGeneration::AutoStartTrial(stop);
+    return;
+  }
+  TRunResult result;
+  if (!SecondGeneration::AutoStartV91(stop, result)) return;
+  // The fill ends this mode's run too: what the rules still let in, placed row by row.
+  if (result.periodsLeft > 0 && !stop.Cancelled() &&
+      FirstGeneration::FillCells(ALocked, stop.Now() ? TRunStop::Grace(1) : stop)) {
+    result.periodsLeft = PeriodsLeft(PossibleAA);
+    if (result.periodsLeft == 0) result.end = TEnd::Complete;
+  }
+  Close(result, stop);
+}
+
+int RowPeriodsLeft(const Array2DByte& ACells, int g) {
+  int held = 0;
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) held += Held(ACells, g, c);
+  return std::max(0, RowPeriods(g) - held);
+}
+
+int PeriodsLeft(const Array2DByte& ACells) {
+  int left = 0;
+  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) left += RowPeriodsLeft(ACells, g);
+  return left;
+}
+
+QString PeriodsLeftText(int ALeft) {
+  return ALeft == 1 ? QString("1 period of a group or meeting is left to allocate.")
+                    : QString("%1 periods of groups and meetings are left to allocate.").arg(ALeft);
+}
+
+QString LeftCaption(int ALeft) {
+  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
+}
+
+QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const int D = NoDaysTD(), P = NoPeriodsTD();
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+    if (RowPeriodsLeft(ACells, g) <= 0 || g >= int(APrepared.size())) continue;
+    std::vector<int> open(std::size_t(std::max(D, 0)), 0);
+    int cells = 0;
+    for (int c = 1; c <= P; ++c) {
+      if (!OpenAfterPreparation(APrepared, g, c)) continue;
+      ++cells;
+      const int d = FirstGeneration::ColumnDay(c);
+      if (d >= 1 && d <= D) ++open[std::size_t(d - 1)];
+    }
+    const int periods = RowPeriods(g);
+    const int days = int(std::count_if(open.begin(), open.end(), [](int n) { return n > 0; }));
+    if (cells < periods)
+      return QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it.")
+          .arg(AllocationRowName(g))
+          .arg(periods)
+          .arg(cells);
+    const int capacity = SpreadCapacity(g, open);
+    if (capacity < periods)
+      return QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
+                     "only %3 on the %4 days open to it.")
+          .arg(AllocationRowName(g))
+          .arg(periods)
+          .arg(capacity)
+          .arg(days);
+  }
+  return QString();
+}
+
+QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const int P = NoPeriodsTD();
+  const struct {
+    const Array2DInteger* rows;
+    TBaseNameList* list;
+    const char* kind;
+  } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher "}, {&GroupNoFromRm, RoomTDList, "Room "},
+               {&GroupNoFromRC, RollClassTDList, "Roll Class "}};
+  for (const auto& kind : kinds) {
+    const int n = kind.list ? kind.list->Count() : 0;
+    for (int x = 1; x <= n && x < int(kind.rows->size()); ++x) {
+      const Array1DInteger& row = (*kind.rows)[std::size_t(x)];
+      if (row.empty()) continue;
+      std::set<int> rows;
+      for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.insert(row[std::size_t(i)]);
+      int needed = 0, left = 0, open = 0;
+      for (int g : rows) {
+        needed += RowPeriods(g);
+        left += RowPeriodsLeft(ACells, g);
+      }
+      if (left == 0) continue;
+      for (int c = 1; c <= P; ++c)
+        for (int g : rows)
+          if (OpenAfterPreparation(APrepared, g, c)) {
+            ++open;
+            break;
+          }
+      if (open < needed)
+        return QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are open "
+                       "to them.")
+            .arg(kind.kind, kind.list->Items(x - 1)->GetCode())
+            .arg(needed)
+            .arg(open);
+    }
+  }
+  return QString();
+}
+
+QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const QString group = GroupThatCannotBePlaced(APrepared, ACells);
+  return group.isEmpty() ? ResourceThatCannotBePlaced(APrepared, ACells) : group;
+}
+
+TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced) {
+  if (ALeft == 0) return AForced > 0 ? TEnd::AgainstRules : TEnd::Complete;
+  if (AStop.Cancelled()) return TEnd::Cancelled;
+  if (AStop.TimeUp()) return TEnd::TimeLimit;
+  return TEnd::Stopped;
+}
+
+QString ClosingMessage(const TRunResult& r) {
+  QString st = Join(r.notes, EndText(r));
+  if (r.end == TEnd::Failed) return st;
+  if (r.end == TEnd::AgainstRules || r.forcedCells > 0) {
+    if (r.end != TEnd::AgainstRules) st = Join(st, Plural(r.forcedCells, "cell was", "cells were") + " placed against a rule.");
+    if (r.forcedHeldTwice > 0)
+      st = Join(st, "They hold a teacher, room or roll class twice in a period " +
+                        Plural(r.forcedHeldTwice, "time.", "times."));
+  }
+  if (r.periodsLeft > 0) {
+    if (r.periodsLeft >= r.startLeft) st = Join(st, "It was not possible to make any additional allocations.");
+    st = Join(st, PeriodsLeftText(r.periodsLeft));
+    st = Join(st, r.impossible);
+  }
+  if (r.end != TEnd::Complete) st = Join(st, r.advice);
+  if (!st.endsWith('.')) st += '.';
+  return st;
+}
+
+void Close(TRunResult& AResult, const TRunStop& AStop) {
+  AResult.limitSeconds = AStop.Seconds();
+  AResult.seconds = AStop.Elapsed();
+  AResult.message = ClosingMessage(AResult);
+  gLast = AResult;
+  // The caption ends on the result's count (the best state's).
+  Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
+  if (AResult.end == TEnd::Failed) ShowError(AResult.message);
+  else ShowInfo(AResult.message);
+}
+
+const TRunResult& LastResult() { return gLast; }
+
+void RepaintTheGridNowAndThen() {
+  static std::chrono::steady_clock::time_point painted{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - painted < std::chrono::milliseconds(100)) return;
+  painted = now;
+  FrameHooks().RepaintAsgNow();
+}
+
+}  // namespace AllocationRun

@@ -1,0 +1,73 @@
+#pragma once
+// One press of Auto Allocate: the engine of the mode prepared and run under one stop, made at the press
+// (RunSeconds from then, and Cancel on the progress form), so that the preparation, the search, the fill
+// and the take-back all fall within the one limit. Every mode ends in one result, and one message
+// composed from it: how the run ended, the periods left counted from the cells, the group or resource
+// no timetable can place, then the engine's own advice.
+#include <QString>
+
+#include "timetable/allocation/run_stop.h"
+#include "timetable/analysis/analysis_state.h"
+
+namespace AllocationRun {
+
+enum class TMode { FirstGeneration, OneRun, ThreePhases };
+
+enum class TEnd {
+  Complete,      // every period placed, nothing placed against a rule
+  AgainstRules,  // every period placed, some against a rule (the three phases' forced cells)
+  Stopped,       // the search found nothing more to place
+  TimeLimit,
+  Cancelled,
+  Failed,        // an internal error: the cells are as they were
+  PhaseDone,     // a call of the three-phase mode ended its phase; the next call goes on
+};
+
+// What a run came to: what the screen shows, the write-back uses and the benchmark reads.
+struct TRunResult {
+  TEnd end = TEnd::Stopped;
+  int startLeft = 0;    // periods of groups and meetings left when the run began
+  int periodsLeft = 0;  // and when it ended, counted from the cells
+  double limitSeconds = 0;
+  double seconds = 0;   // from the press of the button
+  QString error;        // what went wrong, when it Failed
+  QString notes;        // what the engine says first (the three phases' hand-overs)
+  QString impossible;   // a group or resource no timetable can place, with why
+  QString advice;       // the engine's own, last
+  int forcedCells = 0;  // cells placed against a rule, over every phase of the run
+  int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
+  QString message;      // composed from the rest
+};
+
+void Run(TMode AMode, bool ALocked);
+
+// The periods row g (a group, or a meeting after the groups) still lacks in ACells: its periods (a
+// meeting's one) less the cells 2, 4 and 6 it holds; and their sum over every row.
+int RowPeriodsLeft(const Array2DByte& ACells, int g);
+int PeriodsLeft(const Array2DByte& ACells);
+// "N periods of groups and meetings are left to allocate."
+QString PeriodsLeftText(int ALeft);
+// The progress caption: "Automatic Allocate ... N group periods left to allocate ".
+QString LeftCaption(int ALeft);
+
+// A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
+// (the cells after the preparation, when only the model's constraints have closed any): too few periods
+// open, or too few under its daily spread; else a teacher, room or roll class whose rows need more
+// periods than are open to any of them. With why; empty when there is none.
+QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
+QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
+QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
+
+// How a run that ends with ALeft periods left and AForced cells placed against a rule ended.
+TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);
+
+QString ClosingMessage(const TRunResult& AResult);
+// The message composed, the result kept as the last, and the message shown (as an error when Failed).
+void Close(TRunResult& AResult, const TRunStop& AStop);
+const TRunResult& LastResult();
+
+// The form's grid painted at once, at most ten times a second: the engines show each cell they place
+// as they go, and a paint of the whole grid for each one costs more than the search.
+void RepaintTheGridNowAndThen();
+
+}  // namespace AllocationRun

@@ -1,0 +1,39 @@
+#include "timetable/allocation/run_stop.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace AllocationRun {
+
+double RunSeconds = 60;
+
+}  // namespace AllocationRun
+
+TRunStop::TRunStop(double ASeconds) : fBegan(std::chrono::steady_clock::now()), fSeconds(ASeconds) {}
+
+TRunStop TRunStop::Grace(double ASeconds) {
+  TRunStop stop(ASeconds);
+  stop.fAskCancel = false;
+  return stop;
+}
+
+double TRunStop::Elapsed() const {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - fBegan).count();
+}
+
+bool TRunStop::TimeUp() const { return fSeconds > 0 && Elapsed() >= fSeconds; }
+
+double TRunStop::SecondsLeft() const {
+  return fSeconds > 0 ? std::max(0.0, fSeconds - Elapsed()) : std::numeric_limits<double>::max();
+}
+
+TRunStop TRunStop::Earlier(double ASeconds) const {
+  TRunStop stop = *this;
+  if (fSeconds > 0) stop.fSeconds = std::max(fSeconds / 10, fSeconds - ASeconds);
+  return stop;
+}
+
+bool TRunStop::Now() const {
+  if (fNever) return false;
+  return fCancelledByCall || (fAskCancel && fCancel->Pressed()) || TimeUp();
+}

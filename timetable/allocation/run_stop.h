@@ -1,0 +1,50 @@
+#pragma once
+// When an Auto Allocate run must stop: its time limit, counted from the press of the button, has passed,
+// or Cancel was pressed on its progress form. One stop is made for a run and handed to everything that
+// run does (the preparation's matching, the searches, the repairs, the fill), which ask it between steps.
+#include <chrono>
+#include <memory>
+
+#include "core/progress.h"
+
+namespace AllocationRun {
+
+// How long a run may take in all, in seconds, from the press of the button (0: no limit, and no
+// search again after the designed search).
+extern double RunSeconds;
+
+}  // namespace AllocationRun
+
+class TRunStop {
+public:
+  // A stop that never comes (work outside a run: Cancel is not asked).
+  TRunStop() : TRunStop(0) { fNever = true; }
+  // ASeconds from now (0: no limit; Cancel still stops).
+  explicit TRunStop(double ASeconds);
+
+  // The run must stop now: Cancel (asked at most every 100 ms) or the limit. Once true, true.
+  bool Now() const;
+  bool Cancelled() const { return fCancelledByCall || fCancel->WasPressed(); }
+  bool TimeUp() const;
+  // Cancel as the form's button gives it (the tests).
+  void Cancel() { fCancelledByCall = true; }
+
+  // The same stop (Cancel shared), its limit ASeconds earlier (never before a tenth of it): the searches'
+  // stop, so that what follows them still ends within the run's limit.
+  TRunStop Earlier(double ASeconds) const;
+  // ASeconds from now, Cancel not asked: the little that follows a stop.
+  static TRunStop Grace(double ASeconds);
+
+  bool Limited() const { return fSeconds > 0; }
+  double Seconds() const { return fSeconds; }
+  double Elapsed() const;
+  double SecondsLeft() const;  // a large number without a limit
+
+private:
+  std::chrono::steady_clock::time_point fBegan;
+  double fSeconds = 0;
+  bool fNever = false;
+  bool fAskCancel = true;
+  bool fCancelledByCall = false;
+  std::shared_ptr<TCancelPoll> fCancel = std::make_shared<TCancelPoll>();  // copies ask the form once
+};
