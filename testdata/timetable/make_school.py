@@ -10,6 +10,11 @@
     make_school.py OUT.tdf9 --meetings      15,000 meetings of one period each
     make_school.py OUT.tdf9 --classes       1,100 class groups of one period each
     (with --tiny after a shape: a small school of that shape)
+    make_school.py OUT.tdf9 --meetings --days 33 --per-day 10 --teachers 300 --rooms 150 --rolls-per-year 54 \
+        --meeting-count 15000
+                                            a benchmark school of another size: --days, --per-day,
+                                            --teachers, --rooms, --year-levels, --rolls-per-year, --blocks and
+                                            --meeting-count replace the shape's own figures
     make_school.py OUT.sof9 --options       the sample school's options file (checked in as
                                             testdata/options/sample.sof9; the timetable links it as
                                             "Options 2026.sof9")
@@ -530,25 +535,41 @@ def main():
     shape.add_argument("--medium", action="store_true")
     shape.add_argument("--options", action="store_true")
     parser.add_argument("--tiny", action="store_true")
+    sizes = ("days", "per_day", "teachers", "rooms", "year_levels", "rolls_per_year", "blocks", "meeting_count")
+    for size in sizes:
+        parser.add_argument("--" + size.replace("_", "-"), type=int, metavar="N")
     a = parser.parse_args()
     # Shapes of real schools: many roll classes, many meetings, many small classes.
     scale = 10 if a.tiny else 1
+    fields = ("days", "per_day", "teachers", "rooms", "year_levels", "rolls_per_year", "blocks", "periods_each",
+              "students", "lessons_each", "edits", "sample")
+
+    def shape(*values, clash_free=False, meeting_count=1):
+        figures = dict(zip(fields, values), clash_free=clash_free, meeting_count=meeting_count)
+        for size in sizes:
+            if getattr(a, size) is not None:
+                figures[size] = getattr(a, size)
+        return figures
+
     if a.options:
         text = options_file()
-    elif a.medium:
-        text = school(10, 6, 100, 60, 4, 10, 12, 4, 400, 6, 50, False, clash_free=True)
-    elif a.rolls:
-        text = school(5, 6, 150, 80, 6, 250 // scale, 1, 4, 0, 0, 0, False)
-    elif a.meetings:
-        text = school(10, 8, 120, 40, 6, 10 // scale, 6, 4, 0, 0, 0, False, meetings=15000 // scale)
-    elif a.classes:
-        text = school(10, 6, 120, 60, 4, 25 // scale, 11, 1, 0, 0, 0, False)
-    elif a.large:
-        text = school(10, 8, 150, 80, 6, 10, 25, 8, 2000, 12, 3000, False)
-    elif a.tiny:
-        text = school(5, 6, 20, 10, 2, 3, 5, 4, 50, 4, 20, False)
     else:
-        text = school(5, 6, 8, 6, 3, 2, 3, 5, 40, 3, 1, True)
+        if a.medium:
+            figures = shape(10, 6, 100, 60, 4, 10, 12, 4, 400, 6, 50, False, clash_free=True)
+        elif a.rolls:
+            figures = shape(5, 6, 150, 80, 6, 250 // scale, 1, 4, 0, 0, 0, False)
+        elif a.meetings:
+            figures = shape(10, 8, 120, 40, 6, 10 // scale, 6, 4, 0, 0, 0, False, meeting_count=15000 // scale)
+        elif a.classes:
+            figures = shape(10, 6, 120, 60, 4, 25 // scale, 11, 1, 0, 0, 0, False)
+        elif a.large:
+            figures = shape(10, 8, 150, 80, 6, 10, 25, 8, 2000, 12, 3000, False)
+        elif a.tiny:
+            figures = shape(5, 6, 20, 10, 2, 3, 5, 4, 50, 4, 20, False)
+        else:
+            figures = shape(5, 6, 8, 6, 3, 2, 3, 5, 40, 3, 1, True)
+        figures["meetings"] = figures.pop("meeting_count")
+        text = school(**figures)
     with open(a.out, "w", encoding="utf-8", newline="\n") as f:
         f.write(text)
 

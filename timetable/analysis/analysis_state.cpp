@@ -130,8 +130,9 @@ void FreeAnalysisTables() {
   for (Array2DInteger* t : {&GroupNoFromRC, &GroupNoFromRm, &GroupNoFromTchr, &RCBandBlockNo, &GroupMaxPeriodsPerDay,
                             &ColorMaxPeriodsPerDay, &RURGroups, &RURPeriods, &TResourcePeriod, &RResourcePeriod,
                             &RCResourcePeriod, &RemainMaxTeachDay, &RemainMinTeachDay, &MaxMatch, &MinMatch,
-                            &AllocationCode, &LastChanceIndex, &TheMatch, &ArrayGroupClash})
+                            &AllocationCode, &LastChanceIndex, &TheMatch})
     t->clear();
+  ArrayGroupClash.clear();
   PossibleAA.clear();
   PossibleMA.clear();
   possibleLA.clear();

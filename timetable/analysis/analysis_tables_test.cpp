@@ -52,7 +52,8 @@ TEST_F(AnalysisTables, GroupTablesNumberTheBlocksOfEveryResource) {
   EXPECT_EQ(Row(RCBandBlockNo, 3, 4), (Array1DInteger{0, 0, 0, 1, 2}));
   EXPECT_EQ(Row(RCBandBlockNo, 4, 4), (Array1DInteger{0, 0, 0, 1, 2}));
   // Rebuilt, never updated: a second set-up gives the same tables.
-  const Array2DInteger clash = ArrayGroupClash, teachers = GroupNoFromTchr;
+  const TGroupClashTable clash = ArrayGroupClash;
+  const Array2DInteger teachers = GroupNoFromTchr;
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   EXPECT_EQ(ArrayGroupClash, clash);
   EXPECT_EQ(GroupNoFromTchr, teachers);

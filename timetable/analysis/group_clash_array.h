@@ -1,3 +1,107 @@
 #pragma once
 // ArrayGroupClash: for every two groups and meetings whether they may share a period (TClashType).
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "core/array_utils.h"
+
+// The clash table of G groups and M meetings, indexed 0 to G + M + 1 like the other analysis tables. The
+// pairs of two groups take a byte each; the pairs with a meeting are kept as rows of the cells that differ
+// from the plain value, so the table grows with the clashes, not with the square of the meetings. Plain
+// values: xDoesClash on the diagonal and in rows and columns 0 and G + M + 1, xdoesNotClash elsewhere.
+// Cells are read and written as on the other tables (At(t, i, j), t[i][j], t.at(i).at(j)); a whole row
+// read as an Array1DInteger is a copy of it.
+class TGroupClashTable {
+public:
+  class Cell {
+  public:
+    Cell(TGroupClashTable* ATable, int i, int j) : fTable(ATable), fI(i), fJ(j) {}
+    operator int() const { return fTable->Get(fI, fJ); }
+    Cell& operator=(int AValue) {
+      fTable->Set(fI, fJ, AValue);
+      return *this;
+    }
+    Cell& operator=(const Cell& other) { return *this = int(other); }
+
+  private:
+    TGroupClashTable* fTable;
+    int fI, fJ;
+  };
+
+  template <class Table, class Entry>
+  class RowOf {
+  public:
+    RowOf(Table* ATable, int i) : fTable(ATable), fI(i) {}
+    std::size_t size() const { return fTable->size(); }
+    Entry operator[](std::size_t j) const { return Entry(fTable, fI, int(j)); }
+    Entry at(std::size_t j) const {
+      fTable->Check(fI, j);
+      return Entry(fTable, fI, int(j));
+    }
+    operator Array1DInteger() const { return fTable->RowCopy(fI); }
+
+  private:
+    Table* fTable;
+    int fI;
+  };
+  struct Value {
+    Value(const TGroupClashTable* ATable, int i, int j) : value(ATable->Get(i, j)) {}
+    operator int() const { return value; }
+    int value;
+  };
+  using Row = RowOf<TGroupClashTable, Cell>;
+  using ConstRow = RowOf<const TGroupClashTable, Value>;
+
+  // G groups and M meetings, every cell at its plain value.
+  void Reset(int AGroups, int AMeetings);
+  void clear();
+  bool empty() const { return fRows.empty(); }
+  std::size_t size() const { return fRows.size(); }
+
+  int Get(int i, int j) const {  // throws std::out_of_range outside the table
+    if (unsigned(i) <= unsigned(fGroups) && unsigned(j) <= unsigned(fGroups) && !fPairs.empty()) return Pair(i, j);
+    return GetWithMeeting(i, j);
+  }
+  void Set(int i, int j, int AValue);
+  Row operator[](std::size_t i) { return Row(this, int(i)); }
+  ConstRow operator[](std::size_t i) const { return ConstRow(this, int(i)); }
+  Row at(std::size_t i) {
+    Check(i, 0);
+    return Row(this, int(i));
+  }
+  ConstRow at(std::size_t i) const {
+    Check(i, 0);
+    return ConstRow(this, int(i));
+  }
+  Array1DInteger RowCopy(int i) const;
+
+  // Equal tables answer alike for every cell.
+  bool operator==(const TGroupClashTable& other) const {
+    return fGroups == other.fGroups && fPairs == other.fPairs && fRows == other.fRows;
+  }
+
+  // Nonzero while the table holds what one build of it wrote; any change clears it.
+  std::uint64_t BuildStamp() const { return fBuildStamp; }
+
+private:
+  friend class TGroupClashBuild;
+  void Check(std::size_t i, std::size_t j) const;
+  int Plain(int i, int j) const;
+  int GetWithMeeting(int i, int j) const;
+  std::uint8_t& Pair(int i, int j) { return fPairs[std::size_t(i) * std::size_t(fGroups + 1) + std::size_t(j)]; }
+  int Pair(int i, int j) const { return fPairs[std::size_t(i) * std::size_t(fGroups + 1) + std::size_t(j)]; }
+
+  int fGroups = 0;
+  std::vector<std::uint8_t> fPairs;  // [0 .. G][0 .. G]
+  // Per row the cells with a meeting (or row G + M + 1) that are not plain: column << 3 | value, by column.
+  std::vector<std::vector<std::uint32_t>> fRows;
+  std::uint64_t fBuildStamp = 0;
+};
+
+extern TGroupClashTable ArrayGroupClash;
+
+// Builds ArrayGroupClash for the analysis tables of now (GroupNoFromTchr, GroupNoFromRm, GroupNoFromRC,
+// RCBandBlockNo, the bands and, with IncludeFaculties, the faculties). The table is kept while those stay
+// as they were and the table itself was not written to: a second call then costs a comparison of them.
 void SetUpArrayGroupClash(bool IncludeFaculties);

@@ -109,10 +109,14 @@ void TCheckEntries::ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meetin
 
 void TCheckEntries::PairClashes(int k) {
   const int n = fG + fM;
-  for (int a = 1; a < n; ++a) {
-    if (!Held(a, k)) continue;
-    for (int b = a + 1; b <= n; ++b) {
-      if (!Held(b, k) || At(ArrayGroupClash, a, b) == 4) continue;
+  std::vector<int> held;
+  for (int x = 1; x <= n; ++x)
+    if (Held(x, k)) held.push_back(x);
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const int a = held[i];
+    for (std::size_t j = i + 1; j < held.size(); ++j) {
+      const int b = held[j];
+      if (At(ArrayGroupClash, a, b) == 4) continue;
       if (a > fG) ListMeetMeet(k, Meeting(a - fG), Meeting(b - fG));
       else if (b > fG) ListGrpMeet(k, Group(a), Meeting(b - fG));
       else {

@@ -1,6 +1,7 @@
 // The distribution stage of a staffing run: its matrix, its primitives, the faculty limit tests, the
 // search with its exchange repairs and the spreading of yard duties.
 #include <algorithm>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/number_date_utils.h"
@@ -435,16 +436,22 @@ void TAssignGroups::findIfNoDegFreedom() {
 }
 
 void TAssignGroups::getClashNumbers() {
-  for (int i = 1; i <= TotRow; ++i)
+  // A blocked cell's number is the row's first assigned column (in column order) that clashes with it.
+  std::vector<int> assigned;
+  for (int i = 1; i <= TotRow; ++i) {
+    assigned.clear();
+    for (int k = 1; k <= nCols; ++k)
+      if (PossibleAS[i][k] == 2) assigned.push_back(k);
     for (int j = 1; j <= nCols; ++j) {
       ClashNumbers[i][j] = 0;
       if (PossibleAS[i][j] != 5) continue;
-      for (int k = 1; k <= nCols; ++k)
-        if (PossibleAS[i][k] == 2 && Clash(k, j)) {
+      for (int k : assigned)
+        if (Clash(k, j)) {
           ClashNumbers[i][j] = k;
           break;
         }
     }
+  }
 }
 
 bool TAssignGroups::findTeacherToUnassignFromClass(int ClssNo, int TheNumIn, int TheNumOut) {

@@ -459,8 +459,7 @@ protected:
     TheMatch[2][1] = -1;  // clashes are not matched pairs
     TheMatch[1][2] = 2;   // pair column 1: 7A block 1 with 8A block 2
     TheMatch[2][2] = 1;   // pair column 2: 7A block 2 with 8A block 2
-    ArrayGroupClash = Array2DIntegerSetLength({}, GroupList()->Count(), GroupList()->Count());
-    for (auto& row : ArrayGroupClash) std::fill(row.begin(), row.end(), 4);
+    ArrayGroupClash.Reset(GroupList()->Count(), 0);
     ArrayGroupClash[G(1, 1)][G(3, 1)] = ArrayGroupClash[G(3, 1)][G(1, 1)] = 1;
     SuppListSlots().ClashMatrixReportForGroupClashTD = [](QStringList& sl, TGroupTD* a, TGroupTD* b) {
       sl << "report " + a->RollClassCodeAndBlock() + " " + b->RollClassCodeAndBlock();
