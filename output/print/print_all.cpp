@@ -382,7 +382,14 @@ void SetTheNumberPrint(int No) {
   SetTheNumberPrintRow(No);
 }
 
-TPrintAllWalk::TPrintAllWalk() : display(MainAsg()) {}
+TPrintAllWalk::TPrintAllWalk() : display(MainAsg()) {
+  if (PrintAllWalkHold()) listsHeld = PrintAllWalkHold()();
+}
+
+std::function<std::shared_ptr<void>()>& PrintAllWalkHold() {
+  static std::function<std::shared_ptr<void>()> hold;
+  return hold;
+}
 
 TAdvStringGrid* CreatePrintAllLists(TAdvStringGrid* Asg, int ASheet) {
   SetTheNumberPrint(ASheet);

@@ -4,6 +4,8 @@
 // per-task print rules.
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/colors.h"
@@ -19,7 +21,11 @@ struct TPrintAllWalk {
   TPrintAllWalk();
   TGridUpdateBatch display;
   TPeriodLookupScope lookups;
+  std::shared_ptr<void> listsHeld;  // what the module's lists hold for the walk
 };
+// Made as a walk begins and freed as it ends: what the module's lists hold for a walk (an index of what
+// their items share), set by the lists; empty: nothing.
+std::function<std::shared_ptr<void>()>& PrintAllWalkHold();
 
 // The stacked listings of the last PrintAllGridsInSamePage: one heading and one row count each.
 extern QStringList PrintAllInOnePageHeader;

@@ -1,8 +1,11 @@
 // The workbook written and read back from its zip archive, the zip reader, temporary copies and the
 // print surface's measures.
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
+#include <QPrinter>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -281,6 +284,54 @@ TEST(PrintSurface, AFrameKeepsItsWidthUnderTheBackgroundsPaintedAfterIt) {
   const int boundary = int((left + width) * pxPerMm);
   for (int dx = -half - 1; dx <= half + 1; ++dx)
     EXPECT_GT(qGray(page.pixel(boundary + dx, y + half + 2)), 200) << dx;
+}
+
+// A preview keeps each page apart: the font and colour of the first page's texts, and of the texts after
+// a page's lines, are those the texts of the next page are shown in.
+TEST(PrintSurface, APreviewShowsEveryPagesTextsInTheirFontAndColour) {
+  QPrinter printer;
+  QPrintPreviewWidget preview(&printer);
+  QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [](QPrinter* device) {
+    TPrintSurface surface(*device);
+    ASSERT_TRUE(surface.Begin());
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(40);
+    surface.SetFont(font);
+    for (int page = 1; page <= 2; ++page) {
+      if (page == 2) surface.NewPage();
+      surface.Text(20, 40, "HHHH", Qt::red);
+      surface.Line(20, 100, 150, 100, 60, Qt::blue);
+      surface.Text(20, 150, "HHHH", Qt::red);
+    }
+    surface.End();
+  });
+  preview.resize(600, 850);
+  preview.setViewMode(QPrintPreviewWidget::SinglePageView);
+  preview.fitInView();
+  preview.show();
+  preview.updatePreview();
+  ASSERT_EQ(preview.pageCount(), 2);
+  // Per page: the red pixels' rows, in the upper and the lower half of the page.
+  QList<int> heights;
+  for (int page = 1; page <= 2; ++page) {
+    preview.setCurrentPage(page);
+    QCoreApplication::processEvents();
+    const QImage shot = preview.grab().toImage();
+    int top[2] = {-1, -1}, bottom[2] = {-1, -1};
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x) {
+        const QColor c = shot.pixelColor(x, y);
+        if (c.red() < 200 || c.green() > 90 || c.blue() > 90) continue;
+        const int half = y < shot.height() / 3 ? 0 : 1;
+        if (top[half] < 0) top[half] = y;
+        bottom[half] = y;
+      }
+    for (int half = 0; half < 2; ++half) {
+      ASSERT_GE(top[half], 0) << "page " << page << " text " << half;
+      heights << bottom[half] - top[half];
+    }
+  }
+  for (int k = 1; k < heights.size(); ++k) EXPECT_NEAR(heights[k], heights[0], 1) << k;
 }
 
 }  // namespace

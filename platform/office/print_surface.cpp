@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 
 namespace Platform {
@@ -67,6 +68,7 @@ bool TPrintSurface::Begin() {
     return false;
   }
   fPage = 1;
+  fPainterHasFont = fPainterHasPen = false;
   return true;
 }
 
@@ -99,6 +101,7 @@ void TPrintSurface::NewPage() {
   } else if (Active()) {
     PaintLines();
     fDevice->newPage();
+    fPainterHasFont = fPainterHasPen = false;
   }
   ++fPage;
 }
@@ -106,9 +109,20 @@ void TPrintSurface::NewPage() {
 double TPrintSurface::Px(double mm) const { return mm * fDevice->logicalDpiY() / 25.4; }
 double TPrintSurface::Mm(double px) const { return px * 25.4 / fDevice->logicalDpiY(); }
 
-void TPrintSurface::SetFont(const QFont& font) {
-  fFont = font;
-  if (fPainter && fPainter->isActive()) fPainter->setFont(fFont);
+void TPrintSurface::SetFont(const QFont& font) { fFont = font; }
+
+void TPrintSurface::UsePainterFont() {
+  if (fPainterHasFont && fPainterFont == fFont) return;
+  fPainter->setFont(fFont);
+  fPainterFont = fFont;
+  fPainterHasFont = true;
+}
+
+void TPrintSurface::UsePainterPen(const QPen& pen) {
+  if (fPainterHasPen && *fPainterPen == pen) return;
+  fPainter->setPen(pen);
+  fPainterPen = std::make_unique<QPen>(pen);
+  fPainterHasPen = true;
 }
 
 double TPrintSurface::TextWidth(const QString& text) const {
@@ -131,24 +145,27 @@ void TPrintSurface::Text(double x, double top, const QString& text, const QColor
     fRecording->texts.append({fPage, x, top, text, fFont, color, fInFooter});
     return;
   }
-  fPainter->setFont(fFont);
-  fPainter->setPen(color);
-  const QFontMetricsF metrics(fFont, fDevice);
-  double baseline = metrics.ascent();
-  if (const double height = Px(slot); slot > 0 && metrics.ascent() + metrics.descent() > height) {
-    const double capitals = CapitalsHeight(metrics);
-    baseline = std::clamp((height + capitals - metrics.descent()) / 2, capitals, metrics.ascent());
-  }
+  UsePainterFont();
+  UsePainterPen(QPen(color));
+  const TFontPixels& metrics = FontPixels();
+  double baseline = metrics.ascent;
+  if (const double height = Px(slot); slot > 0 && metrics.ascent + metrics.descent > height)
+    baseline = std::clamp((height + metrics.capitals - metrics.descent) / 2, metrics.capitals, metrics.ascent);
   fPainter->drawText(QPointF(Px(x), Px(top) + baseline), text);
 }
 
-// The capitals as drawn, once a font: the font's own cap height can be short of them.
-double TPrintSurface::CapitalsHeight(const QFontMetricsF& metrics) {
+const TPrintSurface::TFontPixels& TPrintSurface::FontPixels() {
+  if (fPixels && fPixelsFont == fFont) return *fPixels;
   const QString key = fFont.key();
-  auto found = fCapitals.constFind(key);
-  if (found == fCapitals.constEnd())
-    found = fCapitals.insert(key, -metrics.tightBoundingRect(QStringLiteral("H")).top());
-  return *found;
+  auto found = fFontPixels.constFind(key);
+  if (found == fFontPixels.constEnd()) {
+    const QFontMetricsF metrics(fFont, fDevice);
+    found = fFontPixels.insert(
+        key, {metrics.ascent(), metrics.descent(), -metrics.tightBoundingRect(QStringLiteral("H")).top()});
+  }
+  fPixelsFont = fFont;
+  fPixels = &*found;
+  return *fPixels;
 }
 
 void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {
@@ -183,7 +200,7 @@ void TPrintSurface::PaintLines() {
     QPen pen(line.color);
     pen.setWidthF(line.width * fDevice->logicalDpiY() / 600.0);
     pen.setCapStyle(Qt::SquareCap);
-    fPainter->setPen(pen);
+    UsePainterPen(pen);
     fPainter->drawLine(QPointF(Px(line.x1), Px(line.y1)), QPointF(Px(line.x2), Px(line.y2)));
   }
   fLines.clear();

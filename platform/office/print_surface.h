@@ -22,6 +22,7 @@ class QFontMetricsF;
 
 class QPagedPaintDevice;
 class QPainter;
+class QPen;
 class QIODevice;
 class QImage;
 
@@ -123,9 +124,18 @@ public:
 private:
   double Px(double mm) const;
   double Mm(double px) const;
-  double CapitalsHeight(const QFontMetricsF& metrics);  // device pixels
+  // The current font's ascent, descent and capitals as drawn (the font's own cap height can be short of
+  // them), in device pixels, measured once a font.
+  struct TFontPixels {
+    double ascent = 0, descent = 0, capitals = 0;
+  };
+  const TFontPixels& FontPixels();
   void PrintFooters();
   void PaintLines();  // the page's lines, in the order given
+  // The painter's font and pen set only when they differ from those it has: a preview records every
+  // setting it is given. A new page starts without them.
+  void UsePainterFont();
+  void UsePainterPen(const QPen& pen);
 
   struct TPendingLine {
     double x1, y1, x2, y2;
@@ -143,7 +153,12 @@ private:
   bool fInFooter = false;
   const TTextMeasurer* fMeasurer = nullptr;
   QFont fFont;
-  QHash<QString, double> fCapitals;  // device pixels by font key
+  QHash<QString, TFontPixels> fFontPixels;  // by font key
+  QFont fPixelsFont;                         // the font of fPixels
+  const TFontPixels* fPixels = nullptr;
+  bool fPainterHasFont = false, fPainterHasPen = false;
+  QFont fPainterFont;
+  std::unique_ptr<QPen> fPainterPen;
   int fLinesPerInch = 0;
   int fPage = 0;
   QString fLeftFooter, fRightFooter;

@@ -19,6 +19,7 @@
 #include "timetable/model/methods_period_lookups_td.h"
 #include "timetable/model/methods_predicates_td.h"
 #include "timetable/model/misc_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
@@ -75,11 +76,20 @@ private:
   int fRows = 0;
 };
 
+// The groups allocated in the period, in list order: from the period index where it serves.
+QList<TGroupTD*> GroupsIn(const TPeriodTD* APeriod) {
+  if (GroupTDList && GroupList() == GroupTDList && PeriodLookupIndex::Serves(APeriod))
+    return PeriodLookupIndex::GroupsAt(APeriod);
+  QList<TGroupTD*> allocated;
+  if (GroupTDList)
+    for (TGroupTD* group : GroupTDList->Records())
+      if (group->IfPeriodAllocated(APeriod)) allocated << group;
+  return allocated;
+}
+
 // Every class allocated in the period, group by group, class group by class group.
 void ForClassesIn(const TPeriodTD* APeriod, const std::function<void(TClassTD*)>& AVisit) {
-  if (!GroupTDList) return;
-  for (TGroupTD* group : GroupTDList->Records()) {
-    if (!group->IfPeriodAllocated(APeriod)) continue;
+  for (TGroupTD* group : GroupsIn(APeriod)) {
     for (TClassGroupTD* cg : group->GetListClassGroups())
       for (TClassTD* c : cg->ListClasses()) AVisit(c);
   }
@@ -94,36 +104,40 @@ bool SharedCheck(TClassTD* C1, TClassTD* C2, bool (TClassTD::*AShareAll)() const
 }
 
 void Clashes(TCheckReport& AReport, TPeriodTD* P) {
-  if (!GroupTDList) return;
-  const QList<TGroupTD*> groups = [P] {
-    QList<TGroupTD*> allocated;
-    for (TGroupTD* group : GroupTDList->Records())
-      if (group->IfPeriodAllocated(P)) allocated << group;
-    return allocated;
-  }();
-  for (TGroupTD* G1 : groups)
-    for (TGroupTD* G2 : groups) {
-      if (G2->GetOrderNo() < G1->GetOrderNo()) continue;
-      for (TClassGroupTD* cg1 : G1->GetListClassGroups())
-        for (TClassTD* C1 : cg1->ListClasses())
-          for (TClassGroupTD* cg2 : G2->GetListClassGroups())
-            for (TClassTD* C2 : cg2->ListClasses()) {
-              if (C1 == C2 || !Real(C1->ClassNameFromPeriod(P), ClssNmBlank) ||
-                  !Real(C2->ClassNameFromPeriod(P), ClssNmBlank))
-                continue;
-              TTeacherTD* T1 = C1->TeacherFromPeriod(P);
-              TTeacherTD* T2 = C2->TeacherFromPeriod(P);
-              TRoomTD* R1 = C1->RoomFromPeriod(P);
-              TRoomTD* R2 = C2->RoomFromPeriod(P);
-              const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
-              const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
-              if (!sameTeacher && !sameRoom) continue;
-              if (!SharedCheck(C1, C2, &TClassTD::TeacherShareAll, T1 == T2) ||
-                  !SharedCheck(C1, C2, &TClassTD::RoomShareAll, R1 == R2))
-                continue;
-              if (sameTeacher) AReport.Write(P, "Teacher", ListFormat(T1), PairText(C1, C2, P));
-              if (sameRoom) AReport.Write(P, "Room", ListFormat(R1), PairText(C1, C2, P));
-            }
+  const QList<TGroupTD*> groups = GroupsIn(P);
+  // Each group's classes with what they have in the period, looked up once.
+  struct TAtPeriod {
+    TClassTD* c;
+    bool named;
+    TTeacherTD* teacher;
+    TRoomTD* room;
+  };
+  QList<QList<TAtPeriod>> classes;
+  for (TGroupTD* group : groups) {
+    QList<TAtPeriod>& of = classes.emplace_back();
+    for (TClassGroupTD* cg : group->GetListClassGroups())
+      for (TClassTD* c : cg->ListClasses())
+        of.append({c, Real(c->ClassNameFromPeriod(P), ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P)});
+  }
+  for (int g1 = 0; g1 < groups.size(); ++g1)
+    for (int g2 = 0; g2 < groups.size(); ++g2) {
+      if (groups[g2]->GetOrderNo() < groups[g1]->GetOrderNo()) continue;
+      for (const TAtPeriod& a : classes[g1])
+        for (const TAtPeriod& b : classes[g2]) {
+          if (a.c == b.c || !a.named || !b.named) continue;
+          TTeacherTD* T1 = a.teacher;
+          TTeacherTD* T2 = b.teacher;
+          TRoomTD* R1 = a.room;
+          TRoomTD* R2 = b.room;
+          const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
+          const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
+          if (!sameTeacher && !sameRoom) continue;
+          if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
+              !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
+            continue;
+          if (sameTeacher) AReport.Write(P, "Teacher", ListFormat(T1), PairText(a.c, b.c, P));
+          if (sameRoom) AReport.Write(P, "Room", ListFormat(R1), PairText(a.c, b.c, P));
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/processing_lists_fixture_test.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/reg_t.h"
 
 namespace {
@@ -51,6 +52,29 @@ TEST_F(CheckTimetable, OneGroupsClashIsMetInBothOrdersUnlessDuplicatesAreExclude
   RegT->fTPCheckTimetableExclSharedTeachersAndRooms = true;  // both share teacher and room with all
   ListTPCheckTimetable(&grid);
   EXPECT_EQ(grid.Cells(0, 0), "There is no data applicable to this display.");
+}
+
+// The rows are the same whether the groups at each period are found by walking them or on the period index.
+TEST_F(CheckTimetable, TheSameRowsFromTheGroupsAndFromThePeriodIndex) {
+  Class(a3, ClassName("7A3B"), fT[1], fR[1]);
+  MakeGroups();
+  Allocate(a3, 2, 1);
+  Allocate(b2, 1, 1);
+  Allocate(a2, 1, 1);
+  ListTPCheckTimetable(&grid);
+  QList<QStringList> walked;
+  for (int row = 0; row < grid.RowCount(); ++row) walked << grid.Rows(row);
+  ASSERT_EQ(walked.size(), 6);
+  const int builds = PeriodLookupIndex::Builds();
+  {
+    TPeriodLookupScope lookups;
+    ListTPCheckTimetable(&grid);
+    EXPECT_GT(PeriodLookupIndex::Builds(), builds);
+    EXPECT_TRUE(PeriodLookupIndex::Serves(Period(1, 1)));
+  }
+  QList<QStringList> indexed;
+  for (int row = 0; row < grid.RowCount(); ++row) indexed << grid.Rows(row);
+  EXPECT_EQ(indexed, walked);
 }
 
 TEST_F(CheckTimetable, MissingRoomsUnavailabilityAndRoomUsage) {

@@ -13,6 +13,7 @@
 #include "core/text_utils.h"
 #include "core/list_controls.h"
 #include "core/the_number.h"
+#include "output/print/print_all.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/radio_group.h"
 #include "ui/frame/header_form.h"
@@ -799,6 +800,8 @@ void InstallTimetableLists() {
   lists.TheListAsg = TheListAsgTD;
   lists.TheListMemo = TheListMemoTD;
   lists.TheSuppList = TheSuppListAsgTD;
+  // Printing every teacher's timetable reads each teacher's meetings.
+  PrintAllWalkHold() = [] { return std::make_shared<TTeacherMeetingsScope>(); };
   InstallAllocationGridsTD();
   // These sort grids serve only the sort; the other sort grids are lists of the dispatch table.
   lists.SortGridRoutine = [](const QString& AName) -> TGridListRoutine {

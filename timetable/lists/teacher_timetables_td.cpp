@@ -1,5 +1,6 @@
 #include "timetable/lists/teacher_timetables_td.h"
 
+#include <QHash>
 #include <QList>
 
 #include "core/grid_utils.h"
@@ -146,6 +147,51 @@ void ListTRIndividualTeacherTimetables(TAdvStringGrid* asg) {
   asg->SetFixedRows(1);
 }
 
+namespace {
+
+struct TTeacherMeetings {
+  const TMeetingTDList* list = nullptr;
+  int count = 0;
+  QHash<const TTeacherTD*, QList<TMeetingTD*>> byTeacher;
+};
+TTeacherMeetings* ActiveTeacherMeetings = nullptr;
+
+}  // namespace
+
+TTeacherMeetingsScope::TTeacherMeetingsScope() {
+  if (ActiveTeacherMeetings) return;
+  auto* index = new TTeacherMeetings;
+  if (TMeetingTDList* meetings = MeetingList()) {
+    index->list = meetings;
+    index->count = meetings->Count();
+    for (TMeetingTD* meeting : meetings->Records())
+      for (const TTeacherTD* teacher : *TMeetingTD::GetListTeachers(meeting)) {
+        QList<TMeetingTD*>& of = index->byTeacher[teacher];
+        if (of.isEmpty() || of.last() != meeting) of << meeting;  // a teacher listed twice: the meeting once
+      }
+  }
+  ActiveTeacherMeetings = index;
+  fOwn = true;
+}
+
+TTeacherMeetingsScope::~TTeacherMeetingsScope() {
+  if (!fOwn) return;
+  delete ActiveTeacherMeetings;
+  ActiveTeacherMeetings = nullptr;
+}
+
+QList<TMeetingTD*> MeetingsOfTeacher(const TTeacherTD* ATeacher) {
+  const TTeacherMeetings* index = ActiveTeacherMeetings;
+  TMeetingTDList* meetings = MeetingList();
+  if (index && index->list && index->list == meetings && index->count == meetings->Count())
+    return index->byTeacher.value(ATeacher);
+  QList<TMeetingTD*> found;
+  if (meetings)
+    for (TMeetingTD* meeting : meetings->Records())
+      if (meeting->HasTeacher(ATeacher)) found << meeting;
+  return found;
+}
+
 void ListTRIndividualTeacherTimetablesSuppList(TAdvStringGrid* asg) {
   sgClear(asg);
   const bool loads = !Project || Project->GetModule() != TD || (RegT && RegT->fTRIndivTeacherTTLoadDetails);
@@ -161,15 +207,13 @@ void ListTRIndividualTeacherTimetablesSuppList(TAdvStringGrid* asg) {
   };
   add("Classes", QString(), teacher->ClassLoadFinalSelectedClasses(AllClassNamesIncluded()));
   QList<TPeriodTD*> taken = ListPeriodsTeacherAllocated(teacher);
-  if (TMeetingTDList* meetings = MeetingList())
-    for (TMeetingTD* meeting : meetings->Records()) {
-      if (!meeting->HasTeacher(teacher)) continue;
-      TPeriodTD* period = meeting->GetPeriod();
-      const bool counted = !period || taken.contains(period);
-      if (period && !counted) taken << period;
-      add(meeting->NameListFormat(), period ? period->DayAndPeriodNameListFormat() : QString(),
-          counted ? 0 : TMeetingTD::LoadMinutes(meeting));
-    }
+  for (TMeetingTD* meeting : MeetingsOfTeacher(teacher)) {
+    TPeriodTD* period = meeting->GetPeriod();
+    const bool counted = !period || taken.contains(period);
+    if (period && !counted) taken << period;
+    add(meeting->NameListFormat(), period ? period->DayAndPeriodNameListFormat() : QString(),
+        counted ? 0 : TMeetingTD::LoadMinutes(meeting));
+  }
   if (TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList())
     for (TPeriodYardDutySessionTD* slot : *timeline) {
       TYardDutySessionTD* session = slot->fYardDutySession;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "timetable/lists/report_lists_fixture_test.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/yard_duty_session_td.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
@@ -81,6 +84,32 @@ TEST_F(TeacherTimetables, TheSupplementaryListCountsAMeetingInATaughtPeriodAsNoL
   RegT->fTRIndivTeacherTTLoadDetails = false;
   ListTRIndividualTeacherTimetablesSuppList(&grid);
   EXPECT_EQ(grid.ColCount(), 2);
+}
+
+// Three meetings, one listing T1 twice: each teacher's meetings in list order, from the walk of the list
+// and from the index a scope makes; an index is used only while the list is the one it was made of.
+TEST_F(TeacherTimetables, ATeachersMeetingsFromTheListAndFromTheIndex) {
+  auto* year = new TMeetingTD("Year", "YEAR", "", 30, 2);
+  MeetingTDList->Add(year);
+  year->AddTeacher(fT[1]);
+  auto* board = new TMeetingTD("Board", "BOARD", "", 30, 3);
+  MeetingTDList->Add(board);
+  board->AddTeacher(fT[0]);
+  board->AddTeacher(fT[0]);
+  const QList<QList<TMeetingTD*>> expected = {{staff, board}, {staff, year}, {}};
+  for (bool indexed : {false, true}) {
+    std::optional<TTeacherMeetingsScope> scope;
+    if (indexed) scope.emplace();
+    for (int t = 0; t < 3; ++t) EXPECT_EQ(MeetingsOfTeacher(fT[t]), expected[t]) << t << " indexed " << indexed;
+  }
+  TTeacherMeetingsScope scope;
+  {
+    TTeacherMeetingsScope inner;  // leaves the outer index in use
+    MeetingTDList->Extract(year);
+    EXPECT_EQ(MeetingsOfTeacher(fT[1]), QList<TMeetingTD*>{staff});  // a list of another size: walked
+    MeetingTDList->Add(year);
+  }
+  EXPECT_EQ(MeetingsOfTeacher(fT[1]), (QList<TMeetingTD*>{staff, year}));
 }
 
 TEST_F(TeacherTimetables, FreeTeachersOfTheDayAndOfTheCycle) {

@@ -184,13 +184,37 @@ TGroupTD* TGroupCodes::Find(const QString& ACode) const {
   return fGroups.value(ACode);
 }
 
-QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, const TGroupCodes& ACodes,
-                           TGroupTD*& AGroup) {
+namespace {
+
+QString ListedGroup(const QString& ACode, const TGroupCodes& ACodes, TGroupTD*& AGroup) {
   if (ACode.isEmpty()) return QStringLiteral("Entering the group code is mandatory.");
   AGroup = ACodes.Find(ACode);
-  if (!AGroup) return QStringLiteral("The listed group is not recorded.");
-  AClasses.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != AGroup; });
+  return AGroup ? QString() : QStringLiteral("The listed group is not recorded.");
+}
+
+QString NoneLeft(const QList<TClassTD*>& AClasses) {
   return AClasses.isEmpty() ? QStringLiteral("There are no recorded classes that are required.") : QString();
+}
+
+}  // namespace
+
+QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, const TGroupCodes& ACodes,
+                           TGroupTD*& AGroup) {
+  const QString fault = ListedGroup(ACode, ACodes, AGroup);
+  if (!fault.isEmpty()) return fault;
+  AClasses.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != AGroup; });
+  return NoneLeft(AClasses);
+}
+
+QString ClassesOfCodeInGroup(QList<TClassTD*>& AClasses, const QString& AClassCode, const QString& ACode,
+                             const TGroupCodes& ACodes, TGroupTD*& AGroup) {
+  const QString fault = ListedGroup(ACode, ACodes, AGroup);
+  if (!fault.isEmpty()) {
+    AClasses = ClassesWithCode(AClassCode);
+    return fault;
+  }
+  AClasses = ClassesWithCodeInGroup(AClassCode, AGroup);
+  return NoneLeft(AClasses);
 }
 
 QList<TRequireRow> importAndSaveBlockedClasses() {

@@ -28,3 +28,7 @@ class TClassTD;
 // of no class left, empty when classes are left.
 QString KeepClassesOfGroup(QList<TClassTD*>& AClasses, const QString& ACode, const TGroupCodes& ACodes,
                            TGroupTD*& AGroup);
+// The same for the classes with the class code AClassCode, found by code and group; AClasses gets all
+// classes with the class code when the group code is blank or unknown.
+QString ClassesOfCodeInGroup(QList<TClassTD*>& AClasses, const QString& AClassCode, const QString& ACode,
+                             const TGroupCodes& ACodes, TGroupTD*& AGroup);

@@ -142,11 +142,8 @@ private:
   void Set(TResultTypes AResult, const QString& ARemark) { S.SetResult(j, AResult, ARemark); }
 
   void FindClasses() {
-    if (ClassList())
-      for (TClassTD* c : *ClassList())
-        if (c->GetClassName() && c->GetClassName()->GetCode() == f[3]) classes << c;
-    if (classes.isEmpty()) return Stop(QStringLiteral("There are no recorded classes that are required."));
-    const QString fault = KeepClassesOfGroup(classes, f[4], codes, group);
+    if (ClassesWithCode(f[3]).isEmpty()) return Stop(QStringLiteral("There are no recorded classes that are required."));
+    const QString fault = ClassesOfCodeInGroup(classes, f[3], f[4], codes, group);
     if (!fault.isEmpty()) Stop(fault);
   }
 
@@ -351,7 +348,9 @@ private:
 
 QList<TRequireRow> importAndSaveClasses(bool split, int* ALeftOut) {
   QList<TRequireRow> rows;
-  for (TClassTD* c : SheetClasses(split, ALeftOut)) {
+  const QList<TClassTD*> classes = SheetClasses(split, ALeftOut);
+  const TLookupIndexScope lookups;  // after the class list is sorted
+  for (TClassTD* c : classes) {
     rows << ClassRow(c);
     rows.last().Require[12] = QStringLiteral(" ");
   }

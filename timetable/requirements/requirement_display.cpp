@@ -1,5 +1,8 @@
 #include "timetable/requirements/requirement_display.h"
 
+#include <QHash>
+#include <QPair>
+
 #include "timetable/model/reg_t.h"
 
 bool RequirementFilterOn() {
@@ -58,13 +61,17 @@ QString DisplayHeading(const TRequirementSheet& S, int ACol) {
 QList<bool> RepeatedKeyRows(const TRequirementSheet& S) {
   const bool twoKeys = QList<int>{1, 8, 10, 11, 13, 14, 15}.contains(S.theFileNo);
   QList<bool> repeated(S.NoRequire(), false);
-  for (int a = 1; a <= S.NoRequire(); ++a)
-    for (int b = a + 1; b <= S.NoRequire(); ++b) {
-      const TRequireRow& x = S.Row(a);
-      const TRequireRow& y = S.Row(b);
-      if (x.Require[3].isEmpty() || x.Require[3] != y.Require[3]) continue;
-      if (twoKeys && x.Require[4] != y.Require[4]) continue;
-      repeated[a - 1] = repeated[b - 1] = true;
+  QHash<QPair<QString, QString>, int> first;  // the first row of each key
+  for (int a = 1; a <= S.NoRequire(); ++a) {
+    const TRequireRow& x = S.Row(a);
+    if (x.Require[3].isEmpty()) continue;
+    const auto key = qMakePair(x.Require[3], twoKeys ? x.Require[4] : QString());
+    const auto at = first.constFind(key);
+    if (at == first.cend()) {
+      first.insert(key, a);
+      continue;
     }
+    repeated[at.value() - 1] = repeated[a - 1] = true;
+  }
   return repeated;
 }

@@ -1,5 +1,8 @@
 #include "timetable/requirements/requirement_lookups.h"
 
+#include <QHash>
+#include <QPair>
+#include <QSet>
 #include <algorithm>
 #include <stdexcept>
 
@@ -18,7 +21,39 @@
 
 namespace {
 
-int PeriodIndexOf(const TPeriodTD* APeriod) { return PeriodList() ? PeriodList()->IndexOf(APeriod) : -1; }
+// The classes by class code and by subject code, each in class-list order; the periods by their texts,
+// by their day and period codes (the first of each) and their places in the period list.
+struct TLookupIndex {
+  const TClassListTD* classList = nullptr;
+  qsizetype classCount = 0;
+  QHash<QString, QList<TClassTD*>> byCode, bySubject;
+  QHash<QPair<QString, const TGroupTD*>, QList<TClassTD*>> byCodeAndGroup;
+  const TPeriodTDList* periodList = nullptr;
+  int periodCount = 0;
+  QHash<QString, TPeriodTD*> byText;
+  QHash<QPair<QString, QString>, TPeriodTD*> byDayAndCode;
+  QHash<const TPeriodTD*, int> periodIndex;
+};
+TLookupIndex* ActiveIndex = nullptr;
+
+const TLookupIndex* ClassIndex() {
+  const TLookupIndex* index = ActiveIndex;
+  return index && index->classList && index->classList == ClassList() && index->classCount == index->classList->size()
+             ? index
+             : nullptr;
+}
+
+const TLookupIndex* PeriodIndex() {
+  const TLookupIndex* index = ActiveIndex;
+  return index && index->periodList && index->periodList == PeriodList() && index->periodCount == index->periodList->Count()
+             ? index
+             : nullptr;
+}
+
+int PeriodIndexOf(const TPeriodTD* APeriod) {
+  if (const TLookupIndex* index = PeriodIndex()) return index->periodIndex.value(APeriod, -1);
+  return PeriodList() ? PeriodList()->IndexOf(APeriod) : -1;
+}
 
 template <class T>
 QList<T*> ListFromCodes(const QString& Text, TListn* AMissing, T* (*AFind)(const QString&)) {
@@ -34,7 +69,64 @@ QList<T*> ListFromCodes(const QString& Text, TListn* AMissing, T* (*AFind)(const
   return found;
 }
 
+// The classes whose class code (AIsClassCode) or subject code is ACode, in class-list order.
+QList<TClassTD*> ClassesWithCodeOf(const QString& ACode, bool AIsClassCode) {
+  if (const TLookupIndex* index = ClassIndex()) return (AIsClassCode ? index->byCode : index->bySubject).value(ACode);
+  QList<TClassTD*> found;
+  if (TClassListTD* classes = ClassList())
+    for (TClassTD* c : *classes) {
+      const TClassNameTD* name = c->GetClassName();
+      if (name && (AIsClassCode ? name->GetCode() : name->GetSubjectCode()) == ACode) found << c;
+    }
+  return found;
+}
+
 }  // namespace
+
+TLookupIndexScope::TLookupIndexScope() {
+  if (ActiveIndex) return;
+  auto* index = new TLookupIndex;
+  if (TClassListTD* classes = ClassList()) {
+    index->classList = classes;
+    index->classCount = classes->size();
+    for (TClassTD* c : *classes)
+      if (const TClassNameTD* name = c->GetClassName()) {
+        index->byCode[name->GetCode()] << c;
+        index->byCodeAndGroup[{name->GetCode(), GroupOfClass(c)}] << c;
+        index->bySubject[name->GetSubjectCode()] << c;
+      }
+  }
+  if (TPeriodTDList* periods = PeriodList()) {
+    index->periodList = periods;
+    index->periodCount = periods->Count();
+    int i = 0;
+    for (TPeriodTD* period : periods->Records()) {
+      // Of periods sharing a text the list's first answers, as a walk of the list finds it.
+      const QString text = period->DayAndPeriodCode();
+      if (!index->byText.contains(text)) index->byText.insert(text, period);
+      const QPair<QString, QString> codes(TBaseName::CodeOf(period->GetDay()), period->GetCode());
+      if (!index->byDayAndCode.contains(codes)) index->byDayAndCode.insert(codes, period);
+      index->periodIndex.insert(period, i++);
+    }
+  }
+  ActiveIndex = index;
+  fOwn = true;
+}
+
+TLookupIndexScope::~TLookupIndexScope() {
+  if (!fOwn) return;
+  delete ActiveIndex;
+  ActiveIndex = nullptr;
+}
+
+QList<TClassTD*> ClassesWithCode(const QString& ACode) { return ClassesWithCodeOf(ACode, true); }
+
+QList<TClassTD*> ClassesWithCodeInGroup(const QString& ACode, const TGroupTD* AGroup) {
+  if (const TLookupIndex* index = ClassIndex()) return index->byCodeAndGroup.value({ACode, AGroup});
+  QList<TClassTD*> classes = ClassesWithCode(ACode);
+  classes.removeIf([&](const TClassTD* c) { return GroupOfClass(c) != AGroup; });
+  return classes;
+}
 
 TRoomTD* RoomObjFromCode(const QString& RoomCode) { return FirstWithCode(RoomList(), RoomCode); }
 TTeacherTD* TeacherObjFromCode(const QString& TeacherCode) { return FirstWithCode(TeacherList(), TeacherCode); }
@@ -60,24 +152,23 @@ QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissi
 
 QList<TClassTD*> getTheClassListFromCode(const QString& Text, bool notShare, bool isClassCode, TListn* AMissing) {
   QList<TClassTD*> CList;
+  QSet<const TClassTD*> listed;
   QStringList missing;
   for (const QString& item : CodeItems(Text)) {
-    const QString code = TrimBlanks(item);
-    bool any = false;
-    if (TClassListTD* classes = ClassList())
-      for (TClassTD* c : *classes) {
-        const TClassNameTD* name = c->GetClassName();
-        if (!name || (isClassCode ? name->GetCode() : name->GetSubjectCode()) != code) continue;
-        any = true;
-        if ((notShare || c->TeacherShareAll() || c->RoomShareAll()) && !CList.contains(c)) CList << c;
+    const QList<TClassTD*> found = ClassesWithCodeOf(TrimBlanks(item), isClassCode);
+    if (found.isEmpty()) missing << item;
+    for (TClassTD* c : found)
+      if ((notShare || c->TeacherShareAll() || c->RoomShareAll()) && !listed.contains(c)) {
+        listed.insert(c);
+        CList << c;
       }
-    if (!any) missing << item;
   }
   if (AMissing) *AMissing = {missing.join(", "), int(missing.size())};
   return CList;
 }
 
 TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& PeriodCode) {
+  if (const TLookupIndex* index = PeriodIndex()) return index->byDayAndCode.value({DayCode, PeriodCode});
   if (!PeriodList()) return nullptr;
   for (TPeriodTD* period : PeriodList()->Records())
     if (TBaseName::CodeOf(period->GetDay()) == DayCode && period->GetCode() == PeriodCode) return period;
@@ -86,9 +177,13 @@ TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& 
 
 TPeriodTD* PeriodFromText(const QString& AText) {
   const QString text = TrimBlanks(AText);
-  if (!PeriodList()) return nullptr;
-  for (TPeriodTD* period : PeriodList()->Records())
-    if (period->DayAndPeriodCode() == text) return period;
+  if (const TLookupIndex* index = PeriodIndex()) {
+    if (TPeriodTD* period = index->byText.value(text)) return period;
+  } else {
+    if (!PeriodList()) return nullptr;
+    for (TPeriodTD* period : PeriodList()->Records())
+      if (period->DayAndPeriodCode() == text) return period;
+  }
   // Blanks between the two codes count as one.
   const int blank = int(text.indexOf(' '));
   if (blank < 0) return nullptr;

@@ -43,6 +43,26 @@ QList<TPeriodTD*> AllocatedPeriodsOfClass(const TClassTD* AClass);  // its group
 // Every class whose class code (AIsClassCode) or subject code is an item; without notShare only the
 // classes that share all their teachers or all their rooms.
 QList<TClassTD*> getTheClassListFromCode(const QString& Text, bool notShare, bool isClassCode, TListn* AMissing = nullptr);
+// The classes whose class code is ACode, in class-list order.
+QList<TClassTD*> ClassesWithCode(const QString& ACode);
+// Those of them whose class group's group is AGroup.
+QList<TClassTD*> ClassesWithCodeInGroup(const QString& ACode, const TGroupTD* AGroup);
+
+// While one stands, the look-ups of classes by code and of periods by their texts read indexes of the
+// class and period lists made when it was made, not the lists themselves: for a run of look-ups during
+// which no class, class name, day or period changes and neither list is reordered. An index made over
+// another list, or a list of another size, is not used. A scope made while another stands leaves that
+// one in use.
+class TLookupIndexScope {
+public:
+  TLookupIndexScope();
+  ~TLookupIndexScope();
+  TLookupIndexScope(const TLookupIndexScope&) = delete;
+  TLookupIndexScope& operator=(const TLookupIndexScope&) = delete;
+
+private:
+  bool fOwn = false;
+};
 
 TPeriodTD* PeriodObjFromDayAndPeriodCode(const QString& DayCode, const QString& PeriodCode);
 TPeriodTD* PeriodFromText(const QString& AText);  // "Mo 1"

@@ -2,6 +2,7 @@
 
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
+#include "timetable/requirements/requirement_lookups.h"
 
 namespace {
 
@@ -401,6 +402,7 @@ bool TRequirementSheet::Skipped(int ARow, bool notConstraintReport) const {
 }
 
 void TRequirementSheet::TestRows(bool notConstraintReport, const std::function<void(int, TRequireRow&)>& ATest) {
+  const TLookupIndexScope lookups;  // no edit happens while the rows are tested
   for (int j = 1; j <= NoRequire(); ++j) {
     if (Skipped(j, notConstraintReport)) continue;
     ClearFieldChecks(j);
