@@ -94,7 +94,9 @@ public:
       ASSERT_EQ(fMessages.size(), 1) << "one closing message a call: " << fMessages.join(" | ").toStdString();
       const QString& text = fMessages.first();
       const int left = AllocationRun::PeriodsLeft(PossibleAA);
-      if (left == 0 && LastTrialReport().MltNo + LastTrialReport().SnglNo == 0) {
+      // The trial report belongs to the three-phase calls; a run in one forces nothing.
+      const TTrialReport report = c.phases ? LastTrialReport() : TTrialReport{};
+      if (left == 0 && report.MltNo + report.SnglNo == 0) {
         EXPECT_TRUE(text.contains("complete")) << text.toStdString();
       } else if (left == 0) {
         EXPECT_FALSE(text.contains("complete")) << text.toStdString();
@@ -105,11 +107,11 @@ public:
       EXPECT_LE(SumPeriodsLeft, start) << "never worse than the start";
       EXPECT_EQ(Statistics.clashesTakenBack, 0) << "the engine itself holds no resource twice";
       EXPECT_EQ(Statistics.countMismatches, 0);
-      fForced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
-      fHeldTwice += LastTrialReport().heldTwice;
+      fForced += report.MltNo + report.SnglNo;
+      fHeldTwice += report.heldTwice;
       if (!c.phases) EXPECT_LE(SumPeriodsLeft, sumPeriodsLow) << "the best state is kept";
       WriteEngineResultBack();
-      if (!c.phases || LastTrialReport().phase >= 3) break;
+      if (!c.phases || report.phase >= 3) break;
     }
   }
 
