@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <QVarLengthArray>
 #include <QXmlStreamReader>
 #include <functional>
 #include <new>
@@ -32,7 +33,7 @@ bool Fail(QString* error, const QString& reason) {
 bool IsXls(const QString& path) { return Platform::FileHasExtension(path, {".xls"}); }
 
 // "C12" gives column 2 and row 11 (0-based); false for a malformed reference.
-bool CellPosition(const QString& ref, int& row, int& col) {
+bool CellPosition(QStringView ref, int& row, int& col) {
   int i = 0;
   col = 0;
   while (i < ref.size() && ref[i].isLetter()) {
@@ -159,29 +160,50 @@ TStreamed StreamPart(const TPartReader& read, const QString& part, const std::fu
   return TStreamed::Ok;
 }
 
+// The elements the readers look at, by name; the path of open elements is kept as these.
+enum class TPart : char { Other, SheetData, Row, C, V, Is, Si, T, R };
+using TPath = QVarLengthArray<TPart, 16>;
+
+TPart PartOf(QStringView name) {
+  switch (name.size()) {
+    case 1:
+      if (name == u"c") return TPart::C;
+      if (name == u"v") return TPart::V;
+      if (name == u"t") return TPart::T;
+      if (name == u"r") return TPart::R;
+      return TPart::Other;
+    case 2:
+      if (name == u"is") return TPart::Is;
+      if (name == u"si") return TPart::Si;
+      return TPart::Other;
+    case 3: return name == u"row" ? TPart::Row : TPart::Other;
+    case 9: return name == u"sheetData" ? TPart::SheetData : TPart::Other;
+    default: return TPart::Other;
+  }
+}
+
 // Text of a string item as the stream goes by: <t> children, directly or inside rich-text runs; phonetic runs
-// are left out. AtItem is the depth of the item's element.
+// are left out. The item's element is at the depth given to Begin.
 class TItemText {
 public:
-  void Begin(int depth) {
+  void Begin(qsizetype depth) {
     fDepth = depth;
-    fText.clear();
+    fText.resize(0);
   }
   bool Active() const { return fDepth > 0; }
-  void Take(const QXmlStreamReader& reader, const QStringList& path) {
-    if (!Active() || reader.tokenType() != QXmlStreamReader::Characters || path.isEmpty() ||
-        path.last() != QLatin1String("t"))
+  void Take(const QXmlStreamReader& reader, const TPath& path) {
+    if (!Active() || reader.tokenType() != QXmlStreamReader::Characters || path.isEmpty() || path.last() != TPart::T)
       return;
     const qsizetype at = path.size() - fDepth;  // t is the item's child, or a run's child
-    if (at == 1 || (at == 2 && path[fDepth] == QLatin1String("r"))) fText += reader.text();
+    if (at == 1 || (at == 2 && path[fDepth] == TPart::R)) fText += reader.text();
   }
   QString End() {
     fDepth = 0;
-    return std::exchange(fText, QString());
+    return fText;
   }
 
 private:
-  int fDepth = 0;
+  qsizetype fDepth = 0;
   QString fText;
 };
 
@@ -302,37 +324,40 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
 
   // The sheet first, so that of the shared strings only those its cells name are kept.
   TCells cells;
-  QStringList path;
+  TPath path;
   int rowNo = 0, nextRow = 0, nextCol = 0;
   int cellRow = 0, cellCol = 0;
   bool inCell = false, inValue = false;
-  QString type, value;
+  enum class TType { Value, Shared, Inline, Boolean } type = TType::Value;
+  QString value;
   TItemText inlineText;
   QString reason;
   const auto onSheet = [&](QXmlStreamReader& reader) {
     switch (reader.tokenType()) {
       case QXmlStreamReader::StartElement: {
-        const QString name = reader.qualifiedName().toString();
-        path.append(name);
-        const bool inData = path.size() >= 3 && path[1] == QLatin1String("sheetData");
-        if (inData && path.size() == 3 && name == QLatin1String("row")) {
+        const TPart part = PartOf(reader.qualifiedName());
+        path.append(part);
+        const qsizetype depth = path.size();
+        if (depth < 3 || path[1] != TPart::SheetData) break;
+        if (depth == 3 && part == TPart::Row) {
           rowNo = nextRow;
           bool ok = false;
           if (const int r = reader.attributes().value(QLatin1String("r")).toInt(&ok); ok && r >= 1 && r <= kMaxRows)
             rowNo = r - 1;
           nextCol = 0;
-        } else if (inData && path.size() == 4 && path[2] == QLatin1String("row") && name == QLatin1String("c")) {
+        } else if (depth == 4 && part == TPart::C && path[2] == TPart::Row) {
           const QXmlStreamAttributes attributes = reader.attributes();
           cellRow = rowNo;
           cellCol = nextCol;
           inCell = !attributes.hasAttribute(QLatin1String("r")) ||
-                   CellPosition(attributes.value(QLatin1String("r")).toString(), cellRow, cellCol);
+                   CellPosition(attributes.value(QLatin1String("r")), cellRow, cellCol);
           if (inCell) nextCol = cellCol + 1;
-          type = attributes.value(QLatin1String("t")).toString();
-          value.clear();
-        } else if (inCell && path.size() == 5 && name == QLatin1String("v")) {
+          const QStringView t = attributes.value(QLatin1String("t"));
+          type = t == u"s" ? TType::Shared : t == u"inlineStr" ? TType::Inline : t == u"b" ? TType::Boolean : TType::Value;
+          value.resize(0);
+        } else if (inCell && depth == 5 && part == TPart::V && type != TType::Inline) {
           inValue = true;
-        } else if (inCell && path.size() == 5 && name == QLatin1String("is")) {
+        } else if (inCell && depth == 5 && part == TPart::Is) {
           inlineText.Begin(5);
         }
         break;
@@ -348,24 +373,17 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
           inValue = false;
         } else if (depth == 5 && inlineText.Active()) {
           const QString text = inlineText.End();
-          if (type == QLatin1String("inlineStr")) value = text;
+          if (type == TType::Inline) value = text;
         } else if (depth == 4 && inCell) {
           inCell = false;
-          if (type == QLatin1String("s")) {
+          if (type == TType::Shared) {
             bool isIndex = false;
             const int index = value.toInt(&isIndex);
-            if (isIndex && index >= 0) return cells.Set(rowNo, cellCol, QString(), index, &reason);
-            return true;
+            return !isIndex || index < 0 || cells.Set(rowNo, cellCol, QString(), index, &reason);
           }
-          QString text;
-          if (type == QLatin1String("inlineStr"))
-            text = value;
-          else if (type == QLatin1String("b"))
-            text = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-          else
-            text = value;
-          if (!text.isEmpty()) return cells.Set(rowNo, cellCol, text, &reason);
-        } else if (depth == 3 && path.size() == 2 && path[1] == QLatin1String("sheetData")) {
+          if (type == TType::Boolean) value = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+          return value.isEmpty() || cells.Set(rowNo, cellCol, value, &reason);
+        } else if (depth == 3 && path.size() == 2 && path[1] == TPart::SheetData) {
           nextRow = rowNo + 1;
         }
         break;
@@ -388,8 +406,8 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
     path.clear();
     const auto onStrings = [&](QXmlStreamReader& reader) {
       if (reader.tokenType() == QXmlStreamReader::StartElement) {
-        path.append(reader.qualifiedName().toString());
-        if (path.size() == 2 && path[1] == QLatin1String("si") && wanted.contains(++item)) itemText.Begin(2);
+        path.append(PartOf(reader.qualifiedName()));
+        if (path.size() == 2 && path[1] == TPart::Si && wanted.contains(++item)) itemText.Begin(2);
       } else if (reader.tokenType() == QXmlStreamReader::EndElement) {
         if (path.size() == 2 && itemText.Active()) shared.insert(item, itemText.End());
         path.removeLast();
