@@ -274,6 +274,15 @@ TEST(SheetReader, ARepeatedCellCountsOnceAndTheSheetIsNeverHeldWhole) {
   ASSERT_TRUE(read) << error.toStdString();
   EXPECT_EQ(rows, (QList<QStringList>{{"7", "inline"}, {"one"}}));
 #endif
+
+  // One value of 8 MiB is no cell: refused with that reason.
+  ASSERT_TRUE(WriteZipFile(path,
+                           {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>", {}, {}},
+                            {"xl/worksheets/sheet1.xml",
+                             "<worksheet><sheetData><row><c><v>" + QByteArray(8 << 20, '7') + "</v></c></row></sheetData></worksheet>", {}, {}}},
+                           TZipLevel::Default));
+  EXPECT_FALSE(ReadWorkbookSheet(path, "S", rows, &error));
+  EXPECT_EQ(error, "the worksheet part holds a cell or tag of more than 4,194,304 bytes, more than a workbook can");
 }
 
 TEST(TemporaryCopy, KeepsTheNameAndLeavesTheOriginalAlone) {

@@ -130,14 +130,14 @@ bool ReadWholePart(const TPartReader& read, const QString& part, QByteArray& byt
 
 // A part pushed through a stream reader piece by piece, each token to the handler, so that only a piece and
 // the token in hand are held. A token that grows past kMaxToken (a cell holds at most 32,767 characters) is
-// damage. The result: ok, not XML, or refused by the handler (its reason set).
-enum class TStreamed { Ok, NotXml, Refused };
+// damage. The result: ok, not XML, such a token, or refused by the handler (its reason set).
+enum class TStreamed { Ok, NotXml, TokenTooLarge, Refused };
 constexpr qsizetype kMaxToken = 4 << 20;
 TStreamed StreamPart(const TPartReader& read, const QString& part, const std::function<bool(QXmlStreamReader&)>& handler) {
   QXmlStreamReader reader;
   reader.setNamespaceProcessing(false);
   qsizetype pending = 0;
-  bool refused = false, broken = false;
+  bool refused = false, broken = false, tooLarge = false;
   const bool complete = read(part, [&](QByteArrayView piece) {
     if (reader.tokenType() == QXmlStreamReader::EndDocument) return true;
     reader.addData(piece.toByteArray());
@@ -145,8 +145,8 @@ TStreamed StreamPart(const TPartReader& read, const QString& part, const std::fu
     for (;;) {
       reader.readNext();
       if (reader.hasError()) {
-        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError || pending > kMaxToken)
-          return !(broken = true);
+        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) return !(broken = true);
+        if (pending > kMaxToken) return !(tooLarge = true);
         return true;  // the token goes on in the next piece
       }
       pending = 0;
@@ -155,6 +155,7 @@ TStreamed StreamPart(const TPartReader& read, const QString& part, const std::fu
     }
   });
   if (refused) return TStreamed::Refused;
+  if (tooLarge) return TStreamed::TokenTooLarge;
   if (!complete || broken || reader.hasError() || reader.tokenType() != QXmlStreamReader::EndDocument)
     return TStreamed::NotXml;
   return TStreamed::Ok;
@@ -395,6 +396,9 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
   switch (StreamPart(read, sheetPart, onSheet)) {
     case TStreamed::Refused: return Fail(error, reason);
     case TStreamed::NotXml: return Fail(error, QStringLiteral("the worksheet part is missing or not XML"));
+    case TStreamed::TokenTooLarge:
+      return Fail(error, QStringLiteral("the worksheet part holds a cell or tag of more than %L1 bytes, more than a "
+                                        "workbook can").arg(kMaxToken));
     case TStreamed::Ok: break;
   }
 
