@@ -29,8 +29,8 @@ TReaderHelperOutcome RunReaderHelper(const QStringList& AArguments, const QByteA
 // (platform/file_reader.h), so that the coverage and the faults of our own code are the target's; the
 // outcome is the one of the run in process, or of the helper when the library failed.
 void RunReaderHelperInProcess(bool AOn);
-// Whether a sanitizer report (the helper's standard error) places its fault in a shared library of the
-// system rather than in our code: its first stack frame outside the sanitizer's own interceptors.
+// Whether a sanitizer report (the helper's standard error) places its fault in libmdb or libfreexl, the
+// libraries the helper is there for: its first stack frame past the sanitizer's interceptors and the C runtime.
 bool SanitizerFaultInLibrary(const QByteArray& AReport);
 
 }  // namespace Platform
