@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/reader_fuzz_setup.h"
 #include "platform/office/sheet_reader.h"
 #include "platform/reader_helper.h"
 
@@ -25,7 +26,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QTemporaryDir work(QDir("/dev/shm").exists() ? "/dev/shm/xls-road-fuzz-XXXXXX" : QString());
   gFile = work.filePath("input.xls");
   Platform::RunReaderHelperInProcess(true);
-  return Platform::ReaderHelperProgram().isEmpty() ? 1 : 0;
+  if (Platform::ReaderHelperProgram().isEmpty()) reader_fuzz::SetUpFailed("kestrane_file_reader is not beside the target");
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
