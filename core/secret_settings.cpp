@@ -17,17 +17,19 @@ bool IsScrambledLegacy(const QString& name) {
 
 QString ReadSecret(TRegistry& reg, const QString& name, const QString& defaultValue) {
   QString value;
-  if (UnprotectString(SecretName(name), value)) return value;
+  // A value in the settings was put there after the secret was stored (by hand, or by an earlier
+  // version), so it is the newest: it replaces the stored one, and its plain copy goes once that is done.
   if (reg.ValueExists(name)) {
     const QString stored = reg.ReadString(name);
     value = IsScrambledLegacy(name) ? EnDeCrypt(stored) : stored;
     if (ProtectString(SecretName(name), value)) reg.DeleteValue(name);
     return value.isEmpty() ? defaultValue : value;
   }
+  if (UnprotectString(SecretName(name), value)) return value;
   return defaultValue;
 }
 
 void WriteSecret(TRegistry& reg, const QString& name, const QString& value) {
-  ProtectString(SecretName(name), value);
-  if (reg.ValueExists(name)) reg.DeleteValue(name);
+  // A plain copy goes only once the secret store holds the value.
+  if (ProtectString(SecretName(name), value) && reg.ValueExists(name)) reg.DeleteValue(name);
 }

@@ -5,8 +5,9 @@
 
 class TRegistry;
 
-// From the secret store; else a value an earlier version left in the settings (plain, or scrambled for
-// the names it scrambled), which moves into the secret store at once; else the default.
+// A value found in the settings (written there by hand, or by an earlier version: plain, or scrambled for
+// the names it scrambled) is the newest: it moves into the secret store at once, replacing what was there;
+// else the secret store's value; else the default.
 QString ReadSecret(TRegistry& reg, const QString& name, const QString& defaultValue = QString());
-// Into the secret store; a plain copy left in the settings goes.
+// Into the secret store; a plain copy left in the settings goes once the store holds the value.
 void WriteSecret(TRegistry& reg, const QString& name, const QString& value);

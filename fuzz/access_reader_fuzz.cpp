@@ -1,11 +1,19 @@
 // The Access (version-8) read layer over any bytes: opened from memory, every user table read whole and
-// sorted by its first column. Any input gives tables or a refusal, never a crash.
+// sorted by its first column. Any input gives tables or a refusal, never a crash. The helper program reads
+// it and then, unless libmdb itself failed there, this process too, so that coverage and faults of our
+// code reach the fuzzer.
 #include <cstddef>
 #include <cstdint>
 
 #include <QByteArray>
 
 #include "platform/access_database.h"
+#include "platform/reader_helper.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  Platform::RunReaderHelperInProcess(true);
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   TAccessDatabase db;

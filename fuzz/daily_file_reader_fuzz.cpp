@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const QString source = SourceTreeFile("testdata/daily/published");
   QDir().mkpath(work.filePath("published"));
   for (const QString& name : QDir(source).entryList(QDir::Files))
-    if (!QFile::copy(source + "/" + name, work.filePath("published/" + name))) return 1;
+    if (!QFile::copy(source + "/" + name, work.filePath("published/" + name)))
+      reader_fuzz::SetUpFailed("the published test data were not found (testdata/daily/published)");
   RegCore = new TRegCore;
   RegCore->fDOTimetableArchiveFolder = work.filePath("published");
   RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));

@@ -1,8 +1,7 @@
 // The import sources over any bytes. The first byte picks the reader: delimited text (with the
 // delimiter and header choice of the data-format page) or the parts of an .xlsx workbook (workbook,
 // shared strings and sheet, split at NUL bytes). Any input gives a table or a refusal, never a crash.
-// The .xls reader is left out: libfreexl 1.0.6 itself reads past a stack buffer (in its iconv call
-// inside freexl_open) on a malformed workbook, within seconds of fuzzing, and that is not ours to mend.
+// The .xls road (libfreexl, read in the helper program) has a target of its own, xls_road_fuzz.
 #include <cstddef>
 #include <cstdint>
 

@@ -37,11 +37,11 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const QString source = SourceTreeFile("testdata/daily");
   const QString open = work.filePath("sample.dof9");
   if (!CopyFolder(source + "/published", work.filePath("published")) || !QFile::copy(source + "/sample.dof9", open))
-    return 1;
+    reader_fuzz::SetUpFailed("the daily test data were not found (testdata/daily)");
   RegCore = new TRegCore;
   RegCore->fDOTimetableArchiveFolder = work.filePath("published");
   RegCore->fDOCurrentDate = QDateTime(QDate(2026, 1, 5), QTime(0, 0));
-  if (!TReadDOControl::ReadData(open, 0)) return 1;
+  if (!TReadDOControl::ReadData(open, 0)) reader_fuzz::SetUpFailed("testdata/daily/sample.dof9 did not open");
   gLinked = work.filePath("linked.dof9");
   gLink = new TFileUsedDO(gLinked, QString(), QStringLiteral("T"), 0, 2958465, 1);  // every date
   FileUsedDOList->Add(gLink);

@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   gFolder = work.path();
   const QString source = SourceTreeFile("testdata/viewer9");
   for (const char* name : {"TimetableDays.xml", "251220090000_260105_sample.ptf9"})
-    if (!QFile::copy(source + "/" + name, gFolder + "/" + name)) return 1;
+    if (!QFile::copy(source + "/" + name, gFolder + "/" + name))
+      reader_fuzz::SetUpFailed("the viewer test data were not found (testdata/viewer9)");
   // Monday 5 January 2026, the sample's own day.
   ViewerClockQV() = [] { return 46027; };
   return 0;

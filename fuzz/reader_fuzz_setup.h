@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,6 +36,13 @@ inline QTemporaryDir& Start(int* argc, char*** argv, const QString& AName, TModu
   Project = new TProject;
   Project->SetModule(AModule);
   return work;
+}
+
+// Ends the run when its set-up failed: libFuzzer takes no notice of what LLVMFuzzerInitialize returns, and
+// would fuzz a target that reads nothing.
+[[noreturn]] inline void SetUpFailed(const char* AWhat) {
+  std::fprintf(stderr, "fuzz target set-up failed: %s\n", AWhat);
+  std::exit(1);
 }
 
 // False where the input could not be written: the run is then skipped.

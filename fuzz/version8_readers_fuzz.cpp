@@ -1,6 +1,7 @@
 // The version-8 timetable and options readers over any bytes: written as a ".tdfx" and read into a fresh
 // timetable model, then as a ".sofx" into a fresh options model. Any input gives a model or a refusal,
-// never a crash.
+// never a crash. The helper program reads each file and then, unless libmdb itself failed there, this
+// process too, so that coverage and faults of our code reach the fuzzer.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -15,6 +16,7 @@
 #include "files/version8/read_td_v8.h"
 #include "options/model/objects_so.h"
 #include "platform/modal_service.h"
+#include "platform/reader_helper.h"
 #include "timetable/model/objects_td.h"
 
 namespace {
@@ -45,6 +47,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   ModalService::SetResponder(&responder);
   ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
   Project = new TProject;
+  Platform::RunReaderHelperInProcess(true);
   return 0;
 }
 

@@ -1,6 +1,6 @@
-// The .xls road of the imports over any bytes: the workbook is written as a file and read through the
-// helper program, names and then the first sheet, as the import does. libfreexl runs in the helper; a
-// workbook that crashes it or takes too long is a failed read here, never a crash of this process.
+// The .xls road of the imports over any bytes: the workbook is written as a file and read, names and then
+// the first sheet, as the import does, through the helper program and then, unless libfreexl itself failed
+// there, in this process too, so that coverage and faults of our code reach the fuzzer.
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "fuzz/reader_fuzz_setup.h"
 #include "platform/office/sheet_reader.h"
 #include "platform/reader_helper.h"
 
@@ -17,11 +18,16 @@ QString gFile;
 
 }  // namespace
 
+// libfreexl's own read past its buffer, met in process where the helper did not meet it (xls_road_fuzz.supp).
+extern "C" const char* __asan_default_options() { return "suppressions=" KESTRANE_FUZZ_SOURCE_DIR "/xls_road_fuzz.supp"; }
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static QCoreApplication app(*argc, *argv);
   static QTemporaryDir work(QDir("/dev/shm").exists() ? "/dev/shm/xls-road-fuzz-XXXXXX" : QString());
   gFile = work.filePath("input.xls");
-  return Platform::ReaderHelperProgram().isEmpty() ? 1 : 0;
+  Platform::RunReaderHelperInProcess(true);
+  if (Platform::ReaderHelperProgram().isEmpty()) reader_fuzz::SetUpFailed("kestrane_file_reader is not beside the target");
+  return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

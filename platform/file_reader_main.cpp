@@ -6,8 +6,7 @@
 #include <QStringList>
 #include <cstdio>
 
-#include "platform/access_database.h"
-#include "platform/office/sheet_reader.h"
+#include "platform/file_reader.h"
 
 namespace {
 
@@ -22,24 +21,15 @@ bool WriteAll(const QByteArray& bytes) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   const QStringList arguments = app.arguments().mid(1);
-  bool ok = false;
-  QByteArray bytes;
-  if (arguments.size() == 2 && arguments[0] == QLatin1String("access")) {
-    if (arguments[1] == QLatin1String("-")) {
-      QFile in;
-      if (!in.open(stdin, QIODevice::ReadOnly)) return 2;
-      QByteArray data = in.readAll();
-      bytes = ReadAccessDatabaseForHelper(QString(), &data, &ok);
-    } else {
-      bytes = ReadAccessDatabaseForHelper(arguments[1], nullptr, &ok);
-    }
-    if (!ok) return 1;
-  } else if ((arguments.size() == 2 || arguments.size() == 3) && arguments[0] == QLatin1String("xls")) {
-    const QString sheet = arguments.value(2);
-    bytes = Platform::ReadXlsForHelper(arguments[1], arguments.size() == 3 ? &sheet : nullptr, &ok);
-  } else {
-    std::fputs("usage: kestrane_file_reader access <path>|- | xls <path> [<sheet>]\n", stderr);
-    return 2;
+  QByteArray input;
+  if (arguments.size() == 2 && arguments[0] == QLatin1String("access") && arguments[1] == QLatin1String("-")) {
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) return 2;
+    input = in.readAll();
   }
+  QByteArray bytes;
+  const int code = Platform::RunFileReader(arguments, input, bytes);
+  if (code == 2) std::fputs("usage: kestrane_file_reader access <path>|- | xls <path> [<sheet>]\n", stderr);
+  if (code != 0) return code;
   return WriteAll(bytes) ? 0 : 3;
 }

@@ -24,4 +24,13 @@ struct TReaderHelperOutcome {
 TReaderHelperOutcome RunReaderHelper(const QStringList& AArguments, const QByteArray& AInput = QByteArray(),
                                      int ASeconds = kReaderHelperSeconds);
 
+// For the fuzz targets: each read runs in the helper program and then, unless the helper's sanitizer report
+// puts a fault inside a library it contains (libmdb, libfreexl), again in the calling process
+// (platform/file_reader.h), so that the coverage and the faults of our own code are the target's; the
+// outcome is the one of the run in process, or of the helper when the library failed.
+void RunReaderHelperInProcess(bool AOn);
+// Whether a sanitizer report (the helper's standard error) places its fault in libmdb or libfreexl, the
+// libraries the helper is there for: its first stack frame past the sanitizer's interceptors and the C runtime.
+bool SanitizerFaultInLibrary(const QByteArray& AReport);
+
 }  // namespace Platform

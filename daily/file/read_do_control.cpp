@@ -38,6 +38,7 @@
 #include "files/xml/day_list/published_days.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/xml_errors.h"
+#include "platform/system_info.h"
 #include "platform/modal_service.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_name_td.h"
@@ -497,6 +498,15 @@ bool TReadDOControl::ReadCalendarSettings(bool OnlySpareFields) {
                                 : DayNumber(s.CheckedRange(finish, XMLValue::kFirstSerialDay,
                                                            qMin<double>(start + kMaxCalendarDays, XMLValue::kLastSerialDay),
                                                            "FinishDate"));
+    if (end != 0 && end < start) {
+      const auto shown = [](int ADate) { return DateFromDateValue(ADate).toString(Platform::ShortDateFormat()); };
+      EXMLConversionError failure(QStringLiteral("The calendar of this file ends on %1, before it starts on %2 "
+                                                 "(\"FinishDate\" is before \"StartDate\" in \"Settings\"), so it "
+                                                 "has no date to open.")
+                                      .arg(shown(end), shown(start)));
+      failure.SetSourceOffset(s.Node().SourceOffset());
+      throw failure;
+    }
     CalDO->SetStartDate(start);
     CalDO->SetEndDate(end);
     CalDO->SetContinuous(s.Get_Continuous());

@@ -25,6 +25,7 @@
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "files/xml/day_list/published_days.h"
+#include "platform/system_info.h"
 #include "testing/scripted_responder.h"
 #include "testing/source_files.h"
 #include "testing/test_environment.h"
@@ -254,10 +255,12 @@ TEST_F(TReadDOTest, AbsurdRangesAndCountsFailTheReadByName) {
     const char* name;
     QString finish;
     QString families;
-    const char* element;
+    QString element;
   } cases[] = {
       {"finish date", "2147483647", QString(), "\"FinishDate\" of \"Settings\" in \"DailyOrganiserData\" holds 2147483647"},
       {"a year and a day", QString::number(Monday() + 366), QString(), "\"FinishDate\""},
+      {"finish before the start", QString::number(Monday() - 1), QString(),
+       "ends on " + DateFromDateValue(Monday() - 1).toString(Platform::ShortDateFormat()) + ", before it starts on"},
       {"teachers", QString(), day.arg(Monday()).arg(2147483647).arg(0), "\"AddTeachers\" of \"CalendarActivityDay\""},
       {"rooms", QString(), day.arg(Monday()).arg(0).arg(2147483647), "\"AddRooms\" of \"CalendarActivityDay\""},
   };

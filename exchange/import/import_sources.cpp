@@ -224,6 +224,23 @@ private:
   bool fWindows1252 = false;
 };
 
+// The values of the record at APos, counted without making them (a quoted delimiter or line break ends no
+// value); the count stops once past ALimit.
+qint64 RecordValues(const QString& AText, qsizetype APos, QChar ADelimiter, qint64 ALimit) {
+  qint64 values = 1;
+  bool quoted = false;
+  for (qsizetype i = APos; i < AText.size() && values <= ALimit; ++i) {
+    const QChar c = AText[i];
+    if (c == QLatin1Char('"'))
+      quoted = !quoted;
+    else if (!quoted && c == ADelimiter)
+      ++values;
+    else if (!quoted && (c == QLatin1Char('\n') || c == QLatin1Char('\r')))
+      break;
+  }
+  return values;
+}
+
 }  // namespace
 
 bool ForEachDelimitedRecord(const QString& AFileName, QChar ADelimiter,
@@ -242,6 +259,10 @@ bool ForEachDelimitedRecord(const QString& AFileName, QChar ADelimiter,
     while (pos < lines.size()) {
       const int start = pos;
       QString reason;
+      // A record of more values than any import holds is refused before its values are made.
+      if (RecordValues(lines, pos, ADelimiter, kImportMaxValues) > kImportMaxValues)
+        return Failed(AError, QStringLiteral("a record holds more than %L1 values, more than can be imported")
+                                  .arg(kImportMaxValues));
       if (!CsvReadRecord(lines, pos, ADelimiter, fields, &reason)) {
         if (last) return Failed(AError, reason);
         pos = start;  // a quoted line break: the record goes on in the next piece

@@ -152,6 +152,18 @@ TEST_F(ImportSources, DelimitedFilesAreStreamedAndATooLargeOneIsRefused) {
   EXPECT_TRUE(Responder().LastText().startsWith("The program was unable to connect with the import file or the file "
                                                 "was empty.\rThe file holds more than 10,000,000 values"))
       << Responder().LastText().toStdString();
+
+  // One line of ten million commas: refused before its values are made, whichever road reads it.
+  const QString commas = Write(fFolder, "commas.csv", QByteArray(10'000'000, ',') + "\n");
+  EXPECT_FALSE(ReadDelimitedFile(commas, QLatin1Char(','), false, table, &error));
+  EXPECT_EQ(error, "a record holds more than 10,000,000 values, more than can be imported");
+  int visited = 0;
+  EXPECT_FALSE(ForEachDelimitedRecord(commas, QLatin1Char(','), [&](const QStringList&) { return ++visited > 0; }, &error));
+  EXPECT_EQ(visited, 0);
+  // Quoted commas are in a value, not between values.
+  const QString quoted = Write(fFolder, "quoted.csv", "\"" + QByteArray(10'000'000, ',') + "\",b\n");
+  ASSERT_TRUE(ReadDelimitedFile(quoted, QLatin1Char(','), false, table, &error)) << error.toStdString();
+  EXPECT_EQ(Column(*table, 1), QStringList{"b"});
 }
 
 TEST_F(ImportSources, ATextFileNameOfMoreThanSixtyFourCharactersIsRefused) {

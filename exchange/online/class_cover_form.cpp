@@ -34,6 +34,13 @@ std::optional<TClassCoverSite>& SiteOverride() {
 
 QString Encoded(const QString& AValue) { return QString::fromLatin1(QUrl::toPercentEncoding(AValue)); }
 
+// The link carries the token, so it goes only to an https page with a host.
+bool IsHttpsAddress(const QString& AAddress) {
+  const QUrl address(AAddress.trimmed(), QUrl::StrictMode);
+  return address.isValid() && address.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+         !address.host().isEmpty() && address.userInfo().isEmpty() && !address.hasQuery() && !address.hasFragment();
+}
+
 }  // namespace
 
 TClassCoverF::TClassCoverF(QWidget* AParent) : QDialog(AParent) {
@@ -115,8 +122,8 @@ QString GenerateKey() { return QUuid::createUuid().toString(QUuid::Id128).toUppe
 
 QString ClassCoverLink(const QString& AUserName, int ABookingNumber) {
   const TClassCoverSite site = ClassCoverSite();
-  if (site.Address.isEmpty() || site.SharedSecret.isEmpty()) return QString();
-  QString address = site.Address;
+  if (site.Address.isEmpty() || site.SharedSecret.isEmpty() || !IsHttpsAddress(site.Address)) return QString();
+  QString address = site.Address.trimmed();
   while (address.endsWith(QLatin1Char('/'))) address.chop(1);
   const QString token = MD5(site.SharedSecret + AUserName);
   const QString reference = QStringLiteral("MyTestRef") + QString::number(ABookingNumber);
@@ -141,6 +148,12 @@ void InitialForm() {
   const TClassCoverSite site = ClassCoverSite();
   if (site.Address.isEmpty() || site.SharedSecret.isEmpty()) {
     ShowInfo(QStringLiteral("No address or shared secret for ClassCover is set in Installation.ini."));
+    return;
+  }
+  if (!IsHttpsAddress(site.Address)) {
+    ShowInfo(QStringLiteral("The ClassCover address \"%1\" in Installation.ini is not an https address, so the "
+                            "page was not opened. Change \"ClassCover Address\" to an https address.")
+                 .arg(QUrl(site.Address.trimmed()).toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery)));
     return;
   }
   int booking = reg->fClassCoverBookingRef + 1;

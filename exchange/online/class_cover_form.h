@@ -50,7 +50,8 @@ void ShowClassCoverForm();
 void InitialForm();
 QString MD5(const QString& AText);  // lower-case hexadecimal
 QString GenerateKey();              // a new GUID as 32 upper-case hexadecimal digits
-// The booking page link for the user name and booking number; empty without the site settings.
+// The booking page link for the user name and booking number; empty without the site settings or when
+// the address is not an https one.
 QString ClassCoverLink(const QString& AUserName, int ABookingNumber);
 
 // Binds the header's "Open ClassCover" label to ShowClassCoverForm.

@@ -98,6 +98,26 @@ TEST_F(ClassCoverTest, TheTokenDependsOnTheNameAloneAndValuesAreEncoded) {
   EXPECT_EQ(RegD()->fClassCoverBookingRef, 7);
 }
 
+// The link carries the token: only an https address gets it; any other is named and nothing opens.
+TEST_F(ClassCoverTest, TheTokenGoesOnlyToAnHttpsPage) {
+  for (const char* address : {"http://book.classcover.example", "ftp://book.classcover.example",
+                              "file:///tmp/page", "book.classcover.example", "javascript:alert(1)",
+                              "https://user@book.classcover.example", "https://book.classcover.example/?x=1"}) {
+    SCOPED_TRACE(address);
+    OverrideClassCoverSite(TClassCoverSite{address, kSecret});
+    EXPECT_TRUE(ClassCoverLink("c@x.example", 1).isEmpty());
+    Responder().Answer(mrOk);
+    ShowClassCoverForm();
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(Responder().LastText().contains("is not an https address")) << Responder().LastText().toStdString();
+    EXPECT_EQ(RegD()->fClassCoverBookingRef, 7);
+  }
+  OverrideClassCoverSite(TClassCoverSite{" HTTPS://book.classcover.example ", kSecret});
+  ShowClassCoverForm();
+  ASSERT_EQ(opened.size(), 1);
+  EXPECT_TRUE(opened[0].startsWith("HTTPS://book.classcover.example/frames/?email=")) << opened[0].toStdString();
+}
+
 TEST_F(ClassCoverTest, WithoutANameTheFormAsksForItThenOpensThePage) {
   RegD()->fClassCoverUsername.clear();
   RegD()->fClassCoverAccessKey.clear();

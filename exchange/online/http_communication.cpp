@@ -2,12 +2,16 @@
 
 #include <QAuthenticator>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QRegularExpression>
 #include <QSet>
 #include <QUrl>
+#include <QUrlQuery>
 #include <exception>
 
 #include "core/developer_mode.h"
@@ -27,6 +31,41 @@ void WarnOnceWithoutTls(const QUrl& AUrl) {
   if (warned.contains(host)) return;
   warned.insert(host);
   qWarning("Online requests to %s are sent without TLS.", qPrintable(host));
+}
+
+bool IsSecretName(const QString& AName) {
+  static const QRegularExpression secret(QStringLiteral("password|secret|token|systemguid"),
+                                         QRegularExpression::CaseInsensitiveOption);
+  return AName.contains(secret);
+}
+
+bool JsonCarriesSecret(const QJsonValue& AValue) {
+  if (AValue.isArray()) {
+    for (const QJsonValue& item : AValue.toArray())
+      if (JsonCarriesSecret(item)) return true;
+  } else if (AValue.isObject()) {
+    const QJsonObject object = AValue.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+      const QJsonValue value = it.value();
+      const bool filled = !(value.isNull() || value.isUndefined() || (value.isString() && value.toString().isEmpty()));
+      if ((IsSecretName(it.key()) && filled) || JsonCarriesSecret(value)) return true;
+    }
+  }
+  return false;
+}
+
+// Whether the request itself carries a password or token: in the Authorization header, in the address (its
+// user information or a query value) or in the body (a JSON value under a secret's name; any other body
+// that mentions one).
+bool RequestCarriesSecret(const QUrl& AUrl, bool ACredentials, const QString& ABody) {
+  if (ACredentials || !AUrl.password().isEmpty()) return true;
+  for (const auto& item : QUrlQuery(AUrl).queryItems(QUrl::FullyDecoded))
+    if (IsSecretName(item.first) && !item.second.isEmpty()) return true;
+  if (ABody.isEmpty()) return false;
+  QJsonParseError error;
+  const QJsonDocument document = QJsonDocument::fromJson(ABody.toUtf8(), &error);
+  if (error.error != QJsonParseError::NoError) return IsSecretName(ABody);
+  return JsonCarriesSecret(document.isArray() ? QJsonValue(document.array()) : QJsonValue(document.object()));
 }
 
 QString BodyPart(const QString& ABody) {
@@ -119,7 +158,7 @@ bool THTTPCommunication::SendRequest(const QString& AMethod, const QString& AUrl
       return false;
     }
     const bool credentials = !AUserName.isEmpty() && !APassword.isEmpty();
-    if (credentials && !Platform::MayCarrySecret(url)) {
+    if (RequestCarriesSecret(url, credentials, ABody) && !Platform::MayCarrySecret(url)) {
       fError = Platform::PlainHttpSecretRefusal(url, fAddressSetting);
       return false;
     }

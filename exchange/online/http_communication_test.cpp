@@ -216,6 +216,33 @@ TEST_F(HttpCommunication, CredentialsNeverGoOverPlainHttpToAnotherComputer) {
   EXPECT_FALSE(remote.SendRequest("GET", "/api/ok", "", "", ""));  // no secret: tried, and fails on the name
   EXPECT_FALSE(remote.Error().startsWith("The password or token was not sent")) << remote.Error().toStdString();
 
+  // The request itself is looked at, not only the header pair: a secret in the body or the address counts.
+  struct Case {
+    const char* url;
+    const char* body;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"/api/ok", R"({"Username":"Ann","Password":"pw","SystemGuid":""})", true},
+      {"/api/ok", R"([{"Nested":{"sessionToken":"t0k"}}])", true},
+      {"/api/ok", R"({"Pass\u0077ord":"pw"})", true},
+      {"/api/ok", "password=pw", true},
+      {"/api/ok?access_token=t0k", "", true},
+      {"/api/ok?a=1", R"({"Username":"Ann","Password":"","Note":"my password"})", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.url) + " " + c.body);
+    EXPECT_FALSE(remote.SendRequest("POST", c.url, "", "", c.body));
+    EXPECT_EQ(remote.Error().startsWith("The password or token was not sent"), c.refused)
+        << remote.Error().toStdString();
+  }
+  THTTPCommunication userInfo;
+  userInfo.fPlatformUrl = "http://ann:pw@store.example.invalid";
+  EXPECT_FALSE(userInfo.SendRequest("GET", "/api/ok", "", "", ""));
+  EXPECT_TRUE(userInfo.Error().startsWith("The password or token was not sent")) << userInfo.Error().toStdString();
+  server.On("POST", "/api/in", 200, "{}");
+  EXPECT_TRUE(http.SendRequest("POST", "/api/in", "", "", R"({"Password":"pw"})"));  // loopback
+
   server.On("POST", "/api/ok", 200, R"({"Response":0})");
   ASSERT_TRUE(http.SendRequest("POST", "/api/ok", "Ann", "PassWord", "{}")) << http.Error().toStdString();  // loopback
   EXPECT_EQ(http.GetAuthorization("Ann", "PassWord"), "Basic " + QByteArray("ann:password").toBase64());

@@ -107,6 +107,19 @@ TEST_F(DataStore, SignInSendsTheCredentialsAndReadsTheResponseCode) {
   EXPECT_EQ(server.Requests.last().Header("Authorization"), BasicOf("tok", "sec"));
 }
 
+// Without the installation's token and secret no Authorization header goes, yet the body carries the
+// password: it is not sent over plain http to another computer.
+TEST_F(DataStore, TheSignInNeverSendsThePasswordOverPlainHttpToAnotherComputer) {
+  reg.fZORSystemToken.clear();
+  reg.fZORSystemSecret.clear();
+  reg.fZORPath = "http://store.example.invalid";
+  TTimetableDataStore remote;
+  EXPECT_FALSE(remote.DoAuthenticate("Ann", "Pass"));
+  EXPECT_TRUE(remote.fErrorMessage.startsWith("The password or token was not sent: the address "
+                                              "\"http://store.example.invalid/api/Authentication/AuthenticateUser\""))
+      << remote.fErrorMessage.toStdString();
+}
+
 TEST_F(DataStore, AFailedSignInReportsTheHttpErrorNeverAnEarlierStatus) {
   server.On("POST", kSignIn, 500, R"({"ErrorMessage":"Store is down"})");
   EXPECT_FALSE(store->DoAuthenticate("Ann", "Pass"));

@@ -6,7 +6,10 @@
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <thread>
 #include <pugixml.hpp>
 
 #include "platform/office/print_surface.h"
@@ -19,8 +22,52 @@
 #include "testing/rendered_pages.h"
 #include "testing/test_environment.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRANE_TEST_HEAP 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+#if !defined(KESTRANE_TEST_HEAP)
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace Platform {
 namespace {
+
+// The most memory that the call holds at once beyond what was held before it, in MiB: the heap sampled
+// while it runs under the address sanitizer, else the peak resident size of a child process that runs it.
+qint64 PeakMiBOf(const std::function<void()>& call) {
+#if defined(KESTRANE_TEST_HEAP)
+  const qint64 before = qint64(__sanitizer_get_current_allocated_bytes());
+  std::atomic<bool> done{false};
+  std::atomic<qint64> peak{0};
+  std::thread sampler([&] {
+    while (!done) {
+      peak = std::max<qint64>(peak, qint64(__sanitizer_get_current_allocated_bytes()) - before);
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+  });
+  call();
+  done = true;
+  sampler.join();
+  return peak >> 20;
+#else
+  const pid_t child = fork();
+  if (child == 0) {
+    rusage start{}, end{};
+    getrusage(RUSAGE_SELF, &start);
+    call();
+    getrusage(RUSAGE_SELF, &end);
+    _exit(int(std::min<long>(250, (end.ru_maxrss - start.ru_maxrss) >> 10)));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : 999;
+#endif
+}
 
 TEST(SheetNames, ColumnLettersRunToTheLastColumn) {
   const std::pair<int, const char*> cases[] = {{-3, "A"},    {0, "A"},      {1, "A"},      {26, "Z"},
@@ -174,6 +221,71 @@ TEST(SheetReader, FarCellsAreSparseAndAnUnholdableSheetIsRefused) {
   EXPECT_FALSE(ReadXlsxEntries(entries, "S", names, &rows, &error));
   EXPECT_EQ(error, "the worksheet is too large to import (1,000 rows by 16,384 columns, more than 10,000,000 cells)");
   EXPECT_TRUE(rows.isEmpty());
+}
+
+// One entry is unpacked a piece at a time and checked against its size header like the whole read.
+TEST(ZipReader, AnEntryIsReadInPieces) {
+  QByteArray contents;
+  for (int i = 0; i < 40000; ++i) contents += QByteArray::number(i * 7919 % 100003) + ',';
+  QByteArray zip = ZipPackage({{"a.txt", contents, {}, {}}, {"b.txt", "bee", {}, {}}}, TZipLevel::Default);
+  QStringList names;
+  ASSERT_TRUE(ZipEntryNames(zip, names));
+  EXPECT_EQ(names, (QStringList{"a.txt", "b.txt"}));
+  QByteArray read;
+  qsizetype largest = 0;
+  const auto sink = [&](QByteArrayView piece) {
+    read.append(piece);
+    largest = std::max(largest, piece.size());
+    return true;
+  };
+  ASSERT_TRUE(ReadZipEntryInPieces(zip, "a.txt", sink));
+  EXPECT_EQ(read, contents);
+  EXPECT_LE(largest, 64 << 10);
+  EXPECT_FALSE(ReadZipEntryInPieces(zip, "c.txt", sink));
+  EXPECT_FALSE(ReadZipEntryInPieces(zip, "a.txt", [](QByteArrayView) { return false; }));
+  // A size header that differs from what the entry unpacks to is damage.
+  const qsizetype central = zip.indexOf(QByteArray("PK\x01\x02", 4));
+  ASSERT_GT(central, 0);
+  zip[central + 24] = char(quint8(zip[central + 24]) ^ 1);
+  EXPECT_FALSE(ReadZipEntryInPieces(zip, "a.txt", [](QByteArrayView) { return true; }));
+}
+
+// A small workbook whose sheet repeats one cell millions of times unpacks to many megabytes of XML; it is
+// read a piece at a time and the repeated cell counts once, so memory follows the cells the sheet has.
+TEST(SheetReader, ARepeatedCellCountsOnceAndTheSheetIsNeverHeldWhole) {
+  QByteArray data = "<worksheet><sheetData><row r=\"1\">";
+  const QByteArray repeated = "<c r=\"A1\" t=\"s\"><v>0</v></c>";
+  data.reserve(repeated.size() * 300'000 + 200);
+  for (int i = 0; i < 300'000; ++i) data += repeated;
+  data += "<c r=\"B1\" t=\"inlineStr\"><is><r><t>in</t></r><rPh><t>x</t></rPh><t>line</t></is></c>"
+          "<c r=\"A1\"><v>7</v></c></row><row><c t=\"s\"><v>1</v></c></row></sheetData></worksheet>";
+  const QString path = TestEnvironment::NewTempFolder() + "/repeated.xlsx";
+  ASSERT_TRUE(WriteZipFile(path,
+                           {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>", {}, {}},
+                            {"xl/sharedStrings.xml", "<sst><si><t>zero</t></si><si><r><t>o</t></r><r><t>ne</t></r></si></sst>", {}, {}},
+                            {"xl/worksheets/sheet1.xml", data, {}, {}}},
+                           TZipLevel::Default));
+  data.clear();
+  data.squeeze();
+  EXPECT_LT(QFileInfo(path).size(), 1 << 20);
+  QList<QStringList> rows;
+  QString error;
+  bool read = false;
+  const qint64 peak = PeakMiBOf([&] { read = ReadWorkbookSheet(path, "S", rows, &error); });
+  EXPECT_LT(peak, 4) << "MiB held at once for a sheet of about 8 MiB";
+#if defined(KESTRANE_TEST_HEAP)
+  ASSERT_TRUE(read) << error.toStdString();
+  EXPECT_EQ(rows, (QList<QStringList>{{"7", "inline"}, {"one"}}));
+#endif
+
+  // One value of 8 MiB is no cell: refused with that reason.
+  ASSERT_TRUE(WriteZipFile(path,
+                           {{"xl/workbook.xml", "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>", {}, {}},
+                            {"xl/worksheets/sheet1.xml",
+                             "<worksheet><sheetData><row><c><v>" + QByteArray(8 << 20, '7') + "</v></c></row></sheetData></worksheet>", {}, {}}},
+                           TZipLevel::Default));
+  EXPECT_FALSE(ReadWorkbookSheet(path, "S", rows, &error));
+  EXPECT_EQ(error, "the worksheet part holds a cell or tag of more than 4,194,304 bytes, more than a workbook can");
 }
 
 TEST(TemporaryCopy, KeepsTheNameAndLeavesTheOriginalAlone) {

@@ -3,6 +3,13 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+#include <functional>
+#include <new>
+#include <utility>
 #include <freexl.h>
 
 #include "platform/client_data_set.h"
@@ -26,7 +33,7 @@ bool Fail(QString* error, const QString& reason) {
 bool IsXls(const QString& path) { return Platform::FileHasExtension(path, {".xls"}); }
 
 // "C12" gives column 2 and row 11 (0-based); false for a malformed reference.
-bool CellPosition(const QString& ref, int& row, int& col) {
+bool CellPosition(QStringView ref, int& row, int& col) {
   int i = 0;
   col = 0;
   while (i < ref.size() && ref[i].isLetter()) {
@@ -42,54 +49,163 @@ bool CellPosition(const QString& ref, int& row, int& col) {
   return true;
 }
 
-// Text of <t> children, directly or inside rich-text runs; phonetic runs are left out.
-QString StringItemText(const TXMLNode& item) {
-  QString text;
-  for (TXMLNode child = item.FirstChild(); child; child = child.NextSibling()) {
-    const QString name = child.NodeName();
-    if (name == QLatin1String("t"))
-      text += child.Text();
-    else if (name == QLatin1String("r"))
-      text += child.ChildText("t");
-  }
-  return text;
-}
-
 QString ResolveTarget(const QString& target) {
   if (target.startsWith(QLatin1Char('/'))) return target.mid(1);
   return QStringLiteral("xl/") + target;
 }
 
-// The cells of a worksheet as they are read: only those with a value, so that a stray cell far down or far
-// right costs nothing until the rows are made, and a sheet whose rows would not fit is refused first.
+// The cells of a worksheet as they are read: only those with a value, each position once (a cell given again
+// replaces the earlier one), so that a stray cell far down or far right, or the same cell repeated, costs
+// nothing until the rows are made, and a sheet whose rows would not fit is refused first.
 class TCells {
 public:
-  void Set(int row, int col, const QString& text) {
-    fCells.append({row, col, text});
-    fRows = qMax(fRows, qint64(row) + 1);
-    fColumns = qMax(fColumns, qint64(col) + 1);
+  // False, with the reason, once the sheet has more cells than an import can hold.
+  bool Set(int row, int col, const QString& text, int shared, QString* error) {
+    fCells.insert(Key(row, col), TCell{text, shared});
+    if (fCells.size() > kTableMaxValues)
+      return Fail(error, QStringLiteral("the worksheet is too large to import (more than %L1 cells)").arg(kTableMaxValues));
+    return true;
   }
-  bool ToRows(QList<QStringList>& rows, QString* error) const {
-    if (fRows * fColumns > kTableMaxValues)
+  bool Set(int row, int col, const QString& text, QString* error) { return Set(row, col, text, -1, error); }
+  // The shared strings the cells name.
+  QSet<int> SharedIndexes() const {
+    QSet<int> indexes;
+    for (const TCell& cell : fCells)
+      if (cell.shared >= 0) indexes.insert(cell.shared);
+    return indexes;
+  }
+  bool ToRows(QList<QStringList>& rows, const QHash<int, QString>& shared, QString* error) const {
+    qint64 nRows = 0, nColumns = 0;
+    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
+      if (Text(it.value(), shared).isEmpty()) continue;
+      nRows = qMax(nRows, qint64(it.key() >> 32) + 1);
+      nColumns = qMax(nColumns, qint64(it.key() & 0xFFFFFFFF) + 1);
+    }
+    if (nRows * nColumns > kTableMaxValues)
       return Fail(error, QStringLiteral("the worksheet is too large to import (%L1 rows by %L2 columns, more than %L3 "
-                                        "cells)").arg(fRows).arg(fColumns).arg(kTableMaxValues));
+                                        "cells)").arg(nRows).arg(nColumns).arg(kTableMaxValues));
     rows.clear();
-    rows.resize(fRows);
-    for (const TCell& cell : fCells) {
-      QStringList& cells = rows[cell.row];
-      while (cells.size() <= cell.col) cells.append(QString());
-      cells[cell.col] = cell.text;
+    rows.resize(nRows);
+    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
+      const QString text = Text(it.value(), shared);
+      if (text.isEmpty()) continue;
+      QStringList& cells = rows[int(it.key() >> 32)];
+      const int col = int(it.key() & 0xFFFFFFFF);
+      while (cells.size() <= col) cells.append(QString());
+      cells[col] = text;
     }
     return true;
   }
+  bool ToRows(QList<QStringList>& rows, QString* error) const { return ToRows(rows, {}, error); }
 
 private:
   struct TCell {
-    int row, col;
     QString text;
+    int shared = -1;  // the shared string's index, for a cell that names one
   };
-  QList<TCell> fCells;
-  qint64 fRows = 0, fColumns = 0;
+  static quint64 Key(int row, int col) { return quint64(quint32(row)) << 32 | quint32(col); }
+  static QString Text(const TCell& cell, const QHash<int, QString>& shared) {
+    return cell.shared >= 0 ? shared.value(cell.shared) : cell.text;
+  }
+  QHash<quint64, TCell> fCells;
+};
+
+// One part of the workbook's archive, handed over a piece at a time; false when it is missing or damaged.
+using TPartReader = std::function<bool(const QString& part, const std::function<bool(QByteArrayView)>& sink)>;
+
+// A part read whole, for the small ones (workbook, relationships); false when it is missing, damaged or
+// larger than such a part can be.
+constexpr qsizetype kMaxWholePart = 16 << 20;
+bool ReadWholePart(const TPartReader& read, const QString& part, QByteArray& bytes, bool* tooLarge) {
+  bytes.clear();
+  *tooLarge = false;
+  const bool ok = read(part, [&](QByteArrayView piece) {
+    if (bytes.size() + piece.size() > kMaxWholePart) return !(*tooLarge = true);
+    bytes.append(piece);
+    return true;
+  });
+  if (!ok) bytes.clear();
+  return ok;
+}
+
+// A part pushed through a stream reader piece by piece, each token to the handler, so that only a piece and
+// the token in hand are held. A token that grows past kMaxToken (a cell holds at most 32,767 characters) is
+// damage. The result: ok, not XML, such a token, or refused by the handler (its reason set).
+enum class TStreamed { Ok, NotXml, TokenTooLarge, Refused };
+constexpr qsizetype kMaxToken = 4 << 20;
+TStreamed StreamPart(const TPartReader& read, const QString& part, const std::function<bool(QXmlStreamReader&)>& handler) {
+  QXmlStreamReader reader;
+  reader.setNamespaceProcessing(false);
+  qsizetype pending = 0;
+  bool refused = false, broken = false, tooLarge = false;
+  const bool complete = read(part, [&](QByteArrayView piece) {
+    if (reader.tokenType() == QXmlStreamReader::EndDocument) return true;
+    reader.addData(piece.toByteArray());
+    pending += piece.size();
+    for (;;) {
+      reader.readNext();
+      if (reader.hasError()) {
+        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) return !(broken = true);
+        if (pending > kMaxToken) return !(tooLarge = true);
+        return true;  // the token goes on in the next piece
+      }
+      pending = 0;
+      if (!handler(reader)) return !(refused = true);
+      if (reader.tokenType() == QXmlStreamReader::EndDocument) return true;
+    }
+  });
+  if (refused) return TStreamed::Refused;
+  if (tooLarge) return TStreamed::TokenTooLarge;
+  if (!complete || broken || reader.hasError() || reader.tokenType() != QXmlStreamReader::EndDocument)
+    return TStreamed::NotXml;
+  return TStreamed::Ok;
+}
+
+// The elements the readers look at, by name; the path of open elements is kept as these.
+enum class TPart : char { Other, SheetData, Row, C, V, Is, Si, T, R };
+using TPath = QVarLengthArray<TPart, 16>;
+
+TPart PartOf(QStringView name) {
+  switch (name.size()) {
+    case 1:
+      if (name == u"c") return TPart::C;
+      if (name == u"v") return TPart::V;
+      if (name == u"t") return TPart::T;
+      if (name == u"r") return TPart::R;
+      return TPart::Other;
+    case 2:
+      if (name == u"is") return TPart::Is;
+      if (name == u"si") return TPart::Si;
+      return TPart::Other;
+    case 3: return name == u"row" ? TPart::Row : TPart::Other;
+    case 9: return name == u"sheetData" ? TPart::SheetData : TPart::Other;
+    default: return TPart::Other;
+  }
+}
+
+// Text of a string item as the stream goes by: <t> children, directly or inside rich-text runs; phonetic runs
+// are left out. The item's element is at the depth given to Begin.
+class TItemText {
+public:
+  void Begin(qsizetype depth) {
+    fDepth = depth;
+    fText.resize(0);
+  }
+  bool Active() const { return fDepth > 0; }
+  void Take(const QXmlStreamReader& reader, const TPath& path) {
+    if (!Active() || reader.tokenType() != QXmlStreamReader::Characters || path.isEmpty() || path.last() != TPart::T)
+      return;
+    const qsizetype at = path.size() - fDepth;  // t is the item's child, or a run's child
+    if (at == 1 || (at == 2 && path[fDepth] == TPart::R)) fText += reader.text();
+  }
+  QString End() {
+    fDepth = 0;
+    return fText;
+  }
+
+private:
+  qsizetype fDepth = 0;
+  QString fText;
 };
 
 QString FreeXLText(const FreeXL_CellValue& cell) {
@@ -132,14 +248,14 @@ bool ReadXlsHere(const QString& path, const QString* sheetName, QStringList& nam
       ok = Fail(error, QStringLiteral("the worksheet cannot be read"));
     } else {
       TCells cells;
-      for (unsigned int r = 0; r < nRows && r < unsigned(kMaxRows); ++r)
-        for (unsigned short c = 0; c < nCols; ++c) {
+      for (unsigned int r = 0; ok && r < nRows && r < unsigned(kMaxRows); ++r)
+        for (unsigned short c = 0; ok && c < nCols; ++c) {
           FreeXL_CellValue cell;
           if (freexl_get_cell_value(handle, r, c, &cell) != FREEXL_OK) continue;
           const QString text = FreeXLText(cell);
-          if (!text.isEmpty()) cells.Set(int(r), c, text);
+          if (!text.isEmpty()) ok = cells.Set(int(r), c, text, error);
         }
-      ok = cells.ToRows(*rows, error);
+      ok = ok && cells.ToRows(*rows, error);
     }
   }
   freexl_close(handle);
@@ -176,15 +292,20 @@ QByteArray ReadXlsForHelper(const QString& path, const QString* sheetName, bool*
   return bytes;
 }
 
-bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sheetName, QStringList& names,
-                     QList<QStringList>* rows, QString* error) {
+namespace {
+
+bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& names, QList<QStringList>* rows,
+              QString* error) {
   names.clear();
+  QByteArray bytes;
+  bool tooLarge = false;
   TXMLDocument workbook;
-  if (!workbook.LoadFromBytes(entries.value(QStringLiteral("xl/workbook.xml"))))
-    return Fail(error, QStringLiteral("the workbook part is missing or not XML"));
+  if (!ReadWholePart(read, QStringLiteral("xl/workbook.xml"), bytes, &tooLarge) || !workbook.LoadFromBytes(bytes))
+    return Fail(error, tooLarge ? QStringLiteral("the workbook part is larger than a workbook can be")
+                                : QStringLiteral("the workbook part is missing or not XML"));
   QMap<QString, QString> targets;
   TXMLDocument rels;
-  if (rels.LoadFromBytes(entries.value(QStringLiteral("xl/_rels/workbook.xml.rels"))))
+  if (ReadWholePart(read, QStringLiteral("xl/_rels/workbook.xml.rels"), bytes, &tooLarge) && rels.LoadFromBytes(bytes))
     for (TXMLNode rel : rels.DocumentElement().Items("Relationship"))
       targets.insert(rel.Attribute("Id"), ResolveTarget(rel.Attribute("Target")));
   QString sheetPart;
@@ -201,59 +322,153 @@ bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sh
   if (!rows) return true;
   rows->clear();
   if (sheetPart.isEmpty()) return Fail(error, QStringLiteral("the workbook has no sheet named ") + sheetName);
-  QStringList shared;
-  TXMLDocument strings;
-  if (strings.LoadFromBytes(entries.value(QStringLiteral("xl/sharedStrings.xml"))))
-    for (TXMLNode item : strings.DocumentElement().Items("si")) shared += StringItemText(item);
-  TXMLDocument sheet;
-  if (!sheet.LoadFromBytes(entries.value(sheetPart)))
-    return Fail(error, QStringLiteral("the worksheet part is missing or not XML"));
-  int nextRow = 0;
+
+  // The sheet first, so that of the shared strings only those its cells name are kept.
   TCells cells;
-  for (TXMLNode row : sheet.DocumentElement().ChildNode("sheetData").Items("row")) {
-    int rowNo = nextRow;
-    bool ok = false;
-    if (const int r = row.Attribute("r").toInt(&ok); ok && r >= 1 && r <= kMaxRows) rowNo = r - 1;
-    int nextCol = 0;
-    for (TXMLNode cell : row.Items("c")) {
-      int cellRow = rowNo, col = nextCol;
-      if (cell.HasAttribute("r") && !CellPosition(cell.Attribute("r"), cellRow, col)) continue;
-      nextCol = col + 1;
-      const QString type = cell.Attribute("t");
-      QString text;
-      if (type == QLatin1String("s")) {
-        bool isIndex = false;
-        const int index = cell.ChildText("v").toInt(&isIndex);
-        if (isIndex && index >= 0 && index < shared.size()) text = shared[index];
-      } else if (type == QLatin1String("inlineStr")) {
-        text = StringItemText(cell.ChildNode("is"));
-      } else if (type == QLatin1String("b")) {
-        text = cell.ChildText("v") == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-      } else {
-        text = cell.ChildText("v");
+  TPath path;
+  int rowNo = 0, nextRow = 0, nextCol = 0;
+  int cellRow = 0, cellCol = 0;
+  bool inCell = false, inValue = false;
+  enum class TType { Value, Shared, Inline, Boolean } type = TType::Value;
+  QString value;
+  TItemText inlineText;
+  QString reason;
+  const auto onSheet = [&](QXmlStreamReader& reader) {
+    switch (reader.tokenType()) {
+      case QXmlStreamReader::StartElement: {
+        const TPart part = PartOf(reader.qualifiedName());
+        path.append(part);
+        const qsizetype depth = path.size();
+        if (depth < 3 || path[1] != TPart::SheetData) break;
+        if (depth == 3 && part == TPart::Row) {
+          rowNo = nextRow;
+          bool ok = false;
+          if (const int r = reader.attributes().value(QLatin1String("r")).toInt(&ok); ok && r >= 1 && r <= kMaxRows)
+            rowNo = r - 1;
+          nextCol = 0;
+        } else if (depth == 4 && part == TPart::C && path[2] == TPart::Row) {
+          const QXmlStreamAttributes attributes = reader.attributes();
+          cellRow = rowNo;
+          cellCol = nextCol;
+          inCell = !attributes.hasAttribute(QLatin1String("r")) ||
+                   CellPosition(attributes.value(QLatin1String("r")), cellRow, cellCol);
+          if (inCell) nextCol = cellCol + 1;
+          const QStringView t = attributes.value(QLatin1String("t"));
+          type = t == u"s" ? TType::Shared : t == u"inlineStr" ? TType::Inline : t == u"b" ? TType::Boolean : TType::Value;
+          value.resize(0);
+        } else if (inCell && depth == 5 && part == TPart::V && type != TType::Inline) {
+          inValue = true;
+        } else if (inCell && depth == 5 && part == TPart::Is) {
+          inlineText.Begin(5);
+        }
+        break;
       }
-      if (!text.isEmpty()) cells.Set(rowNo, col, text);
+      case QXmlStreamReader::Characters:
+        if (inValue) value += reader.text();
+        inlineText.Take(reader, path);
+        break;
+      case QXmlStreamReader::EndElement: {
+        const qsizetype depth = path.size();
+        path.removeLast();
+        if (depth == 5 && inValue) {
+          inValue = false;
+        } else if (depth == 5 && inlineText.Active()) {
+          const QString text = inlineText.End();
+          if (type == TType::Inline) value = text;
+        } else if (depth == 4 && inCell) {
+          inCell = false;
+          if (type == TType::Shared) {
+            bool isIndex = false;
+            const int index = value.toInt(&isIndex);
+            return !isIndex || index < 0 || cells.Set(rowNo, cellCol, QString(), index, &reason);
+          }
+          if (type == TType::Boolean) value = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+          return value.isEmpty() || cells.Set(rowNo, cellCol, value, &reason);
+        } else if (depth == 3 && path.size() == 2 && path[1] == TPart::SheetData) {
+          nextRow = rowNo + 1;
+        }
+        break;
+      }
+      default: break;
     }
-    nextRow = rowNo + 1;
+    return true;
+  };
+  switch (StreamPart(read, sheetPart, onSheet)) {
+    case TStreamed::Refused: return Fail(error, reason);
+    case TStreamed::NotXml: return Fail(error, QStringLiteral("the worksheet part is missing or not XML"));
+    case TStreamed::TokenTooLarge:
+      return Fail(error, QStringLiteral("the worksheet part holds a cell or tag of more than %L1 bytes, more than a "
+                                        "workbook can").arg(kMaxToken));
+    case TStreamed::Ok: break;
   }
-  return cells.ToRows(*rows, error);
+
+  const QSet<int> wanted = cells.SharedIndexes();
+  QHash<int, QString> shared;
+  if (!wanted.isEmpty()) {
+    int item = -1;
+    TItemText itemText;
+    path.clear();
+    const auto onStrings = [&](QXmlStreamReader& reader) {
+      if (reader.tokenType() == QXmlStreamReader::StartElement) {
+        path.append(PartOf(reader.qualifiedName()));
+        if (path.size() == 2 && path[1] == TPart::Si && wanted.contains(++item)) itemText.Begin(2);
+      } else if (reader.tokenType() == QXmlStreamReader::EndElement) {
+        if (path.size() == 2 && itemText.Active()) shared.insert(item, itemText.End());
+        path.removeLast();
+      } else {
+        itemText.Take(reader, path);
+      }
+      return true;
+    };
+    if (StreamPart(read, QStringLiteral("xl/sharedStrings.xml"), onStrings) != TStreamed::Ok) shared.clear();
+  }
+  return cells.ToRows(*rows, shared, error);
+}
+
+// The parts of an archive in memory, each unpacked a piece at a time as it is read.
+TPartReader ArchiveParts(const QByteArray& zip) {
+  return [&zip](const QString& part, const std::function<bool(QByteArrayView)>& sink) {
+    return ReadZipEntryInPieces(zip, part, sink);
+  };
+}
+
+bool ReadXlsxFile(const QString& path, const QString* sheetName, QStringList& names, QList<QStringList>* rows,
+                  QString* error) {
+  QByteArray zip;
+  QStringList parts;
+  if (!ReadZipFile(path, zip) || !ZipEntryNames(zip, parts))
+    return Fail(error, QStringLiteral("not a readable .xlsx workbook"));
+  try {
+    return ReadXlsx(ArchiveParts(zip), sheetName ? *sheetName : QString(), names, rows, error);
+  } catch (const std::bad_alloc&) {
+    if (rows) rows->clear();
+    return Fail(error, QStringLiteral("the workbook needs more memory than is available to read"));
+  }
+}
+
+}  // namespace
+
+bool ReadXlsxEntries(const QMap<QString, QByteArray>& entries, const QString& sheetName, QStringList& names,
+                     QList<QStringList>* rows, QString* error) {
+  return ReadXlsx(
+      [&entries](const QString& part, const std::function<bool(QByteArrayView)>& sink) {
+        const auto it = entries.find(part);
+        return it != entries.end() && sink(*it);
+      },
+      sheetName, names, rows, error);
 }
 
 bool ReadWorkbookSheetNames(const QString& path, QStringList& names, QString* error) {
   names.clear();
   if (IsXls(path)) return ReadXls(path, nullptr, names, nullptr, error);
-  QMap<QString, QByteArray> entries;
-  if (!ReadZipEntries(path, entries)) return Fail(error, QStringLiteral("not a readable .xlsx workbook"));
-  return ReadXlsxEntries(entries, QString(), names, nullptr, error);
+  return ReadXlsxFile(path, nullptr, names, nullptr, error);
 }
 
 bool ReadWorkbookSheet(const QString& path, const QString& sheetName, QList<QStringList>& rows, QString* error) {
   rows.clear();
   QStringList names;
   if (IsXls(path)) return ReadXls(path, &sheetName, names, &rows, error);
-  QMap<QString, QByteArray> entries;
-  if (!ReadZipEntries(path, entries)) return Fail(error, QStringLiteral("not a readable .xlsx workbook"));
-  return ReadXlsxEntries(entries, sheetName, names, &rows, error);
+  return ReadXlsxFile(path, &sheetName, names, &rows, error);
 }
 
 }  // namespace Platform
