@@ -1,6 +1,8 @@
 #include "timetable/analysis/group_tables.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/model/band_td.h"
@@ -89,14 +91,23 @@ void GetGroupValues() {
   GroupNoFromRC = Array2DIntegerSetLength({}, RC, BlockDimension);
   RCBandBlockNo = Array2DIntegerSetLength({}, RC, BlockDimension);
 
-  if (RollClassTDList)
+  if (RollClassTDList) {
+    // Each roll class's class group of a block, the first in the list as the look-up finds it.
+    std::map<std::pair<const TRollClassTD*, int>, const TClassGroupTD*> classGroupOfBlock;
+    if (const TClassGroupTDList* classGroups = ClassGroupList())
+      for (const TClassGroupTD* cg : classGroups->Records())
+        classGroupOfBlock.try_emplace({cg->fRollClass, cg->fBlockNo}, cg);
     for (TRollClassTD* rc : RollClassTDList->Records()) {
       const std::size_t r = std::size_t(rc->GetOrderNo());
       const int n = rc->GetBlocks();
       GroupNoFromRC.at(r).at(0) = n;
-      for (int b = 1; b <= n; ++b)
-        GroupNoFromRC.at(r).at(std::size_t(b)) = TBaseName::OrderNoOf(GroupObjFromRollClassAndBlockNo(rc, b));
+      for (int b = 1; b <= n; ++b) {
+        const auto found = classGroupOfBlock.find({rc, b});
+        const TClassGroupTD* cg = found == classGroupOfBlock.end() ? nullptr : found->second;
+        GroupNoFromRC.at(r).at(std::size_t(b)) = TBaseName::OrderNoOf(GroupObjFromClassGroup(cg));
+      }
     }
+  }
 
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
