@@ -365,6 +365,7 @@ void PrepareFromModel(bool Locked) {
   FeasibilityValue = 0;
   Halfway = NoPeriodsHalfWay();
   InitialiseTheData();
+  if (const AllocationRun::TSetAside* setAside = AllocationRun::TSetAside::Current()) setAside->LowerLoads();
   SetUpAllocationsAlreadyMade(Locked);
   AllocCount = 0;
   AllocLoopCount = 0;
@@ -614,9 +615,15 @@ void AutoPrepare(bool Locked) {
   }
 }
 
+bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked) {
+  if (gPrepared.empty() || !ASetAside.Take(gPrepared)) return false;
+  AutoPrepare(Locked);
+  return true;
+}
+
 void AutoStart() { AutoStart(TRunStop(RunSeconds)); }
 
-void AutoStart(const TRunStop& AStop) {
+void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   if (gPrepared.empty()) return;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return;
@@ -630,7 +637,7 @@ void AutoStart(const TRunStop& AStop) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return;
   }
-  gStartLeft = PeriodsLeft();
+  gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
   const Array2DByte before = PossibleAA;
   gDesignedSearch = true;
   gShownLeft = gStartLeft;
@@ -669,10 +676,17 @@ void AutoStart(const TRunStop& AStop) {
     TOutcome best = Search(searches);
     gDesignedSearch = false;
     ShowLeft(best.left);
-    const TOutcome first = best;
+    TOutcome first = best;
     RetryFromBest(best, searches);
-    Finish(best, first, AStop);
+    if (ASetAside) {
+      // The rows set aside count again: the fill places of them what the rules let in.
+      ASetAside->PutBack();
+      best.left = AllocationRun::PeriodsLeft(best.cells);
+      first.left = AllocationRun::PeriodsLeft(first.cells);
+    }
+    Finish(best, std::move(first), AStop);
     result = Result(gStartLeft, best.advice, searches);
+    if (ASetAside && result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = ASetAside->Why();
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;

@@ -5,11 +5,19 @@
 // AutoClear releases the working arrays. The result is PossibleAA: cells 2, 4 and 6 are allocated.
 #include "timetable/allocation/run_stop.h"
 
+namespace AllocationRun {
+class TSetAside;
+}
+
 namespace FirstGeneration {
 
 void AutoPrepare(bool Locked);
-// The run stops when AStop says so; without one, RunSeconds from the call.
-void AutoStart(const TRunStop& AStop);
+// After AutoPrepare: the rows no timetable can complete set aside on the prepared cells, and the state
+// prepared again without them. True when any was.
+bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked);
+// The run stops when AStop says so; without one, RunSeconds from the call. The rows ASetAside holds are
+// put back before the fill.
+void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr);
 void AutoStart();
 void AutoClear();
 // The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state

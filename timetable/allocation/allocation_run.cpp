@@ -11,10 +11,12 @@
 #include "core/progress.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/spread_control.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -96,9 +98,12 @@ QString EndText(const TRunResult& r) {
 
 void Run(TMode AMode, bool ALocked) {
   const TRunStop stop(RunSeconds);
+  // What no timetable can complete is set aside, so that the searches go on for the rest.
+  TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
     FirstGeneration::AutoPrepare(ALocked);
-    FirstGeneration::AutoStart(stop);
+    FirstGeneration::SetAsideImpossible(setAside, ALocked);
+    FirstGeneration::AutoStart(stop, &setAside);
     return;
   }
   SecondGeneration::AutoPrepareV91(ALocked, stop);
@@ -106,13 +111,41 @@ void Run(TMode AMode, bool ALocked) {
     SecondGeneration::AutoStartTrial(stop);
     return;
   }
+  // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
+  // for the rest may end in a state that fills worse.
+  Array2DByte reserve;
+  int reserveLeft = -1;
+  if (!SecondGeneration::PrepareFailed) {
+    const Array2DByte open = SecondGeneration::OpenToTheRun();
+    if (!CannotBePlaced(open, PossibleAA).isEmpty() && !stop.Now()) {
+      FirstGeneration::FillCells(ALocked, stop);
+      reserve = PossibleAA;
+      reserveLeft = PeriodsLeft(reserve);
+      SecondGeneration::AutoPrepareV91(ALocked, stop);
+      if (!SecondGeneration::PrepareFailed && setAside.Take(SecondGeneration::OpenToTheRun()))
+        SecondGeneration::AutoPrepareV91(ALocked, stop);
+    }
+  }
+  const int setAsidePeriods = setAside.Periods();
   TRunResult result;
   if (!SecondGeneration::AutoStartV91(stop, result)) return;
+  if (setAsidePeriods > 0) {
+    setAside.PutBack();
+    result.startLeft += setAsidePeriods;
+    result.periodsLeft = PeriodsLeft(PossibleAA);
+    if (result.periodsLeft > 0 && (result.end == TEnd::Complete || result.end == TEnd::AgainstRules))
+      result.end = TEnd::Stopped;
+    if (result.impossible.isEmpty()) result.impossible = setAside.Why();
+  }
   // The fill ends this mode's run too: what the rules still let in, placed row by row.
   if (result.periodsLeft > 0 && !stop.Cancelled() &&
       FirstGeneration::FillCells(ALocked, stop.Now() ? TRunStop::Grace(1) : stop)) {
     result.periodsLeft = PeriodsLeft(PossibleAA);
     if (result.periodsLeft == 0) result.end = TEnd::Complete;
+  }
+  if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
+    PossibleAA = std::move(reserve);
+    result.periodsLeft = reserveLeft;
   }
   Close(result, stop);
 }
@@ -138,7 +171,16 @@ QString LeftCaption(int ALeft) {
   return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
 }
 
-QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+namespace {
+
+// What no timetable can place: why, the rows concerned, and how many of their periods are too many.
+struct TImpossible {
+  QString why;
+  std::vector<int> rows;
+  int excess = 0;
+};
+
+TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACells) {
   const int D = NoDaysTD(), P = NoPeriodsTD();
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (RowPeriodsLeft(ACells, g) <= 0 || g >= int(APrepared.size())) continue;
@@ -153,23 +195,25 @@ QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte&
     const int periods = RowPeriods(g);
     const int days = int(std::count_if(open.begin(), open.end(), [](int n) { return n > 0; }));
     if (cells < periods)
-      return QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it.")
-          .arg(AllocationRowName(g))
-          .arg(periods)
-          .arg(cells);
+      return {QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it.")
+                  .arg(AllocationRowName(g))
+                  .arg(periods)
+                  .arg(cells),
+              {g}, periods - cells};
     const int capacity = SpreadCapacity(g, open);
     if (capacity < periods)
-      return QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
-                     "only %3 on the %4 days open to it.")
-          .arg(AllocationRowName(g))
-          .arg(periods)
-          .arg(capacity)
-          .arg(days);
+      return {QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
+                      "only %3 on the %4 days open to it.")
+                  .arg(AllocationRowName(g))
+                  .arg(periods)
+                  .arg(capacity)
+                  .arg(days),
+              {g}, periods - capacity};
   }
-  return QString();
+  return {};
 }
 
-QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& ACells) {
   const int P = NoPeriodsTD();
   const struct {
     const Array2DInteger* rows;
@@ -197,19 +241,103 @@ QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DBy
             break;
           }
       if (open < needed)
-        return QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are open "
-                       "to them.")
-            .arg(kind.kind, kind.list->Items(x - 1)->GetCode())
-            .arg(needed)
-            .arg(open);
+        return {QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are "
+                        "open to them.")
+                    .arg(kind.kind, kind.list->Items(x - 1)->GetCode())
+                    .arg(needed)
+                    .arg(open),
+                std::vector<int>(rows.begin(), rows.end()), needed - open};
     }
   }
-  return QString();
+  return {};
 }
 
-QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  const QString group = GroupThatCannotBePlaced(APrepared, ACells);
-  return group.isEmpty() ? ResourceThatCannotBePlaced(APrepared, ACells) : group;
+TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  TImpossible group = ImpossibleGroup(APrepared, ACells);
+  return group.why.isEmpty() ? ImpossibleResource(APrepared, ACells) : group;
+}
+
+}  // namespace
+
+QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  return ImpossibleGroup(APrepared, ACells).why;
+}
+
+QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  return ImpossibleResource(APrepared, ACells).why;
+}
+
+QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) { return Impossible(APrepared, ACells).why; }
+
+namespace {
+const TSetAside* gSetAside = nullptr;
+}  // namespace
+
+bool TSetAside::Take(const Array2DByte& APrepared) {
+  PutBack();
+  fWhy.clear();
+  for (int round = 0, rows = AllocationRows(); round < rows; ++round) {
+    const TImpossible found = Impossible(APrepared, APrepared);
+    if (found.why.isEmpty()) break;
+    // The group of the row, or of the resource the one with the most periods left, loses what is too many.
+    int g = 0, most = 0;
+    for (int r : found.rows)
+      if (r >= 1 && r <= NoGroupsTD() && RowPeriodsLeft(APrepared, r) > most) {
+        g = r;
+        most = RowPeriodsLeft(APrepared, r);
+      }
+    if (g == 0) break;
+    if (fWhy.isEmpty()) fWhy = found.why;
+    const int cut = std::min(found.excess, most);
+    TRow row{g, cut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
+    At(PeriodsForGrp, g) -= cut;
+    At(PeriodsRemForGrp, g) -= cut;
+    At(DoublesForGrp, g) = std::min(At(DoublesForGrp, g), At(PeriodsForGrp, g) / 2);
+    At(DoublesRemForGrp, g) = std::min(At(DoublesRemForGrp, g), std::max(0, At(PeriodsRemForGrp, g)) / 2);
+    row.doubles -= At(DoublesForGrp, g);
+    row.doublesLeft -= At(DoublesRemForGrp, g);
+    GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+    fRows.push_back(std::move(row));
+  }
+  if (!fRows.empty()) gSetAside = this;
+  return !fRows.empty();
+}
+
+const TSetAside* TSetAside::Current() { return gSetAside; }
+
+void TSetAside::LowerLoads() const {
+  const struct {
+    const Array2DInteger* rows;
+    Array1DInteger* load;
+  } kinds[] = {{&GroupNoFromTchr, &TLotAct}, {&GroupNoFromRm, &RLotAct}, {&GroupNoFromRC, &RCLotAct}};
+  for (const auto& kind : kinds)
+    for (int x = 1; x < int(kind.rows->size()) && x < int(kind.load->size()); ++x) {
+      const Array1DInteger& list = (*kind.rows)[std::size_t(x)];
+      if (list.empty()) continue;
+      for (const TRow& row : fRows) {
+        bool holds = false;
+        for (int i = 1; i <= list[0] && i < int(list.size()) && !holds; ++i) holds = list[std::size_t(i)] == row.g;
+        if (holds) At(*kind.load, x) = std::max(0, At(*kind.load, x) - row.cut);
+      }
+    }
+}
+
+int TSetAside::Periods() const {
+  int periods = 0;
+  for (const TRow& row : fRows) periods += row.cut;
+  return periods;
+}
+
+void TSetAside::PutBack() {
+  for (auto row = fRows.rbegin(); row != fRows.rend(); ++row) {
+    At(PeriodsForGrp, row->g) += row->cut;
+    At(PeriodsRemForGrp, row->g) += row->cut;
+    At(DoublesForGrp, row->g) += row->doubles;
+    At(DoublesRemForGrp, row->g) += row->doublesLeft;
+    GroupMaxPeriodsPerDay.at(std::size_t(row->g)) = row->spread;
+  }
+  fRows.clear();
+  if (gSetAside == this) gSetAside = nullptr;
 }
 
 TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced) {

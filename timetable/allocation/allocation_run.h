@@ -5,6 +5,7 @@
 // composed from it: how the run ended, the periods left counted from the cells, the group or resource
 // no timetable can place, then the engine's own advice.
 #include <QString>
+#include <vector>
 
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
@@ -57,6 +58,37 @@ QString LeftCaption(int ALeft);
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
+
+// The rows no timetable can give all their periods, set aside for a run: the periods too many taken off
+// their counts in the group tables, so that the searches go on for the rest as if the school had them
+// not, and put back before the fill (which places of them what the rules let in) and the result.
+class TSetAside {
+public:
+  TSetAside() = default;
+  TSetAside(const TSetAside&) = delete;
+  TSetAside& operator=(const TSetAside&) = delete;
+  ~TSetAside() { PutBack(); }
+  // Takes off, row by row, what CannotBePlaced finds on APrepared (the cells after a preparation).
+  bool Take(const Array2DByte& APrepared);
+  void PutBack();
+  // What the first of them was set aside for (CannotBePlaced's words).
+  const QString& Why() const { return fWhy; }
+  // The periods taken off, while they are.
+  int Periods() const;
+  // The periods still to place of each teacher, room and roll class of the rows (TLotAct, RLotAct,
+  // RCLotAct as a preparation sets them from the model) less what was taken off those rows.
+  void LowerLoads() const;
+  // The set aside of the run under way, while it holds rows; else null.
+  static const TSetAside* Current();
+
+private:
+  struct TRow {
+    int g, cut, doubles, doublesLeft;  // what was taken off
+    Array1DInteger spread;             // the row's GroupMaxPeriodsPerDay before
+  };
+  std::vector<TRow> fRows;
+  QString fWhy;
+};
 
 // How a run that ends with ALeft periods left and AForced cells placed against a rule ended.
 TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);

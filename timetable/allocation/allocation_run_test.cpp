@@ -15,7 +15,12 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/engine_write_back.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_list_td.h"
+#include "timetable/model/group_td.h"
+#include "timetable/model/period_td.h"
 
 namespace {
 
@@ -204,6 +209,48 @@ TEST_F(AllocationRunTest, AResourceNoTimetableCanPlaceIsNamedAndTheRestPlaced) {
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 2);
     EXPECT_TRUE(r.message.contains("Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 4 "
                                    "periods are open to them."))
+        << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A planted school with one group shut out of all but one fewer periods than it has: the run names the
+// group and still completes every other row, the group taking all the periods open to it.
+TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
+  for (const TModeCase& m : kModes) {
+    if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
+    SCOPED_TRACE(m.name);
+    school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0};
+    shape.keepAllocations = true;
+    school_builder::MakePlantedSchool(shape);
+    TGroupTD* shut = nullptr;
+    for (TGroupTD* group : GroupTDList->Records())
+      if (!shut && group->ClassGroup() && group->ClassGroup()->GetPeriods() >= 3 && group->ClassGroup()->GetDoubles() == 0 &&
+          group->GetListTeachers().size() == 1)
+        shut = group;
+    ASSERT_NE(shut, nullptr);
+    // Open: its planted periods but the last.
+    QList<TPeriodTD*> open;
+    for (int i = 0; i + 1 < shut->_ListPeriodsAllocated.Count(); ++i) open << shut->_ListPeriodsAllocated.Items(i)->fPeriod;
+    for (TPeriodTD* period : PeriodList()->Records())
+      if (!open.contains(period)) shut->ListPeriodsUnavailableAdd(period, "Unavailable");
+    school_builder::ClearAllocations();
+    AllocationRun::RunSeconds = 10;  // the searches again too
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 1) << r.message.toStdString();
+    EXPECT_EQ(r.periodsLeft, 1);
+    EXPECT_EQ(shut->_ListPeriodsAllocated.Count(), open.size()) << r.message.toStdString();
+    EXPECT_TRUE(r.message.contains(QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open")
+                                       .arg(AllocationRowName(shut->GetOrderNo()))
+                                       .arg(open.size() + 1)
+                                       .arg(open.size())))
         << r.message.toStdString();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();

@@ -18,6 +18,7 @@ namespace {
 class TSpreadControl {
 public:
   void Run();
+  void Row(int g, int p, int d, int t, int q);
 
 private:
   void GetSequence(int Size, int Number) {
@@ -39,27 +40,33 @@ void TSpreadControl::Run() {
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const TClassGroupTD* cg = group->ClassGroup();
-      fRow = &GroupMaxPeriodsPerDay.at(std::size_t(group->GetOrderNo()));
-      fDays = fPeriods = 0;
-      const int p = cg ? cg->GetPeriods() : 0;
-      GetSequence(2, cg ? cg->GetDoubles() : 0);
-      GetSequence(3, cg ? cg->GetTriples() : 0);
-      GetSequence(4, cg ? cg->GetQuadruples() : 0);
-      const int rest = p - fPeriods, free = D - fDays;
-      if (rest > 0 && free > 0) {
-        const int k = (rest - 1) / free + 1, x = (rest - 1) % free + 1;
-        fRow->at(std::size_t(k)) = x;
-        fRow->at(std::size_t(k - 1)) = D - x;
-      }
-      int sum = 0;
-      for (int n = 1; n <= L; ++n) sum += fRow->at(std::size_t(n));
-      fRow->at(0) = sum;
+      Row(group->GetOrderNo(), cg ? cg->GetPeriods() : 0, cg ? cg->GetDoubles() : 0, cg ? cg->GetTriples() : 0,
+          cg ? cg->GetQuadruples() : 0);
     }
   ColorMaxPeriodsPerDay = Array2DIntegerSetLength({}, NoColorGroups, L);
   for (int c = 1; c <= NoColorGroups; ++c) ColourRow(c, D, L);
   for (int m = 1; m <= M; ++m) GroupMaxPeriodsPerDay.at(std::size_t(G + m)).at(1) = 1;
   PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD());
   calcTeacherDailyMaxMin();
+}
+
+void TSpreadControl::Row(int g, int p, int d, int t, int q) {
+  const int L = MaxNoPeriodInDay(), D = NoDaysTD();
+  fRow = &GroupMaxPeriodsPerDay.at(std::size_t(g));
+  for (int& n : *fRow) n = 0;
+  fDays = fPeriods = 0;
+  GetSequence(2, d);
+  GetSequence(3, t);
+  GetSequence(4, q);
+  const int rest = p - fPeriods, free = D - fDays;
+  if (rest > 0 && free > 0) {
+    const int k = (rest - 1) / free + 1, x = (rest - 1) % free + 1;
+    fRow->at(std::size_t(k)) = x;
+    fRow->at(std::size_t(k - 1)) = D - x;
+  }
+  int sum = 0;
+  for (int n = 1; n <= L; ++n) sum += fRow->at(std::size_t(n));
+  fRow->at(0) = sum;
 }
 
 void TSpreadControl::ColourRow(int c, int D, int L) {
@@ -116,6 +123,10 @@ int FullLoadOnDay(int d) {
 }  // namespace
 
 void SpreadControl() { TSpreadControl().Run(); }
+
+void GroupSpreadRow(int g, int APeriods, int ADoubles, int ATriples, int AQuadruples) {
+  TSpreadControl().Row(g, APeriods, ADoubles, ATriples, AQuadruples);
+}
 
 bool calcTeacherDailyMaxMin() {
   const int T = TeacherTDList ? TeacherTDList->Count() : 0, D = NoDaysTD();
