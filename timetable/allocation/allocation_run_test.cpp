@@ -240,7 +240,9 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
     for (TPeriodTD* period : PeriodList()->Records())
       if (!open.contains(period)) shut->ListPeriodsUnavailableAdd(period, "Unavailable");
     school_builder::ClearAllocations();
-    AllocationRun::RunSeconds = 10;  // the searches again too
+    // The searches again too. The 9.1 search again is seeded, so the work it needs is the same each time; the
+    // limit leaves room for a slow machine and is not reached when the rest is completed (about 9 s here).
+    AllocationRun::RunSeconds = 45;
     Press(m.mode);
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
