@@ -11,8 +11,6 @@
 #include <QFileInfo>
 #include <QTextStream>
 #include <QPlainTextEdit>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -31,6 +29,7 @@
 #include "shell/file_seams.h"
 #include "shell/marlowick_start_up.h"
 #include "output/print/print_form.h"
+#include "platform/office/print_preview.h"
 #include "platform/office/print_surface.h"
 #include "core/base_lists.h"
 #include "core/base_name_list.h"
@@ -194,16 +193,17 @@ void Display(benchmark::State& state, const QString& AFile, const QTemporaryDir*
 }
 
 // "Print Options" opened over every teacher's timetable, and "Preview All" with each teacher on own pages:
-// the preview dialog shown until its pages are made, or the pages recorded when dumped.
+// the preview shown until its first page is painted, or the pages recorded when dumped.
 class TPrintAllTeachers : public TModalResponder {
 public:
   TModalReply Respond(const TModalRequest& request) override {
     if (request.kind == TModalRequest::Kind::Message && request.text.contains("on a different page"))
       return {mrYes, false, {}};
-    if (auto* preview = qobject_cast<QPrintPreviewDialog*>(request.form)) {
-      preview->show();  // the pages are made as the dialog shows
+    if (auto* preview = qobject_cast<Platform::TPrintPreviewF*>(request.form)) {
+      preview->show();
       QApplication::processEvents();
-      pages = preview->findChild<QPrintPreviewWidget*>()->pageCount();
+      pages = preview->PageCount();
+      drawn = preview->PagesDrawn();
       preview->hide();
       return {mrCancel, false, {}};
     }
@@ -222,7 +222,7 @@ public:
     form->sbPreviewAll->click();
     return {mrCancel, false, {}};
   }
-  int pages = 0;
+  int pages = 0, drawn = 0;
   Platform::TPrintRecording recording;
 
 private:
@@ -258,6 +258,7 @@ void PrintAllTeachers(benchmark::State& state, const QString& AFile, const QTemp
   ModalService::SetResponder(others);
   if (responder.pages == 0) state.SkipWithError("no pages");
   state.counters["pages"] = responder.pages;
+  if (DumpFolder.isEmpty()) state.counters["drawn"] = responder.drawn;
   state.counters["teachers"] = double(GetSelect()->Entries().size());
   DumpPages(responder.recording, AName);
   Show(NilT);

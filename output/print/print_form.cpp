@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QSpinBox>
@@ -42,6 +41,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/adv_string_grid_view.h"
 #include "platform/modal_service.h"
+#include "platform/office/print_preview.h"
 #include "platform/office/print_surface.h"
 #include "platform/radio_group.h"
 #include "platform/registry.h"
@@ -343,14 +343,18 @@ TPrintF::TPrintF(QWidget* parent) : QDialog(parent) {
     SetUpReportDevice(printer, settings);
     if (Project && Project->GetModule() != QV && RegCore) printer.setCopyCount(std::max(1, RegCore->fNumberOfCopies));
     if (AOutput == TReportOutput::Preview) {
-      QPrintPreviewDialog preview(&printer, this);
-      preview.setWindowTitle(QStringLiteral("Report Preview"));
-      bool prepared = true;
-      connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&](QPrinter* device) {
-        Platform::TPrintSurface surface(*device);
-        prepared = prepare(surface) && prepared;
-        surface.End();
-      });
+      // The pages are laid out once; the preview paints those it shows.
+      Platform::TPrintPreviewF preview(printer, prepare, this);
+      if (OfficeOutputs().GetPrintPDFFileName)
+        preview.SetExport([&] {
+          // The pages as previewed, footers and all.
+          const QString name = OfficeOutputs().GetPrintPDFFileName(GlobaActivePrintAll && NumberofSheets() > 1);
+          if (name.isEmpty()) return;
+          QString error;
+          if (!WriteReportPdf(name, settings, prepare, error)) ShowError(error);
+          else ShowInfo(QStringLiteral("File saved successfully to ") + QLatin1Char('\n') + name);
+        });
+      const bool prepared = preview.Prepare();
       ModalService::ExecForm(preview);
       return prepared;
     }

@@ -1,5 +1,7 @@
 #include "platform/office/print_surface.h"
 
+#include "platform/office/print_pages.h"
+
 #include <algorithm>
 
 #include <QBuffer>
@@ -26,6 +28,8 @@ TPrintSurface::TPrintSurface() {
 }
 
 TPrintSurface::TPrintSurface(TPrintRecording& recording) : TPrintSurface() { fRecording = &recording; }
+
+TPrintSurface::TPrintSurface(QPagedPaintDevice& device, TPrintPages& pages) : fDevice(&device), fPages(&pages) {}
 
 TPrintSurface::~TPrintSurface() { End(); }
 
@@ -62,6 +66,13 @@ bool TPrintSurface::Begin() {
   layout.setUnits(QPageLayout::Millimeter);
   layout.setMode(QPageLayout::FullPageMode);
   fDevice->setPageLayout(layout);
+  if (fPages) {
+    const QRectF page = layout.fullRect(QPageLayout::Millimeter);
+    fPages->Start(QSizeF(Px(page.width()), Px(page.height())), fDevice->logicalDpiY());
+    fPagesActive = true;
+    fPage = 1;
+    return true;
+  }
   fPainter = std::make_unique<QPainter>();
   if (!fPainter->begin(fDevice)) {
     fPainter.reset();
@@ -80,11 +91,17 @@ void TPrintSurface::End() {
     return;
   }
   PaintLines();
+  if (fPagesActive) {
+    fPagesActive = false;
+    return;
+  }
   fPainter->end();
   fPainter.reset();
 }
 
-bool TPrintSurface::Active() const { return fRecordingActive || (fPainter && fPainter->isActive()); }
+bool TPrintSurface::Active() const {
+  return fRecordingActive || fPagesActive || (fPainter && fPainter->isActive());
+}
 
 double TPrintSurface::PageWidth() const {
   return fDevice->pageLayout().fullRect(QPageLayout::Millimeter).width();
@@ -98,6 +115,9 @@ void TPrintSurface::NewPage() {
   PrintFooters();
   if (fRecordingActive) {
     fRecording->pages = fPage + 1;
+  } else if (fPagesActive) {
+    PaintLines();
+    fPages->NewPage();
   } else if (Active()) {
     PaintLines();
     fDevice->newPage();
@@ -127,7 +147,14 @@ void TPrintSurface::UsePainterPen(const QPen& pen) {
 
 double TPrintSurface::TextWidth(const QString& text) const {
   if (fMeasurer) return fMeasurer->TextWidth(text, fFont);
-  return Mm(QFontMetricsF(fFont, fDevice).horizontalAdvance(text));
+  // A report measures the same codes and names over and over: each text measured once a font.
+  if (!fWidths || !(fWidthsFont == fFont)) {
+    fWidths = &fFontWidths[fFont.key()];
+    fWidthsFont = fFont;
+  }
+  auto found = fWidths->constFind(text);
+  if (found != fWidths->constEnd()) return *found;
+  return *fWidths->insert(text, Mm(QFontMetricsF(fFont, fDevice).horizontalAdvance(text)));
 }
 
 double TPrintSurface::FontLineHeight() const {
@@ -145,13 +172,18 @@ void TPrintSurface::Text(double x, double top, const QString& text, const QColor
     fRecording->texts.append({fPage, x, top, text, fFont, color, fInFooter});
     return;
   }
-  UsePainterFont();
-  UsePainterPen(QPen(color));
   const TFontPixels& metrics = FontPixels();
   double baseline = metrics.ascent;
   if (const double height = Px(slot); slot > 0 && metrics.ascent + metrics.descent > height)
     baseline = std::clamp((height + metrics.capitals - metrics.descent) / 2, metrics.capitals, metrics.ascent);
-  fPainter->drawText(QPointF(Px(x), Px(top) + baseline), text);
+  const QPointF at(Px(x), Px(top) + baseline);
+  if (fPagesActive) {
+    fPages->Text(at, text, fFont, color);
+    return;
+  }
+  UsePainterFont();
+  UsePainterPen(QPen(color));
+  fPainter->drawText(at, text);
 }
 
 const TPrintSurface::TFontPixels& TPrintSurface::FontPixels() {
@@ -174,7 +206,9 @@ void TPrintSurface::FillRect(const QRectF& mm, const QColor& color) {
     fRecording->fills.append({fPage, mm, color});
     return;
   }
-  fPainter->fillRect(QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height())), color);
+  const QRectF px(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height()));
+  if (fPagesActive) fPages->Fill(px, color);
+  else fPainter->fillRect(px, color);
 }
 
 void TPrintSurface::Picture(const QRectF& mm, const QImage& image) {
@@ -183,7 +217,9 @@ void TPrintSurface::Picture(const QRectF& mm, const QImage& image) {
     fRecording->pictures.append({fPage, mm, image.size()});
     return;
   }
-  fPainter->drawImage(QRectF(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height())), image);
+  const QRectF px(Px(mm.left()), Px(mm.top()), Px(mm.width()), Px(mm.height()));
+  if (fPagesActive) fPages->Picture(px, image);
+  else fPainter->drawImage(px, image);
 }
 
 void TPrintSurface::Line(double x1, double y1, double x2, double y2, int width, const QColor& color) {
@@ -197,11 +233,17 @@ void TPrintSurface::Line(double x1, double y1, double x2, double y2, int width, 
 
 void TPrintSurface::PaintLines() {
   for (const TPendingLine& line : fLines) {
+    const double width = line.width * fDevice->logicalDpiY() / 600.0;
+    const QPointF from(Px(line.x1), Px(line.y1)), to(Px(line.x2), Px(line.y2));
+    if (fPagesActive) {
+      fPages->Line(from, to, width, line.color);
+      continue;
+    }
     QPen pen(line.color);
-    pen.setWidthF(line.width * fDevice->logicalDpiY() / 600.0);
+    pen.setWidthF(width);
     pen.setCapStyle(Qt::SquareCap);
     UsePainterPen(pen);
-    fPainter->drawLine(QPointF(Px(line.x1), Px(line.y1)), QPointF(Px(line.x2), Px(line.y2)));
+    fPainter->drawLine(from, to);
   }
   fLines.clear();
 }

@@ -4,7 +4,8 @@
 // the two footers and new pages. Measuring and painting use the same device metrics, so a layout
 // worked out before painting matches the painted pages. Line widths are pixels of a 600-dpi page.
 // A measurer may stand in for the device's metrics (tests use fixed ones); a recording takes the
-// pages' texts, lines and fills instead of a device.
+// pages' texts, lines and fills instead of a device; a page list keeps what the device's pages would
+// have painted, to paint them later.
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -16,6 +17,7 @@
 #include <QPageSize>
 #include <QString>
 #include <QStringList>
+#include <map>
 #include <memory>
 
 class QFontMetricsF;
@@ -71,6 +73,8 @@ struct TPrintRecording {
   QStringList PageTexts(int page, bool footers = false) const;  // in the order printed
 };
 
+class TPrintPages;
+
 class TPrintSurface {
 public:
   // Paints onto the device, which outlives the surface.
@@ -79,6 +83,8 @@ public:
   TPrintSurface();
   // Measures as the PDF page above and records into the recording instead of painting.
   explicit TPrintSurface(TPrintRecording& recording);
+  // Measures with the device and keeps its pages in the page list; nothing is painted on the device.
+  TPrintSurface(QPagedPaintDevice& device, TPrintPages& pages);
   ~TPrintSurface();
   TPrintSurface(const TPrintSurface&) = delete;
   TPrintSurface& operator=(const TPrintSurface&) = delete;
@@ -150,11 +156,17 @@ private:
   std::unique_ptr<QPainter> fPainter;
   TPrintRecording* fRecording = nullptr;
   bool fRecordingActive = false;
+  TPrintPages* fPages = nullptr;
+  bool fPagesActive = false;
   bool fInFooter = false;
   const TTextMeasurer* fMeasurer = nullptr;
   QFont fFont;
   QHash<QString, TFontPixels> fFontPixels;  // by font key
   QFont fPixelsFont;                         // the font of fPixels
+  // Text widths in mm by font key, and those of the font last measured.
+  mutable std::map<QString, QHash<QString, double>> fFontWidths;  // its values stay put
+  mutable QHash<QString, double>* fWidths = nullptr;
+  mutable QFont fWidthsFont;
   const TFontPixels* fPixels = nullptr;
   bool fPainterHasFont = false, fPainterHasPen = false;
   QFont fPainterFont;

@@ -21,6 +21,8 @@
 #include "output/print/print_entry.h"
 #include "output/print/print_form.h"
 #include "platform/grid/adv_string_grid_view.h"
+#include "platform/office/print_pages.h"
+#include "platform/office/print_preview.h"
 #include "platform/office/print_surface.h"
 #include "platform/radio_group.h"
 #include "files/xml/timetable/linked_options_file_test.h"
@@ -219,6 +221,58 @@ TEST_F(PrintTask, AllOverThreeTeachersGivesOwnPagesOrOneStackedGrid) {
     EXPECT_TRUE(stacked.contains(heading)) << heading.toStdString() << "\n" << stacked.mid(0, 12).join("|").toStdString();
   }
   EXPECT_EQ(GetTheNumber(lnTeacherTD), teacher);
+}
+
+// Preview All of every teacher: the pages that printing draws, each teacher from a new page, laid out
+// once; the preview paints only the pages it shows.
+TEST_F(PrintTask, PreviewAllLaysOutThePrintedPagesAndPaintsOnlyThoseShown) {
+  Show(TRIndividualTeacherTimetables);
+  if (TBaseNameList* teachers = BaseListTask()) teachers->SetIncluded(true);
+  Show(TRIndividualTeacherTimetables);
+  ASSERT_GE(GetSelect()->Entries().size(), 3);
+
+  QList<QStringList> printed;
+  bool previewed = false;
+  Responder().AnswerWith([&](const TModalRequest& request) {
+    auto* form = qobject_cast<TPrintF*>(request.form);
+    if (!form) return TModalReply{mrCancel, false, {}};
+    form->ChkFootNote->setChecked(false);  // no clock in the footers
+    const auto device = form->RunOnDevice;
+    RecordPaper(form);
+    Responder().Answer(mrYes);  // each listing on a different page
+    form->sbPrintAll->click();
+    for (int page = 1; page <= fRecording.pages; ++page)
+      printed << fRecording.PageTexts(page) + fRecording.PageTexts(page, true);
+    form->RunOnDevice = device;
+    Responder().Answer(mrYes);
+    Responder().AnswerWith([&](const TModalRequest& shown) {
+      auto* preview = qobject_cast<Platform::TPrintPreviewF*>(shown.form);
+      EXPECT_NE(preview, nullptr) << shown.text.toStdString();
+      if (!preview) return TModalReply{mrCancel, false, {}};
+      previewed = true;
+      EXPECT_EQ(preview->windowTitle(), "Report Preview");
+      EXPECT_EQ(preview->PageCount(), printed.size());
+      for (int page = 1; page <= std::min(preview->PageCount(), int(printed.size())); ++page)
+        EXPECT_EQ(preview->Pages().PageTexts(page), printed[page - 1]) << "page " << page;
+      EXPECT_EQ(preview->PagesDrawn(), 0);
+      preview->resize(800, 700);
+      preview->show();
+      QApplication::processEvents();
+      EXPECT_GE(preview->PagesDrawn(), 1);
+      EXPECT_LE(preview->PagesDrawn(), 2);
+      preview->SetCurrentPage(preview->PageCount());
+      QApplication::processEvents();
+      EXPECT_EQ(preview->CurrentPage(), preview->PageCount());
+      EXPECT_LE(preview->PagesDrawn(), 4);
+      preview->hide();
+      return TModalReply{mrCancel, false, {}};
+    });
+    form->sbPreviewAll->click();
+    return TModalReply{mrCancel, false, {}};
+  });
+  FileSeams.PrintGridClick();
+  EXPECT_TRUE(previewed);
+  EXPECT_GE(printed.size(), 3);
 }
 
 // Printing all teachers rebuilds the display for each teacher, whose look the pages read; the display's
