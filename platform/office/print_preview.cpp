@@ -187,7 +187,7 @@ private:
 
   const TPrintPages* fPages = nullptr;
   TPrintPreviewF::TViewMode fMode = TPrintPreviewF::vmSinglePage;
-  TZoom fZoom = TZoom::FitWidth;
+  TZoom fZoom = TZoom::FitPage;
   double fFactor = 1;
   QSize fPageSize{1, 1};
   int fContentWidth = 0;
@@ -252,7 +252,7 @@ TPrintPreviewF::TPrintPreviewF(QPrinter& printer, std::function<bool(TPrintSurfa
     a->setCheckable(true);
     modes->addAction(a);
   }
-  actFitWidth->setChecked(true);
+  actFitPage->setChecked(true);
   actSingle->setChecked(true);
 
   cbZoom = new QComboBox(bar);
@@ -272,8 +272,8 @@ TPrintPreviewF::TPrintPreviewF(QPrinter& printer, std::function<bool(TPrintSurfa
   bar->addAction(actFitPage);
   bar->addSeparator();
   bar->addWidget(cbZoom);
-  bar->addAction(actZoomIn);
   bar->addAction(actZoomOut);
+  bar->addAction(actZoomIn);
   bar->addSeparator();
   bar->addAction(actFirst);
   bar->addAction(actPrevious);
@@ -320,7 +320,7 @@ TPrintPreviewF::TPrintPreviewF(QPrinter& printer, std::function<bool(TPrintSurfa
     UpdateNavigator();
     UpdateZoom();
   };
-  resize(800, 750);
+  resize(740, 550);
 }
 
 TPrintPreviewF::~TPrintPreviewF() = default;

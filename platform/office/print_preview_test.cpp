@@ -144,7 +144,7 @@ TEST_F(PreviewOfPages, OnlyThePagesShownArePainted) {
   preview.resize(700, 600);
   preview.show();
   QApplication::processEvents();
-  // Fit to width: the first page and perhaps the top of the second.
+  // The whole first page in view.
   EXPECT_EQ(preview.CurrentPage(), 1);
   EXPECT_GE(preview.PagesDrawn(), 1);
   EXPECT_LE(preview.PagesDrawn(), 2);
@@ -166,11 +166,18 @@ TEST_F(PreviewOfPages, OnlyThePagesShownArePainted) {
 
   // A new zoom paints the pages in view again, and only those.
   const int atFit = preview.PagesDrawn();
-  preview.FitInView();
+  preview.FitToWidth();
   QApplication::processEvents();
   EXPECT_EQ(preview.CurrentPage(), 40);
   EXPECT_GE(preview.PagesDrawn() - atFit, 1);
   EXPECT_LE(preview.PagesDrawn() - atFit, 2);
+  // Facing pages: two a row, the page kept in view.
+  const int single = preview.PagesDrawn();
+  preview.actFacing->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(preview.CurrentPage(), 40);  // in the row of pages 39 and 40
+  EXPECT_GE(preview.PagesDrawn() - single, 2);
+  EXPECT_LE(preview.PagesDrawn() - single, 4);
   EXPECT_EQ(fPrepared, 1);
 }
 

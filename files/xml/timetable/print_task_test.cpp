@@ -233,6 +233,8 @@ TEST_F(PrintTask, PreviewAllLaysOutThePrintedPagesAndPaintsOnlyThoseShown) {
 
   QList<QStringList> printed;
   bool previewed = false;
+  const QString pdf = fFolder + "/previewed.pdf";
+  OfficeOutputs().GetPrintPDFFileName = [&](bool) { return pdf; };
   Responder().AnswerWith([&](const TModalRequest& request) {
     auto* form = qobject_cast<TPrintF*>(request.form);
     if (!form) return TModalReply{mrCancel, false, {}};
@@ -264,6 +266,13 @@ TEST_F(PrintTask, PreviewAllLaysOutThePrintedPagesAndPaintsOnlyThoseShown) {
       QApplication::processEvents();
       EXPECT_EQ(preview->CurrentPage(), preview->PageCount());
       EXPECT_LE(preview->PagesDrawn(), 4);
+      // Export to PDF: every page as previewed.
+      EXPECT_TRUE(preview->actExport->isVisible());
+      Responder().Answer(mrOk);  // "File saved successfully to ..."
+      preview->actExport->trigger();
+      EXPECT_TRUE(Responder().LastText().startsWith("File saved successfully to \n" + pdf)) << Responder().LastText().toStdString();
+      const QList<QImage> exported = TestEnvironment::RenderedPages(pdf, 10);
+      if (!exported.isEmpty()) EXPECT_EQ(exported.size(), printed.size());
       preview->hide();
       return TModalReply{mrCancel, false, {}};
     });
