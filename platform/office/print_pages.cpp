@@ -13,7 +13,7 @@ void TPrintPages::Start(const QSizeF& pageSize, double dpi) {
   NewPage();
 }
 
-void TPrintPages::NewPage() { fPageStarts.push_back(int(fOps.size())); }
+void TPrintPages::NewPage() { fPageOps.emplace_back(); }
 
 void TPrintPages::Text(const QPointF& baseline, const QString& text, const QFont& font, const QColor& color) {
   if (fLastFontIndex < 0 || !(fLastFont == font)) {
@@ -29,24 +29,24 @@ void TPrintPages::Text(const QPointF& baseline, const QString& text, const QFont
   op.font = index;
   op.item = int(fTexts.size());
   op.rect = QRectF(baseline, QSizeF());
-  op.color = color;
+  op.color = color.rgba();
   fTexts.append(text);
-  fOps.push_back(op);
+  Add(op);
 }
 
 void TPrintPages::Fill(const QRectF& rect, const QColor& color) {
   TOp op{TKind::Fill};
   op.rect = rect;
-  op.color = color;
-  fOps.push_back(op);
+  op.color = color.rgba();
+  Add(op);
 }
 
 void TPrintPages::Line(const QPointF& from, const QPointF& to, double width, const QColor& color) {
   TOp op{TKind::Line};
   op.rect = QRectF(from, to);
   op.width = width;
-  op.color = color;
-  fOps.push_back(op);
+  op.color = color.rgba();
+  Add(op);
 }
 
 void TPrintPages::Picture(const QRectF& rect, const QImage& image) {
@@ -54,22 +54,19 @@ void TPrintPages::Picture(const QRectF& rect, const QImage& image) {
   op.rect = rect;
   op.item = int(fPictures.size());
   fPictures.append(image);
-  fOps.push_back(op);
+  Add(op);
 }
 
 QStringList TPrintPages::PageTexts(int page) const {
   QStringList texts;
   if (page < 1 || page > Count()) return texts;
-  const int last = page < Count() ? fPageStarts[page] : int(fOps.size());
-  for (int k = fPageStarts[page - 1]; k < last; ++k)
-    if (fOps[k].kind == TKind::Text) texts << fTexts[fOps[k].item];
+  for (const TOp& op : fPageOps[page - 1])
+    if (op.kind == TKind::Text) texts << fTexts[op.item];
   return texts;
 }
 
 void TPrintPages::Paint(int page, QPainter& painter, double targetDpi) const {
   if (page < 1 || page > Count()) return;
-  const int first = fPageStarts[page - 1];
-  const int last = page < Count() ? fPageStarts[page] : int(fOps.size());
   // A point size is drawn at the target's dots an inch, so it is scaled back to the device's.
   QHash<int, QFont> fonts;
   const auto fontOf = [&](int index) {
@@ -80,20 +77,20 @@ void TPrintPages::Paint(int page, QPainter& painter, double targetDpi) const {
     return *fonts.insert(index, font);
   };
   int fontNow = -1;
-  for (int k = first; k < last; ++k) {
-    const TOp& op = fOps[k];
+  for (const TOp& op : fPageOps[page - 1]) {
+    const QColor color = QColor::fromRgba(op.color);
     switch (op.kind) {
       case TKind::Text:
         if (op.font != fontNow) {
           painter.setFont(fontOf(op.font));
           fontNow = op.font;
         }
-        painter.setPen(op.color);
+        painter.setPen(color);
         painter.drawText(op.rect.topLeft(), fTexts[op.item]);
         break;
-      case TKind::Fill: painter.fillRect(op.rect, op.color); break;
+      case TKind::Fill: painter.fillRect(op.rect, color); break;
       case TKind::Line: {
-        QPen pen(op.color);
+        QPen pen(color);
         pen.setWidthF(op.width);
         pen.setCapStyle(Qt::SquareCap);
         painter.setPen(pen);

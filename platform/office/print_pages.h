@@ -22,7 +22,7 @@ public:
   // A new set of pages, the first one begun, each page pageSize device pixels at dpi dots an inch.
   void Start(const QSizeF& pageSize, double dpi);
   void NewPage();
-  int Count() const { return int(fPageStarts.size()); }
+  int Count() const { return int(fPageOps.size()); }
   QSizeF PageSize() const { return fPageSize; }  // device pixels
   double Dpi() const { return fDpi; }
 
@@ -44,14 +44,14 @@ private:
     TKind kind;
     int font = -1;     // texts: into fFonts
     int item = -1;     // texts: into fTexts; pictures: into fPictures
+    QRgb color = 0;
     QRectF rect;       // fills and pictures; a line from its top left to its bottom right; a text at its top left
     double width = 0;  // lines
-    QColor color;
   };
+  void Add(const TOp& op) { fPageOps.back().push_back(op); }
   QSizeF fPageSize;
   double fDpi = 0;
-  std::vector<TOp> fOps;
-  std::vector<int> fPageStarts;  // the first op of each page
+  std::vector<std::vector<TOp>> fPageOps;  // a page's ops apart: no one list to grow and copy
   QList<QString> fTexts;
   QList<QImage> fPictures;
   QList<QFont> fFonts;
