@@ -101,7 +101,17 @@ protected:
       visible << page;
       const QRect at = rect.translated(-shown.topLeft());
       painter.fillRect(at.translated(3, 3), palette().color(QPalette::Shadow));
-      painter.drawImage(at.topLeft(), PageImage(page));
+      if (Kept()) {
+        painter.drawImage(at.topLeft(), PageImage(page));
+        continue;
+      }
+      // Too large to keep: the part in view painted each time.
+      painter.fillRect(at, Qt::white);
+      painter.save();
+      painter.setClipRect(at & viewport()->rect());
+      painter.translate(at.topLeft());
+      PaintPage(page, painter, logicalDpiY());
+      painter.restore();
     }
     // Pages kept from earlier views go once there are many.
     if (fCache.size() > 3 * visible.size() + 8)
@@ -168,6 +178,17 @@ private:
     fCurrent = page;
     if (OnChange) OnChange();
   }
+  // Pages up to about 4 million pixels are kept as pictures.
+  bool Kept() const {
+    const double ratio = devicePixelRatioF();
+    return double(fPageSize.width()) * fPageSize.height() * ratio * ratio <= 4e6;
+  }
+  void PaintPage(int page, QPainter& painter, double dpi) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(fPageSize.width() / fPages->PageSize().width(), fPageSize.height() / fPages->PageSize().height());
+    fPages->Paint(page, painter, dpi);
+    ++fDrawn;
+  }
   const QImage& PageImage(int page) {
     auto found = fCache.constFind(page);
     if (found != fCache.constEnd()) return *found;
@@ -177,11 +198,8 @@ private:
     image.fill(Qt::white);
     {
       QPainter painter(&image);
-      painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-      painter.scale(fPageSize.width() / fPages->PageSize().width(), fPageSize.height() / fPages->PageSize().height());
-      fPages->Paint(page, painter, image.logicalDpiY());
+      PaintPage(page, painter, image.logicalDpiY());
     }
-    ++fDrawn;
     return *fCache.insert(page, image);
   }
 

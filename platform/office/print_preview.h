@@ -34,7 +34,8 @@ public:
   int PageCount() const;
   int CurrentPage() const;
   void SetCurrentPage(int page);
-  // Pages painted since the preview opened; a page painted again at a new zoom counts again.
+  // Pages painted since the preview opened; a page painted again at a new zoom, or each time it is
+  // shown when too large to keep as a picture, counts again.
   int PagesDrawn() const;
 
   void FitToWidth();

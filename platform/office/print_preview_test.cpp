@@ -2,6 +2,7 @@
 // paints only the pages it shows, and Print paints every page.
 #include <QApplication>
 #include <QBuffer>
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -178,6 +179,17 @@ TEST_F(PreviewOfPages, OnlyThePagesShownArePainted) {
   EXPECT_EQ(preview.CurrentPage(), 40);  // in the row of pages 39 and 40
   EXPECT_GE(preview.PagesDrawn() - single, 2);
   EXPECT_LE(preview.PagesDrawn() - single, 4);
+  // Eight times its size a page is painted, the part in view, each time it shows.
+  preview.SetZoomFactor(8);
+  QApplication::processEvents();
+  const int large = preview.PagesDrawn();
+  EXPECT_GT(large, single);
+  EXPECT_EQ(preview.cbZoom->currentText(), "800%");
+  EXPECT_EQ(preview.CurrentPage(), 40);
+  preview.actPrevious->trigger();
+  QApplication::processEvents();
+  EXPECT_EQ(preview.CurrentPage(), 39);
+  EXPECT_GT(preview.PagesDrawn(), large);
   EXPECT_EQ(fPrepared, 1);
 }
 
