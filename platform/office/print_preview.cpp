@@ -318,7 +318,9 @@ TPrintPreviewF::TPrintPreviewF(QPrinter& printer, std::function<bool(TPrintSurfa
   connect(actSingle, &QAction::triggered, this, [this] { SetViewMode(vmSinglePage); });
   connect(actFacing, &QAction::triggered, this, [this] { SetViewMode(vmFacingPages); });
   connect(actAll, &QAction::triggered, this, [this] { SetViewMode(vmAllPages); });
-  connect(actPrint, &QAction::triggered, this, [this] { Print(); });
+  connect(actPrint, &QAction::triggered, this, [this] {
+    if (Print()) accept();
+  });
   connect(actExport, &QAction::triggered, this, [this] {
     if (fExport) fExport();
   });

@@ -2,7 +2,7 @@
 // "Report Preview": a report's pages laid out once on the printer's metrics and kept as a page list,
 // each page painted only when it comes into view. Zoom (fit width, fit page, a factor, in and out),
 // single, facing or all pages, the page navigator, Print (the print dialog, then the report prepared
-// again on the printer) and Export to PDF when the caller offers it.
+// again on the printer, and the preview closes) and Export to PDF when the caller offers it.
 #include <QDialog>
 #include <functional>
 #include <memory>

@@ -200,8 +200,11 @@ TEST_F(PreviewOfPages, PrintPaintsEveryPageOnThePrinter) {
   EXPECT_FALSE(preview.Print());
   EXPECT_EQ(fPrepared, 1);
   Responder().Answer(mrOk);
-  EXPECT_TRUE(preview.Print());
+  preview.show();
+  preview.actPrint->trigger();
   EXPECT_EQ(fPrepared, 2);
+  EXPECT_EQ(preview.result(), QDialog::Accepted);  // printed, the preview closes
+  EXPECT_FALSE(preview.isVisible());
   const QList<QImage> printed = TestEnvironment::RenderedPages(fPrinter.outputFileName(), 20);
   if (printed.isEmpty()) GTEST_SKIP() << "pdftoppm (poppler-utils) is not installed: the PDF is not rendered";
   EXPECT_EQ(printed.size(), 40);
