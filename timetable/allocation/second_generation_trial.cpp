@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/messages.h"
@@ -105,7 +106,6 @@ public:
     Forced = Array2DBooleanSetLength({}, rows, P);
     Broken = Forced;
     Why = Array2DIntegerSetLength({}, rows, P);
-    TookOver = Forced;
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     int stageAt = 0, OldCountNo = 0;
@@ -164,6 +164,7 @@ public:
         breakConstraint();
         FinishAutoAllocations(&fStop);
         SaveIfBest();
+        SearchAgainAroundTheForced();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
       }
@@ -188,6 +189,25 @@ public:
 private:
   const TRunStop& fStop;  // the passes end at the run's time limit, as the search again does
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
+
+  // A constraint broken may let the rest be placed within the rules: the search again from the best
+  // state for a share of the time left, the cells forced so far held where they are.
+  void SearchAgainAroundTheForced() {
+    const double left = fStop.SecondsLeft();
+    if (SumPeriodsLeft == 0 || !fStop.Limited() || left < 0.2) return;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    std::vector<std::pair<int, int>> held;
+    for (int g = 1; g <= rows; ++g)
+      for (int p = 1; p <= P; ++p)
+        if (At(Forced, g, p) && IsAllocatedCode(At(PossibleAA, g, p)) && At(UnLocked, g, p)) {
+          At(UnLocked, g, p) = false;
+          held.push_back({g, p});
+        }
+    const double share = std::clamp(left / (AllocationRun::PeriodsLeft(PossibleAA) + 2), 0.2, 5.0);
+    SearchAgain(fStop.Earlier(left - share));
+    for (const auto& [g, p] : held) At(UnLocked, g, p) = true;
+    if (reCoup(false, possibleAABkupBest)) Settle();
+  }
 
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
   static bool Stuck() {
@@ -347,7 +367,6 @@ private:
             if (rc && rc->GetOrderNo() >= 1) At(RollClassPeriodTaken, rc->GetOrderNo(), p) = g;
     }
     PrdNoX = GrpNoX = 0;
-    Held = {};
     // The records' own periods first; when none of them offers a cell, their whole cycle.
     for (bool whole : {false, true})
       for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0); ++k) {
@@ -374,18 +393,6 @@ private:
       std::sort(left.begin(), left.end());
       Window(0, false);
       for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fStop.Now(); ++k) SetGroup(left[k].second);
-    }
-    // Every period the rows could take holds another group of their roll classes (a timetable nearly
-    // complete): the best of those periods is taken, and the groups there give way; a group that took a
-    // period so does not give it back.
-    if ((GrpNoX == 0 || PrdNoX == 0) && Held.g > 0 && !fStop.Now()) {
-      for (int x : Takers(Held.g, Held.p)) DeAllocateGroup(x, Held.p);
-      Settle();
-      GrpNoX = Held.g;
-      PrdNoX = Held.p;
-      TheTypeX = Held.type;
-      theNoX = Held.no;
-      At(TookOver, GrpNoX, PrdNoX) = true;
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
@@ -600,44 +607,8 @@ private:
           TryNewCoding(true, false);
         }
         if (!taken) computeCode(At(AllocationCode, b, p), g, p, b);
-        else if (GivesWay(g, p)) ScoreHeld(At(AllocationCode, b, p), g, p, b);
       }
     }
-  }
-
-  // The groups of g's roll classes allocated at p, other than g, that may be moved.
-  std::vector<int> Takers(int g, int p) const {
-    std::vector<int> takers;
-    for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses()) {
-      if (!rc || rc->GetOrderNo() < 1) continue;
-      const int x = At(RollClassPeriodTaken, rc->GetOrderNo(), p);
-      if (x >= 1 && x != g && Removable(x, p) && std::find(takers.begin(), takers.end(), x) == takers.end())
-        takers.push_back(x);
-    }
-    return takers;
-  }
-  // Every group held at p in g's roll classes may give way to g: none took the period from another.
-  bool GivesWay(int g, int p) const {
-    const std::vector<int> takers = Takers(g, p);
-    return !takers.empty() && std::none_of(takers.begin(), takers.end(), [&](int x) { return At(TookOver, x, p); });
-  }
-  // The best period held by other groups, scored as computeCode scores the open ones.
-  struct THeld {
-    int g = 0, p = 0, value = 0, tms = 20, no = 0;
-    AllocateType type = rClassA;
-  } Held;
-  Array2DBoolean TookOver;  // the cells a group took from the groups that gave way
-  void ScoreHeld(int CdeNo, int g, int p, int b) {
-    const int value = ValNo, tms = TmsNo, gx = GrpNoX, px = PrdNoX;
-    ValNo = Held.value;
-    TmsNo = Held.tms;
-    GrpNoX = PrdNoX = 0;
-    computeCode(CdeNo, g, p, b);
-    if (GrpNoX > 0) Held = {g, p, ValNo, TmsNo, theNoX, TheTypeX};
-    ValNo = value;
-    TmsNo = tms;
-    GrpNoX = gx;
-    PrdNoX = px;
   }
 
   int CountZeroes(int BlckNo, int g) const {
@@ -693,32 +664,64 @@ void AutoStartTrial(const TRunStop& AStop) {
   });
 }
 
+namespace {
+
+// The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
+// from there, none of those cells taken back: what they came to. False on an internal error, which is
+// reported.
+bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult) {
+  AutoPrepareV91(ALocked, AStop);
+  TEngineRun guard;
+  if (guard.Refused() || PrepareFailed) return false;
+  const Array2DByte open = OpenToTheRun();
+  return RunGuarded([&] {
+    if (APlaced) {
+      reCoup(true, *APlaced);
+      FeasibilityValue = 0;
+      NoInfeasibilities = 0;
+      TryNewCoding(false, true);
+      ConfirmAllocations();
+    }
+    const Array2DByte before = PossibleAA;
+    TTrial trial(AStop);
+    AResult = trial.Run(before, open);
+  });
+}
+
+// Fewer periods left, then fewer cells placed against a rule, then fewer resources held twice.
+bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult& B) {
+  return std::tie(A.periodsLeft, A.forcedCells, A.forcedHeldTwice) < std::tie(B.periodsLeft, B.forcedCells, B.forcedHeldTwice);
+}
+
+}  // namespace
+
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
   gReport = {};
   if (AResult.periodsLeft == 0 || AStop.Now()) return true;
   // The display copy as the run found it, for the caller to write the difference back.
   const Array2DByte placed = PossibleAA, display = PossibleMA;
-  AutoPrepareV91(ALocked, AStop);
-  TEngineRun guard;
-  if (guard.Refused() || PrepareFailed) return false;
-  const Array2DByte open = OpenToTheRun();
-  const int startLeft = AResult.startLeft;
-  const QString impossible = AResult.impossible;
-  return RunGuarded([&] {
-    // What the one run placed, placed again in the engine prepared afresh; the phases take none of it
-    // back.
-    reCoup(true, placed);
-    FeasibilityValue = 0;
-    NoInfeasibilities = 0;
-    TryNewCoding(false, true);
-    ConfirmAllocations();
-    const Array2DByte before = PossibleAA;
-    TTrial trial(AStop);
-    AResult = trial.Run(before, open);
-    AResult.startLeft = startLeft;
+  AllocationRun::TRunResult result;
+  if (!PhasesAfresh(ALocked, AStop, &placed, result)) return false;
+  PossibleMA = display;
+  // Where the phases had to force cells after the one run, they run once more from the start in the time
+  // left, as the timetable may need fewer of them another way: the better of the two is kept.
+  if (result.forcedCells > 0 && !AStop.Now()) {
+    const Array2DByte first = PossibleAA;
+    const TTrialReport report = gReport;
+    AllocationRun::TRunResult fresh;
+    if (!PhasesAfresh(ALocked, AStop, nullptr, fresh)) return false;
     PossibleMA = display;
-    if (AResult.periodsLeft > 0 && AResult.impossible.isEmpty()) AResult.impossible = impossible;
-  });
+    if (Better(fresh, result)) {
+      result = fresh;
+    } else {
+      PossibleAA = first;
+      gReport = report;
+    }
+  }
+  result.startLeft = AResult.startLeft;
+  if (result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = AResult.impossible;
+  AResult = result;
+  return true;
 }
 
 const TTrialReport& LastTrialReport() { return gReport; }
