@@ -164,7 +164,6 @@ public:
         breakConstraint();
         FinishAutoAllocations(&fStop);
         SaveIfBest();
-        SearchAgainAroundTheForced();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
       }
@@ -189,25 +188,6 @@ public:
 private:
   const TRunStop& fStop;  // the passes end at the run's time limit, as the search again does
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
-
-  // A constraint broken may let the rest be placed within the rules: the search again from the best
-  // state for a share of the time left, the cells forced so far held where they are.
-  void SearchAgainAroundTheForced() {
-    const double left = fStop.SecondsLeft();
-    if (SumPeriodsLeft == 0 || !fStop.Limited() || left < 0.2) return;
-    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    std::vector<std::pair<int, int>> held;
-    for (int g = 1; g <= rows; ++g)
-      for (int p = 1; p <= P; ++p)
-        if (At(Forced, g, p) && IsAllocatedCode(At(PossibleAA, g, p)) && At(UnLocked, g, p)) {
-          At(UnLocked, g, p) = false;
-          held.push_back({g, p});
-        }
-    const double share = std::clamp(left / (AllocationRun::PeriodsLeft(PossibleAA) + 2), 0.2, 5.0);
-    SearchAgain(fStop.Earlier(left - share));
-    for (const auto& [g, p] : held) At(UnLocked, g, p) = true;
-    if (reCoup(false, possibleAABkupBest)) Settle();
-  }
 
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
   static bool Stuck() {
@@ -701,11 +681,13 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   // The display copy as the run found it, for the caller to write the difference back.
   const Array2DByte placed = PossibleAA, display = PossibleMA;
   AllocationRun::TRunResult result;
+  const double from = AStop.Elapsed();
   if (!PhasesAfresh(ALocked, AStop, &placed, result)) return false;
   PossibleMA = display;
-  // Where the phases had to force cells after the one run, they run once more from the start in the time
-  // left, as the timetable may need fewer of them another way: the better of the two is kept.
-  if (result.forcedCells > 0 && !AStop.Now()) {
+  // Where the phases had to force cells after the one run, they run once more from the start, when the
+  // time left allows twice what they took, as the timetable may need fewer of them another way: the
+  // better of the two is kept.
+  if (result.forcedCells > 0 && AStop.SecondsLeft() > 2 * (AStop.Elapsed() - from) && !AStop.Now()) {
     const Array2DByte first = PossibleAA;
     const TTrialReport report = gReport;
     AllocationRun::TRunResult fresh;
