@@ -51,7 +51,6 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_run.h"
-#include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
@@ -298,13 +297,9 @@ bool AutoAllocateRoad(TMode AMode) {
   else FirstGeneration::AutoPrepare(true);
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
-  if (AMode == kThreePhases) {
-    AllocationRun::Run(AllocationRun::TMode::ThreePhases, false);
-    // The report counts the forced cells of every phase so far.
-    gResult.forced = SecondGeneration::LastTrialReport().MltNo + SecondGeneration::LastTrialReport().SnglNo;
-  } else {
-    TPAutoAllocateUnit::AutoAllocations();
-  }
+  if (AMode == kThreePhases) AllocationRun::Run(AllocationRun::TMode::ThreePhases, false);
+  else TPAutoAllocateUnit::AutoAllocations();
+  gResult.forced = AllocationRun::LastResult().forcedCells;
   gResult.resultLeft = AllocationRun::LastResult().periodsLeft;
   if (NinePointOneTD) SecondGeneration::AutoClearV91();
   else FirstGeneration::AutoClear();
@@ -348,24 +343,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     AllocationRun::RunSeconds = ALimit;
     std::thread(Watchdog, ALimit + 10).detach();
     timer.start();
-    if (AMode == kThreePhases) {
-      // One phase a press of the button, until the last phase ran or a press changes nothing.
-      int calls = 0, unchanged = 0, before = -1;
-      while (calls++ < 12) {
-        // Every press within the run's own limit; none with less than a second of it left.
-        const double left = ALimit - 5 - timer.nsecsElapsed() / 1e9;
-        if (calls > 1 && left < 1) break;
-        AllocationRun::RunSeconds = std::max(1.0, left);
-        if (!AutoAllocateRoad(AMode)) {
-          gResult.state = "refused";
-          break;
-        }
-        CountPlaced(counts);
-        unchanged = counts.placed == before ? unchanged + 1 : 0;
-        before = counts.placed;
-        if (SecondGeneration::LastTrialReport().phase >= 3 || counts.placed >= counts.needed || unchanged >= 2) break;
-      }
-    } else if (!AutoAllocateRoad(AMode)) {
+    if (!AutoAllocateRoad(AMode)) {
       gResult.state = "refused";
     }
     gResult.seconds = timer.nsecsElapsed() / 1e9;

@@ -75,18 +75,22 @@ QString Join(const QString& AFirst, const QString& ASecond) {
   return AFirst + (AFirst.endsWith('.') ? " " : ". ") + ASecond;
 }
 
+// "N cells were placed against a rule: 2 against unavailability, 1 against the spread."
+QString ForcedText(const TRunResult& r) {
+  return Plural(r.forcedCells, "cell was", "cells were") + " placed against a rule" +
+         (r.forcedRules.isEmpty() ? QString(".") : ": " + r.forcedRules + ".");
+}
+
 QString EndText(const TRunResult& r) {
   switch (r.end) {
     case TEnd::Complete: return "Auto Allocate is complete: every group and meeting period is allocated.";
     case TEnd::AgainstRules:
-      return "Every group and meeting period is allocated, but not within the rules: " +
-             Plural(r.forcedCells, "cell was", "cells were") + " placed against a rule.";
+      return "Every group and meeting period is allocated, but not within the rules: " + ForcedText(r);
     case TEnd::TimeLimit:
       return "Auto Allocate stopped at its time limit of " + QString::number(int(r.limitSeconds + 0.5)) +
              " seconds; the best allocations found are kept.";
     case TEnd::Cancelled: return "Auto Allocate was cancelled; the best allocations found are kept.";
     case TEnd::Stopped: return "Auto Allocate found no further allocation it could make.";
-    case TEnd::PhaseDone: return {};
     case TEnd::Failed:
       return "Auto Allocate stopped on an internal error (" + r.error +
              "); the allocations are as they were before it started.";
@@ -97,7 +101,10 @@ QString EndText(const TRunResult& r) {
 }  // namespace
 
 void Run(TMode AMode, bool ALocked) {
-  const TRunStop stop(RunSeconds);
+  const TRunStop press(RunSeconds);
+  // The three phases first run what the one run does, within three quarters of the limit, and force in
+  // the rest of it what that leaves.
+  const TRunStop stop = AMode == TMode::ThreePhases ? press.Earlier(press.Seconds() / 4) : press;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
@@ -107,10 +114,6 @@ void Run(TMode AMode, bool ALocked) {
     return;
   }
   SecondGeneration::AutoPrepareV91(ALocked, stop);
-  if (AMode == TMode::ThreePhases) {
-    SecondGeneration::AutoStartTrial(stop);
-    return;
-  }
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse.
   Array2DByte reserve;
@@ -147,7 +150,8 @@ void Run(TMode AMode, bool ALocked) {
     PossibleAA = std::move(reserve);
     result.periodsLeft = reserveLeft;
   }
-  Close(result, stop);
+  if (AMode == TMode::ThreePhases && !SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) return;
+  Close(result, press);
 }
 
 int RowPeriodsLeft(const Array2DByte& ACells, int g) {
@@ -351,7 +355,7 @@ QString ClosingMessage(const TRunResult& r) {
   QString st = Join(r.notes, EndText(r));
   if (r.end == TEnd::Failed) return st;
   if (r.end == TEnd::AgainstRules || r.forcedCells > 0) {
-    if (r.end != TEnd::AgainstRules) st = Join(st, Plural(r.forcedCells, "cell was", "cells were") + " placed against a rule.");
+    if (r.end != TEnd::AgainstRules) st = Join(st, ForcedText(r));
     if (r.forcedHeldTwice > 0)
       st = Join(st, "They hold a teacher, room or roll class twice in a period " +
                         Plural(r.forcedHeldTwice, "time.", "times."));

@@ -21,7 +21,6 @@ enum class TEnd {
   TimeLimit,
   Cancelled,
   Failed,        // an internal error: the cells are as they were
-  PhaseDone,     // a call of the three-phase mode ended its phase; the next call goes on
 };
 
 // What a run came to: what the screen shows, the write-back uses and the benchmark reads.
@@ -37,6 +36,7 @@ struct TRunResult {
   QString advice;       // the engine's own, last
   int forcedCells = 0;  // cells placed against a rule, over every phase of the run
   int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
+  QString forcedRules;      // the rules they break, with how many cells each ("2 against unavailability")
   QString message;      // composed from the rest
 };
 

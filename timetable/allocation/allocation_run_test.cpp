@@ -86,15 +86,24 @@ public:
     if (AMode == TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
   }
-  // Presses until the run is over: once, or for the three phases until the last phase ran.
-  void RunToTheEnd(TMode AMode, const std::function<void()>& AAfterEach) {
-    for (int call = 0; call < 6; ++call) {
-      Press(AMode);
-      AAfterEach();
-      if (AMode != TMode::ThreePhases || SecondGeneration::LastTrialReport().phase >= 3 ||
-          AllocationRun::LastResult().end != TEnd::PhaseDone)
-        break;
-    }
+  // The planted school of AShape with one group (three periods or more, no doubles, one teacher) shut out
+  // of every period but its planted ones less the last, the allocations cleared: no timetable gives it
+  // its last period. The group (null when there is none) and the periods open to it.
+  static std::pair<TGroupTD*, QList<TPeriodTD*>> PlantedWithAGroupShutOut(school_builder::TSchoolShape AShape) {
+    AShape.keepAllocations = true;
+    school_builder::MakePlantedSchool(AShape);
+    TGroupTD* shut = nullptr;
+    for (TGroupTD* group : GroupTDList->Records())
+      if (!shut && group->ClassGroup() && group->ClassGroup()->GetPeriods() >= 3 && group->ClassGroup()->GetDoubles() == 0 &&
+          group->GetListTeachers().size() == 1)
+        shut = group;
+    QList<TPeriodTD*> open;
+    if (!shut) return {nullptr, open};
+    for (int i = 0; i + 1 < shut->_ListPeriodsAllocated.Count(); ++i) open << shut->_ListPeriodsAllocated.Items(i)->fPeriod;
+    for (TPeriodTD* period : PeriodList()->Records())
+      if (!open.contains(period)) shut->ListPeriodsUnavailableAdd(period, "Unavailable");
+    school_builder::ClearAllocations();
+    return {shut, open};
   }
   // T1 has six periods to teach in a cycle of four.
   void TeacherShortOfPeriods() {
@@ -132,7 +141,8 @@ TEST_F(AllocationRunTest, OneTrueMessageAndOneCountInEveryMode) {
       school.build(*this);
       TRecordingProgress progress;
       InstallProgress(&progress);
-      RunToTheEnd(m.mode, [&] {
+      Press(m.mode);
+      {
         const AllocationRun::TRunResult& r = AllocationRun::LastResult();
         ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
         const QString& text = fMessages.first();
@@ -148,7 +158,7 @@ TEST_F(AllocationRunTest, OneTrueMessageAndOneCountInEveryMode) {
         forcedResults += r.forcedCells > 0;
         if (r.forcedCells == 0)
           EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "") << text.toStdString();
-      });
+      }
       InstallProgress(nullptr);
       Restart();
     }
@@ -225,21 +235,8 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
   for (const TModeCase& m : kModes) {
     if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
     SCOPED_TRACE(m.name);
-    school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0};
-    shape.keepAllocations = true;
-    school_builder::MakePlantedSchool(shape);
-    TGroupTD* shut = nullptr;
-    for (TGroupTD* group : GroupTDList->Records())
-      if (!shut && group->ClassGroup() && group->ClassGroup()->GetPeriods() >= 3 && group->ClassGroup()->GetDoubles() == 0 &&
-          group->GetListTeachers().size() == 1)
-        shut = group;
+    const auto [shut, open] = PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0});
     ASSERT_NE(shut, nullptr);
-    // Open: its planted periods but the last.
-    QList<TPeriodTD*> open;
-    for (int i = 0; i + 1 < shut->_ListPeriodsAllocated.Count(); ++i) open << shut->_ListPeriodsAllocated.Items(i)->fPeriod;
-    for (TPeriodTD* period : PeriodList()->Records())
-      if (!open.contains(period)) shut->ListPeriodsUnavailableAdd(period, "Unavailable");
-    school_builder::ClearAllocations();
     // The searches again too. The 9.1 search again is seeded, so the work it needs is the same each time; the
     // limit leaves room for a slow machine and is not reached when the rest is completed (about 9 s here).
     AllocationRun::RunSeconds = 45;
@@ -255,6 +252,72 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
                                        .arg(open.size())))
         << r.message.toStdString();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// One press of Auto Allocate in three phases runs every phase: first what the one run does, then, only
+// for what that leaves, the phases that break constraints. A school the one run completes is completed
+// with nothing forced; a school one period of which no timetable can place gets exactly that one cell
+// forced, counted in the message with the rule it breaks, and is not called complete. Judged by the
+// checker written apart from the engines.
+TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
+  struct TCase {
+    const char* name;
+    bool shut;  // a group shut out of one of the periods it needs
+  };
+  for (const TCase& c : {TCase{"a school the one run completes", false}, TCase{"one period no timetable places", true}}) {
+    SCOPED_TRACE(c.name);
+    const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
+    if (c.shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
+    else school_builder::MakePlantedSchool(shape);
+    // The one run's search again within three quarters of the limit; the seeded search needs far less.
+    AllocationRun::RunSeconds = 45;
+    Press(TMode::ThreePhases);
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(fMessages.first(), r.message);
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+    EXPECT_EQ(r.periodsLeft, 0);
+    // Every cell written into the timetable.
+    int written = 0, cells = 0;
+    for (TGroupTD* group : GroupTDList->Records()) {
+      written += group->_ListPeriodsAllocated.Count();
+      for (int p = 1; p <= PeriodTDList->Count(); ++p) cells += allocation_checking::Allocated(group->GetOrderNo(), p);
+    }
+    EXPECT_EQ(written, cells);
+    const QStringList faults = allocation_checking::Violations();
+    if (!c.shut) {
+      EXPECT_EQ(faults.join("\n").toStdString(), "");
+      EXPECT_EQ(r.forcedCells, 0);
+      EXPECT_EQ(r.end, TEnd::Complete);
+      EXPECT_EQ(r.message, "Auto Allocate is complete: every group and meeting period is allocated.");
+    } else {
+      // One cell, in a period its group may not have, which may break the group's spread as well: every
+      // fault is that group's, and the message names each rule.
+      ASSERT_FALSE(faults.isEmpty());
+      const QString group = faults.first().section(' ', 0, 1);
+      for (const QString& fault : faults) EXPECT_TRUE(fault.startsWith(group + " ")) << faults.join("\n").toStdString();
+      EXPECT_EQ(r.forcedCells, 1);
+      EXPECT_EQ(r.end, TEnd::AgainstRules);
+      EXPECT_FALSE(r.message.contains("complete")) << r.message.toStdString();
+      EXPECT_TRUE(r.message.startsWith("Every group and meeting period is allocated, but not within the rules: 1 cell "
+                                       "was placed against a rule: "))
+          << r.message.toStdString();
+      const struct {
+        const char* fault;
+        const char* rule;
+      } kRules[] = {{"unavailable", "1 against unavailability"}, {"daily share", "1 against the spread"},
+                    {"twice", "1 against clashes"}};
+      for (const auto& k : kRules)
+        EXPECT_EQ(r.message.contains(k.rule), faults.join("\n").contains(k.fault))
+            << r.message.toStdString() << "\n" << faults.join("\n").toStdString();
+    }
     Restart();
   }
 }

@@ -35,22 +35,23 @@ using TResource = std::pair<int, int>;  // kind (0 teacher, 1 room, 2 roll class
 
 bool PlacedIn(const Array2DByte& cells, int g, int p) { return IsAllocatedCode(At(cells, g, p)); }
 
+const struct {
+  int bits;
+  const char* text;
+} kReasons[] = {
+    {acClash | acOneTeacher | acOneRoom, "clashes"},
+    {acUnavailable | acGroupUnavailable, "unavailability"},
+    {acHalfCycle | acSuccessiveDays | acTeacherSpread | acDailyLimit | acColourSpread | acColourHalfCycle |
+         acMultiPeriod,
+     "the spread"},
+    {acMovingSite | acOneSite, "sites"},
+    {acRUR, "room usage rules"},
+    {acLoad, "period loads"},
+    {acBand, "bands"},
+};
+
 // The reasons of the cells' codes, in words.
 QString Reasons(int bits) {
-  const struct {
-    int bits;
-    const char* text;
-  } kReasons[] = {
-      {acClash | acOneTeacher | acOneRoom, "clashes"},
-      {acUnavailable | acGroupUnavailable, "unavailability"},
-      {acHalfCycle | acSuccessiveDays | acTeacherSpread | acDailyLimit | acColourSpread | acColourHalfCycle |
-           acMultiPeriod,
-       "the spread"},
-      {acMovingSite | acOneSite, "sites"},
-      {acRUR, "room usage rules"},
-      {acLoad, "period loads"},
-      {acBand, "bands"},
-  };
   QStringList words;
   for (const auto& r : kReasons)
     if ((bits & r.bits) != 0) words << r.text;
@@ -152,6 +153,15 @@ void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
 }
 
 }  // namespace
+
+QString CellsAgainst(const std::vector<int>& ACellBits) {
+  QStringList parts;
+  for (const auto& r : kReasons) {
+    const int n = int(std::count_if(ACellBits.begin(), ACellBits.end(), [&r](int bits) { return (bits & r.bits) != 0; }));
+    if (n > 0) parts << QString::number(n) + " against " + r.text;
+  }
+  return parts.join(", ");
+}
 
 QString JoinSentences(const QString& AFirst, const QString& ASecond) {
   if (AFirst.isEmpty()) return ASecond;

@@ -4,6 +4,7 @@
 // internal error leaves the cells as they were, and one message says what the run came to.
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/analysis/analysis_state.h"
@@ -36,6 +37,10 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
 // Runs ABody; on an internal error the engine's cells and the display copy are put back as they were
 // before it, and the error is shown. False when it stopped on one.
 bool RunGuarded(const std::function<void()>& ABody);
+
+// How many of the cells, each given by the code bits of the rules it breaks, break each kind of rule:
+// "2 against unavailability, 1 against the spread".
+QString CellsAgainst(const std::vector<int>& ACellBits);
 
 // Joins two sentences of a message ("." between them unless the first ends with one).
 QString JoinSentences(const QString& AFirst, const QString& ASecond);

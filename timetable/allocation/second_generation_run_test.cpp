@@ -361,26 +361,18 @@ TEST_F(SecondGenerationRun, TheMultiClassChoiceTakesTheGroupWithMostTeachersAndI
   EXPECT_EQ(Statistics.countMismatches, 0);
 }
 
-// The three phases in turn on a school with MRCGs, each result written into the timetable before the
-// next as the roll-class display does: the top roll class first, then the multi-class groups, then the
-// rest. Forced cells break rules by design: every broken rule is one of the cells the phases report.
+// The three phases in one call on a school with MRCGs: the top roll class first, then the multi-class
+// groups, then the rest. Forced cells break rules by design: every broken rule is one of the cells the
+// phases report.
 TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
-  int forced = 0;
-  QList<int> phases;
   AcceptMessages();
-  for (int call = 0; call < 4; ++call) {
-    Prepare(false);
-    AutoStartTrial();
-    phases << LastTrialReport().phase;
-    forced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
-    EXPECT_EQ(Statistics.countMismatches, 0);
-    WriteEngineResultBack();
-    if (LastTrialReport().phase >= 3) break;
-  }
-  EXPECT_EQ(phases.first(), 1);
-  EXPECT_TRUE(phases.contains(2));
-  EXPECT_GE(phases.last(), 3);
+  Prepare(false);
+  AutoStartTrial();
+  const int forced = LastTrialReport().MltNo + LastTrialReport().SnglNo;
+  EXPECT_EQ(Statistics.countMismatches, 0);
+  WriteEngineResultBack();
+  EXPECT_GE(LastTrialReport().phase, 3) << "one call runs every phase";
   int broken = 0;
   for (const QString& fault : allocation_checking::Violations())
     broken += fault.contains("twice") || fault.contains("unavailable") || fault.contains("load");
@@ -389,7 +381,7 @@ TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
 }
 
 // A top roll class that cannot be completed: the first phase forces its group into a period its teacher
-// is away, and that one broken rule is the one cell the phase reports.
+// is away, and that one broken rule is the one cell the call reports; the phases after it place the rest.
 TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt) {
   MakeCycle(1, 2);
   TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
@@ -401,8 +393,10 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   AutoStartTrial();
   EXPECT_TRUE(Responder().LastText().contains("Single class groups could not be properly allocated for 1 periods"))
       << Responder().LastText().toStdString();
+  EXPECT_TRUE(Responder().LastText().contains("1 cell was placed against a rule: 1 against unavailability"))
+      << Responder().LastText().toStdString();
   Responder().Reset();
-  EXPECT_EQ(LastTrialReport().phase, 1);
+  EXPECT_EQ(LastTrialReport().phase, 4) << "nothing left";
   EXPECT_EQ(LastTrialReport().SnglNo, 1);
   EXPECT_EQ(LastTrialReport().MltNo, 0);
   EXPECT_EQ(At(PeriodsRemForGrp, G(a)), 0);

@@ -1,7 +1,9 @@
 #include "timetable/allocation/second_generation_trial.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "core/messages.h"
@@ -9,6 +11,7 @@
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
@@ -31,8 +34,6 @@ namespace SecondGeneration {
 namespace {
 
 TTrialReport gReport;
-// The cells the earlier calls of the same three phases forced open, while the result still holds them.
-Array2DBoolean gForcedBefore;
 
 using Repair::Allocated;
 using Repair::Group;
@@ -58,61 +59,99 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
                                  {3, {2, 32}},
                                  {1, {128}}};
 
+// The rules the take-back judges again from the cells: a resource twice, room usage, a day's spread, a
+// half of the cycle, doubles.
+constexpr int kJudgedAgain = acClash | acOneTeacher | acOneRoom | acRUR | acDailyLimit | acHalfCycle | acMultiPeriod;
+
+struct TTaken {
+  int g, p, bits;  // the code bit of the rule the cell breaks
+};
+
+// The cells the take-back would take of those AMayTake allows (AForced: the cells whose days and groups
+// it does not judge by the spread and the doubles), each with the rule it breaks; the cells stay.
+std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
+                                  const std::function<bool(int, int)>& AForced) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  Array2DBoolean gone = Array2DBooleanSetLength({}, rows, P);
+  std::vector<TTaken> taken;
+  BrokenAllocations::TCells cells;
+  cells.placed = [&gone](int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)) && !At(gone, g, p); };
+  cells.mayTake = AMayTake;
+  cells.takeBack = [&](int g, int p) {
+    At(gone, g, p) = true;
+    taken.push_back({g, p, 0});
+  };
+  cells.period = [](int p) { return p; };
+  cells.forced = AForced;
+  const BrokenAllocations::TTakenBack kinds = BrokenAllocations::TakeBack(cells);
+  // It takes back in this order, one kind of rule after the other.
+  const std::pair<int, int> order[] = {{kinds.clashes, acClash},     {kinds.rooms, acRUR},
+                                       {kinds.spread, acDailyLimit}, {kinds.halves, acHalfCycle},
+                                       {kinds.doubles, acMultiPeriod}, {kinds.loneHalves, acMultiPeriod}};
+  std::size_t k = 0;
+  for (const auto& [n, bit] : order)
+    for (int i = 0; i < n && k < taken.size(); ++i) taken[k++].bits = bit;
+  return taken;
+}
+
 class TTrial {
 public:
   explicit TTrial(const TRunStop& AStop) : fStop(AStop) {}
-  void Run() {
+  // The three phases from the cells as they are, ABefore (AOpen open to them): one after the other until
+  // every period is placed or the run must stop; what the run came to.
+  AllocationRun::TRunResult Run(const Array2DByte& ABefore, const Array2DByte& AOpen) {
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
     MltNo = SnglNo = HeldTwice = 0;
-    const Array2DByte before = PossibleAA, open = OpenToTheRun();
-    Forced = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Forced = Array2DBooleanSetLength({}, rows, P);
     Broken = Forced;
+    Why = Array2DIntegerSetLength({}, rows, P);
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     int stageAt = 0, OldCountNo = 0;
     RevPrdNo = 0;
     Floor = 1;
-    KeepForcedStillHeld();
     QString notes;
     const int cells = AllocatedCells();
     AddClass = true;
+    SaveIfBest();
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
-    // pass takes back again is none.
+    // pass takes back again is none. A phase complete, or placing nothing for six passes, hands over to
+    // the next.
     int lowest = SumPeriodsLeft;
-    for (;;) {
+    while (!fStop.Now()) {
       do {
         AutoTrial = std::uint8_t(getStage());
         if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
-        if (AutoTrial != stageAt) lowest = SumPeriodsLeft;
+        if (AutoTrial != stageAt) {
+          lowest = SumPeriodsLeft;
+          OldCountNo = 0;
+        }
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
       } while (AutoTrial != 4 && !FinishAutoAllocations(&fStop));
       SaveIfBest();
-      if (AutoTrial != 3 && AutoTrial != 4 && FeasibilityValue > 0) breakConstraint();
+      if (AutoTrial == 3 || AutoTrial == 4) break;
+      if (FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
-      if (AutoTrial == 3 || AutoTrial == 4 || getStage() != AutoTrial) break;
-      if (fStop.Now()) break;
-      if (OldCountNo >= 6) {
-        // A phase that places nothing hands over to the next.
+      if (OldCountNo >= 6 && getStage() == AutoTrial) {
         notes = JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
                                                       "nothing, so Auto Allocate went on with the multi class groups"
                                                     : "The multi class groups could not be completed: six passes "
                                                       "placed nothing, so Auto Allocate went on with the other groups");
         ++Statistics.phasesMovedOn;
         Floor = AutoTrial + 1;
-        OldCountNo = 0;
       }
     }
-    if (AutoTrial == 3 && SumPeriodsLeft > 0) {
-      // The last phase searches again from its best state; what that leaves it places by breaking
-      // constraints, as the first two phases do, rather than stop short.
-      SearchAgain(fStop);
+    if (!fStop.Now()) {
+      // What the last pass leaves is placed by breaking constraints, as in the first two phases, from the
+      // best state. What the searches placed against a rule goes first, so that the breaks can place it
+      // again.
       if (reCoup(false, possibleAABkupBest)) Settle();
-      // What the searches placed against a rule goes first, so that the breaks below can place it again.
       Recode();
-      CountBrokenAsForced(before);
-      if (TakeBackBrokenRules(before, &Forced) > 0) Settle();
+      CountBrokenAsForced(ABefore);
+      if (TakeBackBrokenRules(ABefore, &Forced) > 0) Settle();
       for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !fStop.Now();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
@@ -129,35 +168,21 @@ public:
         least = std::min(least, SumPeriodsLeft);
       }
     }
-    const bool last = AutoTrial == 3 || AutoTrial == 4 || SumPeriodsLeft == 0;
-    if (last) reCoup(false, possibleAABkupBest);
+    reCoup(false, possibleAABkupBest);
     Unforce();
     fixRevPrdNo();
     TryNewCoding(false, true);
-    CountBrokenAsForced(before);
-    if (TakeBackBrokenRules(before, &Forced) > 0) TryNewCoding(false, true);
-    CountForced();
-    KeepForcedOfTheRun();
-    AllocationRun::TRunResult result = RunResult(before, open, fStop, MltNo + SnglNo, HeldTwice);
-    QString report = MltNo + SnglNo > 0 || (!last && AutoTrial == 2) ? ReportText() : QString();
-    if (!last) {
-      const bool phaseDone = getStage() != AutoTrial;
-      if (result.end == AllocationRun::TEnd::Stopped) {
-        result.end = AllocationRun::TEnd::PhaseDone;
-        notes = JoinSentences(notes, !phaseDone        ? "The phase is not complete"
-                                     : AutoTrial == 1 ? "The top roll class is complete"
-                                                      : "The multi class groups and meetings are placed");
-      }
-      report = JoinSentences(report, phaseDone ? "Start Auto Allocate again for the next phase"
-                                               : "Start Auto Allocate again to go on");
-    }
+    CountBrokenAsForced(ABefore);
+    if (TakeBackBrokenRules(ABefore, &Forced) > 0) TryNewCoding(false, true);
+    const std::vector<int> against = Judge(ABefore);
+    AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fStop, MltNo + SnglNo, HeldTwice);
+    result.forcedRules = CellsAgainst(against);
     result.notes = notes;
-    // A phase handed over: what the next call is for, not what the rest lacks.
-    result.advice = last ? JoinSentences(report, result.advice) : report;
-    AllocationRun::Close(result, fStop);
+    result.advice = JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
     Statistics.periodsPlaced = AllocatedCells() - cells;
+    return result;
   }
 
 private:
@@ -177,46 +202,58 @@ private:
     sumPeriodsLow = SumPeriodsLeft;
   }
 
-  // The report counts the forced cells the result holds, and the teachers, rooms and roll classes held
-  // twice in a period where one of them is a holder.
-  void CountForced() {
-    MltNo = SnglNo = HeldTwice = 0;
+  // The cells this call placed against a rule, judged from the cells as they end, and counted: each
+  // forced cell with the rules it was forced against that the take-back cannot judge again, and those
+  // the take-back finds it breaks when it may take only forced cells. A forced cell that breaks nothing
+  // any more is forced no longer. Also counted: the teachers, rooms and roll classes held twice in a
+  // period where one of the holders is a forced cell. The rules of each cell counted.
+  std::vector<int> Judge(const Array2DByte& ABefore) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
+    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return At(Forced, g, p) && !IsAllocatedCode(At(ABefore, g, p)); },
+                                         nullptr))
+      At(bits, t.g, t.p) |= t.bits;
+    std::vector<int> against;
+    MltNo = SnglNo = HeldTwice = 0;
+    for (int g = 1; g <= rows; ++g)
+      for (int p = 1; p <= P; ++p) {
+        if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p))) continue;
+        const int why = At(bits, g, p) | (At(Why, g, p) & ~kJudgedAgain);
+        At(Forced, g, p) = why != 0;
+        if (why == 0) continue;
+        against.push_back(why);
+        ++(Teachers(g) > 1 ? MltNo : SnglNo);
+      }
     std::vector<std::vector<std::pair<int, int>>> held(std::size_t(rows + 1));
     for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = BrokenAllocations::RowResources(g);
     for (int p = 1; p <= P; ++p) {
       std::map<std::pair<int, int>, std::pair<int, bool>> holders;  // how many, one of them forced
       for (int g = 1; g <= rows; ++g) {
         if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
-        const bool forced = At(Forced, g, p) || At(gForcedBefore, g, p);
-        if (forced) ++(Teachers(g) > 1 ? MltNo : SnglNo);
         for (const auto& r : held[std::size_t(g)]) {
           auto& h = holders[r];
           ++h.first;
-          h.second = h.second || forced;
+          h.second = h.second || At(Forced, g, p);
         }
       }
       for (const auto& [r, h] : holders) HeldTwice += h.first > 1 && h.second;
     }
+    return against;
   }
   Array2DBoolean Forced;  // the cells this call forced open
   Array2DBoolean Broken;  // the cells a constraint break of this call placed
+  Array2DInteger Why;     // the code bits of what was against a forced cell when it was forced
 
   // A cell a constraint break placed that the take-back would take away breaks a rule by that break:
   // it is kept and counted with the forced cells. The cells the search placed are taken back.
   void CountBrokenAsForced(const Array2DByte& before) {
-    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    Array2DBoolean gone = Array2DBooleanSetLength({}, rows, P);
-    BrokenAllocations::TCells cells;
-    cells.placed = [&gone](int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)) && !At(gone, g, p); };
-    cells.mayTake = [&](int g, int p) { return !IsAllocatedCode(At(before, g, p)) && !At(Forced, g, p); };
-    cells.takeBack = [&gone](int g, int p) { At(gone, g, p) = true; };
-    cells.period = [](int p) { return p; };
-    cells.forced = [this](int g, int p) { return At(Forced, g, p); };
-    BrokenAllocations::TakeBack(cells);
-    for (int g = 1; g <= rows; ++g)
-      for (int p = 1; p <= P; ++p)
-        if (At(gone, g, p) && At(Broken, g, p)) At(Forced, g, p) = true;
+    for (const TTaken& t :
+         WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(before, g, p)) && !At(Forced, g, p); },
+                       [this](int g, int p) { return At(Forced, g, p); }))
+      if (At(Broken, t.g, t.p)) {
+        At(Forced, t.g, t.p) = true;
+        At(Why, t.g, t.p) |= t.bits;
+      }
   }
 
   QString ReportText() const {
@@ -224,24 +261,6 @@ private:
            "allocated for " +
            QString::number(MltNo) + " periods.\r\rSingle class groups could not be properly allocated for " +
            QString::number(SnglNo) + " periods.";
-  }
-  // The forced cells of the earlier calls that the cells still hold; none of them held (the allocations
-  // cleared, another school): the three phases begin again.
-  void KeepForcedStillHeld() {
-    bool held = gForcedBefore.size() == Forced.size() && !Forced.empty() && gForcedBefore[0].size() == Forced[0].size();
-    bool any = false;
-    for (std::size_t g = 0; held && g < gForcedBefore.size(); ++g)
-      for (std::size_t p = 0; p < gForcedBefore[g].size(); ++p) {
-        gForcedBefore[g][p] = gForcedBefore[g][p] && IsAllocatedCode(At(PossibleAA, int(g), int(p)));
-        any = any || gForcedBefore[g][p];
-      }
-    if (!held || !any) gForcedBefore = Forced;
-  }
-  // The forced cells the result holds go on counting in the later calls of the same three phases.
-  void KeepForcedOfTheRun() {
-    for (std::size_t g = 0; g < Forced.size() && g < gForcedBefore.size(); ++g)
-      for (std::size_t p = 0; p < Forced[g].size() && p < gForcedBefore[g].size(); ++p)
-        gForcedBefore[g][p] = (Forced[g][p] || gForcedBefore[g][p]) && IsAllocatedCode(At(PossibleAA, int(g), int(p)));
   }
   Array1DInteger ReversePeriodIndexBkup;
   Array2DInteger RollClassPeriodTaken;
@@ -357,6 +376,7 @@ private:
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
+      const int why = closed ? At(possibleAASymbol, GrpNoX, PrdNoX) : 0;
       if (closed) MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
@@ -366,7 +386,10 @@ private:
       // Every cell placed against a rule is counted: forced open, or open while a resource is busy there.
       if (!wasPlaced && IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX))) {
         At(Broken, GrpNoX, PrdNoX) = true;
-        if (closed || twice) At(Forced, GrpNoX, PrdNoX) = true;
+        if (closed || twice) {
+          At(Forced, GrpNoX, PrdNoX) = true;
+          At(Why, GrpNoX, PrdNoX) = why | (twice ? acClash : 0);
+        }
       }
       TryNewCoding(true, false);
     }
@@ -415,8 +438,12 @@ private:
       }
   }
 
+  // Row g placed at p, the cell forced open when needed (an infeasibility the recoding recorded left
+  // aside, as a constraint break does).
   static void Put(int g, int p) {
     if (At(PossibleAA, g, p) != 1 && !IsAllocatedCode(At(PossibleAA, g, p))) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
     AllocateGroup(autoA, 0, p, g);
   }
 
@@ -438,9 +465,12 @@ private:
       for (int h = 1; h <= rows && tries < 24; ++h) {
         if (h == g || !Removable(h, q) || At(ArrayGroupClash, h, g) == xdoesNotClash) continue;
         const bool hForced = At(Forced, h, q);
-        if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (At(possibleAASymbol, h, p) & ~kClashOnly) != 0)) continue;
+        const int hWhy = At(possibleAASymbol, h, p);
+        if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
         if (fStop.Now()) return false;
         ++tries;
+        const Array2DByte was = PossibleAA;
+        const int cells = AllocatedCells();
         DeAllocateGroup(g, p);
         DeAllocateGroup(h, q);
         Recode();
@@ -460,6 +490,7 @@ private:
         if (ok) {
           At(Forced, g, p) = At(Broken, g, p) = At(Forced, h, q) = At(Broken, h, q) = false;
           At(Forced, h, p) = At(Broken, h, p) = !hOpen;
+          At(Why, h, p) = hOpen ? 0 : hWhy;
           ++Statistics.forcedCellsMoved;
           return true;
         }
@@ -469,6 +500,8 @@ private:
         Put(g, p);
         Put(h, q);
         Recode();
+        // Nothing of the state is lost by a trade that did not happen.
+        if (AllocatedCells() < cells && reCoup(true, was)) Recode();
       }
     }
     return false;
@@ -604,9 +637,73 @@ void AutoStartTrial(const TRunStop& AStop) {
   if (guard.Refused() || PrepareFailed) return;
   gReport = {};
   RunGuarded([&AStop] {
+    const Array2DByte before = PossibleAA, open = OpenToTheRun();
     TTrial trial(AStop);
-    trial.Run();
+    AllocationRun::TRunResult result = trial.Run(before, open);
+    AllocationRun::Close(result, AStop);
   });
+}
+
+namespace {
+
+// The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
+// from there, none of those cells taken back: what they came to. False on an internal error, which is
+// reported.
+bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult) {
+  AutoPrepareV91(ALocked, AStop);
+  TEngineRun guard;
+  if (guard.Refused() || PrepareFailed) return false;
+  const Array2DByte open = OpenToTheRun();
+  return RunGuarded([&] {
+    if (APlaced) {
+      reCoup(true, *APlaced);
+      FeasibilityValue = 0;
+      NoInfeasibilities = 0;
+      TryNewCoding(false, true);
+      ConfirmAllocations();
+    }
+    const Array2DByte before = PossibleAA;
+    TTrial trial(AStop);
+    AResult = trial.Run(before, open);
+  });
+}
+
+// Fewer periods left, then fewer cells placed against a rule, then fewer resources held twice.
+bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult& B) {
+  return std::tie(A.periodsLeft, A.forcedCells, A.forcedHeldTwice) < std::tie(B.periodsLeft, B.forcedCells, B.forcedHeldTwice);
+}
+
+}  // namespace
+
+bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
+  gReport = {};
+  if (AResult.periodsLeft == 0 || AStop.Now()) return true;
+  // The display copy as the run found it, for the caller to write the difference back.
+  const Array2DByte placed = PossibleAA, display = PossibleMA;
+  AllocationRun::TRunResult result;
+  const double from = AStop.Elapsed();
+  if (!PhasesAfresh(ALocked, AStop, &placed, result)) return false;
+  PossibleMA = display;
+  // Where the phases had to force cells after the one run, they run once more from the start, when the
+  // time left allows twice what they took, as the timetable may need fewer of them another way: the
+  // better of the two is kept.
+  if (result.forcedCells > 0 && AStop.SecondsLeft() > 2 * (AStop.Elapsed() - from) && !AStop.Now()) {
+    const Array2DByte first = PossibleAA;
+    const TTrialReport report = gReport;
+    AllocationRun::TRunResult fresh;
+    if (!PhasesAfresh(ALocked, AStop, nullptr, fresh)) return false;
+    PossibleMA = display;
+    if (Better(fresh, result)) {
+      result = fresh;
+    } else {
+      PossibleAA = first;
+      gReport = report;
+    }
+  }
+  result.startLeft = AResult.startLeft;
+  if (result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = AResult.impossible;
+  AResult = result;
+  return true;
 }
 
 const TTrialReport& LastTrialReport() { return gReport; }

@@ -1,18 +1,27 @@
 #pragma once
 // The three-phase trial mode of the second-generation engine: the top roll class, then the multi-class
-// groups and meetings, then the rest. One call runs the phase the timetable is in; when the engine stops
-// on an infeasibility one constraint is broken (the group and period with the least serious obstacle are
-// allocated, the cell forced open when needed) and the phase goes on. The last phase first searches again
-// from its best state. A phase that places nothing for six passes hands over to the next. Each forced
-// cell then goes, where it can, to a period open to its row, or changes places with a row in its way.
+// groups and meetings, then the rest, one after the other in one call. When the engine stops on an
+// infeasibility one constraint is broken (the group and period with the least serious obstacle are
+// allocated, the cell forced open when needed) and the phase goes on; a phase that places nothing for
+// six passes hands over to the next. Each forced cell then goes, where it can, to a period open to its
+// row, or changes places with a row in its way. The cells placed against a rule are judged from the
+// cells at the end: how many, against which rules, and how often they hold a resource twice.
 
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_stop.h"
 
 namespace SecondGeneration {
 
-// The call stops when AStop says so; without one, RunSeconds from the call.
+// The phases from the cells as they are, with the closing message. The call stops when AStop says so;
+// without one, RunSeconds from the call.
 void AutoStartTrial(const TRunStop& AStop);
 void AutoStartTrial();
+
+// The three-phase run after what the one run placed, AResult (its cells in PossibleAA): the engine is
+// prepared again, those cells placed again, and the phases place what they leave; AResult becomes what
+// the whole run came to. Nothing when nothing is left or AStop says stop. False when it stopped on an
+// internal error, which it has reported.
+bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 
 // What the last call did: its phase (AutoTrial at the end) and the cells it forced open, for rows of
 // more than one teacher and of at most one.
