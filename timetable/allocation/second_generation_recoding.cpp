@@ -485,11 +485,16 @@ int gLeastShown = -1;  // the fewest periods left the caption has shown since th
 
 void CaptionFromTheStart() { gLeastShown = -1; }
 
-QString ProgressCaption() {
+int LeftToShow() {
   // The search frees allocations to search again: the caption keeps to the best state reached.
-  const int now = AllocationRun::PeriodsLeft(PossibleAA);
+  const int now = AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
   const int left = gLeastShown >= 0 ? std::min(now, gLeastShown) : now;
   gLeastShown = left;
+  return left;
+}
+
+QString ProgressCaption() {
+  const int left = LeftToShow();
   if (AutoTrial != 2) return AllocationRun::LeftCaption(left);
   int multi = 0;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
