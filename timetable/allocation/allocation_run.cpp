@@ -10,6 +10,7 @@
 #include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
+#include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/second_generation_close.h"
@@ -406,9 +407,17 @@ void THeldMessage::Show() {
 void RepaintTheGridNowAndThen() {
   static std::chrono::steady_clock::time_point painted{};
   const auto now = std::chrono::steady_clock::now();
-  if (now - painted < std::chrono::milliseconds(100)) return;
+  if (now - painted < std::chrono::milliseconds(250)) return;
   painted = now;
   FrameHooks().RepaintAsgNow();
+}
+
+void LetMessagesThroughNowAndThen() {
+  static std::chrono::steady_clock::time_point let{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - let < std::chrono::milliseconds(20)) return;
+  let = now;
+  Platform::ProcessMessages();
 }
 
 }  // namespace AllocationRun

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/progress.h"
-#include "platform/window_services.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
@@ -540,7 +539,7 @@ void TryNewCoding(bool most, bool locked) {
     CloseUnjudged(aa.data(), ma.data(), P);
   }
   CalculateResourcePeriodsAndAllotments();
-  Platform::ProcessMessages();
+  AllocationRun::LetMessagesThroughNowAndThen();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
   Progress().PBarCaption(ProgressCaption());
 }
