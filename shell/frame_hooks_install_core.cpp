@@ -1,6 +1,7 @@
 #include "shell/frame_hooks_install.h"
 
 #include <QPlainTextEdit>
+#include <QTableView>
 
 #include "core/frame_hooks.h"
 #include "core/reg_core.h"
@@ -55,7 +56,12 @@ void InstallCoreFrameHooks() {
 
   hooks.GetAsg = GetAsg;
   hooks.RepaintAsgNow = [] {
-    if (TAStringGridF* form = GetASgForm(); form && form->View()) form->View()->repaint();
+    // The body's cells too, drawn from the grid whether or not it told its view of the change: an Auto
+    // Allocate run holds its grid's notices and has it drawn now and then.
+    if (TAStringGridF* form = GetASgForm(); form && form->View()) {
+      form->View()->repaint();
+      if (QTableView* body = form->View()->BodyView()) body->viewport()->repaint();
+    }
   };
   hooks.GetAsgEditMode = GetAsgEditMode;
   hooks.SetAsgEditMode = SetAsgEditMode;

@@ -41,11 +41,13 @@ TRunCounters gCounters;
 bool gDesignedSearch = false;  // the first search of a run
 int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
 
-// The caption counts the periods left (of the best state, once the run searches again).
+// The caption counts the periods left, those set aside with them: of the best state reached, never more
+// than it showed before (the search takes allocations back to try again).
 void ShowLeft(int ALeft) {
-  if (gShownLeft < 0 || ALeft == gShownLeft) return;
-  gShownLeft = ALeft;
-  Progress().PBarCaption(AllocationRun::LeftCaption(ALeft));
+  const int shown = AllocationRun::ShownLeft(ALeft);
+  if (gShownLeft < 0 || shown >= gShownLeft) return;
+  gShownLeft = shown;
+  Progress().PBarCaption(AllocationRun::LeftCaption(shown));
 }
 
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.

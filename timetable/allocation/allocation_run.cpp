@@ -4,11 +4,13 @@
 #include <chrono>
 #include <functional>
 #include <set>
+#include <utility>
 #include <vector>
 
 #include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
+#include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/second_generation_close.h"
@@ -28,6 +30,7 @@ namespace AllocationRun {
 namespace {
 
 TRunResult gLast;
+THeldMessage* gHeld = nullptr;  // the innermost that lives
 
 bool Held(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
@@ -173,6 +176,11 @@ QString PeriodsLeftText(int ALeft) {
 
 QString LeftCaption(int ALeft) {
   return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
+}
+
+int ShownLeft(int ALeft) {
+  const TSetAside* aside = TSetAside::Current();
+  return ALeft + (aside ? aside->Periods() : 0);
 }
 
 namespace {
@@ -377,18 +385,43 @@ void Close(TRunResult& AResult, const TRunStop& AStop) {
   gLast = AResult;
   // The caption ends on the result's count (the best state's).
   Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
-  if (AResult.end == TEnd::Failed) ShowError(AResult.message);
-  else ShowInfo(AResult.message);
+  if (gHeld) {
+    gHeld->fText = AResult.message;
+    gHeld->fError = AResult.end == TEnd::Failed;
+  } else if (AResult.end == TEnd::Failed) {
+    ShowError(AResult.message);
+  } else {
+    ShowInfo(AResult.message);
+  }
 }
 
 const TRunResult& LastResult() { return gLast; }
 
+THeldMessage::THeldMessage() : fOuter(gHeld) { gHeld = this; }
+
+THeldMessage::~THeldMessage() { gHeld = fOuter; }
+
+void THeldMessage::Show() {
+  const QString text = std::exchange(fText, QString());
+  if (text.isEmpty()) return;
+  if (fError) ShowError(text);
+  else ShowInfo(text);
+}
+
 void RepaintTheGridNowAndThen() {
   static std::chrono::steady_clock::time_point painted{};
   const auto now = std::chrono::steady_clock::now();
-  if (now - painted < std::chrono::milliseconds(100)) return;
+  if (now - painted < std::chrono::milliseconds(250)) return;
   painted = now;
   FrameHooks().RepaintAsgNow();
+}
+
+void LetMessagesThroughNowAndThen() {
+  static std::chrono::steady_clock::time_point let{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - let < std::chrono::milliseconds(20)) return;
+  let = now;
+  Platform::ProcessMessages();
 }
 
 }  // namespace AllocationRun

@@ -50,6 +50,9 @@ int PeriodsLeft(const Array2DByte& ACells);
 QString PeriodsLeftText(int ALeft);
 // The progress caption: "Automatic Allocate ... N group periods left to allocate ".
 QString LeftCaption(int ALeft);
+// The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
+// TSetAside took off count as left while they are off.
+int ShownLeft(int ALeft);
 
 // A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods
@@ -94,12 +97,33 @@ private:
 TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);
 
 QString ClosingMessage(const TRunResult& AResult);
-// The message composed, the result kept as the last, and the message shown (as an error when Failed).
+// The message composed, the result kept as the last, and the message shown (as an error when Failed),
+// or kept by the THeldMessage that lives.
 void Close(TRunResult& AResult, const TRunStop& AStop);
 const TRunResult& LastResult();
 
-// The form's grid painted at once, at most ten times a second: the engines show each cell they place
+// While one lives, Close keeps the closing message instead of showing it, so that the screen can write
+// the result back and show it first; Show shows what was kept, once.
+class THeldMessage {
+public:
+  THeldMessage();
+  ~THeldMessage();
+  THeldMessage(const THeldMessage&) = delete;
+  THeldMessage& operator=(const THeldMessage&) = delete;
+  void Show();
+
+private:
+  friend void Close(TRunResult&, const TRunStop&);
+  THeldMessage* fOuter;
+  QString fText;
+  bool fError = false;
+};
+
+// The form's grid painted at once, at most four times a second: the engines show each cell they place
 // as they go, and a paint of the whole grid for each one costs more than the search.
 void RepaintTheGridNowAndThen();
+// The window messages let through, at most fifty times a second: the searches step thousands of times a
+// second, and a round of the window system at each step costs more than the step.
+void LetMessagesThroughNowAndThen();
 
 }  // namespace AllocationRun

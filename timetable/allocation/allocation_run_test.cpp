@@ -39,11 +39,11 @@ const TModeCase kModes[] = {{"first generation", TMode::FirstGeneration},
 class TRecordingProgress : public TProgress {
 public:
   explicit TRecordingProgress(std::function<bool()> APress = [] { return false; }) : fPress(std::move(APress)) {}
-  void PBarSetUp(const QString& h, const QString&, int) override { captions << h; }
-  void PBarSetUpCancel(const QString& h, const QString&, int, bool) override { captions << h; }
+  void PBarSetUp(const QString& h, const QString&, int) override { Caption(h, true); }
+  void PBarSetUpCancel(const QString& h, const QString&, int, bool) override { Caption(h, true); }
   void PBarPosUp() override {}
   void PBarPosition(int) override {}
-  void PBarCaption(const QString& c) override { captions << c; }
+  void PBarCaption(const QString& c) override { Caption(c, shown); }
   bool Responsecancel() override {
     if (!pressed && fPress()) {
       pressed = true;
@@ -51,12 +51,32 @@ public:
     }
     return pressed;
   }
-  void Close() override {}
+  void Close() override { shown = false; }
+  void Caption(const QString& c, bool AShown) {
+    captions << c;
+    shown = AShown;
+    if (shown) seen << c;
+  }
   int LastCount() const {
     const QRegularExpressionMatch m = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(captions.last());
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
+  // The first caption seen that counts more periods left than one before it, with that least; empty
+  // when the count never goes up.
+  QString Rise() const {
+    int least = -1;
+    for (const QString& caption : seen) {
+      const QRegularExpressionMatch m = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(caption);
+      if (!m.hasMatch()) continue;
+      const int n = m.captured(1).toInt();
+      if (least >= 0 && n > least) return caption + "after " + QString::number(least);
+      if (least < 0 || n < least) least = n;
+    }
+    return {};
+  }
   QStringList captions;
+  QStringList seen;  // those shown on the form
+  bool shown = false;
   bool pressed = false;
   QElapsedTimer pressedAt;
 
@@ -83,6 +103,7 @@ public:
     AllocationsSetup();
     fMessages.clear();
     AllocationRun::Run(AMode, false);
+    Progress().Close();  // as the screen's clearing does, for the next press
     if (AMode == TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
   }
@@ -151,6 +172,7 @@ TEST_F(AllocationRunTest, OneTrueMessageAndOneCountInEveryMode) {
         EXPECT_EQ(r.periodsLeft, left) << text.toStdString();
         ASSERT_FALSE(progress.captions.isEmpty());
         EXPECT_EQ(progress.LastCount(), left) << progress.captions.last().toStdString();
+        EXPECT_EQ(progress.Rise().toStdString(), "") << "the caption keeps to the best state" << progress.seen.join("|").toStdString();
         EXPECT_EQ(text.contains(AllocationRun::PeriodsLeftText(left)), left > 0) << text.toStdString();
         EXPECT_EQ(text.contains("complete: every"), left == 0 && r.forcedCells == 0) << text.toStdString();
         EXPECT_EQ(text.contains("It was not possible to make any additional allocations"), left > 0 && left >= r.startLeft)
@@ -230,7 +252,8 @@ TEST_F(AllocationRunTest, AResourceNoTimetableCanPlaceIsNamedAndTheRestPlaced) {
 namespace {
 
 // A planted school with one group shut out of all but one fewer periods than it has: the run names the
-// group and still completes every other row, the group taking all the periods open to it.
+// group and still completes every other row, the group taking all the periods open to it; the caption
+// counts the period set aside as left.
 TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
   for (const TModeCase& m : kModes) {
     if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
@@ -240,9 +263,14 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
     // The searches again too. The 9.1 search again is seeded, so the work it needs is the same each time; the
     // limit leaves room for a slow machine and is not reached when the rest is completed (about 9 s here).
     AllocationRun::RunSeconds = 45;
+    TRecordingProgress progress;
+    InstallProgress(&progress);
     Press(m.mode);
+    InstallProgress(nullptr);
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    // The period set aside counts as left all along: the caption never shows fewer than the result.
+    EXPECT_EQ(progress.Rise().toStdString(), "");
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 1) << r.message.toStdString();
     EXPECT_EQ(r.periodsLeft, 1);
     EXPECT_EQ(shut->_ListPeriodsAllocated.Count(), open.size()) << r.message.toStdString();

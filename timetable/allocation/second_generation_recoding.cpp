@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "core/progress.h"
-#include "platform/window_services.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
@@ -485,11 +484,16 @@ int gLeastShown = -1;  // the fewest periods left the caption has shown since th
 
 void CaptionFromTheStart() { gLeastShown = -1; }
 
-QString ProgressCaption() {
+int LeftToShow() {
   // The search frees allocations to search again: the caption keeps to the best state reached.
-  const int now = AllocationRun::PeriodsLeft(PossibleAA);
+  const int now = AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
   const int left = gLeastShown >= 0 ? std::min(now, gLeastShown) : now;
   gLeastShown = left;
+  return left;
+}
+
+QString ProgressCaption() {
+  const int left = LeftToShow();
   if (AutoTrial != 2) return AllocationRun::LeftCaption(left);
   int multi = 0;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
@@ -535,7 +539,7 @@ void TryNewCoding(bool most, bool locked) {
     CloseUnjudged(aa.data(), ma.data(), P);
   }
   CalculateResourcePeriodsAndAllotments();
-  Platform::ProcessMessages();
+  AllocationRun::LetMessagesThroughNowAndThen();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
   Progress().PBarCaption(ProgressCaption());
 }

@@ -40,7 +40,7 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
 
 }  // namespace
 
-QString StartCaption() { return AllocationRun::LeftCaption(AllocationRun::PeriodsLeft(PossibleAA)); }
+QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
 
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }

@@ -21,7 +21,7 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
 void Suggestions(bool madeNoAllocations);
 // The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ", N
-// counted from the cells.
+// as ProgressCaption counts it.
 QString StartCaption();
 
 }  // namespace SecondGeneration

@@ -1,9 +1,11 @@
 #include "timetable/screens/tp_auto_allocate_unit.h"
 
 #include <QCheckBox>
+#include <QScopeGuard>
 
 #include "core/project.h"
 #include "core/text_utils.h"
+#include "platform/grid/adv_string_grid.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
@@ -16,6 +18,7 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/second_form.h"
 
 namespace TPAutoAllocateUnit {
@@ -53,7 +56,17 @@ void AutoAllocations() {
   const bool trials = phases && !phases->isHidden() && phases->isChecked();
   if (RegT && !blocking) RegT->fTPAutoAllocateTrials = trials;
   using AllocationRun::TMode;
-  AllocationRun::Run(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);
+  {
+    // The engines write each cell they place into the form's grid, and every message the run lets through
+    // would paint the whole grid again: it is held for the run and drawn now and then
+    // (AllocationRun::RepaintTheGridNowAndThen), then once at the end.
+    TAdvStringGrid* asg = GetAsg();
+    if (asg) asg->BeginUpdate();
+    const auto release = qScopeGuard([asg] {
+      if (asg && asg == GetAsg()) asg->EndUpdate();
+    });
+    AllocationRun::Run(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);
+  }
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
 }
 

@@ -7,6 +7,7 @@
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -147,24 +148,30 @@ void AutoAllocate() {
   AutoBlock = false;
   if (!TriplesAndQuadruplesMade()) return;
   const bool ninePointOne = NinePointOneTD;
-  bool cleared = false;
-  const auto clear = [&cleared, ninePointOne] {
-    if (cleared) return;
-    cleared = true;
-    if (ninePointOne) SecondGeneration::AutoClearV91();
-    else FirstGeneration::AutoClear();
-  };
-  const auto finally = qScopeGuard([&clear] {
-    clear();
+  // The run's closing message is shown once its result is written back and on the display.
+  AllocationRun::THeldMessage message;
+  {
+    bool cleared = false;
+    const auto clear = [&cleared, ninePointOne] {
+      if (cleared) return;
+      cleared = true;
+      if (ninePointOne) SecondGeneration::AutoClearV91();
+      else FirstGeneration::AutoClear();
+    };
+    const auto finally = qScopeGuard([&clear] {
+      clear();
+      PossibleAA.clear();
+      BackToDisplay();
+      OnlyTopRC = false;
+    });
+    // The form's button prepares the engine with the form's lock choice: the form opens unprepared, and
+    // closed with no run it leaves the timetable as it was.
     PossibleAA.clear();
-    BackToDisplay();
-    OnlyTopRC = false;
-  });
-  if (ninePointOne) SecondGeneration::AutoPrepareV91(true);
-  else FirstGeneration::AutoPrepare(true);
-  NameListUnit::OpenSecondFormOnTask(TPAutoAllocate);
-  clear();
-  WriteEngineResultBack();
+    NameListUnit::OpenSecondFormOnTask(TPAutoAllocate);
+    clear();
+    if (!PossibleAA.empty()) WriteEngineResultBack();
+  }
+  message.Show();
 }
 
 }  // namespace TPRollClassAllocationsUnit

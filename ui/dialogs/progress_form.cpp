@@ -36,6 +36,7 @@ public:
     else PBarF()->PBarSetUpCancelResponse(AHeading, ASubHeading, true, ASteps);
   }
   bool Responsecancel() override {
+    PBarF()->DrawPending();
     if (QCoreApplication::instance()) QCoreApplication::processEvents();
     return ::Responsecancel;
   }

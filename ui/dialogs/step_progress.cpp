@@ -24,6 +24,9 @@ void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeadi
   fSubHeading = ASubHeading;
   fMax = ASteps + 3;
   fPosition = 3;
+  fDrawn = {};
+  fDrawPending = false;
+  fLetThrough = false;
 }
 
 void TStepProgress::Show() {
@@ -39,12 +42,37 @@ void TStepProgress::Show() {
 void TStepProgress::PBarPosition(int APosition) {
   if (APosition < 0 || APosition > fMax) return;
   fPosition = APosition;
-  Refresh();
-  LetMessagesThrough();
+  Redraw(true);
 }
 
 void TStepProgress::PBarCaption(const QString& ACaption) {
   fCaption = ACaption;
+  Redraw(false);
+}
+
+void TStepProgress::Redraw(bool ALetMessagesThrough) {
+  // Long work that polls Cancel steps hundreds of times a second, and a form drawn and sent to the window
+  // system at each step costs more than the work; the first step that lets messages through after a
+  // set-up always does, so that the form is painted before the work goes on.
+  if (fCancelShown && fVisible && !(ALetMessagesThrough && !fLetThrough)) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - fDrawn < std::chrono::milliseconds(50)) {
+      fDrawPending = true;
+      return;
+    }
+    fDrawn = now;
+  }
+  fDrawPending = false;
+  Refresh();
+  if (!ALetMessagesThrough) return;
+  fLetThrough = true;
+  LetMessagesThrough();
+}
+
+void TStepProgress::DrawPending() {
+  if (!fDrawPending) return;
+  fDrawPending = false;
+  fDrawn = std::chrono::steady_clock::now();
   Refresh();
 }
 

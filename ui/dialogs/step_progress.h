@@ -3,6 +3,7 @@
 // reserved (step k of n shows as position k + 3), with Cancel setting the cancel flag of the form's own unit.
 // Each step lets pending window messages through, so that Cancel is handled inside the long loop.
 #include <QString>
+#include <chrono>
 
 class QWidget;
 
@@ -18,7 +19,10 @@ public:
   void PBarPosUpSubHeading(const QString& ASubHeading);
   void PBarSubHeadingPosition(const QString& ASubHeading, int APosition);
   void PBarResume();  // shows a hidden form again
+  // A new caption. While Cancel is offered (long work that polls it between its steps), a step or a caption
+  // redraws the form at most every 50 ms; what is left is drawn by the next one, or by DrawPending.
   void PBarCaption(const QString& ACaption);
+  void DrawPending();
   void SetResponseCancel(bool AValue) { fResponseCancel = AValue; }
   void Close();  // hides it, restores the cursor, clears the cancel flags
   void Hide();   // hides it and clears the cancel flags
@@ -54,6 +58,11 @@ protected:
 
 private:
   void HoldBusyCursor(bool AHold);
+  void Redraw(bool ALetMessagesThrough);
+
+  std::chrono::steady_clock::time_point fDrawn{};
+  bool fDrawPending = false;
+  bool fLetThrough = false;  // a step let messages through since the set-up
 
   bool fHoldsBusyCursor = false;
   bool& fResponseCancel;

@@ -105,6 +105,7 @@ protected:
         } else if (r.kind == TModalRequest::Kind::Form) {
           reply.modalResult = fDialog ? fDialog(r.form) : mrCancel;
         } else {
+          if (fAtMessage) fAtMessage();
           fMessages << r.text;
           reply.modalResult = fNextAnswer ? fNextAnswer : AMessages;
           fNextAnswer = 0;
@@ -116,6 +117,7 @@ protected:
   int fForms = 0;
   int fNextAnswer = 0;  // answers the next message once
   std::function<int(QDialog*)> fDialog;  // any other form
+  std::function<void()> fAtMessage;      // called as each message comes
   QStringList fMessages;
 };
 
@@ -168,6 +170,48 @@ TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEn
     if (locked) EXPECT_EQ(removed, 0);
     ASSERT_TRUE(SaveAndReopen());
     EXPECT_EQ(Model(), after);
+  }
+}
+
+// The run's closing message comes once the result is written back and the display shows it; a form
+// closed with no run changes nothing.
+TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherEngine) {
+  for (const bool ninePointOne : {true, false}) {
+    SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
+    ASSERT_TRUE(Open());
+    NinePointOneTD = ninePointOne;
+    RegT->fTPAutoAllocateTrials = false;
+    Show(TPRollClassAllocations);
+    SieveSingleClassGroupsAndMeetings();
+    Show(TPRollClassAllocations);
+    const TCells before = Model();
+    AnswerAll(mrOk, [] { return mrCancel; });
+    Click("AutoAllocate");
+    Responder().Reset();
+    EXPECT_EQ(Model(), before) << "no run, no change";
+    EXPECT_TRUE(fMessages.isEmpty());
+    std::set<std::pair<int, int>> result;
+    QList<std::pair<TTaskTD, std::set<std::pair<int, int>>>> seen;
+    fAtMessage = [&seen] {
+      std::set<std::pair<int, int>> cells;
+      for (const auto& [cell, manual] : Model()) cells.insert(cell);
+      seen.append({Project->fTaskTD, cells});
+    };
+    AnswerAll(mrOk, [&result] {
+      if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
+      result = EngineCells();
+      return mrOk;
+    });
+    Click("AutoAllocate");
+    Responder().Reset();
+    fAtMessage = nullptr;
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate")) << fMessages[0].toStdString();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].first, TPRollClassAllocations);
+    EXPECT_GT(result.size(), before.size());
+    EXPECT_EQ(seen[0].second, result) << "the model holds the result as the message shows";
+    fMessages.clear();
   }
 }
 
