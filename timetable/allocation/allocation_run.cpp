@@ -15,6 +15,7 @@
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
@@ -103,6 +104,16 @@ QString EndText(const TRunResult& r) {
 
 }  // namespace
 
+namespace {
+bool gUnderWay = false;
+struct TUnderWay {
+  TUnderWay() { gUnderWay = true; }
+  ~TUnderWay() { gUnderWay = false; }
+};
+}  // namespace
+
+bool UnderWay() { return gUnderWay; }
+
 void Run(TMode AMode, bool ALocked) {
   const TRunStop press(RunSeconds);
   // The three phases first run what the one run does, within three quarters of the limit, and force in
@@ -116,6 +127,9 @@ void Run(TMode AMode, bool ALocked) {
     FirstGeneration::AutoStart(stop, &setAside);
     return;
   }
+  // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
+  SecondGeneration::CaptionFromTheStart();
+  const TUnderWay underWay;
   SecondGeneration::AutoPrepareV91(ALocked, stop);
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse.

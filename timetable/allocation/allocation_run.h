@@ -41,6 +41,8 @@ struct TRunResult {
 };
 
 void Run(TMode AMode, bool ALocked);
+// True while a Run is under way.
+bool UnderWay();
 
 // The periods row g (a group, or a meeting after the groups) still lacks in ACells: its periods (a
 // meeting's one) less the cells 2, 4 and 6 it holds; and their sum over every row.

@@ -1,5 +1,7 @@
 #include "timetable/allocation/second_generation_prepare.h"
 
+#include "timetable/allocation/allocation_run.h"
+
 #include <exception>
 
 #include "core/messages.h"
@@ -196,7 +198,8 @@ void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds));
 
 void AutoPrepareV91(bool Locked, const TRunStop& AStop) {
   PrepareFailed = false;
-  CaptionFromTheStart();
+  // A press's own preparations again keep the caption to the fewest it showed in the press.
+  if (!AllocationRun::UnderWay()) CaptionFromTheStart();
   QString what;
   try {
     Prepare(Locked, AStop);
