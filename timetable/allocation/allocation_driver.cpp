@@ -676,6 +676,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       } catch (const TStopped&) {
         RemoveAllocations();
         FeasibilityValue = 0;
+        if (ASetAside) ASetAside->PutBack();  // the result counts every period
         result = Result(gStartLeft, QString(), AStop);
         Progress().Close();
         AllocationRun::Close(result, AStop);
@@ -708,6 +709,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
+    if (ASetAside) ASetAside->PutBack();
     Progress().Close();
     result = {};
     result.end = AllocationRun::TEnd::Failed;
