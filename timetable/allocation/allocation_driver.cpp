@@ -359,7 +359,8 @@ void KeepTheModelsAllocations() {
 }
 
 // The run's state built from the model, its allocations taken over (all of them fixed when Locked).
-void PrepareFromModel(bool Locked) {
+// False when AStop came first: the state is then half built.
+bool PrepareFromModel(bool Locked, const TRunStop& AStop = TRunStop()) {
   GetScaledPeriods(AutoBlock);
   PossibleAA = Array2DByteSetLength(std::move(PossibleAA), NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
   AddClass = false;
@@ -368,26 +369,31 @@ void PrepareFromModel(bool Locked) {
   Halfway = NoPeriodsHalfWay();
   InitialiseTheData();
   if (const AllocationRun::TSetAside* setAside = AllocationRun::TSetAside::Current()) setAside->LowerLoads();
-  SetUpAllocationsAlreadyMade(Locked);
+  if (!SetUpAllocationsAlreadyMade(Locked, AStop)) return false;
   AllocCount = 0;
   AllocLoopCount = 0;
   CannotAllocate = {};
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
+  return true;
 }
 
 // The state built again from the model, then AKeep's other allocations put as the preparation puts
-// the model's; one the rules no longer let in is left out.
-void PrepareKeeping(const Array2DByte& AKeep) {
-  PrepareFromModel(gLocked);
-  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
+// the model's; one the rules no longer let in is left out. False when AStop came first: the state then
+// holds only some of them, and is no state to keep.
+bool PrepareKeeping(const Array2DByte& AKeep, const TRunStop& AStop) {
+  const auto done = qScopeGuard([] { FeasibilityValue = 0; });
+  if (!PrepareFromModel(gLocked, AStop)) return false;
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g) {
+    if (AStop.Now()) return false;
     for (int c = 1; c <= P; ++c)
       if (HeldIn(AKeep, g, c) && Cell(g, c) == 1) {
         FeasibilityValue = 0;
         autoAllocate(putA, 24, c, g);
       }
-  FeasibilityValue = 0;
+  }
+  return true;
 }
 
 // What one search from the prepared state left: its cells once the rules are kept, the periods left,
@@ -506,7 +512,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
   for (int attempt = 0, unchanged = 0; ABest.left > 0 && unchanged < RetryPatience && workLeft() && !AStop.Now();
        ++attempt) {
-    PrepareKeeping(Ruin(current, random, attempt, unchanged));
+    if (!PrepareKeeping(Ruin(current, random, attempt, unchanged), AStop)) break;
     TOutcome outcome = Search(AStop);
     ++gCounters.Retries;
     ++unchanged;
@@ -529,7 +535,10 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
 // breaks a rule. The state is then no longer one the feasibility pass accepts, so this comes last.
 void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (ABest.left == 0 || AutoBlock) return;
-  PrepareKeeping(ABest.cells);
+  if (!PrepareKeeping(ABest.cells, AStop)) {
+    PossibleAA = ABest.cells;
+    return;
+  }
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   const auto openCells = [P](int g) {
     int open = 0;
@@ -598,28 +607,37 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
 
 }  // namespace
 
-void AutoPrepare(bool Locked) {
+void AutoPrepare(bool Locked) { AutoPrepare(Locked, TRunStop()); }
+
+bool AutoPrepare(bool Locked, const TRunStop& AStop) {
   gPrepared.clear();
   if (!AnalysisTablesFit() && !AnalysisTablesSetUp(AutoBlock, false)) {
     KeepTheModelsAllocations();
-    return;
+    return false;
   }
   TAnalysisRun guard;
-  if (guard.Refused()) return;
+  if (guard.Refused()) return false;
   const TEngineCellsForLimitTests engineCells;
   try {
-    PrepareFromModel(Locked);
+    if (!PrepareFromModel(Locked, AStop)) {
+      KeepTheModelsAllocations();
+      return false;
+    }
     gLocked = Locked;
     gPrepared = PossibleAA;
+    return true;
   } catch (const std::exception& e) {
     KeepTheModelsAllocations();
     ShowError(QString("Auto Allocate could not be prepared: an internal error (%1); nothing has been changed").arg(e.what()));
   }
+  return false;
 }
 
-bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked) {
+bool Prepared() { return !gPrepared.empty(); }
+
+bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop) {
   if (gPrepared.empty() || !ASetAside.Take(gPrepared)) return false;
-  AutoPrepare(Locked);
+  AutoPrepare(Locked, AStop);
   return true;
 }
 
@@ -660,6 +678,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       } catch (const TStopped&) {
         RemoveAllocations();
         FeasibilityValue = 0;
+        if (ASetAside) ASetAside->PutBack();  // the result counts every period
         result = Result(gStartLeft, QString(), AStop);
         Progress().Close();
         AllocationRun::Close(result, AStop);
@@ -692,6 +711,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
+    if (ASetAside) ASetAside->PutBack();
     Progress().Close();
     result = {};
     result.end = AllocationRun::TEnd::Failed;
@@ -712,9 +732,8 @@ bool FillCells(bool Locked, const TRunStop& AStop) {
       if (code == 6) code = 2;
   const int left = AllocationRun::PeriodsLeft(original);
   if (left == 0 || AutoBlock || AStop.Now()) return false;
-  AutoPrepare(Locked);
   bool better = false;
-  if (!gPrepared.empty()) {
+  if (AutoPrepare(Locked, AStop)) {
     TAnalysisRun guard;
     if (!guard.Refused()) {
       const TEngineCellsForLimitTests engineCells;

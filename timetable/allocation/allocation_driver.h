@@ -12,9 +12,14 @@ class TSetAside;
 namespace FirstGeneration {
 
 void AutoPrepare(bool Locked);
+// The same within a run: false when the state could not be prepared, or AStop came first; PossibleAA
+// then holds the model's allocations and nothing else.
+bool AutoPrepare(bool Locked, const TRunStop& AStop);
+// The last AutoPrepare left a prepared state (AutoStart has something to run).
+bool Prepared();
 // After AutoPrepare: the rows no timetable can complete set aside on the prepared cells, and the state
 // prepared again without them. True when any was.
-bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked);
+bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop);
 // The run stops when AStop says so; without one, RunSeconds from the call. The rows ASetAside holds are
 // put back before the fill.
 void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr);

@@ -20,6 +20,8 @@
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -46,29 +48,43 @@ bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
 
 int RowPeriods(int g) { return g > NoGroupsTD() ? 1 : At(PeriodsForGrp, g); }
 
-// The most periods a group can hold under its day distribution when day d has open[d] cells for it: the
-// days' allowances (row[n] days of n periods) given to the days with the most cells first.
+// The most periods a group can hold under its day distribution when day d has open[d] cells for it, as
+// far as the daily limit test bounds it: where the distribution covers the cycle, the days' allowances
+// (row[n] days of n periods) given to the days with the most cells first; where the test bounds only the
+// periods of a day, that many a day; where it bounds nothing, every open cell.
 int SpreadCapacity(int g, std::vector<int> open) {
   const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
   const int D = NoDaysTD(), L = std::min(MaxNoPeriodInDay(), int(row.size()) - 1);
-  int days = 0;
-  for (int n = 1; n <= L; ++n) days += row[std::size_t(n)];
-  const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
-  // Where the daily limit test leaves the group alone its days take what they have open.
-  const bool limited = !(L < 1 || (row.size() > 0 && row[0] > D) ||
-                         (!maxDaySpread && !DoesOptimumSpreadApply(g) && days == D && L >= 1 && row[1] < D));
+  const auto at = [&row](int n) { return n >= 0 && n < int(row.size()) ? row[std::size_t(n)] : 0; };
   std::sort(open.begin(), open.end(), std::greater<int>());
-  if (!limited) {
+  const auto aDay = [&open](int APerDay) {
     int total = 0;
-    for (int n : open) total += n;
+    for (int n : open) total += std::min(n, APerDay);
     return total;
+  };
+  const int unbounded = MaxNoPeriodInDay() + 1;
+  int days = 0, limit = 0;
+  for (int n = 1; n <= L; ++n) {
+    days += at(n);
+    if (at(n) > 0) limit = n;
   }
-  std::vector<int> allowances;
-  for (int n = L; n >= 1; --n)
-    for (int k = 0; k < row[std::size_t(n)]; ++k) allowances.push_back(n);
-  int capacity = 0;
-  for (std::size_t i = 0; i < open.size() && i < allowances.size(); ++i) capacity += std::min(open[i], allowances[i]);
-  return capacity;
+  const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
+  if (L < 1 || at(0) > D || limit == 0 ||
+      (!maxDaySpread && !DoesOptimumSpreadApply(g) && days == D && at(1) < D))
+    return aDay(unbounded);
+  const bool wholeCycle = limit >= 2 && ((at(limit - 1) > 0 && at(limit) + at(limit - 1) == D) ||
+                                          (at(limit - 1) == 0 && at(limit) == D));
+  if (wholeCycle) {
+    std::vector<int> allowances;
+    for (int n = L; n >= 1; --n)
+      for (int k = 0; k < at(n); ++k) allowances.push_back(n);
+    int capacity = 0;
+    for (std::size_t i = 0; i < open.size() && i < allowances.size(); ++i) capacity += std::min(open[i], allowances[i]);
+    return capacity;
+  }
+  if (limit <= 2 || (limit == 3 && at(0) == at(3) && at(0) < D) || (limit > 3 && at(limit - 1) == 0))
+    return aDay(limit);
+  return aDay(unbounded);
 }
 
 QString Plural(int n, const char* one, const char* many) { return QString::number(n) + " " + (n == 1 ? one : many); }
@@ -102,6 +118,14 @@ QString EndText(const TRunResult& r) {
   return {};
 }
 
+// The run's end when its stop came before its search: the cells as PossibleAA holds them.
+void CloseAsPrepared(const TRunStop& AStop) {
+  TRunResult result;
+  result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+  result.end = EndOf(AStop, result.periodsLeft, 0);
+  Close(result, AStop);
+}
+
 }  // namespace
 
 namespace {
@@ -122,8 +146,13 @@ void Run(TMode AMode, bool ALocked) {
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
-    FirstGeneration::AutoPrepare(ALocked);
-    FirstGeneration::SetAsideImpossible(setAside, ALocked);
+    // A preparation the stop cut short leaves the model's allocations, and the run ends there.
+    if (FirstGeneration::AutoPrepare(ALocked, stop)) FirstGeneration::SetAsideImpossible(setAside, ALocked, stop);
+    if (stop.Now() && !FirstGeneration::Prepared()) {
+      setAside.PutBack();
+      CloseAsPrepared(stop);
+      return;
+    }
     FirstGeneration::AutoStart(stop, &setAside);
     return;
   }
@@ -131,24 +160,40 @@ void Run(TMode AMode, bool ALocked) {
   SecondGeneration::CaptionFromTheStart();
   const TUnderWay underWay;
   SecondGeneration::AutoPrepareV91(ALocked, stop);
+  if (SecondGeneration::PrepareStopped) {
+    CloseAsPrepared(press);
+    return;
+  }
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
-  // for the rest may end in a state that fills worse.
+  // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
+  // one run's is prepared again, with the rows set aside that the first preparation showed.
   Array2DByte reserve;
   int reserveLeft = -1;
-  if (!SecondGeneration::PrepareFailed) {
+  if (!SecondGeneration::PrepareFailed && !stop.Now()) {
     const Array2DByte open = SecondGeneration::OpenToTheRun();
-    if (!CannotBePlaced(open, PossibleAA).isEmpty() && !stop.Now()) {
+    if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
       FirstGeneration::FillCells(ALocked, stop);
       reserve = PossibleAA;
       reserveLeft = PeriodsLeft(reserve);
+      setAside.Take(open);
       SecondGeneration::AutoPrepareV91(ALocked, stop);
-      if (!SecondGeneration::PrepareFailed && setAside.Take(SecondGeneration::OpenToTheRun()))
-        SecondGeneration::AutoPrepareV91(ALocked, stop);
+      if (SecondGeneration::PrepareStopped) {
+        setAside.PutBack();
+        if (PeriodsLeft(reserve) < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve);
+        CloseAsPrepared(press);
+        return;
+      }
     }
   }
   const int setAsidePeriods = setAside.Periods();
   TRunResult result;
-  if (!SecondGeneration::AutoStartV91(stop, result)) return;
+  if (stop.Now() && !SecondGeneration::PrepareFailed) {
+    // The preparation took all the time: no search, the prepared cells filled.
+    result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+    result.end = EndOf(stop, result.periodsLeft, 0);
+  } else if (!SecondGeneration::AutoStartV91(stop, result)) {
+    return;
+  }
   if (setAsidePeriods > 0) {
     setAside.PutBack();
     result.startLeft += setAsidePeriods;
@@ -204,7 +249,26 @@ struct TImpossible {
   QString why;
   std::vector<int> rows;
   int excess = 0;
+  int doubles = 0;  // of them, doubles too many (two periods each)
 };
+
+// The days on which row g could still make a double: a pair of its cells where a double may end, each
+// open or held, on a day that holds none of its doubles yet. A day holds no more than one double, triple
+// or quadruple. And the doubles it still needs: its doubles less those its held cells make.
+struct TDoubleDays {
+  int days = 0, needed = 0;
+};
+TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
+  std::set<int> open, made;
+  for (int c = 2, P = NoPeriodsTD(); c <= P; ++c) {
+    const int d = FirstGeneration::ColumnDay(c);
+    if (!FirstGeneration::ColumnDouble(c) || d != FirstGeneration::ColumnDay(c - 1)) continue;
+    if (Held(APrepared, g, c - 1) && Held(APrepared, g, c)) made.insert(d);
+    else if (OpenAfterPreparation(APrepared, g, c - 1) && OpenAfterPreparation(APrepared, g, c)) open.insert(d);
+  }
+  for (int d : made) open.erase(d);
+  return {int(open.size()), std::max(0, At(DoublesForGrp, g) - int(made.size()))};
+}
 
 TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACells) {
   const int D = NoDaysTD(), P = NoPeriodsTD();
@@ -226,6 +290,13 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(periods)
                   .arg(cells),
               {g}, periods - cells};
+    if (const TDoubleDays doubles = DoubleDays(APrepared, g); doubles.needed > doubles.days)
+      return {QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and only %3 of the days "
+                      "open to it can hold one (one double a day).")
+                  .arg(AllocationRowName(g))
+                  .arg(doubles.needed)
+                  .arg(doubles.days),
+              {g}, 2 * (doubles.needed - doubles.days), doubles.needed - doubles.days};
     const int capacity = SpreadCapacity(g, open);
     if (capacity < periods)
       return {QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
@@ -314,15 +385,18 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
       }
     if (g == 0) break;
     if (fWhy.isEmpty()) fWhy = found.why;
+    if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
     const int cut = std::min(found.excess, most);
     TRow row{g, cut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
     At(PeriodsForGrp, g) -= cut;
     At(PeriodsRemForGrp, g) -= cut;
-    At(DoublesForGrp, g) = std::min(At(DoublesForGrp, g), At(PeriodsForGrp, g) / 2);
-    At(DoublesRemForGrp, g) = std::min(At(DoublesRemForGrp, g), std::max(0, At(PeriodsRemForGrp, g)) / 2);
+    At(DoublesForGrp, g) = std::min(At(DoublesForGrp, g) - found.doubles, At(PeriodsForGrp, g) / 2);
+    At(DoublesRemForGrp, g) =
+        std::max(0, std::min(At(DoublesRemForGrp, g) - found.doubles, std::max(0, At(PeriodsRemForGrp, g)) / 2));
     row.doubles -= At(DoublesForGrp, g);
     row.doublesLeft -= At(DoublesRemForGrp, g);
     GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+    ColourRowsOf(g);
     fRows.push_back(std::move(row));
   }
   if (!fRows.empty()) gSetAside = this;
@@ -330,6 +404,21 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
 }
 
 const TSetAside* TSetAside::Current() { return gSetAside; }
+
+void TSetAside::ColourRowsOf(int g) {
+  for (int c = 1; c <= NoColorGroups && c < int(ColorGroup.size()) && c < int(ColorMaxPeriodsPerDay.size()); ++c)
+    for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j)
+      if (At(ColorGroupNum, j) == g) {
+        ColourSpreadRow(c);
+        break;
+      }
+}
+
+int TSetAside::Cut(int g) const {
+  int cut = 0;
+  for (const TRow& row : fRows) cut += row.g == g ? row.cut : 0;
+  return cut;
+}
 
 void TSetAside::LowerLoads() const {
   const struct {
@@ -346,6 +435,12 @@ void TSetAside::LowerLoads() const {
         if (holds) At(*kind.load, x) = std::max(0, At(*kind.load, x) - row.cut);
       }
     }
+  LowerDailyBounds();
+}
+
+void TSetAside::LowerDailyBounds() const {
+  calcTeacherDailyMaxMin(
+      [this](TGroupTD& AGroup) { return AGroup.ClassGroup()->GetPeriods() - Cut(AGroup.GetOrderNo()); });
 }
 
 int TSetAside::Periods() const {
@@ -362,6 +457,8 @@ void TSetAside::PutBack() {
     At(DoublesRemForGrp, row->g) += row->doublesLeft;
     GroupMaxPeriodsPerDay.at(std::size_t(row->g)) = row->spread;
   }
+  if (!fRows.empty()) ColorMaxPeriodsPerDay = std::move(fColours);
+  fColours.clear();
   fRows.clear();
   if (gSetAside == this) gSetAside = nullptr;
 }

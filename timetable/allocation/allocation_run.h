@@ -58,8 +58,9 @@ int ShownLeft(int ALeft);
 
 // A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods
-// open, or too few under its daily spread; else a teacher, room or roll class whose rows need more
-// periods than are open to any of them. With why; empty when there is none.
+// open, more doubles than days open to a double (one a day), or too few periods under its daily spread;
+// else a teacher, room or roll class whose rows need more periods than are open to any of them. With
+// why; empty when there is none.
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
@@ -81,8 +82,11 @@ public:
   // The periods taken off, while they are.
   int Periods() const;
   // The periods still to place of each teacher, room and roll class of the rows (TLotAct, RLotAct,
-  // RCLotAct as a preparation sets them from the model) less what was taken off those rows.
+  // RCLotAct as a preparation sets them from the model) less what was taken off those rows; and the
+  // teachers' daily bounds.
   void LowerLoads() const;
+  // The teachers' daily bounds made from the groups' periods less what was taken off them.
+  void LowerDailyBounds() const;
   // The set aside of the run under way, while it holds rows; else null.
   static const TSetAside* Current();
 
@@ -91,7 +95,11 @@ private:
     int g, cut, doubles, doublesLeft;  // what was taken off
     Array1DInteger spread;             // the row's GroupMaxPeriodsPerDay before
   };
+  // The colour groups' rows made again from their members' rows, for those of which g is a member.
+  void ColourRowsOf(int g);
+  int Cut(int g) const;
   std::vector<TRow> fRows;
+  Array2DInteger fColours;  // ColorMaxPeriodsPerDay before
   QString fWhy;
 };
 

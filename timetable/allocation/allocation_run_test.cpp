@@ -350,4 +350,132 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
   }
 }
 
+// Rows that no timetable can complete, set aside by no more than what no timetable can hold, in a cycle
+// of five days of four periods with one roll class (T1 and T2 teach only here): the rest is completed
+// and the row named; a row that only looks tight keeps every period it can have.
+class AllocationRunSetAsideTest : public AllocationRunTest {
+public:
+  // 7A: A with APeriods periods (ADoubles of them in doubles) and B with 20 - APeriods less AFree.
+  TGroupTD* TwoBlocks(int APeriods, int ADoubles, int AFree) {
+    MakeCycle(5, 4);
+    TClassGroupTD* a = Block("7A", 1, APeriods, "T1", "R1");
+    a->fDoubles = ADoubles;
+    Block("7A", 2, 20 - APeriods - AFree, "T2", "R2");
+    MakeGroups();
+    return a->fGroup;
+  }
+  // The periods the set aside of a first-generation preparation takes off the rows.
+  static int SetAsideOnPreparation() {
+    EXPECT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    NinePointOneTD = false;
+    FirstGeneration::AutoPrepare(false);
+    AllocationRun::TSetAside setAside;
+    setAside.Take(PossibleAA);
+    const int periods = setAside.Periods();
+    FirstGeneration::AutoClear();
+    return periods;
+  }
+};
+
+struct TSetAsideCase {
+  const char* name;
+  int periods, doubles, free;  // of block A, and the cells of 7A no block needs
+  bool closeLastDay;           // block A unavailable on the last day
+  int setAside;                // the periods no timetable can place
+  const char* why;
+};
+const TSetAsideCase kSetAsideCases[] = {
+    // Six doubles, one a day in five days: one double (two periods) is too many; B fits beside the rest.
+    {"more doubles than days", 12, 6, 2, false, 2,
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
+     "hold one (one double a day)."},
+    // Five periods one a day, on the four days open: one is too many.
+    {"a day too few", 5, 0, 0, true, 1,
+     "7A A cannot be scheduled with its spread: it has 5 periods to allocate and its spread allows only 4 on the 4 "
+     "days open to it."},
+    // Twelve periods with a double: three days of three and two of two, a distribution the daily limit test
+    // does not hold it to (it leaves three a day alone).
+    {"more a day than its distribution says", 12, 1, 0, false, 0, ""},
+    // Five doubles in five days, each day's double pair open: tight, and possible.
+    {"as many doubles as days", 10, 5, 0, false, 0, ""},
+};
+
+TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
+  for (const TSetAsideCase& c : kSetAsideCases) {
+    SCOPED_TRACE(c.name);
+    TwoBlocks(c.periods, c.doubles, c.free);
+    TGroupTD* a = GroupTDList->Item(0);
+    if (c.closeLastDay)
+      for (int p = 1; p <= 4; ++p) a->ListPeriodsUnavailableAdd(Period(5, p), "Unavailable");
+    EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
+    EXPECT_EQ(At(PeriodsForGrp, 1), c.periods) << "put back";
+    for (const TModeCase& m : kModes) {
+      if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
+      SCOPED_TRACE(m.name);
+      TRecordingProgress progress;
+      InstallProgress(&progress);
+      AllocationRun::RunSeconds = 30;
+      Press(m.mode);
+      AllocationRun::RunSeconds = 0;
+      InstallProgress(nullptr);
+      const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), c.setAside) << r.message.toStdString();
+      EXPECT_EQ(r.periodsLeft, c.setAside);
+      EXPECT_EQ(a->_ListPeriodsAllocated.Count(), c.periods - c.setAside) << r.message.toStdString();
+      if (c.setAside > 0) EXPECT_TRUE(r.message.contains(c.why)) << r.message.toStdString();
+      EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+      // The caption counted the rows set aside too: it never showed fewer periods left than the result.
+      for (const QString& caption : progress.captions) {
+        const QRegularExpressionMatch n = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(caption);
+        if (n.hasMatch()) EXPECT_GE(n.captured(1).toInt(), r.periodsLeft) << caption.toStdString();
+      }
+      school_builder::ClearAllocations();
+    }
+    Restart();
+  }
+}
+
+// A preparation the limit cuts short ends the run within the limit, with the timetable as it was and a
+// message that says so.
+TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
+  for (const TModeCase& m : kModes) {
+    if (m.mode == TMode::ThreePhases) continue;
+    SCOPED_TRACE(m.name);
+    // Many allocations to take over, so that the preparation takes longer than the limit; half the groups
+    // left to place.
+    school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
+    shape.keepAllocations = true;
+    school_builder::MakePlantedSchool(shape);
+    for (int g = 0; g < GroupTDList->Count(); g += 2) {
+      TGroupTD* group = GroupTDList->Item(g);
+      for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i)
+        group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(i));
+    }
+    NinePointOneTD = m.mode != TMode::FirstGeneration;
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    int before = 0;
+    for (TGroupTD* group : GroupTDList->Records())
+      before += group->ClassGroup()->GetPeriods() - group->_ListPeriodsAllocated.Count();
+    fMessages.clear();
+    AllocationRun::RunSeconds = 0.05;
+    QElapsedTimer clock;
+    clock.start();
+    AllocationRun::Run(m.mode, false);
+    const double seconds = clock.elapsed() / 1000.0;
+    AllocationRun::RunSeconds = 0;
+    if (m.mode == TMode::FirstGeneration) FirstGeneration::AutoClear();
+    WriteEngineResultBack();
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_LT(seconds, 0.05 + 1.0) << "ended within a second of its limit";
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
+    EXPECT_LE(allocation_checking::PeriodsLeft(), before);
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
 }  // namespace

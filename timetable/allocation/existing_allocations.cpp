@@ -49,9 +49,11 @@ void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo) {
   PNOT(PrdNo, GrpNo);
 }
 
-void SetUpAllocationsAlreadyMade(bool Locked) {
+bool SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  // Each allocation placed runs the rules; the stop is asked before each group and meeting placed.
   for (int g = 1; g <= G; ++g) {
+    if (AStop.Now()) return false;
     TGroupTD* group = GroupNo(g);
     if (AutoBlock) {
       if (const TPeriodAllocatedTDList* list = group->_ListBlockPeriodsAllocated.get())
@@ -83,11 +85,13 @@ void SetUpAllocationsAlreadyMade(bool Locked) {
   for (int m = 1; m <= M; ++m) {
     const int p = TBaseName::OrderNoOf(MeetingNo(m)->GetPeriod());
     if (p < 1 || p > P || In(Cell(G + m, p), {0, 2})) continue;
+    if (AStop.Now()) return false;
     if (Cell(G + m, p) == 3) MakeEligible(std::uint16_t(p), std::uint16_t(G + m));
     FeasibilityValue = 0;
     autoAllocate(putA, 24, p, G + m);
   }
   for (int g = 1; g <= G; ++g) {
+    if (AStop.Now()) return false;
     TGroupTD* group = GroupNo(g);
     if (AutoBlock) {
       if (const TPeriodAllocatedTDList* list = group->_ListBlockPeriodsAllocated.get())
@@ -116,6 +120,7 @@ void SetUpAllocationsAlreadyMade(bool Locked) {
   }
   CurrentlyAllocated = 0;
   setBlcks = {};
+  return true;
 }
 
 namespace {

@@ -4,9 +4,12 @@
 #include <QString>
 #include <cstdint>
 
+#include "timetable/allocation/run_stop.h"
+
 namespace FirstGeneration {
 
-void SetUpAllocationsAlreadyMade(bool Locked);
+// False when AStop came first: the cells are then half prepared.
+bool SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop = TRunStop());
 void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo);  // a closed cell opened with its counters
 // The advice for the first infeasibility note, as shown by Suggestions.
 QString SuggestionsText(bool madeNoAllocations);

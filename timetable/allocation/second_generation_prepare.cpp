@@ -6,6 +6,7 @@
 
 #include "core/messages.h"
 #include "core/progress.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -101,9 +102,13 @@ void getGroupPeriodClashIndices() {
 
 }  // namespace
 
-void SetUpAllocationsAlreadyMade(bool Locked) {
+void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  const auto stop = [&AStop] {
+    if (AStop.Now()) throw TPrepareStopped{};
+  };
   for (int g = 1; g <= G; ++g) {
+    stop();
     const auto& allocated = GroupTDList->Item(g - 1)->_ListPeriodsAllocated;
     for (int i = 0; i < allocated.Count(); ++i)
       if (allocated.Items(i)->fManual || Locked)
@@ -140,10 +145,12 @@ void SetUpAllocationsAlreadyMade(bool Locked) {
     FeasibilityValue = 0;
     AllocateGroup(putA, 24, f, G + m);
   }
+  stop();
   TryNewCoding(false, false);
   UpDatePossibleAAValues(6, 0);
   if (!Locked)
     for (int g = 1; g <= G; ++g) {
+      stop();
       const auto& allocated = GroupTDList->Item(g - 1)->_ListPeriodsAllocated;
       for (int i = 0; i < allocated.Count(); ++i) {
         const int p = allocated.Items(i)->fPeriod->GetOrderNo();
@@ -164,6 +171,7 @@ void SetUpAllocationsAlreadyMade(bool Locked) {
       }
     }
   }
+  stop();
   TryNewCoding(false, true);
   UpDatePossibleAAValues(2, 3);
   CalculateResourcePeriodsAndAllotments();
@@ -190,19 +198,22 @@ void CellsAsDisplayed() {
   NoInfeasibilities = 0;
 }
 
-void Prepare(bool Locked, const TRunStop& AStop);
+void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
 
-}  // namespace
-
-void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds)); }
-
-void AutoPrepareV91(bool Locked, const TRunStop& AStop) {
-  PrepareFailed = false;
+void AutoPrepareV91(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
+  PrepareFailed = PrepareStopped = false;
   // A press's own preparations again keep the caption to the fewest it showed in the press.
   if (!AllocationRun::UnderWay()) CaptionFromTheStart();
+  // The preparation opens the display copy's cells: a preparation cut short puts it back first.
+  Array2DByte displayed = PossibleMA;
   QString what;
   try {
-    Prepare(Locked, AStop);
+    Prepare(Locked, AStop, ATakeOverStop);
+    return;
+  } catch (const TPrepareStopped&) {
+    PrepareFailed = PrepareStopped = true;
+    PossibleMA = std::move(displayed);
+    CellsAsDisplayed();
     return;
   } catch (const std::exception& e) {
     what = e.what();
@@ -210,13 +221,22 @@ void AutoPrepareV91(bool Locked, const TRunStop& AStop) {
     what = "unknown";
   }
   PrepareFailed = true;
+  PossibleMA = std::move(displayed);
   CellsAsDisplayed();
   ShowError("Auto Allocate could not be prepared: an internal error (" + what + "); nothing has been changed");
 }
 
+}  // namespace
+
+bool PrepareStopped = false;
+
+void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds), TRunStop()); }
+
+void AutoPrepareV91(bool Locked, const TRunStop& AStop) { AutoPrepareV91(Locked, AStop, AStop); }
+
 namespace {
 
-void Prepare(bool Locked, const TRunStop& AStop) {
+void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
   GetScaledPeriods(AutoTrial == 2);
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
@@ -235,7 +255,8 @@ void Prepare(bool Locked, const TRunStop& AStop) {
   Halfway = NoPeriodsHalfWay();
   Allocate.assign(std::size_t((G + M) * P + 2), {});
   InitialiseTheData();
-  SetUpAllocationsAlreadyMade(Locked);
+  if (const AllocationRun::TSetAside* setAside = AllocationRun::TSetAside::Current()) setAside->LowerDailyBounds();
+  SetUpAllocationsAlreadyMade(Locked, ATakeOverStop);
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)
       if (IsAllocatedCode(At(PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;

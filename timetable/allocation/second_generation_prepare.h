@@ -12,9 +12,14 @@ namespace SecondGeneration {
 
 // The preparation's matching stops where AStop says the run must stop; without one, RunSeconds from the
 // call.
+// With AStop (a run's), taking over the timetable's allocations stops there too: PrepareStopped is then
+// set, and the cells are as the display shows them.
 void AutoPrepareV91(bool Locked, const TRunStop& AStop);
 void AutoPrepareV91(bool Locked);
-void SetUpAllocationsAlreadyMade(bool Locked);
+extern bool PrepareStopped;
+// Throws TPrepareStopped once AStop says so, between the allocations it takes over.
+void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop = TRunStop());
+struct TPrepareStopped {};
 void AutoClearV91();
 
 }  // namespace SecondGeneration

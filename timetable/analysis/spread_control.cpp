@@ -1,5 +1,6 @@
 #include "timetable/analysis/spread_control.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "timetable/analysis/analysis_state.h"
@@ -19,6 +20,7 @@ class TSpreadControl {
 public:
   void Run();
   void Row(int g, int p, int d, int t, int q);
+  void ColourRow(int c, int D, int L);
 
 private:
   void GetSequence(int Size, int Number) {
@@ -27,8 +29,6 @@ private:
     fDays += Number;
     fPeriods += Size * Number;
   }
-  void ColourRow(int c, int D, int L);
-
   Array1DInteger* fRow = nullptr;
   int fDays = 0;
   int fPeriods = 0;
@@ -128,7 +128,17 @@ void GroupSpreadRow(int g, int APeriods, int ADoubles, int ATriples, int AQuadru
   TSpreadControl().Row(g, APeriods, ADoubles, ATriples, AQuadruples);
 }
 
+void ColourSpreadRow(int c) {
+  Array1DInteger& row = ColorMaxPeriodsPerDay.at(std::size_t(c));
+  std::fill(row.begin(), row.end(), 0);
+  TSpreadControl().ColourRow(c, NoDaysTD(), MaxNoPeriodInDay());
+}
+
 bool calcTeacherDailyMaxMin() {
+  return calcTeacherDailyMaxMin([](TGroupTD& AGroup) { return AGroup.ClassGroup()->GetPeriods(); });
+}
+
+bool calcTeacherDailyMaxMin(const std::function<int(TGroupTD&)>& AGroupPeriods) {
   const int T = TeacherTDList ? TeacherTDList->Count() : 0, D = NoDaysTD();
   RemainMaxTeachDay = Array2DIntegerSetLength({}, T, D);
   RemainMinTeachDay = Array2DIntegerSetLength({}, T, D);
@@ -146,7 +156,7 @@ bool calcTeacherDailyMaxMin() {
         TTeacherTD* t = c->GetTeacher();
         if (!t || t->GetOrderNo() < 1 || c->TeacherShare()) continue;
         int& total = RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0);
-        if (total >= 0) total += cg->GetPeriods();
+        if (total >= 0) total += AGroupPeriods(*group);
       }
     }
   upDateTeacherDailyMaxMin();
