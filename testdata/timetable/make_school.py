@@ -49,7 +49,9 @@ Reading the sample must give (the timetable model's own checks rely on these):
     so that the program's check of the allocations finds nothing), 1 meeting with
     3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
     period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
-    1 adjacent allocation of 2 groups (one double, which the timetable keeps), 90 timetable records (a class at a period, as each save writes them),
+    1 adjacent allocation of 2 groups (one double, which the timetable keeps; their allocations are placed by
+    hand, so that Auto Allocate, which keeps them, keeps the double too), 90 timetable records (a class at a
+    period, as each save writes them),
     1 linked student file ("Options 2026.sof9" of lines 1, 2 and 3, checked in beside the sample as a copy of
     the sample options file) and the file's own copy of its 60 students and their 141 lessons (the classes
     of the included lines they hold there, the core classes of their roll class, the MRCG's 9SCI of 9A for
@@ -450,7 +452,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                                                               ("Reason", "Unavailable"), ("Unavailable", "true")]])
     out.items("Allocations", "Allocation", [[("AllocationID", guid(17, i + 1)),
                                              ("ClassGroupID", class_groups[groups[g][0]][0]),
-                                             ("PeriodID", period_ids[p]), ("Manual", "false")]
+                                             ("PeriodID", period_ids[p]), ("Manual", b(sample and g in (0, 1)))]
                                             for i, (g, p) in enumerate(allocations)])
     out.items("MeetingAllocations", "MeetingAllocation", [[("MeetingID", guid(16, 1)),
                                                            ("PeriodID", period_ids[meeting_period]), ("Manual", "true")]] +

@@ -1,6 +1,7 @@
 // The sample files as shipped, as a new user meets them: the timetable with its linked options file beside
 // it, staffed within its teachers' limits and holding the timetable its save writes; the daily file's
 // records on lessons the timetable has.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,10 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -40,6 +45,7 @@
 #include "timetable/staffing/auto_staff_tables.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/screens/tp_roll_class_allocations_unit.h"
 #include "timetable/screens/tr_publish_history_unit.h"
 #include "ui/grid/second_form.h"
 
@@ -160,6 +166,62 @@ TEST_F(ShippedTimetable, OpensUnchangedItsSaveWritesItAsShippedAndItsAllocations
   for (const QString& line : report)
     if (line.startsWith("      "))
       EXPECT_TRUE(line == "      Nil" || line.contains("To this point it is OK.")) << line.toStdString();
+}
+
+// The findings of the sample's own check of its allocations: its lines that are neither "Nil" nor "To this
+// point it is OK.".
+QStringList CheckAllocationsFindings() {
+  EXPECT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  QStringList report, findings;
+  CheckEntriesReport(report, false);
+  EXPECT_TRUE(report.contains("ADJACENT ALLOCATION REQUIREMENTS (EXCEEDED WHEN NOT PERMITTED) OR NOT MET"));
+  for (const QString& line : report)
+    if (line.startsWith("      ") && line != "      Nil" && !line.contains("To this point it is OK.")) findings << line;
+  FreeAnalysisTables();
+  return findings;
+}
+
+// The automatic allocations sieved away and Auto Allocate run again to the end: the adjacent allocation
+// keeps its double, its groups' allocations being placed by hand, which the run keeps; the check finds
+// nothing.
+TEST_F(ShippedTimetable, AfterAutoAllocateItsAllocationsStillPassTheirCheck) {
+  for (bool ninePointOne : {true, false}) {
+    SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
+    ASSERT_TRUE(Open());
+    NinePointOneTD = ninePointOne;
+    RegT->fTPAutoAllocateTrials = false;
+    Show(TPRollClassAllocations);
+    QStringList all;
+    for (TRollClassTD* rc : RollClassTDList->Records()) all << rc->GetCode();
+    TPRollClassAllocationsUnit::SieveAllocations(false, false, false, false, true, all, 0);
+    Show(TPAutoAllocate);
+    QCheckBox** locked = GetHeader()->ChkSlot(1);
+    ASSERT_TRUE(locked && *locked);
+    (*locked)->setChecked(false);
+    Responder().AnswerWith([](const TModalRequest&) {
+      TModalReply reply;
+      reply.modalResult = mrOk;
+      return reply;
+    });
+    ASSERT_GE(sbList().Count(), 1);
+    sbButtonClick(sbList().Items(0)->Tag());
+    Responder().Reset();
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TPeriodTD* period : PeriodTDList->Records())
+        if (allocation_checking::Allocated(group->GetOrderNo(), period->GetOrderNo()) &&
+            !group->IfPeriodAllocated(period))
+          group->AllocatePeriod(period, false);
+    if (ninePointOne) SecondGeneration::AutoClearV91();
+    else FirstGeneration::AutoClear();
+    FreeAnalysisTables();
+    NinePointOneTD = false;
+    int placed = 0;
+    for (TGroupTD* group : GroupTDList->Records()) placed += group->_ListPeriodsAllocated.Count();
+    ASSERT_EQ(placed, 85) << "the run is complete";
+    const QStringList findings = CheckAllocationsFindings();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  }
 }
 
 // Published as a new user publishes it, straight after opening: no question to save it first.
