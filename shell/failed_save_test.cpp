@@ -63,9 +63,9 @@ protected:
     for (const QString& name : QDir(daily + "published").entryList(QDir::Files))
       Copy(daily + "published/" + name, fPublished + "/" + name);
     Copy(daily + "sample.dof9", fFile);
-    // The timetable alone in a folder; the options file with the copy of the timetable it links.
+    // The timetable as shipped in a folder of its own; the options file with the copy of the timetable it links.
     fRoot.mkpath("timetable");
-    Copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fRoot.filePath("timetable/sample.tdf9"));
+    CopySampleTimetable(fRoot.filePath("timetable"));
     Copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fRoot.filePath("sample.tdf9"));
     Copy(SourceTreeFile("testdata/options/sample.sof9"), fRoot.filePath("Options 2026.sof9"));
     Project->SetModule(HP);

@@ -165,7 +165,7 @@ TEST_F(OptionsFileCommands, LinkingATimetableRemovesTheLinkOrAddsOne) {
   FileOpenSOTT();
   EXPECT_EQ(Project->GetFileSOTD(), other);
   EXPECT_EQ(timetableEntries(), 1);
-  EXPECT_EQ(StudentSOList->Student(0)->_ListClassesC.Count(), 3);
+  EXPECT_EQ(StudentSOList->Student(0)->_ListClassesC.Count(), 1);  // 7SCI, the core class the timetable keeps
 
   // Choosing another while one is linked adds it after the first.
   Responder().Answer(mrNo);

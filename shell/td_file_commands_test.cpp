@@ -36,7 +36,7 @@ protected:
     QDir().mkpath(Temp("Backups"));
     RegCore->fDefaultBackupFolder = Temp("Backups");
     InstallTimetableFileSeams();
-    fFile = Copy("sample.tdf9");
+    fFile = CopySample();
   }
   void TearDown() override {
     if (Project && !Project->GetFileTD().isEmpty()) EXPECT_TRUE(FileCloseTD());

@@ -2,6 +2,7 @@
 // A checked-in file of the source tree, for tests and benchmarks: SourceTreeFile("testdata/timetable/sample.tdf9").
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 
@@ -14,4 +15,15 @@ inline QString SourceTreeFile(const QString& relative) {
     if (here.exists() || dir.isRoot()) break;
   }
   return QDir::cleanPath(here.absolutePath() + "/../" + relative);
+}
+
+// The sample timetable copied into AFolder as it is shipped, as a new user opens it: with the options file it
+// links beside it, both writable. Returns the timetable copy's path.
+inline QString CopySampleTimetable(const QString& AFolder, const QString& AName = QStringLiteral("sample.tdf9")) {
+  const QDir folder(AFolder);
+  const QString timetable = folder.filePath(AName), options = folder.filePath(QStringLiteral("Options 2026.sof9"));
+  QFile::copy(SourceTreeFile(QStringLiteral("testdata/timetable/sample.tdf9")), timetable);
+  QFile::copy(SourceTreeFile(QStringLiteral("testdata/timetable/Options 2026.sof9")), options);
+  for (const QString& file : {timetable, options}) QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  return timetable;
 }

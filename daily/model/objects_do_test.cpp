@@ -69,7 +69,7 @@ TEST_F(SampleDailyModel, TeachersStudentsAndTheCalendarTable) {
   EXPECT_EQ(TeacherDOObj(9), nullptr);
   ASSERT_GT(RoomDOList->Count(), 0);
   for (TRoomTD* room : RoomDOList->Records()) EXPECT_TRUE(dynamic_cast<TRoomDO*>(room)) << room->GetCode().toStdString();
-  ASSERT_EQ(StudentDOList->Count(), 40);
+  ASSERT_EQ(StudentDOList->Count(), 60);
   int withLessons = 0;
   for (TStudentTD* student : StudentDOList->Records()) withLessons += student->GetListClasses().isEmpty() ? 0 : 1;
   EXPECT_GT(withLessons, 0);

@@ -142,8 +142,8 @@ TEST_F(ConvertFiles, TheSampleSchoolConvertsWithItsStudentsGuidsAndScaledLoads) 
             QFileInfo(fTarget + "/school.sof9").absoluteFilePath());
 
   const QHash<QString, QString> optionGuids = OptionsStudents("school.sof9");
-  ASSERT_EQ(StudentList()->Count(), 40);
-  ASSERT_EQ(optionGuids.size(), 40);
+  ASSERT_EQ(StudentList()->Count(), 60);
+  ASSERT_EQ(optionGuids.size(), 60);
   int lessons = 0;
   for (int i = 0; i < StudentList()->Count(); ++i) {
     TStudentTD* student = StudentList()->Item(i);
@@ -151,7 +151,9 @@ TEST_F(ConvertFiles, TheSampleSchoolConvertsWithItsStudentsGuidsAndScaledLoads) 
     EXPECT_TRUE(student->GetGuid().startsWith("{8B000000")) << student->GetGuid().toStdString();
     lessons += int(student->GetListClasses().size());
   }
-  EXPECT_EQ(lessons, 120);
+  // The converted options file assigns no class: each student has the core classes of its roll class, three
+  // but the MRCG 9SCI of 9A and 9B, which six students of 9A hold by the timetable's copy.
+  EXPECT_EQ(lessons, 60 * 3 - 20 + 6);
 
   // A second run never overwrites: both targets exist and are counted as skipped.
   const QByteArray converted = Digest(fTarget + "/school.tdf9");

@@ -89,7 +89,7 @@ TEST_F(VersionEightReaders, TheOptionsReaderKeepsPrerequisitesOfAnOptionOnTwoSub
   CreateObjectsSO();
   ASSERT_TRUE(OpenSOFileV8(Fixture("school.sofx"), true));
   EXPECT_EQ(Project->GetFileSO(), Fixture("school.sofx"));
-  EXPECT_EQ(StudentSOList->Count(), 40);
+  EXPECT_EQ(StudentSOList->Count(), 60);
   ASSERT_EQ(LineSOList->Count(), 3);
   EXPECT_EQ(LineSOList->Line(2)->GetSubGridNo(), 2);
   EXPECT_EQ(MiscSO->fGridNoLinesProposed, 4);

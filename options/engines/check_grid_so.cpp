@@ -30,6 +30,15 @@ void Nil(QStringList* sl, bool none) {
   if (sl && none) sl->append(chrSpace + "Nil");
 }
 bool ClassesOnGrid() { return ClassSOList && ClassSOList->Count() > 0; }
+// A check of the model or the engine writes its lines bare; the report indents them as its own.
+template <class F>
+bool Indented(QStringList* sl, F check) {
+  if (!sl) return check(nullptr);
+  QStringList lines;
+  const bool result = check(&lines);
+  for (const QString& line : lines) sl->append(chrSpace + line);
+  return result;
+}
 
 // The exclusive joins as the engine checks them, on an engine of its own when none is running.
 bool ExclusiveJoinsIn(QStringList* sl) {
@@ -59,9 +68,11 @@ bool CheckOptionsOnCorrectSubGridAndCorrLines(QStringList* sl) {
       ok = false;
       if (!sl) return false;
     } else if (n > 1) {
-      const bool inSubGrid = IfOptionRwInCorrectSubgrid(row, sl);
+      const bool inSubGrid = Indented(sl, [row](QStringList* l) { return IfOptionRwInCorrectSubgrid(row, l); });
       if (!inSubGrid) ok = false;
-      else if (row->GetCorrespondingLines() && !IfOptionRwInCorrespondingLines(row, sl)) ok = false;
+      else if (row->GetCorrespondingLines() &&
+               !Indented(sl, [row](QStringList* l) { return IfOptionRwInCorrespondingLines(row, l); }))
+        ok = false;
       if (!ok && !sl) return false;
     }
   }
@@ -71,12 +82,12 @@ bool CheckOptionsOnCorrectSubGridAndCorrLines(QStringList* sl) {
 
 void CheckGenderEligible(QStringList* sl) {
   Heading(sl, "STUDENTS INCORRECTLY DOING GENDER-SPECIFIED CLASSES");
-  Nil(sl, IfGenderSpecificClassesHaveCorrectStudents(sl));
+  Nil(sl, Indented(sl, IfGenderSpecificClassesHaveCorrectStudents));
 }
 
 void CheckStudentsInSameClasses(QStringList* sl) {
   Heading(sl, "STUDENTS DOING SOME OF THE \"SAME\" CLASSES OF A SET BUT NOT ALL OF THEM");
-  Nil(sl, !IfStudentsDoingSomeSameClassesButNotAll(sl));
+  Nil(sl, !Indented(sl, IfStudentsDoingSomeSameClassesButNotAll));
 }
 
 bool CheckSamesAndLocksConsistent(QStringList* sl) {
@@ -166,7 +177,8 @@ bool CheckSameSubjectsOnMoreThanOneSubGrid(QStringList* sl) {
     if (row->GetNoSubGrids() > n) {
       if (sl) sl->append(chrSpace + "Option needs more sub-grids than available:- " + row->NameListFormat());
       ok = false;
-    } else if (row->GetSameStudents() && !IfOptionRwMarkedAsSameInClass(row, sl)) {
+    } else if (row->GetSameStudents() &&
+               !Indented(sl, [row](QStringList* l) { return IfOptionRwMarkedAsSameInClass(row, l); })) {
       ok = false;
     }
     if (!ok && !sl) return false;
@@ -178,12 +190,12 @@ bool CheckSameSubjectsOnMoreThanOneSubGrid(QStringList* sl) {
 
 void CheckOCExclJoins(QStringList* sl) {
   Heading(sl, "EXCLUSIVE \"JOINED\" OPTIONS THAT ARE NOT PLACED ON THE SAME LINE");
-  Nil(sl, !ExclusiveJoinsIn(sl));
+  Nil(sl, !Indented(sl, ExclusiveJoinsIn));
 }
 
 void CheckOCJoins(QStringList* sl) {
   Heading(sl, "\"JOINED\" OPTIONS THAT ARE NOT PLACED ON THE SAME LINE");
-  Nil(sl, IfJoinedOptionsOnSameLine(sl));
+  Nil(sl, Indented(sl, IfJoinedOptionsOnSameLine));
 }
 
 namespace {

@@ -238,19 +238,9 @@ void TGridReport::Next(TAdvStringGrid& grid) {
   }
 }
 
-void TGridReport::NextColumnGroup(int lastRow) {
-  if (!Bulletin()) return NewPage();
-  // A bulletin's sections share their pages: a further column group of a section printed in one block
-  // goes under the group before when the section's rows fit there, else to the top of a new page.
-  const bool oneBlock = BlockLastRow() >= fL.TRow - 1 && fL.BlockFirstRow() <= 1;
-  double rows = 0;
-  for (double height : fL.fontHeights) rows += height;
-  const double bottom = fY + fL.fontHeights[lastRow];
-  if (oneBlock && bottom + rows <= fL.PrintAreaHeight) {
-    fKeepCurY = bottom - fReportHeaderHeightStart - fReportTextFontHeight;
-    fX = 0;
-    return;
-  }
+void TGridReport::NextColumnGroup() {
+  // Every column group but the first continues on a further page, at its top: a section or list that
+  // shared the page before starts no lower there.
   NewPage();
   fKeepCurY = 0;
 }
@@ -258,13 +248,12 @@ void TGridReport::NextColumnGroup(int lastRow) {
 void TGridReport::NextRecord(TAdvStringGrid& grid) {
   const bool blockEnd = fL.ShowHideHeaders ? fRow == fL.RowBreak : fRow == fL.RowBreak + 1;
   const auto nextColumn = [&] {
-    const int lastRow = fRow;
     ++fCol;
     fRow = fL.BlockFirstRow();
     if (fCol == vColPrePageCounter) {
       ++vPageCount;
       vColPrePageCounter += fL.ColPerPage[std::min(vPageCount, fL.TCol)];
-      NextColumnGroup(lastRow);
+      NextColumnGroup();
     } else {
       fX += fL.fontWidths[fCol - 1];
     }

@@ -119,8 +119,8 @@ private:
   void First(TAdvStringGrid& grid, bool again);
   void Next(TAdvStringGrid& grid);
   void NextRecord(TAdvStringGrid& grid);
-  // Where the next column group of the grid starts: a new page, or in a bulletin possibly below.
-  void NextColumnGroup(int lastRow);
+  // The next column group of the grid starts on a new page.
+  void NextColumnGroup();
   void Value(TAdvStringGrid& grid);
   // The frame is the look's, adjusted by frameChange when given.
   void DrawCell(const TAdvStringGrid& grid, double x, double width, double height, const QString& text, int lookCol,

@@ -700,34 +700,25 @@ TEST(ReportPageWalk, BulletinSectionsFollowOneAnotherUnderTheirTitles) {
     EXPECT_TRUE(f.recording.PageTexts(2).contains("S3H2"));
   }
   {
-    // A section wider than the page continues its columns under its first ones, and the next section
-    // follows them on the same page.
-    TWalkFixture f;
-    run({{2, 3}, {6, 3}, {9, 1}}, f);
-    EXPECT_EQ(f.recording.pages, 1);
-    const auto at = [&f](const QString& text, int page) {
+    // A section wider than the page continues its second column group at the top of the next page, whether
+    // or not its rows would fit below the first group; the next section follows it there.
+    const auto at = [](const TWalkFixture& f, const QString& text, int page) {
       for (const Platform::TRecordedText& t : f.recording.texts)
         if (t.page == page && t.text == text) return t.top;
       return -1.0;
     };
     const QString wide(28, QLatin1Char('x'));
-    EXPECT_GT(at("S6H0", 1), at("Section 6", 1));
-    EXPECT_GT(at("S6H2", 1), at("c0r4" + wide, 1));  // the second group under the first's last row
-    EXPECT_GT(at("Section 9", 1), at("c2r4" + wide, 1));
-  }
-  {
-    // When the second group's rows do not fit below the first, it starts at the top of the next page.
-    TWalkFixture f;
-    run({{1, 6}, {6, 5}}, f);
-    EXPECT_EQ(f.recording.pages, 2);
-    double first = -1, second = -1;
-    for (const Platform::TRecordedText& t : f.recording.texts) {
-      if (t.page == 1 && t.text == "S6H0") first = t.top;
-      if (t.page == 2 && t.text == "S6H2") second = t.top;
+    for (const auto& sections : {std::vector<std::pair<int, int>>{{2, 3}, {6, 3}, {9, 1}},
+                                 std::vector<std::pair<int, int>>{{1, 6}, {6, 5}}}) {
+      TWalkFixture f;
+      run(sections, f);
+      ASSERT_EQ(f.recording.pages, 2);
+      EXPECT_GE(at(f, "S6H0", 1), 0);
+      EXPECT_LT(at(f, "S6H2", 1), 0);
+      ASSERT_GE(at(f, "S6H2", 2), 0);
+      EXPECT_LT(at(f, "S6H2", 2), at(f, "S6H0", 1));
+      if (sections.size() == 3) EXPECT_GT(at(f, "Section 9", 2), at(f, "c2r4" + wide, 2));
     }
-    ASSERT_GE(first, 0);
-    ASSERT_GE(second, 0);
-    EXPECT_LT(second, first);
   }
   {
     // No section at all: the lone empty cell prints nothing.

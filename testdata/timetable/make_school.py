@@ -49,17 +49,23 @@ Reading the sample must give (the timetable model's own checks rely on these):
     so that the program's check of the allocations finds nothing), 1 meeting with
     3 teachers allocated to a free period, 1 yard-duty area, 1 session and 1 duty, 1 teacher unavailable
     period, 1 teacher edit, 1 comparison file (weight 10), 1 same-teacher set of 2 classes (faculty SCI),
-    1 adjacent allocation of 2 groups (one double, which the timetable keeps), 90 timetable records (a class at a period, as each save writes them),
-    1 linked student file ("Options 2026.sof9", checked in beside the sample as a copy of the sample options
-    file; where it is absent the 40 students and their 120 lessons, 3 each, core classes of their own roll
-    class, come from the file's own copy).
-    Written as a save writes it when opened alone: class names of subject name and suffix, the teachers'
-    actual and final loads, the MRCG's default code, students' preferred names, lessons by class code.
+    1 adjacent allocation of 2 groups (one double, which the timetable keeps; their allocations are placed by
+    hand, so that Auto Allocate, which keeps them, keeps the double too), 90 timetable records (a class at a
+    period, as each save writes them),
+    1 linked student file ("Options 2026.sof9" of lines 1, 2 and 3, checked in beside the sample as a copy of
+    the sample options file) and the file's own copy of its 60 students and their 141 lessons (the classes
+    of the included lines they hold there, the core classes of their roll class, the MRCG's 9SCI of 9A for
+    the six of 9A among the first 40, whose copy the timetable made).
+    Written as a save writes it when opened as shipped, its options file beside it: class names of subject
+    name and suffix, the teachers' actual and final loads, the MRCG's default code, the students of the
+    linked file with their preferred names, lessons by class code; so it opens unchanged and publishes
+    without a save question.
     Class loads: every class group has 5 periods of load 100, so a teacher's class load is 500 for each
     class group taught (a teacher of both MRCG blocks counts them once): T1 to T8 teach 3, 3, 2, 2, 2, 2,
     2, 2 class groups; the meeting adds 100 to T1, T2 and T3, the yard duty 25 to T4.
 """
 import argparse
+import xml.etree.ElementTree as ET
 from xml.sax.saxutils import escape
 
 NS = "http://www.kestrane.com.au/TDV9"
@@ -211,6 +217,53 @@ def sample_allocations(groups, class_groups, days, per_day, busy_t, busy_r, busy
     if not place(0):
         raise SystemExit("the sample could not be allocated")
     return sorted(((gi, d * per_day + q) for (d, gi), q in chosen.items()))
+
+
+SAMPLE_LINES = "1,2,3"  # the lines of the linked options file the sample includes
+
+
+def linked_copy(rolls, class_groups, class_codes, mrcg_members, own):
+    """The sample's copy of its linked options file's students, as a save writes it after reading that file:
+    every student of the file, a preferred name of the first name where none is given; the classes held on
+    the included lines that the timetable has (by class code and roll class) as option lessons, then for the
+    first `own` students (the timetable's own, whose MRCG classes the timetable set) the MRCG classes of their
+    roll class, then the other classes of the roll class; a class that is an option class of an included
+    line only where the student holds it."""
+    root = ET.fromstring(options_file())
+    get = lambda e, n: (e.find(SO + n).text or "") if e.find(SO + n) is not None else ""
+    included = {int(n) for n in SAMPLE_LINES.split(",")}
+    line_no = {get(l, "LineID"): int(get(l, "LineNo")) for l in root.iter(SO + "Line")}
+    option_classes = {get(c, "ClassID"): (get(c, "ClassCode"), get(c, "RollClassCode"))
+                      for c in root.iter(SO + "Class") if line_no[get(c, "LineID")] in included}
+    timetable = {(class_codes[cg[5]], rolls[cg[1]][1]) for cg in class_groups}
+    held = {}
+    for p in sorted(root.iter(SO + "Preference"), key=lambda p: int(get(p, "PreferenceNo"))):
+        if get(p, "ClassID") in option_classes and option_classes[get(p, "ClassID")] in timetable:
+            held.setdefault(get(p, "StudentID"), []).append(option_classes[get(p, "ClassID")])
+    student_rows, lesson_rows = [], []
+    for st in root.iter(SO + "Student"):
+        sid, roll = get(st, "StudentID"), get(st, "RollClass")
+        student_rows.append([("StudentID", sid), ("Code", get(st, "StudentCode")), ("FirstName", get(st, "FirstName")),
+                             ("PreferredName", get(st, "PreferredName") or get(st, "FirstName")),
+                             ("MiddleName", get(st, "MiddleName")), ("FamilyName", get(st, "LastName")),
+                             ("Gender", get(st, "Gender")[:1]), ("Email", get(st, "Email")),
+                             ("House", get(st, "House")), ("RollClass", roll), ("YearLevel", get(st, "YearLevel")),
+                             ("HomeGroup", get(st, "HomeGroup")), ("WCSet", get(st, "WCSet")),
+                             ("BOSCode", get(st, "BOSCode")), ("SpareField1", get(st, "SpareField1")),
+                             ("SpareField2", get(st, "SpareField2")), ("SpareField3", get(st, "SpareField3"))])
+        core = [i for i, cg in enumerate(class_groups) if rolls[cg[1]][1] == roll and
+                (class_codes[cg[5]], roll) not in option_classes.values()]
+        mine = sid in {guid(20, s + 1) for s in range(own)}
+        lessons = [("O", c) for c in held.get(sid, [])]
+        lessons += [("S", (class_codes[class_groups[i][5]], roll)) for i in core if i in mrcg_members and mine]
+        lessons += [("C", (class_codes[class_groups[i][5]], roll)) for i in core if i not in mrcg_members]
+        written = set()
+        for kind, (code, rc) in lessons:
+            if (code, rc) not in written:
+                written.add((code, rc))
+                lesson_rows.append([("StudentID", sid), ("CourseID", ""), ("LessonType", kind), ("ClassCode", code),
+                                    ("RollClassCode", rc)])
+    return student_rows, lesson_rows
 
 
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
@@ -399,7 +452,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
                                                               ("Reason", "Unavailable"), ("Unavailable", "true")]])
     out.items("Allocations", "Allocation", [[("AllocationID", guid(17, i + 1)),
                                              ("ClassGroupID", class_groups[groups[g][0]][0]),
-                                             ("PeriodID", period_ids[p]), ("Manual", "false")]
+                                             ("PeriodID", period_ids[p]), ("Manual", b(sample and g in (0, 1)))]
                                             for i, (g, p) in enumerate(allocations)])
     out.items("MeetingAllocations", "MeetingAllocation", [[("MeetingID", guid(16, 1)),
                                                            ("PeriodID", period_ids[meeting_period]), ("Manual", "true")]] +
@@ -438,7 +491,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
     student_files = 1 if sample else 3
     out.items("StudentFiles", "StudentFile", [[("StudentFileID", guid(19, i + 1)),
                                                ("FileName", "Options 2026%s.sof9" % ("" if i == 0 else " %d" % (i + 1))),
-                                               ("Lines", "1,2,3")] for i in range(student_files)])
+                                               ("Lines", SAMPLE_LINES)] for i in range(student_files)])
     if sample:
         # The timetable as each save writes it: a record for every class at every period its group is allocated,
         # with the teacher of the period (the teacher edit's where there is one).
@@ -455,12 +508,13 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         out.items("Timetables", "Timetable", rows)
     student_rows, lesson_rows = [], []
     class_codes = {dict(row)["ClassID"]: dict(row)["Code"] for row in class_name_rows}
-    for s in range(students):
+    if sample:
+        student_rows, lesson_rows = linked_copy(rolls, class_groups, class_codes, mrcg_members, students)
+    for s in range(students if not sample else 0):
         ri = s % len(rolls)
         sid = guid(20, s + 1)
         student_rows.append([("StudentID", sid), ("Code", "S%04d" % (s + 1)), ("FirstName", "Student"),
-                             ("PreferredName", "Student" if sample else ""), ("MiddleName", ""),
-                             ("FamilyName", "Number %d" % (s + 1)),
+                             ("PreferredName", ""), ("MiddleName", ""), ("FamilyName", "Number %d" % (s + 1)),
                              ("Gender", "F" if s % 2 else "M"), ("Email", ""), ("House", "Red" if s % 2 else "Blue"),
                              ("RollClass", rolls[ri][1]), ("YearLevel", str(7 + rolls[ri][2])), ("HomeGroup", ""),
                              ("WCSet", ""), ("BOSCode", ""), ("SpareField1", ""), ("SpareField2", ""),
@@ -468,13 +522,8 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         mine = [i for i, cg in enumerate(class_groups) if cg[1] == ri]
         for k in range(lessons_each):
             i = mine[k % len(mine)] if k < len(mine) else (ri * blocks + k) % len(class_groups)
-            if sample:  # as a save writes them: by class and roll class
-                lesson_rows.append([("StudentID", sid), ("CourseID", ""), ("LessonType", "S" if i in mrcg_members else "C"),
-                                    ("ClassCode", class_codes[class_groups[i][5]]),
-                                    ("RollClassCode", rolls[class_groups[i][1]][1])])
-            else:
-                lesson_rows.append([("StudentID", sid), ("CourseID", guid(15, i + 1)), ("LessonType", "C"),
-                                    ("ClassCode", ""), ("RollClassCode", "")])
+            lesson_rows.append([("StudentID", sid), ("CourseID", guid(15, i + 1)), ("LessonType", "C"),
+                                ("ClassCode", ""), ("RollClassCode", "")])
     out.items("Students", "Student", student_rows)
     out.items("StudentLessons", "StudentLesson", lesson_rows)
     if sample:
@@ -502,6 +551,7 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
 
 
 SO_NS = "http://www.kestrane.com.au/S0V9"
+SO = "{%s}" % SO_NS
 
 
 def options_file():

@@ -569,12 +569,14 @@ def school_timetable_tables(path):
                      "Roll Class Code": x["RollClass"], "Student Guid": x["StudentID"]} for x in f["Students"]]))
     lessons = []
     for k, l in enumerate(f["StudentLessons"]):
-        c = courses[l["CourseID"]]
-        cg = groups_of[c["ClassGroupID"]]
         st = students[l["StudentID"]]
+        if l["CourseID"]:  # a lesson by its class, or in the code form by its roll class and class codes
+            c = courses[l["CourseID"]]
+            roll, code = rolls[groups_of[c["ClassGroupID"]]["RollClassID"]]["Code"], classes[c["ClassID"]]["Code"]
+        else:
+            roll, code = l["RollClassCode"], l["ClassCode"]
         lessons.append({"MyGuid": g(200 + k), "Student Code": st["Code"], "Roll Class Code": st["RollClass"],
-                        "Lesson Roll Class Code": rolls[cg["RollClassID"]]["Code"],
-                        "Class Code": classes[c["ClassID"]]["Code"], "Lesson Type": l["LessonType"]})
+                        "Lesson Roll Class Code": roll, "Class Code": code, "Lesson Type": l["LessonType"]})
     t.append(table("CLesson", [("MyGuid", GUID), ("Student Code", TEXT, 15), ("Roll Class Code", TEXT, 15),
                                ("Lesson Roll Class Code", TEXT, 15), ("Class Code", TEXT, 15),
                                ("Lesson Type", TEXT, 4)], lessons))

@@ -711,10 +711,12 @@ void TStudentTDList::ClearESandBClasses() {
 
 void TStudentTDList::ClearAllClasses() {
   if (ClassGroupTDList) ClassGroupTDList->ClearStudentOptionsClasses();
-  for (TStudentTD* student : Records())
+  for (TStudentTD* student : Records()) {
     for (TRefList<TClassTD>* list : {&student->_ListClassesO, &student->_ListClassesE, &student->_ListClassesC,
                                      &student->_ListClassesS, &student->_ListClassesB})
       list->Clear();
+    student->DiscardListClasses();
+  }
 }
 
 void TStudentTDList::RemoveFromListClassesO(TClassTD* AClass) {

@@ -108,7 +108,7 @@ TEST_F(PublishedDataQV, TimetableOnlyReadsTheNewestPublishedTimetable) {
   ASSERT_NE(TeacherQVList, nullptr);
   EXPECT_FALSE(TeacherQVList->IsEmpty());
   ASSERT_NE(StudentQVList, nullptr);
-  EXPECT_EQ(StudentQVList->Count(), 40);
+  EXPECT_EQ(StudentQVList->Count(), 60);
   for (int i = 1; i < StudentQVList->Count(); ++i)  // sorted by family name
     EXPECT_LE(static_cast<TStudentTD*>(StudentQVList->Items(i - 1))->GetFamilyName().compare(
                   static_cast<TStudentTD*>(StudentQVList->Items(i))->GetFamilyName(), Qt::CaseInsensitive),
@@ -133,7 +133,7 @@ TEST_F(PublishedDataQV, TheSampleDayIsReadWithItsTimetable) {
   EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
   ASSERT_NE(CalDO->ActiveDay(), nullptr);
   EXPECT_EQ(CalDO->ActiveDay()->GetName(), "Monday");
-  ASSERT_EQ(StudentQVList->Count(), 40);
+  ASSERT_EQ(StudentQVList->Count(), 60);
   for (int i = 0; i < StudentQVList->Count(); ++i)
     EXPECT_FALSE(static_cast<TStudentTD*>(StudentQVList->Items(i))->GetListClasses().isEmpty()) << i;
   // The day: T5 absent and replaced, a cancelled lesson, a room change, an attendance change, an activity.
@@ -176,7 +176,7 @@ TEST_F(PublishedDataQV, TheSampleDayOpensTwiceInOneRun) {
     ASSERT_TRUE(OpenQVFile(fFolder)) << Responder().Texts().join("\n").toStdString();
     EXPECT_TRUE(Responder().Texts().isEmpty()) << Responder().Texts().join("\n").toStdString();
     EXPECT_EQ(CalDO->GetActiveDate(), Day(1, 5));
-    EXPECT_EQ(StudentQVList->Count(), 40);
+    EXPECT_EQ(StudentQVList->Count(), 60);
     EXPECT_EQ(TeacherReplacementQVList->Count(), 3);
     EXPECT_EQ(ClassCancellationQVList->Count(), 1);
     EXPECT_EQ(EmergencyTeacherQVList->Count(), 2);
@@ -240,7 +240,7 @@ TEST_F(PublishedDataQV, TheFilesAndTheActiveDateChosen) {
     EXPECT_EQ(CalDO->GetActiveDate(), c.active);
     // The later timetable renamed T8 to T9.
     EXPECT_EQ(TeacherQVList->ItemFromCode("T9") != nullptr, c.timetable == kLaterTT);
-    EXPECT_EQ(StudentQVList->Count(), 40);
+    EXPECT_EQ(StudentQVList->Count(), 60);
     FreeObjectsQV();
     RegG = new TRegG;
   }

@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(SampleDayQV, FreeTeachersShowTheOneFreedByACancellationAndLeaveOutTheAbsentOne) {
-  ASSERT_EQ(StudentList()->Count(), 40);
+  ASSERT_EQ(StudentList()->Count(), 60);
   TPeriodYardDutySessionTD* entry = FirstLessonEntry();
   ASSERT_NE(entry, nullptr);
   TPeriodTD* period = entry->GetPeriod();

@@ -215,17 +215,18 @@ TEST_F(StudentListsQV, TheStudentsAtAnActivityPeriod) {
 }
 
 TEST_F(StudentListsQV, AStudentsTeachersAfterTheDaysReplacements) {
-  // The 9A student has 9ENG with T5 (absent) in the cycle and with T6, who takes T5's Monday period 1,
-  // so 9ENG shows in both rows, once each; T6 also teaches the student 9MAT.
-  TStudentTD* student = StudentList()->ObjectFromNameFull("Number 11 Student");
+  // The 7B student has 9ENG (an option class) and 7MAT with T5 (absent) in the cycle; T6 takes T5's Monday
+  // period 1 (9ENG) and EM1 its period 3 (7MAT), so each shows in two rows, once each; T4 teaches 7ENG.
+  TStudentTD* student = StudentList()->ObjectFromNameFull("Number 20 Student");
   ASSERT_NE(student, nullptr);
   Select(student, lnStudentQV, StudentList());
   Show(GRStudentTeachers);
   TAdvStringGrid* asg = Build();
   EXPECT_EQ(Text(asg), "No|Teacher|Class 1|Class 2\n"
-                       "1|" + Teacher("T7")->NameListFormat() + "|9SCI|\n"
-                       "2|" + Teacher("T6")->NameListFormat() + "|9ENG|9MAT\n"
-                       "3|" + Teacher("T5")->NameListFormat() + "|9ENG|");
+                       "1|" + Teacher("T6")->NameListFormat() + "|9ENG|\n"
+                       "2|" + Teacher("T5")->NameListFormat() + "|9ENG|7MAT\n"
+                       "3|" + Teacher("T4")->NameListFormat() + "|7ENG|\n"
+                       "4|EM1|7MAT|");  // the emergency teacher by its code
   EXPECT_EQ(asg->FixedCols(), 2);
   EXPECT_EQ(asg->FixedRows(), 1);
   EXPECT_EQ(ListsQV::TheListTitleQV(false), "Student " + student->GetName() + " - Teachers");

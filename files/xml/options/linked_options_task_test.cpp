@@ -148,10 +148,11 @@ TEST_F(LinkedTimetableOfOptions, TheStudentsGetTheirTimetableClassesAndTheTimeta
   EXPECT_EQ(Project->GetFileSOTD(), fTimetable);
   ASSERT_NE(TeacherSOList, nullptr);
   EXPECT_EQ(TeacherSOList->Count(), 8);
-  // The timetable's 40 students have three core classes each; the options file's own 20 have none.
+  // Each student has the core classes the timetable's copy keeps for it, not its option lessons: the first
+  // (of 7A, holding 7ENG and 7MAT by its options) 7SCI, the last (of 9B) 9ENG and 9MAT.
   TStudentSO* first = StudentSOList->Student(0);
-  EXPECT_EQ(first->_ListClassesC.Count(), 3);
-  EXPECT_EQ(StudentSOList->Student(59)->_ListClassesC.Count(), 0);
+  EXPECT_EQ(first->_ListClassesC.Count(), 1);
+  EXPECT_EQ(StudentSOList->Student(59)->_ListClassesC.Count(), 2);
   FreeTDDataModelMapper();
 }
 

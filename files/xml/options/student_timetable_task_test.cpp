@@ -129,16 +129,15 @@ TEST_F(StudentTimetableReport, OnceSavedByTheTimetableModuleTheStudentsClassesSt
   Shown(1);
   ASSERT_EQ(HeaderLabel(), kNotSaved);
 
-  // Without its options file, the timetable gives student 1 the core classes of his roll class. With it, a
-  // class of the options file is taken by the students it assigns: student 1 holds English there, not
-  // Mathematics.
+  // With its options file, a class of the options file is taken by the students it assigns: student 1 holds
+  // English there, not Mathematics. Without it, the timetable's copy of those students gives the same.
   struct TCase {
     bool linked;
     int student;
     QSet<QString> codes;
   };
   const QList<TCase> cases = {
-      {false, 1, {"7ENG", "7MAT", "7SCI"}},
+      {false, 1, {"7ENG", "7SCI"}},
       {true, 1, {"7ENG", "7SCI"}},
   };
   for (const TCase& c : cases) {

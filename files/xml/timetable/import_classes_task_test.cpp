@@ -254,21 +254,21 @@ TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
   ASSERT_TRUE(ImportNewStudentClassesTD());
   EXPECT_TRUE(Project->GetDataHasChanged());
 
-  EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:C", "7A 7MAT:C", "7A 7SCI:C", "7B 7MAT:E"}));
+  EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:O", "7A 7SCI:C", "7B 7MAT:E"}));
   EXPECT_EQ(typesOf("S0002").size(), 4);
   EXPECT_TRUE(typesOf("S0002").join(",").contains("8A 8ENG:"));
-  EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
+  EXPECT_EQ(typesOf("S0003"), (QStringList{"7A 7MAT:O", "8A 8ENG:C", "8A 8SCI:C"}));
   // Split and core classes stay.
   EXPECT_TRUE(fifth.contains("9SCI 9SCI:S"));
   EXPECT_EQ(typesOf("S0005"), fifth);
   ASSERT_TRUE(SaveAndReopen());
-  EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:C", "7A 7MAT:C", "7A 7SCI:C", "7B 7MAT:E"}));
-  EXPECT_EQ(typesOf("S0003"), (QStringList{"8A 8ENG:C", "8A 8MAT:C", "8A 8SCI:C"}));
+  EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:O", "7A 7SCI:C", "7B 7MAT:E"}));
+  EXPECT_EQ(typesOf("S0003"), (QStringList{"7A 7MAT:O", "8A 8ENG:C", "8A 8SCI:C"}));
 }
 
 TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
-  // The sample itself as the source: it holds core lessons and the 12 split lessons of the MRCG 9SCI, which
-  // the students hold already; the students keep their core and split classes.
+  // The sample itself as the source: it holds option and core lessons and the 6 split lessons of the MRCG
+  // 9SCI, which the students hold already; the students keep their core and split classes.
   const QString source = QDir(TestEnvironment::NewTempFolder()).filePath("other.TDF9");
   ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), source));
   auto* student = static_cast<TStudentTD*>(StudentTDList->ObjectFromCode("S0005"));
@@ -278,8 +278,8 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
   SetTTFieldNames();
   ASSERT_TRUE(ConnectToV9File(source));
   ASSERT_TRUE(ComparisonDone);
-  EXPECT_EQ(RecordCount(), 120);
-  EXPECT_EQ(NoRecordsNew, 12);
+  EXPECT_EQ(RecordCount(), 141);
+  EXPECT_EQ(NoRecordsNew, 6);
   // One lesson of S0005 made an elective in another roll class in the source.
   ASSERT_TRUE(cdsImport);
   for (cdsImport->First(); !cdsImport->Eof(); cdsImport->Next())
@@ -291,7 +291,7 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
       break;
     }
   ASSERT_TRUE(CompareFiles(true));
-  EXPECT_EQ(NoRecordsNew, 13);
+  EXPECT_EQ(NoRecordsNew, 6);  // its lesson of the split 9SCI, new already, in place of that
   ASSERT_TRUE(ImportNewStudentClassesTD());
   EXPECT_EQ(student->GetListClasses().size(), before.size() + 1);
   for (TClassTD* aClass : before) EXPECT_TRUE(student->GetListClasses().contains(aClass));

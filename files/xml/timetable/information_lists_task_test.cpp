@@ -11,6 +11,7 @@
 
 #include "core/csv.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
+#include "timetable/model/student_td.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/lists/file_view_td.h"
@@ -60,13 +61,14 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
       {TITeacherLoadsOutsideFaculty, "There are no teachers applicable to this display."},  // all in both faculties
       {TIClassesWithoutTeachers, "There are no classes applicable to this display."},
       {TICompositeClasses, "There are no classes or rooms applicable to this display."},
-      {TIClassesToStudents, "The relevant prerequisite data is not present in a previous task: [6A] Link Student Files"},
   };
   for (const auto& c : nil) {
     Show(c.task);
     EXPECT_EQ(Asg()->RowCount(), 1) << int(c.task);
     EXPECT_EQ(Asg()->Cells(0, 0), c.text) << int(c.task);
   }
+  Show(TIClassesToStudents);  // the students of the linked file beside it
+  EXPECT_EQ(Asg()->RowCount(), StudentTDList->Count() + 1);
   RegT->fTIStaffingFacultyTeachersTranspose = false;
   Show(TITeachersInFaculties);
   EXPECT_EQ(Asg()->RowCount(), FacultyList()->Count() + 1);
@@ -87,12 +89,14 @@ TEST_F(InformationListsTasks, ListFamiliesShowTheSample) {
 }
 
 TEST_F(InformationListsTasks, TheImportPreviewJudgesTheGridClassesOfTheLinkedStudentFile) {
+  const QString beside = QFileInfo(fFile).dir().filePath("Options 2026.sof9");
+  ASSERT_TRUE(QFile::remove(beside));
+  ASSERT_TRUE(Open());
   Show(TIStudentFilesImport);
   const QString linked = TheStudentFileTDObj()->GetFileNamePresent();
   EXPECT_EQ(Asg()->Cells(0, 0), "File " + linked + " is not available.");
   EXPECT_EQ(Asg()->RowCount(), 1);
 
-  const QString beside = QFileInfo(fFile).dir().filePath("Options 2026.sof9");
   ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/options/sample.sof9"), beside));
   ASSERT_TRUE(Open());
   Show(TIStudentFilesImport);

@@ -175,7 +175,7 @@ TEST_F(ReadTD, AnAllocationAtAPeriodEqualToOneAllocatedIsPassedOver) {
     out.sort();
     return out.join(" ").toStdString();
   };
-  ASSERT_TRUE(OpenNoted(Copy("sample.tdf9")));
+  ASSERT_TRUE(OpenNoted(CopySample()));
   const std::string once = allocated();
   ASSERT_NE(once.find(first.toStdString()), std::string::npos) << once;
   const struct {
@@ -342,15 +342,15 @@ TEST_F(ReadTD, TimetableEditsFindTheRecordsOfTheirOwnCodes) {
 // Lessons and same-teacher sets find their classes by the class's GUID, whether or not it is plain ASCII;
 // a lesson naming a class the file lacks adds nothing.
 TEST_F(ReadTD, LessonsAndSameTeacherSetsFindTheirClassesByAnyGuid) {
-  ASSERT_TRUE(OpenNoted(Copy("sample.tdf9")));
+  ASSERT_TRUE(OpenNoted(CopySample()));
   const QString ascii = "{0000000F-0000-4000-8000-000000000004}", wide = U("{0000000F-0000-4000-8000-00000000000é}");
   QStringList expected = ClassesOfStudentsAndSets();
   ASSERT_TRUE(expected.filter(ascii).size() >= 2) << expected.join("\n").toStdString();
   expected.replaceInStrings(ascii, wide);
   QString text = FileText(TestData("sample.tdf9")).replace(ascii, wide);
-  text.replace("<StudentLessons>", "<StudentLessons><StudentLesson><StudentID>{00000014-0000-4000-8000-000000000001}"
-                                   "</StudentID><CourseID>{0000000F-0000-4000-8000-000000000099}</CourseID>"
-                                   "<LessonType>E</LessonType></StudentLesson>");
+  text.replace("</StudentLessons>", "<StudentLesson><StudentID>{00000014-0000-4000-8000-000000000001}</StudentID>"
+                                    "<CourseID>{0000000F-0000-4000-8000-000000000099}</CourseID>"
+                                    "<LessonType>E</LessonType></StudentLesson></StudentLessons>");
   ASSERT_TRUE(WriteText(Temp("wide.tdf9"), text));
   ASSERT_TRUE(OpenNoted(Temp("wide.tdf9")));
   EXPECT_EQ(ClassesOfStudentsAndSets(), expected);

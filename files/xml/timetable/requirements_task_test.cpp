@@ -599,7 +599,7 @@ TEST_F(RequirementsTask, TheStudentsSubjectsBlockedAndAdjacentSheetsOfTheSample)
   const struct {
     const char* sheet;
     int rows;
-  } sheets[] = {{"Students", 40}, {"Subjects", 10}, {"Blocked Classes", 1}};
+  } sheets[] = {{"Students", 60}, {"Subjects", 10}, {"Blocked Classes", 1}};
   for (const auto& c : sheets) {
     Choose(c.sheet);
     ASSERT_EQ(S().NoRequire(), c.rows) << c.sheet;

@@ -1,6 +1,7 @@
 #pragma once
-// A copy of the sample school opened in the timetable module with the display, edit rules, buttons and
-// task units installed, for the tests that follow a task through the model and the file.
+// A copy of the sample school as shipped (its options file beside it) opened in the timetable module with the
+// display, edit rules, buttons and task units installed, for the tests that follow a task through the model
+// and the file.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -67,9 +68,7 @@ protected:
     InstallTimetableTaskUnits();
     InstallTimetableSuppLists();
     InstallSortForm();
-    fFile = TestEnvironment::NewTempFolder() + "/sample.tdf9";
-    QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), fFile);
-    QFile::setPermissions(fFile, QFile::ReadOwner | QFile::WriteOwner);
+    fFile = CopySampleTimetable(TestEnvironment::NewTempFolder());
     ASSERT_TRUE(Open());
   }
   void TearDown() override {

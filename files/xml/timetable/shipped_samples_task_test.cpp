@@ -1,6 +1,7 @@
 // The sample files as shipped, as a new user meets them: the timetable with its linked options file beside
 // it, staffed within its teachers' limits and holding the timetable its save writes; the daily file's
 // records on lessons the timetable has.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,9 @@
 
 #include <pugixml.hpp>
 
+#include "core/global_values.h"
 #include "core/messages.h"
+#include "exchange/publish/publish_timetable_form.h"
 
 #include "daily/model/room_status_do.h"
 #include "daily/model/teacher_availability_do.h"
@@ -20,6 +23,10 @@
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -38,6 +45,8 @@
 #include "timetable/staffing/auto_staff_tables.h"
 #include "daily/model/period_yard_duty_session_do.h"
 #include "timetable/model/group_list_td.h"
+#include "timetable/screens/tp_roll_class_allocations_unit.h"
+#include "timetable/screens/tr_publish_history_unit.h"
 #include "ui/grid/second_form.h"
 
 namespace {
@@ -94,12 +103,8 @@ QStringList Families(const QString& APath) {
 class ShippedTimetable : public TSampleTaskTest {
 protected:
   void SetUp() override {
-    TSampleTaskTest::SetUp();
-    const QString options = QFileInfo(fFile).dir().filePath("Options 2026.sof9");
-    ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/Options 2026.sof9"), options));
-    QFile::setPermissions(options, QFile::ReadOwner | QFile::WriteOwner);
     slNotesClear();
-    ASSERT_TRUE(Open());
+    TSampleTaskTest::SetUp();
   }
 };
 
@@ -116,9 +121,8 @@ TEST_F(ShippedTimetable, TheLinkedOptionsFileIsTheOptionsSampleAndItsStudentsCou
   EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
 }
 
-// Once saved, the file keeps the students its linked file gives: it opens again unchanged, and a student's
-// class change is still a change. (The shipped copy is older than the linked file's students, so the first
-// opening updates it.)
+// Saved and opened again, the file keeps the students its linked file gives: it opens unchanged, and a
+// student's class change is still a change.
 TEST_F(ShippedTimetable, OnceSavedItOpensUnchangedAndAStudentsClassChangeIsAChange) {
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
@@ -140,13 +144,12 @@ TEST_F(ShippedTimetable, NoTeacherExceedsALimitAndTheTimetableIsTheOneItsSaveWri
   EXPECT_EQ(TimetableRecords(saved).join('\n').toStdString(), shipped.join('\n').toStdString());
 }
 
-// Opened on its own (its students from its own copy), the sample is what its save writes (loads, final
-// loads, names), so it opens unchanged; its own check of the allocations finds nothing, its adjacent
-// allocation kept.
-using LoneSampleTimetable = TSampleTaskTest;
-
-TEST_F(LoneSampleTimetable, OpensUnchangedItsSaveWritesItAsShippedAndItsAllocationsPassTheirCheck) {
+// As shipped, the sample is what its save writes (the linked file's students, loads, final loads, names), so
+// it opens unchanged; its own check of the allocations finds nothing, its adjacent allocation kept.
+TEST_F(ShippedTimetable, OpensUnchangedItsSaveWritesItAsShippedAndItsAllocationsPassTheirCheck) {
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  EXPECT_FALSE(TSaveTDControl::IfSaveStudentCopy());
+  EXPECT_EQ(StudentTDList->Count(), 60);
   const QString saved = TestEnvironment::NewTempFolder() + "/saved.tdf9";
   Project->fFileTD = saved;
   ASSERT_TRUE(TSaveTDControl::SaveData(saved));
@@ -163,6 +166,83 @@ TEST_F(LoneSampleTimetable, OpensUnchangedItsSaveWritesItAsShippedAndItsAllocati
   for (const QString& line : report)
     if (line.startsWith("      "))
       EXPECT_TRUE(line == "      Nil" || line.contains("To this point it is OK.")) << line.toStdString();
+}
+
+// The findings of the sample's own check of its allocations: its lines that are neither "Nil" nor "To this
+// point it is OK.".
+QStringList CheckAllocationsFindings() {
+  EXPECT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  QStringList report, findings;
+  CheckEntriesReport(report, false);
+  EXPECT_TRUE(report.contains("ADJACENT ALLOCATION REQUIREMENTS (EXCEEDED WHEN NOT PERMITTED) OR NOT MET"));
+  for (const QString& line : report)
+    if (line.startsWith("      ") && line != "      Nil" && !line.contains("To this point it is OK.")) findings << line;
+  FreeAnalysisTables();
+  return findings;
+}
+
+// The automatic allocations sieved away and Auto Allocate run again to the end: the adjacent allocation
+// keeps its double, its groups' allocations being placed by hand, which the run keeps; the check finds
+// nothing.
+TEST_F(ShippedTimetable, AfterAutoAllocateItsAllocationsStillPassTheirCheck) {
+  for (bool ninePointOne : {true, false}) {
+    SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
+    ASSERT_TRUE(Open());
+    NinePointOneTD = ninePointOne;
+    RegT->fTPAutoAllocateTrials = false;
+    Show(TPRollClassAllocations);
+    QStringList all;
+    for (TRollClassTD* rc : RollClassTDList->Records()) all << rc->GetCode();
+    TPRollClassAllocationsUnit::SieveAllocations(false, false, false, false, true, all, 0);
+    Show(TPAutoAllocate);
+    QCheckBox** locked = GetHeader()->ChkSlot(1);
+    ASSERT_TRUE(locked && *locked);
+    (*locked)->setChecked(false);
+    Responder().AnswerWith([](const TModalRequest&) {
+      TModalReply reply;
+      reply.modalResult = mrOk;
+      return reply;
+    });
+    ASSERT_GE(sbList().Count(), 1);
+    sbButtonClick(sbList().Items(0)->Tag());
+    Responder().Reset();
+    for (TGroupTD* group : GroupTDList->Records())
+      for (TPeriodTD* period : PeriodTDList->Records())
+        if (allocation_checking::Allocated(group->GetOrderNo(), period->GetOrderNo()) &&
+            !group->IfPeriodAllocated(period))
+          group->AllocatePeriod(period, false);
+    if (ninePointOne) SecondGeneration::AutoClearV91();
+    else FirstGeneration::AutoClear();
+    FreeAnalysisTables();
+    NinePointOneTD = false;
+    int placed = 0;
+    for (TGroupTD* group : GroupTDList->Records()) placed += group->_ListPeriodsAllocated.Count();
+    ASSERT_EQ(placed, 85) << "the run is complete";
+    const QStringList findings = CheckAllocationsFindings();
+    EXPECT_TRUE(findings.isEmpty()) << findings.join('\n').toStdString();
+  }
+}
+
+// Published as a new user publishes it, straight after opening: no question to save it first.
+TEST_F(ShippedTimetable, PublishesWithoutASaveQuestion) {
+  const QString daily = TestEnvironment::NewTempFolder(), viewer = TestEnvironment::NewTempFolder();
+  RegCore->fDOTimetableArchiveFolder = daily;
+  RegCore->fQVDataFolder = viewer;
+  PublishClock() = [] { return QDateTime(QDate(2025, 2, 3), QTime(8, 15, 0)); };
+  GlobalBoolean = true;  // as the home page's "Publish Timetable" shows the task
+  Show(TRPublishHistory);
+  TRPublishHistoryUnit::ButtonsEnabled();
+  Responder().Answer(mrOk);  // the start date
+  Responder().Answer(mrOk);  // the report
+  Click("Publish");
+  const QStringList texts = Responder().Texts();
+  GlobalBoolean = false;
+  PublishClock() = nullptr;
+  FreePublishTimetableForm();
+  EXPECT_TRUE(texts.filter("you must first save").isEmpty()) << texts.join(" | ").toStdString();
+  EXPECT_EQ(QDir(daily).entryList({"*.ptf9"}).size(), 1) << texts.join(" | ").toStdString();
+  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
 }
 
 TEST_F(ShippedTimetable, AutoStaffStaffsTheSampleWithinItsFaculties) {

@@ -26,6 +26,9 @@ class StudentFilesTask : public TSampleTaskTest {
 protected:
   void SetUp() override {
     TSampleTaskTest::SetUp();
+    // The sample's own linked file absent: its students come from the file's copy.
+    ASSERT_TRUE(QFile::remove(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9"));
+    ASSERT_TRUE(Open());
     fOptions = QFileInfo(fFile).absolutePath() + "/Grid 2026.sof9";
     WriteLinkedOptionsFile(fOptions, "Linked", {},
                            {{1, "SCI", "Science", "B-SCI", "7PHY", "7A", "T5", "R5", 4},

@@ -50,6 +50,8 @@ protected:
     QFile::setPermissions(to, QFile::ReadOwner | QFile::WriteOwner);
     return to;
   }
+  // The sample as shipped, its options file beside it.
+  QString CopySample() const { return CopySampleTimetable(fFolder); }
   // Saves to the project's own file.
   bool Save(const QString& path) {
     Project->fFileTD = path;  // a new file's name: the setter takes only existing files

@@ -184,7 +184,7 @@ int Allocations() {
 }
 
 TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   EXPECT_EQ(DayTDList->Count(), 5);
   EXPECT_EQ(PeriodTDList->Count(), 30);
   EXPECT_EQ(TeacherTDList->Count(), 8);
@@ -209,14 +209,14 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
   EXPECT_EQ(SameTeacherTDList->Item(0)->_ListClasses.Count(), 2);
   ASSERT_EQ(AdjacentAllocationTDList->Count(), 1);
   EXPECT_EQ(AdjacentAllocationTDList->Item(0)->_ListGroups.Count(), 2);
-  // The linked options file is absent: the students come from the file's own copy, with their lessons.
+  // The linked options file lies beside it: the students come from it, with their lessons.
   ASSERT_EQ(StudentFileTDList->Count(), 1);
-  EXPECT_FALSE(StudentFileTDList->Item(0)->fFilePresent);
-  ASSERT_EQ(StudentTDList->Count(), 40);
+  EXPECT_TRUE(StudentFileTDList->Item(0)->fFilePresent);
+  ASSERT_EQ(StudentTDList->Count(), 60);
   int lessons = 0;
   for (TStudentTD* st : StudentTDList->Records()) lessons += int(st->GetListClasses().size());
-  EXPECT_EQ(lessons, 120);
-  EXPECT_EQ(StudentTDList->Item(39)->GetOrderNo(), 40);
+  EXPECT_EQ(lessons, 141);
+  EXPECT_EQ(StudentTDList->Item(59)->GetOrderNo(), 60);
   int edits = 0;
   for (TClassGroupTD* cg : ClassGroupTDList->Records())
     for (TClassTD* c : cg->ListClasses()) edits += c->_ListClassTeacherEdits.Count();
@@ -230,7 +230,7 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
 }
 
 TEST_F(TimetableFile, ReadSaveReadSaveGivesTheSameFileAndTheSameModel) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   const QString model = ModelText();
   ASSERT_TRUE(Save(Temp("first.tdf9")));
   ASSERT_TRUE(Open(Temp("first.tdf9")));
@@ -250,7 +250,7 @@ void Reverse(pugi::xml_node node) {
 }
 
 TEST_F(TimetableFile, TheOrderOfFamiliesAndOfFieldsChangesNothing) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   const QString model = ModelText();
   pugi::xml_document document;
   ASSERT_TRUE(document.load_file(TestData("sample.tdf9").toLocal8Bit().constData()));
@@ -298,7 +298,7 @@ TEST_F(TimetableFile, AMissingTypedElementEndsTheReadWithTheOpeningError) {
 
 // Loads that add up past what a load holds end the read with the opening error and that cause.
 TEST_F(TimetableFile, AnOverflowingLoadEndsTheReadWithItsCause) {
-  const QString path = Copy("sample.tdf9");
+  const QString path = CopySample();
   QString text = QString::fromUtf8(ReadBytes(path));
   const QString group = "<ClassGroupID>{0000000A-0000-4000-8000-000000000001}</ClassGroupID>";
   const qsizetype at = text.indexOf("<Load>100</Load>", text.indexOf(group));
@@ -334,7 +334,7 @@ TEST_F(TimetableFile, ADanglingDocumentReferenceIsNotedAndTheFileOpens) {
 }
 
 TEST_F(TimetableFile, ARoomUsageRecordOfTeachersAndClassNamesKeepsBoth) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   auto* rur = new TRURTD("Labs", "LAB", QString(), 1);
   RURTDList->Add(rur);
   rur->_ListRooms.Add(RoomTDList->Item(0));
@@ -350,7 +350,7 @@ TEST_F(TimetableFile, ARoomUsageRecordOfTeachersAndClassNamesKeepsBoth) {
 }
 
 TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurviveTheFile) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   auto* band = new TBandTD("1", "{B-1}", 1);
   BandTDList->Add(band);
   for (int set = 1; set <= 2; ++set) {
@@ -367,7 +367,9 @@ TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurv
   rule->_ListGroups.Add(GroupTDList->Item(5));
   rule->_ListGroups.Add(GroupTDList->Item(6));
   TeacherFileTDList->Add(new TTeacherFileTD("Two years ago.tdf9", QString(), "{C-1}", 30, 2));
-  StudentTDList->CoreClasses();  // the students' core classes as reading gives them with the band
+  // The students' classes as reading gives them with the band: saved and read once first.
+  ASSERT_TRUE(Save(Temp("banded.tdf9")));
+  ASSERT_TRUE(Open(Temp("banded.tdf9")));
   const QString model = ModelText();
   ASSERT_TRUE(Save(Temp("families.tdf9")));
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
@@ -389,7 +391,7 @@ TEST_F(TimetableFile, BandsSameTeacherSetsAdjacentAllocationsAndCompareFilesSurv
 }
 
 TEST_F(TimetableFile, ABandRecordOfAClassGroupPlacedBeforeOrOfAMissingBandNumberPlacesNothing) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   TTDDataModelMapper& mapper = TDDataModelMapper();
   const QString first = G(ClassGroupTDList->Item(0)), second = G(ClassGroupTDList->Item(1));
   const auto add = [&](const QString& band, const QString& classGroup, int bandNo, int setNo) {
@@ -422,7 +424,7 @@ TEST_F(TimetableFile, BandRecordsOfAKeyComingBackAfterOthersJoinTheKeysFirstBand
   for (const QString second : {QStringLiteral("{B-2}"), QStringLiteral("{B-\u00e9}")}) {
     SCOPED_TRACE(second.toStdString());
     QFile::remove(Temp("sample.tdf9"));
-    const QString path = Copy("sample.tdf9");
+    const QString path = CopySample();
     const auto band = [](const QString& id, int classGroup, const QString& bandNo, int setNo) {
       return QStringLiteral("<Band><BandID>%1</BandID><ClassGroupID>{0000000A-0000-4000-8000-00000000000%2}"
                             "</ClassGroupID><BandNo>%3</BandNo><SetNo>%4</SetNo></Band>\n")
@@ -500,7 +502,7 @@ TEST_F(TimetableFile, BandsReadFromTheModelsClassGroupsPlaceWhatTheFilesClassGro
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     QFile::remove(Temp("sample.tdf9"));
-    const QString path = Copy("sample.tdf9");
+    const QString path = CopySample();
     QString text = QString::fromUtf8(ReadBytes(path));
     for (const auto& [from, to] : c.changes) {
       ASSERT_TRUE(text.contains(from));
@@ -525,7 +527,7 @@ TEST_F(TimetableFile, BandsReadFromTheModelsClassGroupsPlaceWhatTheFilesClassGro
 }
 
 TEST_F(TimetableFile, SameTeacherRecordsFindTheirClassesByGuidsShortOtherThanASCIIOrAlikeInTheirLastCharacters) {
-  const QString path = Copy("sample.tdf9");
+  const QString path = CopySample();
   QString text = QString::fromUtf8(ReadBytes(path));
   const auto course = [](int n) { return QStringLiteral("{0000000F-0000-4000-8000-00000000000%1}").arg(n); };
   const QString shortId = "{K}", wideId = QStringLiteral("{K-\u00e9}"), twinId = "{1000000F-0000-4000-8000-000000000006}";
@@ -570,7 +572,7 @@ TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverT
   for (const TCase& c : {TCase{"{A-2}", false}, TCase{"{A-\u00e9}", false}, TCase{"{A-2}", true}}) {
     SCOPED_TRACE(c.second.toStdString() + (c.unreadableGroupKey ? " unreadable" : ""));
     QFile::remove(Temp("sample.tdf9"));
-    const QString path = Copy("sample.tdf9");
+    const QString path = CopySample();
     QString text = QString::fromUtf8(ReadBytes(path));
     const auto rule = [](const QString& id) {
       return "<AdjacentAllocation><AdjacentAllocationID>" + id + "</AdjacentAllocationID><Name>" + id +
@@ -612,26 +614,26 @@ TEST_F(TimetableFile, AdjacentAllocationRulesTakeTheirGroupsInFileOrderWhateverT
 }
 
 TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLinked) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   const auto lessons = [] {
     int n = 0;
     for (TStudentTD* st : StudentTDList->Records()) n += int(st->GetListClasses().size());
     return n;
   };
   StudentTDList->ClearAllClasses();
-  // The sample's lessons are core ones but those of the MRCG 9SCI, split ones of its 12 students.
+  // The sample's lessons are option and core ones but those of the MRCG 9SCI, split ones of six 9A students.
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));
-  EXPECT_EQ(lessons(), 12);
+  EXPECT_EQ(lessons(), 6);
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(true));
-  EXPECT_EQ(lessons(), 120);
+  EXPECT_EQ(lessons(), 141);
 
   // Written in the code form, one lesson per roll class and class name, and read back the same.
   ASSERT_TRUE(Save(Temp("lessons.tdf9")));
   const QString text = QString::fromUtf8(ReadBytes(Temp("lessons.tdf9")));
-  EXPECT_EQ(text.count("<StudentLesson>"), 120);
+  EXPECT_EQ(text.count("<StudentLesson>"), 141);
   EXPECT_TRUE(text.contains("<CourseID/><LessonType>C</LessonType>"));
   ASSERT_TRUE(Open(Temp("lessons.tdf9")));
-  EXPECT_EQ(lessons(), 120);
+  EXPECT_EQ(lessons(), 141);
 
   // Without a linked file the students stay in the model but not in the file.
   const QList<TBaseName*> files = StudentFileTDList->ItemList();
@@ -664,18 +666,21 @@ TEST_F(TimetableFile, StudentsOfTheFileCopyLeaveClassesTheyNoLongerQualifyFor) {
   NotesF = nullptr;
   TStudentTD* first = StudentTDList->Item(0);
   EXPECT_TRUE(first->_ListClassesS.IsEmpty());
-  EXPECT_EQ(first->GetListClasses().size(), 3);
+  // Its lessons, named by codes after a lesson named by its class, are not read: it keeps the core class
+  // 7SCI alone (7ENG and 7MAT are other students' option classes).
+  ASSERT_EQ(first->GetListClasses().size(), 1);
+  EXPECT_EQ(first->GetListClasses().first()->GetClassName()->GetCode(), "7SCI");
   EXPECT_TRUE(notes.startsWith("The following students have been removed from classes they are no longer eligible for."));
   EXPECT_TRUE(notes.contains("* " + first->GetName() + " removed from the class "));
   EXPECT_NE(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);  // the students changed
 
   // The sample as it is: nothing to take out, nothing to save.
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
 }
 
 TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   const TTimetableSavePredicates& file = TimetableSavePredicates();
   EXPECT_FALSE(file.IfSaveMeetingAllocations());
   TMeetingTD* meeting = MeetingTDList->Item(0);
@@ -685,7 +690,7 @@ TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
 }
 
 TEST_F(TimetableFile, ChangesAreSeenAndASaveToTheOwnFileClearsThem) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   TMeetingTD* meeting = MeetingTDList->Item(0);
   TPeriodTD* before = meeting->fPeriod;
   // Seen by the comparison alone, without any change flag.
@@ -712,7 +717,7 @@ TEST_F(TimetableFile, ChangesAreSeenAndASaveToTheOwnFileClearsThem) {
 }
 
 TEST_F(TimetableFile, IfSaveAnswersNotReadyAndCountsAFailedComparisonAsAChange) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   const auto& classGroups = TDDataModelMapper().GetClassGroupMapper();
   const auto item = classGroups.Items(classGroups.fKeyList.first());
   item.WriteText(IXMLClassGroups_ClassGroup::kFields[IXMLClassGroups_ClassGroup::f_Load], "heavy");
@@ -746,7 +751,7 @@ TEST_F(TimetableFile, ANewFileOpensWithItsSettingsAndNothingToSave) {
 }
 
 TEST_F(TimetableFile, AnEditAtAPeriodNoLongerAllocatedGoesAtTheNextSave) {
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   TClassTD* edited = nullptr;
   for (TClassGroupTD* cg : ClassGroupTDList->Records())
     for (TClassTD* c : cg->ListClasses())
@@ -788,7 +793,7 @@ TEST_F(TimetableFile, ThePublishedReadsOfTheDailyModuleCheckTheEssentials) {
 
 
 TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWithTheirReferences) {
-  const QString path = Copy("sample.tdf9");
+  const QString path = CopySample();
   ASSERT_TRUE(Open(path));
   TTeacherTD* first = TeacherTDList->Records().begin().operator*();
   const QString firstCode = first->GetCode();
@@ -824,7 +829,7 @@ TEST_F(TimetableFile, RefreshTakesTeachersAndRoomsFromTheFileAndRemovesTheGoneWi
 }
 
 TEST_F(TimetableFile, StudentsOfAPresentLinkedFileComeFromItAndAreReadAgainWhenItChanges) {
-  const QString path = Copy("sample.tdf9");
+  const QString path = CopySample();
   const QString options = Temp("Options 2026.sof9");
   WriteLinkedOptionsFile(options, "Renamed");
   ASSERT_TRUE(Open(path));
@@ -861,7 +866,7 @@ TEST_F(TimetableFile, ASettingTheLoadedDocumentLacksCountsAsAChange) {
   } cases[] = {{"LoadMinutes", true}, {"TimetableNotice", true}, {"DateModified", true}, {"LoadMinutes", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.element);
-    ASSERT_TRUE(Open(Copy("sample.tdf9")));
+    ASSERT_TRUE(Open(CopySample()));
     EXPECT_FALSE(TSaveTDControl::IfSaveSettings());
     const TXMLElement settings = TDDataModelMapper().GetTimetableDevelopmentDataModel().Get_Settings().Node();
     if (c.remove)
@@ -878,7 +883,7 @@ TEST_F(TimetableFile, ASettingTheLoadedDocumentLacksCountsAsAChange) {
 // Under the leak checker: the students read first are freed when the linked files are read again, and
 // the class cache built over them is built again over the new ones.
 TEST_F(TimetableFile, ReadingLinkedStudentsAgainFreesTheEarlierOnes) {
-  const QString path = Copy("sample.tdf9");
+  const QString path = CopySample();
   WriteLinkedOptionsFile(Temp("Options 2026.sof9"), "First");
   ASSERT_TRUE(Open(path));
   ASSERT_EQ(StudentTDList->Count(), 2);
@@ -897,7 +902,7 @@ TEST_F(TimetableFile, ReadingLinkedStudentsAgainFreesTheEarlierOnes) {
 }
 
 TEST_F(TimetableFile, LinkedFilesGiveTheirSpareFieldCaptionsAndDifferingOnesBecomeNumbered) {
-  const QString path = Copy("sample.tdf9");
+  const QString path = CopySample();
   WriteLinkedOptionsFile(Temp("Options 2026.sof9"), "Renamed", {"House Colour", "Sport", ""});
   ASSERT_TRUE(Open(path));
   auto* first = static_cast<TStudentFileTD*>(StudentFileTDList->Items(0));
@@ -1001,7 +1006,7 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
       {E::kDangling, "YardDutySession", "PeriodID"},    {E::kDangling, "MeetingAllocation", "PeriodID"},
       {E::kDangling, "TimetableEdit", "ClassGroupID"},
   };
-  ASSERT_TRUE(Open(Copy("sample.tdf9")));
+  ASSERT_TRUE(Open(CopySample()));
   ASSERT_TRUE(Save(Temp("baseline.tdf9")));
   const std::map<std::string, int> whole = FamilyCounts(Temp("baseline.tdf9"));
   QString shown;
