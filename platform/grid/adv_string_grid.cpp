@@ -789,7 +789,26 @@ int TAdvStringGrid::CellTextHeight(int col, int row) const {
 
 namespace {
 constexpr int kLeastTextPadding = 2 * TAdvStringGrid::CellTextInset + 1;
+constinit TAdvStringGrid::TSizingHooks gSizingHooks;
 }  // namespace
+
+void TAdvStringGrid::SetSizingHooks(TSizingHooks hooks) { gSizingHooks = hooks; }
+
+// One column sizing of the grid, the outermost told to the hooks.
+class TAdvStringGrid::TSizing {
+public:
+  explicit TSizing(TAdvStringGrid* grid) : fGrid(grid) {
+    if (fGrid->fSizingDepth++ == 0 && gSizingHooks.started) gSizingHooks.started(fGrid);
+  }
+  ~TSizing() {
+    if (--fGrid->fSizingDepth == 0 && gSizingHooks.ended) gSizingHooks.ended(fGrid);
+  }
+  TSizing(const TSizing&) = delete;
+  TSizing& operator=(const TSizing&) = delete;
+
+private:
+  TAdvStringGrid* fGrid;
+};
 
 bool TAdvStringGrid::CellTextFits(int col, int row) const {
   if (!IsInGrid(col, row) || IsHiddenColumn(col)) return true;
@@ -810,6 +829,7 @@ bool TAdvStringGrid::CellTextFits(int col, int row) const {
 
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
+  const TSizing sizing(this);
   int width = 0;
   for (int row = 0; row < fRowCount; ++row) {
     if (CellSpan(col, row).cols > 1) continue;  // a block across columns does not size one of them
@@ -820,6 +840,7 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
 }
 
 void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
+  const TSizing sizing(this);
   ++fUpdateCount;
   const int first = doFixedCols ? 0 : fFixedCols;
   for (int col = first; col < fColCount; ++col) AutoSizeCol(col, padding);
