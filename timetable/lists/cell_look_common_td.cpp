@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QLabel>
+#include <memory>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -108,10 +109,31 @@ TClassGroupTD* FirstOfMultiGroup(const TClassGroupTD* group) {
   return mrcg ? mrcg->ListClassGroups().First() : nullptr;
 }
 
+// While a grid is read in one pass, the roll classes by code and every block's group come from tables
+// made once for the pass.
 TClassGroupTD* ShowAllGroup(const TCell& c) {
   if (!RollClassList()) return nullptr;
-  const TRollClassTD* rollClass = RollClassList()->ItemFromCode(sgCellValueAboveCol0(c.asg, c.row));
-  return rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, c.col) : nullptr;
+  const QString code = sgCellValueAboveCol0(c.asg, c.row);
+  const TGridReadPass* pass = TGridReadPass::Innermost();
+  if (!pass || !ClassGroupList()) {
+    const TRollClassTD* rollClass = RollClassList()->ItemFromCode(code);
+    return rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, c.col) : nullptr;
+  }
+  static quint64 madeFor = 0;
+  static std::unique_ptr<TListCodeIndex> byCode;
+  static QHash<std::pair<const TRollClassTD*, int>, TClassGroupTD*> byBlock;
+  if (madeFor != pass->Serial()) {
+    madeFor = pass->Serial();
+    byCode = std::make_unique<TListCodeIndex>(*RollClassList());
+    byBlock.clear();
+    for (TClassGroupTD* group : ClassGroupList()->Records()) {
+      const std::pair<const TRollClassTD*, int> key{group->fRollClass, group->fBlockNo};
+      if (!byBlock.contains(key)) byBlock.insert(key, group);  // the first of the list, as the walk finds
+    }
+  }
+  const auto* rollClass = static_cast<const TRollClassTD*>(byCode->ObjectFromCode(code));
+  if (!rollClass || c.col < 1 || rollClass->GetBlocks() < c.col) return nullptr;
+  return byBlock.value({rollClass, c.col});
 }
 
 TClassGroupTD* OnOffGroup(const TCell& c) {
