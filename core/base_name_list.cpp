@@ -561,6 +561,7 @@ void TBaseNameList::FillListBoxesWithNamesInSLCheckFormatCaseSensitive(const QSt
 TListCodeIndex::TListCodeIndex(const TBaseNameList& AList) : fList(AList) {
   fFirst.reserve(AList.Count());
   for (int i = 0; i < AList.Count(); ++i) {
+    if (!AList.Items(i)) continue;
     const QString& code = AList.Items(i)->GetCode();
     if (!Str::PrintableAscii(code)) {
       fAscii = false;
