@@ -39,7 +39,9 @@ public:
   }
 
 private:
-  static constexpr qsizetype kMaxWidthsPerFont = 1 << 16;
+  // Room for the distinct texts of the longest lists (Check Timetable's rows are numbered), so that a
+  // rebuild finds them all again: about 10 MB at most.
+  static constexpr qsizetype kMaxWidthsPerFont = 1 << 18;
   struct TFontEntry {
     QFontMetrics metrics;
     QHash<QString, int> widths;

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "core/grid_utils.h"
 #include "platform/grid/adv_string_grid.h"
@@ -63,9 +65,7 @@ public:
   explicit TCheckReport(TAdvStringGrid* asg) : fAsg(asg) {}
 
   void Write(const TPeriodTD* APeriod, const QString& AType, const QString& AName, const QString& ADetails) {
-    if (RegT && RegT->fTPCheckTimetableExclDuplicates)
-      for (int row = 1; row <= fRows; ++row)
-        if (fAsg->Cells(3, row) == AType && fAsg->Cells(4, row) == AName && fAsg->Cells(5, row) == ADetails) return;
+    if (RegT && RegT->fTPCheckTimetableExclDuplicates && !fWritten.insert({AType, {AName, ADetails}}).second) return;
     sgRowCountCheck(fAsg, ++fRows);
     fAsg->SetRows(fRows, {QString::number(fRows), ListFormat(APeriod->fDay), APeriod->NameListFormat(), AType, AName, ADetails});
   }
@@ -74,6 +74,7 @@ public:
 private:
   TAdvStringGrid* fAsg;
   int fRows = 0;
+  std::set<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
 };
 
 // The groups allocated in the period, in list order: from the period index where it serves.
