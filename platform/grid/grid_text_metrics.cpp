@@ -53,13 +53,20 @@ private:
     bool operator==(const TFontKey&) const = default;
     friend size_t qHash(const TFontKey& key, size_t seed = 0) { return qHashMulti(seed, key.name, key.size, key.style); }
   };
+  // A column asks for one font cell after cell: the last one is kept at hand.
   TFontEntry& Entry(const TGridFont& font) const {
+    if (fLast && fLastKey.size == font.Size && fLastKey.style == int(font.Style) && fLastKey.name == font.Name)
+      return *fLast;
     const TFontKey key{font.Name, font.Size, int(font.Style)};
     auto found = fCache.find(key);
     if (found == fCache.end()) found = fCache.insert(key, TFontEntry{QFontMetrics(GridFontToQFont(font)), {}});
-    return found.value();
+    fLastKey = key;
+    fLast = &found.value();
+    return *fLast;
   }
   mutable QHash<TFontKey, TFontEntry> fCache;
+  mutable TFontKey fLastKey{QString(), 0, 0};
+  mutable TFontEntry* fLast = nullptr;  // of fLastKey; an insertion may move the entries, and sets it anew
   TCharCountTextMetrics fEstimate;
 };
 

@@ -89,6 +89,8 @@ TClassGroupTD* GroupOfText(const QString& text) {
   if (!pass || key.isEmpty() || !ClassGroupList()) return ClassGroupObjFromRollClassCodeAndBlockStr(key);
   static quint64 madeFor = 0;
   static QHash<QString, TClassGroupTD*> byText;
+  static QString lastKey;  // a cell's brush and text colour ask for the same text one after the other
+  static TClassGroupTD* lastGroup = nullptr;
   if (madeFor != pass->Serial()) {
     madeFor = pass->Serial();
     byText.clear();
@@ -96,8 +98,14 @@ TClassGroupTD* GroupOfText(const QString& text) {
       const QString name = group->RollClassCodeAndBlock();
       if (!byText.contains(name)) byText.insert(name, group);  // the first of the list, as the walk finds
     }
+    lastKey.clear();
+    lastGroup = nullptr;
   }
-  return byText.value(key);
+  if (key != lastKey) {
+    lastKey = key;
+    lastGroup = byText.value(key);
+  }
+  return lastGroup;
 }
 
 TClassGroupTD* GroupOfCode(const QString& code) {
