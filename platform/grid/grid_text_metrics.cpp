@@ -27,11 +27,13 @@ public:
   int TextWidth(const QString& text, const TGridFont& font) const override {
     if (!HasGuiApplication()) return fEstimate.TextWidth(text, font);
     TFontEntry& entry = Entry(font);
-    if (const auto known = entry.widths.constFind(text); known != entry.widths.cend()) return *known;
+    if (text == entry.lastText) return entry.lastWidth;  // a column's rows often repeat the text above
+    entry.lastText = text;
+    if (const auto known = entry.widths.constFind(text); known != entry.widths.cend()) return entry.lastWidth = *known;
     if (entry.widths.size() >= kMaxWidthsPerFont) entry.widths.clear();
-    const int width = entry.metrics.horizontalAdvance(text);
-    entry.widths.insert(text, width);
-    return width;
+    entry.lastWidth = entry.metrics.horizontalAdvance(text);
+    entry.widths.insert(text, entry.lastWidth);
+    return entry.lastWidth;
   }
   int LineHeight(const TGridFont& font) const override {
     if (!HasGuiApplication()) return fEstimate.LineHeight(font);
@@ -45,6 +47,8 @@ private:
   struct TFontEntry {
     QFontMetrics metrics;
     QHash<QString, int> widths;
+    QString lastText;  // the text last measured and its width
+    int lastWidth = 0;
   };
   struct TFontKey {
     QString name;
@@ -59,7 +63,7 @@ private:
       return *fLast;
     const TFontKey key{font.Name, font.Size, int(font.Style)};
     auto found = fCache.find(key);
-    if (found == fCache.end()) found = fCache.insert(key, TFontEntry{QFontMetrics(GridFontToQFont(font)), {}});
+    if (found == fCache.end()) found = fCache.insert(key, TFontEntry{QFontMetrics(GridFontToQFont(font)), {}, {}, 0});
     fLastKey = key;
     fLast = &found.value();
     return *fLast;
