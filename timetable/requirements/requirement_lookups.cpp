@@ -311,8 +311,10 @@ int PeriodsLeftOfClass(const TClassTD* AClass) {
 
 QList<TPeriodTD*> AllocatedPeriodsOfClass(const TClassTD* AClass) {
   QList<TPeriodTD*> periods;
-  if (TGroupTD* group = GroupOfClass(AClass))
+  if (TGroupTD* group = GroupOfClass(AClass)) {
+    periods.reserve(group->_ListPeriodsAllocated.Count());
     for (const TPeriodAllocatedTD* allocation : group->_ListPeriodsAllocated)
       if (allocation->fPeriod) periods << allocation->fPeriod;
+  }
   return periods;
 }
