@@ -830,8 +830,14 @@ bool TAdvStringGrid::CellTextFits(int col, int row) const {
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
   const TSizing sizing(this);
+  const TColumnStore* column = ColumnIfStored(col);
+  const auto blank = [column](int row) {  // no text and nothing else: 0 wide
+    return (!column || int(column->texts.size()) <= row || column->texts[size_t(row)].isEmpty()) &&
+           (!column || int(column->extras.size()) <= row || !column->extras[size_t(row)]);
+  };
   int width = 0;
   for (int row = 0; row < fRowCount; ++row) {
+    if (blank(row)) continue;
     if (CellSpan(col, row).cols > 1) continue;  // a block across columns does not size one of them
     width = std::max(width, CellTextWidth(col, row));
   }
