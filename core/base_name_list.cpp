@@ -555,3 +555,30 @@ void TBaseNameList::FillListBoxesWithNamesInSLCheckFormatCaseSensitive(const QSt
     return slIndexOfCaseSensitive(sl, item->NameFormat(ANameFormatSl)) >= 0;
   }, false);
 }
+
+// --- TListCodeIndex -------------------------------------------------------------------------------------
+
+TListCodeIndex::TListCodeIndex(const TBaseNameList& AList) : fList(AList) {
+  fFirst.reserve(AList.Count());
+  for (int i = 0; i < AList.Count(); ++i) {
+    if (!AList.Items(i)) continue;
+    const QString& code = AList.Items(i)->GetCode();
+    if (!Str::PrintableAscii(code)) {
+      fAscii = false;
+      fFirst.clear();
+      return;
+    }
+    const QString key = AList.CodesCaseSensitive() ? code : Str::LowerAscii(code);
+    if (!fFirst.contains(key)) fFirst.insert(key, i);
+  }
+}
+
+int TListCodeIndex::IndexFromCode(const QString& ACode) const {
+  const QString code = Str::Trim(ACode);
+  if (!fAscii || !Str::PrintableAscii(code)) return fList.IndexFromCode(code);
+  return fFirst.value(fList.CodesCaseSensitive() ? code : Str::LowerAscii(code), -1);
+}
+
+TBaseName* TListCodeIndex::ObjectFromCode(const QString& ACode) const {
+  return Str::Trim(ACode).isEmpty() ? nullptr : fList.Items(IndexFromCode(ACode));
+}

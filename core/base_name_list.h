@@ -6,6 +6,7 @@
 // The list refers to its records and never destroys them; lists whose records live and die with the
 // list free them in their own destructor (FreeItems). Index look-ups are 0-based and answer -1 when
 // nothing is found, Number look-ups are 1-based and answer 0, object look-ups answer null.
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -174,4 +175,19 @@ private:
   QList<TBaseName*> fItems;
   bool fCodesCaseSensitive = false;
   bool fNameFormatCaseSensitive = false;
+};
+
+// The answers of the list's IndexFromCode from a table made once, for a run of look-ups during which the
+// list does not change. While any code (the list's or the one asked) is not printable ASCII, the list is
+// walked as IndexFromCode walks it.
+class TListCodeIndex {
+public:
+  explicit TListCodeIndex(const TBaseNameList& AList);
+  int IndexFromCode(const QString& ACode) const;
+  TBaseName* ObjectFromCode(const QString& ACode) const;  // as the list's ObjectFromCode
+
+private:
+  const TBaseNameList& fList;
+  bool fAscii = true;
+  QHash<QString, int> fFirst;  // each code (folded unless codes are case-sensitive) to its first index
 };

@@ -42,6 +42,34 @@ TEST_F(NameLists, CodesCompareCaselessUnlessTheListIsCaseSensitive) {
   EXPECT_EQ(teachers.NumberFromNameFormatCaseSensitive("english 2", 1), 0);
 }
 
+// A code index answers every look-up as the list's walk does: without case or with it, the first of
+// repeated codes, blanks around the code asked, empty codes, and a list or a code beyond printable ASCII.
+TEST_F(NameLists, ACodeIndexAnswersAsTheWalk) {
+  TBaseNameList caseless;
+  TBaseNameList caseSensitive(true, true);
+  TBaseNameList accented;
+  for (TBaseNameList* list : {&caseless, &caseSensitive, &accented}) {
+    Make(*list, "English", "ENG");
+    Make(*list, "English 2", "Eng");
+    Make(*list, "Maths", "7A MAT");
+    Make(*list, "Blank", "");
+  }
+  Make(accented, "French", QString::fromUtf8("Fr\xc3\xa9"));
+  const QStringList asked = {"ENG", " eng ", "Eng\t", "7a mat", "7A MAT", "MAT", "", " ",
+                             QString::fromUtf8("FR\xc3\x89"), QString::fromUtf8("fr\xc3\xa9")};
+  for (TBaseNameList* list : {&caseless, &caseSensitive, &accented}) {
+    const TListCodeIndex index(*list);
+    for (const QString& code : asked) {
+      EXPECT_EQ(index.IndexFromCode(code), list->IndexFromCode(code)) << code.toStdString();
+      EXPECT_EQ(index.ObjectFromCode(code), list->ObjectFromCode(code)) << code.toStdString();
+    }
+  }
+  EXPECT_EQ(TListCodeIndex(caseless).IndexFromCode("eng"), 0);
+  EXPECT_EQ(TListCodeIndex(caseSensitive).IndexFromCode("Eng"), 1);
+  EXPECT_EQ(TListCodeIndex(caseless).IndexFromCode(" "), -1);  // empty codes are never found
+  EXPECT_EQ(TListCodeIndex(accented).IndexFromCode(QString::fromUtf8("fr\xc3\xa9")), 4);
+}
+
 TEST_F(NameLists, LookUpsByNameFormatsAndCombinations) {
   TBaseNameList list;
   TBaseName* maths = Make(list, "Maths", "Maths");

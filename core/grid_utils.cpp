@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -129,10 +130,7 @@ void WidenTo(TAdvStringGrid* sg, int acol, int width) {
 }
 
 void AutoSizeWithMinimum(TAdvStringGrid* sg, int MinWidth) {
-  {
-    const TGridReadPass pass(sg);
-    sg->AutoSizeColumns();
-  }
+  sg->AutoSizeColumns();
   for (int col = 0; col < sg->ColCount(); ++col) WidenTo(sg, col, MinWidth);
 }
 
@@ -299,10 +297,7 @@ void sgFormatListing(TAdvStringGrid* sg, int arow, int AFixedCols, int AFixedRow
   sgFixedColsRowsColor(sg, AFixedCols, AFixedRows);
   sgRowCount(sg, arow);
   sgAutoSizeColumns(sg);
-  if (sg->MultiLineCells()) {
-    const TGridReadPass pass(sg);
-    sg->AutoSizeRows();
-  }
+  if (sg->MultiLineCells()) sg->AutoSizeRows();
 }
 
 void sgAutoSizeColumns(TAdvStringGrid* asg) {
@@ -315,10 +310,7 @@ void sgAutoSizeColumnsTimetable(TAdvStringGrid* asg) {
 
 void sgSizeColumnMinimum(TAdvStringGrid* asg, int acol, int MinWidth) {
   if (!asg || acol < 0 || acol >= asg->ColCount()) return;
-  {
-    const TGridReadPass pass(asg);
-    asg->AutoSizeCol(acol);
-  }
+  asg->AutoSizeCol(acol);
   WidenTo(asg, acol, MinWidth);
 }
 
@@ -495,6 +487,16 @@ QString sgCellValueAboveCol0(TAdvStringGrid* sg, int arow) {
 namespace {
 TGridReadPass* gReadPass = nullptr;  // the innermost open pass
 quint64 gReadPasses = 0;
+
+// Every column sizing of a grid over which no pass is open is a pass of its own.
+std::vector<std::unique_ptr<TGridReadPass>> gSizingPasses;
+void SizingStarted(const TAdvStringGrid* asg) {
+  gSizingPasses.push_back(TGridReadPass::Over(asg) ? nullptr : std::make_unique<TGridReadPass>(asg));
+}
+void SizingEnded(const TAdvStringGrid*) {
+  if (!gSizingPasses.empty()) gSizingPasses.pop_back();
+}
+[[maybe_unused]] const bool kSizingPasses = (TAdvStringGrid::SetSizingHooks({SizingStarted, SizingEnded}), true);
 }  // namespace
 
 TGridReadPass::TGridReadPass(const TAdvStringGrid* asg) : fGrid(asg), fOuter(gReadPass), fSerial(++gReadPasses) {

@@ -67,6 +67,7 @@ int sgCol0Number(TAdvStringGrid* sg, int arow);
 QString sgCellValueAboveCol0(TAdvStringGrid* sg, int arow);
 // Open while a grid is only read, as when its columns are sized and every cell's look is asked: the
 // grid's column-0 texts above each row are found in one walk down the column instead of one walk a cell.
+// Every column sizing (TAdvStringGrid::AutoSizeColumns, AutoSizeCol) opens one over its grid when none is.
 class TGridReadPass {
 public:
   explicit TGridReadPass(const TAdvStringGrid* asg);

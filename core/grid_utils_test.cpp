@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <gtest/gtest.h>
 #include <memory>
+#include <set>
 
 #include "platform/combo_box.h"
 #include "platform/grid/adv_string_grid.h"
@@ -395,6 +396,37 @@ TEST_F(GridUtils, AReadPassAnswersTheTextAboveColumn0AsTheWalk) {
   EXPECT_EQ(walked[3], "7A");
   EXPECT_EQ(walked[5], "7A");
   EXPECT_EQ(walked[2], "Corner");
+}
+
+// A list sized straight through the grid reads in a pass too: one pass for each whole sizing, the one
+// already open when there is one.
+TEST_F(GridUtils, ColumnSizingReadsInAPass) {
+  Rows(asg, {{"Corner", "A"}, {"7A", "a"}, {"", "b"}});
+  std::set<quint64> serials;
+  int asked = 0, outside = 0;
+  asg->OnGetCellColor = [&](int, int, TGridDrawState, TColor&, TGridFont&) {
+    ++asked;
+    if (const TGridReadPass* pass = TGridReadPass::Over(asg))
+      serials.insert(pass->Serial());
+    else
+      ++outside;
+  };
+  asg->AutoSizeColumns();
+  EXPECT_GT(asked, 0);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(serials.size(), 1u);
+  asg->AutoSizeCol(1);
+  EXPECT_EQ(serials.size(), 2u);
+  {
+    const TGridReadPass pass(asg);
+    asg->AutoSizeColumns();
+    EXPECT_EQ(serials.size(), 3u);
+    EXPECT_TRUE(serials.count(pass.Serial()));
+    EXPECT_EQ(TGridReadPass::Over(asg), &pass);
+  }
+  EXPECT_EQ(TGridReadPass::Over(asg), nullptr);
+  EXPECT_EQ(outside, 0);
+  asg->OnGetCellColor = nullptr;
 }
 
 TEST_F(GridUtils, SearchesOfTheDataArea) {

@@ -114,7 +114,7 @@ bool SameTextAscii(const QString& a, const QString& b) {
 
 // Printable ASCII has no ignorable characters and no two letters the collator makes equal beyond case,
 // so such text compares without it: codes are looked up by these comparisons over whole lists.
-static bool PrintableAscii(const QString& s) {
+bool PrintableAscii(const QString& s) {
   for (const QChar c : s)
     if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
   return true;

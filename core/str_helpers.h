@@ -35,6 +35,7 @@ bool SameTextAscii(const QString& a, const QString& b);     // A-Z folded to a-z
 bool SameTextLocale(const QString& a, const QString& b);    // current locale, ignoring case
 bool SameStrLocale(const QString& a, const QString& b);     // current locale, respecting case
 QString LowerAscii(const QString& s);                       // A-Z to a-z only
+bool PrintableAscii(const QString& s);                      // every code unit 32 to 126
 int CompareTextAscii(const QString& a, const QString& b);   // code units after folding A-Z
 int CompareTextLocale(const QString& a, const QString& b);  // current locale, ignoring case
 bool ContainsTextLocale(const QString& s, const QString& sub);  // ignoring case

@@ -789,7 +789,26 @@ int TAdvStringGrid::CellTextHeight(int col, int row) const {
 
 namespace {
 constexpr int kLeastTextPadding = 2 * TAdvStringGrid::CellTextInset + 1;
+constinit TAdvStringGrid::TSizingHooks gSizingHooks;
 }  // namespace
+
+void TAdvStringGrid::SetSizingHooks(TSizingHooks hooks) { gSizingHooks = hooks; }
+
+// One column sizing of the grid, the outermost told to the hooks.
+class TAdvStringGrid::TSizing {
+public:
+  explicit TSizing(TAdvStringGrid* grid) : fGrid(grid) {
+    if (fGrid->fSizingDepth++ == 0 && gSizingHooks.started) gSizingHooks.started(fGrid);
+  }
+  ~TSizing() {
+    if (--fGrid->fSizingDepth == 0 && gSizingHooks.ended) gSizingHooks.ended(fGrid);
+  }
+  TSizing(const TSizing&) = delete;
+  TSizing& operator=(const TSizing&) = delete;
+
+private:
+  TAdvStringGrid* fGrid;
+};
 
 bool TAdvStringGrid::CellTextFits(int col, int row) const {
   if (!IsInGrid(col, row) || IsHiddenColumn(col)) return true;
@@ -810,8 +829,15 @@ bool TAdvStringGrid::CellTextFits(int col, int row) const {
 
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
+  const TSizing sizing(this);
+  const TColumnStore* column = ColumnIfStored(col);
+  const auto blank = [column](int row) {  // no text and nothing else: 0 wide
+    return (!column || int(column->texts.size()) <= row || column->texts[size_t(row)].isEmpty()) &&
+           (!column || int(column->extras.size()) <= row || !column->extras[size_t(row)]);
+  };
   int width = 0;
   for (int row = 0; row < fRowCount; ++row) {
+    if (blank(row)) continue;
     if (CellSpan(col, row).cols > 1) continue;  // a block across columns does not size one of them
     width = std::max(width, CellTextWidth(col, row));
   }
@@ -820,6 +846,7 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
 }
 
 void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
+  const TSizing sizing(this);
   ++fUpdateCount;
   const int first = doFixedCols ? 0 : fFixedCols;
   for (int col = first; col < fColCount; ++col) AutoSizeCol(col, padding);

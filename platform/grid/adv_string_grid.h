@@ -202,6 +202,13 @@ public:
   void AutoSizeCol(int col, int padding = 2 * CellTextInset + 1);
   void AutoSizeRows(bool doFixedRows = true, int padding = 0);
   void AutoSizeRow(int row, int padding = 0);   // never below the default row height
+  // Told as a column sizing starts and ends (the outermost one of a grid), while every cell's look is asked
+  // and nothing but widths changes: a layer above may keep what its look rules find for that time.
+  struct TSizingHooks {
+    void (*started)(const TAdvStringGrid* grid) = nullptr;
+    void (*ended)(const TAdvStringGrid* grid) = nullptr;
+  };
+  static void SetSizingHooks(TSizingHooks hooks);
 
   // --- Merged cells -----------------------------------------------------------------------------
   // A merged block shows its base (top-left) cell over the whole block; the covered cells keep their
@@ -470,6 +477,7 @@ private:
   void PermuteRows(int firstRow, const std::vector<int>& order);
   void PermuteCols(int firstCol, const std::vector<int>& order);
   void SortRows(const std::vector<TSortIndex>& indexes);
+  class TSizing;
   void ShiftMergesForRows(int row, int delta);
   void ShiftMergesForCols(int col, int delta);
   void SplitMergesInRows(int firstRow, int lastRow);
@@ -566,6 +574,7 @@ private:
   bool fMouseSelecting = false;
 
   int fUpdateCount = 0;
+  int fSizingDepth = 0;   // column sizings open, the outermost told to the sizing hooks
   int fShapeVersion = 0;  // counts rebuilds, so that an event that rebuilt the grid is noticed
   std::vector<TGridListener*> fListeners;
 };

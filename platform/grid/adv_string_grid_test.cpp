@@ -278,6 +278,37 @@ TEST(AdvStringGrid, AutoSizingMeasuresThroughTheMetricsHook) {
   EXPECT_EQ(grid.ColWidths(0), 26 * 7 + least);  // the heading's shown column takes it all
 }
 
+// The sizing hooks hear of each whole column sizing once, with its grid, and of nothing else; every cell's
+// look is asked between the two.
+TEST(AdvStringGrid, SizingHooksHearOfEachWholeColumnSizing) {
+  static std::vector<std::pair<char, const TAdvStringGrid*>> told;
+  static int openAtLook = 0;
+  told.clear();
+  openAtLook = 0;
+  TAdvStringGrid::SetSizingHooks({[](const TAdvStringGrid* grid) { told.push_back({'(', grid}); },
+                                  [](const TAdvStringGrid* grid) { told.push_back({')', grid}); }});
+  TAdvStringGrid grid, other;
+  Fill(grid, 3, 3);
+  Fill(other, 2, 2);
+  int looks = 0;
+  grid.OnGetCellColor = [&](int, int, TGridDrawState, TColor&, TGridFont&) {
+    ++looks;
+    if (!told.empty() && told.back().first == '(') ++openAtLook;
+  };
+  grid.AutoSizeColumns();
+  grid.AutoSizeCol(1);
+  grid.AutoSizeCol(-1);  // no column: nothing sized
+  grid.AutoSizeRows();
+  other.AutoSizeColumns(false);
+  TAdvStringGrid::SetSizingHooks({});
+  grid.AutoSizeColumns();
+  const std::vector<std::pair<char, const TAdvStringGrid*>> expected = {
+      {'(', &grid}, {')', &grid}, {'(', &grid}, {')', &grid}, {'(', &other}, {')', &other}};
+  EXPECT_EQ(told, expected);
+  EXPECT_EQ(openAtLook, 9 + 3);
+  EXPECT_EQ(looks, 9 + 3 + 9);
+}
+
 TEST(AdvStringGrid, MergedBlocksAnswerForEveryCell) {
   TAdvStringGrid grid;
   Fill(grid, 6, 6);

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QHash>
 #include <QLabel>
+#include <memory>
 
 #include "core/global_values.h"
 #include "core/grid_utils.h"
@@ -88,6 +89,8 @@ TClassGroupTD* GroupOfText(const QString& text) {
   if (!pass || key.isEmpty() || !ClassGroupList()) return ClassGroupObjFromRollClassCodeAndBlockStr(key);
   static quint64 madeFor = 0;
   static QHash<QString, TClassGroupTD*> byText;
+  static QString lastKey;  // a cell's brush and text colour ask for the same text one after the other
+  static TClassGroupTD* lastGroup = nullptr;
   if (madeFor != pass->Serial()) {
     madeFor = pass->Serial();
     byText.clear();
@@ -95,8 +98,14 @@ TClassGroupTD* GroupOfText(const QString& text) {
       const QString name = group->RollClassCodeAndBlock();
       if (!byText.contains(name)) byText.insert(name, group);  // the first of the list, as the walk finds
     }
+    lastKey.clear();
+    lastGroup = nullptr;
   }
-  return byText.value(key);
+  if (key != lastKey) {
+    lastKey = key;
+    lastGroup = byText.value(key);
+  }
+  return lastGroup;
 }
 
 TClassGroupTD* GroupOfCode(const QString& code) {
@@ -108,10 +117,31 @@ TClassGroupTD* FirstOfMultiGroup(const TClassGroupTD* group) {
   return mrcg ? mrcg->ListClassGroups().First() : nullptr;
 }
 
+// While a grid is read in one pass, the roll classes by code and every block's group come from tables
+// made once for the pass.
 TClassGroupTD* ShowAllGroup(const TCell& c) {
   if (!RollClassList()) return nullptr;
-  const TRollClassTD* rollClass = RollClassList()->ItemFromCode(sgCellValueAboveCol0(c.asg, c.row));
-  return rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, c.col) : nullptr;
+  const QString code = sgCellValueAboveCol0(c.asg, c.row);
+  const TGridReadPass* pass = TGridReadPass::Innermost();
+  if (!pass || !ClassGroupList()) {
+    const TRollClassTD* rollClass = RollClassList()->ItemFromCode(code);
+    return rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, c.col) : nullptr;
+  }
+  static quint64 madeFor = 0;
+  static std::unique_ptr<TListCodeIndex> byCode;
+  static QHash<std::pair<const TRollClassTD*, int>, TClassGroupTD*> byBlock;
+  if (madeFor != pass->Serial()) {
+    madeFor = pass->Serial();
+    byCode = std::make_unique<TListCodeIndex>(*RollClassList());
+    byBlock.clear();
+    for (TClassGroupTD* group : ClassGroupList()->Records()) {
+      const std::pair<const TRollClassTD*, int> key{group->fRollClass, group->fBlockNo};
+      if (!byBlock.contains(key)) byBlock.insert(key, group);  // the first of the list, as the walk finds
+    }
+  }
+  const auto* rollClass = static_cast<const TRollClassTD*>(byCode->ObjectFromCode(code));
+  if (!rollClass || c.col < 1 || rollClass->GetBlocks() < c.col) return nullptr;
+  return byBlock.value({rollClass, c.col});
 }
 
 TClassGroupTD* OnOffGroup(const TCell& c) {

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <set>
+#include <utility>
 
 #include "core/grid_utils.h"
 #include "platform/grid/adv_string_grid.h"
@@ -37,13 +39,12 @@ QString ClassText(TClassTD* AClass, const TPeriodTD* APeriod) {
 }
 
 // The class of the lower class group (order number, then block number, then class row) first.
-QString PairText(TClassTD* C1, TClassTD* C2, const TPeriodTD* APeriod) {
+bool ClassBefore(TClassTD* C1, TClassTD* C2) {
   auto key = [](TClassTD* c) {
     const TClassGroupTD* cg = c->GetClassGroup();
     return std::make_tuple(cg ? cg->GetOrderNo() : 0, cg ? cg->fBlockNo : 0, c->GetClassRow());
   };
-  const bool swap = key(C2) < key(C1);
-  return ClassText(swap ? C2 : C1, APeriod) + " & " + ClassText(swap ? C1 : C2, APeriod);
+  return !(key(C2) < key(C1));
 }
 
 QString RoomEnding(const TRoomTD* ARoom) {
@@ -63,9 +64,7 @@ public:
   explicit TCheckReport(TAdvStringGrid* asg) : fAsg(asg) {}
 
   void Write(const TPeriodTD* APeriod, const QString& AType, const QString& AName, const QString& ADetails) {
-    if (RegT && RegT->fTPCheckTimetableExclDuplicates)
-      for (int row = 1; row <= fRows; ++row)
-        if (fAsg->Cells(3, row) == AType && fAsg->Cells(4, row) == AName && fAsg->Cells(5, row) == ADetails) return;
+    if (RegT && RegT->fTPCheckTimetableExclDuplicates && !fWritten.insert({AType, {AName, ADetails}}).second) return;
     sgRowCountCheck(fAsg, ++fRows);
     fAsg->SetRows(fRows, {QString::number(fRows), ListFormat(APeriod->fDay), APeriod->NameListFormat(), AType, AName, ADetails});
   }
@@ -74,6 +73,7 @@ public:
 private:
   TAdvStringGrid* fAsg;
   int fRows = 0;
+  std::set<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
 };
 
 // The groups allocated in the period, in list order: from the period index where it serves.
@@ -111,6 +111,7 @@ void Clashes(TCheckReport& AReport, TPeriodTD* P) {
     bool named;
     TTeacherTD* teacher;
     TRoomTD* room;
+    QString text = {};  // ClassText, made when a clash first names the class
   };
   QList<QList<TAtPeriod>> classes;
   for (TGroupTD* group : groups) {
@@ -119,11 +120,18 @@ void Clashes(TCheckReport& AReport, TPeriodTD* P) {
       for (TClassTD* c : cg->ListClasses())
         of.append({c, Real(c->ClassNameFromPeriod(P), ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P)});
   }
+  const auto textOf = [P](TAtPeriod& AClass) -> const QString& {
+    if (AClass.text.isEmpty()) AClass.text = ClassText(AClass.c, P);
+    return AClass.text;
+  };
+  const auto pairText = [&](TAtPeriod& a, TAtPeriod& b) {
+    return ClassBefore(a.c, b.c) ? textOf(a) + " & " + textOf(b) : textOf(b) + " & " + textOf(a);
+  };
   for (int g1 = 0; g1 < groups.size(); ++g1)
     for (int g2 = 0; g2 < groups.size(); ++g2) {
       if (groups[g2]->GetOrderNo() < groups[g1]->GetOrderNo()) continue;
-      for (const TAtPeriod& a : classes[g1])
-        for (const TAtPeriod& b : classes[g2]) {
+      for (TAtPeriod& a : classes[g1])
+        for (TAtPeriod& b : classes[g2]) {
           if (a.c == b.c || !a.named || !b.named) continue;
           TTeacherTD* T1 = a.teacher;
           TTeacherTD* T2 = b.teacher;
@@ -135,8 +143,8 @@ void Clashes(TCheckReport& AReport, TPeriodTD* P) {
           if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
               !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
             continue;
-          if (sameTeacher) AReport.Write(P, "Teacher", ListFormat(T1), PairText(a.c, b.c, P));
-          if (sameRoom) AReport.Write(P, "Room", ListFormat(R1), PairText(a.c, b.c, P));
+          if (sameTeacher) AReport.Write(P, "Teacher", ListFormat(T1), pairText(a, b));
+          if (sameRoom) AReport.Write(P, "Room", ListFormat(R1), pairText(a, b));
         }
     }
 }

@@ -1,6 +1,8 @@
 #include "timetable/lists/class_information_lists_td.h"
 
+#include <QHash>
 #include <QString>
+#include <algorithm>
 
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
@@ -133,7 +135,17 @@ void ListTIClassInformationShowAll(TAdvStringGrid* asg) {
   asg->SetRowCount(1);
   QList<int> totals(10, 0);
   int base = 1, lastBlock = 0;
-  if (TClassGroupTDList* groups = ClassGroupList())
+  if (TClassGroupTDList* groups = ClassGroupList()) {
+    // Class rows run on over the whole timetable; each roll class's rows counted from its own first one.
+    QHash<const TRollClassTD*, int> firstRow;
+    for (const TClassGroupTD* group : groups->Records())
+      for (const TClassTD* aClass : group->ListClasses()) {
+        auto it = firstRow.find(group->GetRollClass());
+        if (it == firstRow.end())
+          firstRow.insert(group->GetRollClass(), aClass->GetClassRow());
+        else
+          *it = std::min(*it, aClass->GetClassRow());
+      }
     for (TClassGroupTD* group : groups->Records()) {
       const TRollClassTD* rollClass = group->GetRollClass();
       if (!rollClass || !rollClass->GetIncluded()) continue;
@@ -141,11 +153,12 @@ void ListTIClassInformationShowAll(TAdvStringGrid* asg) {
       if (block == 1) base = asg->RowCount();
       sgColCountCheck(asg, block);
       lastBlock = std::max(lastBlock, block);
+      const int first = firstRow.value(rollClass, 1);
       for (const TClassTD* aClass : group->ListClasses()) {
-        const int row = base + aClass->GetClassRow() - 1;
+        const int row = base + aClass->GetClassRow() - first;
         if (row < 1) continue;
         sgRowCountCheck(asg, row);
-        if (aClass->GetClassRow() == 1 && block == 1) asg->SetCells(0, base, rollClass->GetCode());
+        if (aClass->GetClassRow() == first && block == 1) asg->SetCells(0, base, rollClass->GetCode());
         QString who;
         if (aClass->GetTeacher())
           who = aClass->GetTeacher()->NameListFormat();
@@ -157,13 +170,13 @@ void ListTIClassInformationShowAll(TAdvStringGrid* asg) {
         totals[row] += group->GetPeriods();
       }
     }
+  }
   for (int col = 1; col < asg->ColCount(); ++col) asg->SetCells(col, 0, Letter(col));
   const int last = asg->ColCount();
   Put(asg, last, 0, QStringLiteral("Pds"));
   for (int row = 1; row < asg->RowCount(); ++row)
     asg->SetCells(last, row, QString::number(row < totals.size() ? totals[row] : 0));
   sgFixedColsRowsColor(asg, 1, 1);
-  const TGridReadPass pass(asg);
   asg->AutoSizeRows();
   sgAutoSizeColumns(asg);
 }

@@ -80,6 +80,27 @@ TEST_F(ClassInformation, AllRollClassesGrid) {
   EXPECT_EQ(grid.Cells(3, 1), "10");
 }
 
+// Each roll class takes the rows of its largest block, right after the roll class before it.
+TEST_F(ClassInformation, AllRollClassesFollowEachOther) {
+  TClassGroupTD* a = ClassGroup(r7a, 1, 5);
+  Class(a, sci, kim);
+  Class(a, ClassName("ART"));
+  Class(ClassGroup(r7a, 2, 3), ClassName("MUS"));
+  TRollClassTD* r7b = RollClass("7B");
+  Class(ClassGroup(r7b, 1, 4), sci);
+  TRollClassTD* r7c = RollClass("7C");
+  TClassGroupTD* c = ClassGroup(r7c, 1, 2);
+  Class(c, sci);
+  Class(c, ClassName("GEO"));
+  ListTIClassInformationShowAll(&grid);
+  EXPECT_EQ(Column(0), QStringList({"Roll Class", "7A", "", "7B", "7C", ""}));
+  EXPECT_EQ(Column(3), QStringList({"Pds", "8", "5", "4", "2", "2"}));
+  EXPECT_TRUE(grid.Cells(1, 2).contains("ART"));
+  EXPECT_TRUE(grid.Cells(2, 1).contains("MUS"));
+  EXPECT_TRUE(grid.Cells(1, 3).contains("SCI"));
+  EXPECT_TRUE(grid.Cells(1, 5).contains("GEO"));
+}
+
 TEST_F(ClassInformation, DetailsShowTheSeatDeficit) {
   TClassGroupTD* a = ClassGroup(r7a, 1, 6);
   TClassTD* science = Class(a, sci, kim, lab);

@@ -59,7 +59,6 @@ void Finish(TAdvStringGrid* asg, int ARows, const QString& AEmpty) {
   asg->SetRowCount(ARows + 1);
   asg->SetFixedCols(2);
   asg->SetFixedRows(1);
-  const TGridReadPass pass(asg);  // the group columns' looks find each group by its text
   asg->AutoSizeColumns();
 }
 
@@ -131,6 +130,9 @@ void ListTPGroupsUnavailable(TAdvStringGrid* asg) {
   for (TGroupTD* group : ItemsOf(GroupTDList)) {
     if (group->_ListPeriodsUnavailable.IsEmpty()) continue;
     SortPeriodUnavailableTDList(group->_ListPeriodsUnavailable);
+    QStringList classGroups;  // the same texts on each of the group's rows
+    for (const TClassGroupTD* cg : group->GetListClassGroups()) classGroups << cg->RollClassCodeAndBlock();
+    sgColCountCheck(asg, 4 + int(classGroups.size()));
     for (const TPeriodUnavailableTD* u : group->_ListPeriodsUnavailable) {
       const TPeriodTD* period = u->GetPeriod();
       const QString periodText = period ? period->NameListFormat() : QString();
@@ -144,11 +146,7 @@ void ListTPGroupsUnavailable(TAdvStringGrid* asg) {
       asg->SetCells(2, row, DayOf(period));
       asg->SetCells(3, row, periodText);
       asg->SetCells(4, row, u->fReason);
-      int col = 5;
-      for (TClassGroupTD* cg : group->GetListClassGroups()) {
-        sgColCountCheck(asg, col);
-        asg->SetCells(col++, row, cg->RollClassCodeAndBlock());
-      }
+      for (int k = 0; k < classGroups.size(); ++k) asg->SetCells(5 + int(k), row, classGroups[k]);
       lastGroup = group;
       lastDay = period ? period->fDay : nullptr;
     }

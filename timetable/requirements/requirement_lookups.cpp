@@ -21,8 +21,15 @@
 
 namespace {
 
+// The periods a text of period items names, and its first item part that names none.
+struct TPeriodItems {
+  QList<TPeriodTD*> periods;
+  QString unknown;
+};
+
 // The classes by class code and by subject code, each in class-list order; the periods by their texts,
-// by their day and period codes (the first of each) and their places in the period list.
+// by their day and period codes (the first of each) and their places in the period list; each text of
+// period items read so far.
 struct TLookupIndex {
   const TClassListTD* classList = nullptr;
   qsizetype classCount = 0;
@@ -33,6 +40,7 @@ struct TLookupIndex {
   QHash<QString, TPeriodTD*> byText;
   QHash<QPair<QString, QString>, TPeriodTD*> byDayAndCode;
   QHash<const TPeriodTD*, int> periodIndex;
+  mutable QHash<QString, TPeriodItems> periodItems;
 };
 TLookupIndex* ActiveIndex = nullptr;
 
@@ -153,10 +161,14 @@ QList<TTeacherTD*> getTheTeacherListFromCode(const QString& Text, TListn* AMissi
 QList<TClassTD*> getTheClassListFromCode(const QString& Text, bool notShare, bool isClassCode, TListn* AMissing) {
   QList<TClassTD*> CList;
   QSet<const TClassTD*> listed;
+  QSet<QString> looked;  // a code given again lists nothing more
   QStringList missing;
   for (const QString& item : CodeItems(Text)) {
-    const QList<TClassTD*> found = ClassesWithCodeOf(TrimBlanks(item), isClassCode);
+    const QString code = TrimBlanks(item);
+    const QList<TClassTD*> found = ClassesWithCodeOf(code, isClassCode);
     if (found.isEmpty()) missing << item;
+    if (found.isEmpty() || looked.contains(code)) continue;
+    looked.insert(code);
     for (TClassTD* c : found)
       if ((notShare || c->TeacherShareAll() || c->RoomShareAll()) && !listed.contains(c)) {
         listed.insert(c);
@@ -190,16 +202,18 @@ TPeriodTD* PeriodFromText(const QString& AText) {
   return PeriodObjFromDayAndPeriodCode(text.left(blank), TrimBlanks(text.mid(blank)));
 }
 
-void findPeriodListFromCode(const QString& Text, QList<TPeriodTD*>& PrdList, QString* AResult) {
-  if (AResult) AResult->clear();
-  auto unknown = [AResult](const QString& APart) {
-    if (AResult && AResult->isEmpty()) *AResult = APart;
+namespace {
+
+TPeriodItems ReadPeriodItems(const QString& Text) {
+  TPeriodItems read;
+  auto unknown = [&read](const QString& APart) {
+    if (read.unknown.isEmpty()) read.unknown = APart;
   };
   for (const QString& item : CodeItems(Text)) {
     const int dash = int(item.indexOf('-'));
     if (dash < 0) {
       if (TPeriodTD* period = PeriodFromText(item))
-        PrdList << period;
+        read.periods << period;
       else
         unknown(TrimBlanks(item));
       continue;
@@ -209,8 +223,22 @@ void findPeriodListFromCode(const QString& Text, QList<TPeriodTD*>& PrdList, QSt
     if (!from) unknown(TrimBlanks(item.left(dash)));
     if (!to) unknown(TrimBlanks(item.mid(dash + 1)));
     if (!from || !to) continue;
-    for (int i = PeriodIndexOf(from); i >= 0 && i <= PeriodIndexOf(to); ++i) PrdList << PeriodList()->Item(i);
+    for (int i = PeriodIndexOf(from); i >= 0 && i <= PeriodIndexOf(to); ++i) read.periods << PeriodList()->Item(i);
   }
+  return read;
+}
+
+}  // namespace
+
+// The rows of a sheet repeat their period texts (a group's unavailable periods on each of its classes):
+// while an index stands each text is read once.
+void findPeriodListFromCode(const QString& Text, QList<TPeriodTD*>& PrdList, QString* AResult) {
+  const TLookupIndex* index = PeriodIndex();
+  auto known = index ? index->periodItems.constFind(Text) : QHash<QString, TPeriodItems>::const_iterator();
+  if (index && known == index->periodItems.cend()) known = index->periodItems.insert(Text, ReadPeriodItems(Text));
+  const TPeriodItems read = index ? *known : ReadPeriodItems(Text);
+  PrdList << read.periods;
+  if (AResult) *AResult = read.unknown;
 }
 
 QString getPeriodStringFromPrdList(QList<TPeriodTD*> PrdList) {
@@ -283,8 +311,10 @@ int PeriodsLeftOfClass(const TClassTD* AClass) {
 
 QList<TPeriodTD*> AllocatedPeriodsOfClass(const TClassTD* AClass) {
   QList<TPeriodTD*> periods;
-  if (TGroupTD* group = GroupOfClass(AClass))
+  if (TGroupTD* group = GroupOfClass(AClass)) {
+    periods.reserve(group->_ListPeriodsAllocated.Count());
     for (const TPeriodAllocatedTD* allocation : group->_ListPeriodsAllocated)
       if (allocation->fPeriod) periods << allocation->fPeriod;
+  }
   return periods;
 }

@@ -56,6 +56,7 @@ TEST_F(RequirementLookups, ClassesByCodeAnswerTheSameWithAndWithoutTheIndex) {
       {"MA1", true, {"MA1", "MA1"}, "", 0},
       {"EN1, MA1", true, {"EN1", "EN1", "MA1", "MA1"}, "", 0},
       {"MA1,  MA1, ZZ,YY", true, {"MA1", "MA1"}, "ZZ, YY", 2},
+      {"ZZ, EN1, ZZ, EN1", true, {"EN1", "EN1"}, "ZZ, ZZ", 2},  // a code given again: again missing, no more found
       {"MA", false, {"MA1", "MA1"}, "", 0},
       {"MA1", false, {}, "MA1", 1},
       {"", true, {}, "", 0},
@@ -107,6 +108,13 @@ TEST_F(RequirementLookups, PeriodsByTextAnswerTheSameWithAndWithoutTheIndex) {
     EXPECT_EQ(periods, (QList<TPeriodTD*>{Period(1, 1), Period(1, 2), Period(1, 3), Period(2, 3)}));
     EXPECT_EQ(bad, "Zz 9");
     answers[indexed] << getPeriodStringFromPrdList(periods);
+    // The same text read again (as the index keeps it) appends its periods again; a text naming all clears bad.
+    findPeriodListFromCode(first + " - " + Period(1, 3)->DayAndPeriodCode() + ", " + last + ", Zz 9", periods, &bad);
+    EXPECT_EQ(periods.size(), 8);
+    EXPECT_EQ(periods.mid(4), periods.mid(0, 4));
+    findPeriodListFromCode(last, periods, &bad);
+    EXPECT_EQ(bad, "");
+    EXPECT_EQ(periods.last(), Period(2, 3));
   }
   EXPECT_EQ(answers[0], answers[1]);
 }
