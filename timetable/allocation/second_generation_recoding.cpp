@@ -141,8 +141,8 @@ void JudgeMeeting(int mNo, int P) {
 // meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
 // A block's own checks read the rows it clashes with or shares room usage records with; every block of a
 // roll class reads the roll class's own rows (where its blocks are allocated). A roll class none of whose
-// own rows changed works out again only the blocks whose rows did, and the last block whose spread check
-// writes PeriodSpreadCheck, so that it is left as a full set-up leaves it.
+// own rows changed works out again only the blocks whose rows did; PeriodSpreadCheck is then left as the
+// last block whose spread check writes it left it, worked out again or as kept.
 struct TRecodingState {
   int holds = 0;
   std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
@@ -166,6 +166,7 @@ struct TRecodingState {
   std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
   std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
   std::vector<char> only;                     // scratch: the blocks to work out
+  bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
   std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
@@ -317,7 +318,12 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
     if (changed[b] > at) only[b] = 1;
     if (wrote_[b]) lastWriter = int(b);
   }
-  if (lastWriter > 0) only[std::size_t(lastWriter)] = 1;
+  // What the last writer leaves in PeriodSpreadCheck is made from its own rows alone.
+  spreadFromKept = lastWriter > 0 && !only[std::size_t(lastWriter)];
+  if (spreadFromKept && (!wroteSpread[std::size_t(rc)] || int(spreadAfter[std::size_t(rc)].size()) <= P)) {
+    only[std::size_t(lastWriter)] = 1;
+    spreadFromKept = false;
+  }
   for (std::size_t b = 1; b < only.size(); ++b) n += only[b];
   if (n == int(only.size()) - 1) return nullptr;
   statistics.blocksReused += int(only.size()) - 1 - n;
@@ -343,6 +349,9 @@ void TRecodingState::Judge(int rc) {
         AllocationCode[b] = kept[b];
         wroteNow[b] = keptWrote[b];
       }
+    if (spreadFromKept)
+      std::copy(spreadAfter[std::size_t(rc)].begin() + 1, spreadAfter[std::size_t(rc)].begin() + last + 1,
+                PeriodSpreadCheck.begin() + 1);
   }
   wrote[std::size_t(rc)] = done ? std::move(wroteNow) : std::vector<char>{};
   int written = 0;
