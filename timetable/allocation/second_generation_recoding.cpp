@@ -109,14 +109,18 @@ void JudgeRollClass(int rc, int P) {
   if (SetUpRollClassBlocks(rc, nullptr, nullptr)) ApplyCodes(rc, P, AllocationCode);
 }
 
-void JudgeMeeting(int mNo, int P) {
-  const int G = NoGroupsTD(), M = NoMeetingsTD(), m = G + mNo;
-  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
-  // The rows that clash with the meeting in any way, in row order: no other row changes its cells.
-  std::vector<int> clashing;
+// The rows that clash with row m in any way, in row order.
+void FindClashingRows(int m, std::vector<int>& AClashing) {
+  AClashing.clear();
   const Array1DInteger& kinds = At(ArrayGroupClash, m);
-  for (int x = 1; x <= G + M; ++x)
-    if (At(kinds, x) != xdoesNotClash) clashing.push_back(x);
+  for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+    if (At(kinds, x) != xdoesNotClash) AClashing.push_back(x);
+}
+
+// clashing: FindClashingRows of the meeting's row; no other row changes its cells.
+void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing) {
+  const int G = NoGroupsTD(), m = G + mNo;
+  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
     const int f = fixed->GetOrderNo();
     // Placed there, it keeps its cell and the rows it clashes with may not go there; not placed, a row
@@ -129,10 +133,18 @@ void JudgeMeeting(int mNo, int P) {
   CloseOpen(meeting->_ListPeriodsUnavailable, m);
   for (TTeacherTD* t : meeting->_ListTeachers)
     if (t) CloseOpen(*t->GetListPeriodsUnavailable(), m);
-  for (int p = 1; p <= P; ++p) {
-    if (MA(m, p) != 1) continue;
-    for (int x : clashing)
-      if (MA(x, p) == 2 || MA(x, p) == 3) ClashSymbol(m, x, p);
+  // The periods open to it before any closes; row by row, each allocated clashing row there closes it.
+  static std::vector<int> open;
+  open.clear();
+  for (int p = 1; p <= P; ++p)
+    if (MA(m, p) == 1) open.push_back(p);
+  if (open.empty()) return;
+  for (int x : clashing) {
+    const Array1DByte& row = At(PossibleMA, x);
+    if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+    const std::uint8_t* cell = row.data();
+    for (int p : open)
+      if (cell[p] == 2 || cell[p] == 3) ClashSymbol(m, x, p);
   }
 }
 
@@ -166,6 +178,8 @@ struct TRecodingState {
   std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
   std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
   std::vector<char> only;                     // scratch: the blocks to work out
+  std::vector<std::vector<int>> meetingClashes;  // [meeting]: FindClashingRows of its row, once found
+  std::vector<char> meetingClashesFound;
   bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
@@ -197,6 +211,32 @@ struct TRecodingState {
 TRecodingState& RecodingState() {
   static TRecodingState state;
   return state;
+}
+
+// FindClashingRows of meeting mNo's row, found once a hold: the clash table stays as it is while held.
+const std::vector<int>& MeetingClashes(int mNo) {
+  TRecodingState& state = RecodingState();
+  static std::vector<int> scratch;
+  const int m = NoGroupsTD() + mNo;
+  if (state.holds == 0) {
+    FindClashingRows(m, scratch);
+    return scratch;
+  }
+  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
+  if (state.meetingClashes.size() != M) {
+    state.meetingClashes.assign(M, {});
+    state.meetingClashesFound.assign(M, 0);
+  }
+  std::vector<int>& kept = state.meetingClashes[std::size_t(mNo)];
+  if (!state.meetingClashesFound[std::size_t(mNo)]) {
+    FindClashingRows(m, kept);
+    state.meetingClashesFound[std::size_t(mNo)] = 1;
+  } else if (CheckRecodingMemo) {
+    FindClashingRows(m, scratch);
+    if (scratch != kept) ++state.statistics.mismatches;
+    return scratch;
+  }
+  return kept;
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -590,7 +630,7 @@ void TryNewCoding(bool most, bool locked) {
         std::fill(row.begin(), row.end(), 0);
       }
     }
-  for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
+  for (int m = 1; m <= M; ++m) JudgeMeeting(m, P, MeetingClashes(m));
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
