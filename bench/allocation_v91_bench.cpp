@@ -203,7 +203,13 @@ void RunSchool(const QString& AFile) {
   const int before = Placed();
   AutoStartV91();
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
-            << ", periods left " << SumPeriodsLeft << '\n';
+            << ", periods left " << SumPeriodsLeft << ", recodings " << Statistics.recodings << " (roll classes judged "
+            << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "
+            << RecodingMemoStatistics().blocksReused << ", differing " << RecodingMemoStatistics().mismatches
+            << "), passes "
+            << FeasibilityMemoStatistics().misses << " (remembered " << FeasibilityMemoStatistics().hits
+            << "), searches again " << Statistics.searchAgainAttempts << ", cells " << std::hex << CellsHash()
+            << std::dec << '\n';
   AutoClearV91();
 }
 

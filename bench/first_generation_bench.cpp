@@ -3,11 +3,14 @@
 // and each again made infeasible on purpose (its busiest teacher has one period more to teach than free),
 // which the run must end with advice for. Each runs with repairs and again without, for the periods left.
 // --school PATH runs once over that file with its unlocked (automatic) allocations cleared and prints
-// the time, the periods placed and the periods left.
+// the time, the periods placed and the periods left, the passes, the remembered resource analyses and a
+// hash of the cells; --check with it runs every remembered pass and analysis again and counts those
+// that differ; --seconds S sets the run's time limit.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <vector>
@@ -22,10 +25,12 @@
 #include "platform/modal_service.h"
 #include "testing/allocation_takeover.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
@@ -53,6 +58,14 @@ void OpenCleared(const QString& AFile, bool AKeepManual) {
         group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(i));
   if (!AKeepManual)
     for (TMeetingTD* meeting : MeetingTDList->Records()) meeting->SetPeriod(nullptr);
+}
+
+// A hash of every cell code of the engine.
+std::uint64_t CellsHash() {
+  std::uint64_t h = 14695981039346656037ull;
+  for (const auto& row : PossibleAA)
+    for (std::uint8_t code : row) h = (h ^ code) * 1099511628211ull;
+  return h;
 }
 
 int PeriodsPlaced() {
@@ -103,6 +116,11 @@ void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible, bo
 int main(int argc, char** argv) {
   static QString school;
   TBenchArgs args(argc, argv, [](int argc, char** argv, int& i) {
+    if (std::strcmp(argv[i], "--check") == 0) return CheckFeasibilityMemo = true;
+    if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc) {
+      AllocationRun::RunSeconds = std::atof(argv[++i]);
+      return true;
+    }
     if (std::strcmp(argv[i], "--school") != 0 || i + 1 >= argc) return false;
     school = QString::fromLocal8Bit(argv[++i]);
     return true;
@@ -121,7 +139,12 @@ int main(int argc, char** argv) {
     timer.start();
     Run();
     std::cout << "time " << timer.elapsed() / 1000.0 << " s, periods placed " << PeriodsPlaced()
-              << ", periods left " << FirstGeneration::SumPeriodsLeft << '\n';
+              << ", periods left " << FirstGeneration::SumPeriodsLeft << ", passes "
+              << FirstGeneration::RunCounters().Passes << ", resources remembered "
+              << FeasibilityMemoStatistics().resourceHits << " of "
+              << FeasibilityMemoStatistics().resourceHits + FeasibilityMemoStatistics().resourceMisses
+              << ", differing " << FeasibilityMemoStatistics().mismatches << ", cells " << std::hex << CellsHash()
+              << std::dec << '\n';
     gNothingPlaced = PeriodsPlaced() == 0;
   } else {
     for (const QString& size : sizes) {

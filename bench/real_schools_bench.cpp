@@ -16,6 +16,8 @@
 //           Allocations, and runs completion on it: 10% and 50% of its allocations cleared, the rest locked.
 // --tiny    one school made by testdata/timetable/make_school.py --tiny, with itself as witness.
 // index.tsv in the folder, when present, names the schools the peer solved and those with a witness.
+// REAL_SCHOOLS_CELLS=FILE: each run also appends its school, mode, share, periods placed and a hash of
+// the allocations it wrote back to FILE, to compare two builds' timetables.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -192,6 +194,40 @@ int ResourcePeriodsHeldTwice() {
   return twice;
 }
 
+// A hash of every group's and meeting's allocated periods (positions in the period list), in list order.
+quint64 AllocationsHash() {
+  quint64 h = 1469598103934665603ull;
+  auto mix = [&h](qint64 v) {
+    h ^= quint64(v);
+    h *= 1099511628211ull;
+  };
+  std::map<const TPeriodTD*, qint64> position;
+  for (TPeriodTD* p : PeriodTDList->Records()) position.emplace(p, qint64(position.size()));
+  auto at = [&position](const TPeriodTD* p) { return p && position.count(p) ? position.at(p) : -1; };
+  for (TGroupTD* group : GroupTDList->Records()) {
+    std::vector<qint64> held;
+    for (TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) held.push_back(at(a->fPeriod));
+    std::sort(held.begin(), held.end());
+    mix(-2);
+    for (qint64 p : held) mix(p);
+  }
+  for (TMeetingTD* meeting : MeetingTDList->Records()) mix(at(meeting->GetPeriod()));
+  return h;
+}
+
+void AppendCellsHash(const TResult& AResult) {
+  const QString path = qEnvironmentVariable("REAL_SCHOOLS_CELLS");
+  if (path.isEmpty()) return;
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
+  file.write(QString("%1\t%2\t%3\t%4\t%5\n")
+                 .arg(AResult.school, AResult.mode)
+                 .arg(AResult.clearedShare)
+                 .arg(AResult.placed)
+                 .arg(AllocationsHash(), 16, 16, QChar('0'))
+                 .toUtf8());
+}
+
 // The roll-class display's preparation, as it formats itself.
 void DisplayPreparation() {
   if (Project) Project->fTaskTD = TPRollClassAllocations;
@@ -350,6 +386,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     gFinished = true;
     gResult.message = gDialogs.messages.join(" | ");
     CountPlaced(gResult);
+    AppendCellsHash(gResult);
     CheckAllocations(gResult, before);
   } catch (const std::exception& e) {
     gFinished = true;

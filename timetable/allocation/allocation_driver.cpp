@@ -694,11 +694,16 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     }
     // The searches leave a second of a minute's limit to the fill.
     const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
-    TOutcome best = Search(searches);
-    gDesignedSearch = false;
-    ShowLeft(best.left);
-    TOutcome first = best;
-    RetryFromBest(best, searches);
+    TOutcome best, first;
+    {
+      // The searches share one memo of the passes: the tables stay as they are between them.
+      const TFeasibilityMemo memo;
+      best = Search(searches);
+      gDesignedSearch = false;
+      ShowLeft(best.left);
+      first = best;
+      RetryFromBest(best, searches);
+    }
     if (ASetAside) {
       // The rows set aside count again: the fill places of them what the rules let in.
       ASetAside->PutBack();

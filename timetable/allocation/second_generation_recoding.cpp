@@ -104,22 +104,22 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
   }
 }
 
-bool SetUpRollClassCodes(int rc) {
-  return SetUpAllocationDisplay(rClassA, 1, FindBlcksForRCRmOrTchr(rClassA, rc), rc, false, true);
-}
-
 void JudgeRollClass(int rc, int P) {
-  if (SetUpRollClassCodes(rc)) ApplyCodes(rc, P, AllocationCode);
+  if (SetUpRollClassBlocks(rc, nullptr, nullptr)) ApplyCodes(rc, P, AllocationCode);
 }
 
-void JudgeMeeting(int mNo, int P) {
-  const int G = NoGroupsTD(), M = NoMeetingsTD(), m = G + mNo;
-  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
-  // The rows that clash with the meeting in any way, in row order: no other row changes its cells.
-  std::vector<int> clashing;
+// The rows that clash with row m in any way, in row order.
+void FindClashingRows(int m, std::vector<int>& AClashing) {
+  AClashing.clear();
   const Array1DInteger& kinds = At(ArrayGroupClash, m);
-  for (int x = 1; x <= G + M; ++x)
-    if (At(kinds, x) != xdoesNotClash) clashing.push_back(x);
+  for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+    if (At(kinds, x) != xdoesNotClash) AClashing.push_back(x);
+}
+
+// clashing: FindClashingRows of the meeting's row; no other row changes its cells.
+void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing) {
+  const int G = NoGroupsTD(), m = G + mNo;
+  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
     const int f = fixed->GetOrderNo();
     // Placed there, it keeps its cell and the rows it clashes with may not go there; not placed, a row
@@ -132,16 +132,28 @@ void JudgeMeeting(int mNo, int P) {
   CloseOpen(meeting->_ListPeriodsUnavailable, m);
   for (TTeacherTD* t : meeting->_ListTeachers)
     if (t) CloseOpen(*t->GetListPeriodsUnavailable(), m);
-  for (int p = 1; p <= P; ++p) {
-    if (MA(m, p) != 1) continue;
-    for (int x : clashing)
-      if (MA(x, p) == 2 || MA(x, p) == 3) ClashSymbol(m, x, p);
+  // The periods open to it before any closes; row by row, each allocated clashing row there closes it.
+  static std::vector<int> open;
+  open.clear();
+  for (int p = 1; p <= P; ++p)
+    if (MA(m, p) == 1) open.push_back(p);
+  if (open.empty()) return;
+  for (int x : clashing) {
+    const Array1DByte& row = At(PossibleMA, x);
+    if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+    const std::uint8_t* cell = row.data();
+    for (int p : open)
+      if (cell[p] == 2 || cell[p] == 3) ClashSymbol(m, x, p);
   }
 }
 
 
 // What the recoding memo keeps for a hold. An epoch is one recoding through the memo; a row (a group or
 // meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
+// A block's own checks read the rows it clashes with or shares room usage records with; every block of a
+// roll class reads the roll class's own rows (where its blocks are allocated). A roll class none of whose
+// own rows changed works out again only the blocks whose rows did; PeriodSpreadCheck is then left as the
+// last block whose spread check writes it left it, worked out again or as kept.
 struct TRecodingState {
   int holds = 0;
   std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
@@ -158,8 +170,16 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
-  std::vector<std::vector<int>> dependents;   // [row]: the roll classes whose codes are made from it
+  std::vector<std::vector<std::pair<int, int>>> dependents;  // [row]: the blocks (rc, b) whose checks read it
+  std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
   std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
+  std::vector<int> ownChangedAt;              // [rc]: the latest changedAt of its own rows
+  std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
+  std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
+  std::vector<char> only;                     // scratch: the blocks to work out
+  std::vector<std::vector<int>> meetingClashes;  // [meeting]: FindClashingRows of its row, once found
+  std::vector<char> meetingClashesFound;
+  bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
   std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
@@ -183,12 +203,39 @@ struct TRecodingState {
   void Observe();
   bool Clean(int rc) const;
   void Judge(int rc);
+  const std::vector<char>* Changed(int rc);
   void Reuse(int rc);
 };
 
 TRecodingState& RecodingState() {
   static TRecodingState state;
   return state;
+}
+
+// FindClashingRows of meeting mNo's row, found once a hold: the clash table stays as it is while held.
+const std::vector<int>& MeetingClashes(int mNo) {
+  TRecodingState& state = RecodingState();
+  static std::vector<int> scratch;
+  const int m = NoGroupsTD() + mNo;
+  if (state.holds == 0) {
+    FindClashingRows(m, scratch);
+    return scratch;
+  }
+  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
+  if (state.meetingClashes.size() != M) {
+    state.meetingClashes.assign(M, {});
+    state.meetingClashesFound.assign(M, 0);
+  }
+  std::vector<int>& kept = state.meetingClashes[std::size_t(mNo)];
+  if (!state.meetingClashesFound[std::size_t(mNo)]) {
+    FindClashingRows(m, kept);
+    state.meetingClashesFound[std::size_t(mNo)] = 1;
+  } else if (CheckRecodingMemo) {
+    FindClashingRows(m, scratch);
+    if (scratch != kept) ++state.statistics.mismatches;
+    return scratch;
+  }
+  return kept;
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -209,16 +256,24 @@ void TRecodingState::Size() {
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
   dependents.assign(std::size_t(rows + U + 1), {});
+  owners.assign(std::size_t(rows + U + 1), {});
   relatedChangedAt.assign(std::size_t(RC + 1), 0);
+  ownChangedAt.assign(std::size_t(RC + 1), 0);
+  blockChangedAt.assign(std::size_t(RC + 1), {});
+  wrote.assign(std::size_t(RC + 1), {});
   judgedAt.assign(std::size_t(RC + 1), 0);
   codes.assign(std::size_t(RC + 1), {});
   wroteSpread.assign(std::size_t(RC + 1), 0);
   spreadAfter.assign(std::size_t(RC + 1), {});
+  std::vector<char> in(std::size_t(rows + U + 1), 0);
   for (int rc = 1; rc <= RC; ++rc) {
-    std::vector<char> in(std::size_t(rows + U + 1), 0);
-    for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b) {
+    const int n = FindBlcksForRCRmOrTchr(rClassA, rc);
+    blockChangedAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
+    for (int b = 1; b <= n; ++b) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
       if (g < 1 || g > rows) continue;
+      if (owners[std::size_t(g)].empty() || owners[std::size_t(g)].back() != rc) owners[std::size_t(g)].push_back(rc);
+      std::fill(in.begin(), in.end(), 0);
       in[std::size_t(g)] = 1;
       const Array1DInteger& clashes = At(ArrayGroupClash, g);
       for (int x = 1; x <= rows; ++x)
@@ -229,9 +284,9 @@ void TRecodingState::Size() {
         for (int h = 1; h <= G; ++h)
           if (At(RURGroups, r, h) > 0) in[std::size_t(h)] = 1;
       }
+      for (int x = 1; x <= rows + U; ++x)
+        if (in[std::size_t(x)]) dependents[std::size_t(x)].push_back({rc, b});
     }
-    for (int x = 1; x <= rows + U; ++x)
-      if (in[std::size_t(x)]) dependents[std::size_t(x)].push_back(rc);
   }
 }
 
@@ -266,9 +321,14 @@ void TRecodingState::Observe() {
   }
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
-  for (int x = 1; x <= rows + U; ++x)
-    if (changedAt[std::size_t(x)] == epoch)
-      for (int rc : dependents[std::size_t(x)]) relatedChangedAt[std::size_t(rc)] = epoch;
+  for (int x = 1; x <= rows + U; ++x) {
+    if (changedAt[std::size_t(x)] != epoch) continue;
+    for (const auto& [rc, b] : dependents[std::size_t(x)]) {
+      relatedChangedAt[std::size_t(rc)] = epoch;
+      blockChangedAt[std::size_t(rc)][std::size_t(b)] = epoch;
+    }
+    for (int rc : owners[std::size_t(x)]) ownChangedAt[std::size_t(rc)] = epoch;
+  }
   if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) globalsChangedAt = epoch;
   cells.swap(now);
   counts.swap(left);
@@ -282,6 +342,33 @@ bool TRecodingState::Clean(int rc) const {
   return at != 0 && globalsChangedAt <= at && relatedChangedAt[std::size_t(rc)] <= at;
 }
 
+// The blocks of rc to work out again, null for all of them: every block once its own rows or the
+// globals changed or when its codes were not kept.
+const std::vector<char>* TRecodingState::Changed(int rc) {
+  const int at = judgedAt[std::size_t(rc)];
+  const std::vector<int>& changed = blockChangedAt[std::size_t(rc)];
+  const std::vector<char>& wrote_ = wrote[std::size_t(rc)];
+  if (at == 0 || globalsChangedAt > at || ownChangedAt[std::size_t(rc)] > at || wrote_.size() != changed.size() ||
+      codes[std::size_t(rc)].size() < changed.size())
+    return nullptr;
+  only.assign(changed.size(), 0);
+  int lastWriter = 0, n = 0;
+  for (std::size_t b = 1; b < changed.size(); ++b) {
+    if (changed[b] > at) only[b] = 1;
+    if (wrote_[b]) lastWriter = int(b);
+  }
+  // What the last writer leaves in PeriodSpreadCheck is made from its own rows alone.
+  spreadFromKept = lastWriter > 0 && !only[std::size_t(lastWriter)];
+  if (spreadFromKept && (!wroteSpread[std::size_t(rc)] || int(spreadAfter[std::size_t(rc)].size()) <= P)) {
+    only[std::size_t(lastWriter)] = 1;
+    spreadFromKept = false;
+  }
+  for (std::size_t b = 1; b < only.size(); ++b) n += only[b];
+  if (n == int(only.size()) - 1) return nullptr;
+  statistics.blocksReused += int(only.size()) - 1 - n;
+  return &only;
+}
+
 // Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every
 // period there before reading any, or none.
 void TRecodingState::Judge(int rc) {
@@ -289,7 +376,23 @@ void TRecodingState::Judge(int rc) {
   Array1DInteger before = PeriodSpreadCheck;
   const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
   for (int p = 1; p <= last; ++p) PeriodSpreadCheck[std::size_t(p)] = kUnwritten;
-  const bool done = SetUpRollClassCodes(rc);
+  const std::vector<char>* changed = Changed(rc);
+  std::vector<char> wroteNow;
+  const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
+  if (done && changed) {
+    // The rows not worked out are those kept, and so is whether their spread checks write.
+    const Array2DInteger& kept = codes[std::size_t(rc)];
+    const std::vector<char>& keptWrote = wrote[std::size_t(rc)];
+    for (std::size_t b = 1; b < changed->size() && b < AllocationCode.size(); ++b)
+      if (!(*changed)[b]) {
+        AllocationCode[b] = kept[b];
+        wroteNow[b] = keptWrote[b];
+      }
+    if (spreadFromKept)
+      std::copy(spreadAfter[std::size_t(rc)].begin() + 1, spreadAfter[std::size_t(rc)].begin() + last + 1,
+                PeriodSpreadCheck.begin() + 1);
+  }
+  wrote[std::size_t(rc)] = done ? std::move(wroteNow) : std::vector<char>{};
   int written = 0;
   for (int p = 1; p <= last; ++p)
     if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = before[std::size_t(p)];
@@ -531,7 +634,7 @@ void TryNewCoding(bool most, bool locked) {
         std::fill(row.begin(), row.end(), 0);
       }
     }
-  for (int m = 1; m <= M; ++m) JudgeMeeting(m, P);
+  for (int m = 1; m <= M; ++m) JudgeMeeting(m, P, MeetingClashes(m));
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);

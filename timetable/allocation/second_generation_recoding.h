@@ -10,12 +10,14 @@ namespace SecondGeneration {
 struct TRecodingMemoStatistics {
   int judged = 0;      // roll classes whose codes were worked out
   int reused = 0;      // roll classes whose codes were taken from an earlier recoding
+  int blocksReused = 0;  // blocks of roll classes worked out whose codes were taken from an earlier recoding
   int mismatches = 0;  // checked recodings whose cells or codes came out otherwise through the memo
 };
 
 // Held for the length of a run (nested holds share the outer one's): a recoding takes a roll class's
 // codes from the last recoding that worked them out while nothing they are made from has changed since,
-// the cells and counts of the rows its blocks clash with, share room usage records with or belong to.
+// the cells and counts of the rows its blocks clash with, share room usage records with or belong to;
+// of a roll class none of whose own rows changed, only the blocks whose rows did are worked out again.
 // The tables a run leaves alone (groups, clashes, room usage records) are taken as fixed while held; with
 // bands, colours, sites or the teachers' spread rules in use every roll class is worked out again.
 class TRecodingMemo {

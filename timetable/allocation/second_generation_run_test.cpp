@@ -79,7 +79,8 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
 }
 
 // A recoding from memory comes out as a full one: with nothing changed every roll class is taken from
-// memory; a step and its undo work out again only the roll classes whose rows they touched; a table
+// memory; a step and its undo work out again only the roll classes whose rows they touched, and of
+// those only the blocks whose rows they touched; a table
 // the memo takes as fixed, changed under it, is caught by the checked mode.
 TEST_F(SecondGenerationRun, ARecodingFromMemoryComesOutAsAFullOne) {
   fPlanted = school_builder::MakePlantedSchool({5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 0});
@@ -99,9 +100,12 @@ TEST_F(SecondGenerationRun, ARecodingFromMemoryComesOutAsAFullOne) {
   while (p <= P && Code(g, p) != 1) ++p;
   ASSERT_LE(p, P);
   AllocateGroup(autoA, 0, p, g);
+  const int blocksBefore = RecodingMemoStatistics().blocksReused;
   const auto [judged, reused] = recode();
   EXPECT_GE(judged, 1);
   EXPECT_EQ(judged + reused, RC);
+  // Of the roll classes judged other than roll class 1, only the blocks that clash with g are worked out.
+  if (judged > 1) EXPECT_GT(RecodingMemoStatistics().blocksReused, blocksBefore);
   removeTheAllocations();
   EXPECT_EQ(recode().first, judged);
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);

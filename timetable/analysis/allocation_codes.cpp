@@ -164,8 +164,10 @@ void TClashIndex::Find() {
 // of both rule sets.
 class TAllocationDisplay {
 public:
-  TAllocationDisplay(AllocateType AType, int ALo, int AHi, int ANo, bool ABlocking, bool AOld)
-      : TheType(AType), BlckLo(ALo), BlckHi(AHi), TheNo(ANo), Blocking(ABlocking), Old(AOld) {}
+  TAllocationDisplay(AllocateType AType, int ALo, int AHi, int ANo, bool ABlocking, bool AOld,
+                     const std::vector<char>* AOnly = nullptr, std::vector<char>* AWrote = nullptr)
+      : TheType(AType), BlckLo(ALo), BlckHi(AHi), TheNo(ANo), Blocking(ABlocking), Old(AOld), fOnly(AOnly),
+        fWrote(AWrote) {}
   void Run();
 
 private:
@@ -186,6 +188,8 @@ private:
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) UpDateCode(b, ColumnOf(p), bit);
   }
   int DayBefore(int d) const { return d > 1 ? d - 1 : D; }
+  // Whether block b's own checks are worked out in this set-up.
+  bool Works(int b) const { return !fOnly || (std::size_t(b) < fOnly->size() && (*fOnly)[std::size_t(b)]); }
   int DayAfter(int d) const { return d < D ? d + 1 : 1; }
 
   void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
@@ -244,6 +248,8 @@ private:
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
+  const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
+  std::vector<char>* fWrote = nullptr;       // [b]: the blocks whose spread check wrote PeriodSpreadCheck
 };
 
 // The rooms of each record the displayed resource's own groups take in each column: a group put in a
@@ -630,6 +636,7 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   const bool opt = DoesOptimumSpreadApply(g);
   if (!opt && D <= 9) return;
   if (Old && !opt) return;
+  if (fWrote && std::size_t(b) < fWrote->size()) (*fWrote)[std::size_t(b)] = 1;
   // The rows read below, checked once: the columns and periods 1 to P and the periods and columns they
   // map to are inside them.
   const Array1DByte& cellRow = PossibleMA.at(std::size_t(g));
@@ -776,6 +783,7 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
 void TAllocationDisplay::GroupChecks() {
   prepareforRURs();
   for (int b = BlckLo; b <= BlckNoX; ++b) {
+    if (!Works(b)) continue;
     const int g = GroupOf(b);
     TGroupTD* group = GroupTDObj(g);
     checkRURsClashesAndLoads(b, g);
@@ -797,7 +805,8 @@ void TAllocationDisplay::RunNew() {
   if (BandTDList && BandTDList->Count() > 0 && BlckLo != BlckHi) BandCheck();
   if ((TheType == rClassA || TheType == RClassDayA) && canCheckSpread) ColorSpreadCheck();
   if (canCheckSpread)
-    for (int b = BlckLo; b <= BlckNoX; ++b) indivGroupSpread(b, GroupOf(b));
+    for (int b = BlckLo; b <= BlckNoX; ++b)
+      if (Works(b)) indivGroupSpread(b, GroupOf(b));
 }
 
 void TAllocationDisplay::RunOld() {
@@ -817,7 +826,8 @@ void TAllocationDisplay::RunOld() {
   }
   if (TheType == rClassA || TheType == RClassDayA) ColorSpreadCheck();
   if (canCheckSpread)
-    for (int b = BlckLo; b <= BlckNoX; ++b) indivGroupSpread(b, GroupOf(b));
+    for (int b = BlckLo; b <= BlckNoX; ++b)
+      if (Works(b)) indivGroupSpread(b, GroupOf(b));
   if (TheType == teacherA)
     for (int b = BlckNoX + 1; b <= BlckHi; ++b) MeetingClashesAndUnavailable(b, GroupOf(b));
 }
@@ -874,11 +884,12 @@ void TAllocationDisplay::Run() {
   else RunNew();
 }
 
-bool SetUpCodes(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Old) {
+bool SetUpCodes(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Old,
+                const std::vector<char>* AOnly = nullptr, std::vector<char>* AWrote = nullptr) {
   TAnalysisRun run;
   if (run.Refused()) return false;
   try {
-    TAllocationDisplay(TheType, BlckLo, BlckHi, TheNo, Blocking, Old).Run();
+    TAllocationDisplay(TheType, BlckLo, BlckHi, TheNo, Blocking, Old, AOnly, AWrote).Run();
     return true;
   } catch (const std::out_of_range&) {
     AllocationCode.clear();
@@ -924,6 +935,12 @@ bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int Th
 
 bool SetUpAllocationDisplayOld(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking) {
   return SetUpCodes(TheType, BlckLo, BlckHi, TheNo, Blocking, true);
+}
+
+bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<char>* AWrote) {
+  const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc);
+  if (AWrote) AWrote->assign(std::size_t(blocks + 1), 0);
+  return SetUpCodes(rClassA, 1, blocks, rc, false, false, AOnly, AWrote);
 }
 
 QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckNo, int PrdNo, bool) {

@@ -5,6 +5,7 @@
 // analysis tables and the displays' allocation set-up first. They answer false, with AllocationCode
 // empty, when a table was too small for the data or another operation of the library was running.
 #include <QChar>
+#include <vector>
 
 #include "timetable/analysis/analysis_state.h"
 
@@ -17,6 +18,11 @@ enum TAllocationCodeBit : int {
 };
 
 bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Auto);
+// SetUpAllocationDisplay of every block of roll class rc, unblocked, in which only the blocks AOnly marks
+// ([b]; null: every block) have their own checks worked out, the other rows of AllocationCode left 0.
+// AWrote, when given, comes back sized to the blocks and marks those whose spread check wrote
+// PeriodSpreadCheck. Without bands and colour groups a row worked out is the row of a full set-up.
+bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<char>* AWrote);
 
 // Held by a caller that sets up the codes of resource after resource while the allocated cells of
 // PossibleMA (2 and 3) stay as they are: the set-ups share the columns each group is allocated at, each

@@ -281,9 +281,10 @@ TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {
 // Within a pass, a resource whose inputs are as at its last analysis gives that analysis again; the pass
 // comes out as it does with no memo held. The period loads, read by a teachers' rule that is off here,
 // change the position for the whole pass and no resource's inputs.
+// Under either generation's rules.
 TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalysis) {
   LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
-  NinePointOneTD = true;
+  SizeLastChanceTables();
   const int h = G(fThird);
   int open = 1;
   while (At(PossibleAA, h, open) != 1) ++open;
@@ -297,7 +298,9 @@ TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalys
        false},
       {"8A's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
   };
-  for (int mode : {0, 1}) {
+  for (const auto& [secondGeneration, mode] :
+       {std::pair(true, 0), std::pair(true, 1), std::pair(false, 0), std::pair(false, 1)}) {
+    NinePointOneTD = secondGeneration;
     Settle(mode);
     std::vector<TOutputs> alone;
     for (const auto& c : cases) {
@@ -314,7 +317,8 @@ TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalys
     ASSERT_GT(kept.resourceMisses, 0);
     for (std::size_t k = 0; k < std::size(cases); ++k) {
       const auto& c = cases[k];
-      SCOPED_TRACE(std::string(c.change) + ", mode " + std::to_string(mode));
+      SCOPED_TRACE(std::string(c.change) + ", mode " + std::to_string(mode) +
+                   (secondGeneration ? ", second generation" : ", first generation"));
       Start();
       Scribble();
       c.apply();
@@ -337,21 +341,23 @@ TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalys
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
 }
 
-// Only the second-generation rules in the engine's modes remember resources.
-TEST_F(FeasibilityMemo, ResourcesAreRememberedOnlyByTheSecondGenerationInTheEngineModes) {
+// Resources are remembered in the engine's modes, by the first generation outside blocking mode.
+TEST_F(FeasibilityMemo, ResourcesAreRememberedInTheEngineModesOutsideBlocking) {
   LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   SizeLastChanceTables();
   const struct {
     const char* name;
-    bool secondGeneration;
+    bool secondGeneration, blocking;
     int mode;
     bool remembers;
-  } cases[] = {{"second generation, mode 1", true, 1, true},
-               {"first generation, mode 1", false, 1, false},
-               {"second generation, mode 2", true, 2, false}};
+  } cases[] = {{"second generation, mode 1", true, false, 1, true},
+               {"first generation, mode 1", false, false, 1, true},
+               {"first generation blocking, mode 1", false, true, 1, false},
+               {"second generation, mode 2", true, false, 2, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     NinePointOneTD = c.secondGeneration;
+    AutoBlock = c.blocking;
     Settle(c.mode);
     TFeasibilityMemo memo;
     for (int load = 0; load < 2; ++load) {
@@ -360,6 +366,7 @@ TEST_F(FeasibilityMemo, ResourcesAreRememberedOnlyByTheSecondGenerationInTheEngi
       Pass(c.mode);
       At(PeriodLoad, 1) -= load;
     }
+    AutoBlock = false;
     EXPECT_EQ(FeasibilityMemoStatistics().resourceHits > 0, c.remembers);
   }
 }

@@ -534,8 +534,8 @@ TChoiceRows TFeasibilityPass::GivenRowsFrom(const Array2DInteger& ALive) const {
 // engine's modes; roll class 1 reads the other groups it must meet (TopRollClassNotFilled). A resource
 // met while a note stands is left alone.
 bool TFeasibilityPass::RememberableResource() const {
-  return IneligibleTestOnly <= 1 && NinePointOneTD && NoColorGroups == 0 && !(IsRollClassKind(TheType) && TheNo == 1) &&
-         FeasibilityValue == 0 && NoInfeasibilities == 0;
+  return IneligibleTestOnly <= 1 && (NinePointOneTD || !AutoBlock) && NoColorGroups == 0 &&
+         !(IsRollClassKind(TheType) && TheNo == 1) && FeasibilityValue == 0 && NoInfeasibilities == 0;
 }
 
 void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
@@ -768,7 +768,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
     CountResourceAnalysis(true, false);
     return;
   }
-  const int lastBefore = LastCount;
+  const int lastBefore = LastCount, ineligibleBefore = LastIneligCount;
   fNotesWritten = 0;
   const std::vector<int> choices = CheckFeasibilityMemo ? ChoiceState(*this) : std::vector<int>();
   AnalyseResource();
@@ -787,8 +787,11 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   }
   CountResourceAnalysis(false, !choicesKept);
   KnowCarriedState(TheNo);
-  // A position the rules find infeasible ends the pass; records taken back cannot be added again.
-  if (Result == NotFeasible || LastCount < lastBefore) return;
+  // A position the rules find infeasible ends the pass; records taken back cannot be added again, nor
+  // can the ineligible cells the first-generation rules record or the notes they write on the way.
+  if (Result == NotFeasible || LastCount < lastBefore ||
+      (!NinePointOneTD && (LastIneligCount != ineligibleBefore || fNotesWritten > 0)))
+    return;
   // The oldest entry makes way, its storage kept for the newest.
   if (kept->size() < kResourceEntries)
     kept->emplace_back();
