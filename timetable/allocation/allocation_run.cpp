@@ -127,6 +127,7 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   const int setAsidePeriods = setAside.Periods();
+  const std::vector<int> impossibleRows = setAside.Rows();
   TRunResult result;
   if (!SecondGeneration::AutoStartV91(stop, result)) return;
   if (setAsidePeriods > 0) {
@@ -137,11 +138,13 @@ void Run(TMode AMode, bool ALocked) {
       result.end = TEnd::Stopped;
     if (result.impossible.isEmpty()) result.impossible = setAside.Why();
   }
-  // The fill ends this mode's run too: what the rules still let in, placed row by row.
-  if (result.periodsLeft > 0 && !stop.Cancelled() &&
-      FirstGeneration::FillCells(ALocked, stop.Now() ? TRunStop::Grace(1) : stop)) {
-    result.periodsLeft = PeriodsLeft(PossibleAA);
-    if (result.periodsLeft == 0) result.end = TEnd::Complete;
+  // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
+  // with room made for what is left while the time allows.
+  if (result.periodsLeft > 0 && !stop.Cancelled()) {
+    const bool late = stop.Now();
+    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows))
+      result.periodsLeft = PeriodsLeft(PossibleAA);
+    if (!late) result.end = EndOf(stop.Earlier(std::min(1.0, stop.Seconds() / 60)), result.periodsLeft, 0);
   }
   if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
     PossibleAA = std::move(reserve);
@@ -326,6 +329,12 @@ int TSetAside::Periods() const {
   int periods = 0;
   for (const TRow& row : fRows) periods += row.cut;
   return periods;
+}
+
+std::vector<int> TSetAside::Rows() const {
+  std::vector<int> rows;
+  for (const TRow& row : fRows) rows.push_back(row.g);
+  return rows;
 }
 
 void TSetAside::PutBack() {

@@ -73,8 +73,9 @@ public:
   void PutBack();
   // What the first of them was set aside for (CannotBePlaced's words).
   const QString& Why() const { return fWhy; }
-  // The periods taken off, while they are.
+  // The periods taken off, while they are, and the rows.
   int Periods() const;
+  std::vector<int> Rows() const;
   // The periods still to place of each teacher, room and roll class of the rows (TLotAct, RLotAct,
   // RCLotAct as a preparation sets them from the model) less what was taken off those rows.
   void LowerLoads() const;
