@@ -455,8 +455,7 @@ TOutcome Search(const TRunStop& AStop) {
 // A state with room made for what is in the way, so that the next search finds another way: of the
 // rows the last infeasibility named and of some rows that still have periods left, their own allocations
 // and those of rows that clash with them where they could go are lifted (ejected), the more the longer
-// the search has found nothing better; now and then a scattered share of all of them as well, the larger
-// the longer nothing better is found.
+// the search has found nothing better; now and then a scattered share of all of them as well.
 Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged) {
   Array2DByte keep = AFrom.cells;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -487,13 +486,10 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
         if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
-  // The scattered share grows while nothing better is found, to most of the state.
-  if (AAttempt % 5 == 4) {
-    const int scattered = std::min(80, 5 + AUnchanged / 2);
+  if (AAttempt % 5 == 4)
     for (int g = 1; g <= rows; ++g)
       for (int c = 1; c <= P; ++c)
-        if (HeldIn(keep, g, c) && movable(g, c) && chance(scattered)) At(keep, g, c) = 1;
-  }
+        if (HeldIn(keep, g, c) && movable(g, c) && chance(5)) At(keep, g, c) = 1;
   return keep;
 }
 
@@ -508,11 +504,8 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
   // An attempt still going at the limit stops there like any search, with what it confirmed.
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  // Once it has found nothing better for a quarter of the time it had, it gives way to the fill made again.
-  double better = AStop.Elapsed();
-  const auto stalled = [&] { return AStop.Elapsed() - better > AStop.Seconds() / 4; };
-  for (int attempt = 0, unchanged = 0;
-       ABest.left > 0 && unchanged < RetryPatience && workLeft() && !stalled() && !AStop.Now(); ++attempt) {
+  for (int attempt = 0, unchanged = 0; ABest.left > 0 && unchanged < RetryPatience && workLeft() && !AStop.Now();
+       ++attempt) {
     PrepareKeeping(Ruin(current, random, attempt, unchanged));
     TOutcome outcome = Search(AStop);
     ++gCounters.Retries;
@@ -522,7 +515,6 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
       ABest = std::move(outcome);
       ++gCounters.RetriesBetter;
       unchanged = 0;
-      better = AStop.Elapsed();
       ShowLeft(ABest.left);
     }
     Progress().PBarPosition(int(AStop.Elapsed()));
@@ -862,17 +854,8 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
       best.cells = cells;
       best.left = left;
       try {
-        if (AImpossible) {
-          // This engine's search again from those cells, and the fill made again, while the time allows.
-          const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
-          TOutcome found = best;
-          PossibleAA = found.cells;
-          RetryFromBest(found, searches);
-          Finish(found, best, AStop, searches, *AImpossible);
-          best = std::move(found);
-        } else {
-          FillWhatTheRulesAllow(best, AStop);
-        }
+        FillWhatTheRulesAllow(best, AStop);
+        if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible);
         better = best.left < left;
       } catch (const std::exception&) {
         better = false;

@@ -291,6 +291,7 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
       }
     if (g == 0) break;
     if (fWhy.isEmpty()) fWhy = found.why;
+    fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
     const int cut = std::min(found.excess, most);
     TRow row{g, cut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
     At(PeriodsForGrp, g) -= cut;
@@ -331,11 +332,6 @@ int TSetAside::Periods() const {
   return periods;
 }
 
-std::vector<int> TSetAside::Rows() const {
-  std::vector<int> rows;
-  for (const TRow& row : fRows) rows.push_back(row.g);
-  return rows;
-}
 
 void TSetAside::PutBack() {
   for (auto row = fRows.rbegin(); row != fRows.rend(); ++row) {
@@ -346,6 +342,7 @@ void TSetAside::PutBack() {
     GroupMaxPeriodsPerDay.at(std::size_t(row->g)) = row->spread;
   }
   fRows.clear();
+  fConcerned.clear();
   if (gSetAside == this) gSetAside = nullptr;
 }
 

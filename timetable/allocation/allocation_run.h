@@ -73,9 +73,10 @@ public:
   void PutBack();
   // What the first of them was set aside for (CannotBePlaced's words).
   const QString& Why() const { return fWhy; }
-  // The periods taken off, while they are, and the rows.
+  // The periods taken off, while they are.
   int Periods() const;
-  std::vector<int> Rows() const;
+  // The rows of the groups and resources found, while they are set aside.
+  const std::vector<int>& Rows() const { return fConcerned; }
   // The periods still to place of each teacher, room and roll class of the rows (TLotAct, RLotAct,
   // RCLotAct as a preparation sets them from the model) less what was taken off those rows.
   void LowerLoads() const;
@@ -88,6 +89,7 @@ private:
     Array1DInteger spread;             // the row's GroupMaxPeriodsPerDay before
   };
   std::vector<TRow> fRows;
+  std::vector<int> fConcerned;
   QString fWhy;
 };
 
