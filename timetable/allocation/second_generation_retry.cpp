@@ -238,11 +238,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
                             sumPeriodsOrig, true);
   int attempts = 0, sinceBest = 0;
   ChoiceShuffle = &random;
-  // With ABefore, once it has found nothing better for a quarter of the time it had, it gives way to
-  // what the run does after it.
-  double better = AStop.Elapsed();
-  const auto stalled = [&] { return ABefore && AStop.Elapsed() - better > AStop.Seconds() / 4; };
-  while (SumPeriodsLeft > 0 && !AStop.Now() && !stalled()) {
+  while (SumPeriodsLeft > 0 && !AStop.Now()) {
     ++attempts;
     // The search goes on from a state a little worse than the best once the best has not improved for
     // a while; a state further off goes back to the best.
@@ -287,7 +283,6 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     TakeBackWhenComplete(ABefore);
     SaveIfBest();
     sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
-    if (sinceBest == 0) better = AStop.Elapsed();
   }
   ChoiceShuffle = nullptr;
   Statistics.searchAgainAttempts += attempts;

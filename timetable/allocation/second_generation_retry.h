@@ -21,8 +21,7 @@ QString StoppedText(const TRunStop& AStop);
 // Searches again from the best state until complete or AStop says the run must stop (never without a
 // limit); the best state stays saved in possibleAABkupBest and sumPeriodsLow. With ABefore (the cells
 // when the run began), a state that leaves nothing but breaks a rule has what breaks it taken back, and
-// the search goes on, and the search gives way once it has found nothing better for a quarter of its
-// time. Answers how many attempts were made.
+// the search goes on. Answers how many attempts were made.
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);
 
 }  // namespace SecondGeneration
