@@ -663,6 +663,9 @@ bool OnlyTheseLeft(const Array2DByte& ACells, const std::vector<int>& ARows) {
 // leaves no more than the one before it is gone on from; after a while without a better one, the best.
 void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible) {
   if (AutoBlock || !AStop.Limited()) return;
+  // Without the rows no timetable can complete set aside, a school the rules make impossible is not
+  // searched again.
+  if (AImpossible.empty() && !AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty()) return;
   std::mt19937 random(20261230u);
   TOutcome current = ABest;
   for (int attempt = 0, unchanged = 0;
