@@ -4,7 +4,9 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <exception>
+#include <numeric>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "core/messages.h"
@@ -528,44 +530,71 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
   PossibleAA = ABest.cells;
 }
 
+// The rows with periods left, those with the fewest open cells to spare first (ties by row, or at random
+// with ARandom), after AFirst.
+std::vector<int> FillOrder(const std::vector<int>& AFirst, std::mt19937* ARandom) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  std::vector<bool> first(std::size_t(rows + 1), false);
+  std::vector<int> order;
+  for (int g : AFirst)
+    if (g >= 1 && g <= rows && !first[std::size_t(g)] && PeriodsLeftOfRow(g) > 0) {
+      first[std::size_t(g)] = true;
+      order.push_back(g);
+    }
+  std::vector<std::tuple<int, unsigned, int>> rest;  // (open cells - periods left, tie, row)
+  for (int g = 1; g <= rows; ++g) {
+    const int left = PeriodsLeftOfRow(g);
+    if (left <= 0 || first[std::size_t(g)]) continue;
+    int open = 0;
+    for (int c = 1; c <= P; ++c) open += Cell(g, c) == 1;
+    rest.emplace_back(open - left, ARandom ? (*ARandom)() % 4u : 0u, g);
+  }
+  std::sort(rest.begin(), rest.end());
+  for (const auto& r : rest) order.push_back(std::get<2>(r));
+  return order;
+}
+
+// Each row of AOrder takes the doubles and then the single periods that fit, in the order of the periods
+// (or at random), placed as the preparation places the model's allocations, so that each one closes what
+// it rules out; a half double left alone is then taken back with the rest that breaks a rule.
+void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt19937* ARandom) {
+  const int P = NoPeriodsTD();
+  std::vector<int> columns(std::size_t(std::max(P, 0)));
+  std::iota(columns.begin(), columns.end(), 1);
+  const auto place = [](int g, int c) {
+    FeasibilityValue = 0;
+    autoAllocate(putA, 24, c, g);
+  };
+  for (int g : AOrder) {
+    if (AStop.Now()) break;
+    if (ARandom) std::shuffle(columns.begin(), columns.end(), *ARandom);
+    for (int c : columns) {
+      if (g > NoGroupsTD() || At(DoublesRemForGrp, g) <= 0 || PeriodsLeftOfRow(g) < 2) break;
+      if (c >= 2 && ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
+        place(g, c - 1);
+        if (Cell(g, c) == 1) place(g, c);
+      }
+    }
+    for (int c : columns) {
+      if (PeriodsLeftOfRow(g) <= 0) break;
+      if (Cell(g, c) == 1) place(g, c);
+    }
+  }
+  CurrentlyAllocated = 0;
+  FeasibilityValue = 0;
+  TakeBackBrokenRules(gPrepared);
+}
+
 // Once no search finds a completable state with fewer periods left, the best state still has cells the
-// rules leave open: each row with periods left, those with the fewest open cells first, takes the doubles
-// and then the single periods that fit there, placed as the preparation places the model's allocations,
-// so that each one closes what it rules out; a half double left alone is taken back with the rest that
-// breaks a rule. The state is then no longer one the feasibility pass accepts, so this comes last.
+// rules leave open: each row with periods left takes what fits there. The state is then no longer one the
+// feasibility pass accepts, so this comes last.
 void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (ABest.left == 0 || AutoBlock) return;
   if (!PrepareKeeping(ABest.cells, AStop)) {
     PossibleAA = ABest.cells;
     return;
   }
-  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  const auto openCells = [P](int g) {
-    int open = 0;
-    for (int c = 1; c <= P; ++c) open += Cell(g, c) == 1;
-    return open;
-  };
-  std::vector<std::pair<int, int>> order;  // (open cells - periods left, row)
-  for (int g = 1; g <= rows; ++g)
-    if (const int left = PeriodsLeftOfRow(g); left > 0) order.emplace_back(openCells(g) - left, g);
-  std::sort(order.begin(), order.end());
-  const auto place = [](int g, int c) {
-    FeasibilityValue = 0;
-    autoAllocate(putA, 24, c, g);
-  };
-  for (const auto& [slack, g] : order) {
-    if (AStop.Now()) break;
-    for (int c = 2; c <= P && g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0 && PeriodsLeftOfRow(g) >= 2; ++c)
-      if (ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
-        place(g, c - 1);
-        if (Cell(g, c) == 1) place(g, c);
-      }
-    for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c)
-      if (Cell(g, c) == 1) place(g, c);
-  }
-  CurrentlyAllocated = 0;
-  FeasibilityValue = 0;
-  TakeBackBrokenRules(gPrepared);
+  FillRows(FillOrder({}, nullptr), AStop, nullptr);
   if (const int left = PeriodsLeft(); left < ABest.left) {
     ABest.left = left;
     ABest.cells = PossibleAA;
@@ -573,10 +602,113 @@ void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   PossibleAA = ABest.cells;
 }
 
-// The state the run ends with: the best of the searches' states, and of the first search's, once filled.
-// The searches stop a little before the run's limit to leave the fill its time, and the fill stops at the
-// limit; after Cancel or the limit it has a second.
-void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop) {
+// A filled state with room made for what is left: of a few rows with periods left (the more the longer
+// nothing better is found), the allocations of rows that clash with them where they could go are lifted,
+// and some of their own; every fourth time a share of one day's allocations too, and after a long while
+// without a better state a scattered share of all of them. AFirst: the rows to fill first.
+Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AAttempt, int AUnchanged,
+                        std::vector<int>& AFirst) {
+  Array2DByte keep = ACells;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
+  const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
+  const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
+  std::vector<int> stuck;
+  for (int g = 1; g <= rows; ++g)
+    if (AllocationRun::RowPeriodsLeft(keep, g) > 0) stuck.push_back(g);
+  std::shuffle(stuck.begin(), stuck.end(), ARandom);
+  stuck.resize(std::min(stuck.size(), std::size_t(1 + AAttempt % 3 + AUnchanged / 40)));
+  const int share = std::min(80, 25 + AUnchanged / 4);  // percent of a row's blockers lifted
+  for (int s : stuck) {
+    AFirst.push_back(s);
+    if (AAttempt % 2 == 0) {
+      // A few of the cells the row could have: every row in its way there lifted, and the row's own
+      // allocations on those days now and then, so that its spread lets it in.
+      std::vector<int> cells;
+      for (int c = 1; c <= P; ++c)
+        if (!HeldIn(keep, s, c) && At(gPrepared, s, c) == 1) cells.push_back(c);
+      std::shuffle(cells.begin(), cells.end(), ARandom);
+      cells.resize(std::min(cells.size(), std::size_t(AllocationRun::RowPeriodsLeft(keep, s) + AAttempt % 3)));
+      for (int c : cells) {
+        for (int h = 1; h <= rows; ++h)
+          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) At(keep, h, c) = 1;
+        for (int o = 1; o <= P; ++o)
+          if (ColumnDay(o) == ColumnDay(c) && HeldIn(keep, s, o) && movable(s, o) && chance(50)) At(keep, s, o) = 1;
+      }
+      continue;
+    }
+    for (int c = 1; c <= P; ++c) {
+      if (HeldIn(keep, s, c)) {
+        if (movable(s, c) && chance(share / 2)) At(keep, s, c) = 1;
+        continue;
+      }
+      if (At(gPrepared, s, c) != 1) continue;
+      for (int h = 1; h <= rows; ++h)
+        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+    }
+  }
+  if (AAttempt % 4 == 3 && D > 0) {
+    const int d = 1 + int(ARandom() % unsigned(D));
+    for (int c = 1; c <= P; ++c)
+      if (ColumnDay(c) == d)
+        for (int g = 1; g <= rows; ++g)
+          if (HeldIn(keep, g, c) && movable(g, c) && chance(30)) At(keep, g, c) = 1;
+  }
+  if (AUnchanged >= 100 && AAttempt % 7 == 6)
+    for (int g = 1; g <= rows; ++g)
+      for (int c = 1; c <= P; ++c)
+        if (HeldIn(keep, g, c) && movable(g, c) && chance(5)) At(keep, g, c) = 1;
+  return keep;
+}
+
+// Whether every row with periods left in ACells is one of ARows.
+bool OnlyTheseLeft(const Array2DByte& ACells, const std::vector<int>& ARows) {
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
+    if (AllocationRun::RowPeriodsLeft(ACells, g) > 0 && std::find(ARows.begin(), ARows.end(), g) == ARows.end())
+      return false;
+  return true;
+}
+
+// The fill made again from its best state with room made for what is left (RuinForFill), until nothing
+// is left, what is left belongs to AImpossible (rows no timetable can complete), or AStop: the search
+// that goes on where the searches cannot, as from a state their analysis finds infeasible. A state that
+// leaves no more than the one before it is gone on from; after a while without a better one, the best.
+void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible) {
+  if (AutoBlock || !AStop.Limited()) return;
+  // Without the rows no timetable can complete set aside, a school the rules make impossible is not
+  // searched again.
+  if (AImpossible.empty() && !AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty()) return;
+  std::mt19937 random(20261230u);
+  TOutcome current = ABest;
+  for (int attempt = 0, unchanged = 0;
+       ABest.left > 0 && !AStop.Now() && !OnlyTheseLeft(ABest.cells, AImpossible); ++attempt) {
+    std::vector<int> first;
+    if (!PrepareKeeping(RuinForFill(current.cells, random, attempt, unchanged, first), AStop)) break;
+    FillRows(FillOrder(first, &random), AStop, &random);
+    const int left = PeriodsLeft();
+    ++unchanged;
+    ++gCounters.Refills;
+    if (left <= current.left) {
+      current.cells = PossibleAA;
+      current.left = left;
+    }
+    if (left < ABest.left) {
+      ABest.cells = PossibleAA;
+      ABest.left = left;
+      unchanged = 0;
+      ++gCounters.RefillsBetter;
+      ShowLeft(left);
+    }
+    if (unchanged % 60 == 59) current = ABest;
+    Progress().PBarPosition(int(AStop.Elapsed()));
+  }
+  PossibleAA = ABest.cells;
+}
+
+// The state the run ends with: the best of the searches' states, and of the first search's, once filled,
+// and then filled again while ASearches allows. The searches stop a little before the run's limit to leave
+// the fill its time, and the fill stops at the limit; after Cancel or the limit it has a second.
+void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunStop& ASearches,
+            const std::vector<int>& AImpossible) {
   const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
   const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
@@ -585,13 +717,14 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop) {
     FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
+  SearchByFilling(ABest, ASearches, AImpossible);
   PossibleAA = ABest.cells;
   ShowLeft(ABest.left);
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
-// what no timetable can place, and the engine's advice (what the last infeasibility named, else the row
-// with the fewest open periods for those it lacks).
+// what no timetable can place, and the engine's advice (what the last infeasibility named in the best
+// state, else the row with the fewest open periods for those it lacks).
 AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const TRunStop& AStop) {
   AllocationRun::TRunResult result;
   result.startLeft = AStartLeft;
@@ -599,7 +732,9 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) {
     result.impossible = AllocationRun::CannotBePlaced(gPrepared, PossibleAA);
-    result.advice = AAdvice;
+    // What the last infeasibility named is true of the state found, not of the school.
+    result.advice = AAdvice.isEmpty() || result.periodsLeft >= AStartLeft ? AAdvice
+                                                                          : "With the allocations made so far: " + AAdvice;
     if (result.advice.isEmpty()) result.advice = MostConstrainedGroup();
   }
   return result;
@@ -704,13 +839,15 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       first = best;
       RetryFromBest(best, searches);
     }
+    std::vector<int> impossible;
     if (ASetAside) {
       // The rows set aside count again: the fill places of them what the rules let in.
+      impossible = ASetAside->Rows();
       ASetAside->PutBack();
       best.left = AllocationRun::PeriodsLeft(best.cells);
       first.left = AllocationRun::PeriodsLeft(first.cells);
     }
-    Finish(best, std::move(first), AStop);
+    Finish(best, std::move(first), AStop, searches, impossible);
     result = Result(gStartLeft, best.advice, searches);
     if (ASetAside && result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = ASetAside->Why();
   } catch (const std::exception& e) {
@@ -729,7 +866,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   AllocationRun::Close(result, AStop);
 }
 
-bool FillCells(bool Locked, const TRunStop& AStop) {
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible) {
   const Array2DByte original = PossibleAA;
   Array2DByte cells = original;
   for (Array1DByte& row : cells)
@@ -747,6 +884,7 @@ bool FillCells(bool Locked, const TRunStop& AStop) {
       best.left = left;
       try {
         FillWhatTheRulesAllow(best, AStop);
+        if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible);
         better = best.left < left;
       } catch (const std::exception&) {
         better = false;

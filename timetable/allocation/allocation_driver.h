@@ -3,6 +3,8 @@
 // AutoPrepare builds the run's state (the analysis set-up first when the tables are not the model's),
 // AutoStart runs it and ends with a message that says what it did, with the advice when it stopped short,
 // AutoClear releases the working arrays. The result is PossibleAA: cells 2, 4 and 6 are allocated.
+#include <vector>
+
 #include "timetable/allocation/run_stop.h"
 
 namespace AllocationRun {
@@ -28,18 +30,19 @@ void AutoClear();
 // The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state
 // prepared again from the model with those cells kept, then each row with periods left takes what the
 // rules still let in, until AStop. True when that leaves fewer periods, PossibleAA then the filled cells;
-// else PossibleAA is as it was.
-bool FillCells(bool Locked, const TRunStop& AStop);
+// else PossibleAA is as it was. With AImpossible (rows no timetable can complete), the fill is then made
+// again, some allocations lifted around what is left, until AStop or only those rows are left.
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr);
 bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
 // Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or
 // Cancel), its unfinished round taken back. When the first search stops with periods
 // left, the run searches again from its best state (some allocations in the way lifted) while the time
 // allows, until RetryPatience searches in a row left no fewer periods, and until the searches again made
-// RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The
-// best state then takes, row by row, the periods the rules still let in, and is the result. The
-// searches again follow a fixed seed, so that a run that ends before its time limit gives
-// the same result every time.
+// RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The best state then takes, row by row, the periods
+// the rules still let in; with a limit, that fill is made again, with room made around what is left,
+// until nothing is left but the rows no timetable can complete, or the limit. The best state is the
+// result. The searches follow fixed seeds.
 using AllocationRun::RunSeconds;
 extern int RetryPatience;
 extern int RetryWork;
@@ -51,6 +54,8 @@ struct TRunCounters {
   int StepBacks = 0;      // choices taken back to try the next one
   int Retries = 0;        // searches again from the best state
   int RetriesBetter = 0;  // of them, those that left fewer periods
+  int Refills = 0;        // fills made again, some allocations lifted, once the searches gave way
+  int RefillsBetter = 0;  // of them, those that left fewer periods
 };
 const TRunCounters& RunCounters();
 

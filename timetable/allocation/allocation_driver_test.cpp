@@ -250,7 +250,8 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
   EXPECT_EQ(shown.join("|").toStdString(),
             QString{"Auto Allocate found no further allocation it could make. 1 period of a group or meeting is left to "
                     "allocate. Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 5 periods "
-                    "are open to them. Classes taken by the Teacher T1 cannot be scheduled with an acceptable spread. "
+                    "are open to them. With the allocations made so far: Classes taken by the Teacher T1 cannot be "
+                    "scheduled with an acceptable spread. "
                     "Look at the period(s):- " +
                     Period(1, 6)->DayAndPeriodNameListFormat() + "."}
                 .toStdString());

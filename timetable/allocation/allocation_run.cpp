@@ -186,6 +186,7 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   const int setAsidePeriods = setAside.Periods();
+  const std::vector<int> impossibleRows = setAside.Rows();
   TRunResult result;
   if (stop.Now() && !SecondGeneration::PrepareFailed) {
     // The preparation took all the time: no search, the prepared cells filled.
@@ -202,11 +203,13 @@ void Run(TMode AMode, bool ALocked) {
       result.end = TEnd::Stopped;
     if (result.impossible.isEmpty()) result.impossible = setAside.Why();
   }
-  // The fill ends this mode's run too: what the rules still let in, placed row by row.
-  if (result.periodsLeft > 0 && !stop.Cancelled() &&
-      FirstGeneration::FillCells(ALocked, stop.Now() ? TRunStop::Grace(1) : stop)) {
-    result.periodsLeft = PeriodsLeft(PossibleAA);
-    if (result.periodsLeft == 0) result.end = TEnd::Complete;
+  // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
+  // with room made for what is left while the time allows.
+  if (result.periodsLeft > 0 && !stop.Cancelled()) {
+    const bool late = stop.Now();
+    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows))
+      result.periodsLeft = PeriodsLeft(PossibleAA);
+    if (!late) result.end = EndOf(stop.Earlier(std::min(1.0, stop.Seconds() / 60)), result.periodsLeft, 0);
   }
   if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
     PossibleAA = std::move(reserve);
@@ -386,6 +389,7 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     if (g == 0) break;
     if (fWhy.isEmpty()) fWhy = found.why;
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
+    fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
     const int cut = std::min(found.excess, most);
     TRow row{g, cut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
     At(PeriodsForGrp, g) -= cut;
@@ -449,6 +453,7 @@ int TSetAside::Periods() const {
   return periods;
 }
 
+
 void TSetAside::PutBack() {
   for (auto row = fRows.rbegin(); row != fRows.rend(); ++row) {
     At(PeriodsForGrp, row->g) += row->cut;
@@ -460,6 +465,7 @@ void TSetAside::PutBack() {
   if (!fRows.empty()) ColorMaxPeriodsPerDay = std::move(fColours);
   fColours.clear();
   fRows.clear();
+  fConcerned.clear();
   if (gSetAside == this) gSetAside = nullptr;
 }
 

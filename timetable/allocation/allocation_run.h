@@ -81,6 +81,8 @@ public:
   const QString& Why() const { return fWhy; }
   // The periods taken off, while they are.
   int Periods() const;
+  // The rows of the groups and resources found, while they are set aside.
+  const std::vector<int>& Rows() const { return fConcerned; }
   // The periods still to place of each teacher, room and roll class of the rows (TLotAct, RLotAct,
   // RCLotAct as a preparation sets them from the model) less what was taken off those rows; and the
   // teachers' daily bounds.
@@ -100,6 +102,7 @@ private:
   int Cut(int g) const;
   std::vector<TRow> fRows;
   Array2DInteger fColours;  // ColorMaxPeriodsPerDay before
+  std::vector<int> fConcerned;
   QString fWhy;
 };
 

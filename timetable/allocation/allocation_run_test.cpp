@@ -478,4 +478,23 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
   }
 }
 
+// A planted school (a complete timetable exists) on which the first-generation search ends on a state it
+// finds infeasible ("... cannot be scheduled with an acceptable spread") and its search again, given little
+// work, gives way early: what the state's infeasibility says is not true of the school, so the run goes on
+// until the timetable is complete, and says so.
+TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
+  school_builder::MakePlantedSchool({5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  FirstGeneration::RetryWork = 300;
+  AllocationRun::RunSeconds = 60;
+  Press(TMode::FirstGeneration);
+  AllocationRun::RunSeconds = 0;
+  FirstGeneration::RetryWork = 60000;
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+  EXPECT_EQ(r.end, TEnd::Complete);
+  EXPECT_EQ(r.message.toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
@@ -210,8 +211,23 @@ namespace {
 constexpr int kClassAttemptsFirst = 8;
 }  // namespace
 
-int SearchAgain(const TRunStop& AStop) {
-  if (SumPeriodsLeft == 0 || !AStop.Limited() || AStop.Now()) return 0;
+namespace {
+
+// A state that leaves nothing is complete only once nothing in it breaks a rule: what does is taken back
+// (of what the run placed since ABefore), and that state is the best from then on. True when any was.
+bool TakeBackWhenComplete(const Array2DByte* ABefore) {
+  if (!ABefore || SumPeriodsLeft > 0 || TakeBackBrokenRules(*ABefore, nullptr) == 0) return false;
+  Settle();
+  Repair::backUpPossibleAA(possibleAABkupBest);
+  sumPeriodsLow = SumPeriodsLeft;
+  return true;
+}
+
+}  // namespace
+
+int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
+  if (!AStop.Limited() || AStop.Now()) return 0;
+  if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
   std::mt19937 random(20261228u);
   Settle();
   SaveIfBest();
@@ -243,7 +259,8 @@ int SearchAgain(const TRunStop& AStop) {
     Settle();
     // A state the analysis finds infeasible gives the search nothing to start from: the rows and then the
     // roll classes of what the analysis names are freed, a few times, and then every allocation that may
-    // go; when even that leaves it infeasible, no search from here can do better.
+    // go; when even that leaves it infeasible, no search of this engine from here can do better (the run
+    // goes on after it).
     for (int round = 0; !AStop.Now(); ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
@@ -263,6 +280,7 @@ int SearchAgain(const TRunStop& AStop) {
     const int bestBefore = sumPeriodsLow;
     FinishAutoAllocations(&AStop);
     Settle();
+    TakeBackWhenComplete(ABefore);
     SaveIfBest();
     sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
   }

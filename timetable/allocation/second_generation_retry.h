@@ -3,6 +3,7 @@
 #include <QString>
 
 #include "timetable/allocation/run_stop.h"
+#include "timetable/analysis/analysis_state.h"
 // When the designed search of the second-generation engine stops with periods left, the run goes on
 // from its best state for a while: what is in the way of what is left is freed (whole roll classes in
 // the first attempts; then mostly rows: those of the resource with the fewest periods to spare on a day
@@ -18,8 +19,9 @@ using AllocationRun::RunSeconds;
 QString StoppedText(const TRunStop& AStop);
 
 // Searches again from the best state until complete or AStop says the run must stop (never without a
-// limit); the best state stays saved in possibleAABkupBest and sumPeriodsLow. Answers how many attempts
-// were made.
-int SearchAgain(const TRunStop& AStop);
+// limit); the best state stays saved in possibleAABkupBest and sumPeriodsLow. With ABefore (the cells
+// when the run began), a state that leaves nothing but breaks a rule has what breaks it taken back, and
+// the search goes on. Answers how many attempts were made.
+int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);
 
 }  // namespace SecondGeneration

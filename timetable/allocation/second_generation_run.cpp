@@ -92,7 +92,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
     // limit to the fill.
     const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
     FinishAutoAllocations(&searches);
-    SearchAgain(searches);
+    SearchAgain(searches, &before);
     AResult = CloseRun(before, open, searches);
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
