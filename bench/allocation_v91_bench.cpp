@@ -26,6 +26,7 @@
 #include "files/xml/timetable/timetable_mapper.h"
 #include "platform/modal_service.h"
 #include "testing/timetable_school_builder.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
@@ -120,7 +121,7 @@ TRun Ordinary() {
   timer.start();
   Prepare(true);
   AutoStartV91();
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count,
+  TRun run{timer.nsecsElapsed() / 1e9, AllocationRun::PeriodsLeft(PossibleAA), Placed(), gDialogs.count,
            Statistics, CellsHash(), FeasibilityMemoStatistics(), RecodingMemoStatistics()};
   AutoClearV91();
   return run;
@@ -134,6 +135,7 @@ TRun Trial() {
   TFeasibilityMemoStatistics memo;
   TRecodingMemoStatistics recoding;
   std::uint64_t cells = 0;
+  int left = 0;
   timer.start();
   for (int call = 0; call < 6; ++call) {
     Statistics = {};
@@ -155,12 +157,13 @@ TRun Trial() {
     recoding.reused += RecodingMemoStatistics().reused;
     recoding.mismatches += RecodingMemoStatistics().mismatches;
     cells = CellsHash();
+    left = AllocationRun::PeriodsLeft(PossibleAA);
     WriteEngineResultBack();
     const int phase = LastTrialReport().phase;
     AutoClearV91();
     if (phase >= 3) break;
   }
-  TRun run{timer.nsecsElapsed() / 1e9, SumPeriodsLeft, Placed(), gDialogs.count, total, cells, memo, recoding};
+  TRun run{timer.nsecsElapsed() / 1e9, left, Placed(), gDialogs.count, total, cells, memo, recoding};
   school_builder::ClearAllocations();
   return run;
 }
@@ -203,7 +206,7 @@ void RunSchool(const QString& AFile) {
   const int before = Placed();
   AutoStartV91();
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
-            << ", periods left " << SumPeriodsLeft << ", recodings " << Statistics.recodings << " (roll classes judged "
+            << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
             << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "
             << RecodingMemoStatistics().blocksReused << ", differing " << RecodingMemoStatistics().mismatches
             << "), passes "

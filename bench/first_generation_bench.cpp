@@ -100,7 +100,7 @@ void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible, bo
     gNothingPlaced = true;
     state.SkipWithError("the run placed nothing");
   }
-  state.counters["left"] = FirstGeneration::SumPeriodsLeft;
+  state.counters["left"] = AllocationRun::PeriodsLeft(PossibleAA);
   state.counters["passes"] = counters.Passes;
   state.counters["choice_rounds"] = counters.ChoiceRounds;
   state.counters["step_backs"] = counters.StepBacks;
@@ -139,7 +139,7 @@ int main(int argc, char** argv) {
     timer.start();
     Run();
     std::cout << "time " << timer.elapsed() / 1000.0 << " s, periods placed " << PeriodsPlaced()
-              << ", periods left " << FirstGeneration::SumPeriodsLeft << ", passes "
+              << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", passes "
               << FirstGeneration::RunCounters().Passes << ", resources remembered "
               << FeasibilityMemoStatistics().resourceHits << " of "
               << FeasibilityMemoStatistics().resourceHits + FeasibilityMemoStatistics().resourceMisses
