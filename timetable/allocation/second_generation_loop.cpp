@@ -78,6 +78,7 @@ public:
     if (int(MoreThan1DegFreeAllocate.size()) < DegreesOfFreedom + 2)
       MoreThan1DegFreeAllocate.resize(std::size_t(DegreesOfFreedom + 2));
     Result = false;
+    if (OutOfTime()) return true;
     if (AutoTrial == 2 || AllocationFeasibility(1, Halfway) != NotFeasible) {
       do {
         Result = true;
@@ -163,9 +164,10 @@ private:
     if (ChoiceShuffle && n > 1 && std::uniform_int_distribution<int>(1, 3)(*ChoiceShuffle) == 1)
       std::swap(MoreThan1DegFreeBkup[1], MoreThan1DegFreeBkup[std::size_t(std::uniform_int_distribution<int>(2, n)(*ChoiceShuffle))]);
     MoreThan1Bkup = n;
-    for (int pass = n == 1 ? 2 : 1; pass <= 2; ++pass) {
+    // A stop ends the choice between candidates, each tried one confirmed or taken back.
+    for (int pass = n == 1 ? 2 : 1; pass <= 2 && !OutOfTime(); ++pass) {
       HasAllocated = 0;
-      while (HasAllocated < MoreThan1Bkup) {
+      while (HasAllocated < MoreThan1Bkup && !OutOfTime()) {
         TheLoop(pass);
         if (DegFree == NotFeasible && SumPeriodsLeft > 0) {
           if (pass == 1) {
@@ -200,7 +202,8 @@ private:
     }
     TryNewCoding(false, true);
     DegFree = MoreThanNoDegrees;
-    while (SumPeriodsLeft > 0) {
+    // Stopped, the candidate's state as recoded is confirmed: its cells are open ones.
+    while (SumPeriodsLeft > 0 && !OutOfTime()) {
       LastCount = LastIneligCount = 0;
       DegFree = Analyse();
       if (DegFree == NoDegrees || (No == 2 && DegFree == NotFeasible)) {

@@ -2,6 +2,8 @@
 
 #include "timetable/allocation/allocation_run.h"
 
+#include <algorithm>
+#include <chrono>
 #include <exception>
 
 #include "core/messages.h"
@@ -102,6 +104,10 @@ void getGroupPeriodClashIndices() {
 
 }  // namespace
 
+namespace {
+double gRecodingSeconds = 0;  // the last preparation's recoding of every roll class
+}  // namespace
+
 void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   const auto stop = [&AStop] {
@@ -146,7 +152,7 @@ void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
     AllocateGroup(putA, 24, f, G + m);
   }
   stop();
-  TryNewCoding(false, false);
+  if (!TryNewCoding(false, false, &AStop)) throw TPrepareStopped{};
   UpDatePossibleAAValues(6, 0);
   if (!Locked)
     for (int g = 1; g <= G; ++g) {
@@ -172,7 +178,9 @@ void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
     }
   }
   stop();
-  TryNewCoding(false, true);
+  const auto recoding = std::chrono::steady_clock::now();
+  if (!TryNewCoding(false, true, &AStop)) throw TPrepareStopped{};
+  gRecodingSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - recoding).count();
   UpDatePossibleAAValues(2, 3);
   CalculateResourcePeriodsAndAllotments();
   OneTeacherInMoreThanOneGroupV91(false);
@@ -230,6 +238,8 @@ void AutoPrepareV91(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOve
 
 bool PrepareStopped = false;
 
+double CloseSeconds(const TRunStop& AStop) { return std::min(AStop.Seconds() / 4, 1.5 * gRecodingSeconds); }
+
 void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds), TRunStop()); }
 
 void AutoPrepareV91(bool Locked, const TRunStop& AStop) { AutoPrepareV91(Locked, AStop, AStop); }
@@ -280,7 +290,8 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
-  PrepareForTopRCAllocations([&AStop] { return AStop.Now(); });
+  const TRunStop matching = AStop.Earlier(CloseSeconds(AStop));
+  PrepareForTopRCAllocations([&matching] { return matching.Now(); });
   sumPeriodsLow = SumPeriodsLeft + 1;
 }
 

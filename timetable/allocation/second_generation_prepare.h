@@ -17,6 +17,10 @@ namespace SecondGeneration {
 void AutoPrepareV91(bool Locked, const TRunStop& AStop);
 void AutoPrepareV91(bool Locked);
 extern bool PrepareStopped;
+// The seconds a run under AStop keeps for its close (a recoding and the take-back): a recoding and a
+// half as the last preparation's recoding of every roll class took, never more than a quarter of the
+// limit. The preparation's matching and the searches leave them.
+double CloseSeconds(const TRunStop& AStop);
 // Throws TPrepareStopped once AStop says so, between the allocations it takes over.
 void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop = TRunStop());
 struct TPrepareStopped {};

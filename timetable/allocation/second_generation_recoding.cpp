@@ -424,7 +424,9 @@ bool MemoFits(TRecodingState& AState) {
 }
 
 // The roll classes judged in turn, through the memo where one is held.
-void JudgeRollClasses(bool locked, int P) {
+// False when AStop came first, between roll classes (asked only where no memo is held, which a recoding
+// cut short would leave wrong).
+bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
   auto judged = [locked](int rc) { return locked || At(RCLotAct, rc) > 0; };
   TRecodingState& state = RecodingState();
@@ -432,9 +434,11 @@ void JudgeRollClasses(bool locked, int P) {
   // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
   TAllocatedCellsFixed fixed;
   if (!MemoFits(state)) {
-    for (int rc = 1; rc <= RC; ++rc)
+    for (int rc = 1; rc <= RC; ++rc) {
+      if (AStop && AStop->Now()) return false;
       if (judged(rc)) JudgeRollClass(rc, P);
-    return;
+    }
+    return true;
   }
   Array2DByte cellsBefore, cellsFull;
   Array2DInteger symbolsBefore, symbolsFull, codesFull;
@@ -478,6 +482,7 @@ void JudgeRollClasses(bool locked, int P) {
     PeriodSpreadCheck = std::move(spreadFull);
     AllocationCode = std::move(codesFull);
   }
+  return true;
 }
 
 }  // namespace
@@ -605,7 +610,10 @@ QString ProgressCaption() {
          " are multi class group periods) left to allocate ";
 }
 
-void TryNewCoding(bool most, bool locked) {
+void TryNewCoding(bool most, bool locked) { TryNewCoding(most, locked, nullptr); }
+
+bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
+  if (RecodingState().holds > 0) AStop = nullptr;
   ++Statistics.recodings;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
@@ -623,7 +631,7 @@ void TryNewCoding(bool most, bool locked) {
       for (int p = 1; p <= P; ++p) code[p] = (std::uint8_t(code[p] - 3) & 0xfd) == 0 ? 1 : code[p];
     }
   }
-  JudgeRollClasses(locked, P);
+  if (!JudgeRollClasses(locked, P, AStop)) return false;
   if (!most)
     for (std::size_t g = 0; g < possibleAASymbol.size(); ++g) {
       Array1DInteger& row = possibleAASymbol[g];
@@ -634,7 +642,10 @@ void TryNewCoding(bool most, bool locked) {
         std::fill(row.begin(), row.end(), 0);
       }
     }
-  for (int m = 1; m <= M; ++m) JudgeMeeting(m, P, MeetingClashes(m));
+  for (int m = 1; m <= M; ++m) {
+    if (AStop && m % 256 == 0 && AStop->Now()) return false;
+    JudgeMeeting(m, P, MeetingClashes(m));
+  }
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
@@ -645,6 +656,7 @@ void TryNewCoding(bool most, bool locked) {
   AllocationRun::LetMessagesThroughNowAndThen();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
   Progress().PBarCaption(ProgressCaption());
+  return true;
 }
 
 }  // namespace SecondGeneration

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class TRunStop;
+
 namespace SecondGeneration {
 
 struct TRecodingMemoStatistics {
@@ -37,6 +39,9 @@ const TRecodingMemoStatistics& RecodingMemoStatistics();
 // most false: closed cells (3 and 5) are reopened and judged again; locked false: only roll classes
 // that still need periods are judged.
 void TryNewCoding(bool most, bool locked);
+// The same, cut short once AStop says so (false), where no memo is held: the cells are then left half
+// judged, for a preparation that is given up.
+bool TryNewCoding(bool most, bool locked, const TRunStop* AStop);
 void getPossibleMAFromPossibleAA(bool most);
 // getPossibleMAFromPossibleAA(false); while the memo is held, a row whose codes and cells are as at its
 // last reopening takes the cells that reopening made.

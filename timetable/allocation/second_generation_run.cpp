@@ -8,6 +8,7 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -89,8 +90,8 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
     const Array2DByte before = PossibleAA, open = OpenToTheRun();
     CreatePossibleMABkup();
     // The designed search ends at the run's time limit too; the searches leave a second of a minute's
-    // limit to the fill.
-    const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
+    // limit to the fill, or the close's time where that is more.
+    const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
     FinishAutoAllocations(&searches);
     SearchAgain(searches, &before);
     AResult = CloseRun(before, open, searches);

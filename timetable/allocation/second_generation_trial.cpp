@@ -682,7 +682,13 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   const Array2DByte placed = PossibleAA, display = PossibleMA;
   AllocationRun::TRunResult result;
   const double from = AStop.Elapsed();
-  if (!PhasesAfresh(ALocked, AStop, &placed, result)) return false;
+  if (!PhasesAfresh(ALocked, AStop, &placed, result)) {
+    // A preparation the stop cut short: the one run's result stands.
+    if (!PrepareStopped) return false;
+    PossibleAA = placed;
+    PossibleMA = display;
+    return true;
+  }
   PossibleMA = display;
   // Where the phases had to force cells after the one run, they run once more from the start, when the
   // time left allows twice what they took, as the timetable may need fewer of them another way: the
@@ -691,9 +697,10 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     const Array2DByte first = PossibleAA;
     const TTrialReport report = gReport;
     AllocationRun::TRunResult fresh;
-    if (!PhasesAfresh(ALocked, AStop, nullptr, fresh)) return false;
+    const bool ran = PhasesAfresh(ALocked, AStop, nullptr, fresh);
+    if (!ran && !PrepareStopped) return false;
     PossibleMA = display;
-    if (Better(fresh, result)) {
+    if (ran && Better(fresh, result)) {
       result = fresh;
     } else {
       PossibleAA = first;
