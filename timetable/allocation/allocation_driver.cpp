@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <algorithm>
+#include <chrono>
 #include <exception>
 #include <numeric>
 #include <random>
@@ -565,8 +566,23 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
     FeasibilityValue = 0;
     autoAllocate(putA, 24, c, g);
   };
+  // The caption follows the fill, a few times a second: a row that still lacks a double counts as it
+  // began, since a half double it holds is taken back after.
+  std::vector<std::pair<int, int>> started;  // rows filled so far, with the periods each lacked
+  auto shown = std::chrono::steady_clock::now();
+  const auto showNowAndThen = [&started, &shown] {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - shown < std::chrono::milliseconds(250)) return;
+    shown = now;
+    int left = PeriodsLeft();
+    for (const auto& [g, before] : started)
+      if (g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0) left += before - PeriodsLeftOfRow(g);
+    ShowLeft(left);
+  };
   for (int g : AOrder) {
     if (AStop.Now()) break;
+    showNowAndThen();
+    started.emplace_back(g, PeriodsLeftOfRow(g));
     if (ARandom) std::shuffle(columns.begin(), columns.end(), *ARandom);
     for (int c : columns) {
       if (g > NoGroupsTD() || At(DoublesRemForGrp, g) <= 0 || PeriodsLeftOfRow(g) < 2) break;
@@ -598,6 +614,7 @@ void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (const int left = PeriodsLeft(); left < ABest.left) {
     ABest.left = left;
     ABest.cells = PossibleAA;
+    ShowLeft(left);
   }
   PossibleAA = ABest.cells;
 }
@@ -866,7 +883,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   AllocationRun::Close(result, AStop);
 }
 
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible) {
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, int AShownLeft) {
   const Array2DByte original = PossibleAA;
   Array2DByte cells = original;
   for (Array1DByte& row : cells)
@@ -875,6 +892,9 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
   const int left = AllocationRun::PeriodsLeft(original);
   if (left == 0 || AutoBlock || AStop.Now()) return false;
   bool better = false;
+  const int shownBefore = gShownLeft;
+  if (gShownLeft < 0) gShownLeft = AShownLeft;
+  const auto showBefore = qScopeGuard([shownBefore] { gShownLeft = shownBefore; });
   if (AutoPrepare(Locked, AStop)) {
     TAnalysisRun guard;
     if (!guard.Refused()) {
@@ -890,7 +910,10 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
         better = false;
       }
       FeasibilityValue = 0;
-      if (better) PossibleAA = best.cells;
+      if (better) {
+        PossibleAA = best.cells;
+        ShowLeft(best.left);
+      }
     }
   }
   if (!better) PossibleAA = original;

@@ -31,8 +31,9 @@ void AutoClear();
 // prepared again from the model with those cells kept, then each row with periods left takes what the
 // rules still let in, until AStop. True when that leaves fewer periods, PossibleAA then the filled cells;
 // else PossibleAA is as it was. With AImpossible (rows no timetable can complete), the fill is then made
-// again, some allocations lifted around what is left, until AStop or only those rows are left.
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr);
+// again, some allocations lifted around what is left, until AStop or only those rows are left. With
+// AShownLeft (the periods left the caption shows as it begins), the caption follows the fill below it.
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, int AShownLeft = -1);
 bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
 // Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or

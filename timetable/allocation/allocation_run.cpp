@@ -207,7 +207,8 @@ void Run(TMode AMode, bool ALocked) {
   // with room made for what is left while the time allows.
   if (result.periodsLeft > 0 && !stop.Cancelled()) {
     const bool late = stop.Now();
-    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows))
+    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows,
+                                   SecondGeneration::LeftToShow()))
       result.periodsLeft = PeriodsLeft(PossibleAA);
     if (!late) result.end = EndOf(stop.Earlier(std::min(1.0, stop.Seconds() / 60)), result.periodsLeft, 0);
   }

@@ -57,8 +57,11 @@ public:
     shown = AShown;
     if (shown) seen << c;
   }
-  int LastCount() const {
-    const QRegularExpressionMatch m = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(captions.last());
+  // The count of the last caption, or of the one before it (the last the run showed before its close).
+  int LastCount(int AFromEnd = 0) const {
+    if (AFromEnd >= captions.size()) return -1;
+    const QRegularExpressionMatch m =
+        QRegularExpression("\\.\\.\\. (\\d+) group periods").match(captions[captions.size() - 1 - AFromEnd]);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
   // The first caption seen that counts more periods left than one before it, with that least; empty
@@ -217,6 +220,9 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
         if (progress.pressed) EXPECT_LT(progress.pressedAt.elapsed(), 1000) << "ended within a second of Cancel";
       } else {
         EXPECT_LT(seconds, 0.05 + 1.0) << "ended within a second of its limit";
+        // The fill after the stop counted down as it went: the close only repeats the count.
+        if (m.mode != TMode::ThreePhases)
+          EXPECT_EQ(progress.LastCount(1), r.periodsLeft) << progress.captions.join("|").toStdString();
       }
       if (r.forcedCells == 0) EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
       EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
