@@ -18,9 +18,11 @@
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/group_clash_array.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
+#include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/misc_td.h"
@@ -192,7 +194,10 @@ void Run(TMode AMode, bool ALocked) {
     // The preparation took all the time: no search, the prepared cells filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
-  } else if (!SecondGeneration::AutoStartV91(stop, result)) {
+  } else if (!SecondGeneration::AutoStartV91(
+                 // With rows set aside, the one run leaves half its time to the fill, which makes room for
+                 // what is left from the search's best state on.
+                 setAsidePeriods > 0 && AMode == TMode::OneRun ? stop.Earlier(stop.Seconds() / 2) : stop, result)) {
     return;
   }
   if (setAsidePeriods > 0) {
@@ -314,8 +319,8 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
   return {};
 }
 
-TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  const int P = NoPeriodsTD();
+// Every teacher, room and roll class with rows: its kind's word ("Teacher "), its code, and its rows.
+void ForEachResource(const std::function<void(const char*, const QString&, const std::set<int>&)>& AVisit) {
   const struct {
     const Array2DInteger* rows;
     TBaseNameList* list;
@@ -329,33 +334,93 @@ TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& 
       if (row.empty()) continue;
       std::set<int> rows;
       for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.insert(row[std::size_t(i)]);
-      int needed = 0, left = 0, open = 0;
-      for (int g : rows) {
-        needed += RowPeriods(g);
-        left += RowPeriodsLeft(ACells, g);
-      }
-      if (left == 0) continue;
-      for (int c = 1; c <= P; ++c)
-        for (int g : rows)
-          if (OpenAfterPreparation(APrepared, g, c)) {
-            ++open;
-            break;
-          }
-      if (open < needed)
-        return {QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are "
-                        "open to them.")
-                    .arg(kind.kind, kind.list->Items(x - 1)->GetCode())
-                    .arg(needed)
-                    .arg(open),
-                std::vector<int>(rows.begin(), rows.end()), needed - open};
+      AVisit(kind.kind, kind.list->Items(x - 1)->GetCode(), rows);
     }
   }
-  return {};
+}
+
+// The periods the rows of a resource need, and those open to any of them.
+struct TLoad {
+  int needed = 0, open = 0;
+};
+TLoad LoadOf(const Array2DByte& APrepared, const std::set<int>& ARows) {
+  TLoad load;
+  for (int g : ARows) load.needed += RowPeriods(g);
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
+    for (int g : ARows)
+      if (OpenAfterPreparation(APrepared, g, c)) {
+        ++load.open;
+        break;
+      }
+  return load;
+}
+
+TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  TImpossible found;
+  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
+    if (!found.why.isEmpty()) return;
+    int left = 0;
+    for (int g : ARows) left += RowPeriodsLeft(ACells, g);
+    if (left == 0) return;
+    const TLoad load = LoadOf(APrepared, ARows);
+    if (load.open < load.needed)
+      found = {QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are "
+                       "open to them.")
+                   .arg(AKind, ACode)
+                   .arg(load.needed)
+                   .arg(load.open),
+               std::vector<int>(ARows.begin(), ARows.end()), load.needed - load.open};
+  });
+  return found;
+}
+
+// A row with periods left kept out of its open periods by a resource whose rows need every period open to
+// them: in such a period the row clashes with each of the resource's rows open there, so that placing it
+// there leaves the resource a period short. With too few periods open to it otherwise, no timetable gives
+// it all its periods.
+TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const int P = NoPeriodsTD(), rows = AllocationRows();
+  TImpossible found;
+  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
+    if (!found.why.isEmpty()) return;
+    const TLoad load = LoadOf(APrepared, ARows);
+    if (load.needed == 0 || load.open != load.needed) return;
+    // Only rows that never share a period need every period open to them.
+    for (auto a = ARows.begin(); a != ARows.end(); ++a)
+      for (auto b = std::next(a); b != ARows.end(); ++b)
+        if (At(ArrayGroupClash, *a, *b) >= xwillNotClash) return;
+    for (int g = 1; g <= rows && found.why.isEmpty(); ++g) {
+      if (ARows.count(g) || RowPeriodsLeft(ACells, g) <= 0 || g >= int(ArrayGroupClash.size())) continue;
+      int usable = 0;
+      for (int c = 1; c <= P; ++c) {
+        if (!OpenAfterPreparation(APrepared, g, c)) continue;
+        bool needed = false, beside = Held(APrepared, g, c);
+        for (auto h = ARows.begin(); h != ARows.end() && !beside; ++h) {
+          if (!OpenAfterPreparation(APrepared, *h, c)) continue;
+          needed = true;
+          beside = At(ArrayGroupClash, g, *h) >= xwillNotClash;
+        }
+        if (beside || !needed) ++usable;
+      }
+      const int periods = RowPeriods(g);
+      if (usable < periods)
+        found = {QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it leave "
+                         "%4%5 a period for its own groups and meetings, which need every period open to them and "
+                         "clash with it.")
+                     .arg(AllocationRowName(g))
+                     .arg(periods)
+                     .arg(usable)
+                     .arg(AKind, ACode),
+                 {g}, periods - usable};
+    }
+  });
+  return found;
 }
 
 TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  TImpossible group = ImpossibleGroup(APrepared, ACells);
-  return group.why.isEmpty() ? ImpossibleResource(APrepared, ACells) : group;
+  TImpossible found = ImpossibleGroup(APrepared, ACells);
+  if (found.why.isEmpty()) found = ImpossibleResource(APrepared, ACells);
+  return found.why.isEmpty() ? ImpossibleBeside(APrepared, ACells) : found;
 }
 
 }  // namespace

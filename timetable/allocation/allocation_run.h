@@ -59,8 +59,9 @@ int ShownLeft(int ALeft);
 // A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods
 // open, more doubles than days open to a double (one a day), or too few periods under its daily spread;
-// else a teacher, room or roll class whose rows need more periods than are open to any of them. With
-// why; empty when there is none.
+// else a teacher, room or roll class whose rows need more periods than are open to any of them; else a
+// row that too few of its open periods let stand beside a resource whose rows need every period open to
+// them. With why; empty when there is none.
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);

@@ -357,7 +357,7 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
 }
 
 // Rows that no timetable can complete, set aside by no more than what no timetable can hold, in a cycle
-// of five days of four periods with one roll class (T1 and T2 teach only here): the rest is completed
+// of five days of four periods (most with one roll class, where T1 and T2 teach only): the rest is completed
 // and the row named; a row that only looks tight keeps every period it can have.
 class AllocationRunSetAsideTest : public AllocationRunTest {
 public:
@@ -369,6 +369,16 @@ public:
     Block("7A", 2, 20 - APeriods - AFree, "T2", "R2");
     MakeGroups();
     return a->fGroup;
+  }
+  // R1 is open 20 periods and 7A A and 8A A need all 20; 7A B (2 periods) clashes with both (its roll
+  // class, T2): wherever it goes R1 loses a period. 7A B, the row judged.
+  TGroupTD* BesideAFullRoom() {
+    MakeCycle(5, 4);
+    Block("7A", 1, 10, "T1", "R1");
+    TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
+    Block("8A", 1, 10, "T2", "R1");
+    MakeGroups();
+    return b->fGroup;
   }
   // The periods the set aside of a first-generation preparation takes off the rows.
   static int SetAsideOnPreparation() {
@@ -390,6 +400,7 @@ struct TSetAsideCase {
   bool closeLastDay;           // block A unavailable on the last day
   int setAside;                // the periods no timetable can place
   const char* why;
+  bool besideAFullRoom = false;  // the school of BesideAFullRoom instead, periods those of 7A B
 };
 const TSetAsideCase kSetAsideCases[] = {
     // Six doubles, one a day in five days: one double (two periods) is too many; B fits beside the rest.
@@ -405,17 +416,22 @@ const TSetAsideCase kSetAsideCases[] = {
     {"more a day than its distribution says", 12, 1, 0, false, 0, ""},
     // Five doubles in five days, each day's double pair open: tight, and possible.
     {"as many doubles as days", 10, 5, 0, false, 0, ""},
+    // Every period open to 7A B is one a full room needs for rows that clash with it.
+    {"kept out by a full room", 2, 0, 0, false, 2,
+     "7A B cannot be scheduled: it has 2 periods to allocate and only 0 periods open to it leave Room R1 a period for "
+     "its own groups and meetings, which need every period open to them and clash with it.",
+     true},
 };
 
 TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
   for (const TSetAsideCase& c : kSetAsideCases) {
     SCOPED_TRACE(c.name);
-    TwoBlocks(c.periods, c.doubles, c.free);
-    TGroupTD* a = GroupTDList->Item(0);
+    if (!c.besideAFullRoom) TwoBlocks(c.periods, c.doubles, c.free);
+    TGroupTD* a = c.besideAFullRoom ? BesideAFullRoom() : GroupTDList->Item(0);
     if (c.closeLastDay)
       for (int p = 1; p <= 4; ++p) a->ListPeriodsUnavailableAdd(Period(5, p), "Unavailable");
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
-    EXPECT_EQ(At(PeriodsForGrp, 1), c.periods) << "put back";
+    EXPECT_EQ(At(PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
     for (const TModeCase& m : kModes) {
       if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
       SCOPED_TRACE(m.name);
