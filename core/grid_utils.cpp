@@ -542,9 +542,29 @@ int sgRowZeroColContains(TAdvStringGrid* sg, const QString& value) {
   return -1;
 }
 
-bool sgColumnHeaderCheck(TAdvStringGrid* sg, int acol, const QString& value) {
+namespace {
+bool HeaderIs(const TAdvStringGrid* sg, int acol, const QString& value) {
   const QString trimmed = Str::Trim(value);
   return sg && !trimmed.isEmpty() && Str::SameTextLocale(trimmed, Str::Trim(sg->CellRef(acol, 0)));
+}
+}  // namespace
+
+bool sgColumnHeaderCheck(TAdvStringGrid* sg, int acol, const QString& value) {
+  if (TGridReadPass* pass = TGridReadPass::Over(sg)) return pass->ColumnHeaderIs(acol, value);
+  return HeaderIs(sg, acol, value);
+}
+
+bool TGridReadPass::ColumnHeaderIs(int acol, QAnyStringView value) {
+  if (acol < 0 || acol >= fGrid->ColCount()) return HeaderIs(fGrid, acol, value.toString());
+  auto found = std::find_if(fHeaders.begin(), fHeaders.end(),
+                            [&](const auto& h) { return QAnyStringView::equal(h.first, value); });
+  if (found == fHeaders.end()) {
+    fHeaders.emplace_back(value.toString(), std::vector<signed char>(size_t(fGrid->ColCount()), -1));
+    found = fHeaders.end() - 1;
+  }
+  signed char& answer = found->second[size_t(acol)];
+  if (answer < 0) answer = HeaderIs(fGrid, acol, found->first) ? 1 : 0;
+  return answer == 1;
 }
 
 void sgCellFromSt(TAdvStringGrid* sg, const QString& st) {
