@@ -542,9 +542,40 @@ int sgRowZeroColContains(TAdvStringGrid* sg, const QString& value) {
   return -1;
 }
 
-bool sgColumnHeaderCheck(TAdvStringGrid* sg, int acol, const QString& value) {
+namespace {
+bool HeaderIs(const TAdvStringGrid* sg, int acol, const QString& value) {
   const QString trimmed = Str::Trim(value);
   return sg && !trimmed.isEmpty() && Str::SameTextLocale(trimmed, Str::Trim(sg->CellRef(acol, 0)));
+}
+}  // namespace
+
+bool sgColumnHeaderCheck(TAdvStringGrid* sg, int acol, const QString& value) {
+  if (TGridReadPass* pass = TGridReadPass::Over(sg)) return pass->ColumnHeaderIs(acol, value);
+  return HeaderIs(sg, acol, value);
+}
+
+TGridReadPass::THeaderAnswers& TGridReadPass::Answers(QAnyStringView AHeading) {
+  for (THeaderAnswers& h : fHeaders)
+    if (QAnyStringView::equal(h.heading, AHeading)) return h;
+  return fHeaders.emplace_back(
+      THeaderAnswers{AHeading.toString(), nullptr, std::vector<signed char>(size_t(fGrid->ColCount()), -1)});
+}
+
+bool TGridReadPass::ColumnHeaderIs(int acol, QAnyStringView value) {
+  if (acol < 0 || acol >= fGrid->ColCount()) return HeaderIs(fGrid, acol, value.toString());
+  THeaderAnswers& h = Answers(value);
+  signed char& answer = h.answers[size_t(acol)];
+  if (answer < 0) answer = HeaderIs(fGrid, acol, h.heading) ? 1 : 0;
+  return answer == 1;
+}
+
+bool TGridReadPass::ColumnHeaderIs(int acol, const char* ALatin1) {
+  for (const THeaderAnswers& h : fHeaders)
+    if (h.latin1 == ALatin1 && acol >= 0 && acol < int(h.answers.size()) && h.answers[size_t(acol)] >= 0)
+      return h.answers[size_t(acol)] == 1;
+  const bool answer = ColumnHeaderIs(acol, QLatin1StringView(ALatin1));
+  if (acol >= 0 && acol < fGrid->ColCount()) Answers(QLatin1StringView(ALatin1)).latin1 = ALatin1;
+  return answer;
 }
 
 void sgCellFromSt(TAdvStringGrid* sg, const QString& st) {

@@ -4,6 +4,7 @@
 // the fixed (heading) columns and rows. Comparisons are exact unless a name or comment says
 // ASCII-caseless (only A-Z folded) or locale-caseless.
 #include <QList>
+#include <QAnyStringView>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -80,6 +81,8 @@ public:
   // Different for every pass made, so that what a look rule found for one pass is not taken for another's.
   quint64 Serial() const { return fSerial; }
   int RowAboveCol0(int arow);  // the row sgCellValueAboveCol0 reads; -1 for none
+  bool ColumnHeaderIs(int acol, QAnyStringView value);  // sgColumnHeaderCheck's answer, found once a column
+  bool ColumnHeaderIs(int acol, const char* ALatin1);   // the same for a heading kept by the caller
 
 private:
   const TAdvStringGrid* fGrid;
@@ -87,6 +90,13 @@ private:
   quint64 fSerial;
   std::vector<int> fAbove;  // made at the first question
   bool fMade = false;
+  struct THeaderAnswers {
+    QString heading;
+    const char* latin1 = nullptr;      // the caller's text last asked for it
+    std::vector<signed char> answers;  // per column -1 (not asked yet), 0, 1
+  };
+  std::vector<THeaderAnswers> fHeaders;
+  THeaderAnswers& Answers(QAnyStringView AHeading);
 };
 int sgRowLastCellValue(TAdvStringGrid* sg, int acol);
 int sgRowZeroColContains(TAdvStringGrid* sg, const QString& value);

@@ -398,6 +398,28 @@ TEST_F(GridUtils, AReadPassAnswersTheTextAboveColumn0AsTheWalk) {
   EXPECT_EQ(walked[2], "Corner");
 }
 
+// Inside a read pass a column's heading check is answered once per column and heading, the same answers as
+// outside one, for a heading given as a text or as the caller's own Latin-1 text.
+TEST_F(GridUtils, AReadPassAnswersTheHeadingCheckAsOutsideIt) {
+  Rows(asg, {{"Corner", " Name ", "Code", ""}, {"1", "a", "b", "c"}});
+  const char* name = "NAME";
+  const QStringList asked = {"Name", " name", "Code", "", "  ", "Group"};
+  QList<bool> outside;
+  for (int col = -1; col <= 4; ++col)
+    for (const QString& heading : asked) outside << sgColumnHeaderCheck(asg, col, heading);
+  QList<bool> names;
+  for (int col = -1; col <= 4; ++col) names << sgColumnHeaderCheck(asg, col, QString::fromLatin1(name));
+  TGridReadPass pass(asg);
+  for (int round = 0; round < 2; ++round) {
+    int k = 0;
+    for (int col = -1; col <= 4; ++col)
+      for (const QString& heading : asked) EXPECT_EQ(sgColumnHeaderCheck(asg, col, heading), outside[k++]) << col;
+    for (int col = -1; col <= 4; ++col) EXPECT_EQ(pass.ColumnHeaderIs(col, name), names[col + 1]) << col;
+  }
+  EXPECT_TRUE(names[2]);
+  EXPECT_FALSE(names[3]);
+}
+
 // A list sized straight through the grid reads in a pass too: one pass for each whole sizing, the one
 // already open when there is one.
 TEST_F(GridUtils, ColumnSizingReadsInAPass) {

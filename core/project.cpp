@@ -93,7 +93,10 @@ void SetExistingFile(QString& field, const QString& path) {
 }  // namespace
 
 void TProject::SetFileSO(const QString& path) { SetExistingFile(fFileSO, path); }
-void TProject::SetFileTD(const QString& path) { SetExistingFile(fFileTD, path); }
+void TProject::SetFileTD(const QString& path) {
+  SetExistingFile(fFileTD, path);
+  NoteDataChange();
+}
 void TProject::SetFileDO(const QString& path) { SetExistingFile(fFileDO, path); }
 
 void TProject::SetFileSOTD(const QString& path) {
@@ -101,6 +104,7 @@ void TProject::SetFileSOTD(const QString& path) {
 }
 
 void TProject::SetDataHasChanged(bool value) {
+  NoteDataChange();
   switch (fModule) {
     case SO: fDataHasChangedSO = value; break;
     case TD: fDataHasChangedTD = value; break;

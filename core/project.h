@@ -54,6 +54,10 @@ public:
 
   void SetDataHasChanged(bool value = true);  // the current module's flag; nothing for HP and QV
   bool GetDataHasChanged() const;
+  // Counts the reports of a change of the data (SetDataHasChanged), the changes of file and of task: what
+  // a display keeps between its redraws stands while the count is unchanged.
+  quint64 DataSerial() const { return fDataSerial; }
+  void NoteDataChange() { ++fDataSerial; }
 
   // What the current task of the current module needs of the display.
   bool FindIfTaskUsesMemo() const;
@@ -100,6 +104,7 @@ public:
   bool fDataHasChangedSO = false;
   bool fDataHasChangedTD = false;
   bool fDataHasChangedDO = false;
+  quint64 fDataSerial = 0;
   bool fClosingModule = false;  // set while a task change rebuilds the display
   QString fFileQV;
   QString fFileQVTD;

@@ -31,7 +31,10 @@ int TCell::ColCount() const { return asg->ColCount(); }
 int TCell::RowCount() const { return asg->RowCount(); }
 QString TCell::Trimmed() const { return Str::Trim(text); }
 QString TCell::At(int c, int r) const { return Str::Trim(asg->CellRef(c, r)); }
-bool TCell::Under(const char* heading) const { return sgColumnHeaderCheck(asg, col, QString::fromLatin1(heading)); }
+bool TCell::Under(const char* heading) const {
+  if (TGridReadPass* pass = TGridReadPass::Over(asg)) return pass->ColumnHeaderIs(col, heading);
+  return sgColumnHeaderCheck(asg, col, QString::fromLatin1(heading));
+}
 bool TCell::DupInColumn() const { return DuplicateInColumnTD(asg, text, col, row); }
 bool TCell::DupInRow() const { return sgDuplicateInRow(asg, text, col, row); }
 int TCell::Number() const { return Str::StrToIntDef(Trimmed(), 0); }

@@ -1,6 +1,7 @@
 #include "timetable/lists/requirement_lists_td.h"
 
 #include "core/grid_utils.h"
+#include "core/project.h"
 #include "files/requirements/requirement_files.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/requirements/requirement_display.h"
@@ -30,6 +31,46 @@ QString CellText(const TRequirementSheet& S, const TRequireRow& ARow, int AField
   }
 }
 
+// The sheet as its rows were last tested for the display. A redraw shows it again while the data, the file,
+// the task and the rows themselves are as they were: an edit of the sheet or a reported change of the data
+// tests the rows again.
+struct TTestedSheet {
+  bool kept = false;
+  quint64 serial = 0;
+  QString file;
+  TRequirementSheet sheet;
+};
+TTestedSheet& TestedSheet() {
+  static TTestedSheet tested;
+  return tested;
+}
+
+bool TestedSheetStands(const TRequirementSheet& S) {
+  const TTestedSheet& tested = TestedSheet();
+  return tested.kept && Project && tested.serial == Project->DataSerial() && tested.file == Project->fFileTD &&
+         tested.sheet.theFileNo == S.theFileNo && tested.sheet.noFields == S.noFields && tested.sheet.rows == S.rows;
+}
+
+void KeepTestedSheet(const TRequirementSheet& S) {
+  TTestedSheet& tested = TestedSheet();
+  tested.kept = Project != nullptr;
+  tested.serial = Project ? Project->DataSerial() : 0;
+  tested.file = Project ? Project->fFileTD : QString();
+  tested.sheet = S;
+}
+
+// What the tests set beside the rows, taken back from the kept sheet.
+void TakeTestedSheet(TRequirementSheet& S) {
+  const TRequirementSheet& tested = TestedSheet().sheet;
+  S.RequireHeading = tested.RequireHeading;
+  S.RequireHeadingHint = tested.RequireHeadingHint;
+  S.scaleRequire = tested.scaleRequire;
+  S.noFieldsReduced = tested.noFieldsReduced;
+  S.ReduceHeading = tested.ReduceHeading;
+  S.dataInCorrectSet = tested.dataInCorrectSet;
+  S.yerIn = tested.yerIn;
+}
+
 }  // namespace
 
 void ListTIRequirements(TAdvStringGrid* asg) {
@@ -56,7 +97,12 @@ void ListTIRequirements(TAdvStringGrid* asg) {
     if (changed) theConstraintReport();
   } else {
     S.theFileNo = sheet;
-    readTheRequirementFiles(changed, true);
+    if (!changed && TestedSheetStands(S)) {
+      TakeTestedSheet(S);
+    } else {
+      readTheRequirementFiles(changed, true);
+      KeepTestedSheet(S);
+    }
   }
 
   sgClear(asg);

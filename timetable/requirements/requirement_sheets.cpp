@@ -314,10 +314,15 @@ bool TRequirementSheet::hasItChanged() const {
   for (int r = 0; r < rows.size(); ++r) {
     const TRequireRow& row = rows[r];
     const TRequireBackupRow& b = backup[r];
+    // Equal texts are equal trimmed: only differing ones are trimmed.
     for (int k = 0; k <= noFields && k < kRequireFieldRoom; ++k)
-      if (strTrim(row.Require[k]) != strTrim(b.Require[k])) return false;
-    if (TrimBlanks(row.RequireCommentMessage) != TrimBlanks(b.RequireCommentMessageBkup)) return false;
-    if (TrimBlanks(row.RequireConstraintNoMessage) != TrimBlanks(b.RequireConstraintNoMessageBkup)) return false;
+      if (row.Require[k] != b.Require[k] && strTrim(row.Require[k]) != strTrim(b.Require[k])) return false;
+    if (row.RequireCommentMessage != b.RequireCommentMessageBkup &&
+        TrimBlanks(row.RequireCommentMessage) != TrimBlanks(b.RequireCommentMessageBkup))
+      return false;
+    if (row.RequireConstraintNoMessage != b.RequireConstraintNoMessageBkup &&
+        TrimBlanks(row.RequireConstraintNoMessage) != TrimBlanks(b.RequireConstraintNoMessageBkup))
+      return false;
     if (results && row.RequireResult != RequireResultBkup[r]) return false;
   }
   return true;

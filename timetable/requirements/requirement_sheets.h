@@ -38,6 +38,7 @@ struct TRequireRow {
   QString RequireConstraintNoMessage;
   QString& Code() { return Require[1]; }
   const QString& Code() const { return Require[1]; }
+  bool operator==(const TRequireRow&) const = default;
 };
 
 struct TRequireBackupRow {

@@ -3,6 +3,7 @@
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/project.h"
 #include "core/messages.h"
 #include "files/requirements/requirement_files.h"
 #include "platform/grid/adv_string_grid.h"
@@ -186,7 +187,11 @@ void moveRowDown() {
   if (TAdvStringGrid* asg = GetAsg()) asg->SetRow(asg->Row() + 1);
 }
 
-void refresh() { MainListColRow(); }
+// The rows tested again, whatever the display kept.
+void refresh() {
+  if (Project) Project->NoteDataChange();
+  MainListColRow();
+}
 
 void saveTheFile() {
   if (S().theFileNo == 0) return;

@@ -181,6 +181,7 @@ bool TaskChangeQV(TTaskQV ATask) {
 
 void SelectTask() {
   if (!Project) return;
+  Project->NoteDataChange();
   Project->fClosingModule = true;
   SetAsgEditMode(false);
   sgClear(GetAsg());

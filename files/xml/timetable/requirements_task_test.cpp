@@ -243,6 +243,32 @@ TEST_F(RequirementsTask, TheSheetOnScreenShowsResultsRemarksAndEditedRows) {
   EXPECT_TRUE(Asg()->HasComment(Column("Comment"), 0));
 }
 
+// A redraw shows the rows as last tested while nothing changed; a reported change of the data, or a change
+// of task, tests them again.
+TEST_F(RequirementsTask, ARedrawTestsTheRowsAgainAfterAChangeOfTheData) {
+  ShowRequirements();
+  Choose("Rooms");
+  ASSERT_EQ(Cell("Result", 1), "Achieved");
+  TRoomTD* room = nullptr;
+  for (TRoomTD* r : RoomList()->Records())
+    if (r->GetCode() == Cell("Room Code", 1)) room = r;
+  ASSERT_TRUE(room);
+  const QString seats = "The number of seats in the data for this room is " + QString::number(room->GetSeats() + 7) + ".";
+
+  room->SetSeats(room->GetSeats() + 7);
+  Project->SetDataHasChanged();
+  MainListColRow();
+  EXPECT_EQ(Cell("Result", 1).toStdString(), "Data Incorrect");
+  EXPECT_EQ(Cell("Remarks", 1).toStdString(), seats.toStdString());
+
+  room->SetSeats(room->GetSeats() - 7);
+  Show(TIDayNames);
+  Show(TIRequirements);
+  Choose("Rooms");
+  EXPECT_EQ(Cell("Result", 1).toStdString(), "Achieved");
+  EXPECT_EQ(Cell("Remarks", 1).toStdString(), "");
+}
+
 TEST_F(RequirementsTask, TheCreatedTeachersAndFacultiesSheetsReadBackUnchanged) {
   ShowRequirements();
   Choose("Teachers");
