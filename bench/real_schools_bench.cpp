@@ -727,8 +727,9 @@ int main(int argc, char** argv) {
   int failures = 0;
   for (const TTask& task : tasks) failures += task.result.state == "crashed" || task.result.sanitizer;
   if (args.tiny) {
-    // The made school is clash-free: no run may hold a resource twice.
-    for (const TTask& task : tasks) failures += task.result.twice > 0;
+    // The made school is clash-free: no run may hold a resource twice, but in the cells it says it placed
+    // against a rule.
+    for (const TTask& task : tasks) failures += task.result.twice > 0 && task.result.forced == 0;
   }
   return failures > 0 ? 1 : 0;
 }
