@@ -42,15 +42,15 @@ namespace {
 TRunCounters gCounters;
 
 bool gDesignedSearch = false;  // the first search of a run
-int gShownLeft = -1;           // the periods left the progress caption shows; -1 while nothing is shown
+bool gCaption = false;         // the progress caption follows this engine's count
 
 // The caption counts the periods left, those set aside with them: of the best state reached, never more
 // than it showed before (the search takes allocations back to try again).
 void ShowLeft(int ALeft) {
-  const int shown = AllocationRun::ShownLeft(ALeft);
-  if (gShownLeft < 0 || shown >= gShownLeft) return;
-  gShownLeft = shown;
-  Progress().PBarCaption(AllocationRun::LeftCaption(shown));
+  if (!gCaption) return;
+  const int before = AllocationRun::CaptionLeast();
+  const int shown = AllocationRun::CaptionLeft(ALeft);
+  if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::LeftCaption(shown));
 }
 
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
@@ -812,12 +812,14 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
   const Array2DByte before = PossibleAA;
   gDesignedSearch = true;
-  gShownLeft = gStartLeft;
+  gCaption = true;
+  AllocationRun::CaptionFromTheStart();
+  AllocationRun::CaptionLeft(PeriodsLeft());
   // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
   Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
                              true);
   const auto stopClock = qScopeGuard([] {
-    gShownLeft = -1;
+    gCaption = false;
     gDesignedSearch = false;
     Progress().Close();
   });
@@ -883,7 +885,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   AllocationRun::Close(result, AStop);
 }
 
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, int AShownLeft) {
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, bool ACaption) {
   const Array2DByte original = PossibleAA;
   Array2DByte cells = original;
   for (Array1DByte& row : cells)
@@ -892,9 +894,12 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
   const int left = AllocationRun::PeriodsLeft(original);
   if (left == 0 || AutoBlock || AStop.Now()) return false;
   bool better = false;
-  const int shownBefore = gShownLeft;
-  if (gShownLeft < 0) gShownLeft = AShownLeft;
-  const auto showBefore = qScopeGuard([shownBefore] { gShownLeft = shownBefore; });
+  const bool captionBefore = gCaption;
+  if (ACaption) {
+    gCaption = true;
+    AllocationRun::CaptionLeft(left);
+  }
+  const auto showBefore = qScopeGuard([captionBefore] { gCaption = captionBefore; });
   if (AutoPrepare(Locked, AStop)) {
     TAnalysisRun guard;
     if (!guard.Refused()) {

@@ -32,8 +32,8 @@ void AutoClear();
 // rules still let in, until AStop. True when that leaves fewer periods, PossibleAA then the filled cells;
 // else PossibleAA is as it was. With AImpossible (rows no timetable can complete), the fill is then made
 // again, some allocations lifted around what is left, until AStop or only those rows are left. With
-// AShownLeft (the periods left the caption shows as it begins), the caption follows the fill below it.
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, int AShownLeft = -1);
+// ACaption, the progress caption follows the fill below the count it shows.
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, bool ACaption = false);
 bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
 // Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or

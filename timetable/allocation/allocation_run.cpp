@@ -159,7 +159,7 @@ void Run(TMode AMode, bool ALocked) {
     return;
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
-  SecondGeneration::CaptionFromTheStart();
+  CaptionFromTheStart();
   const TUnderWay underWay;
   SecondGeneration::AutoPrepareV91(ALocked, stop);
   if (SecondGeneration::PrepareStopped) {
@@ -212,8 +212,7 @@ void Run(TMode AMode, bool ALocked) {
   // with room made for what is left while the time allows.
   if (result.periodsLeft > 0 && !stop.Cancelled()) {
     const bool late = stop.Now();
-    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows,
-                                   SecondGeneration::LeftToShow()))
+    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows, true))
       result.periodsLeft = PeriodsLeft(PossibleAA);
     if (!late) result.end = EndOf(stop.Earlier(std::min(1.0, stop.Seconds() / 60)), result.periodsLeft, 0);
   }
@@ -250,6 +249,20 @@ int ShownLeft(int ALeft) {
   const TSetAside* aside = TSetAside::Current();
   return ALeft + (aside ? aside->Periods() : 0);
 }
+
+namespace {
+int gCaptionLeast = -1;
+}  // namespace
+
+void CaptionFromTheStart() { gCaptionLeast = -1; }
+
+int CaptionLeft(int ALeft) {
+  const int now = ShownLeft(ALeft);
+  gCaptionLeast = gCaptionLeast >= 0 ? std::min(now, gCaptionLeast) : now;
+  return gCaptionLeast;
+}
+
+int CaptionLeast() { return gCaptionLeast; }
 
 namespace {
 

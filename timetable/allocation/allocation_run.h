@@ -55,6 +55,13 @@ QString LeftCaption(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
 // TSetAside took off count as left while they are off.
 int ShownLeft(int ALeft);
+// The count the progress caption shows, for both engines: the fewest ShownLeft periods left reached since
+// CaptionFromTheStart (a press, or an engine's run on its own), so that the caption keeps to the best state
+// while a search takes allocations back. CaptionLeft takes ALeft in and gives the count; CaptionLeast gives
+// it alone, -1 before any.
+void CaptionFromTheStart();
+int CaptionLeft(int ALeft);
+int CaptionLeast();
 
 // A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods

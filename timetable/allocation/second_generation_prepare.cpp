@@ -211,7 +211,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
 void AutoPrepareV91(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
   PrepareFailed = PrepareStopped = false;
   // A press's own preparations again keep the caption to the fewest it showed in the press.
-  if (!AllocationRun::UnderWay()) CaptionFromTheStart();
+  if (!AllocationRun::UnderWay()) AllocationRun::CaptionFromTheStart();
   // The preparation opens the display copy's cells: a preparation cut short puts it back first.
   Array2DByte displayed = PossibleMA;
   QString what;

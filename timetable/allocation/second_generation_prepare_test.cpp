@@ -118,7 +118,7 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   EXPECT_EQ(Statistics.countMismatches, 0);
   EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 2 group periods left to allocate ")
       << "the caption keeps to the fewest periods left the run reached";
-  CaptionFromTheStart();
+  AllocationRun::CaptionFromTheStart();
   EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 3 group periods left to allocate ");
   AutoTrial = 2;
   EXPECT_EQ(ProgressCaption(),

@@ -586,19 +586,7 @@ void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell,
 
 }  // namespace
 
-namespace {
-int gLeastShown = -1;  // the fewest periods left the caption has shown since the run began; -1: none yet
-}  // namespace
-
-void CaptionFromTheStart() { gLeastShown = -1; }
-
-int LeftToShow() {
-  // The search frees allocations to search again: the caption keeps to the best state reached.
-  const int now = AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
-  const int left = gLeastShown >= 0 ? std::min(now, gLeastShown) : now;
-  gLeastShown = left;
-  return left;
-}
+int LeftToShow() { return AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA)); }
 
 QString ProgressCaption() {
   const int left = LeftToShow();

@@ -47,10 +47,9 @@ void getPossibleMAFromPossibleAA(bool most);
 // last reopening takes the cells that reopening made.
 void ReopenCells();
 // The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ", N the
-// fewest periods left (counted from the cells, those set aside with them) since CaptionFromTheStart,
-// which a run calls as it begins; LeftToShow is that N.
+// fewest periods left (counted from the cells, those set aside with them) since
+// AllocationRun::CaptionFromTheStart, which a run calls as it begins; LeftToShow is that N.
 QString ProgressCaption();
 int LeftToShow();
-void CaptionFromTheStart();
 
 }  // namespace SecondGeneration
