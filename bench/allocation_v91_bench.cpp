@@ -19,6 +19,7 @@
 #include <iostream>
 #include <vector>
 
+#include "bench/bench_application.h"
 #include "bench/td_bench_teardown.h"
 #include "core/project.h"
 #include "core/the_number.h"
@@ -231,9 +232,7 @@ int main(int argc, char** argv) {
     else if (std::strncmp(argv[i], "--benchmark", 11) != 0) args.push_back(argv[i]);
   }
   int count = int(args.size());
-  QCoreApplication app(count, args.data());
-  ModalService::SetResponder(&gDialogs);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(count, args.data(), gDialogs);
   Project = new TProject;
   Project->SetModule(TD);
   NinePointOneTD = true;

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "bench/bench_application.h"
 #include "bench/td_bench_school.h"
 #include "core/the_number.h"
 #include "platform/grid/adv_string_grid.h"
@@ -156,11 +157,8 @@ int main(int argc, char** argv) {
     return false;
   });
   InstallFrameHooks();
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QApplication> app(args, responder);
   QTemporaryDir folder;
   if (schools.isEmpty()) {
     const QString size = args.tiny ? QStringLiteral("--tiny") : QStringLiteral("--large");

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/no_dialogs.h"
 #include "platform/modal_service.h"
@@ -127,10 +128,7 @@ inline int RunOnGeneratedFolder(int argc, char** argv, const TSize& tinySize, co
   TBenchArgs args(argc, argv);
   tiny = args.tiny;
   // The displays size their columns with real fonts.
-  UseOffscreenScreenUnlessSet();
-  QGuiApplication app(args.count, args.data());
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QGuiApplication> app(args, responder);
   QTemporaryDir dir;
   const QString data = dir.filePath("Corvelle Data");
   QDir().mkpath(data);

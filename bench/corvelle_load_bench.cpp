@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/corvelle_bench_files.h"
 #include "platform/modal_service.h"
@@ -134,9 +135,7 @@ BENCHMARK(LoadPublishedFiles)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   gTiny = args.tiny;
-  QCoreApplication app(args.count, args.data());
-  ModalService::SetResponder(&gResponder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(args, gResponder);
   QTemporaryDir dir;
   const QString data = dir.filePath("Corvelle Data");
   QDir().mkpath(data);

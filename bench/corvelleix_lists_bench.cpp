@@ -11,6 +11,7 @@
 #include <iostream>
 #include <memory>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "core/number_date_utils.h"
@@ -162,11 +163,8 @@ BENCHMARK(StudentTimetableDisplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QApplication> app(args, responder);
   const QTemporaryDir folder;
   const QString file = td_bench::MakeSchoolFile(folder, args.tiny ? "--tiny" : "--large", "school.ptf9");
   if (file.isEmpty()) return 1;

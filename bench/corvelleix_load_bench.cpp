@@ -15,6 +15,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/no_dialogs.h"
 #include "core/number_date_utils.h"
@@ -183,10 +184,7 @@ int main(int argc, char** argv) {
     kept = QString::fromLocal8Bit(argv[i] + 9);
     return true;
   });
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
-  ModalService::SetResponder(&gResponder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QApplication> app(args, gResponder);
   Project = new TProject;
   Project->SetModule(QV);
   ViewerClockQV() = [] { return DateValueFromDate(kStart); };

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "core/project.h"
@@ -78,10 +79,8 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   const QString size = args.tiny ? QStringLiteral("--tiny") : QStringLiteral("--medium");
-  QCoreApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(args, responder);
   QTemporaryDir folder;
   Project = new TProject;
   Project->SetModule(TD);

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <vector>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "bench/td_bench_teardown.h"
@@ -126,10 +127,8 @@ int main(int argc, char** argv) {
     return true;
   });
   const QStringList sizes = args.tiny ? QStringList{QStringLiteral("--tiny")} : QStringList{QString(), QStringLiteral("--medium")};
-  QCoreApplication app(args.count, args.data());
   TEchoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(args, responder);
   Project = new TProject;
   Project->SetModule(TD);
   QTemporaryDir folder;

@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
+#include "bench/no_dialogs.h"
 #include "core/project.h"
 #include "exchange/import/import_compare.h"
 #include "exchange/import/import_fields.h"
@@ -22,11 +24,6 @@ namespace {
 
 int gCount = 3000;
 QString gWorkbook;
-
-class TAnswerOk : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return {mrOk, false, {}}; }
-};
 
 QString Code(int i) { return QStringLiteral("S%1").arg(i, 5, 10, QLatin1Char('0')); }
 
@@ -53,11 +50,8 @@ void ReadWorkbookRows(benchmark::State& state) {
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   if (args.tiny) gCount = 60;
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
-  TAnswerOk responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  TNoDialogsResponder responder;
+  const TBenchApplication<QApplication> app(args, responder);
   Project = new TProject;
   Project->SetModule(SO);
   CreateObjectsSO();

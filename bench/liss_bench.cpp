@@ -10,6 +10,7 @@
 #include <iostream>
 #include <memory>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "core/project.h"
@@ -93,11 +94,9 @@ BENCHMARK(SlowReplyTimerGap)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   gTiny = args.tiny;
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());  // the direct call sets up its client through the marquee form
   td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  // The direct call sets up its client through the marquee form.
+  const TBenchApplication<QApplication> app(args, responder);
   QTemporaryDir folder;
   gSchool = folder.filePath(QStringLiteral("school.tdf9"));
   if (QProcess::execute(QStringLiteral("python3"), {SourceTreeFile("testdata/timetable/make_school.py"), gSchool,

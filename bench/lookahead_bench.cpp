@@ -9,6 +9,7 @@
 #include <iostream>
 #include <random>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/matrix_max_flow.h"
 #include "bench/td_bench_school.h"
@@ -216,8 +217,7 @@ void LookaheadResponse(benchmark::State& state) {
   const int size = int(state.range(0));
   MakeHalfPlanted(size);
   static TAdviceTaken responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  AnswerMessagesWith(responder);
   int searches = 0, badWitness = 0;
   SearchWatch = [&](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
     ++searches;

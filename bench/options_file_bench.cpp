@@ -4,7 +4,9 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
+#include "bench/no_dialogs.h"
 #include "bench/options_bench_module.h"
 #include "core/project.h"
 #include "files/xml/options/options_mapper.h"
@@ -15,11 +17,6 @@
 #include "testing/options_instances.h"
 
 namespace {
-
-class TAnswerOk : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return {mrOk, false, {}}; }
-};
 
 QString gFile;
 OptionsInstances::TShape gShape;
@@ -66,11 +63,8 @@ void IfSaveAfterRead(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
-  TAnswerOk responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  TNoDialogsResponder responder;
+  const TBenchApplication<QApplication> app(args, responder);
   QTemporaryDir work;
   gFile = work.filePath("Main.sof9");
   OpenOptionsBenchModule();

@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 #include <vector>
 
+#include "bench/bench_application.h"
 #include "bench/td_bench_school.h"
 #include "bench/thread_cpu_time.h"
 #include "core/reg_core.h"
@@ -106,11 +107,8 @@ BENCHMARK(Version81Set)->Unit(benchmark::kMillisecond);
 // The publish dialog is a widget: the run needs a QApplication, here on the offscreen platform.
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QApplication> app(args, responder);
   QTemporaryDir folder;
   gSchool = folder.filePath("school.tdf9");
   const QStringList arguments = {SourceTreeFile("testdata/timetable/make_school.py"), gSchool,

@@ -42,6 +42,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "bench/td_bench_teardown.h"
@@ -656,9 +657,7 @@ int main(int argc, char** argv) {
     else return false;
     return true;
   });
-  QCoreApplication app(args.count, args.data());
-  ModalService::SetResponder(&gDialogs);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(args, gDialogs);
 
   if (!inputs.isEmpty() && inputs[0] == "--child") {
     Project = new TProject;

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/bench_args.h"
+#include "bench/no_dialogs.h"
 #include "bench/options_bench_module.h"
 #include "options/engines/auto_assign_so.h"
 #include "options/model/objects_so.h"
@@ -15,11 +16,6 @@
 namespace {
 
 bool Tiny = false;
-
-class TOkResponder : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return TModalReply{mrOk, false, {}}; }
-};
 
 void Open(bool companion) {
   FreeObjectsSO();
@@ -74,7 +70,7 @@ int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   Tiny = args.tiny;
   QCoreApplication app(args.count, args.data());
-  TOkResponder responder;
+  TNoDialogsResponder responder;
   ModalService::SetResponder(&responder);
   OpenOptionsBenchModule();
   const int iterations = Tiny ? 1 : 5;

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_application.h"
+#include "bench/no_dialogs.h"
 #include "bench/options_list_bench.h"
 #include "files/version8/compare_file.h"
 #include "files/version8/compare_tables_so.h"
@@ -16,11 +18,6 @@
 #include "platform/modal_service.h"
 
 namespace {
-
-class TAnswerOk : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return {mrOk, false, {}}; }
-};
 
 int gIncluded = 0;
 
@@ -38,11 +35,8 @@ void CompareStudentPreferences(benchmark::State& state) {
 
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
-  TAnswerOk responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  TNoDialogsResponder responder;
+  const TBenchApplication<QApplication> app(args, responder);
   QTemporaryDir work;
   const QString second = work.filePath("Second.sof9");
   OpenOptionsBenchInstance(args);

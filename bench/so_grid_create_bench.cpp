@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <functional>
 
+#include "bench/bench_application.h"
 #include "bench/bench_args.h"
 #include "bench/options_bench_module.h"
 #include "options/engines/check_information_so.h"
@@ -136,9 +137,7 @@ void CheckInformationList(benchmark::State& state) {
 int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   Tiny = args.tiny;
-  QCoreApplication app(args.count, args.data());
-  ModalService::SetResponder(&Answers);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(args, Answers);
   EngineHooksSO().RedrawDevelopGrid = [] {
     if (!ConflictSO) return;
     Passes = ConflictSO->FineTunePasses;

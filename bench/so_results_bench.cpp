@@ -1,6 +1,7 @@
 // The options result and report lists on the main options instance (1,200 students, 40 options, 6 lines)
 // after an automatic assignment, each list built again and again into one grid that measures with the
 // real fonts. --tiny: 60 students, one iteration each.
+#include "bench/no_dialogs.h"
 #include "bench/options_list_bench.h"
 #include "options/engines/auto_assign_so.h"
 #include "options/model/student_so.h"
@@ -8,11 +9,6 @@
 #include "platform/modal_service.h"
 
 namespace {
-
-class TOkResponder : public TModalResponder {
-public:
-  TModalReply Respond(const TModalRequest&) override { return TModalReply{mrOk, false, {}}; }
-};
 
 struct TResultList {
   const char* name;
@@ -32,7 +28,7 @@ int main(int argc, char** argv) {
   TBenchArgs args(argc, argv);
   UseOffscreenScreenUnlessSet();
   QApplication app(args.count, args.data());
-  TOkResponder responder;
+  TNoDialogsResponder responder;
   ModalService::SetResponder(&responder);
   OpenOptionsBenchInstance(args);
   autoAssignToStudents(false, false);  // the assignment the lists report, outside the timing

@@ -12,6 +12,7 @@
 #include <functional>
 #include <iostream>
 
+#include "bench/bench_application.h"
 #include "bench/td_bench_teardown.h"
 #include "bench/bench_args.h"
 #include "core/the_number.h"
@@ -99,10 +100,8 @@ inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
                                    const std::function<void(const QString&, const QString&)>& ARegister) {
   TBenchArgs args(argc, argv);
   if (args.tiny) ASizes = {QStringLiteral("--tiny")};
-  QCoreApplication app(args.count, args.data());
   TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QCoreApplication> app(args, responder);
   QTemporaryDir folder;
   for (const QString& size : ASizes) {
     const QString name = SchoolName(size);

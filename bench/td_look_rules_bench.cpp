@@ -5,6 +5,7 @@
 // background and bold rules. --tiny uses 40 teachers and the tiny school.
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_application.h"
 #include "bench/paint_pass.h"
 #include "bench/td_bench_school.h"
 #include "core/grid_utils.h"
@@ -93,11 +94,8 @@ BENCHMARK(ColumnWalkDuplicates)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
   InstallFrameHooks();  // the current roll class is found through the list hooks
   TBenchArgs args(argc, argv);
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
   td_bench::TNoDialogs responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QApplication> app(args, responder);
   QTemporaryDir folder;
   const QString size = args.tiny ? QStringLiteral("--tiny") : QStringLiteral("--large");
   const QString file = folder.filePath(size.mid(2) + ".tdf9");

@@ -18,6 +18,7 @@
 #include <cstring>
 #include <functional>
 
+#include "bench/bench_application.h"
 #include "bench/td_bench_school.h"
 #include "core/project.h"
 #include "core/reg_core.h"
@@ -294,11 +295,8 @@ int main(int argc, char** argv) {
     }
     return IntOption(argv_[i], "--iterations=", Iterations);
   });
-  UseOffscreenScreenUnlessSet();
-  QApplication app(args.count, args.data());
   TBandReports responder;
-  ModalService::SetResponder(&responder);
-  ModalService::SetBusyCursorHook({[] { return false; }, [](bool) {}});
+  const TBenchApplication<QApplication> app(args, responder);
   InstallMarlowickStartUp();
   QTemporaryDir folder;
   Project = new TProject;
