@@ -1,15 +1,16 @@
 // The second-generation engine on planted schools, cleared so that each can be filled again (--tiny: the
 // small one only, each run once): small 5 days x 6 periods, 12 roll classes x 8 blocks, 30 teachers, 20 rooms; medium
 // 10 x 6, 40 roll classes x 12 blocks with MRCGs and unavailability, 100 teachers, 60 rooms; large 10 x 8,
-// 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three ordinary runs (preparation and
-// run) and three runs of the three-phase trial (the phases in turn, each result taken over before the
-// next): median and worst time, periods left and the engine's figures; and one recoding on its own.
+// 60 roll classes x 20 blocks, 150 teachers, 80 rooms. For each, three presses of Auto Allocate in the
+// one-run mode and three in the three-phase mode, each the run the program makes (the tables set up,
+// then the preparation, the search with the rows no timetable can complete set aside, and the fill):
+// median and worst time, periods left and the engine's figures; and one recoding on its own.
 // --size NAME runs that size alone, each run once. --check runs every remembered feasibility pass and
 // resource analysis again and counts those that differ, and so does every recoding that takes codes from
 // memory and every recount that works in only the changed rows. Each line ends with a hash of every cell
 // code.
-// --school PATH reads that file, clears its unlocked allocations, runs the engine once and prints the
-// time, the periods placed and the periods left.
+// --school PATH reads that file, clears its unlocked allocations, presses Auto Allocate once in the
+// one-run mode and prints the time, the periods placed and the periods left.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -32,12 +33,10 @@
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
-#include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/allocations_setup.h"
-#include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/objects_td.h"
 
 namespace {
@@ -68,10 +67,21 @@ const TSize kSizes[] = {
     {"large", {10, 8, 60, 20, 150, 80, 0, 2, 2, 0, 0, 0}},
 };
 
-void Prepare(bool ALocked) {
+// The tables the display sets up before the press.
+void SetUpTables() {
   if (!AnalysisTablesSetUp(false, false)) std::abort();
   AllocationsSetup();
+}
+
+void Prepare(bool ALocked) {
+  SetUpTables();
   AutoPrepareV91(ALocked);
+}
+
+// The press of Auto Allocate in AMode, after the display's tables.
+void Press(AllocationRun::TMode AMode, bool ALocked) {
+  SetUpTables();
+  AllocationRun::Run(AMode, ALocked);
 }
 
 int Placed() { return AllocatedCells(); }
@@ -115,57 +125,16 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
             << std::hex << median.cells << std::dec << std::endl;
 }
 
-TRun Ordinary() {
+// A press in AMode with its figures; the engine's state released after.
+TRun Pressed(AllocationRun::TMode AMode, bool ALocked) {
   QElapsedTimer timer;
   gDialogs.count = 0;
   Statistics = {};
   timer.start();
-  Prepare(true);
-  AutoStartV91();
+  Press(AMode, ALocked);
   TRun run{timer.nsecsElapsed() / 1e9, AllocationRun::PeriodsLeft(PossibleAA), Placed(), gDialogs.count,
            Statistics, CellsHash(), FeasibilityMemoStatistics(), RecodingMemoStatistics()};
   AutoClearV91();
-  return run;
-}
-
-// The phases in turn, each result taken over before the next, until the last phase ran.
-TRun Trial() {
-  QElapsedTimer timer;
-  gDialogs.count = 0;
-  TEngineStatistics total;
-  TFeasibilityMemoStatistics memo;
-  TRecodingMemoStatistics recoding;
-  std::uint64_t cells = 0;
-  int left = 0;
-  timer.start();
-  for (int call = 0; call < 6; ++call) {
-    Statistics = {};
-    Prepare(false);
-    AutoStartTrial();
-    for (int TEngineStatistics::*field :
-         {&TEngineStatistics::periodsPlaced, &TEngineStatistics::forcedMoves, &TEngineStatistics::candidatesTried,
-          &TEngineStatistics::stepBacks, &TEngineStatistics::repairsCalled, &TEngineStatistics::repairsSucceeded,
-          &TEngineStatistics::targetedMovesTried, &TEngineStatistics::targetedMovesSucceeded,
-          &TEngineStatistics::lastTryCalls, &TEngineStatistics::bestStateSaves,
-          &TEngineStatistics::bestStateRestores, &TEngineStatistics::recodings})
-      total.*field += Statistics.*field;
-    memo.hits += FeasibilityMemoStatistics().hits;
-    memo.misses += FeasibilityMemoStatistics().misses;
-    memo.mismatches += FeasibilityMemoStatistics().mismatches;
-    memo.resourceHits += FeasibilityMemoStatistics().resourceHits;
-    memo.resourceMisses += FeasibilityMemoStatistics().resourceMisses;
-    recoding.judged += RecodingMemoStatistics().judged;
-    recoding.reused += RecodingMemoStatistics().reused;
-    recoding.mismatches += RecodingMemoStatistics().mismatches;
-    cells = CellsHash();
-    left = AllocationRun::PeriodsLeft(PossibleAA);
-    WriteEngineResultBack();
-    const int phase = LastTrialReport().phase;
-    AutoClearV91();
-    if (phase >= 3) break;
-  }
-  TRun run{timer.nsecsElapsed() / 1e9, left, Placed(), gDialogs.count, total, cells, memo, recoding};
-  school_builder::ClearAllocations();
   return run;
 }
 
@@ -174,9 +143,9 @@ void RunSize(const TSize& ASize, int ARuns) {
   CreateObjectsTD();
   school_builder::MakePlantedSchool(ASize.shape);
   std::vector<TRun> ordinary, trial;
-  for (int k = 0; k < ARuns; ++k) ordinary.push_back(Ordinary());
+  for (int k = 0; k < ARuns; ++k) ordinary.push_back(Pressed(AllocationRun::TMode::OneRun, true));
   Print(ASize.name, "run", ordinary);
-  for (int k = 0; k < ARuns; ++k) trial.push_back(Trial());
+  for (int k = 0; k < ARuns; ++k) trial.push_back(Pressed(AllocationRun::TMode::ThreePhases, false));
   Print(ASize.name, "three phases", trial);
   Prepare(false);
   QElapsedTimer timer;
@@ -201,11 +170,13 @@ void RunSchool(const QString& AFile) {
       if (!group->_ListPeriodsAllocated.Items(i)->fManual)
         group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(i));
   NinePointOneTD = true;
-  QElapsedTimer timer;
-  timer.start();
+  // The allocations kept, as the display's preparation shows them.
   Prepare(false);
   const int before = Placed();
-  AutoStartV91();
+  Statistics = {};
+  QElapsedTimer timer;
+  timer.start();
+  Press(AllocationRun::TMode::OneRun, false);
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
             << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
             << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "

@@ -1,4 +1,5 @@
-// The first-generation engine's full run over schools made clash-free by testdata/timetable/make_school.py
+// The first-generation engine's full run, as a press of Auto Allocate makes it (the rows no timetable can
+// complete set aside while it searches), over schools made clash-free by testdata/timetable/make_school.py
 // and then cleared, so that each can be filled: the sample and the medium school (--tiny: the tiny one),
 // and each again made infeasible on purpose (its busiest teacher has one period more to teach than free),
 // which the run must end with advice for. Each runs with repairs and again without, for the periods left.
@@ -76,11 +77,12 @@ int PeriodsPlaced() {
   return n;
 }
 
+// The press of Auto Allocate on the set-up tables: the run the program makes, the rows no timetable can
+// complete set aside while it searches.
 void Run() {
   AutoBlock = false;
   if (!AnalysisTablesSetUp(false, false)) std::abort();
-  FirstGeneration::AutoPrepare(false);
-  FirstGeneration::AutoStart();
+  AllocationRun::Run(AllocationRun::TMode::FirstGeneration, false);
 }
 
 // A run that places nothing has measured nothing worth a figure.
