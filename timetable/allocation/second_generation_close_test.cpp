@@ -238,6 +238,25 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
       << fMessages.first().toStdString();
 }
 
+// A meeting left while the state stays infeasible is placed by the three phases too: 7A needs 22
+// periods of 20, so that the analysis finds every state infeasible and no break can place its blocks
+// (every period of 7A is taken), and the constraint breaks go on to the meeting.
+TEST_F(SecondGenerationClose, AThreePhaseCallPlacesAMeetingBesideARowNoBreakCanPlace) {
+  MakeCycle(5, 4);
+  Block("7A", 1, 10, "T1", "R1");
+  Block("7A", 2, 12, "T2", "R2");
+  Block("8A", 1, 18, "T3", "R3");
+  TMeetingTD* meeting = Meeting("M1", {"T3", "T4"});
+  MakeGroups();
+  Prepare(false);
+  fMessages.clear();
+  AutoStartTrial();
+  ASSERT_EQ(fMessages.size(), 1);
+  EXPECT_EQ(AllocationRun::RowPeriodsLeft(PossibleAA, G(meeting)), 0) << fMessages.first().toStdString();
+  EXPECT_TRUE(fMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(PossibleAA))))
+      << fMessages.first().toStdString();
+}
+
 // A run, and a call of the three-phase mode, ends at the run's time limit, saying so and what is left,
 // with nothing it placed breaking a rule.
 // The progress form of a run, with its Cancel pressed from the start.

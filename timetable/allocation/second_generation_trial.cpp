@@ -361,10 +361,10 @@ private:
         }
       }
     // What the records name cannot take a period (a group whose spread its own periods already break):
-    // the groups left with the fewest open periods to spare are tried instead.
+    // the groups and meetings left with the fewest open periods to spare are tried instead.
     if (GrpNoX == 0 || PrdNoX == 0) {
-      std::vector<std::pair<int, int>> left;  // slack, group
-      for (int g = 1; g <= G; ++g) {
+      std::vector<std::pair<int, int>> left;  // slack, group or meeting
+      for (int g = 1, rows = G + NoMeetingsTD(); g <= rows; ++g) {
         if (At(PeriodsRemForGrp, g) <= 0) continue;
         int open = 0;
         for (int p = 1; p <= P; ++p) open += At(PossibleAA, g, p) == 1;
@@ -514,14 +514,29 @@ private:
     TryNewCoding(true, false);
   }
 
+  // The cell to break for row GrpNo, judged as a block of its roll class; a meeting, which has none, as
+  // a block of the first of its teachers (or rooms) that has periods left.
   void SetGroup(int GrpNo) {
-    const int rc = Repair::RollClassOf(GrpNo);
-    if (rc < 1) return;
-    for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n; ++b)
-      if (FindGrpfromRCRmOrTchr(rClassA, rc, b) == GrpNo) {
-        findGroupAndPeriod(rClassA, b, b, rc, LoLim, HiLim);
-        return;
+    if (GrpNo > NoGroupsTD()) {
+      for (AllocateType kind : {teacherA, roomA}) {
+        const int n = int((kind == teacherA ? GroupNoFromTchr : GroupNoFromRm).size());
+        for (int x = 1; x < n; ++x)
+          if (LotAct(kind, x) > 0 && SetBlockOf(kind, x, GrpNo)) return;
       }
+      return;
+    }
+    if (const int rc = Repair::RollClassOf(GrpNo); rc >= 1) SetBlockOf(rClassA, rc, GrpNo);
+  }
+
+  // The cell to break for GrpNo as its block among the rows of resource ANo of AKind; false when it is
+  // none of them.
+  bool SetBlockOf(AllocateType AKind, int ANo, int GrpNo) {
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(AKind, ANo); b <= n; ++b)
+      if (FindGrpfromRCRmOrTchr(AKind, ANo, b) == GrpNo) {
+        findGroupAndPeriod(AKind, b, b, ANo, LoLim, HiLim);
+        return true;
+      }
+    return false;
   }
 
   static int LotAct(AllocateType t, int n) {
