@@ -154,8 +154,12 @@ void RuleD(int p, int g) {
 
 void RuleE(int g) {
   const int P = NoPeriodsTD();
+  // A cell a placed row clashes with stays closed; the last closed cell is tested whole all the same, for
+  // the spread and band working arrays it leaves as the test of each cell would.
+  int last = P;
+  while (last >= 1 && !In(Cell(g, last), {3, 5})) --last;
   for (int q = 1; q <= P; ++q)
-    if (In(Cell(g, q), {3, 5}) && canReplace(g, q, 0, 0) == 0) {
+    if (In(Cell(g, q), {3, 5}) && (q == last || !ClashesWithPlaced(g, q)) && canReplace(g, q, 0, 0) == 0) {
       SetCell(g, q, 5);
       PNOT(q, g);
     }

@@ -56,6 +56,7 @@ struct TSpareArrays {
   std::vector<Array2DInteger> twoD;
   std::vector<Array1DInteger> oneD;
   std::vector<std::vector<int>> teachersOf;
+  std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
 };
 TSpareArrays& Spares() {
   static TSpareArrays spares;
@@ -93,6 +94,7 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (auto member : kWorking2D) spares.twoD.push_back(std::move(this->*member));
   for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
   spares.teachersOf = std::move(fTeachersOf);
+  for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
 }
 
 // Zero-filled, every array is as an empty one to the set-lengths that size it.
@@ -1506,6 +1508,7 @@ int TFeasibilityPass::FullId(AllocateType K, int N) const {
 }
 
 void TFeasibilityPass::FindFullResources() {
+  for (TFullResource& full : fFullResources) Spares().fullResources.push_back(std::move(full));
   fFullResources.clear();
   fLostSummaryFound.clear();
   fCellFormsFound.clear();
@@ -1531,7 +1534,18 @@ void TFeasibilityPass::FindFullResources() {
         }
         continue;
       }
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, id, {}, {}, {}};
+      // Into the storage an earlier one had.
+      TFullResource full;
+      if (!Spares().fullResources.empty()) {
+        full = std::move(Spares().fullResources.back());
+        Spares().fullResources.pop_back();
+      }
+      full.Kind = K;
+      full.No = N;
+      full.Counts = &At(counts, N);
+      full.Id = id;
+      full.Groups.clear();
+      full.TakenWithNoneOpen.clear();
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
       full.GroupRows.assign(RowWords(), 0);
