@@ -687,7 +687,10 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
   bool sameOpen = known.open.size() == PW;
   for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == known.open[w];
-  bool whole = known.upTo == 0 || known.hasRem != left || !sameOpen ||
+  // Cells only closed since: a resource left alone loses what it lost before, of the periods still open.
+  bool closedOnly = !sameOpen && known.open.size() == PW;
+  for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~known.open[w]) == 0;
+  bool whole = known.upTo == 0 || known.hasRem != left || (!sameOpen && !closedOnly) ||
                std::size_t(kept->changes.end() - since) > fFullResources.size();
   bool workedOut = whole;
   if (!whole) {
@@ -696,19 +699,32 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
     for (auto c = since; c != kept->changes.end(); ++c) ids.push_back(c->second);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    if (!ids.empty()) {
+    if (!ids.empty() || closedOnly) {
       workedOut = true;
-      // The summary again: the segments of the resources left alone as they were, those of the others
-      // worked out afresh, all in order of number.
+      // The summary again: the segments of the resources left alone as they were (of the periods still
+      // open), those of the others worked out afresh, all in order of number.
       std::vector<int>& merged = fLostScratch;
       merged.clear();
       known.withRooms.clear();
       const std::vector<int>& old = known.summary;
       std::size_t i = 0;
+      auto keepSegment = [&](std::size_t at, std::size_t n) {
+        if (!closedOnly) {
+          merged.insert(merged.end(), old.begin() + std::ptrdiff_t(at), old.begin() + std::ptrdiff_t(at + n));
+          return;
+        }
+        const std::size_t from = merged.size();
+        merged.push_back(old[at]);
+        merged.push_back(0);
+        for (std::size_t k = at + 2; k < at + n; ++k)
+          if (const int p = old[k]; (open[std::size_t(p) / 64] >> (p % 64)) & 1) merged.push_back(p);
+        if (merged.size() == from + 2) merged.resize(from);
+        else merged[from + 1] = int(merged.size() - from - 2);
+      };
       auto copyBefore = [&](int id) {
         while (i < old.size() && old[i] < id) {
           const std::size_t n = std::size_t(old[i + 1]) + 2;
-          if (!std::binary_search(ids.begin(), ids.end(), old[i])) merged.insert(merged.end(), old.begin() + std::ptrdiff_t(i), old.begin() + std::ptrdiff_t(i + n));
+          if (!std::binary_search(ids.begin(), ids.end(), old[i])) keepSegment(i, n);
           i += n;
         }
       };
