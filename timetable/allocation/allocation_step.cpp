@@ -200,11 +200,15 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
 void ConfirmAllocations() {
   FeasibilityValue = 0;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) {
-      if (Cell(g, p) == 4) SetCell(g, p, 2);
-      else if (Cell(g, p) == 5) SetCell(g, p, 3);
+  for (int g = 1; g <= rows; ++g) {
+    Array1DByte& row = At(PossibleAA, g);
+    if (int(row.size()) <= P) At(row, P);  // out of range, as cell by cell
+    for (std::size_t p = 1; p <= std::size_t(P); ++p) {
+      std::uint8_t& code = row[p];
+      if (code == 4) code = 2;
+      else if (code == 5) code = 3;
     }
+  }
   CurrentlyAllocated = 0;
 }
 

@@ -213,8 +213,8 @@ void DayAndDoubleRules(int PrdNo, int GrpNo) {
   if (MiscTD) {
     if (MiscTD->fSuccessive2Periods && plain && At(PeriodsForGrp, GrpNo) == 2 && PR == 1) RuleA(d, GrpNo);
     if (MiscTD->fSuccessive3Periods && plain && At(PeriodsForGrp, GrpNo) == 3 && PR == 1) RuleB(d, GrpNo);
-    const int L = int(DayColumns(d).size());
-    if ((ConsecutivePeriodsRuleOn() && L >= MiscTD->fConsecutivePeriods) || MiscTD->fPeriodsTeacherOff > 0)
+    if ((ConsecutivePeriodsRuleOn() && int(DayColumns(d).size()) >= MiscTD->fConsecutivePeriods) ||
+        MiscTD->fPeriodsTeacherOff > 0)
       RuleC(PrdNo, d, GrpNo);
   }
   if (At(PeriodsRemForGrp, GrpNo) > 0) RuleD(PrdNo, GrpNo);
