@@ -3,6 +3,7 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <exception>
 #include <numeric>
@@ -485,14 +486,20 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
   const bool wide = AAttempt % 2 == 1;
   const int share = wide ? std::min(90, 30 + AUnchanged) : 10;  // percent of a target's blockers lifted
   for (int s : targets) {
+    // The rows that may clash with s, in order.
+    std::vector<int> clashing;
+    const std::uint64_t* bits = ClashingRows(s);
+    for (int w = 0; w <= rows / 64; ++w)
+      for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
+        if (const int h = w * 64 + std::countr_zero(b); h >= 1 && h <= rows && h != s) clashing.push_back(h);
     for (int c = 1; c <= P; ++c) {
       if (HeldIn(keep, s, c)) {
         if (wide && movable(s, c) && chance(share)) At(keep, s, c) = 1;
         continue;
       }
       if (At(gPrepared, s, c) != 1) continue;
-      for (int h = 1; h <= rows; ++h)
-        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+      for (const int h : clashing)
+        if (HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
   if (AAttempt % 5 == 4)

@@ -1,5 +1,8 @@
 #include "timetable/allocation/allocation_step.h"
 
+#include <bit>
+#include <vector>
+
 #include "core/frame_hooks.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
@@ -139,8 +142,12 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
   Allocate.resize(std::size_t(CurrentlyAllocated + 2));
   At(Allocate, CurrentlyAllocated) = AllocRecord{AType, AllocNo, GrpNo, PrdNo};
 
-  for (int o = 1; o <= G + M; ++o)
-    if (o != GrpNo && At(ArrayGroupClash, o, GrpNo) != xdoesNotClash) CloseIfOpen(PrdNo, o);
+  // The table is symmetric: the rows that clash with GrpNo are those GrpNo clashes with.
+  const std::uint64_t* clashes = ClashingRows(GrpNo);
+  const std::vector<std::uint64_t> clashing(clashes, clashes + (G + M) / 64 + 1);
+  for (int w = 0; w <= (G + M) / 64; ++w)
+    for (std::uint64_t bits = clashing[std::size_t(w)]; bits != 0; bits &= bits - 1)
+      if (const int o = w * 64 + std::countr_zero(bits); o >= 1 && o <= G + M && o != GrpNo) CloseIfOpen(PrdNo, o);
   PutBack(0, PrdNo, GrpNo);
 
   const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;
@@ -193,11 +200,15 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
 void ConfirmAllocations() {
   FeasibilityValue = 0;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) {
-      if (Cell(g, p) == 4) SetCell(g, p, 2);
-      else if (Cell(g, p) == 5) SetCell(g, p, 3);
+  for (int g = 1; g <= rows; ++g) {
+    Array1DByte& row = At(PossibleAA, g);
+    if (int(row.size()) <= P) At(row, P);  // out of range, as cell by cell
+    for (std::size_t p = 1; p <= std::size_t(P); ++p) {
+      std::uint8_t& code = row[p];
+      if (code == 4) code = 2;
+      else if (code == 5) code = 3;
     }
+  }
   CurrentlyAllocated = 0;
 }
 

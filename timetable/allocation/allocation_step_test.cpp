@@ -1,10 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/day_double_rules.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/put_back.h"
+#include "testing/timetable_school_builder.h"
+#include "timetable/analysis/analysis_test_school.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/analysis/group_clash_array.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/teacher_td.h"
@@ -149,6 +157,56 @@ TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
   EXPECT_EQ(SuggestionsText(false), GroupTDList->Item(0)->RollClassCodeAndBlock() + " could lose a double.");
   nonAllocate[1] = Rec(TeacherDayA, T("T2")->GetOrderNo(), 0, 3);
   EXPECT_EQ(SuggestionsText(false), "Classes taken by Teacher T2 cannot fill the allocations required on Day 1 and get their spread.");
+}
+
+class ClashingRowsSchool : public TModelTest {
+public:
+  void TearDown() override {
+    FreeAnalysisTables();
+    TModelTest::TearDown();
+  }
+};
+
+// The rows a placement closes and a closed cell's first reason come from the clash table's row, past the
+// first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round.
+TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
+  school_builder::TSchoolShape shape{5, 6, 10, 8, 14, 8, 2, 1, 2, 2, 3, 1, false};
+  shape.meetings = 12;
+  school_builder::MakePlantedSchool(shape);
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  ASSERT_GT(NoGroupsTD(), 64);
+  ASSERT_GT(NoMeetingsTD(), 0);
+  const auto clashes = [](int g, int k) { return At(ArrayGroupClash, g, k) != xdoesNotClash; };
+  // Every seventh row placed at period 1, every fifth at period 2.
+  PossibleAA = Array2DByteSetLength({}, rows, P);
+  for (int k = 1; k <= rows; ++k) {
+    for (int p = 1; p <= P; ++p) PossibleAA[std::size_t(k)][std::size_t(p)] = 1;
+    if (k % 7 == 0) PossibleAA[std::size_t(k)][1] = 2;
+    if (k % 5 == 0) PossibleAA[std::size_t(k)][2] = 4;
+  }
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "memo held" : "no memo");
+    std::optional<TFeasibilityMemo> memo;
+    if (held) memo.emplace();
+    for (int g = 1; g <= rows; ++g) {
+      const std::uint64_t* bits = FirstGeneration::ClashingRows(g);
+      for (int k = 1; k <= rows; ++k) {
+        ASSERT_EQ(((bits[k / 64] >> (k % 64)) & 1) != 0, clashes(g, k)) << g << " " << k;
+        ASSERT_EQ(At(ArrayGroupClash, g, k), At(ArrayGroupClash, k, g)) << g << " " << k;
+      }
+      for (int p : {1, 2, 3}) {
+        std::vector<int> placed;  // clashing with g there, g among them
+        for (int k = 1; k <= rows; ++k)
+          if (const int code = PossibleAA[std::size_t(k)][std::size_t(p)]; (code == 2 || code == 4) && clashes(g, k))
+            placed.push_back(k);
+        for (int except : {0, g, placed.empty() ? 0 : placed.front()}) {
+          const bool other = std::any_of(placed.begin(), placed.end(), [&](int k) { return k != except; });
+          EXPECT_EQ(FirstGeneration::ClashesWithPlaced(g, p, except), other) << g << " " << p << " " << except;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace

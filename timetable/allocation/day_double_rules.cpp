@@ -154,8 +154,12 @@ void RuleD(int p, int g) {
 
 void RuleE(int g) {
   const int P = NoPeriodsTD();
+  // A cell a placed row clashes with stays closed; the last closed cell is tested whole all the same, for
+  // the spread and band working arrays it leaves as the test of each cell would.
+  int last = P;
+  while (last >= 1 && !In(Cell(g, last), {3, 5})) --last;
   for (int q = 1; q <= P; ++q)
-    if (In(Cell(g, q), {3, 5}) && canReplace(g, q, 0, 0) == 0) {
+    if (In(Cell(g, q), {3, 5}) && (q == last || !ClashesWithPlaced(g, q)) && canReplace(g, q, 0, 0) == 0) {
       SetCell(g, q, 5);
       PNOT(q, g);
     }
@@ -209,8 +213,8 @@ void DayAndDoubleRules(int PrdNo, int GrpNo) {
   if (MiscTD) {
     if (MiscTD->fSuccessive2Periods && plain && At(PeriodsForGrp, GrpNo) == 2 && PR == 1) RuleA(d, GrpNo);
     if (MiscTD->fSuccessive3Periods && plain && At(PeriodsForGrp, GrpNo) == 3 && PR == 1) RuleB(d, GrpNo);
-    const int L = int(DayColumns(d).size());
-    if ((ConsecutivePeriodsRuleOn() && L >= MiscTD->fConsecutivePeriods) || MiscTD->fPeriodsTeacherOff > 0)
+    if ((ConsecutivePeriodsRuleOn() && int(DayColumns(d).size()) >= MiscTD->fConsecutivePeriods) ||
+        MiscTD->fPeriodsTeacherOff > 0)
       RuleC(PrdNo, d, GrpNo);
   }
   if (At(PeriodsRemForGrp, GrpNo) > 0) RuleD(PrdNo, GrpNo);

@@ -193,8 +193,8 @@ bool notHalfThere(int PrdNo, int GrpNo) {
 void Noteligible(int PrdNo, int GrpNo) {
   makenoteligible(PrdNo, GrpNo);
   const int G = NoGroupsTD(), P = NoPeriodsTD();
-  if (GrpNo > G || !notHalfThere(PrdNo, GrpNo) || At(PeriodsRemForGrp, GrpNo) != 2 * At(DoublesRemForGrp, GrpNo) ||
-      At(PeriodsRemForGrp, GrpNo) <= 0)
+  if (GrpNo > G || At(PeriodsRemForGrp, GrpNo) != 2 * At(DoublesRemForGrp, GrpNo) || At(PeriodsRemForGrp, GrpNo) <= 0 ||
+      !notHalfThere(PrdNo, GrpNo))
     return;
   if (ColumnDouble(PrdNo) && Cell(GrpNo, PrdNo - 1) == 1 &&
       !(ColumnDouble(PrdNo - 1) && In(Cell(GrpNo, PrdNo - 2), {1, 2, 4})))

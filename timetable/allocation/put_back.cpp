@@ -1,9 +1,13 @@
 #include "timetable/allocation/put_back.h"
 
+#include <bit>
+#include <vector>
+
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/day_double_rules.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
@@ -220,6 +224,27 @@ bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay) {
   return count > 1;
 }
 
+const std::uint64_t* ClashingRows(int GrpNo) {
+  static std::vector<std::uint64_t> apartScratch, clashing;
+  const std::size_t words = std::size_t(NoGroupsTD() + NoMeetingsTD()) / 64 + 1;
+  const std::uint64_t* apart = ApartRows(GrpNo, words, apartScratch);
+  clashing.resize(words);
+  for (std::size_t w = 0; w < words; ++w) clashing[w] = ~apart[w];
+  return clashing.data();
+}
+
+bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  const std::uint64_t* clashing = ClashingRows(GrpNo);
+  for (int w = 0; w <= rows / 64; ++w)
+    for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1) {
+      const int k = w * 64 + std::countr_zero(bits);
+      if (k > rows) return false;
+      if (k >= 1 && k != AExcept && Placed(k, PrdNo)) return true;
+    }
+  return false;
+}
+
 int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   if (!In(Cell(GrpNoNew, PrdNoNew), {3, 5})) return -1;
@@ -230,11 +255,7 @@ int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
   auto add = [&](int v) { result |= v; };
   const int DyNo = ColumnDay(PrdNoNew);
   TGroupTD* GrpNew = GrpNoNew <= G ? GroupNo(GrpNoNew) : nullptr;
-  for (int k = 1; k <= G + M; ++k)
-    if (Placed(k, PrdNoNew) && k != GrpNoOld && At(ArrayGroupClash, GrpNoNew, k) != xdoesNotClash) {
-      add(1);
-      break;
-    }
+  if (ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld)) add(1);
   if (GrpNew) {
     for (int u = 1; u <= RoomUsageRecords() && !(result & 16); ++u) {
       int need = At(RURGroups, u, GrpNoNew);

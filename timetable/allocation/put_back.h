@@ -1,6 +1,8 @@
 #pragma once
 // Taking and giving back one placement, undoing a placement with what it had closed, and the reasons
 // that stop a group from taking a closed cell.
+#include <cstdint>
+
 namespace FirstGeneration {
 
 // Diff 0 takes the placement at a cell holding 4, Diff 2 gives it back.
@@ -9,6 +11,11 @@ void checkPutBack(int GrpNo, int PrdNo);
 // The sum of the reasons that forbid GrpNoNew at the closed cell PrdNoNew (0: none), -1 for a cell
 // that is not closed; GrpNoOld would leave that period, the new group would leave PrdNoOld.
 int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
+// Whether a row other than AExcept placed at PrdNo clashes with GrpNo: canReplace's first reason.
+bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept = 0);
+// The rows (groups and meetings) that clash with GrpNo, itself among them, as bits by row number: bit
+// k of word k / 64; the bits of row 0 and of rows past the last are set too.
+const std::uint64_t* ClashingRows(int GrpNo);
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);
 
 }  // namespace FirstGeneration

@@ -157,7 +157,8 @@ struct TPassOutputs {
   DegreesOfFeasibility result = NotFeasible;
   int lastCount = 0, lastIneligCount = 0, moreThanCount = 0;
   std::vector<AllocRecord> last;  // entries 0 to the larger count: the records past the counts are never read
-  std::vector<AllocRecord> moreThan;
+  std::vector<AllocRecord> moreThan;  // entries 0 to the count, of a list moreThanSize long
+  std::size_t moreThanSize = 0;
   TPassCarried carried;
 
   void Take(DegreesOfFeasibility AResult) {
@@ -167,7 +168,9 @@ struct TPassOutputs {
     moreThanCount = MoreThan1DegFreeCount;
     const std::size_t used = std::min(LastAllocate.size(), std::size_t(std::max({lastCount, lastIneligCount, 0}) + 1));
     last.assign(LastAllocate.begin(), LastAllocate.begin() + std::ptrdiff_t(used));
-    moreThan = MoreThan1DegFreeAllocate;
+    moreThanSize = MoreThan1DegFreeAllocate.size();
+    moreThan.assign(MoreThan1DegFreeAllocate.begin(),
+                    MoreThan1DegFreeAllocate.begin() + std::ptrdiff_t(std::min(moreThanSize, std::size_t(std::max(moreThanCount, 0)) + 1)));
     carried.Take();
   }
   DegreesOfFeasibility Give() {
@@ -175,7 +178,8 @@ struct TPassOutputs {
     LastIneligCount = lastIneligCount;
     MoreThan1DegFreeCount = moreThanCount;
     std::copy(last.begin(), last.end(), LastAllocate.begin());
-    MoreThan1DegFreeAllocate = moreThan;
+    MoreThan1DegFreeAllocate.resize(moreThanSize);
+    std::copy(moreThan.begin(), moreThan.end(), MoreThan1DegFreeAllocate.begin());
     carried.Give();
     return result;
   }

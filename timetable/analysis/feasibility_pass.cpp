@@ -56,6 +56,7 @@ struct TSpareArrays {
   std::vector<Array2DInteger> twoD;
   std::vector<Array1DInteger> oneD;
   std::vector<std::vector<int>> teachersOf;
+  std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
 };
 TSpareArrays& Spares() {
   static TSpareArrays spares;
@@ -93,6 +94,7 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (auto member : kWorking2D) spares.twoD.push_back(std::move(this->*member));
   for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
   spares.teachersOf = std::move(fTeachersOf);
+  for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
 }
 
 // Zero-filled, every array is as an empty one to the set-lengths that size it.
@@ -685,7 +687,10 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
   bool sameOpen = known.open.size() == PW;
   for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == known.open[w];
-  bool whole = known.upTo == 0 || known.hasRem != left || !sameOpen ||
+  // Cells only closed since: a resource left alone loses what it lost before, of the periods still open.
+  bool closedOnly = !sameOpen && known.open.size() == PW;
+  for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~known.open[w]) == 0;
+  bool whole = known.upTo == 0 || known.hasRem != left || (!sameOpen && !closedOnly) ||
                std::size_t(kept->changes.end() - since) > fFullResources.size();
   bool workedOut = whole;
   if (!whole) {
@@ -694,19 +699,32 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
     for (auto c = since; c != kept->changes.end(); ++c) ids.push_back(c->second);
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    if (!ids.empty()) {
+    if (!ids.empty() || closedOnly) {
       workedOut = true;
-      // The summary again: the segments of the resources left alone as they were, those of the others
-      // worked out afresh, all in order of number.
+      // The summary again: the segments of the resources left alone as they were (of the periods still
+      // open), those of the others worked out afresh, all in order of number.
       std::vector<int>& merged = fLostScratch;
       merged.clear();
       known.withRooms.clear();
       const std::vector<int>& old = known.summary;
       std::size_t i = 0;
+      auto keepSegment = [&](std::size_t at, std::size_t n) {
+        if (!closedOnly) {
+          merged.insert(merged.end(), old.begin() + std::ptrdiff_t(at), old.begin() + std::ptrdiff_t(at + n));
+          return;
+        }
+        const std::size_t from = merged.size();
+        merged.push_back(old[at]);
+        merged.push_back(0);
+        for (std::size_t k = at + 2; k < at + n; ++k)
+          if (const int p = old[k]; (open[std::size_t(p) / 64] >> (p % 64)) & 1) merged.push_back(p);
+        if (merged.size() == from + 2) merged.resize(from);
+        else merged[from + 1] = int(merged.size() - from - 2);
+      };
       auto copyBefore = [&](int id) {
         while (i < old.size() && old[i] < id) {
           const std::size_t n = std::size_t(old[i + 1]) + 2;
-          if (!std::binary_search(ids.begin(), ids.end(), old[i])) merged.insert(merged.end(), old.begin() + std::ptrdiff_t(i), old.begin() + std::ptrdiff_t(i + n));
+          if (!std::binary_search(ids.begin(), ids.end(), old[i])) keepSegment(i, n);
           i += n;
         }
       };
@@ -1506,6 +1524,7 @@ int TFeasibilityPass::FullId(AllocateType K, int N) const {
 }
 
 void TFeasibilityPass::FindFullResources() {
+  for (TFullResource& full : fFullResources) Spares().fullResources.push_back(std::move(full));
   fFullResources.clear();
   fLostSummaryFound.clear();
   fCellFormsFound.clear();
@@ -1531,7 +1550,18 @@ void TFeasibilityPass::FindFullResources() {
         }
         continue;
       }
-      TFullResource full{K, N, &At(counts, N), {}, 0, {}, {}, id, {}, {}, {}};
+      // Into the storage an earlier one had.
+      TFullResource full;
+      if (!Spares().fullResources.empty()) {
+        full = std::move(Spares().fullResources.back());
+        Spares().fullResources.pop_back();
+      }
+      full.Kind = K;
+      full.No = N;
+      full.Counts = &At(counts, N);
+      full.Id = id;
+      full.Groups.clear();
+      full.TakenWithNoneOpen.clear();
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
       full.GroupRows.assign(RowWords(), 0);
@@ -1629,14 +1659,13 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
   // The clash table is symmetric: g's row is read for [g2][g].
-  const Array1DInteger& clashes = At(ArrayGroupClash, g);
   for (std::size_t k = 0; k < kGroups.size() && roomsApart; ++k) {
     const std::size_t g2 = std::size_t(kGroups[k]);
     plain[k / 64] |= ((apart[g2 / 64] >> (g2 % 64)) & 1) << (k % 64);
   }
   for (std::size_t k = 0; k < kGroups.size() && !roomsApart; ++k) {
     const int g2 = kGroups[k];
-    if (At(clashes, g2) != 4) continue;
+    if (ArrayGroupClash.Get(g, g2) != 4) continue;
     const int from = int(shared.size());
     if (mine && !mine->empty() && g2 <= G) {
       const std::vector<std::pair<int, int>>& theirs = RoomRecordsOf(g2);
