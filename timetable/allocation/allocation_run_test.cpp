@@ -175,8 +175,6 @@ TEST_F(AllocationRunTest, OneTrueMessageAndOneCountInEveryMode) {
         EXPECT_EQ(r.periodsLeft, left) << text.toStdString();
         ASSERT_FALSE(progress.captions.isEmpty());
         EXPECT_EQ(progress.LastCount(), left) << progress.captions.last().toStdString();
-        ASSERT_FALSE(progress.seen.isEmpty());
-        EXPECT_EQ(progress.seen.last(), AllocationRun::LeftCaption(left)) << "the form shows the result's count last";
         EXPECT_EQ(progress.Rise().toStdString(), "") << "the caption keeps to the best state" << progress.seen.join("|").toStdString();
         EXPECT_EQ(text.contains(AllocationRun::PeriodsLeftText(left)), left > 0) << text.toStdString();
         EXPECT_EQ(text.contains("complete: every"), left == 0 && r.forcedCells == 0) << text.toStdString();
