@@ -18,6 +18,8 @@ public:
   virtual void PBarPosition(int APosition) = 0;  // to that position
   // A new caption for the progress showing (long work that reports what is left as it goes).
   virtual void PBarCaption(const QString& ACaption) { (void)ACaption; }
+  // What the progress holds drawn at once and shown by the window system (the last count before it closes).
+  virtual void PBarDrawNow() {}
   // Starts over as PBarSetUp (as PBarSetUpModal when AModal) with Cancel offered and not yet pressed.
   virtual void PBarSetUpCancel(const QString& AHeading, const QString& ASubHeading, int ASteps, bool AModal = false) {
     if (AModal) PBarSetUpModal(AHeading, ASubHeading, ASteps);

@@ -828,7 +828,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   const auto stopClock = qScopeGuard([] {
     gCaption = false;
     gDesignedSearch = false;
-    Progress().Close();
+    AllocationRun::CloseProgress();
   });
   AllocationRun::TRunResult result;
   try {
@@ -841,7 +841,6 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
         FeasibilityValue = 0;
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
         result = Result(gStartLeft, QString(), AStop);
-        Progress().Close();
         AllocationRun::Close(result, AStop);
         return;
       }
@@ -880,7 +879,6 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     PossibleAA = before;
     FeasibilityValue = 0;
     if (ASetAside) ASetAside->PutBack();
-    Progress().Close();
     result = {};
     result.end = AllocationRun::TEnd::Failed;
     result.error = e.what();
@@ -888,7 +886,6 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     AllocationRun::Close(result, AStop);
     return;
   }
-  Progress().Close();
   AllocationRun::Close(result, AStop);
 }
 

@@ -579,25 +579,38 @@ void Close(TRunResult& AResult, const TRunStop& AStop) {
   AResult.seconds = AStop.Elapsed();
   AResult.message = ClosingMessage(AResult);
   gLast = AResult;
-  // The caption ends on the result's count (the best state's).
+  // The caption ends on the result's count (the best state's), drawn before the progress closes.
   Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
+  Progress().PBarDrawNow();
+  ShowClosingMessage(AResult.message, AResult.end == TEnd::Failed);
+}
+
+void ShowClosingMessage(const QString& AText, bool AError) {
   if (gHeld) {
-    gHeld->fText = AResult.message;
-    gHeld->fError = AResult.end == TEnd::Failed;
-  } else if (AResult.end == TEnd::Failed) {
-    ShowError(AResult.message);
-  } else {
-    ShowInfo(AResult.message);
+    gHeld->fText = AText;
+    gHeld->fError = AError;
+    return;
   }
+  Progress().Close();
+  if (AError) ShowError(AText);
+  else ShowInfo(AText);
 }
 
 const TRunResult& LastResult() { return gLast; }
 
 THeldMessage::THeldMessage() : fOuter(gHeld) { gHeld = this; }
 
-THeldMessage::~THeldMessage() { gHeld = fOuter; }
+THeldMessage::~THeldMessage() {
+  gHeld = fOuter;
+  CloseProgress();
+}
+
+void CloseProgress() {
+  if (!gHeld) Progress().Close();
+}
 
 void THeldMessage::Show() {
+  Progress().Close();
   const QString text = std::exchange(fText, QString());
   if (text.isEmpty()) return;
   if (fError) ShowError(text);

@@ -122,9 +122,15 @@ QString ClosingMessage(const TRunResult& AResult);
 // or kept by the THeldMessage that lives.
 void Close(TRunResult& AResult, const TRunStop& AStop);
 const TRunResult& LastResult();
+// The run's progress closed; while a THeldMessage lives it stays, showing the result's count over the
+// write-back, until the message shows.
+void CloseProgress();
+// A run's closing message: kept by the THeldMessage that lives, else shown (as an error with AError)
+// once the progress is closed.
+void ShowClosingMessage(const QString& AText, bool AError = false);
 
-// While one lives, Close keeps the closing message instead of showing it, so that the screen can write
-// the result back and show it first; Show shows what was kept, once.
+// While one lives, a run's closing message is kept instead of shown, so that the screen can write the
+// result back and show it first; Show closes the run's progress and shows what was kept, once.
 class THeldMessage {
 public:
   THeldMessage();
@@ -134,7 +140,7 @@ public:
   void Show();
 
 private:
-  friend void Close(TRunResult&, const TRunStop&);
+  friend void ShowClosingMessage(const QString&, bool);
   THeldMessage* fOuter;
   QString fText;
   bool fError = false;

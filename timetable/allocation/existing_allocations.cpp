@@ -5,6 +5,7 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/task_names.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/model/class_group_td.h"
@@ -135,6 +136,6 @@ constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, ColumnPeriod, RollCl
 
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 
-void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
+void Suggestions(bool madeNoAllocations) { AllocationRun::ShowClosingMessage(SuggestionsText(madeNoAllocations)); }
 
 }  // namespace FirstGeneration

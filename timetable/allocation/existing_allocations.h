@@ -13,6 +13,7 @@ bool SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop = TRunStop()
 void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo);  // a closed cell opened with its counters
 // The advice for the first infeasibility note, as shown by Suggestions.
 QString SuggestionsText(bool madeNoAllocations);
+// Shown as a run's closing message (kept while a screen holds it).
 void Suggestions(bool madeNoAllocations);
 
 }  // namespace FirstGeneration

@@ -307,7 +307,7 @@ void AutoClearV91() {
   for (Array2DInteger* a : {&GroupPeriodClash, &GroupNumberClash}) a->clear();
   for (Array1DInteger* a : {&DoubleCrash, &SpreadCrash}) a->clear();
   for (Array2DInteger* a : {&Teach2DCrash, &Room2DCrash, &RC2DCrash, &possibleAASymbol}) a->clear();
-  Progress().Close();
+  AllocationRun::CloseProgress();
 }
 
 }  // namespace SecondGeneration

@@ -19,6 +19,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/lists/allocation_grids_td.h"
 #include "timetable/lists/allocation_grids_td_internal.h"
 #include "timetable/lists/cell_look_slots_td.h"
@@ -610,23 +611,28 @@ void AutoBlocking() {
     AutoBlock = false;
     return;
   }
-  bool cleared = false;
-  const auto clear = [&cleared] {
-    if (!cleared) FirstGeneration::AutoClear();
-    cleared = true;
-  };
-  const auto finally = qScopeGuard([&clear] {
+  // The run's closing message is shown once its result is in the pattern and on the display.
+  AllocationRun::THeldMessage message;
+  {
+    bool cleared = false;
+    const auto clear = [&cleared] {
+      if (!cleared) FirstGeneration::AutoClear();
+      cleared = true;
+    };
+    const auto finally = qScopeGuard([&clear] {
+      clear();
+      PossibleAA.clear();
+      AutoBlock = false;
+      BackToDisplay();
+    });
+    if (Project) Project->fTaskTD = TPAutoBlock;
+    FirstGeneration::AutoPrepare(false);
+    NameListUnit::OpenSecondFormOnTask(TPAutoBlock);
     clear();
-    PossibleAA.clear();
-    AutoBlock = false;
-    BackToDisplay();
-  });
-  if (Project) Project->fTaskTD = TPAutoBlock;
-  FirstGeneration::AutoPrepare(false);
-  NameListUnit::OpenSecondFormOnTask(TPAutoBlock);
-  clear();
-  TakeAutoBlockResult();
-  if (Project) Project->SetDataHasChanged();
+    TakeAutoBlockResult();
+    if (Project) Project->SetDataHasChanged();
+  }
+  message.Show();
 }
 
 }  // namespace TPBlockRollClassAllocationsUnit

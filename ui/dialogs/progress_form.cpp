@@ -31,6 +31,7 @@ public:
   void PBarPosUp() override { PBarF()->PBarPosUp(); }
   void PBarPosition(int APosition) override { PBarF()->PBarPosition(APosition); }
   void PBarCaption(const QString& ACaption) override { PBarF()->PBarCaption(ACaption); }
+  void PBarDrawNow() override { PBarF()->DrawNow(); }
   void PBarSetUpCancel(const QString& AHeading, const QString& ASubHeading, int ASteps, bool AModal) override {
     if (AModal) PBarF()->PBarSetUpModal(AHeading, ASubHeading, ASteps, true);
     else PBarF()->PBarSetUpCancelResponse(AHeading, ASubHeading, true, ASteps);

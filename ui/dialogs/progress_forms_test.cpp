@@ -176,6 +176,21 @@ TEST(ProgressForm, TheFormIsPaintedBeforeTheRunWorksOn) {
   bar.Close();
 }
 
+// A run's captions come faster than the form is drawn; the last one is drawn at once when asked, before
+// the form closes.
+TEST(ProgressForm, ACaptionHeldBackIsDrawnWhenAskedBeforeTheFormCloses) {
+  TProgress& progress = PBarProgress();
+  progress.PBarSetUpCancel("Automatic Allocate ... 30 group periods left to allocate ", "Please Wait...", 60, true);
+  progress.PBarPosition(4);
+  progress.PBarCaption("Automatic Allocate ... 20 group periods left to allocate ");
+  progress.PBarCaption("Automatic Allocate ... 0 group periods left to allocate ");
+  ASSERT_NE(PBarF()->Form(), nullptr);
+  EXPECT_NE(PBarF()->Form()->windowTitle(), PBarF()->Caption()) << "held back: drawn at most every 50 ms";
+  progress.PBarDrawNow();
+  EXPECT_EQ(PBarF()->Form()->windowTitle(), "Automatic Allocate ... 0 group periods left to allocate ");
+  progress.Close();
+}
+
 TEST(ProgressParallelForm, SetUpsShowOrLeaveOutTheOverallBar) {
   EXPECT_EQ(TPBarParallelFormF().windowTitle(), "ProgressBarParallelForm");
   struct TCase {

@@ -76,6 +76,14 @@ void TStepProgress::DrawPending() {
   Refresh();
 }
 
+void TStepProgress::DrawNow() {
+  if (!fVisible) return;
+  fDrawPending = false;
+  fDrawn = std::chrono::steady_clock::now();
+  Refresh();
+  LetMessagesThrough();
+}
+
 void TStepProgress::PBarPosUp() {
   if (!fVisible || fPosition >= fMax) return;
   if (QWidget* form = FormWindow(false); form && fRaiseOnStep) form->raise();

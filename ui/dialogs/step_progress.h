@@ -23,6 +23,8 @@ public:
   // redraws the form at most every 50 ms; what is left is drawn by the next one, or by DrawPending.
   void PBarCaption(const QString& ACaption);
   void DrawPending();
+  // Drawn at once, whenever it was last drawn, and the window messages let through.
+  void DrawNow();
   void SetResponseCancel(bool AValue) { fResponseCancel = AValue; }
   void Close();  // hides it, restores the cursor, clears the cancel flags
   void Hide();   // hides it and clears the cancel flags

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QEvent>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
@@ -21,6 +23,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lookahead/match_values.h"
@@ -47,6 +50,8 @@
 #include "timetable/staffing/auto_staff_state.h"
 #include "timetable/staffing/auto_staff_tables.h"
 #include "ui/dialogs/name_pick_form.h"
+#include "ui/dialogs/progress_form.h"
+#include "ui/dialogs/progress_form_widget.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
@@ -173,9 +178,30 @@ TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEn
   }
 }
 
-// The run's closing message comes once the result is written back and the display shows it; a form
-// closed with no run changes nothing.
+// The run's closing message comes once the result is written back and the display shows it; until then
+// the progress form stays, its caption the result's count. A form closed with no run changes nothing.
 TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherEngine) {
+  class TClosings : public QObject {
+  public:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+      if (AEvent->type() == QEvent::Hide) {
+        std::set<std::pair<int, int>> cells;
+        for (const auto& [cell, manual] : Model()) cells.insert(cell);
+        seen.append({static_cast<QWidget*>(AWatched)->windowTitle(), cells});
+      }
+      return false;
+    }
+    QList<std::pair<QString, std::set<std::pair<int, int>>>> seen;  // the caption and the model as it closed
+  } closings;
+  InstallProgress(&PBarProgress());
+  PBarF()->PBarSetUp("Reading", "", 1);
+  PBarF()->Close();
+  ASSERT_NE(PBarF()->Form(), nullptr);
+  PBarF()->Form()->installEventFilter(&closings);
+  const auto uninstall = qScopeGuard([&closings] {
+    PBarF()->Form()->removeEventFilter(&closings);
+    InstallProgress(nullptr);
+  });
   for (const bool ninePointOne : {true, false}) {
     SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
     ASSERT_TRUE(Open());
@@ -202,6 +228,7 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
       result = EngineCells();
       return mrOk;
     });
+    closings.seen.clear();
     Click("AutoAllocate");
     Responder().Reset();
     fAtMessage = nullptr;
@@ -211,6 +238,10 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     EXPECT_EQ(seen[0].first, TPRollClassAllocations);
     EXPECT_GT(result.size(), before.size());
     EXPECT_EQ(seen[0].second, result) << "the model holds the result as the message shows";
+    ASSERT_FALSE(closings.seen.isEmpty());
+    EXPECT_EQ(closings.seen.last().first.toStdString(),
+              AllocationRun::LeftCaption(AllocationRun::LastResult().periodsLeft).toStdString());
+    EXPECT_EQ(closings.seen.last().second, result) << "the progress form stays over the write-back";
     fMessages.clear();
   }
 }

@@ -14,6 +14,7 @@
 #include "core/text_utils.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lookahead/allocation_display_rows.h"
@@ -441,6 +442,35 @@ TEST_F(BlockPattern, AutoBlockTakesTheFirstGenerationEnginesPlacementsIntoThePat
   const TSets after = Columns(false);
   ASSERT_TRUE(SaveAndReopen());
   EXPECT_EQ(Columns(false), after);
+}
+
+// A blocking run's closing message (here the time limit's) comes once the display is back, showing the
+// pattern the run left.
+TEST_F(BlockPattern, AutoBlockShowsItsClosingMessageOnceTheDisplayIsBack) {
+  At(1, 1);
+  AllocateGroupOnOff();
+  QStringList texts;
+  QList<TTaskTD> tasks;
+  QList<bool> blocking;
+  for (int k = 0; k < 40; ++k)
+    Responder().AnswerWith([&](const TModalRequest& r) {
+      if (r.kind == TModalRequest::Kind::Form && r.form == SecondF) {
+        if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
+      } else if (r.kind == TModalRequest::Kind::Message) {
+        texts << r.text;
+        tasks << Project->fTaskTD;
+        blocking << AutoBlock;
+      }
+      return TModalReply{mrOk, false, {}};
+    });
+  AllocationRun::RunSeconds = 0.001;
+  AutoBlocking();
+  AllocationRun::RunSeconds = 60;
+  Responder().Reset();
+  ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
+  EXPECT_TRUE(texts[0].startsWith("Auto Allocate stopped at its time limit")) << texts[0].toStdString();
+  EXPECT_EQ(tasks[0], TPBlockRollClassAllocations);
+  EXPECT_FALSE(blocking[0]);
 }
 
 TEST_F(BlockPattern, SieveTakesTheChosenRollClassesPatternAndAnEmptyPatternGoesBackToTheNaturalOrder) {
