@@ -826,17 +826,18 @@ void TFeasibilityPass::prepareData() {
     int* row = At(Mtrx, b).data();
     int* columns = CountCol.data();
     Array1DInteger& allocated = At(Allocated, b);
+    (void)At(allocated, D), (void)At(PeriodsOnDay, D);
+    const int* lastOf = PeriodsOnDay.data();
+    // The matrix row was cleared above: an open cell sets it, any other leaves it 0.
     for (int d = 1; d <= D; ++d) {
       int placed = 0;
-      for (int p = FirstOfDay(d), last = LastOfDay(d); p <= last; ++p) {
-        const int code = cells[p];
-        if (code == 1) {
-          row[p] = 1;
-          ++columns[p];
-        }
+      for (int p = lastOf[d - 1] + 1, last = lastOf[d]; p <= last; ++p) {
+        const int code = cells[p], open = code == 1;
+        row[p] = open;
+        columns[p] += open;
         placed += feasibility_cells::PlacedCode(code);
       }
-      At(allocated, d) += placed;
+      allocated[std::size_t(d)] += placed;
     }
   }
   if (TimesThru == 1) NoColourCells = true;
@@ -1096,9 +1097,16 @@ void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
   const int* row = At(Mtrx, BlckNo).data();
   const Array1DInteger& must = At(MustAllocateDay, BlckNo);
+  if (D < 1) return;
+  // The rows and days read below, checked once.
+  (void)At(CountBlockDay, D), (void)At(must, D), (void)At(PeriodsOnDay, D);
+  int* count = CountBlockDay.data();
+  const int* last = PeriodsOnDay.data();
   for (int d = 1; d <= D; ++d) {
-    const int n = At(CountBlockDay, d) = EligOnDay(row, d) + At(must, d);
-    if (n > 0) ++At(CountBlockDay, 0);
+    int n = must[std::size_t(d)];
+    for (int p = last[d - 1] + 1; p <= last[d]; ++p) n += row[p] == 1;
+    count[d] = n;
+    if (n > 0) ++count[0];
   }
 }
 
@@ -1628,15 +1636,14 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   partners.assign(kGroups.size(), {0, 0});
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
-  // The clash table is symmetric: g's row is read for [g2][g].
-  const Array1DInteger& clashes = At(ArrayGroupClash, g);
+  // The clash table is symmetric: g's row is read for [g2][g], cell by cell (a whole row is a copy).
   for (std::size_t k = 0; k < kGroups.size() && roomsApart; ++k) {
     const std::size_t g2 = std::size_t(kGroups[k]);
     plain[k / 64] |= ((apart[g2 / 64] >> (g2 % 64)) & 1) << (k % 64);
   }
   for (std::size_t k = 0; k < kGroups.size() && !roomsApart; ++k) {
     const int g2 = kGroups[k];
-    if (At(clashes, g2) != 4) continue;
+    if (At(ArrayGroupClash, g, g2) != 4) continue;
     const int from = int(shared.size());
     if (mine && !mine->empty() && g2 <= G) {
       const std::vector<std::pair<int, int>>& theirs = RoomRecordsOf(g2);
@@ -1992,14 +1999,19 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
     return (At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) && (g > G || At(GroupColorNo, g) == 0) &&
            MtrxEligPerOnDay(b, d) == 1;
   };
+  // A day's single open period of each candidate block (0 for none), found once a day: nothing below
+  // changes what they read.
+  std::vector<int>& single = fSameSingle;
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
+    single.assign(std::size_t(n + 1), 0);
+    for (int b = 1; b <= n; ++b)
+      if (candidate(b, d)) single[std::size_t(b)] = findPeriodDoubleUp(b, d);
     for (int b = 1; b < n; ++b) {
-      if (!candidate(b, d)) continue;
-      const int p = findPeriodDoubleUp(b, d);
+      const int p = single[std::size_t(b)];
       if (p < 1 || !periodCheck[std::size_t(p)]) continue;
       for (int b2 = b + 1; b2 <= n; ++b2) {
-        if (!candidate(b2, d) || findPeriodDoubleUp(b2, d) != p) continue;
+        if (single[std::size_t(b2)] != p) continue;
         if (periodCheck[std::size_t(p)]) {
           At(CountSames, 0, d) += 2;
           At(CountSames, 1, d) += 1;
