@@ -1073,18 +1073,16 @@ int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
     }
     DayDoublesFrom[std::size_t(D) + 1] = int(DayDoubles.size());
   }
-  // A day counts once, whichever of its doubles is formed: every one is looked at, without a branch.
   int n = 0;
-  const int* doubles = DayDoubles.data();
-  for (int d = 1; d <= D; ++d) {
-    bool formed = false;
-    for (int i = DayDoublesFrom[std::size_t(d)], end = DayDoublesFrom[std::size_t(d) + 1]; i < end; ++i) {
-      const int p = doubles[i];
-      const int here = row[std::size_t(p)] > 1, before = row[std::size_t(p - 1)] > 1;
-      formed |= (here & (before | int(placed(p - 1)))) | (before & int(placed(p)));
+  for (int d = 1; d <= D; ++d)
+    for (int i = DayDoublesFrom[std::size_t(d)]; i < DayDoublesFrom[std::size_t(d) + 1]; ++i) {
+      const int p = DayDoubles[std::size_t(i)];
+      const int here = row[std::size_t(p)], before = row[std::size_t(p - 1)];
+      if ((here > 1 && before > 1) || (here > 1 && placed(p - 1)) || (before > 1 && placed(p))) {
+        ++n;
+        break;
+      }
     }
-    n += formed;
-  }
   return n;
 }
 
