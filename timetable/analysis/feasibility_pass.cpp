@@ -1994,19 +1994,29 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   CountSames = Array2DIntegerInitialise(std::move(CountSames));
   std::vector<bool> periodCheck(std::size_t(P + 2), true);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
-  auto candidate = [&](int b, int d) {
+  // The blocks whose group has no colour, found once.
+  std::vector<int>& plain = fSamePlain;
+  plain.assign(std::size_t(n + 1), 0);
+  for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    return (At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) && (g > G || At(GroupColorNo, g) == 0) &&
-           MtrxEligPerOnDay(b, d) == 1;
-  };
-  // A day's single open period of each candidate block (0 for none), found once a day: nothing below
-  // changes what they read.
+    plain[std::size_t(b)] = g > G || At(GroupColorNo, g) == 0;
+  }
+  // A day's single open period of each block that takes singles or several that day and has one open
+  // period there (0 for none), found once a day: nothing below changes what they read.
   std::vector<int>& single = fSameSingle;
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
     single.assign(std::size_t(n + 1), 0);
-    for (int b = 1; b <= n; ++b)
-      if (candidate(b, d)) single[std::size_t(b)] = findPeriodDoubleUp(b, d);
+    const int first = FirstOfDay(d), last = LastOfDay(d);
+    for (int b = 1; b <= n; ++b) {
+      if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
+      const Array1DInteger& row = At(Mtrx, b);
+      (void)At(row, last);
+      int open = 0;
+      for (int p = first; p <= last; ++p)
+        if (row[std::size_t(p)] == 1) open = open == 0 ? p : -1;
+      single[std::size_t(b)] = std::max(open, 0);
+    }
     for (int b = 1; b < n; ++b) {
       const int p = single[std::size_t(b)];
       if (p < 1 || !periodCheck[std::size_t(p)]) continue;
@@ -2024,13 +2034,6 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
       }
     }
   }
-}
-
-int TFeasibilityPass::findPeriodDoubleUp(int BlckNo, int DyNo) const {
-  int result = 0;
-  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
-    if (At(Mtrx, BlckNo, p) == 1) result = result == 0 ? p : -1;
-  return result;
 }
 
 // ---------------------------------------------------------------------------------------------------
