@@ -225,8 +225,12 @@ void Run(TMode AMode, bool ALocked) {
 }
 
 int RowPeriodsLeft(const Array2DByte& ACells, int g) {
+  if (g < 0 || g >= int(ACells.size())) return std::max(0, RowPeriods(g));
+  const Array1DByte& row = ACells[std::size_t(g)];
+  const int last = std::min(NoPeriodsTD(), int(row.size()) - 1);
   int held = 0;
-  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) held += Held(ACells, g, c);
+  const std::uint8_t* cell = row.data();
+  for (int c = 1; c <= last; ++c) held += (cell[c] == 2) | (cell[c] == 4) | (cell[c] == 6);
   return std::max(0, RowPeriods(g) - held);
 }
 

@@ -874,6 +874,17 @@ void TAllocationDisplay::Run() {
   std::vector<char> found(std::size_t(P + 1), 0);
   for (int x = 1, blocks = FindBlcksForRCRmOrTchr(TheType, TheNo); x <= blocks; ++x) {
     const int g = GroupOf(x);
+    if (g >= 1 && g <= G) {
+      // A group's allocated columns as listed once a recoding.
+      int n = 0;
+      const int* columns = fAllocated->Of(g, n);
+      for (int i = 0; i < n; ++i)
+        if (const int c = columns[i]; !found[std::size_t(c)]) {
+          found[std::size_t(c)] = 1;
+          fOn.at(std::size_t(c)) = g;
+        }
+      continue;
+    }
     for (int c = 1; c <= P; ++c)
       if (!found[std::size_t(c)] && AllocatedIn(g, c)) {
         found[std::size_t(c)] = 1;

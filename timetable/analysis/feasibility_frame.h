@@ -187,7 +187,6 @@ public:
   int getMtrxRank(int DyNo) const;
   void SameDayColours(int theNo);
   void SamePeriodSingles(int theNo);
-  int findPeriodDoubleUp(int BlckNo, int DyNo) const;
 
   // Combinations and top roll class.
   DegreesOfFeasibility GetCombinations(int ATheNo, bool include);
@@ -271,7 +270,7 @@ public:
   };
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
-  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks;
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   std::vector<TPattern> fPatterns;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);

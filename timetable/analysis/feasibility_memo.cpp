@@ -251,6 +251,19 @@ std::uint64_t LiveHash(std::uint8_t AMode, const std::vector<std::uint8_t>& ACel
 
 }  // namespace
 
+namespace {
+
+// Rows are short: copies of fixed lengths, not a call a row.
+void CopyShort(const int* AFrom, int* ATo, std::size_t n) {
+  std::size_t k = 0;
+  for (; k + 8 <= n; k += 8) std::memcpy(ATo + k, AFrom + k, 8 * sizeof(int));
+  if (k + 4 <= n) std::memcpy(ATo + k, AFrom + k, 4 * sizeof(int)), k += 4;
+  if (k + 2 <= n) std::memcpy(ATo + k, AFrom + k, 2 * sizeof(int)), k += 2;
+  if (k < n) ATo[k] = AFrom[k];
+}
+
+}  // namespace
+
 void TKeptRows::Take(const Array2DInteger& AFrom) {
   from.resize(AFrom.size() + 1);
   std::size_t n = 0;
@@ -261,20 +274,16 @@ void TKeptRows::Take(const Array2DInteger& AFrom) {
   from[AFrom.size()] = std::uint32_t(n);
   cells.resize(n);
   int* to = cells.data();
-  for (const Array1DInteger& row : AFrom) to = std::copy(row.begin(), row.end(), to);
+  for (const Array1DInteger& row : AFrom) {
+    CopyShort(row.data(), to, row.size());
+    to += row.size();
+  }
 }
 
 void TKeptRows::CopyRow(std::size_t r, Array1DInteger& ATo) const {
   const std::size_t n = RowSize(r);
   if (ATo.size() != n) return ATo.assign(Row(r), Row(r) + n);
-  // Rows are short: copies of fixed lengths, not a call a row.
-  const int* from = Row(r);
-  int* to = ATo.data();
-  std::size_t k = 0;
-  for (; k + 8 <= n; k += 8) std::memcpy(to + k, from + k, 8 * sizeof(int));
-  if (k + 4 <= n) std::memcpy(to + k, from + k, 4 * sizeof(int)), k += 4;
-  if (k + 2 <= n) std::memcpy(to + k, from + k, 2 * sizeof(int)), k += 2;
-  if (k < n) to[k] = from[k];
+  CopyShort(Row(r), ATo.data(), n);
 }
 
 TFeasibilityMemo::TFeasibilityMemo() {

@@ -844,17 +844,18 @@ void TFeasibilityPass::prepareData() {
     int* row = At(Mtrx, b).data();
     int* columns = CountCol.data();
     Array1DInteger& allocated = At(Allocated, b);
+    (void)At(allocated, D), (void)At(PeriodsOnDay, D);
+    const int* lastOf = PeriodsOnDay.data();
+    // The matrix row was cleared above: an open cell sets it, any other leaves it 0.
     for (int d = 1; d <= D; ++d) {
       int placed = 0;
-      for (int p = FirstOfDay(d), last = LastOfDay(d); p <= last; ++p) {
-        const int code = cells[p];
-        if (code == 1) {
-          row[p] = 1;
-          ++columns[p];
-        }
+      for (int p = lastOf[d - 1] + 1, last = lastOf[d]; p <= last; ++p) {
+        const int code = cells[p], open = code == 1;
+        row[p] = open;
+        columns[p] += open;
         placed += feasibility_cells::PlacedCode(code);
       }
-      At(allocated, d) += placed;
+      allocated[std::size_t(d)] += placed;
     }
   }
   if (TimesThru == 1) NoColourCells = true;
@@ -1114,9 +1115,16 @@ void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
   const int* row = At(Mtrx, BlckNo).data();
   const Array1DInteger& must = At(MustAllocateDay, BlckNo);
+  if (D < 1) return;
+  // The rows and days read below, checked once.
+  (void)At(CountBlockDay, D), (void)At(must, D), (void)At(PeriodsOnDay, D);
+  int* count = CountBlockDay.data();
+  const int* last = PeriodsOnDay.data();
   for (int d = 1; d <= D; ++d) {
-    const int n = At(CountBlockDay, d) = EligOnDay(row, d) + At(must, d);
-    if (n > 0) ++At(CountBlockDay, 0);
+    int n = must[std::size_t(d)];
+    for (int p = last[d - 1] + 1; p <= last[d]; ++p) n += row[p] == 1;
+    count[d] = n;
+    if (n > 0) ++count[0];
   }
 }
 
@@ -2016,19 +2024,34 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   CountSames = Array2DIntegerInitialise(std::move(CountSames));
   std::vector<bool> periodCheck(std::size_t(P + 2), true);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
-  auto candidate = [&](int b, int d) {
+  // The blocks whose group has no colour, found once.
+  std::vector<int>& plain = fSamePlain;
+  plain.assign(std::size_t(n + 1), 0);
+  for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    return (At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) && (g > G || At(GroupColorNo, g) == 0) &&
-           MtrxEligPerOnDay(b, d) == 1;
-  };
+    plain[std::size_t(b)] = g > G || At(GroupColorNo, g) == 0;
+  }
+  // A day's single open period of each block that takes singles or several that day and has one open
+  // period there (0 for none), found once a day: nothing below changes what they read.
+  std::vector<int>& single = fSameSingle;
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
+    single.assign(std::size_t(n + 1), 0);
+    const int first = FirstOfDay(d), last = LastOfDay(d);
+    for (int b = 1; b <= n; ++b) {
+      if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
+      const Array1DInteger& row = At(Mtrx, b);
+      (void)At(row, last);
+      int open = 0;
+      for (int p = first; p <= last; ++p)
+        if (row[std::size_t(p)] == 1) open = open == 0 ? p : -1;
+      single[std::size_t(b)] = std::max(open, 0);
+    }
     for (int b = 1; b < n; ++b) {
-      if (!candidate(b, d)) continue;
-      const int p = findPeriodDoubleUp(b, d);
+      const int p = single[std::size_t(b)];
       if (p < 1 || !periodCheck[std::size_t(p)]) continue;
       for (int b2 = b + 1; b2 <= n; ++b2) {
-        if (!candidate(b2, d) || findPeriodDoubleUp(b2, d) != p) continue;
+        if (single[std::size_t(b2)] != p) continue;
         if (periodCheck[std::size_t(p)]) {
           At(CountSames, 0, d) += 2;
           At(CountSames, 1, d) += 1;
@@ -2041,13 +2064,6 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
       }
     }
   }
-}
-
-int TFeasibilityPass::findPeriodDoubleUp(int BlckNo, int DyNo) const {
-  int result = 0;
-  for (int p = FirstOfDay(DyNo); p <= LastOfDay(DyNo); ++p)
-    if (At(Mtrx, BlckNo, p) == 1) result = result == 0 ? p : -1;
-  return result;
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -41,10 +41,21 @@ bool TFeasibilityPass::resolveVertically(int theNo) {
 
 bool TFeasibilityPass::resolveHorizontally(int theNo) {
   const int n = Blocks();
+  // A block's day counts are worked out where they are read: most blocks leave them unread or set them
+  // up again first. They are left as the last block set them up.
+  int pending = 0;
+  auto settle = [&] {
+    if (pending > 0) SetUpCountBlockDay(pending);
+    pending = 0;
+  };
+  auto must = [&](int ACode, int b, int p, int g, int d) {
+    settle();
+    return registerMustAllocate(theNo, ACode, b, p, g, d);
+  };
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     if (At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g)) continue;
-    SetUpCountBlockDay(b);
+    pending = b;
     auto open = [&](int p) { return At(Mtrx, b, p) == 1; };
     auto closed = [&](int p) { return At(Mtrx, b, p) == 0 && !Placed(g, p); };
     auto held = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
@@ -53,7 +64,7 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
         const int m = At(CountMult, b, d);
         if (m <= 0 || MtrxEligPerOnDay(b, d) != m || At(PeriodCountMax, b, d) != m || At(PeriodCountMin, b, d) != m) continue;
         for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-          if (open(p)) return registerMustAllocate(theNo, 7, b, p, g, d);
+          if (open(p)) return must(7, b, p, g, d);
       }
       continue;
     }
@@ -74,6 +85,7 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
           }
         }
       }
+      pending = 0;
       SetUpCountBlockDay(b);
       int days = 0;
       for (int d = 1; d <= D; ++d)
@@ -82,7 +94,7 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
         for (int d = 1; d <= D; ++d) {
           if (At(CountBlockDay, d) != 2) continue;
           for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p)
-            if (At(DoublePeriod, p) && open(p) && open(p - 1)) return registerMustAllocate(theNo, 4, b, p, g, d);
+            if (At(DoublePeriod, p) && open(p) && open(p - 1)) return must(4, b, p, g, d);
           break;
         }
       if (At(MustAllocateDay, b, 0) == 0 && At(PeriodsRemForGrp, g) < 2 * At(DoublesRemForGrp, g))
@@ -93,9 +105,9 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
             const bool noRight = p == last || !At(DoublePeriod, p + 1) || At(Mtrx, b, p + 1) == 0;
             const bool noLeft = p == first || !At(DoublePeriod, p) || At(Mtrx, b, p - 1) == 0;
             if (p > first && At(DoublePeriod, p) && open(p - 1) && noRight)
-              return registerMustAllocate(theNo, 3, b, p - 1, g, d);
+              return must(3, b, p - 1, g, d);
             if (p < last && At(DoublePeriod, p + 1) && open(p + 1) && noLeft)
-              return registerMustAllocate(theNo, 3, b, p + 1, g, d);
+              return must(3, b, p + 1, g, d);
           }
         }
       continue;
@@ -112,11 +124,12 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
         if (!whole && !half) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
           if (!At(DoublePeriod, p)) continue;
-          if (whole && open(p) && open(p - 1)) return registerMustAllocate(theNo, 4, b, p, g, d);
-          if (half && held(p) && open(p - 1)) return registerMustAllocate(theNo, 3, b, p - 1, g, d);
-          if (half && held(p - 1) && open(p)) return registerMustAllocate(theNo, 3, b, p, g, d);
+          if (whole && open(p) && open(p - 1)) return must(4, b, p, g, d);
+          if (half && held(p) && open(p - 1)) return must(3, b, p - 1, g, d);
+          if (half && held(p - 1) && open(p)) return must(3, b, p, g, d);
         }
       }
+    pending = 0;
     SetUpCountBlockDay(b);
     if (At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g)) continue;
     for (int d = 1; d <= D; ++d) {
@@ -124,9 +137,10 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
           At(CountBlockDay, 0) != At(PeriodsRemForGrp, g) - At(DoublesRemForGrp, g))
         continue;
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-        if (open(p)) return registerMustAllocate(theNo, 7, b, p, g, d);
+        if (open(p)) return must(7, b, p, g, d);
     }
   }
+  settle();
   return false;
 }
 

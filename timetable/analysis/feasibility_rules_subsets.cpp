@@ -36,11 +36,14 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
     const int* row = mtrx.Row(Mtrx, b);
     std::uint64_t* bits = open.data() + std::size_t(b) * W;
     int count = 0;
-    for (int p = 1; p <= P; ++p)
-      if (row[p] == 1) {
-        bits[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
-        ++count;
-      }
+    // A word at a time in a register: no store for every cell.
+    for (std::size_t w = 0; w < W; ++w) {
+      const int from = std::max(1, int(w * 64)), to = std::min(P, int(w * 64) + 63);
+      std::uint64_t word = 0;
+      for (int p = from; p <= to; ++p) word |= std::uint64_t(row[p] == 1) << (p % 64);
+      bits[w] = word;
+      count += std::popcount(word);
+    }
     OverLap(b, 0) = count;
   }
   for (int b = 1; b <= NB; ++b) {
