@@ -794,7 +794,7 @@ int TAdvStringGrid::CellTextHeight(int col, int row) const {
 
 int TAdvStringGrid::CellTextHeight(int col, int row, int fixedLine, int line) const {
   const QString& text = CellRef(col, row);
-  const int lines = fMultiLineCells && !text.isEmpty() ? int(text.count(QChar('\r'))) + 1 : 1;
+  const int lines = fMultiLineCells && text.contains(QChar('\r')) ? int(text.count(QChar('\r'))) + 1 : 1;
   int height = text.isEmpty() ? 0 : lines * (IsFixedCell(col, row) ? fixedLine : line);
   if (const TCellExtra* extra = ExtraIfAny(col, row)) {
     if (extra->picture) height += extra->picture->height();
