@@ -855,7 +855,8 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   TWidthMemo& memo = column->sized;
   const TGridTextMetrics* metrics = &TextMetrics();
   if (memo.metrics != metrics || memo.multiLine != fMultiLineCells) memo = TWidthMemo{metrics, fMultiLineCells, {}};
-  if (int(memo.rows.size()) < fRowCount) memo.rows.resize(size_t(fRowCount));
+  memo.rows.resize(size_t(fRowCount));  // no more than the rows: a long list once shown is not kept
+  if (memo.rows.capacity() > 2 * memo.rows.size() + 1024) memo.rows.shrink_to_fit();
   int width = 0;
   for (int row = 0; row < fRowCount; ++row) {
     if (blank(row)) continue;
