@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QTextStream>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -73,6 +74,23 @@ void Dump(const QString& AName) {
   out << '\n';
   for (int row = 0; row < asg->RowCount(); ++row) {
     for (int col = 0; col < asg->ColCount(); ++col) out << asg->CellRef(col, row) << '\t';
+    out << '\n';
+  }
+  // The legends as the display left them, before the looks below are asked (a rule may make one).
+  if (THeaderF* header = GetHeader())
+    for (int index = 1; index <= 8; ++index) {
+      QLabel** slot = header->LblColourSlot(index);
+      if (slot && *slot)
+        out << "legend " << index << ' ' << (*slot)->isVisibleTo(header) << ' ' << (*slot)->text() << ' '
+            << (*slot)->styleSheet() << '\n';
+    }
+  // Each cell's look: background, text colour, style and font.
+  for (int row = 0; row < asg->RowCount(); ++row) {
+    for (int col = 0; col < asg->ColCount(); ++col) {
+      const TCellAppearance look = asg->CellAppearance(col, row);
+      out << look.Brush << ',' << look.Font.Color << ',' << int(look.Font.Style) << ',' << look.Font.Name << ','
+          << look.Font.Size << ',' << int(look.HAlign) << ',' << int(look.VAlign) << '\t';
+    }
     out << '\n';
   }
 }

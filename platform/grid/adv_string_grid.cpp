@@ -735,35 +735,40 @@ void ForEachLine(const QString& text, bool multiLine, Visit visit) {
 
 }  // namespace
 
-// The font a cell's text is drawn in: the grid's, the cell's own style, then the colour event's say.
+// The font a cell's text is drawn in: the grid's, the cell's own style, then the font event's say, or
+// the colour event's when the grid has no font event.
 TGridFont TAdvStringGrid::DrawnFont(int col, int row) const {
   const bool fixed = IsFixedCell(col, row);
   TGridFont font = fixed ? fFixedFont : fFont;
   if (const TCellLook* own = LookIfAny(col, row); own && own->style) font.Style = own->style;
-  if (OnGetCellColor) {
+  const TGridDrawState state = fixed ? TGridDrawState(gdFixed) : TGridDrawState(0);
+  if (OnGetCellFont) {
+    OnGetCellFont(col, row, state, font);
+  } else if (OnGetCellColor) {
     TColor brush = fixed ? fFixedColor : fColor;
-    OnGetCellColor(col, row, fixed ? TGridDrawState(gdFixed) : TGridDrawState(0), brush, font);
+    OnGetCellColor(col, row, state, brush, font);
   }
   return font;
 }
 
-int TAdvStringGrid::CellTextWidth(int col, int row) const {
-  if (!IsInGrid(col, row)) return 0;
-  const QString& text = CellRef(col, row);
-  const bool extra = ExtraIfAny(col, row) != nullptr;
-  if (text.isEmpty() && !extra) return 0;
-  const TGridFont font = text.isEmpty() ? (IsFixedCell(col, row) ? fFixedFont : fFont) : DrawnFont(col, row);
+int TAdvStringGrid::LinesWidth(const QString& text, const TGridFont& font) const {
   const TGridTextMetrics& metrics = TextMetrics();
   int width = 0;
   ForEachLine(text, fMultiLineCells, [&](const QString& line) {
     if (!line.isEmpty()) width = std::max(width, metrics.TextWidth(line, font));
   });
+  return width;
+}
+
+// A check box beside the lines, radio items and a picture.
+int TAdvStringGrid::ExtrasWidth(int col, int row, const TGridFont& font, int linesWidth) const {
+  int width = linesWidth;
   if (const TCellExtra* extra = ExtraIfAny(col, row)) {
     if (extra->hasCheckBox) width += CheckBoxSize + 4;
     if (extra->hasRadio) {
       int radios = 0;
       for (const QString& item : extra->radioItems) {
-        const int itemWidth = CheckBoxSize + 4 + metrics.TextWidth(item, font);
+        const int itemWidth = CheckBoxSize + 4 + TextMetrics().TextWidth(item, font);
         radios = extra->radioHorizontal ? radios + itemWidth + 4 : std::max(radios, itemWidth);
       }
       width = std::max(width, radios);
@@ -773,12 +778,24 @@ int TAdvStringGrid::CellTextWidth(int col, int row) const {
   return width;
 }
 
+int TAdvStringGrid::CellTextWidth(int col, int row) const {
+  if (!IsInGrid(col, row)) return 0;
+  const QString& text = CellRef(col, row);
+  const bool extra = ExtraIfAny(col, row) != nullptr;
+  if (text.isEmpty() && !extra) return 0;
+  const TGridFont font = text.isEmpty() ? (IsFixedCell(col, row) ? fFixedFont : fFont) : DrawnFont(col, row);
+  return ExtrasWidth(col, row, font, LinesWidth(text, font));
+}
+
 int TAdvStringGrid::CellTextHeight(int col, int row) const {
   if (!IsInGrid(col, row)) return 0;
-  TGridFont font = IsFixedCell(col, row) ? fFixedFont : fFont;
+  return CellTextHeight(col, row, TextMetrics().LineHeight(fFixedFont), TextMetrics().LineHeight(fFont));
+}
+
+int TAdvStringGrid::CellTextHeight(int col, int row, int fixedLine, int line) const {
   const QString& text = CellRef(col, row);
-  const int lines = fMultiLineCells ? int(text.count(QChar('\r'))) + 1 : 1;
-  int height = text.isEmpty() ? 0 : lines * TextMetrics().LineHeight(font);
+  const int lines = fMultiLineCells && text.contains(QChar('\r')) ? int(text.count(QChar('\r'))) + 1 : 1;
+  int height = text.isEmpty() ? 0 : lines * (IsFixedCell(col, row) ? fixedLine : line);
   if (const TCellExtra* extra = ExtraIfAny(col, row)) {
     if (extra->picture) height += extra->picture->height();
     if (extra->hasRadio && !extra->radioHorizontal)
@@ -830,18 +847,33 @@ bool TAdvStringGrid::CellTextFits(int col, int row) const {
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
   const TSizing sizing(this);
-  const TColumnStore* column = ColumnIfStored(col);
+  TColumnStore* column = Column(col);
   const auto blank = [column](int row) {  // no text and nothing else: 0 wide
-    return (!column || int(column->texts.size()) <= row || column->texts[size_t(row)].isEmpty()) &&
-           (!column || int(column->extras.size()) <= row || !column->extras[size_t(row)]);
+    return (int(column->texts.size()) <= row || column->texts[size_t(row)].isEmpty()) &&
+           (int(column->extras.size()) <= row || !column->extras[size_t(row)]);
   };
+  TWidthMemo& memo = column->sized;
+  const TGridTextMetrics* metrics = &TextMetrics();
+  if (memo.metrics != metrics || memo.multiLine != fMultiLineCells) memo = TWidthMemo{metrics, fMultiLineCells, {}};
+  memo.rows.resize(size_t(fRowCount));  // no more than the rows: a long list once shown is not kept
+  if (memo.rows.capacity() > 2 * memo.rows.size() + 1024) memo.rows.shrink_to_fit();
   int width = 0;
   for (int row = 0; row < fRowCount; ++row) {
     if (blank(row)) continue;
     if (CellSpan(col, row).cols > 1) continue;  // a block across columns does not size one of them
-    width = std::max(width, CellTextWidth(col, row));
+    const QString& text = column->texts.size() > size_t(row) ? column->texts[size_t(row)] : EmptyText();
+    if (text.isEmpty()) {
+      width = std::max(width, CellTextWidth(col, row));
+      continue;
+    }
+    const TGridFont font = DrawnFont(col, row);
+    TWidthMemo::TMeasured& measured = memo.rows[size_t(row)];
+    if (measured.style != font.Style || measured.size != font.Size || measured.text != text ||
+        measured.name != font.Name)
+      measured = {text, font.Name, font.Size, font.Style, LinesWidth(text, font)};
+    width = std::max(width, ExtrasWidth(col, row, font, measured.width));
   }
-  Column(col)->width = width + std::max(padding, kLeastTextPadding);
+  column->width = width + std::max(padding, kLeastTextPadding);
   NotifySizes();
 }
 
@@ -874,11 +906,13 @@ void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
 
 void TAdvStringGrid::AutoSizeRow(int row, int padding) {
   if (row < 0 || row >= fRowCount) return;
+  const int fixedLine = TextMetrics().LineHeight(fFixedFont), line = TextMetrics().LineHeight(fFont);
   int height = 0;
   for (int col = 0; col < fColCount; ++col) {
     if (IsHiddenColumn(col) || CellSpan(col, row).rows > 1) continue;
     // The cell paints its text inside its margins, so a row holds them as well as the lines.
-    if (const int text = CellTextHeight(col, row); text > 0) height = std::max(height, text + 2 * kCellTextMarginV);
+    if (const int text = CellTextHeight(col, row, fixedLine, line); text > 0)
+      height = std::max(height, text + 2 * kCellTextMarginV);
   }
   if (int(fRowHeights.size()) <= row) fRowHeights.resize(size_t(row + 1), -1);
   fRowHeights[size_t(row)] = std::max(fDefaultRowHeight, height + padding);

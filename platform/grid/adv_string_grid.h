@@ -425,6 +425,9 @@ public:
 
   // --- Events -----------------------------------------------------------------------------------
   std::function<void(int col, int row, TGridDrawState state, TColor& brush, TGridFont& font)> OnGetCellColor;
+  // The font alone, where a cell's text is measured (column sizing, fit tests): a grid whose colour event
+  // is dear sets it to answer the font as that event would; unset, the colour event is asked.
+  std::function<void(int col, int row, TGridDrawState state, TGridFont& font)> OnGetCellFont;
   std::function<void(int col, int row, TAlignment& hAlign, TVAlignment& vAlign)> OnGetAlignment;
   std::function<void(int col, int row, TCellRules& rules)> OnGetCellRules;  // heavy rules
   std::function<void(int col, int row, bool& canEdit)> OnCanEditCell;
@@ -462,6 +465,10 @@ public:
 
 private:
   TGridFont DrawnFont(int col, int row) const;
+  int LinesWidth(const QString& text, const TGridFont& font) const;  // the widest line
+  int ExtrasWidth(int col, int row, const TGridFont& font, int linesWidth) const;
+  int CellTextHeight(int col, int row, int fixedLine, int line) const;  // given the fonts' line heights
+  struct TWidthMemo;
   struct TCellLook;
   struct TCellExtra;
   struct TColumnStore;

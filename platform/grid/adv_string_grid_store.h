@@ -30,7 +30,23 @@ struct TAdvStringGrid::TCellExtra {
   bool Empty() const { return !hasComment && !hasBalloon && !picture && !hasCheckBox && !hasRadio; }
 };
 
+// What the last sizing of a column measured, row by row: a rebuilt list that writes the same texts in
+// the same fonts is sized without measuring them again. Kept for one metrics and line rule.
+struct TAdvStringGrid::TWidthMemo {
+  struct TMeasured {
+    QString text;
+    QString name;  // the font's family, size and style
+    int size = 0;
+    TFontStyles style = 0;
+    int width = 0;  // of the text's lines, without check box, radio items or picture
+  };
+  const TGridTextMetrics* metrics = nullptr;
+  bool multiLine = false;
+  std::vector<TMeasured> rows;
+};
+
 struct TAdvStringGrid::TColumnStore {
+  TWidthMemo sized;
   std::vector<QString> texts;
   std::vector<TCellLook> looks;
   std::vector<void*> objects;

@@ -1,6 +1,7 @@
 #include "platform/grid/adv_string_grid.h"
 
 #include <QImage>
+#include <functional>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -307,6 +308,73 @@ TEST(AdvStringGrid, SizingHooksHearOfEachWholeColumnSizing) {
   EXPECT_EQ(told, expected);
   EXPECT_EQ(openAtLook, 9 + 3);
   EXPECT_EQ(looks, 9 + 3 + 9);
+}
+
+// Character-count widths that count the texts measured.
+class TCountingMetrics : public TCharCountTextMetrics {
+public:
+  int TextWidth(const QString& text, const TGridFont& font) const override {
+    ++measured;
+    return TCharCountTextMetrics::TextWidth(text, font) + (font.Size > 10 ? int(text.size()) : 0);
+  }
+  mutable int measured = 0;
+};
+
+// A list rebuilt with the same texts in the same fonts is sized without measuring them again; a changed
+// text, style, font size or metrics is measured anew. The font event, when set, answers the font instead
+// of the colour event, which still gives the look.
+TEST(AdvStringGrid, SizingMeasuresATextAgainOnlyWhenItOrItsFontChanged) {
+  TCountingMetrics metrics;
+  constexpr int least = 2 * TAdvStringGrid::CellTextInset + 1;
+  TAdvStringGrid grid;
+  grid.SetTextMetrics(&metrics);
+  const auto write = [&](const QString& last) {
+    grid.Clear();
+    Fill(grid, 2, 4);
+    grid.SetCells(1, 3, last);
+  };
+  int colourAsked = 0, fontAsked = 0;
+  bool bold = false;
+  grid.OnGetCellColor = [&](int, int, TGridDrawState, TColor&, TGridFont&) { ++colourAsked; };
+  grid.OnGetCellFont = [&](int, int row, TGridDrawState, TGridFont& font) {
+    ++fontAsked;
+    if (bold && row == 2) font.Style = fsBold;
+  };
+  write("1:3");
+  grid.AutoSizeColumns();
+  EXPECT_EQ(metrics.measured, 8);
+  EXPECT_EQ(fontAsked, 8);
+  EXPECT_EQ(colourAsked, 0);
+  EXPECT_EQ(grid.ColWidths(1), 3 * 7 + least);
+  struct TCase {
+    const char* what;
+    std::function<void()> change;
+    int measured;
+    int width;  // of column 1
+  };
+  const TCase cases[] = {
+      {"the same list again", [] {}, 0, 3 * 7 + least},
+      {"one text longer", [&] { write("1:3 and more"); }, 1, 12 * 7 + least},
+      {"the same again", [&] { write("1:3 and more"); }, 0, 12 * 7 + least},
+      {"a row made bold", [&] { bold = true; }, 2, 12 * 7 + least},
+      {"a shorter text", [&] { write("1:3"); }, 1, 3 * 8 + least},
+      {"a larger font", [&] { grid.SetFont({QString(), 12, clWindowText, 0}); }, 3, 3 * 9 + least},  // not the fixed cells
+      {"other metrics", [&] { grid.SetTextMetrics(nullptr); grid.SetTextMetrics(&metrics); }, 0, 3 * 9 + least},
+  };
+  for (const TCase& c : cases) {
+    c.change();
+    metrics.measured = 0;
+    grid.AutoSizeColumns();
+    EXPECT_EQ(metrics.measured, c.measured) << c.what;
+    EXPECT_EQ(grid.ColWidths(1), c.width) << c.what;
+  }
+  const TCountingMetrics others;
+  grid.SetTextMetrics(&others);
+  grid.AutoSizeColumns();
+  EXPECT_EQ(others.measured, 8);  // the memo was for the other metrics
+  EXPECT_EQ(colourAsked, 0);
+  grid.CellAppearance(1, 1);
+  EXPECT_EQ(colourAsked, 1);  // the look still asks the colour event
 }
 
 TEST(AdvStringGrid, MergedBlocksAnswerForEveryCell) {

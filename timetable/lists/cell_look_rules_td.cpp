@@ -140,6 +140,47 @@ bool FontBoldTD(TAdvStringGrid* asg, int ACol, int ARow) {
   }
 }
 
+bool LookColoursOnlyTD() {
+  switch (Task()) {
+    // The process and report stages: other units' rules and legends.
+    case TPBlockRollClassAllocations:
+    case TPAutoBlock:
+    case TPAutoAllocate:
+    case TPTeachersOnOff:
+    case TPRoomsOnOff:
+    case TPBlockedRoomsOnOff:
+    case TPBlockedTeachersOnOff:
+    case TPBlockedTeacherAllocations:
+    case TPBlockedRoomAllocations:
+    case TPBlockedMeetingAllocations:
+    case TPBlockedRURAllocations:
+    case TPRURAllocations:
+    case TPBlockedRURNumbers:
+    case TPRURNumbers:
+    case TPRollClassAllocations:
+    case TPEditTimetable:
+    case TPEditTeacherOnOff:
+    case TPEditRoomOnOff:
+    case TPAllocateYardDuties:
+    case TRMasterTimetables:
+    case TRFacultyTimetables:
+    case TRRURTimetables:
+    case TRTeacherLoads:
+    // The information stage's rules that do the same.
+    case TIYardDutySessionsAndLoads:
+    case TIClassInformation:
+    case TIParametersGeneral:
+    case TIPeriodDetails:
+    case TITeachersCompareFiles:
+    case TIClassDetails:
+    case TIRURs:
+    case TIYardDutySessionNames:
+      return false;
+    default:
+      return true;
+  }
+}
+
 TColor BrushColorSuppListTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour) {
   if (!asg || !RegT || !InsideRows(asg, ARow) || ProjectModule() != TD) return AColour;
   const TCell c{asg, ACol, ARow, AText, AColour};
@@ -174,6 +215,7 @@ void InstallTimetableCellLookRules() {
     return FontColorTD(asg, col, row, text, brush);
   };
   rules.FontBold = FontBoldTD;
+  rules.ColoursOnly = LookColoursOnlyTD;
   rules.DrawCol = DrawColTD;
   rules.DrawRow = DrawRowTD;
   rules.BrushColorSuppList = BrushColorSuppListTD;

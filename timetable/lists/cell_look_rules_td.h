@@ -11,6 +11,9 @@ class TAdvStringGrid;
 TColor BrushColorTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour);
 TColor FontColorTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush);
 bool FontBoldTD(TAdvStringGrid* asg, int ACol, int ARow);
+// Whether the current task's background and text-colour rules only answer colours: false for the tasks
+// whose rules fill a legend or hand the cell to another unit's rule.
+bool LookColoursOnlyTD();
 bool DrawColTD(TAdvStringGrid* asg, int ACol);
 bool DrawRowTD(TAdvStringGrid* asg, int ACol, int ARow);
 TColor BrushColorSuppListTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour);

@@ -1,6 +1,10 @@
 #include "timetable/lists/check_timetable_td.h"
 
 #include <QList>
+#include <algorithm>
+#include <array>
+#include <tuple>
+#include <vector>
 #include <QString>
 #include <functional>
 #include <set>
@@ -65,14 +69,21 @@ public:
 
   void Write(const TPeriodTD* APeriod, const QString& AType, const QString& AName, const QString& ADetails) {
     if (RegT && RegT->fTPCheckTimetableExclDuplicates && !fWritten.insert({AType, {AName, ADetails}}).second) return;
+    if (APeriod != fPeriod) {  // a check writes a period's rows one after the other
+      fPeriod = APeriod;
+      fDay = ListFormat(APeriod->fDay);
+      fPeriodName = APeriod->NameListFormat();
+    }
     sgRowCountCheck(fAsg, ++fRows);
-    fAsg->SetRows(fRows, {QString::number(fRows), ListFormat(APeriod->fDay), APeriod->NameListFormat(), AType, AName, ADetails});
+    fAsg->SetRows(fRows, {QString::number(fRows), fDay, fPeriodName, AType, AName, ADetails});
   }
   int Rows() const { return fRows; }
 
 private:
   TAdvStringGrid* fAsg;
   int fRows = 0;
+  const TPeriodTD* fPeriod = nullptr;
+  QString fDay, fPeriodName;  // of fPeriod
   std::set<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
 };
 
@@ -127,26 +138,58 @@ void Clashes(TCheckReport& AReport, TPeriodTD* P) {
   const auto pairText = [&](TAtPeriod& a, TAtPeriod& b) {
     return ClassBefore(a.c, b.c) ? textOf(a) + " & " + textOf(b) : textOf(b) + " & " + textOf(a);
   };
-  for (int g1 = 0; g1 < groups.size(); ++g1)
-    for (int g2 = 0; g2 < groups.size(); ++g2) {
-      if (groups[g2]->GetOrderNo() < groups[g1]->GetOrderNo()) continue;
-      for (TAtPeriod& a : classes[g1])
-        for (TAtPeriod& b : classes[g2]) {
-          if (a.c == b.c || !a.named || !b.named) continue;
-          TTeacherTD* T1 = a.teacher;
-          TTeacherTD* T2 = b.teacher;
-          TRoomTD* R1 = a.room;
-          TRoomTD* R2 = b.room;
-          const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
-          const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
-          if (!sameTeacher && !sameRoom) continue;
-          if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
-              !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
-            continue;
-          if (sameTeacher) AReport.Write(P, "Teacher", ListFormat(T1), pairText(a, b));
-          if (sameRoom) AReport.Write(P, "Room", ListFormat(R1), pairText(a, b));
-        }
+  // Only named classes that share a real teacher or a real room clash: they are found by sorting the
+  // classes by teacher and by room, and visited in the order of a walk over every pair of groups (the
+  // second not before the first in order number) and their classes.
+  std::vector<int> orderNo;
+  orderNo.reserve(size_t(groups.size()));
+  for (const TGroupTD* group : groups) orderNo.push_back(group->GetOrderNo());
+  struct TPlace {
+    const void* key;  // the teacher or room
+    int g, k;         // the group and the class within it
+    bool operator<(const TPlace& o) const { return std::tie(key, g, k) < std::tie(o.key, o.g, o.k); }
+  };
+  std::vector<TPlace> byTeacher, byRoom;
+  for (int g = 0; g < int(classes.size()); ++g)
+    for (int k = 0; k < int(classes[g].size()); ++k) {
+      const TAtPeriod& a = classes[g][k];
+      if (!a.named) continue;
+      if (Real(a.teacher, TchrBlank)) byTeacher.push_back({a.teacher, g, k});
+      if (Real(a.room, RmBlank)) byRoom.push_back({a.room, g, k});
     }
+  std::vector<std::array<int, 4>> pairs;  // g1, g2, class in g1, class in g2
+  for (std::vector<TPlace>* places : {&byTeacher, &byRoom}) {
+    std::sort(places->begin(), places->end());
+    for (size_t from = 0; from < places->size();) {
+      size_t to = from + 1;
+      while (to < places->size() && (*places)[to].key == (*places)[from].key) ++to;
+      for (size_t x = from; x < to; ++x)
+        for (size_t y = from; y < to; ++y) {
+          const TPlace& a = (*places)[x];
+          const TPlace& b = (*places)[y];
+          if (x != y && orderNo[size_t(b.g)] >= orderNo[size_t(a.g)]) pairs.push_back({a.g, b.g, a.k, b.k});
+        }
+      from = to;
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  for (const auto& [g1, g2, k1, k2] : pairs) {
+    TAtPeriod& a = classes[g1][k1];
+    TAtPeriod& b = classes[g2][k2];
+    if (a.c == b.c) continue;
+    TTeacherTD* T1 = a.teacher;
+    TTeacherTD* T2 = b.teacher;
+    TRoomTD* R1 = a.room;
+    TRoomTD* R2 = b.room;
+    const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
+    const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
+    if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
+        !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
+      continue;
+    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), ListFormat(T1), pairText(a, b));
+    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), ListFormat(R1), pairText(a, b));
+  }
 }
 
 void SiteMoves(TCheckReport& AReport, TPeriodTD* P) {

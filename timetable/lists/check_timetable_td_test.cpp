@@ -54,6 +54,20 @@ TEST_F(CheckTimetable, OneGroupsClashIsMetInBothOrdersUnlessDuplicatesAreExclude
   EXPECT_EQ(grid.Cells(0, 0), "There is no data applicable to this display.");
 }
 
+// Clashes through teachers and through rooms come in the order of the walk over the pairs of groups, not
+// teachers' before rooms'.
+TEST_F(CheckTimetable, ClashesFollowTheGroupsOrderWhateverTheyShare) {
+  Allocate(a2, 1, 1);  // T1 in R1
+  Allocate(a3, 1, 1);  // T2 in R2
+  Allocate(b2, 1, 1);  // T1 in R2
+  Allocate(e1, 1, 1);  // T2 in R1
+  ListTPCheckTimetable(&grid);
+  EXPECT_EQ(Texts(3), QStringList({"Teacher", "Room", "Room", "Teacher"}));
+  EXPECT_EQ(Texts(4), QStringList({fT[0]->NameListFormat(), fR[0]->NameListFormat(), fR[1]->NameListFormat(),
+                                   fT[1]->NameListFormat()}));
+  EXPECT_EQ(Texts(0), QStringList({"1", "2", "3", "4"}));
+}
+
 // The rows are the same whether the groups at each period are found by walking them or on the period index.
 TEST_F(CheckTimetable, TheSameRowsFromTheGroupsAndFromThePeriodIndex) {
   Class(a3, ClassName("7A3B"), fT[1], fR[1]);

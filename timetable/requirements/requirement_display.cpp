@@ -62,16 +62,16 @@ QList<bool> RepeatedKeyRows(const TRequirementSheet& S) {
   const bool twoKeys = QList<int>{1, 8, 10, 11, 13, 14, 15}.contains(S.theFileNo);
   QList<bool> repeated(S.NoRequire(), false);
   QHash<QPair<QString, QString>, int> first;  // the first row of each key
+  first.reserve(S.NoRequire());
   for (int a = 1; a <= S.NoRequire(); ++a) {
     const TRequireRow& x = S.Row(a);
     if (x.Require[3].isEmpty()) continue;
-    const auto key = qMakePair(x.Require[3], twoKeys ? x.Require[4] : QString());
-    const auto at = first.constFind(key);
-    if (at == first.cend()) {
-      first.insert(key, a);
+    int& at = first[qMakePair(x.Require[3], twoKeys ? x.Require[4] : QString())];
+    if (at == 0) {
+      at = a;
       continue;
     }
-    repeated[at.value() - 1] = repeated[a - 1] = true;
+    repeated[at - 1] = repeated[a - 1] = true;
   }
   return repeated;
 }

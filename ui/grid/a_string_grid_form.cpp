@@ -209,6 +209,16 @@ void TAStringGridF::WireGrid() {
     font.Color = FontColor(asg, col, row, asg->Cells(col, row), brush, font.Color);
     font.Style = FontBold(asg, col, row) ? TFontStyles(fsBold) : TFontStyles(0);
   };
+  // Measuring asks the font as the colour event sets it; the colours are left out when they are only that.
+  asg->OnGetCellFont = [this](int col, int row, TGridDrawState state, TGridFont& font) {
+    TColor brush = (state & gdFixed) ? asg->FixedColor() : asg->Color();
+    if (!LookColoursOnly()) {
+      asg->OnGetCellColor(col, row, state, brush, font);
+      return;
+    }
+    if (asg->ActiveCellShow() && brush == asg->ActiveCellColor()) return;
+    font.Style = FontBold(asg, col, row) ? TFontStyles(fsBold) : TFontStyles(0);
+  };
   asg->OnGetCellRules = [this](int col, int row, TCellRules& rules) {
     if (DrawCol(asg, col, row)) {
       rules.RightWidth = row < asg->FixedRows() ? 4 : 3;

@@ -235,6 +235,11 @@ bool FontBold(TAdvStringGrid* asg, int col, int row) {
   return rule && rule(asg, col, row);
 }
 
+bool LookColoursOnly() {
+  const auto& rule = Rules().ColoursOnly;
+  return rule && rule();
+}
+
 bool DrawCol(TAdvStringGrid* asg, int col, int row) {
   (void)asg;
   (void)row;

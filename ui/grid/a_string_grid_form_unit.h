@@ -57,6 +57,9 @@ struct TGridModuleRules {
   std::function<TColor(TAdvStringGrid*, int col, int row, const QString& text, TColor colour)> BrushColor;
   std::function<TColor(TAdvStringGrid*, int col, int row, const QString& text, TColor brush, TColor font)> FontColor;
   std::function<bool(TAdvStringGrid*, int col, int row)> FontBold;
+  // Whether the current task's background and text-colour rules do nothing but answer colours (no legend,
+  // nothing kept): the font of a cell can then be asked without them. Unset: never.
+  std::function<bool()> ColoursOnly;
   std::function<bool(TAdvStringGrid*, int col)> DrawCol;
   std::function<bool(TAdvStringGrid*, int col, int row)> DrawRow;
   std::function<TColor(TAdvStringGrid*, int col, int row, const QString& text, TColor colour)> BrushColorSuppList;
@@ -106,6 +109,7 @@ QStringList PendingGridRules();
 TColor BrushColor(TAdvStringGrid* asg, int col, int row, TColor colour);
 TColor FontColor(TAdvStringGrid* asg, int col, int row, const QString& text, TColor brush, TColor font);
 bool FontBold(TAdvStringGrid* asg, int col, int row);
+bool LookColoursOnly();  // the module's ColoursOnly rule
 bool DrawCol(TAdvStringGrid* asg, int col, int row);
 bool DrawRow(TAdvStringGrid* asg, int col, int row);
 TColor BrushColorSuppList(TAdvStringGrid* asg, int col, int row, TColor colour);

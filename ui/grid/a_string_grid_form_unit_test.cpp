@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
+#include <vector>
 
 #include "platform/grid/adv_string_grid.h"
 #include "platform/grid/grid_find_dialog.h"
@@ -202,6 +204,39 @@ TEST_F(GridForm, RulesOfLaterWorkAreListedAsPending) {
   const QStringList after = PendingGridRules();
   EXPECT_FALSE(after.contains("BrushColorTD"));
   EXPECT_EQ(after.size(), before.size() - 1);
+}
+
+// Column sizing asks a cell's font alone when the task's colour rules only answer colours, and the whole
+// look (a rule may fill a legend) otherwise; the widths are the same either way.
+TEST_F(GridForm, SizingLeavesOutColourRulesThatOnlyColour) {
+  Fill(3, 4);
+  asg->SetCells(2, 2, "a longer text in bold");
+  int brushAsked = 0;
+  GridRules(TD).BrushColor = [&](TAdvStringGrid*, int, int, const QString&, TColor colour) {
+    ++brushAsked;
+    return colour;
+  };
+  GridRules(TD).FontBold = [](TAdvStringGrid*, int col, int row) { return col == 2 && row == 2; };
+  struct TCase {
+    const char* name;
+    std::function<bool()> coloursOnly;
+    int brushAsked;
+  };
+  const TCase cases[] = {{"no rule", nullptr, 12}, {"not only colours", [] { return false; }, 12},
+                         {"only colours", [] { return true; }, 0}};
+  std::vector<int> widths;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    GridRules(TD).ColoursOnly = c.coloursOnly;
+    brushAsked = 0;
+    asg->AutoSizeColumns();
+    EXPECT_EQ(brushAsked, c.brushAsked);
+    if (widths.empty()) widths = {asg->ColWidths(0), asg->ColWidths(1), asg->ColWidths(2)};
+    EXPECT_EQ(std::vector<int>({asg->ColWidths(0), asg->ColWidths(1), asg->ColWidths(2)}), widths);
+  }
+  GridRules(TD).FontBold = [](TAdvStringGrid*, int, int) { return false; };
+  asg->AutoSizeColumns();
+  EXPECT_LT(asg->ColWidths(2), widths[2]);  // the bold text was measured bold
 }
 
 TEST_F(GridForm, FontRulesAndLinesHonourTheCellsOwnLook) {
