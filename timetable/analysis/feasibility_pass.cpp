@@ -1628,15 +1628,14 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   partners.assign(kGroups.size(), {0, 0});
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
-  // The clash table is symmetric: g's row is read for [g2][g].
-  const Array1DInteger& clashes = At(ArrayGroupClash, g);
   for (std::size_t k = 0; k < kGroups.size() && roomsApart; ++k) {
     const std::size_t g2 = std::size_t(kGroups[k]);
     plain[k / 64] |= ((apart[g2 / 64] >> (g2 % 64)) & 1) << (k % 64);
   }
   for (std::size_t k = 0; k < kGroups.size() && !roomsApart; ++k) {
     const int g2 = kGroups[k];
-    if (At(clashes, g2) != 4) continue;
+    // The clash table is symmetric: [g][g2] is read for [g2][g].
+    if (ArrayGroupClash.Get(g, g2) != 4) continue;
     const int from = int(shared.size());
     if (mine && !mine->empty() && g2 <= G) {
       const std::vector<std::pair<int, int>>& theirs = RoomRecordsOf(g2);
