@@ -318,8 +318,8 @@ int CellsPlacedNow() {
 // from the press, so the watchdog allows for them.
 std::atomic<qint64> gDisplayMilliseconds{0};
 
-// Auto Allocate on the display: its refusals, the preparation it makes, the auto-allocate task's button,
-// and the engine's result written back.
+// Auto Allocate on the display: its refusals, the auto-allocate task's button (the form opens unprepared:
+// the run prepares the engine), and the engine's result written back.
 bool AutoAllocateRoad(TMode AMode) {
   QElapsedTimer display;
   display.start();
@@ -330,8 +330,6 @@ bool AutoAllocateRoad(TMode AMode) {
   if (!TPRollClassAllocationsUnit::AdjacentAllocationsMade() || !TPRollClassAllocationsUnit::TriplesAndQuadruplesMade())
     return false;
   NinePointOneTD = AMode != kFirstGeneration;
-  if (NinePointOneTD) SecondGeneration::AutoPrepareV91(true);
-  else FirstGeneration::AutoPrepare(true);
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
   if (AMode == kThreePhases) AllocationRun::Run(AllocationRun::TMode::ThreePhases, false);

@@ -224,19 +224,29 @@ void Run(TMode AMode, bool ALocked) {
   Close(result, press);
 }
 
-int RowPeriodsLeft(const Array2DByte& ACells, int g) {
-  if (g < 0 || g >= int(ACells.size())) return std::max(0, RowPeriods(g));
+namespace {
+
+// Cells 1 to P of row g held (2, 4 or 6); a row or cells past the array's end count none.
+int HeldInRow(const Array2DByte& ACells, int g, int P) {
+  if (g < 0 || g >= int(ACells.size())) return 0;
   const Array1DByte& row = ACells[std::size_t(g)];
-  const int last = std::min(NoPeriodsTD(), int(row.size()) - 1);
+  const std::uint8_t* code = row.data();
+  const int end = std::min(P + 1, int(row.size()));
   int held = 0;
-  const std::uint8_t* cell = row.data();
-  for (int c = 1; c <= last; ++c) held += (cell[c] == 2) | (cell[c] == 4) | (cell[c] == 6);
-  return std::max(0, RowPeriods(g) - held);
+  for (int c = 1; c < end; ++c) held += (std::uint8_t(code[c] - 2) <= 4) & ~code[c] & 1;
+  return held;
+}
+
+}  // namespace
+
+int RowPeriodsLeft(const Array2DByte& ACells, int g) {
+  return std::max(0, RowPeriods(g) - HeldInRow(ACells, g, NoPeriodsTD()));
 }
 
 int PeriodsLeft(const Array2DByte& ACells) {
   int left = 0;
-  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) left += RowPeriodsLeft(ACells, g);
+  const int P = NoPeriodsTD();
+  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) left += std::max(0, RowPeriods(g) - HeldInRow(ACells, g, P));
   return left;
 }
 

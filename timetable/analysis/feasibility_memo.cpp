@@ -13,22 +13,6 @@ bool CheckFeasibilityMemo = false;
 
 namespace {
 
-std::uint8_t CellClass(std::uint8_t ACode) {
-  switch (ACode) {
-    case 0: case 3: case 5: return 0;
-    case 2: case 4: case 6: return 2;
-    default: return ACode;
-  }
-}
-
-struct TCellClasses {
-  std::uint8_t of[256];
-  TCellClasses() {
-    for (int c = 0; c < 256; ++c) of[c] = CellClass(std::uint8_t(c));
-  }
-};
-const TCellClasses kCellClasses;
-
 // The cells as the pass sees them: it tells open cells, allocated ones (2, 4, 6) and the rest (0, 3, 5)
 // apart and no more, so a step confirmed or still open is the same position to it. Each row is its
 // length (four bytes) and its cells' classes, the rows one after the other.
@@ -41,10 +25,38 @@ void TakeCells(std::vector<std::uint8_t>& ATo) {
     const std::uint32_t size = std::uint32_t(row.size());
     std::memcpy(to, &size, sizeof size);
     to += sizeof size;
-    for (const std::uint8_t code : row) *to++ = kCellClasses.of[code];
+    // Without branches, so that the loop runs many cells at a time.
+    const std::uint8_t* __restrict from = row.data();
+    std::uint8_t* __restrict into = to;
+    for (std::uint32_t i = 0; i < size; ++i) {
+      const std::uint8_t code = from[i];
+      const std::uint8_t low = ((code & 1) | (code == 0)) ? 0 : 2;  // of 0 to 6 but 1
+      into[i] = code > 6 || code == 1 ? code : low;
+    }
+    to += size;
   }
 }
-// What a run changes and the pass only reads (besides the cells).
+// A table the pass reads that seldom changes in a run, known by one number: equal contents one after
+// the other keep it, and no number is given to two contents.
+struct TTableSnapshot {
+  Array2DInteger kept;
+  std::uint64_t id = 0, ids = 0;
+  std::uint64_t Of(const Array2DInteger& ALive) {
+    if (id == 0 || kept != ALive) {
+      kept = ALive;
+      id = ++ids;
+    }
+    return id;
+  }
+  void Clear() {
+    kept.clear();
+    id = 0;
+  }
+};
+// The number of MinMatch for the pass being looked up (TTableSnapshot).
+std::uint64_t gMinMatchId = 0;
+
+// What a run changes and the pass only reads (besides the cells). MaxMatch is not read by the pass.
 struct TPassInputs {
   std::uint8_t mode = 0, autoTrial = 0;
   int halfWay = 0, lastSize = 0, sumDoublesLeft = 0, periodLoadMostUsedNo = 0, noColorGroups = 0, blockDimension = 0;
@@ -52,7 +64,8 @@ struct TPassInputs {
   std::vector<std::uint8_t> cells;  // TakeCells
   Array1DInteger periodsRem, doublesRem, triplesRem, quadsRem;
   Array1DInteger tLotAct, rLotAct, rcLotAct, tLotMax, rLotMax, rcLotMax, bandPeriodsAlloc, periodLoad;
-  Array2DInteger tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin, minMatch, maxMatch;
+  Array2DInteger tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin;
+  std::uint64_t minMatch = 0;
 
   // Each kept field with the live value it is kept from.
   template <class F> void Fields(std::uint8_t AMode, int AHalfWay, F&& f) {
@@ -86,8 +99,7 @@ struct TPassInputs {
     f(rurPeriods, RURPeriods);
     f(remainMax, RemainMaxTeachDay);
     f(remainMin, RemainMinTeachDay);
-    f(minMatch, MinMatch);
-    f(maxMatch, MaxMatch);
+    f(minMatch, gMinMatchId);
   }
   void Take(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
     Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { kept = now; });
@@ -152,25 +164,28 @@ struct TPassCarried {
   }
 };
 
-// What the pass writes: its answer, the forced and ineligible records and the free choices.
+// What the pass writes: its answer, the forced and ineligible records and the free choices. The record
+// lists are as long as the cells; only their entries up to the counts are read, so only those are kept.
 struct TPassOutputs {
   DegreesOfFeasibility result = NotFeasible;
   int lastCount = 0, lastIneligCount = 0, moreThanCount = 0;
-  std::vector<AllocRecord> last;  // entries 0 to the larger count: the records past the counts are never read
-  std::vector<AllocRecord> moreThan;  // entries 0 to the count, of a list moreThanSize long
-  std::size_t moreThanSize = 0;
+  std::vector<AllocRecord> last;  // entries 0 to the larger count
+  std::vector<AllocRecord> moreThan;  // entries 0 to the count
+  std::size_t moreThanSize = 0;  // the list's length
   TPassCarried carried;
 
+  static void TakeHead(const TAllocRecord& AFrom, int ACount, std::vector<AllocRecord>& ATo) {
+    const std::size_t used = std::min(AFrom.size(), std::size_t(std::max(ACount, 0)) + 1);
+    ATo.assign(AFrom.begin(), AFrom.begin() + std::ptrdiff_t(used));
+  }
   void Take(DegreesOfFeasibility AResult) {
     result = AResult;
     lastCount = LastCount;
     lastIneligCount = LastIneligCount;
     moreThanCount = MoreThan1DegFreeCount;
-    const std::size_t used = std::min(LastAllocate.size(), std::size_t(std::max({lastCount, lastIneligCount, 0}) + 1));
-    last.assign(LastAllocate.begin(), LastAllocate.begin() + std::ptrdiff_t(used));
+    TakeHead(LastAllocate, std::max(lastCount, lastIneligCount), last);
+    TakeHead(MoreThan1DegFreeAllocate, moreThanCount, moreThan);
     moreThanSize = MoreThan1DegFreeAllocate.size();
-    moreThan.assign(MoreThan1DegFreeAllocate.begin(),
-                    MoreThan1DegFreeAllocate.begin() + std::ptrdiff_t(std::min(moreThanSize, std::size_t(std::max(moreThanCount, 0)) + 1)));
     carried.Take();
   }
   DegreesOfFeasibility Give() {
@@ -178,7 +193,7 @@ struct TPassOutputs {
     LastIneligCount = lastIneligCount;
     MoreThan1DegFreeCount = moreThanCount;
     std::copy(last.begin(), last.end(), LastAllocate.begin());
-    MoreThan1DegFreeAllocate.resize(moreThanSize);
+    if (MoreThan1DegFreeAllocate.size() != moreThanSize) MoreThan1DegFreeAllocate.resize(moreThanSize);
     std::copy(moreThan.begin(), moreThan.end(), MoreThan1DegFreeAllocate.begin());
     carried.Give();
     return result;
@@ -214,7 +229,9 @@ struct TMemo {
   std::vector<std::vector<TCarriedState>> carried[2][3];  // [mode][kind][number]
   std::uint64_t carriedIds = 0;
   std::unordered_map<std::uint64_t, std::uint64_t> carriedHashes;  // checked mode: [number] the content's hash
+  TTableSnapshot minMatch;
   void Clear() {
+    minMatch.Clear();
     lost = {};
     groupCells.clear();
     carriedHashes.clear();
@@ -231,22 +248,25 @@ TMemo& Memo() {
   return memo;
 }
 
-// ACells: the live cells (TakeCells), eight bytes to a step.
+// ACells: the live cells (TakeCells), in four independent streams of eight bytes, mixed at the end.
 std::uint64_t LiveHash(std::uint8_t AMode, const std::vector<std::uint8_t>& ACells) {
+  constexpr std::uint64_t kPrime = 1099511628211ull;
   std::uint64_t h = 14695981039346656037ull;
-  auto mix = [&h](std::uint64_t v) { h = (h ^ v) * 1099511628211ull; };
-  mix(AMode);
-  mix(std::uint64_t(SecondGeneration::SumDoublesLeft));
-  mix(FeasibilityValue);
-  mix(std::uint64_t(NoInfeasibilities));
+  auto mix = [](std::uint64_t& x, std::uint64_t v) { x = (x ^ v) * kPrime; };
+  mix(h, AMode);
+  mix(h, std::uint64_t(SecondGeneration::SumDoublesLeft));
+  mix(h, FeasibilityValue);
+  mix(h, std::uint64_t(NoInfeasibilities));
+  std::uint64_t lane[4] = {h, h ^ 1, h ^ 2, h ^ 3};
   const std::size_t n = ACells.size();
   std::size_t i = 0;
-  for (std::uint64_t word; i + sizeof word <= n; i += sizeof word) {
-    std::memcpy(&word, ACells.data() + i, sizeof word);
-    mix(word);
+  for (std::uint64_t word[4]; i + sizeof word <= n; i += sizeof word) {
+    std::memcpy(word, ACells.data() + i, sizeof word);
+    for (int k = 0; k < 4; ++k) mix(lane[k], word[k]);
   }
-  for (; i < n; ++i) mix(ACells[i]);
-  return h;
+  for (; i < n; ++i) mix(lane[0], ACells[i]);
+  for (int k = 1; k < 4; ++k) mix(lane[0], lane[k]);
+  return lane[0];
 }
 
 }  // namespace
@@ -393,6 +413,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
   if (memo.holds == 0 || AMode > 1) return APass(AMode, AHalfWay);
   std::vector<std::uint8_t>& cells = memo.cells;
   TakeCells(cells);
+  gMinMatchId = memo.minMatch.Of(MinMatch);
   const std::uint64_t hash = LiveHash(AMode, cells);
   for (TEntry& known : memo.entries) {
     if (known.hash != hash || !known.inputs.Holds(AMode, AHalfWay, cells) || !known.before.Holds()) continue;
@@ -400,6 +421,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
     if (!CheckFeasibilityMemo) return known.outputs.Give();
     const DegreesOfFeasibility result = APass(AMode, AHalfWay);
     TakeCells(cells);
+    gMinMatchId = memo.minMatch.Of(MinMatch);
     if (!known.outputs.Holds(result) || !known.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
     return result;
   }
@@ -414,6 +436,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
   // The memo takes the pass to leave what it only reads as it was.
   if (CheckFeasibilityMemo) {
     TakeCells(cells);
+    gMinMatchId = memo.minMatch.Of(MinMatch);
     if (!entry.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
   }
   if (memo.entries.size() == kEntries) {

@@ -81,6 +81,7 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
   Close(fSecond, {10});
   ASSERT_EQ(At(PossibleAA, h, 1), 2);
   ASSERT_EQ(At(PossibleAA, g, 10), 3);
+  static Array2DInteger keptMatches;
   const struct {
     const char* change;
     std::function<void()> apply, undo;
@@ -98,6 +99,21 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
       {"the top roll class alone", [] { OnlyTopRC = true; }, [] { OnlyTopRC = false; }, false},
       {"the blocks marked", [] { setBlcks.Include(1); }, [] { setBlcks.Clear(); }, false},
       {"an infeasibility noted before", [] { FeasibilityValue = 2; }, [] { FeasibilityValue = 0; }, false},
+      // The pass reads the least matches with the top roll class, not the most.
+      {"the most matches with the top roll class",
+       [] {
+         keptMatches = MaxMatch;
+         MaxMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
+         At(MaxMatch, 1, 1) = 1;
+       },
+       [] { MaxMatch = keptMatches; }, true},
+      {"the least matches with the top roll class",
+       [] {
+         keptMatches = MinMatch;
+         MinMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
+         At(MinMatch, 0, 0) = 1;
+       },
+       [] { MinMatch = keptMatches; }, false},
   };
   for (int mode : {0, 1}) {
     Settle(mode);

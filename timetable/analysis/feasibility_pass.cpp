@@ -1780,22 +1780,38 @@ void TFeasibilityPass::MeetingLastChance() {
   const int M = NoMeetingsTD();
   Array1DInteger counts = Array1DIntegerSetLength({}, P);
   int multi = 0;
-  // A full resource blocks the period when none of its groups can still take it there.
+  // Per full resource, the places in its groups of those that are meeting m or apart from it (found when
+  // first asked for m), as bits like its open sets.
+  std::vector<std::size_t> placesAt(fFullResources.size() + 1, 0);
+  for (std::size_t f = 0; f < fFullResources.size(); ++f) placesAt[f + 1] = placesAt[f] + fFullResources[f].Words;
+  std::vector<std::uint64_t> places(placesAt.back());
+  std::vector<char> placesFound(fFullResources.size());
+  // A full resource blocks the period when none of its groups can still take it there: none is open
+  // there and is the meeting or apart from it.
   auto blocks = [&](int m, int p) {
-    for (const TFullResource& full : fFullResources) {
+    for (std::size_t f = 0; f < fFullResources.size(); ++f) {
+      const TFullResource& full = fFullResources[f];
       if (At(*full.Counts, p) <= 0) continue;
-      bool helped = false;
-      for (std::size_t k = 0; k < full.Groups.size() && !helped; ++k) {
-        const int g2 = full.Groups[k];
-        helped = At(PossibleAA, g2, p) == 1 && (g2 == m || At(ArrayGroupClash, g2, m) == 4);
+      std::uint64_t* helping = places.data() + placesAt[f];
+      if (!placesFound[f]) {
+        placesFound[f] = 1;
+        for (std::size_t k = 0; k < full.Groups.size(); ++k) {
+          const int g2 = full.Groups[k];
+          if (g2 == m || At(ArrayGroupClash, g2, m) == 4) helping[k / 64] |= std::uint64_t(1) << (k % 64);
+        }
       }
-      if (!helped) return true;
+      const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * full.Words;
+      std::uint64_t helped = 0;
+      for (std::size_t w = 0; w < full.Words; ++w) helped |= open[w] & helping[w];
+      if (helped == 0) return true;
     }
     return false;
   };
   for (int i = 1; i <= M && Result != NotFeasible; ++i) {
     const int m = G + i;
     if (At(PeriodsRemForGrp, m) != 1) continue;
+    std::fill(places.begin(), places.end(), 0);
+    std::fill(placesFound.begin(), placesFound.end(), 0);
     std::vector<int> usable;
     for (int p = 1; p <= P; ++p)
       if (At(PossibleAA, m, p) == 1 && !blocks(m, p)) usable.push_back(p);
