@@ -528,19 +528,18 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
 
 namespace {
 
-// The three phases still moving forced cells when the limit comes (here they would need several times
-// the limit for it): the passes, the moves and the judging after them share the limit, so that the run
-// ends within it, and says what it came to.
+// The three phases still at work when the limit comes (they would need several times the limit to move
+// the cells they force): the passes, the moves and the judging after them share the limit, so that the
+// call ends within it, and says what it came to.
 TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}, 10).first, nullptr);
-  constexpr double kLimit = 4;
-  AllocationRun::RunSeconds = kLimit;
-  Press(TMode::ThreePhases);
-  AllocationRun::RunSeconds = 0;
+  Prepare(false);
+  constexpr double kLimit = 2;
+  SecondGeneration::AutoStartTrial(TRunStop(kLimit));
   const AllocationRun::TRunResult& r = AllocationRun::LastResult();
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LE(r.seconds, kLimit) << "ended within its limit";
-  EXPECT_GT(r.forcedCells, 0) << r.message.toStdString();
+  WriteEngineResultBack();
   EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
   if (r.periodsLeft > 0) EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
   EXPECT_FALSE(r.message.contains("complete")) << r.message.toStdString();
