@@ -110,24 +110,29 @@ public:
     if (AMode == TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
   }
-  // The planted school of AShape with one group (three periods or more, no doubles, one teacher) shut out
-  // of every period but its planted ones less the last, the allocations cleared: no timetable gives it
-  // its last period. The group (null when there is none) and the periods open to it.
-  static std::pair<TGroupTD*, QList<TPeriodTD*>> PlantedWithAGroupShutOut(school_builder::TSchoolShape AShape) {
+  // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
+  // ACount of them) each shut out of every period but its planted ones less the last, the allocations
+  // cleared: no timetable gives them their last period. The first group (null when there is none) and the
+  // periods open to it.
+  static std::pair<TGroupTD*, QList<TPeriodTD*>> PlantedWithAGroupShutOut(school_builder::TSchoolShape AShape,
+                                                                          int ACount = 1) {
     AShape.keepAllocations = true;
     school_builder::MakePlantedSchool(AShape);
-    TGroupTD* shut = nullptr;
-    for (TGroupTD* group : GroupTDList->Records())
-      if (!shut && group->ClassGroup() && group->ClassGroup()->GetPeriods() >= 3 && group->ClassGroup()->GetDoubles() == 0 &&
-          group->GetListTeachers().size() == 1)
-        shut = group;
-    QList<TPeriodTD*> open;
-    if (!shut) return {nullptr, open};
-    for (int i = 0; i + 1 < shut->_ListPeriodsAllocated.Count(); ++i) open << shut->_ListPeriodsAllocated.Items(i)->fPeriod;
-    for (TPeriodTD* period : PeriodList()->Records())
-      if (!open.contains(period)) shut->ListPeriodsUnavailableAdd(period, "Unavailable");
+    std::pair<TGroupTD*, QList<TPeriodTD*>> first{nullptr, {}};
+    for (TGroupTD* group : GroupTDList->Records()) {
+      if (ACount == 0) break;
+      if (!group->ClassGroup() || group->ClassGroup()->GetPeriods() < 3 || group->ClassGroup()->GetDoubles() != 0 ||
+          group->GetListTeachers().size() != 1)
+        continue;
+      --ACount;
+      QList<TPeriodTD*> open;
+      for (int i = 0; i + 1 < group->_ListPeriodsAllocated.Count(); ++i) open << group->_ListPeriodsAllocated.Items(i)->fPeriod;
+      for (TPeriodTD* period : PeriodList()->Records())
+        if (!open.contains(period)) group->ListPeriodsUnavailableAdd(period, "Unavailable");
+      if (!first.first) first = {group, open};
+    }
     school_builder::ClearAllocations();
-    return {shut, open};
+    return first;
   }
   // T1 has six periods to teach in a cycle of four.
   void TeacherShortOfPeriods() {
@@ -517,6 +522,27 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
   EXPECT_EQ(r.end, TEnd::Complete);
   EXPECT_EQ(r.message.toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The three phases still at work when the limit comes (they would need several times the limit to move
+// the cells they force): the passes, the moves and the judging after them share the limit, so that the
+// call ends within it, and says what it came to.
+TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
+  ASSERT_NE(PlantedWithAGroupShutOut({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}, 10).first, nullptr);
+  Prepare(false);
+  constexpr double kLimit = 2;
+  SecondGeneration::AutoStartTrial(TRunStop(kLimit));
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_LE(r.seconds, kLimit) << "ended within its limit";
+  WriteEngineResultBack();
+  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  if (r.periodsLeft > 0) EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
+  EXPECT_FALSE(r.message.contains("complete")) << r.message.toStdString();
 }
 
 }  // namespace

@@ -96,7 +96,9 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
 
 class TTrial {
 public:
-  explicit TTrial(const TRunStop& AStop) : fStop(AStop) {}
+  explicit TTrial(const TRunStop& AStop)
+      : fMoves(AStop.Earlier(LastStepsSeconds(AStop))),
+        fPasses(AStop.Earlier(LastStepsSeconds(AStop) + AStop.Seconds() / 30)) {}
   // The three phases from the cells as they are, ABefore (AOpen open to them): one after the other until
   // every period is placed or the run must stop; what the run came to.
   AllocationRun::TRunResult Run(const Array2DByte& ABefore, const Array2DByte& AOpen) {
@@ -119,7 +121,7 @@ public:
     // pass takes back again is none. A phase complete, or placing nothing for six passes, hands over to
     // the next.
     int lowest = SumPeriodsLeft;
-    while (!fStop.Now()) {
+    while (!fPasses.Now()) {
       do {
         AutoTrial = std::uint8_t(getStage());
         if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
@@ -129,9 +131,9 @@ public:
         }
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
-      } while (AutoTrial != 4 && !FinishAutoAllocations(&fStop));
+      } while (AutoTrial != 4 && !FinishAutoAllocations(&fPasses));
       SaveIfBest();
-      if (AutoTrial == 3 || AutoTrial == 4) break;
+      if (AutoTrial == 3 || AutoTrial == 4 || fPasses.Now()) break;
       if (FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
@@ -144,7 +146,7 @@ public:
         Floor = AutoTrial + 1;
       }
     }
-    if (!fStop.Now()) {
+    if (!fPasses.Now()) {
       // What the last pass leaves is placed by breaking constraints, as in the first two phases, from the
       // best state. What the searches placed against a rule goes first, so that the breaks can place it
       // again.
@@ -152,17 +154,17 @@ public:
       Recode();
       CountBrokenAsForced(ABefore);
       if (TakeBackBrokenRules(ABefore, &Forced) > 0) Settle();
-      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !fStop.Now();) {
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !fPasses.Now();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
-          FinishAutoAllocations(&fStop);
+          FinishAutoAllocations(&fPasses);
           SaveIfBest();
-          if (SumPeriodsLeft == 0 || fStop.Now()) break;
+          if (SumPeriodsLeft == 0 || fPasses.Now()) break;
           Stuck();
         }
         breakConstraint();
-        FinishAutoAllocations(&fStop);
+        FinishAutoAllocations(&fPasses);
         SaveIfBest();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
@@ -175,7 +177,7 @@ public:
     CountBrokenAsForced(ABefore);
     if (TakeBackBrokenRules(ABefore, &Forced) > 0) TryNewCoding(false, true);
     const std::vector<int> against = Judge(ABefore);
-    AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fStop, MltNo + SnglNo, HeldTwice);
+    AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fPasses, MltNo + SnglNo, HeldTwice);
     result.forcedRules = CellsAgainst(against);
     result.notes = notes;
     result.advice = JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
@@ -186,7 +188,16 @@ public:
   }
 
 private:
-  const TRunStop& fStop;  // the passes end at the run's time limit, as the search again does
+  // The steps after the forced cells are moved (the cell being moved put back, a recoding, the take-back,
+  // the judging, the advice): a second of a minute's limit, as the searches leave to the fill, or a few
+  // recodings' time where that is more; never under a quarter of a second.
+  static double LastStepsSeconds(const TRunStop& AStop) {
+    return std::max({0.25, std::min(1.0, AStop.Seconds() / 60), 6 * CloseSeconds(AStop)});
+  }
+  // The passes and their breaks end before the run's stop, leaving a thirtieth of its limit to moving the
+  // forced cells and the last steps' time after that, so that the call ends within the limit.
+  const TRunStop fMoves;
+  const TRunStop fPasses;
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
 
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
@@ -349,7 +360,7 @@ private:
     PrdNoX = GrpNoX = 0;
     // The records' own periods first; when none of them offers a cell, their whole cycle.
     for (bool whole : {false, true})
-      for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0); ++k) {
+      for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0) && !fPasses.Now(); ++k) {
         const AllocRecord r = At(nonAllocate, k);
         if (r.AllocType == lastSpread || r.AllocType == Lastdouble) {
           Window(whole ? 0 : r.AllocPeriod, true);
@@ -372,7 +383,7 @@ private:
       }
       std::sort(left.begin(), left.end());
       Window(0, false);
-      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fStop.Now(); ++k) SetGroup(left[k].second);
+      for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fPasses.Now(); ++k) SetGroup(left[k].second);
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
@@ -406,7 +417,7 @@ private:
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
         if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
-        if (fStop.Now()) return;
+        if (fMoves.Now()) return;
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
         NoInfeasibilities = 0;
@@ -414,7 +425,7 @@ private:
         DeAllocateGroup(g, p);
         Settle();
         bool moved = false;
-        for (int q = 1; q <= P && !moved && !fStop.Now(); ++q) {
+        for (int q = 1; q <= P && !moved && !fMoves.Now(); ++q) {
           if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
@@ -467,7 +478,7 @@ private:
         const bool hForced = At(Forced, h, q);
         const int hWhy = At(possibleAASymbol, h, p);
         if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
-        if (fStop.Now()) return false;
+        if (fMoves.Now()) return false;
         ++tries;
         const Array2DByte was = PossibleAA;
         const int cells = AllocatedCells();
@@ -570,7 +581,7 @@ private:
     getPossibleMAFromPossibleAA(true);
     SetUpAllocationDisplay(theType, BlckLoNo, BlckHiNo, theNo, false, true);
     const int G = NoGroupsTD();
-    for (int b = BlckLoNo; b <= BlckHiNo; ++b) {
+    for (int b = BlckLoNo; b <= BlckHiNo && !fPasses.Now(); ++b) {
       const int g = FindGrpfromRCRmOrTchr(theType, theNo, b);
       if (g < 1 || At(PeriodsRemForGrp, g) <= 0) continue;
       if (g > G) {

@@ -12,8 +12,9 @@
 
 namespace SecondGeneration {
 
-// The phases from the cells as they are, with the closing message. The call stops when AStop says so;
-// without one, RunSeconds from the call.
+// The phases from the cells as they are, with the closing message. The call ends within AStop's limit
+// (the passes leave the end of it to moving the forced cells and judging them) or on its Cancel; without
+// one, RunSeconds from the call.
 void AutoStartTrial(const TRunStop& AStop);
 void AutoStartTrial();
 
