@@ -17,6 +17,7 @@
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
+#include "timetable/allocation/fill_ruin.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
@@ -621,8 +622,10 @@ void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
 
 // A filled state with room made for what is left: of a few rows with periods left (the more the longer
 // nothing better is found), the allocations of rows that clash with them where they could go are lifted,
-// and some of their own; every fourth time a share of one day's allocations too, and after a long while
-// without a better state a scattered share of all of them. AFirst: the rows to fill first.
+// and some of their own, and the rows that gave way fill next, after them; every third time instead the
+// allocations around the resource with the least room left (LiftAroundTheTightest). Every fourth time a
+// share of one day's allocations too, and after a long while without a better state a scattered share of
+// all of them, the larger the longer. AFirst: the rows to fill first.
 Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AAttempt, int AUnchanged,
                         std::vector<int>& AFirst) {
   Array2DByte keep = ACells;
@@ -630,11 +633,15 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
   const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
   const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   std::vector<int> stuck;
-  for (int g = 1; g <= rows; ++g)
+  // Every third attempt, room made around the resource with the least room left instead.
+  const bool tightest = AAttempt % 3 == 2;
+  for (int g = 1; g <= rows && !tightest; ++g)
     if (AllocationRun::RowPeriodsLeft(keep, g) > 0) stuck.push_back(g);
+  if (tightest) LiftAroundTheTightest(gPrepared, keep, ARandom, AFirst);
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   stuck.resize(std::min(stuck.size(), std::size_t(1 + AAttempt % 3 + AUnchanged / 40)));
   const int share = std::min(80, 25 + AUnchanged / 4);  // percent of a row's blockers lifted
+  std::vector<int> gaveWay;
   for (int s : stuck) {
     AFirst.push_back(s);
     if (AAttempt % 2 == 0) {
@@ -647,7 +654,10 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       cells.resize(std::min(cells.size(), std::size_t(AllocationRun::RowPeriodsLeft(keep, s) + AAttempt % 3)));
       for (int c : cells) {
         for (int h = 1; h <= rows; ++h)
-          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) At(keep, h, c) = 1;
+          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) {
+            At(keep, h, c) = 1;
+            gaveWay.push_back(h);
+          }
         for (int o = 1; o <= P; ++o)
           if (ColumnDay(o) == ColumnDay(c) && HeldIn(keep, s, o) && movable(s, o) && chance(50)) At(keep, s, o) = 1;
       }
@@ -663,6 +673,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
         if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
+  AFirst.insert(AFirst.end(), gaveWay.begin(), gaveWay.end());
   if (AAttempt % 4 == 3 && D > 0) {
     const int d = 1 + int(ARandom() % unsigned(D));
     for (int c = 1; c <= P; ++c)
@@ -670,10 +681,12 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
         for (int g = 1; g <= rows; ++g)
           if (HeldIn(keep, g, c) && movable(g, c) && chance(30)) At(keep, g, c) = 1;
   }
-  if (AUnchanged >= 100 && AAttempt % 7 == 6)
+  if (AUnchanged >= 100 && AAttempt % 7 == 6) {
+    const int scatter = std::min(20, 5 + AUnchanged / 100);
     for (int g = 1; g <= rows; ++g)
       for (int c = 1; c <= P; ++c)
-        if (HeldIn(keep, g, c) && movable(g, c) && chance(5)) At(keep, g, c) = 1;
+        if (HeldIn(keep, g, c) && movable(g, c) && chance(scatter)) At(keep, g, c) = 1;
+  }
   return keep;
 }
 
@@ -856,7 +869,9 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       gDesignedSearch = false;
       ShowLeft(best.left);
       first = best;
-      RetryFromBest(best, searches);
+      // The search again gives way halfway through the time left, if its work bound has not ended it
+      // before, so that the search by filling has the other half.
+      RetryFromBest(best, searches.Earlier(searches.SecondsLeft() / 2));
     }
     std::vector<int> impossible;
     if (ASetAside) {
