@@ -504,8 +504,10 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 }
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
-// than the one before it, keeping the best. A school the rules make impossible is not searched again.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
+// than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
+// filling once a quarter of its time has gone by without a better state. A school the rules make
+// impossible is not searched again.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
@@ -514,8 +516,14 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
   // An attempt still going at the limit stops there like any search, with what it confirmed.
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && unchanged < RetryPatience && workLeft() && !AStop.Now();
-       ++attempt) {
+  const double began = AStop.Elapsed();
+  double better = began;
+  const auto improving = [&] {
+    const double now = AStop.Elapsed();
+    return now < AGiveWay || now - better <= (now - began) / 4;
+  };
+  for (int attempt = 0, unchanged = 0;
+       ABest.left > 0 && unchanged < RetryPatience && workLeft() && improving() && !AStop.Now(); ++attempt) {
     if (!PrepareKeeping(Ruin(current, random, attempt, unchanged), AStop)) break;
     TOutcome outcome = Search(AStop);
     ++gCounters.Retries;
@@ -525,6 +533,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
       ABest = std::move(outcome);
       ++gCounters.RetriesBetter;
       unchanged = 0;
+      better = AStop.Elapsed();
       ShowLeft(ABest.left);
     }
     Progress().PBarPosition(int(AStop.Elapsed()));
@@ -869,9 +878,9 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       gDesignedSearch = false;
       ShowLeft(best.left);
       first = best;
-      // The search again gives way halfway through the time left, if its work bound has not ended it
-      // before, so that the search by filling has the other half.
-      RetryFromBest(best, searches.Earlier(searches.SecondsLeft() / 2));
+      // The search again gives way from halfway through the time left on, once it stalls, if its work
+      // bound has not ended it before, so that the search by filling has the rest.
+      RetryFromBest(best, searches, searches.Elapsed() + searches.SecondsLeft() / 2);
     }
     std::vector<int> impossible;
     if (ASetAside) {

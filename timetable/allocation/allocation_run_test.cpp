@@ -525,13 +525,14 @@ namespace {
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit, and in the 9.1 one run that completes the school within the rules.
+// its share of the limit (the 9.1 one run half of it; the first generation's search again gives way once
+// it stalls past the half), and in the 9.1 one run that completes the school within the rules.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   for (const TModeCase& m : {kModes[0], kModes[1]}) {
     SCOPED_TRACE(m.name);
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : 8;
+    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : 20;
     const int refills = m.mode == TMode::OneRun ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
     AllocationRun::RunSeconds = 0;
