@@ -23,15 +23,23 @@ bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
   return g < int(APrepared.size()) && c < int(APrepared[std::size_t(g)].size()) && At(APrepared, g, c) == 1;
 }
 
-// The periods in which none of ARows is held in ACells and one of them that lacks periods is open after
-// the preparation.
-std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& ACells, const std::vector<int>& ARows) {
+// The periods each row lacks in ACells.
+std::vector<int> PeriodsLeftOfRows(const Array2DByte& ACells) {
+  std::vector<int> left(std::size_t(NoGroupsTD() + NoMeetingsTD() + 1), 0);
+  for (std::size_t g = 1; g < left.size(); ++g) left[g] = AllocationRun::RowPeriodsLeft(ACells, int(g));
+  return left;
+}
+
+// The periods in which none of ARows is held in ACells and one of them that lacks periods (ALeft) is open
+// after the preparation.
+std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& ACells, const std::vector<int>& ALeft,
+                              const std::vector<int>& ARows) {
   std::vector<int> spare;
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
     bool held = false, open = false;
     for (int g : ARows) {
       held = held || HeldIn(ACells, g, c);
-      open = open || (AllocationRun::RowPeriodsLeft(ACells, g) > 0 && OpenAfterPreparation(APrepared, g, c));
+      open = open || (ALeft[std::size_t(g)] > 0 && OpenAfterPreparation(APrepared, g, c));
     }
     if (open && !held) spare.push_back(c);
   }
@@ -41,15 +49,16 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
 }  // namespace
 
 std::vector<int> TightestResourceRows(const Array2DByte& APrepared, const Array2DByte& ACells, std::mt19937& ARandom) {
+  const std::vector<int> left = PeriodsLeftOfRows(ACells);
   std::vector<int> tightest;
   int least = 0, ties = 0;
   for (const Array2DInteger* table : {&GroupNoFromTchr, &GroupNoFromRC, &GroupNoFromRm})
     for (std::size_t x = 1; x < table->size(); ++x) {
       const std::vector<int> rows = RowsOf((*table)[x]);
       int lacking = 0;
-      for (int g : rows) lacking += AllocationRun::RowPeriodsLeft(ACells, g);
+      for (int g : rows) lacking += left[std::size_t(g)];
       if (lacking == 0) continue;
-      const int spare = int(SparePeriods(APrepared, ACells, rows).size()) - lacking;
+      const int spare = int(SparePeriods(APrepared, ACells, left, rows).size()) - lacking;
       if (tightest.empty() || spare < least) {
         tightest = rows, least = spare, ties = 1;
       } else if (spare == least && std::uniform_int_distribution<int>(0, ties++)(ARandom) == 0) {
@@ -67,12 +76,13 @@ void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, std
   const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   const auto movable = [&APrepared](int g, int c) { return !HeldIn(APrepared, g, c); };
   std::vector<bool> day(std::size_t(D + 1), false);
-  const std::vector<int> spare = SparePeriods(APrepared, AKeep, rows);
+  const std::vector<int> left = PeriodsLeftOfRows(AKeep);
+  const std::vector<int> spare = SparePeriods(APrepared, AKeep, left, rows);
   day[std::size_t(spare.empty() ? 1 + int(ARandom() % unsigned(D)) : ColumnDay(spare[ARandom() % spare.size()]))] = true;
   if (chance(50)) day[std::size_t(1 + int(ARandom() % unsigned(D)))] = true;
   std::vector<int> lacking, lifted;
   for (int g : rows)
-    if (AllocationRun::RowPeriodsLeft(AKeep, g) > 0) lacking.push_back(g);
+    if (left[std::size_t(g)] > 0) lacking.push_back(g);
   std::shuffle(lacking.begin(), lacking.end(), ARandom);
   const auto lift = [&](int g, int c) {
     At(AKeep, g, c) = 1;
