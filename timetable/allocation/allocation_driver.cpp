@@ -634,9 +634,10 @@ void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
 // and some of their own, and the rows that gave way fill next, after them; every third time instead the
 // allocations around the resource with the least room left (LiftAroundTheTightest). Every fourth time a
 // share of one day's allocations too, and after a long while without a better state a scattered share of
-// all of them, the larger the longer. AFirst: the rows to fill first.
+// all of them, the larger the longer. AImpossible: the rows no timetable completes. AFirst: the rows to
+// fill first.
 Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AAttempt, int AUnchanged,
-                        std::vector<int>& AFirst) {
+                        const std::vector<int>& AImpossible, std::vector<int>& AFirst) {
   Array2DByte keep = ACells;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
@@ -646,7 +647,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
   const bool tightest = AAttempt % 3 == 2;
   for (int g = 1; g <= rows && !tightest; ++g)
     if (AllocationRun::RowPeriodsLeft(keep, g) > 0) stuck.push_back(g);
-  if (tightest) LiftAroundTheTightest(gPrepared, keep, ARandom, AFirst);
+  if (tightest) LiftAroundTheTightest(gPrepared, keep, AImpossible, ARandom, AFirst);
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   stuck.resize(std::min(stuck.size(), std::size_t(1 + AAttempt % 3 + AUnchanged / 40)));
   const int share = std::min(80, 25 + AUnchanged / 4);  // percent of a row's blockers lifted
@@ -721,7 +722,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   for (int attempt = 0, unchanged = 0;
        ABest.left > 0 && !AStop.Now() && !OnlyTheseLeft(ABest.cells, AImpossible); ++attempt) {
     std::vector<int> first;
-    if (!PrepareKeeping(RuinForFill(current.cells, random, attempt, unchanged, first), AStop)) break;
+    if (!PrepareKeeping(RuinForFill(current.cells, random, attempt, unchanged, AImpossible, first), AStop)) break;
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
     ++unchanged;

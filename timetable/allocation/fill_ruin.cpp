@@ -23,10 +23,12 @@ bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
   return g < int(APrepared.size()) && c < int(APrepared[std::size_t(g)].size()) && At(APrepared, g, c) == 1;
 }
 
-// The periods each row lacks in ACells.
-std::vector<int> PeriodsLeftOfRows(const Array2DByte& ACells) {
+// The periods each row lacks in ACells, none for the rows of AImpossible.
+std::vector<int> PeriodsLeftOfRows(const Array2DByte& ACells, const std::vector<int>& AImpossible) {
   std::vector<int> left(std::size_t(NoGroupsTD() + NoMeetingsTD() + 1), 0);
   for (std::size_t g = 1; g < left.size(); ++g) left[g] = AllocationRun::RowPeriodsLeft(ACells, int(g));
+  for (int g : AImpossible)
+    if (g >= 1 && g < int(left.size())) left[std::size_t(g)] = 0;
   return left;
 }
 
@@ -48,8 +50,9 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
 
 }  // namespace
 
-std::vector<int> TightestResourceRows(const Array2DByte& APrepared, const Array2DByte& ACells, std::mt19937& ARandom) {
-  const std::vector<int> left = PeriodsLeftOfRows(ACells);
+std::vector<int> TightestResourceRows(const Array2DByte& APrepared, const Array2DByte& ACells,
+                                      const std::vector<int>& AImpossible, std::mt19937& ARandom) {
+  const std::vector<int> left = PeriodsLeftOfRows(ACells, AImpossible);
   std::vector<int> tightest;
   int least = 0, ties = 0;
   for (const Array2DInteger* table : {&GroupNoFromTchr, &GroupNoFromRC, &GroupNoFromRm})
@@ -68,15 +71,15 @@ std::vector<int> TightestResourceRows(const Array2DByte& APrepared, const Array2
   return tightest;
 }
 
-void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, std::mt19937& ARandom,
-                           std::vector<int>& AFirst) {
-  const std::vector<int> rows = TightestResourceRows(APrepared, AKeep, ARandom);
+void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+                           std::mt19937& ARandom, std::vector<int>& AFirst) {
+  const std::vector<int> rows = TightestResourceRows(APrepared, AKeep, AImpossible, ARandom);
   const int D = NoDaysTD(), P = NoPeriodsTD(), R = NoGroupsTD() + NoMeetingsTD();
   if (rows.empty() || D < 1) return;
   const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   const auto movable = [&APrepared](int g, int c) { return !HeldIn(APrepared, g, c); };
   std::vector<bool> day(std::size_t(D + 1), false);
-  const std::vector<int> left = PeriodsLeftOfRows(AKeep);
+  const std::vector<int> left = PeriodsLeftOfRows(AKeep, AImpossible);
   const std::vector<int> spare = SparePeriods(APrepared, AKeep, left, rows);
   day[std::size_t(spare.empty() ? 1 + int(ARandom() % unsigned(D)) : ColumnDay(spare[ARandom() % spare.size()]))] = true;
   if (chance(50)) day[std::size_t(1 + int(ARandom() % unsigned(D)))] = true;
