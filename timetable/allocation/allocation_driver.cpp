@@ -18,6 +18,7 @@
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
+#include "timetable/allocation/fill_ruin.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
@@ -510,8 +511,10 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 }
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
-// than the one before it, keeping the best. A school the rules make impossible is not searched again.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
+// than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
+// filling once a quarter of its time has gone by without a better state. A school the rules make
+// impossible is not searched again.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
@@ -520,8 +523,14 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
   // An attempt still going at the limit stops there like any search, with what it confirmed.
   const int passesBefore = gCounters.Passes;
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
-  for (int attempt = 0, unchanged = 0; ABest.left > 0 && unchanged < RetryPatience && workLeft() && !AStop.Now();
-       ++attempt) {
+  const double began = AStop.Elapsed();
+  double better = began;
+  const auto improving = [&] {
+    const double now = AStop.Elapsed();
+    return now < AGiveWay || now - better <= (now - began) / 4;
+  };
+  for (int attempt = 0, unchanged = 0;
+       ABest.left > 0 && unchanged < RetryPatience && workLeft() && improving() && !AStop.Now(); ++attempt) {
     if (!PrepareKeeping(Ruin(current, random, attempt, unchanged), AStop)) break;
     TOutcome outcome = Search(AStop);
     ++gCounters.Retries;
@@ -531,6 +540,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop) {
       ABest = std::move(outcome);
       ++gCounters.RetriesBetter;
       unchanged = 0;
+      better = AStop.Elapsed();
       ShowLeft(ABest.left);
     }
     Progress().PBarPosition(int(AStop.Elapsed()));
@@ -628,20 +638,27 @@ void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
 
 // A filled state with room made for what is left: of a few rows with periods left (the more the longer
 // nothing better is found), the allocations of rows that clash with them where they could go are lifted,
-// and some of their own; every fourth time a share of one day's allocations too, and after a long while
-// without a better state a scattered share of all of them. AFirst: the rows to fill first.
+// and some of their own, and the rows that gave way fill next, after them; every third time instead the
+// allocations around the resource with the least room left (LiftAroundTheTightest). Every fourth time a
+// share of one day's allocations too, and after a long while without a better state a scattered share of
+// all of them, the larger the longer. AImpossible: the rows no timetable completes. AFirst: the rows to
+// fill first.
 Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AAttempt, int AUnchanged,
-                        std::vector<int>& AFirst) {
+                        const std::vector<int>& AImpossible, std::vector<int>& AFirst) {
   Array2DByte keep = ACells;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
   const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   std::vector<int> stuck;
-  for (int g = 1; g <= rows; ++g)
+  // Every third attempt, room made around the resource with the least room left instead.
+  const bool tightest = AAttempt % 3 == 2;
+  for (int g = 1; g <= rows && !tightest; ++g)
     if (AllocationRun::RowPeriodsLeft(keep, g) > 0) stuck.push_back(g);
+  if (tightest) LiftAroundTheTightest(gPrepared, keep, AImpossible, ARandom, AFirst);
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   stuck.resize(std::min(stuck.size(), std::size_t(1 + AAttempt % 3 + AUnchanged / 40)));
   const int share = std::min(80, 25 + AUnchanged / 4);  // percent of a row's blockers lifted
+  std::vector<int> gaveWay;
   for (int s : stuck) {
     AFirst.push_back(s);
     if (AAttempt % 2 == 0) {
@@ -654,7 +671,10 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       cells.resize(std::min(cells.size(), std::size_t(AllocationRun::RowPeriodsLeft(keep, s) + AAttempt % 3)));
       for (int c : cells) {
         for (int h = 1; h <= rows; ++h)
-          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) At(keep, h, c) = 1;
+          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) {
+            At(keep, h, c) = 1;
+            gaveWay.push_back(h);
+          }
         for (int o = 1; o <= P; ++o)
           if (ColumnDay(o) == ColumnDay(c) && HeldIn(keep, s, o) && movable(s, o) && chance(50)) At(keep, s, o) = 1;
       }
@@ -670,6 +690,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
         if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
+  AFirst.insert(AFirst.end(), gaveWay.begin(), gaveWay.end());
   if (AAttempt % 4 == 3 && D > 0) {
     const int d = 1 + int(ARandom() % unsigned(D));
     for (int c = 1; c <= P; ++c)
@@ -677,10 +698,12 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
         for (int g = 1; g <= rows; ++g)
           if (HeldIn(keep, g, c) && movable(g, c) && chance(30)) At(keep, g, c) = 1;
   }
-  if (AUnchanged >= 100 && AAttempt % 7 == 6)
+  if (AUnchanged >= 100 && AAttempt % 7 == 6) {
+    const int scatter = std::min(20, 5 + AUnchanged / 100);
     for (int g = 1; g <= rows; ++g)
       for (int c = 1; c <= P; ++c)
-        if (HeldIn(keep, g, c) && movable(g, c) && chance(5)) At(keep, g, c) = 1;
+        if (HeldIn(keep, g, c) && movable(g, c) && chance(scatter)) At(keep, g, c) = 1;
+  }
   return keep;
 }
 
@@ -706,7 +729,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   for (int attempt = 0, unchanged = 0;
        ABest.left > 0 && !AStop.Now() && !OnlyTheseLeft(ABest.cells, AImpossible); ++attempt) {
     std::vector<int> first;
-    if (!PrepareKeeping(RuinForFill(current.cells, random, attempt, unchanged, first), AStop)) break;
+    if (!PrepareKeeping(RuinForFill(current.cells, random, attempt, unchanged, AImpossible, first), AStop)) break;
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
     ++unchanged;
@@ -862,7 +885,9 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       gDesignedSearch = false;
       ShowLeft(best.left);
       first = best;
-      RetryFromBest(best, searches);
+      // The search again gives way from halfway through the time left on, once it stalls, if its work
+      // bound has not ended it before, so that the search by filling has the rest.
+      RetryFromBest(best, searches, searches.Elapsed() + searches.SecondsLeft() / 2);
     }
     std::vector<int> impossible;
     if (ASetAside) {

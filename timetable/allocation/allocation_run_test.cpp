@@ -545,4 +545,30 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   EXPECT_FALSE(r.message.contains("complete")) << r.message.toStdString();
 }
 
+// A planted school that neither engine's search again completes in the time it has, given no bound of
+// work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
+// its share of the limit (the 9.1 one run half of it; the first generation's search again gives way once
+// it stalls past the half), and in the 9.1 one run that completes the school within the rules.
+TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
+  for (const TModeCase& m : {kModes[0], kModes[1]}) {
+    SCOPED_TRACE(m.name);
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    FirstGeneration::RetryWork = 0;
+    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : 20;
+    const int refills = m.mode == TMode::OneRun ? FirstGeneration::RunCounters().Refills : 0;
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    FirstGeneration::RetryWork = 60000;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
+    if (m.mode == TMode::OneRun) {
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+      EXPECT_EQ(r.end, TEnd::Complete);
+    }
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
 }  // namespace
