@@ -252,6 +252,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
   PossibleAA = Array2DByteSetLength({}, G + M, P);
   possibleAABkupBest = Array2DByteSetLength({}, G + M, P);
+  ForgetTheShownBest();
   possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   UnLocked = Array2DBooleanInitialise(Array2DBooleanSetLength({}, G + M, P), true);
   SpreadCrash = Array1DIntegerSetLength({}, G);
@@ -302,6 +303,7 @@ void AutoClearV91() {
   for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();
   Allocate.clear();
   possibleAABkupBest.clear();
+  ForgetTheShownBest();
   fullRCOrder.clear();
   possibleMABkup.clear();
   for (Array2DInteger* a : {&GroupPeriodClash, &GroupNumberClash}) a->clear();

@@ -5,6 +5,7 @@
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -124,6 +125,40 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   EXPECT_EQ(ProgressCaption(),
             "Automatic Allocate ... 3 group periods (0 are multi class group periods) left to allocate ");
   AutoTrial = 0;
+}
+
+// The close keeps no state leaving more periods than the caption showed: the search's best state, kept by
+// its own count (by teachers), leaves more periods than a state the caption showed, which is put back.
+TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheCaptionShowed) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  Class(a, ClassName("7A-1b"), T("T3"), R("R3"));
+  Class(a, ClassName("7A-1c"), T("T5"), R("R5"));
+  TClassGroupTD* b = Block("8A", 1, 1, "T2", "R2");
+  TClassGroupTD* c = Block("9A", 1, 1, "T4", "R4");
+  MakeGroups();
+  Prepare(false);
+  AllocationRun::CaptionFromTheStart();
+  AllocateGroup(autoA, 0, 1, G(b));
+  AllocateGroup(autoA, 0, 1, G(c));
+  TryNewCoding(false, true);
+  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 1);
+  EXPECT_EQ(LeftToShow(), 1);
+  removeTheAllocations();
+  AllocateGroup(autoA, 0, 1, G(a));
+  TryNewCoding(false, true);
+  // The search's count finds this state the better one (2 against 3) and keeps it as its best.
+  ASSERT_EQ(SumPeriodsLeft, 2);
+  Repair::backUpPossibleAA(possibleAABkupBest);
+  sumPeriodsLow = SumPeriodsLeft;
+  EXPECT_FALSE(reCoup(false, possibleAABkupBest));
+  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 2);
+  EXPECT_TRUE(BackToTheShownBest());
+  TryNewCoding(false, true);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 1);
+  EXPECT_EQ(LeftToShow(), 1);
+  EXPECT_FALSE(BackToTheShownBest());
+  EXPECT_EQ(Statistics.countMismatches, 0);
 }
 
 // A meeting fixed in a period keeps it through every recoding and closes that period to the rows that

@@ -8,6 +8,8 @@
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
+#include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/group_tables.h"
@@ -586,7 +588,31 @@ void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell,
 
 }  // namespace
 
-int LeftToShow() { return AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA)); }
+namespace {
+// The state with the fewest periods left the caption has shown since the preparation, and that count.
+Array2DByte gShownBest;
+int gShownLeast = -1;
+}  // namespace
+
+void ForgetTheShownBest() {
+  gShownBest.clear();
+  gShownLeast = -1;
+}
+
+bool BackToTheShownBest() {
+  if (gShownLeast < 0 || gShownLeast >= AllocationRun::PeriodsLeft(PossibleAA)) return false;
+  const Array2DByte shown = gShownBest;
+  return reCoup(true, shown);
+}
+
+int LeftToShow() {
+  const int left = AllocationRun::PeriodsLeft(PossibleAA);
+  if (gShownLeast < 0 || left < gShownLeast) {
+    Repair::backUpPossibleAA(gShownBest);
+    gShownLeast = left;
+  }
+  return AllocationRun::CaptionLeft(left);
+}
 
 QString ProgressCaption() {
   const int left = LeftToShow();

@@ -51,5 +51,10 @@ void ReopenCells();
 // AllocationRun::CaptionFromTheStart, which a run calls as it begins; LeftToShow is that N.
 QString ProgressCaption();
 int LeftToShow();
+// The search keeps its best state by a count of its own (weighted by teachers): the close puts back the
+// state of the fewest periods left the caption showed since the preparation, when the cells leave more
+// (true then), so that the result never leaves more than the caption showed. Forgotten by the preparation.
+bool BackToTheShownBest();
+void ForgetTheShownBest();
 
 }  // namespace SecondGeneration

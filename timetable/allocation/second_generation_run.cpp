@@ -35,6 +35,7 @@ constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClas
 AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
   reCoup(false, possibleAABkupBest);
   TryNewCoding(false, true);
+  if (BackToTheShownBest()) TryNewCoding(false, true);
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
   return RunResult(ABefore, AOpen, AStop);
 }
