@@ -3,7 +3,6 @@
 #include <QElapsedTimer>
 #include <QScopeGuard>
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <exception>
 #include <numeric>
@@ -487,12 +486,7 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
   const bool wide = AAttempt % 2 == 1;
   const int share = wide ? std::min(90, 30 + AUnchanged) : 10;  // percent of a target's blockers lifted
   for (int s : targets) {
-    // The rows that may clash with s, in order.
-    std::vector<int> clashing;
-    const std::uint64_t* bits = ClashingRows(s);
-    for (int w = 0; w <= rows / 64; ++w)
-      for (std::uint64_t b = bits[w]; b != 0; b &= b - 1)
-        if (const int h = w * 64 + std::countr_zero(b); h >= 1 && h <= rows && h != s) clashing.push_back(h);
+    const std::vector<int> clashing = ClashingRowList(s);
     for (int c = 1; c <= P; ++c) {
       if (HeldIn(keep, s, c)) {
         if (wide && movable(s, c) && chance(share)) At(keep, s, c) = 1;

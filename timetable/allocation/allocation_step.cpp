@@ -1,6 +1,5 @@
 #include "timetable/allocation/allocation_step.h"
 
-#include <bit>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -143,11 +142,7 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
   At(Allocate, CurrentlyAllocated) = AllocRecord{AType, AllocNo, GrpNo, PrdNo};
 
   // The table is symmetric: the rows that clash with GrpNo are those GrpNo clashes with.
-  const std::uint64_t* clashes = ClashingRows(GrpNo);
-  const std::vector<std::uint64_t> clashing(clashes, clashes + (G + M) / 64 + 1);
-  for (int w = 0; w <= (G + M) / 64; ++w)
-    for (std::uint64_t bits = clashing[std::size_t(w)]; bits != 0; bits &= bits - 1)
-      if (const int o = w * 64 + std::countr_zero(bits); o >= 1 && o <= G + M && o != GrpNo) CloseIfOpen(PrdNo, o);
+  for (const int o : ClashingRowList(GrpNo)) CloseIfOpen(PrdNo, o);
   PutBack(0, PrdNo, GrpNo);
 
   const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;

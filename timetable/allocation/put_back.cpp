@@ -233,6 +233,16 @@ const std::uint64_t* ClashingRows(int GrpNo) {
   return clashing.data();
 }
 
+std::vector<int> ClashingRowList(int GrpNo) {
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  const std::uint64_t* clashing = ClashingRows(GrpNo);
+  std::vector<int> list;
+  for (int w = 0; w <= rows / 64; ++w)
+    for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1)
+      if (const int k = w * 64 + std::countr_zero(bits); k >= 1 && k <= rows && k != GrpNo) list.push_back(k);
+  return list;
+}
+
 bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
   const int rows = NoGroupsTD() + NoMeetingsTD();
   const std::uint64_t* clashing = ClashingRows(GrpNo);

@@ -2,6 +2,7 @@
 // Taking and giving back one placement, undoing a placement with what it had closed, and the reasons
 // that stop a group from taking a closed cell.
 #include <cstdint>
+#include <vector>
 
 namespace FirstGeneration {
 
@@ -16,6 +17,8 @@ bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept = 0);
 // The rows (groups and meetings) that clash with GrpNo, itself among them, as bits by row number: bit
 // k of word k / 64; the bits of row 0 and of rows past the last are set too.
 const std::uint64_t* ClashingRows(int GrpNo);
+// The rows other than GrpNo that clash with it, in row order.
+std::vector<int> ClashingRowList(int GrpNo);
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);
 
 }  // namespace FirstGeneration
