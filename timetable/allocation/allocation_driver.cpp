@@ -709,8 +709,8 @@ bool OnlyTheseLeft(const Array2DByte& ACells, const std::vector<int>& ARows) {
   return true;
 }
 
-// The fill made again from its best state with room made for what is left (RuinForFill), until nothing
-// is left, what is left belongs to AImpossible (rows no timetable can complete), or AStop: the search
+// The fill made again from its best state with room made for what is left (an ejection chain, else
+// RuinForFill), until nothing is left, what is left belongs to AImpossible (rows no timetable can complete), or AStop: the search
 // that goes on where the searches cannot, as from a state their analysis finds infeasible. A state that
 // leaves no more than the one before it is gone on from; after a while without a better one, the best.
 void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible) {
@@ -720,10 +720,23 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   if (AImpossible.empty() && !AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty()) return;
   std::mt19937 random(20261230u);
   TOutcome current = ABest;
-  for (int attempt = 0, unchanged = 0;
+  std::vector<int> tabu;  // the rows the last chains moved
+  bool noChain = false;   // none was found from the current cells
+  for (int attempt = 0, ruins = 0, unchanged = 0;
        ABest.left > 0 && !AStop.Now() && !OnlyTheseLeft(ABest.cells, AImpossible); ++attempt) {
     std::vector<int> first;
-    if (!PrepareKeeping(RuinForFill(current.cells, random, attempt, unchanged, AImpossible, first), AStop)) break;
+    // Every other time, one more period of a row that lacks some put where others are in its way, and
+    // those moved on (an ejection chain); it reads the state of the current cells.
+    Array2DByte keep = current.cells;
+    bool chain = false;
+    if (attempt % 2 == 0 && !noChain) {
+      if (!PrepareKeeping(current.cells, AStop)) break;
+      chain = EjectionChain(gPrepared, keep, AImpossible, tabu, 3, false, AStop, random, first) ||
+              EjectionChain(gPrepared, keep, AImpossible, tabu, 3, true, AStop, random, first);
+      noChain = !chain;
+    }
+    if (!chain) keep = RuinForFill(current.cells, random, ruins++, unchanged, AImpossible, first);
+    if (!PrepareKeeping(keep, AStop)) break;
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
     ++unchanged;
@@ -731,6 +744,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
     if (left <= current.left) {
       current.cells = PossibleAA;
       current.left = left;
+      noChain = false;
     }
     if (left < ABest.left) {
       ABest.cells = PossibleAA;
@@ -739,7 +753,10 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       ++gCounters.RefillsBetter;
       ShowLeft(left);
     }
-    if (unchanged % 60 == 59) current = ABest;
+    if (unchanged % 60 == 59) {
+      current = ABest;
+      noChain = false;
+    }
     Progress().PBarPosition(int(AStop.Elapsed()));
   }
   PossibleAA = ABest.cells;

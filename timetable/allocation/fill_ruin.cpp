@@ -1,9 +1,12 @@
 #include "timetable/allocation/fill_ruin.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
 
 namespace FirstGeneration {
@@ -47,6 +50,165 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
   }
   return spare;
 }
+
+// An ejection chain planned over a state: the cells its moves free and those they take.
+class TChain {
+public:
+  TChain(const Array2DByte& APrepared, const Array2DByte& AKeep, const std::vector<int>& ATabu,
+         const std::vector<int>& AImpossible, std::mt19937& ARandom)
+      : fPrepared(APrepared), fKeep(AKeep), fTabu(ATabu), fImpossible(AImpossible), fRandom(ARandom) {}
+
+  using TUnit = std::vector<int>;  // the columns of a period, or of a double
+
+  bool Held(int g, int c) const {
+    for (const auto& [t, x] : fTaken)
+      if (t == g && x == c) return true;
+    for (const auto& [f, x] : fFreed)
+      if (f == g && x == c) return false;
+    return HeldIn(fKeep, g, c);
+  }
+
+  // Row g may be put at column c as the chain leaves it: open to it after the preparation, not held by
+  // it, and no row the chain puts there clashes with it.
+  bool Free(int g, int c) const {
+    if (!OpenAfterPreparation(fPrepared, g, c) || Held(g, c)) return false;
+    for (const auto& [t, x] : fTaken)
+      if (x == c && GroupsClash(t, g)) return false;
+    return true;
+  }
+
+  // The units of ASize columns (a period, or the two of a double on one day) row g is free to take.
+  std::vector<TUnit> FreeUnits(int g, int ASize) const {
+    std::vector<TUnit> units;
+    for (int c = ASize == 2 ? 2 : 1, P = NoPeriodsTD(); c <= P; ++c) {
+      if (ASize == 2 && !(ColumnDouble(c) && ColumnDay(c - 1) == ColumnDay(c) && Free(g, c - 1) && Free(g, c))) continue;
+      if (ASize == 1 && !Free(g, c)) continue;
+      units.push_back(ASize == 2 ? TUnit{c - 1, c} : TUnit{c});
+    }
+    return units;
+  }
+
+  // The rows held in AUnit that clash with g, each once.
+  std::vector<int> InTheWay(int g, const TUnit& AUnit) const {
+    std::vector<int> rows;
+    const std::vector<int> clashing = ClashingRowList(g);
+    for (int c : AUnit)
+      for (int h : clashing)
+        if (Held(h, c) && std::find(rows.begin(), rows.end(), h) == rows.end()) rows.push_back(h);
+    return rows;
+  }
+
+  // The unit of row g holding column c: with the other half of its double there.
+  TUnit UnitAt(int g, int c) const {
+    const int P = NoPeriodsTD();
+    if (c >= 2 && ColumnDouble(c) && ColumnDay(c - 1) == ColumnDay(c) && Held(g, c - 1)) return {c - 1, c};
+    if (c < P && ColumnDouble(c + 1) && ColumnDay(c + 1) == ColumnDay(c) && Held(g, c + 1)) return {c, c + 1};
+    return {c};
+  }
+
+  // Nothing but rows in its way keeps row g from AUnit once it leaves AFrom (empty: it leaves nothing).
+  // The cells of a double are asked one at a time with the other held, as the spread sees a double.
+  static bool OnlyClashesBar(int g, const TUnit& AUnit, const TUnit& AFrom) {
+    for (std::size_t i = 0; i < AUnit.size(); ++i) {
+      const int other = AUnit.size() == 2 ? AUnit[1 - i] : 0, code = other ? Cell(g, other) : 0;
+      if (other) SetCell(g, other, 2);
+      const int why = canReplace(g, AUnit[i], 0, i < AFrom.size() ? AFrom[i] : 0);
+      if (other) SetCell(g, other, std::uint8_t(code));
+      if (why > 0 && (why & ~1) != 0) return false;
+    }
+    return true;
+  }
+
+  void Take(int g, const TUnit& AUnit) {
+    for (int c : AUnit) fTaken.emplace_back(g, c);
+  }
+
+  // The rows in the way of g at AUnit moved elsewhere, ADepth moves deep.
+  bool MoveAside(int g, const TUnit& AUnit, int ADepth) {
+    for (int h : InTheWay(g, AUnit)) {
+      int at = 0;
+      for (int c : AUnit)
+        if (Held(h, c)) at = c;
+      if (at == 0) continue;  // moved by an earlier move of this chain
+      if (!Move(h, UnitAt(h, at), ADepth)) return false;
+    }
+    return true;
+  }
+
+  // Row h moved from AFrom to another unit of the same size: one open to it now, else one where the
+  // rows in its way can be moved in turn.
+  bool Move(int h, const TUnit& AFrom, int ADepth) {
+    if (std::find(fMoved.begin(), fMoved.end(), h) != fMoved.end() ||
+        std::find(fTabu.begin(), fTabu.end(), h) != fTabu.end() ||
+        std::find(fImpossible.begin(), fImpossible.end(), h) != fImpossible.end())
+      return false;
+    for (int c : AFrom)
+      if (HeldIn(fPrepared, h, c)) return false;
+    const Mark mark = Here();
+    fMoved.push_back(h);
+    for (int c : AFrom) fFreed.emplace_back(h, c);
+    // A row that has all its periods has no open cell left: where no row holds a period that clashes
+    // with it and nothing else keeps it out, it may go.
+    std::vector<TUnit> open, blocked;
+    for (TUnit& unit : FreeUnits(h, int(AFrom.size()))) {
+      if (std::find_first_of(unit.begin(), unit.end(), AFrom.begin(), AFrom.end()) != unit.end()) continue;
+      const std::size_t ways = InTheWay(h, unit).size();
+      if (ways > 4 || !OnlyClashesBar(h, unit, AFrom)) continue;
+      (ways == 0 ? open : blocked).push_back(std::move(unit));
+    }
+    if (!open.empty()) {
+      Take(h, open[fRandom() % open.size()]);
+      return true;
+    }
+    if (ADepth > 1) {
+      std::shuffle(blocked.begin(), blocked.end(), fRandom);
+      int tried = 0;
+      for (const TUnit& unit : blocked) {
+        const Mark inner = Here();
+        Take(h, unit);
+        if (MoveAside(h, unit, ADepth - 1)) return true;
+        Back(inner);
+        if (++tried == 6) break;
+      }
+    }
+    Back(mark);
+    if (fEjections < int(AFrom.size())) return false;
+    // Lifted and left for the fill, within the periods the chain may leave unplaced.
+    fEjections -= int(AFrom.size());
+    fMoved.push_back(h);
+    for (int c : AFrom) fFreed.emplace_back(h, c);
+    return true;
+  }
+
+  struct Mark {
+    std::size_t freed, taken, moved;
+    int ejections;
+  };
+  Mark Here() const { return {fFreed.size(), fTaken.size(), fMoved.size(), fEjections}; }
+  void Back(const Mark& AMark) {
+    fFreed.resize(AMark.freed);
+    fTaken.resize(AMark.taken);
+    fMoved.resize(AMark.moved);
+    fEjections = AMark.ejections;
+  }
+  void MayLeave(int APeriods) { fEjections = APeriods; }
+
+  void ApplyTo(Array2DByte& AKeep) const {
+    for (const auto& [g, c] : fFreed) At(AKeep, g, c) = 1;
+    for (const auto& [g, c] : fTaken) At(AKeep, g, c) = 2;
+  }
+  const std::vector<int>& Moved() const { return fMoved; }
+
+private:
+  const Array2DByte& fPrepared;
+  const Array2DByte& fKeep;
+  const std::vector<int>& fTabu;
+  const std::vector<int>& fImpossible;
+  std::mt19937& fRandom;
+  std::vector<std::pair<int, int>> fFreed, fTaken;
+  std::vector<int> fMoved;
+  int fEjections = 0;  // periods of the rows in the way the chain may lift and leave unplaced
+};
 
 }  // namespace
 
@@ -105,6 +267,52 @@ void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, con
   AFirst.insert(AFirst.end(), lacking.begin(), lacking.end());
   std::shuffle(lifted.begin(), lifted.end(), ARandom);
   AFirst.insert(AFirst.end(), lifted.begin(), lifted.end());
+}
+
+bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+                   std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
+                   std::vector<int>& AFirst) {
+  const std::vector<int> left = PeriodsLeftOfRows(AKeep, AImpossible);
+  std::vector<int> stuck;
+  for (std::size_t g = 1; g < left.size(); ++g)
+    if (left[g] > 0) stuck.push_back(int(g));
+  std::shuffle(stuck.begin(), stuck.end(), ARandom);
+  const int G = NoGroupsTD();
+  for (int s : stuck) {
+    if (AStop.Now()) break;
+    const int size = s <= G && At(DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
+    TChain chain(APrepared, AKeep, ATabu, AImpossible, ARandom);
+    // The units where rows are in its way, on the days it holds least first (its spread lets it in
+    // there), then with the fewest rows in its way.
+    std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
+    for (TChain::TUnit& unit : chain.FreeUnits(s, size)) {
+      const int ways = int(chain.InTheWay(s, unit).size());
+      if (ways == 0 || !TChain::OnlyClashesBar(s, unit, {})) continue;
+      int onDay = 0;
+      for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) onDay += ColumnDay(c) == ColumnDay(unit[0]) && HeldIn(AKeep, s, c);
+      units.emplace_back(onDay, ways, unsigned(ARandom()), std::move(unit));
+    }
+    std::sort(units.begin(), units.end());
+    int tried = 0;
+    for (const auto& entry : units) {
+      const TChain::TUnit& unit = std::get<3>(entry);
+      const TChain::Mark start = chain.Here();
+      chain.Take(s, unit);
+      chain.MayLeave(AEject ? size : 0);
+      if (chain.MoveAside(s, unit, ADepth)) {
+        chain.ApplyTo(AKeep);
+        AFirst.push_back(s);
+        AFirst.insert(AFirst.end(), chain.Moved().begin(), chain.Moved().end());
+        ATabu.push_back(s);
+        ATabu.insert(ATabu.end(), chain.Moved().begin(), chain.Moved().end());
+        if (ATabu.size() > 12) ATabu.erase(ATabu.begin(), ATabu.end() - 12);
+        return true;
+      }
+      chain.Back(start);
+      if (++tried == 10) break;
+    }
+  }
+  return false;
 }
 
 }  // namespace FirstGeneration

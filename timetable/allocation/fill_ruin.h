@@ -1,10 +1,12 @@
 #pragma once
-// A neighbourhood for the first-generation search by filling: the allocations of a filled state lifted
+// Neighbourhoods for the first-generation search by filling: the allocations of a filled state lifted
 // around the teacher, room or roll class that has the least room left, so that the next fill finds room
-// for what its rows still lack.
+// for what its rows still lack; and a chain of moves that puts one more period of a row where rows are in
+// its way, each moved on to a period it may have.
 #include <random>
 #include <vector>
 
+#include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace FirstGeneration {
@@ -24,5 +26,18 @@ std::vector<int> TightestResourceRows(const Array2DByte& APrepared, const Array2
 // class that gave way moves after the row it made room for.
 void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
                            std::mt19937& ARandom, std::vector<int>& AFirst);
+
+// AKeep with one more period of a row that lacks periods (a double when it lacks one) put where rows of
+// AKeep are in its way and only they keep it out, each of them moved to another period it may have: one
+// where no row is in its way, else, up to ADepth moves deep, one where the rows in its way can be moved in
+// turn. With AEject, a row in the way that cannot be moved may instead be lifted and left for the fill
+// (as many periods as the chain places). The state built from AKeep must be the engine's (the cells now):
+// the engine's own reasons, its clashes aside, judge each move. Rows of ATabu (those the last chains
+// placed and moved; these go to its end, the oldest leave) and of AImpossible are not moved; allocations
+// APrepared holds stay. AFirst takes the rows to fill first. False, AKeep as it was, when no row lacking
+// periods finds such a chain before AStop.
+bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+                   std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
+                   std::vector<int>& AFirst);
 
 }  // namespace FirstGeneration
