@@ -241,6 +241,8 @@ private:
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
+  std::vector<int> fClashedScratch;  // clashedCellsSpread's, kept between its blocks
+  Array1DInteger fSpreadKept;
   // A roll-class display's groups, as bits, or the clash index's while it is held.
   std::vector<std::uint64_t> fOfShownRollClassOwn;
   const std::uint64_t* fOfShownRollClass = nullptr;
@@ -686,34 +688,41 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
 
 // A cell closed by a clash, or by another block of the resource allocated there, is judged by the daily
 // limit as if it were free, so that a repair that clears it does not take it for a cell the spread
-// allows. The open cells are those the daily limit test saw open.
+// allows. The open cells are those the daily limit test saw open. indivGroupSpread checked the rows'
+// sizes and the columns' periods.
 void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
-  const Array1DByte& cells = PossibleMA.at(std::size_t(g));
-  Array1DInteger& code = AllocationCode.at(std::size_t(b));
-  auto placed = [&](int c) { return cells.at(std::size_t(c)) == 2 || cells.at(std::size_t(c)) == 3; };
+  const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
+  int* code = AllocationCode[std::size_t(b)].data();
+  const int* on = fOn.data();
+  const int* period = ScalePeriod.data();
+  auto placed = [&](int c) { return cells[c] == 2 || cells[c] == 3; };
   auto taken = [&](int c) {
-    const int x = code.at(std::size_t(c));
-    return !placed(c) && !HasBit(x, acDailyLimit) &&
-           ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) != 0));
+    const int x = code[c];
+    return !placed(c) && !HasBit(x, acDailyLimit) && ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && on[c] != 0));
   };
-  std::vector<int> clashed;
+  std::vector<int>& clashed = fClashedScratch;
+  clashed.clear();
   for (int c = 1; c <= P; ++c)
     if (taken(c)) clashed.push_back(c);
   if (clashed.empty()) return;
-  const Array1DInteger kept = PeriodSpreadCheck;
+  Array1DInteger& kept = fSpreadKept;
+  kept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
+  int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
-    const int x = code.at(std::size_t(c));
-    const bool open = ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) == 0) || taken(c);
-    PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c)))) = placed(c) ? 2 : open ? 1 : 0;
+    const int x = code[c];
+    const bool open = ((x & ~limitBits) == 0 && on[c] == 0) || taken(c);
+    spread[period[c]] = placed(c) ? 2 : open ? 1 : 0;
   }
   DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
+  spread = PeriodSpreadCheck.data();
   for (int c : clashed) {
-    const int v = PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c))));
-    if (v > 4) AddCodeBit(code.at(std::size_t(c)), acMultiPeriod);
-    else if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
+    const int v = spread[period[c]];
+    if (v > 4) AddCodeBit(code[c], acMultiPeriod);
+    else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
   }
-  PeriodSpreadCheck = kept;
+  std::copy(kept.begin(), kept.end(), PeriodSpreadCheck.begin());
 }
 
 void TAllocationDisplay::ColorSpreadCheck() {
