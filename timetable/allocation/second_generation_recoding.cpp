@@ -32,12 +32,21 @@ namespace {
 
 std::uint8_t& MA(int g, int p) { return At(PossibleMA, g, p); }
 
-void CloseOpen(TPeriodUnavailableTDList& list, int m) {
+// The periods of the list, in list order.
+void AddPeriods(TPeriodUnavailableTDList& list, std::vector<int>& APeriods) {
   for (TPeriodUnavailableTD* u : list)
-    if (u && u->GetPeriod()) {
-      std::uint8_t& code = MA(m, u->GetPeriod()->GetOrderNo());
-      if (code == 1) code = 0;
-    }
+    if (u && u->GetPeriod()) APeriods.push_back(u->GetPeriod()->GetOrderNo());
+}
+
+// The periods meeting mNo or one of its teachers is unavailable in, ascending.
+void FindMeetingUnavailable(int mNo, std::vector<int>& APeriods) {
+  APeriods.clear();
+  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
+  AddPeriods(meeting->_ListPeriodsUnavailable, APeriods);
+  for (TTeacherTD* t : meeting->_ListTeachers)
+    if (t) AddPeriods(*t->GetListPeriodsUnavailable(), APeriods);
+  std::sort(APeriods.begin(), APeriods.end());
+  APeriods.erase(std::unique(APeriods.begin(), APeriods.end()), APeriods.end());
 }
 
 void AddBit(int m, int p, int bit) {
@@ -118,8 +127,31 @@ void FindClashingRows(int m, std::vector<int>& AClashing) {
     if (At(kinds, x) != xdoesNotClash) AClashing.push_back(x);
 }
 
+// The columns of every row whose cells are 2 or 3, row after row: row x's are columns[from[x]] to
+// columns[from[x + 1]] (judging only closes open cells, so they hold while the meetings are judged).
+struct TAllocatedRows {
+  std::vector<std::size_t> from;
+  std::vector<int> columns;
+  std::vector<std::pair<int, int>> found;  // JudgeMeeting's scratch: the rows and periods that close it
+  void Find(int rows, int P) {
+    from.assign(std::size_t(rows) + 2, 0);
+    columns.clear();
+    for (int x = 1; x <= rows; ++x) {
+      from[std::size_t(x)] = columns.size();
+      const Array1DByte& row = At(PossibleMA, x);
+      if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+      const std::uint8_t* cell = row.data();
+      for (int p = 1; p <= P; ++p)
+        if (cell[p] == 2 || cell[p] == 3) columns.push_back(p);
+    }
+    from[std::size_t(rows) + 1] = columns.size();
+  }
+};
+
+const std::vector<int>& MeetingUnavailable(int mNo);
+
 // clashing: FindClashingRows of the meeting's row; no other row changes its cells.
-void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing) {
+void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRows& allocated) {
   const int G = NoGroupsTD(), m = G + mNo;
   TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
@@ -131,22 +163,18 @@ void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing) {
       if (MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
     return;
   }
-  CloseOpen(meeting->_ListPeriodsUnavailable, m);
-  for (TTeacherTD* t : meeting->_ListTeachers)
-    if (t) CloseOpen(*t->GetListPeriodsUnavailable(), m);
-  // The periods open to it before any closes; row by row, each allocated clashing row there closes it.
-  static std::vector<int> open;
-  open.clear();
-  for (int p = 1; p <= P; ++p)
-    if (MA(m, p) == 1) open.push_back(p);
-  if (open.empty()) return;
-  for (int x : clashing) {
-    const Array1DByte& row = At(PossibleMA, x);
-    if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
-    const std::uint8_t* cell = row.data();
-    for (int p : open)
-      if (cell[p] == 2 || cell[p] == 3) ClashSymbol(m, x, p);
-  }
+  for (int p : MeetingUnavailable(mNo))
+    if (std::uint8_t& code = MA(m, p); code == 1) code = 0;
+  // Each clashing row allocated where the meeting is open, before any closes, closes it there and adds
+  // its kind's bit (in any order: the bits only add up).
+  const Array1DByte& row = At(PossibleMA, m);
+  if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+  std::vector<std::pair<int, int>>& found = allocated.found;
+  found.clear();
+  for (int x : clashing)
+    for (std::size_t i = allocated.from[std::size_t(x)], end = allocated.from[std::size_t(x) + 1]; i < end; ++i)
+      if (const int p = allocated.columns[i]; row[std::size_t(p)] == 1) found.push_back({x, p});
+  for (const auto& [x, p] : found) ClashSymbol(m, x, p);
 }
 
 
@@ -181,6 +209,8 @@ struct TRecodingState {
   std::vector<char> only;                     // scratch: the blocks to work out
   std::vector<std::vector<int>> meetingClashes;  // [meeting]: FindClashingRows of its row, once found
   std::vector<char> meetingClashesFound;
+  std::vector<std::vector<int>> meetingUnavailable;  // [meeting]: FindMeetingUnavailable, once found
+  std::vector<char> meetingUnavailableFound;
   bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
@@ -234,6 +264,32 @@ const std::vector<int>& MeetingClashes(int mNo) {
     state.meetingClashesFound[std::size_t(mNo)] = 1;
   } else if (CheckRecodingMemo) {
     FindClashingRows(m, scratch);
+    if (scratch != kept) ++state.statistics.mismatches;
+    return scratch;
+  }
+  return kept;
+}
+
+// FindMeetingUnavailable of meeting mNo, found once a hold: the meetings' and teachers' unavailable
+// periods stay as they are while held.
+const std::vector<int>& MeetingUnavailable(int mNo) {
+  TRecodingState& state = RecodingState();
+  static std::vector<int> scratch;
+  if (state.holds == 0) {
+    FindMeetingUnavailable(mNo, scratch);
+    return scratch;
+  }
+  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
+  if (state.meetingUnavailable.size() != M) {
+    state.meetingUnavailable.assign(M, {});
+    state.meetingUnavailableFound.assign(M, 0);
+  }
+  std::vector<int>& kept = state.meetingUnavailable[std::size_t(mNo)];
+  if (!state.meetingUnavailableFound[std::size_t(mNo)]) {
+    FindMeetingUnavailable(mNo, kept);
+    state.meetingUnavailableFound[std::size_t(mNo)] = 1;
+  } else if (CheckRecodingMemo) {
+    FindMeetingUnavailable(mNo, scratch);
     if (scratch != kept) ++state.statistics.mismatches;
     return scratch;
   }
@@ -656,9 +712,11 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
         std::fill(row.begin(), row.end(), 0);
       }
     }
+  static TAllocatedRows allocated;
+  if (M > 0) allocated.Find(G + M, P);
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    JudgeMeeting(m, P, MeetingClashes(m));
+    JudgeMeeting(m, P, MeetingClashes(m), allocated);
   }
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);
