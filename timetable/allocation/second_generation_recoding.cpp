@@ -244,56 +244,48 @@ TRecodingState& RecodingState() {
   return state;
 }
 
-// FindClashingRows of meeting mNo's row, found once a hold: the clash table stays as it is while held.
-const std::vector<int>& MeetingClashes(int mNo) {
+// What AFind(AList) makes of meeting mNo, made once a hold in AKept (what it is made from stays as it is
+// while held); AScratch where no memo is held or in the checked mode.
+template <class F>
+const std::vector<int>& KeptForMeeting(int mNo, std::vector<std::vector<int>>& AKept, std::vector<char>& AFound,
+                                       std::vector<int>& AScratch, F&& AFind) {
   TRecodingState& state = RecodingState();
-  static std::vector<int> scratch;
-  const int m = NoGroupsTD() + mNo;
   if (state.holds == 0) {
-    FindClashingRows(m, scratch);
-    return scratch;
+    AFind(AScratch);
+    return AScratch;
   }
   const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
-  if (state.meetingClashes.size() != M) {
-    state.meetingClashes.assign(M, {});
-    state.meetingClashesFound.assign(M, 0);
+  if (AKept.size() != M) {
+    AKept.assign(M, {});
+    AFound.assign(M, 0);
   }
-  std::vector<int>& kept = state.meetingClashes[std::size_t(mNo)];
-  if (!state.meetingClashesFound[std::size_t(mNo)]) {
-    FindClashingRows(m, kept);
-    state.meetingClashesFound[std::size_t(mNo)] = 1;
+  std::vector<int>& kept = AKept[std::size_t(mNo)];
+  if (!AFound[std::size_t(mNo)]) {
+    AFind(kept);
+    AFound[std::size_t(mNo)] = 1;
   } else if (CheckRecodingMemo) {
-    FindClashingRows(m, scratch);
-    if (scratch != kept) ++state.statistics.mismatches;
-    return scratch;
+    AFind(AScratch);
+    if (AScratch != kept) ++state.statistics.mismatches;
+    return AScratch;
   }
   return kept;
 }
 
-// FindMeetingUnavailable of meeting mNo, found once a hold: the meetings' and teachers' unavailable
-// periods stay as they are while held.
-const std::vector<int>& MeetingUnavailable(int mNo) {
-  TRecodingState& state = RecodingState();
+// FindClashingRows of meeting mNo's row: the clash table stays as it is while held.
+const std::vector<int>& MeetingClashes(int mNo) {
   static std::vector<int> scratch;
-  if (state.holds == 0) {
-    FindMeetingUnavailable(mNo, scratch);
-    return scratch;
-  }
-  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
-  if (state.meetingUnavailable.size() != M) {
-    state.meetingUnavailable.assign(M, {});
-    state.meetingUnavailableFound.assign(M, 0);
-  }
-  std::vector<int>& kept = state.meetingUnavailable[std::size_t(mNo)];
-  if (!state.meetingUnavailableFound[std::size_t(mNo)]) {
-    FindMeetingUnavailable(mNo, kept);
-    state.meetingUnavailableFound[std::size_t(mNo)] = 1;
-  } else if (CheckRecodingMemo) {
-    FindMeetingUnavailable(mNo, scratch);
-    if (scratch != kept) ++state.statistics.mismatches;
-    return scratch;
-  }
-  return kept;
+  TRecodingState& state = RecodingState();
+  return KeptForMeeting(mNo, state.meetingClashes, state.meetingClashesFound, scratch,
+                        [mNo](std::vector<int>& AList) { FindClashingRows(NoGroupsTD() + mNo, AList); });
+}
+
+// FindMeetingUnavailable of meeting mNo: the meetings' and teachers' unavailable periods stay as they are
+// while held.
+const std::vector<int>& MeetingUnavailable(int mNo) {
+  static std::vector<int> scratch;
+  TRecodingState& state = RecodingState();
+  return KeptForMeeting(mNo, state.meetingUnavailable, state.meetingUnavailableFound, scratch,
+                        [mNo](std::vector<int>& AList) { FindMeetingUnavailable(mNo, AList); });
 }
 
 constexpr int kUnwritten = -2147483000;
