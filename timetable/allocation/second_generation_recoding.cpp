@@ -49,19 +49,19 @@ void FindMeetingUnavailable(int mNo, std::vector<int>& APeriods) {
   APeriods.erase(std::unique(APeriods.begin(), APeriods.end()), APeriods.end());
 }
 
-void AddBit(int m, int p, int bit) {
-  int& symbol = At(possibleAASymbol, m, p);
+void AddBit(int& symbol, int bit) {
   if ((symbol / bit) % 2 == 0) symbol += bit;
 }
+
+// The bit a clash of that kind adds to the symbols, 0 for none.
+int ClashBit(int kind) { return kind == 0 ? 1 : kind == 1 ? 65536 : kind == 2 ? 131072 : 0; }
 
 // Row x clashes with meeting row m at p: the meeting is not available there, with the bit of the kind.
 void ClashSymbol(int m, int x, int p) {
   const int kind = At(ArrayGroupClash, m, x);
   if (kind == xdoesNotClash) return;
   MA(m, p) = 0;
-  if (kind == 0) AddBit(m, p, 1);
-  else if (kind == 1) AddBit(m, p, 65536);
-  else if (kind == 2) AddBit(m, p, 131072);
+  if (const int bit = ClashBit(kind)) AddBit(At(possibleAASymbol, m, p), bit);
 }
 
 // [row]: whether ApplyCodes wrote the row's symbols in this recoding.
@@ -127,24 +127,37 @@ void FindClashingRows(int m, std::vector<int>& AClashing) {
     if (At(kinds, x) != xdoesNotClash) AClashing.push_back(x);
 }
 
-// The columns of every row whose cells are 2 or 3, row after row: row x's are columns[from[x]] to
-// columns[from[x + 1]] (judging only closes open cells, so they hold while the meetings are judged).
+// The columns of a row whose cells are 2 or 3, ascending, found when first asked for after Reset
+// (judging only closes open cells, so they hold while the meetings are judged).
 struct TAllocatedRows {
-  std::vector<std::size_t> from;
-  std::vector<int> columns;
-  std::vector<std::pair<int, int>> found;  // JudgeMeeting's scratch: the rows and periods that close it
-  void Find(int rows, int P) {
-    from.assign(std::size_t(rows) + 2, 0);
-    columns.clear();
-    for (int x = 1; x <= rows; ++x) {
-      from[std::size_t(x)] = columns.size();
+  int P = 0;
+  std::vector<int> columns;  // [x]: P entries, the first count[x] of them its columns
+  std::vector<int> count;
+  std::vector<char> looked;
+  std::vector<std::pair<int, int>> found;  // JudgeMeeting's scratch
+  void Reset(int rows, int AP) {
+    P = AP;
+    const std::size_t n = std::size_t(rows + 1) * std::size_t(std::max(P, 0));
+    if (columns.size() != n) columns.assign(n, 0);
+    count.assign(std::size_t(rows) + 1, 0);
+    looked.assign(std::size_t(rows) + 1, 0);
+  }
+  const int* Of(int x, int& n) {
+    int* own = columns.data() + std::size_t(x) * std::size_t(P);
+    if (!looked.at(std::size_t(x))) {
+      looked[std::size_t(x)] = 1;
       const Array1DByte& row = At(PossibleMA, x);
       if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
       const std::uint8_t* cell = row.data();
-      for (int p = 1; p <= P; ++p)
-        if (cell[p] == 2 || cell[p] == 3) columns.push_back(p);
+      int k = 0;
+      for (int p = 1; p <= P; ++p) {
+        own[k] = p;
+        k += (cell[p] == 2) | (cell[p] == 3);
+      }
+      count[std::size_t(x)] = k;
     }
-    from[std::size_t(rows) + 1] = columns.size();
+    n = count[std::size_t(x)];
+    return own;
   }
 };
 
@@ -167,14 +180,25 @@ void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRo
     if (std::uint8_t& code = MA(m, p); code == 1) code = 0;
   // Each clashing row allocated where the meeting is open, before any closes, closes it there and adds
   // its kind's bit (in any order: the bits only add up).
-  const Array1DByte& row = At(PossibleMA, m);
-  if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
-  std::vector<std::pair<int, int>>& found = allocated.found;
+  Array1DByte& row = At(PossibleMA, m);
+  Array1DInteger& symbols = At(possibleAASymbol, m);
+  const Array1DInteger& kinds = At(ArrayGroupClash, m);
+  if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+  std::vector<std::pair<int, int>>& found = allocated.found;  // the kind's bit and the period
   found.clear();
-  for (int x : clashing)
-    for (std::size_t i = allocated.from[std::size_t(x)], end = allocated.from[std::size_t(x) + 1]; i < end; ++i)
-      if (const int p = allocated.columns[i]; row[std::size_t(p)] == 1) found.push_back({x, p});
-  for (const auto& [x, p] : found) ClashSymbol(m, x, p);
+  for (int x : clashing) {
+    const int kind = At(kinds, x);
+    if (kind == xdoesNotClash) continue;
+    const int bit = ClashBit(kind);
+    int n = 0;
+    const int* columns = allocated.Of(x, n);
+    for (int i = 0; i < n; ++i)
+      if (const int p = columns[i]; row[std::size_t(p)] == 1) found.push_back({bit, p});
+  }
+  for (const auto& [bit, p] : found) {
+    row[std::size_t(p)] = 0;
+    if (bit) AddBit(symbols[std::size_t(p)], bit);
+  }
 }
 
 
@@ -705,7 +729,7 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
       }
     }
   static TAllocatedRows allocated;
-  if (M > 0) allocated.Find(G + M, P);
+  if (M > 0) allocated.Reset(G + M, P);
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
     JudgeMeeting(m, P, MeetingClashes(m), allocated);
