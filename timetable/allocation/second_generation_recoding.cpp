@@ -176,11 +176,13 @@ void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRo
       if (MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
     return;
   }
-  for (int p : MeetingUnavailable(mNo))
-    if (std::uint8_t& code = MA(m, p); code == 1) code = 0;
+  Array1DByte& row = At(PossibleMA, m);
+  for (int p : MeetingUnavailable(mNo)) {
+    if (p < 0 || std::size_t(p) >= row.size()) throw std::out_of_range("JudgeMeeting");
+    if (std::uint8_t& code = row[std::size_t(p)]; code == 1) code = 0;
+  }
   // Each clashing row allocated where the meeting is open, before any closes, closes it there and adds
   // its kind's bit (in any order: the bits only add up).
-  Array1DByte& row = At(PossibleMA, m);
   Array1DInteger& symbols = At(possibleAASymbol, m);
   const Array1DInteger& kinds = At(ArrayGroupClash, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
