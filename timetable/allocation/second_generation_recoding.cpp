@@ -32,27 +32,36 @@ namespace {
 
 std::uint8_t& MA(int g, int p) { return At(PossibleMA, g, p); }
 
-void CloseOpen(TPeriodUnavailableTDList& list, int m) {
+// The periods of the list, in list order.
+void AddPeriods(TPeriodUnavailableTDList& list, std::vector<int>& APeriods) {
   for (TPeriodUnavailableTD* u : list)
-    if (u && u->GetPeriod()) {
-      std::uint8_t& code = MA(m, u->GetPeriod()->GetOrderNo());
-      if (code == 1) code = 0;
-    }
+    if (u && u->GetPeriod()) APeriods.push_back(u->GetPeriod()->GetOrderNo());
 }
 
-void AddBit(int m, int p, int bit) {
-  int& symbol = At(possibleAASymbol, m, p);
+// The periods meeting mNo or one of its teachers is unavailable in, ascending.
+void FindMeetingUnavailable(int mNo, std::vector<int>& APeriods) {
+  APeriods.clear();
+  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
+  AddPeriods(meeting->_ListPeriodsUnavailable, APeriods);
+  for (TTeacherTD* t : meeting->_ListTeachers)
+    if (t) AddPeriods(*t->GetListPeriodsUnavailable(), APeriods);
+  std::sort(APeriods.begin(), APeriods.end());
+  APeriods.erase(std::unique(APeriods.begin(), APeriods.end()), APeriods.end());
+}
+
+void AddBit(int& symbol, int bit) {
   if ((symbol / bit) % 2 == 0) symbol += bit;
 }
+
+// The bit a clash of that kind adds to the symbols, 0 for none.
+int ClashBit(int kind) { return kind == 0 ? 1 : kind == 1 ? 65536 : kind == 2 ? 131072 : 0; }
 
 // Row x clashes with meeting row m at p: the meeting is not available there, with the bit of the kind.
 void ClashSymbol(int m, int x, int p) {
   const int kind = At(ArrayGroupClash, m, x);
   if (kind == xdoesNotClash) return;
   MA(m, p) = 0;
-  if (kind == 0) AddBit(m, p, 1);
-  else if (kind == 1) AddBit(m, p, 65536);
-  else if (kind == 2) AddBit(m, p, 131072);
+  if (const int bit = ClashBit(kind)) AddBit(At(possibleAASymbol, m, p), bit);
 }
 
 // [row]: whether ApplyCodes wrote the row's symbols in this recoding.
@@ -118,8 +127,44 @@ void FindClashingRows(int m, std::vector<int>& AClashing) {
     if (At(kinds, x) != xdoesNotClash) AClashing.push_back(x);
 }
 
+// The columns of a row whose cells are 2 or 3, ascending, found when first asked for after Reset
+// (judging only closes open cells, so they hold while the meetings are judged).
+struct TAllocatedRows {
+  int P = 0;
+  std::vector<int> columns;  // [x]: P entries, the first count[x] of them its columns
+  std::vector<int> count;
+  std::vector<char> looked;
+  std::vector<std::pair<int, int>> found;  // JudgeMeeting's scratch
+  void Reset(int rows, int AP) {
+    P = AP;
+    const std::size_t n = std::size_t(rows + 1) * std::size_t(std::max(P, 0));
+    if (columns.size() != n) columns.assign(n, 0);
+    count.assign(std::size_t(rows) + 1, 0);
+    looked.assign(std::size_t(rows) + 1, 0);
+  }
+  const int* Of(int x, int& n) {
+    int* own = columns.data() + std::size_t(x) * std::size_t(P);
+    if (!looked.at(std::size_t(x))) {
+      looked[std::size_t(x)] = 1;
+      const Array1DByte& row = At(PossibleMA, x);
+      if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+      const std::uint8_t* cell = row.data();
+      int k = 0;
+      for (int p = 1; p <= P; ++p) {
+        own[k] = p;
+        k += (cell[p] == 2) | (cell[p] == 3);
+      }
+      count[std::size_t(x)] = k;
+    }
+    n = count[std::size_t(x)];
+    return own;
+  }
+};
+
+const std::vector<int>& MeetingUnavailable(int mNo);
+
 // clashing: FindClashingRows of the meeting's row; no other row changes its cells.
-void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing) {
+void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRows& allocated) {
   const int G = NoGroupsTD(), m = G + mNo;
   TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
   if (TPeriodTD* fixed = meeting->GetPeriod()) {
@@ -131,21 +176,30 @@ void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing) {
       if (MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
     return;
   }
-  CloseOpen(meeting->_ListPeriodsUnavailable, m);
-  for (TTeacherTD* t : meeting->_ListTeachers)
-    if (t) CloseOpen(*t->GetListPeriodsUnavailable(), m);
-  // The periods open to it before any closes; row by row, each allocated clashing row there closes it.
-  static std::vector<int> open;
-  open.clear();
-  for (int p = 1; p <= P; ++p)
-    if (MA(m, p) == 1) open.push_back(p);
-  if (open.empty()) return;
+  Array1DByte& row = At(PossibleMA, m);
+  for (int p : MeetingUnavailable(mNo)) {
+    if (p < 0 || std::size_t(p) >= row.size()) throw std::out_of_range("JudgeMeeting");
+    if (std::uint8_t& code = row[std::size_t(p)]; code == 1) code = 0;
+  }
+  // Each clashing row allocated where the meeting is open, before any closes, closes it there and adds
+  // its kind's bit (in any order: the bits only add up).
+  Array1DInteger& symbols = At(possibleAASymbol, m);
+  const Array1DInteger& kinds = At(ArrayGroupClash, m);
+  if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+  std::vector<std::pair<int, int>>& found = allocated.found;  // the kind's bit and the period
+  found.clear();
   for (int x : clashing) {
-    const Array1DByte& row = At(PossibleMA, x);
-    if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
-    const std::uint8_t* cell = row.data();
-    for (int p : open)
-      if (cell[p] == 2 || cell[p] == 3) ClashSymbol(m, x, p);
+    const int kind = At(kinds, x);
+    if (kind == xdoesNotClash) continue;
+    const int bit = ClashBit(kind);
+    int n = 0;
+    const int* columns = allocated.Of(x, n);
+    for (int i = 0; i < n; ++i)
+      if (const int p = columns[i]; row[std::size_t(p)] == 1) found.push_back({bit, p});
+  }
+  for (const auto& [bit, p] : found) {
+    row[std::size_t(p)] = 0;
+    if (bit) AddBit(symbols[std::size_t(p)], bit);
   }
 }
 
@@ -181,6 +235,8 @@ struct TRecodingState {
   std::vector<char> only;                     // scratch: the blocks to work out
   std::vector<std::vector<int>> meetingClashes;  // [meeting]: FindClashingRows of its row, once found
   std::vector<char> meetingClashesFound;
+  std::vector<std::vector<int>> meetingUnavailable;  // [meeting]: FindMeetingUnavailable, once found
+  std::vector<char> meetingUnavailableFound;
   bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
@@ -214,30 +270,48 @@ TRecodingState& RecodingState() {
   return state;
 }
 
-// FindClashingRows of meeting mNo's row, found once a hold: the clash table stays as it is while held.
-const std::vector<int>& MeetingClashes(int mNo) {
+// What AFind(AList) makes of meeting mNo, made once a hold in AKept (what it is made from stays as it is
+// while held); AScratch where no memo is held or in the checked mode.
+template <class F>
+const std::vector<int>& KeptForMeeting(int mNo, std::vector<std::vector<int>>& AKept, std::vector<char>& AFound,
+                                       std::vector<int>& AScratch, F&& AFind) {
   TRecodingState& state = RecodingState();
-  static std::vector<int> scratch;
-  const int m = NoGroupsTD() + mNo;
   if (state.holds == 0) {
-    FindClashingRows(m, scratch);
-    return scratch;
+    AFind(AScratch);
+    return AScratch;
   }
   const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
-  if (state.meetingClashes.size() != M) {
-    state.meetingClashes.assign(M, {});
-    state.meetingClashesFound.assign(M, 0);
+  if (AKept.size() != M) {
+    AKept.assign(M, {});
+    AFound.assign(M, 0);
   }
-  std::vector<int>& kept = state.meetingClashes[std::size_t(mNo)];
-  if (!state.meetingClashesFound[std::size_t(mNo)]) {
-    FindClashingRows(m, kept);
-    state.meetingClashesFound[std::size_t(mNo)] = 1;
+  std::vector<int>& kept = AKept[std::size_t(mNo)];
+  if (!AFound[std::size_t(mNo)]) {
+    AFind(kept);
+    AFound[std::size_t(mNo)] = 1;
   } else if (CheckRecodingMemo) {
-    FindClashingRows(m, scratch);
-    if (scratch != kept) ++state.statistics.mismatches;
-    return scratch;
+    AFind(AScratch);
+    if (AScratch != kept) ++state.statistics.mismatches;
+    return AScratch;
   }
   return kept;
+}
+
+// FindClashingRows of meeting mNo's row: the clash table stays as it is while held.
+const std::vector<int>& MeetingClashes(int mNo) {
+  static std::vector<int> scratch;
+  TRecodingState& state = RecodingState();
+  return KeptForMeeting(mNo, state.meetingClashes, state.meetingClashesFound, scratch,
+                        [mNo](std::vector<int>& AList) { FindClashingRows(NoGroupsTD() + mNo, AList); });
+}
+
+// FindMeetingUnavailable of meeting mNo: the meetings' and teachers' unavailable periods stay as they are
+// while held.
+const std::vector<int>& MeetingUnavailable(int mNo) {
+  static std::vector<int> scratch;
+  TRecodingState& state = RecodingState();
+  return KeptForMeeting(mNo, state.meetingUnavailable, state.meetingUnavailableFound, scratch,
+                        [mNo](std::vector<int>& AList) { FindMeetingUnavailable(mNo, AList); });
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -656,9 +730,11 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
         std::fill(row.begin(), row.end(), 0);
       }
     }
+  static TAllocatedRows allocated;
+  if (M > 0) allocated.Reset(G + M, P);
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    JudgeMeeting(m, P, MeetingClashes(m));
+    JudgeMeeting(m, P, MeetingClashes(m), allocated);
   }
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);

@@ -1,5 +1,7 @@
 #include "timetable/allocation/second_generation_repair.h"
 
+#include <cstring>
+#include <stdexcept>
 #include <vector>
 
 #include "timetable/allocation/second_generation_loop.h"
@@ -80,8 +82,13 @@ void ClearInfeasibility() {
 void backUpPossibleAA(Array2DByte& possible) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   if (int(possible.size()) != rows + 2) possible = Array2DByteSetLength({}, rows, P);
-  for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) At(possible, g, p) = At(PossibleAA, g, p);
+  if (P < 1) return;
+  for (int g = 1; g <= rows; ++g) {
+    const Array1DByte& from = At(PossibleAA, g);
+    Array1DByte& to = At(possible, g);
+    if (int(from.size()) < P + 1 || int(to.size()) < P + 1) throw std::out_of_range("backUpPossibleAA");
+    std::memcpy(to.data() + 1, from.data() + 1, std::size_t(P));
+  }
 }
 
 void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {

@@ -261,10 +261,15 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     // roll classes of what the analysis names are freed, a few times, and then every allocation that may
     // go; when even that leaves it infeasible, no search of this engine from here can do better (the run
     // goes on after it).
+    // The answer for the state the rounds leave: it is the last one asked for.
+    bool feasible = false;
     for (int round = 0; !AStop.Now(); ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
-      if (AllocationFeasibility(1, Halfway) != NotFeasible) break;
+      if (AllocationFeasibility(1, Halfway) != NotFeasible) {
+        feasible = true;
+        break;
+      }
       const int before = SumPeriodsLeft;
       if (byRows && round < 12 && nonAllocate.size() > 1) FreeNamedRows(nonAllocate[1]);
       if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
@@ -275,7 +280,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     }
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
-    if (AStop.Now() || AllocationFeasibility(1, Halfway) == NotFeasible) break;
+    if (AStop.Now() || !feasible) break;
     Settle();
     const int bestBefore = sumPeriodsLow;
     FinishAutoAllocations(&AStop);

@@ -209,7 +209,8 @@ private:
   void checkSuccessive3Periods(int b, int g);
   void checkConsecutivePeriodsAndTeacherOff(int b, int g);
   void indivGroupSpread(int b, int g);
-  void clashedCellsSpread(int b, int g);
+  template <bool Identity> void SpreadChecks(int b, int g, bool opt);
+  template <bool Identity> void clashedCellsSpread(int b, int g);
   void ColorSpreadCheck();
   void spreadLocalRCAnalysis(int g, int clr);
   void GroupChecks();  // the checks of every group block, in block order
@@ -241,6 +242,11 @@ private:
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
+  std::vector<int> fClashedScratch;  // clashedCellsSpread's, kept between its blocks
+  Array1DInteger fSpreadKept;
+  // The scaled periods' storage when Run found them the identity, else null.
+  const int* fIdentityScale = nullptr;
+  const int* fIdentityReverse = nullptr;
   // A roll-class display's groups, as bits, or the clash index's while it is held.
   std::vector<std::uint64_t> fOfShownRollClassOwn;
   const std::uint64_t* fOfShownRollClass = nullptr;
@@ -639,23 +645,41 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   if (fWrote && std::size_t(b) < fWrote->size()) (*fWrote)[std::size_t(b)] = 1;
   // The rows read below, checked once: the columns and periods 1 to P and the periods and columns they
   // map to are inside them.
-  const Array1DByte& cellRow = PossibleMA.at(std::size_t(g));
-  Array1DInteger& codeRow = AllocationCode.at(std::size_t(b));
   const std::size_t n = std::size_t(P) + 1;
-  if (cellRow.size() < n || codeRow.size() < n || fOn.size() < n || ScalePeriod.size() < n ||
-      ReverseScalePeriod.size() < n || PeriodSpreadCheck.size() < n)
+  if (PossibleMA.at(std::size_t(g)).size() < n || AllocationCode.at(std::size_t(b)).size() < n || fOn.size() < n ||
+      ScalePeriod.size() < n || ReverseScalePeriod.size() < n || PeriodSpreadCheck.size() < n)
     throw std::out_of_range("indivGroupSpread");
-  const std::uint8_t* cells = cellRow.data();
-  int* code = codeRow.data();
-  const int* on = fOn.data();
+  if (ScalePeriod.data() == fIdentityScale && ReverseScalePeriod.data() == fIdentityReverse) {
+    SpreadChecks<true>(b, g, opt);
+    return;
+  }
   const int* period = ScalePeriod.data();
   const int* column = ReverseScalePeriod.data();
   for (int i = 1; i <= P; ++i)
-    if (std::size_t(period[i]) >= PeriodSpreadCheck.size() || std::size_t(column[i]) >= codeRow.size())
+    if (std::size_t(period[i]) >= PeriodSpreadCheck.size() || std::size_t(column[i]) >= n)
       throw std::out_of_range("indivGroupSpread");
+  SpreadChecks<false>(b, g, opt);
+}
+
+// Identity: the columns are the periods (the scaled periods map each to itself).
+template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, bool opt) {
+  const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
+  int* code = AllocationCode[std::size_t(b)].data();
+  const int* on = fOn.data();
+  const int* period = ScalePeriod.data();
+  const int* column = ReverseScalePeriod.data();
+  auto periodOf = [&](int c) {
+    if constexpr (Identity) return c;
+    else return period[c];
+  };
+  auto columnOf = [&](int p) {
+    if constexpr (Identity) return p;
+    else return column[p];
+  };
+  const std::size_t n = std::size_t(P) + 1;
   int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c)
-    spread[period[c]] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
+    spread[periodOf(c)] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
   // The limit tests work in PeriodSpreadCheck in place.
   auto spreadAfter = [&] {
     if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
@@ -664,10 +688,11 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   if (opt) {
     DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
     spread = spreadAfter();
+    const bool left = PeriodsLeft(g);
     for (int p = 1; p <= P; ++p) {
       const int v = spread[p];
-      if (v > 4) AddCodeBit(code[column[p]], acMultiPeriod);
-      else if ((v == 3 || v == 4) && PeriodsLeft(g)) AddCodeBit(code[column[p]], acDailyLimit);
+      if (v > 4) AddCodeBit(code[columnOf(p)], acMultiPeriod);
+      else if ((v == 3 || v == 4) && left) AddCodeBit(code[columnOf(p)], acDailyLimit);
     }
     for (int p = 1; p <= P; ++p) {
       int& v = spread[p];
@@ -679,41 +704,52 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
     CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
     spread = spreadAfter();
     for (int p = 1; p <= P; ++p)
-      if (spread[p] > 2) AddCodeBit(code[column[p]], acHalfCycle);
+      if (spread[p] > 2) AddCodeBit(code[columnOf(p)], acHalfCycle);
   }
-  if (opt && PeriodsLeft(g)) clashedCellsSpread(b, g);
+  if (opt && PeriodsLeft(g)) clashedCellsSpread<Identity>(b, g);
 }
 
 // A cell closed by a clash, or by another block of the resource allocated there, is judged by the daily
 // limit as if it were free, so that a repair that clears it does not take it for a cell the spread
-// allows. The open cells are those the daily limit test saw open.
-void TAllocationDisplay::clashedCellsSpread(int b, int g) {
+// allows. The open cells are those the daily limit test saw open. indivGroupSpread checked the rows'
+// sizes and the columns' periods.
+template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
-  const Array1DByte& cells = PossibleMA.at(std::size_t(g));
-  Array1DInteger& code = AllocationCode.at(std::size_t(b));
-  auto placed = [&](int c) { return cells.at(std::size_t(c)) == 2 || cells.at(std::size_t(c)) == 3; };
-  auto taken = [&](int c) {
-    const int x = code.at(std::size_t(c));
-    return !placed(c) && !HasBit(x, acDailyLimit) &&
-           ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) != 0));
+  const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
+  int* code = AllocationCode[std::size_t(b)].data();
+  const int* on = fOn.data();
+  const int* period = ScalePeriod.data();
+  auto periodOf = [&](int c) {
+    if constexpr (Identity) return c;
+    else return period[c];
   };
-  std::vector<int> clashed;
+  auto placed = [&](int c) { return cells[c] == 2 || cells[c] == 3; };
+  auto taken = [&](int c) {
+    const int x = code[c];
+    return !placed(c) && !HasBit(x, acDailyLimit) && ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && on[c] != 0));
+  };
+  std::vector<int>& clashed = fClashedScratch;
+  clashed.clear();
   for (int c = 1; c <= P; ++c)
     if (taken(c)) clashed.push_back(c);
   if (clashed.empty()) return;
-  const Array1DInteger kept = PeriodSpreadCheck;
+  Array1DInteger& kept = fSpreadKept;
+  kept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
+  int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
-    const int x = code.at(std::size_t(c));
-    const bool open = ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) == 0) || taken(c);
-    PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c)))) = placed(c) ? 2 : open ? 1 : 0;
+    const int x = code[c];
+    const bool open = ((x & ~limitBits) == 0 && on[c] == 0) || taken(c);
+    spread[periodOf(c)] = placed(c) ? 2 : open ? 1 : 0;
   }
   DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
+  spread = PeriodSpreadCheck.data();
   for (int c : clashed) {
-    const int v = PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c))));
-    if (v > 4) AddCodeBit(code.at(std::size_t(c)), acMultiPeriod);
-    else if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
+    const int v = spread[periodOf(c)];
+    if (v > 4) AddCodeBit(code[c], acMultiPeriod);
+    else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
   }
-  PeriodSpreadCheck = kept;
+  std::copy(kept.begin(), kept.end(), PeriodSpreadCheck.begin());
 }
 
 void TAllocationDisplay::ColorSpreadCheck() {
@@ -845,6 +881,13 @@ void TAllocationDisplay::Run() {
     while (BlckNoX > 0 && GroupOf(BlckNoX) > G) --BlckNoX;
   canCheckSpread = !Blocking || IfPeriodsIndexedForBlocks();
   GetScaledPeriods(Blocking && canCheckSpread);
+  {
+    bool identity = ScalePeriod.size() > std::size_t(P) && ReverseScalePeriod.size() > std::size_t(P);
+    for (int p = 1; identity && p <= P; ++p)
+      identity = ScalePeriod[std::size_t(p)] == p && ReverseScalePeriod[std::size_t(p)] == p;
+    fIdentityScale = identity ? ScalePeriod.data() : nullptr;
+    fIdentityReverse = identity ? ReverseScalePeriod.data() : nullptr;
+  }
   TFixedCells& fixed = FixedCells();
   if (fixed.holds > 0 && !fixed.groupsFound) {
     fixed.G = G;

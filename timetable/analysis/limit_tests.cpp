@@ -1,6 +1,7 @@
 #include "timetable/analysis/limit_tests.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/colour_groups.h"
@@ -20,9 +21,10 @@ public:
   void Run();
 
 private:
-  int& V(int p) { return PeriodSpreadCheck.at(std::size_t(p)); }
-  int First(int d) const { return PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
-  int Last(int d) const { return PeriodsOnDay.at(std::size_t(d)); }
+  // Read through pointers once Run has checked that every period of every day is inside the arrays.
+  int& V(int p) { return fSpread[p]; }
+  int First(int d) const { return fDays[d - 1] + 1; }
+  int Last(int d) const { return fDays[d]; }
   int R(int n) const { return row.at(std::size_t(n)); }
   bool RunEnds(int n, int k) const {
     return n == 2 ? DoublePeriod.at(std::size_t(k)) : n == 3 ? TriplePeriod.at(std::size_t(k)) : QuadPeriod.at(std::size_t(k));
@@ -67,10 +69,22 @@ private:
     return sum;
   }
 
+  // Per-day counts, kept between calls so that a call does not allocate them.
+  struct TDayCounts {
+    Array1DInteger alloc, avail;
+  };
+  static TDayCounts& DayCounts() {
+    thread_local TDayCounts counts;
+    return counts;
+  }
+
   int GrpNo, ClrNo;
   const Array1DInteger& row;
   int L = 0, D = 0, P = 0;
-  Array1DInteger alloc, avail;
+  int* fSpread = nullptr;
+  const int* fDays = nullptr;
+  Array1DInteger& alloc = DayCounts().alloc;
+  Array1DInteger& avail = DayCounts().avail;
 };
 
 int TDailyLimit::RunIn(int d, int n) {
@@ -205,6 +219,12 @@ void TDailyLimit::Run() {
     if (sum == D && R(1) < D) return;
   }
   if (R(0) > D) return;
+  if (PeriodsOnDay.size() < std::size_t(D) + 1 || PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1)
+    throw std::out_of_range("DailyLimitReach");
+  for (int d = 0; d <= D; ++d)
+    if (PeriodsOnDay[std::size_t(d)] < 0 || PeriodsOnDay[std::size_t(d)] > P) throw std::out_of_range("DailyLimitReach");
+  fSpread = PeriodSpreadCheck.data();
+  fDays = PeriodsOnDay.data();
   alloc.assign(std::size_t(D + 2), 0);
   avail.assign(std::size_t(D + 2), 0);
   for (int d = 1; d <= D; ++d)
