@@ -1,5 +1,6 @@
 #include "timetable/analysis/allocation_codes.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <vector>
@@ -250,6 +251,9 @@ private:
   int fBandAnswer = 0;
   const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
   std::vector<char>* fWrote = nullptr;       // [b]: the blocks whose spread check wrote PeriodSpreadCheck
+  // Scratch of clashedCellsSpread, kept across its calls.
+  std::vector<int> fClashedScratch;
+  Array1DInteger fSpreadKept;
 };
 
 // The rooms of each record the displayed resource's own groups take in each column: a group put in a
@@ -641,7 +645,9 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   // map to are inside them.
   const Array1DByte& cellRow = PossibleMA.at(std::size_t(g));
   Array1DInteger& codeRow = AllocationCode.at(std::size_t(b));
-  const std::size_t n = std::size_t(P) + 1;
+  // P in a local: the stores below through int pointers would otherwise read it again each time.
+  const int np = P;
+  const std::size_t n = std::size_t(np) + 1;
   if (cellRow.size() < n || codeRow.size() < n || fOn.size() < n || ScalePeriod.size() < n ||
       ReverseScalePeriod.size() < n || PeriodSpreadCheck.size() < n)
     throw std::out_of_range("indivGroupSpread");
@@ -650,11 +656,11 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   const int* on = fOn.data();
   const int* period = ScalePeriod.data();
   const int* column = ReverseScalePeriod.data();
-  for (int i = 1; i <= P; ++i)
+  for (int i = 1; i <= np; ++i)
     if (std::size_t(period[i]) >= PeriodSpreadCheck.size() || std::size_t(column[i]) >= codeRow.size())
       throw std::out_of_range("indivGroupSpread");
   int* spread = PeriodSpreadCheck.data();
-  for (int c = 1; c <= P; ++c)
+  for (int c = 1; c <= np; ++c)
     spread[period[c]] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
   // The limit tests work in PeriodSpreadCheck in place.
   auto spreadAfter = [&] {
@@ -664,12 +670,13 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   if (opt) {
     DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
     spread = spreadAfter();
-    for (int p = 1; p <= P; ++p) {
+    const bool left = PeriodsLeft(g);
+    for (int p = 1; p <= np; ++p) {
       const int v = spread[p];
       if (v > 4) AddCodeBit(code[column[p]], acMultiPeriod);
-      else if ((v == 3 || v == 4) && PeriodsLeft(g)) AddCodeBit(code[column[p]], acDailyLimit);
+      else if ((v == 3 || v == 4) && left) AddCodeBit(code[column[p]], acDailyLimit);
     }
-    for (int p = 1; p <= P; ++p) {
+    for (int p = 1; p <= np; ++p) {
       int& v = spread[p];
       if (v > 4) v -= 4;
       else if (v == 3 || v == 4) v -= 2;
@@ -678,7 +685,7 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   if (D >= 10) {
     CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
     spread = spreadAfter();
-    for (int p = 1; p <= P; ++p)
+    for (int p = 1; p <= np; ++p)
       if (spread[p] > 2) AddCodeBit(code[column[p]], acHalfCycle);
   }
   if (opt && PeriodsLeft(g)) clashedCellsSpread(b, g);
@@ -689,31 +696,50 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
 // allows. The open cells are those the daily limit test saw open.
 void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
-  const Array1DByte& cells = PossibleMA.at(std::size_t(g));
-  Array1DInteger& code = AllocationCode.at(std::size_t(b));
-  auto placed = [&](int c) { return cells.at(std::size_t(c)) == 2 || cells.at(std::size_t(c)) == 3; };
-  auto taken = [&](int c) {
-    const int x = code.at(std::size_t(c));
-    return !placed(c) && !HasBit(x, acDailyLimit) &&
-           ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) != 0));
+  // The rows read below, checked once (indivGroupSpread checked the period map).
+  const int np = P;
+  const std::size_t n = std::size_t(np) + 1;
+  const Array1DByte& cellRow = PossibleMA.at(std::size_t(g));
+  Array1DInteger& codeRow = AllocationCode.at(std::size_t(b));
+  if (cellRow.size() < n || codeRow.size() < n || fOn.size() < n || ScalePeriod.size() < n)
+    throw std::out_of_range("clashedCellsSpread");
+  const std::uint8_t* cells = cellRow.data();
+  int* code = codeRow.data();
+  const int* on = fOn.data();
+  const int* period = ScalePeriod.data();
+  std::size_t top = 0;
+  for (int c = 1; c <= np; ++c) top = std::max(top, std::size_t(period[c]));
+  auto spreadRow = [&] {
+    if (PeriodSpreadCheck.size() <= top) throw std::out_of_range("clashedCellsSpread");
+    return PeriodSpreadCheck.data();
   };
-  std::vector<int> clashed;
-  for (int c = 1; c <= P; ++c)
+  auto placed = [&](int c) { return cells[c] == 2 || cells[c] == 3; };
+  auto taken = [&](int c) {
+    const int x = code[c];
+    return !placed(c) && !HasBit(x, acDailyLimit) && ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && on[c] != 0));
+  };
+  std::vector<int>& clashed = fClashedScratch;
+  clashed.clear();
+  for (int c = 1; c <= np; ++c)
     if (taken(c)) clashed.push_back(c);
   if (clashed.empty()) return;
-  const Array1DInteger kept = PeriodSpreadCheck;
-  for (int c = 1; c <= P; ++c) {
-    const int x = code.at(std::size_t(c));
-    const bool open = ((x & ~limitBits) == 0 && fOn.at(std::size_t(c)) == 0) || taken(c);
-    PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c)))) = placed(c) ? 2 : open ? 1 : 0;
+  fSpreadKept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
+  {
+    int* spread = spreadRow();
+    for (int c = 1; c <= np; ++c) {
+      const int x = code[c];
+      const bool open = ((x & ~limitBits) == 0 && on[c] == 0) || taken(c);
+      spread[period[c]] = placed(c) ? 2 : open ? 1 : 0;
+    }
   }
   DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  const int* spread = spreadRow();
   for (int c : clashed) {
-    const int v = PeriodSpreadCheck.at(std::size_t(ScalePeriod.at(std::size_t(c))));
-    if (v > 4) AddCodeBit(code.at(std::size_t(c)), acMultiPeriod);
-    else if (v == 3 || v == 4) AddCodeBit(code.at(std::size_t(c)), acDailyLimit);
+    const int v = spread[period[c]];
+    if (v > 4) AddCodeBit(code[c], acMultiPeriod);
+    else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
   }
-  PeriodSpreadCheck = kept;
+  PeriodSpreadCheck.assign(fSpreadKept.begin(), fSpreadKept.end());
 }
 
 void TAllocationDisplay::ColorSpreadCheck() {
