@@ -1668,7 +1668,8 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   std::vector<std::pair<int, int>>& shared = fSharedScratch;
   plain.assign(W, 0);
   withRooms.assign(W, 0);
-  partners.assign(kGroups.size(), {0, 0});
+  // Read only for the groups of the second kind.
+  if (!roomsApart) partners.assign(kGroups.size(), {0, 0});
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
   // The clash table is symmetric: g's row is read for [g2][g].
@@ -2086,6 +2087,10 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   // A day's single open period of each block that takes singles or several that day and has one open
   // period there (0 for none), found once a day: nothing below changes what they read.
   std::vector<int>& single = fSameSingle;
+  // How many blocks have each period as their single one (the days' periods are apart, so one count
+  // serves every day).
+  std::vector<int>& blocksAt = fSameBlocksAt;
+  blocksAt.assign(std::size_t(P + 2), 0);
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
     single.assign(std::size_t(n + 1), 0);
@@ -2098,10 +2103,11 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
       for (int p = first; p <= last; ++p)
         if (row[std::size_t(p)] == 1) open = open == 0 ? p : -1;
       single[std::size_t(b)] = std::max(open, 0);
+      if (open > 0) ++blocksAt[std::size_t(open)];
     }
     for (int b = 1; b < n; ++b) {
       const int p = single[std::size_t(b)];
-      if (p < 1 || !periodCheck[std::size_t(p)]) continue;
+      if (p < 1 || !periodCheck[std::size_t(p)] || blocksAt[std::size_t(p)] < 2) continue;
       for (int b2 = b + 1; b2 <= n; ++b2) {
         if (single[std::size_t(b2)] != p) continue;
         if (periodCheck[std::size_t(p)]) {
