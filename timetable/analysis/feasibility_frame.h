@@ -270,10 +270,19 @@ public:
   };
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
-  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain;
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain, fSameBlocksAt;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   std::vector<TPattern> fPatterns;
+  // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
+  // blocks found outside it; false when there is none.
+  struct TSubSet {
+    TBlockSet inside, outside;
+    int need = 0, coveredCount = 0;
+  };
+  bool FindSubSet(TSubSet& ASet);
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
+  // GetSubSet's test 3 of a free choice against the set found (FindSubSet).
+  bool SubSetHolds(const TSubSet& ASet, int ALotActNo, int ACountNoX) const;
   bool DetectGroupsIneligible(int theNo);
   void PruneFreeChoices(int theNo);
 

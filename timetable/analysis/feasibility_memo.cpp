@@ -222,6 +222,7 @@ struct TMemo {
   std::vector<std::uint8_t> cells;  // scratch: the live cells (TakeCells)
   TFeasibilityMemoStatistics statistics;
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
+  std::vector<std::vector<std::uint64_t>> apartColumns;  // [g]: ApartColumn, empty until found
   // [mode][kind][number]: the analyses of each resource.
   std::vector<std::vector<TRememberedResource>> resources[2][3];
   TKeptLost lost;
@@ -239,6 +240,7 @@ struct TMemo {
       for (auto& kind : mode) kind.clear();
     entries.clear();
     apart.clear();
+    apartColumns.clear();
     for (auto& mode : resources)
       for (auto& kind : mode) kind.clear();
   }
@@ -320,25 +322,44 @@ TFeasibilityMemo::~TFeasibilityMemo() {
   if (--memo.holds == 0) memo.Clear();
 }
 
-const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch) {
+namespace {
+
+// ApartRows and ApartColumn: the rows x whose [g][x] (or [x][g]) is xdoesNotClash.
+template <bool AColumn>
+const std::uint64_t* ApartBits(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch) {
   TMemo& memo = Memo();
-  std::vector<std::uint64_t>* known =
-      memo.holds > 0 && std::size_t(g) < memo.apart.size() ? &memo.apart[std::size_t(g)] : nullptr;
+  std::vector<std::vector<std::uint64_t>>& all = AColumn ? memo.apartColumns : memo.apart;
+  std::vector<std::uint64_t>* known = memo.holds > 0 && std::size_t(g) < all.size() ? &all[std::size_t(g)] : nullptr;
   const bool found = known && known->size() == AWords;
   if (found && !CheckFeasibilityMemo) return known->data();
   const int rows = NoGroupsTD() + NoMeetingsTD();
   AScratch.assign(AWords, 0);
-  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
-  for (int x = 1; x <= rows; ++x)
-    AScratch.at(std::size_t(x) / 64) |= std::uint64_t(clashes.at(std::size_t(x)) == xdoesNotClash) << (x % 64);
+  if constexpr (AColumn) {
+    for (int x = 1; x <= rows; ++x)
+      AScratch.at(std::size_t(x) / 64) |= std::uint64_t(ArrayGroupClash.Get(x, g) == xdoesNotClash) << (x % 64);
+  } else {
+    const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
+    for (int x = 1; x <= rows; ++x)
+      AScratch.at(std::size_t(x) / 64) |= std::uint64_t(clashes.at(std::size_t(x)) == xdoesNotClash) << (x % 64);
+  }
   if (memo.holds == 0) return AScratch.data();
   if (found) {
     if (*known != AScratch) ++memo.statistics.mismatches;
     return AScratch.data();
   }
-  if (memo.apart.size() < std::size_t(rows) + 2) memo.apart.resize(std::size_t(rows) + 2);
-  memo.apart.at(std::size_t(g)) = AScratch;
-  return memo.apart[std::size_t(g)].data();
+  if (all.size() < std::size_t(rows) + 2) all.resize(std::size_t(rows) + 2);
+  all.at(std::size_t(g)) = AScratch;
+  return all[std::size_t(g)].data();
+}
+
+}  // namespace
+
+const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch) {
+  return ApartBits<false>(g, AWords, AScratch);
+}
+
+const std::uint64_t* ApartColumn(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch) {
+  return ApartBits<true>(g, AWords, AScratch);
 }
 
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics() { return Memo().statistics; }

@@ -154,3 +154,5 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
 // AWords words. While a memo is held it is found once a hold, the clash table being fixed; otherwise,
 // and always in the checked mode (where a remembered row that differs counts), it is found into AScratch.
 const std::uint64_t* ApartRows(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch);
+// As ApartRows, the rows x whose clash [x][g] with row g is none.
+const std::uint64_t* ApartColumn(int g, std::size_t AWords, std::vector<std::uint64_t>& AScratch);

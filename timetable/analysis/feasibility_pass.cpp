@@ -1224,12 +1224,16 @@ void TFeasibilityPass::analysePeriods() {
       getInfeasibility(TheNo, 10, lastTried, g, Lastdouble);
     }
   }
+  // A block's day counts are worked out where they are read; they are left as the last block looked at
+  // would have set them up.
+  int last = 0, setUp = 0;
   for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
-    SetUpCountBlockDay(b);
+    last = b;
     const int g = GroupOf(b);
     if (g > G || At(MaxSinglePrdsPerDayForGrp, g) >= 2 || At(DoublesForGrp, g) * 2 >= At(PeriodsForGrp, g) ||
         At(PeriodsRemForGrp, g) <= At(MustAllocateDay, b, 0))
       continue;
+    SetUpCountBlockDay(setUp = b);
     const int rem = At(PeriodsRemForGrp, g);
     bool passes = false;
     if (At(CountMult, b, 0) > 0) {
@@ -1264,6 +1268,7 @@ void TFeasibilityPass::analysePeriods() {
       getInfeasibility(TheNo, 37, 0, g, lastSpread);
     }
   }
+  if (last != setUp) SetUpCountBlockDay(last);
 }
 
 void TFeasibilityPass::finalTests() {
@@ -1663,7 +1668,8 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   std::vector<std::pair<int, int>>& shared = fSharedScratch;
   plain.assign(W, 0);
   withRooms.assign(W, 0);
-  partners.assign(kGroups.size(), {0, 0});
+  // Read only for the groups of the second kind.
+  if (!roomsApart) partners.assign(kGroups.size(), {0, 0});
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
   // The clash table is symmetric: g's row is read for [g2][g].
@@ -1780,50 +1786,81 @@ void TFeasibilityPass::MeetingLastChance() {
   const int M = NoMeetingsTD();
   Array1DInteger counts = Array1DIntegerSetLength({}, P);
   int multi = 0;
-  // Per full resource, the places in its groups of those that are meeting m or apart from it (found when
-  // first asked for m), as bits like its open sets.
-  std::vector<std::size_t> placesAt(fFullResources.size() + 1, 0);
-  for (std::size_t f = 0; f < fFullResources.size(); ++f) placesAt[f + 1] = placesAt[f] + fFullResources[f].Words;
-  std::vector<std::uint64_t> places(placesAt.back());
-  std::vector<char> placesFound(fFullResources.size());
-  // A full resource blocks the period when none of its groups can still take it there: none is open
-  // there and is the meeting or apart from it.
-  auto blocks = [&](int m, int p) {
-    for (std::size_t f = 0; f < fFullResources.size(); ++f) {
-      const TFullResource& full = fFullResources[f];
-      if (At(*full.Counts, p) <= 0) continue;
-      std::uint64_t* helping = places.data() + placesAt[f];
-      if (!placesFound[f]) {
-        placesFound[f] = 1;
-        for (std::size_t k = 0; k < full.Groups.size(); ++k) {
-          const int g2 = full.Groups[k];
-          if (g2 == m || At(ArrayGroupClash, g2, m) == 4) helping[k / 64] |= std::uint64_t(1) << (k % 64);
-        }
-      }
-      const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * full.Words;
-      std::uint64_t helped = 0;
-      for (std::size_t w = 0; w < full.Words; ++w) helped |= open[w] & helping[w];
-      if (helped == 0) return true;
-    }
-    return false;
+  // A full resource blocks a period it is taken in when none of its groups can still take it there: none
+  // is open there and is the meeting or apart from it. Each resource's periods taken, as bits, found
+  // when first needed (the counts stay as they are in a pass).
+  const std::size_t PW = PeriodWords();
+  std::vector<std::uint64_t> taken;
+  // And the periods any of its groups is open at, found when first needed.
+  std::vector<std::uint64_t> allOpen;
+  std::vector<char> allOpenFound;
+  auto findTaken = [&] {
+    allOpen.assign(fFullResources.size() * PW, 0);
+    allOpenFound.assign(fFullResources.size(), 0);
+    taken.assign(fFullResources.size() * PW, 0);
+    for (std::size_t f = 0; f < fFullResources.size(); ++f)
+      for (int p = 1; p <= P; ++p)
+        if (At(*fFullResources[f].Counts, p) > 0) taken[f * PW + std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
   };
+  // The rows apart from meeting m, as bits by row number (the clash table is fixed while a run lasts).
+  const int rows = G + M;
+  const std::size_t rowWords = std::size_t(rows) / 64 + 1;
+  std::vector<std::uint64_t> blocked(PW), helpedAt(PW);
   for (int i = 1; i <= M && Result != NotFeasible; ++i) {
     const int m = G + i;
     if (At(PeriodsRemForGrp, m) != 1) continue;
-    std::fill(places.begin(), places.end(), 0);
-    std::fill(placesFound.begin(), placesFound.end(), 0);
-    std::vector<int> usable;
-    for (int p = 1; p <= P; ++p)
-      if (At(PossibleAA, m, p) == 1 && !blocks(m, p)) usable.push_back(p);
-    if (usable.empty()) {
+    if (taken.empty()) findTaken();
+    const std::uint64_t* apart = ApartColumn(m, rowWords, fApartScratch);
+    // The periods some full resource blocks: taken there, and no group of it that is m or apart from m
+    // open there.
+    std::fill(blocked.begin(), blocked.end(), 0);
+    for (std::size_t f = 0; f < fFullResources.size(); ++f) {
+      const TFullResource& full = fFullResources[f];
+      // Most often each of the resource's groups is m or apart from it: then all of them help.
+      bool allHelp = full.GroupRows.size() == rowWords;
+      for (std::size_t w = 0; w < rowWords && allHelp; ++w) {
+        const std::uint64_t self = w == std::size_t(m) / 64 ? std::uint64_t(1) << (m % 64) : 0;
+        allHelp = (full.GroupRows[w] & ~(apart[w] | self)) == 0;
+      }
+      if (allHelp) {
+        std::uint64_t* all = allOpen.data() + f * PW;
+        if (!allOpenFound[f]) {
+          allOpenFound[f] = 1;
+          for (const int g2 : full.Groups) {
+            const std::uint64_t* open = OpenPeriodsOf(g2);
+            for (std::size_t w = 0; w < PW; ++w) all[w] |= open[w];
+          }
+        }
+        for (std::size_t w = 0; w < PW; ++w) blocked[w] |= taken[f * PW + w] & ~all[w];
+        continue;
+      }
+      std::fill(helpedAt.begin(), helpedAt.end(), 0);
+      for (const int g2 : full.Groups) {
+        const bool apartFromM = g2 >= 1 && g2 <= rows ? ((apart[std::size_t(g2) / 64] >> (g2 % 64)) & 1) != 0
+                                                      : At(ArrayGroupClash, g2, m) == 4;
+        if (g2 != m && !apartFromM) continue;
+        const std::uint64_t* open = OpenPeriodsOf(g2);
+        for (std::size_t w = 0; w < PW; ++w) helpedAt[w] |= open[w];
+      }
+      for (std::size_t w = 0; w < PW; ++w) blocked[w] |= taken[f * PW + w] & ~helpedAt[w];
+    }
+    // The periods open to m (cell 1) that no full resource blocks: how many, and the first.
+    const std::uint64_t* openOfM = OpenPeriodsOf(m);
+    int usable = 0, firstUsable = 0;
+    for (std::size_t w = PW; w-- > 0;)
+      if (const std::uint64_t bits = openOfM[w] & ~blocked[w]; bits != 0) {
+        usable += std::popcount(bits);
+        firstUsable = int(w * 64) + std::countr_zero(bits);
+      }
+    if (usable == 0) {
       Result = NotFeasible;
       TheLAType = TheType;
       getInfeasibility(0, 37, 0, m, lastSpread);
-    } else if (usable.size() == 1) {
+    } else if (usable == 1) {
       Result = NoDegrees;
       ++LastCount;
-      getAllocation(lastSpread, 0, usable.front(), m);
-    } else if (int(usable.size()) <= M) {
+      getAllocation(lastSpread, 0, firstUsable, m);
+    } else if (usable <= M) {
       ++multi;
       for (int p = 1; p <= P; ++p)
         if (At(PossibleAA, m, p) == 1 && ++At(counts, p) == 1) ++At(counts, 0);
@@ -2050,6 +2087,10 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   // A day's single open period of each block that takes singles or several that day and has one open
   // period there (0 for none), found once a day: nothing below changes what they read.
   std::vector<int>& single = fSameSingle;
+  // How many blocks have each period as their single one (the days' periods are apart, so one count
+  // serves every day).
+  std::vector<int>& blocksAt = fSameBlocksAt;
+  blocksAt.assign(std::size_t(P + 2), 0);
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
     single.assign(std::size_t(n + 1), 0);
@@ -2062,10 +2103,11 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
       for (int p = first; p <= last; ++p)
         if (row[std::size_t(p)] == 1) open = open == 0 ? p : -1;
       single[std::size_t(b)] = std::max(open, 0);
+      if (open > 0) ++blocksAt[std::size_t(open)];
     }
     for (int b = 1; b < n; ++b) {
       const int p = single[std::size_t(b)];
-      if (p < 1 || !periodCheck[std::size_t(p)]) continue;
+      if (p < 1 || !periodCheck[std::size_t(p)] || blocksAt[std::size_t(p)] < 2) continue;
       for (int b2 = b + 1; b2 <= n; ++b2) {
         if (single[std::size_t(b2)] != p) continue;
         if (periodCheck[std::size_t(p)]) {

@@ -177,6 +177,23 @@ TEST_F(FeasibilityPass, AMeetingWithoutAUsablePeriodIsNotFeasible) {
   EXPECT_EQ(TheLANo, 0);
 }
 
+// 11A needs every period; only its block 3 (T8, open at 3 and 7) can stand beside the meeting of T6 and
+// T7, which is closed at 3 itself: the full roll class leaves the meeting period 7 alone.
+TEST_F(FeasibilityPass, AMeetingThatAFullRollClassLeavesOnePeriodIsForcedThereWhenNothingElseIs) {
+  MakeCycle(5, 2);
+  Block("11A", 1, 4, "T6", "R1");
+  Block("11A", 2, 5, "T7", "R2");
+  TClassGroupTD* single = Block("11A", 3, 1, "T8", "R3");
+  TMeetingTD* staff = Meeting("STAFF", {"T6", "T7"});
+  Prepare();
+  CloseAllBut(single, {3, 7});
+  Close(staff, {3});
+  LastCount = 0;
+  EXPECT_EQ(Run(1), NoDegrees);
+  ASSERT_EQ(LastCount, 1);
+  EXPECT_EQ(LastAllocate.at(1), Rec(lastSpread, 0, G(staff), 7));
+}
+
 TEST_F(FeasibilityPass, AFreeChoiceOfATightPairIsTheSameEveryTime) {
   MakeCycle(5, 2);
   TClassGroupTD* a = Block("7A", 1, 5, "T1", "R1");

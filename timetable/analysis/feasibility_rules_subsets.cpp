@@ -12,7 +12,7 @@
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
-bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
+bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
   const int NB = Blocks();
   // Test 3 only reads: the matrix and the counts may still stand in a remembered analysis. The others
   // run within an analysis, which took everything over.
@@ -75,7 +75,10 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
   const int shared = OverLap(first, second);
   if (OverLap(first, 0) - R(first) > shared || OverLap(second, 0) - R(second) > shared) return false;
 
-  TBlockSet OLap, NonOLap;
+  TBlockSet& OLap = ASet.inside;
+  TBlockSet& NonOLap = ASet.outside;
+  OLap = TBlockSet();
+  NonOLap = TBlockSet();
   OLap.Include(first);
   OLap.Include(second);
   int need = R(first) + R(second);
@@ -106,11 +109,24 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
       }
     }
   }
-  auto Covered = [&](int p) { return (covered[std::size_t(p) / 64] >> (p % 64)) & 1; };
+  ASet.need = need;
+  ASet.coveredCount = coveredCount;
+  return true;
+}
 
-  if (testing == 3)
-    return NonOLap.Contains(ALotActNo) && At(PeriodsRemForGrp, GroupOf(ALotActNo)) > coveredCount - need &&
-           ACountNoX > 0 && ACountNoX <= P && Covered(ACountNoX);
+bool TFeasibilityPass::SubSetHolds(const TSubSet& ASet, int ALotActNo, int ACountNoX) const {
+  return ASet.outside.Contains(ALotActNo) && At(PeriodsRemForGrp, GroupOf(ALotActNo)) > ASet.coveredCount - ASet.need &&
+         ACountNoX > 0 && ACountNoX <= P && ((fSubSetCovered[std::size_t(ACountNoX) / 64] >> (ACountNoX % 64)) & 1);
+}
+
+bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
+  TSubSet set;
+  if (!FindSubSet(set)) return false;
+  if (testing == 3) return SubSetHolds(set, ALotActNo, ACountNoX);
+  const TBlockSet& OLap = set.inside;
+  const TBlockSet& NonOLap = set.outside;
+  const int need = set.need, coveredCount = set.coveredCount, NB = Blocks();
+  auto Covered = [&](int p) { return (fSubSetCovered[std::size_t(p) / 64] >> (p % 64)) & 1; };
   if (NonOLap.Empty() || ALotActNo - At(MustAllocateDay, 0, 0) <= need || coveredCount <= 0) return false;
   if (testing == 1) {
     if (coveredCount >= need) return false;
@@ -270,9 +286,12 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
   return result;
 }
 
-void TFeasibilityPass::PruneFreeChoices(int theNo) {
+void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   if (MoreThan1DegFreeCount <= 1) return;
   const int n = Blocks();
+  // The cells and counts stay as they are below: the set is found once, when first needed.
+  TSubSet set;
+  int found = -1;
   int CountNo = 0;
   do {
     ++CountNo;
@@ -280,7 +299,8 @@ void TFeasibilityPass::PruneFreeChoices(int theNo) {
     int block = 0;
     for (int b = 1; b <= n && block == 0; ++b)
       if (GroupOf(b) == record.AllocGroup) block = b;
-    if (block > 0 && GetSubSet(theNo, block, record.AllocPeriod, 3)) {
+    if (block > 0 && found < 0) found = FindSubSet(set);
+    if (block > 0 && found > 0 && SubSetHolds(set, block, record.AllocPeriod)) {
       for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
         At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
       --MoreThan1DegFreeCount;
