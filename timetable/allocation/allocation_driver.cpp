@@ -43,6 +43,7 @@ namespace {
 TRunCounters gCounters;
 
 bool gDesignedSearch = false;  // the first search of a run
+int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
 
 // The caption counts the periods left, those set aside with them: of the best state reached, never more
@@ -66,7 +67,7 @@ public:
 
 private:
   DegreesOfFeasibility Pass(bool AIneligibleOnly) {
-    if (fStop.Now()) throw TStopped{};
+    if (fStop.Now() || (gPassBound > 0 && gCounters.Passes >= gPassBound)) throw TStopped{};
     ++gCounters.Passes;
     return AllocationFeasibility(AIneligibleOnly ? 1 : 0, Halfway);
   }
@@ -504,6 +505,45 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
   return keep;
 }
 
+void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt19937* ARandom);
+
+// Passes one attempt of the search again may make; one still going then stops as at the limit.
+constexpr int kAttemptPasses = 3000;
+// Attempts without a better state after which, while more than half of the periods are left, the rows the
+// last infeasibility named take their periods before the search.
+constexpr int kStalledAttempts = 20;
+
+// One attempt of the search again from AFrom: a ruin of it (Ruin) and the search. With AFurther, the rows
+// the last infeasibility named take their periods first once the attempts have stalled (above), and a ruin
+// that leaves a state the first pass already finds infeasible is ruined once more around the rows that
+// pass names, and searched again.
+TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged, bool AFurther,
+                 const TRunStop& AStop, bool& AStopped) {
+  const auto unbound = qScopeGuard([] { gPassBound = 0; });
+  Array2DByte ruined = Ruin(AFrom, ARandom, AAttempt, AUnchanged);
+  AStopped = !PrepareKeeping(ruined, AStop);
+  if (AStopped) return {};
+  if (AFurther && AUnchanged >= kStalledAttempts && AFrom.left * 2 > gStartLeft) {
+    std::vector<int> first;
+    for (int g : AFrom.obstacle)
+      if (PeriodsLeftOfRow(g) > 0) first.push_back(g);
+    if (!first.empty()) FillRows(first, AStop, &ARandom);
+  }
+  const int ruinedLeft = PeriodsLeft();
+  gPassBound = gCounters.Passes + kAttemptPasses;
+  TOutcome outcome = Search(AStop);
+  if (AFurther && outcome.left >= ruinedLeft && !outcome.obstacle.empty() && !AStop.Now()) {
+    TOutcome again;
+    again.cells = std::move(ruined);
+    again.obstacle = std::move(outcome.obstacle);
+    AStopped = !PrepareKeeping(Ruin(again, ARandom, AAttempt | 1, AUnchanged), AStop);
+    if (AStopped) return {};
+    gPassBound = gCounters.Passes + kAttemptPasses;
+    outcome = Search(AStop);
+  }
+  return outcome;
+}
+
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
 // filling once a quarter of its time has gone by without a better state. A school the rules make
@@ -523,10 +563,14 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
     const double now = AStop.Elapsed();
     return now < AGiveWay || now - better <= (now - began) / 4;
   };
+  // A first search that stopped early, more than three quarters of the periods left, left a state whose
+  // infeasibility comes from its first choices: the attempts then go further (Attempt).
+  const bool early = ABest.left * 4 > gStartLeft * 3;
   for (int attempt = 0, unchanged = 0;
        ABest.left > 0 && unchanged < RetryPatience && workLeft() && improving() && !AStop.Now(); ++attempt) {
-    if (!PrepareKeeping(Ruin(current, random, attempt, unchanged), AStop)) break;
-    TOutcome outcome = Search(AStop);
+    bool stopped = false;
+    TOutcome outcome = Attempt(current, random, attempt, unchanged, early, AStop, stopped);
+    if (stopped) break;
     ++gCounters.Retries;
     ++unchanged;
     if (outcome.left <= current.left) current = outcome;

@@ -38,7 +38,8 @@ bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
 // Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or
 // Cancel), its unfinished round taken back. When the first search stops with periods
-// left, the run searches again from its best state (some allocations in the way lifted) while the time
+// left, the run searches again from its best state (some allocations in the way lifted; an attempt stops
+// after a bound of feasibility passes) while the time
 // allows, past half the time then left only while it finds better states, until RetryPatience searches in
 // a row left no fewer periods, and until the searches again made RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The best state then takes, row by row, the periods
 // the rules still let in; with a limit, that fill is made again, with room made around what is left,

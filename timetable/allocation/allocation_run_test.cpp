@@ -505,23 +505,34 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
   }
 }
 
-// A planted school (a complete timetable exists) on which the first-generation search ends on a state it
-// finds infeasible ("... cannot be scheduled with an acceptable spread") and its search again, given little
-// work, gives way early: what the state's infeasibility says is not true of the school, so the run goes on
-// until the timetable is complete, and says so.
+// Planted schools (a complete timetable exists) on which the first-generation search ends on a state it
+// finds infeasible ("... cannot be scheduled with an acceptable spread"): what the state's infeasibility
+// says is not true of the school, so the run goes on until the timetable is complete, and says so. On the
+// first its search again, given little work, gives way early; on the second the first search stops with
+// most periods left, and the search again, given no bound of work, completes it before any fill.
 TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
-  school_builder::MakePlantedSchool({5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  FirstGeneration::RetryWork = 300;
-  AllocationRun::RunSeconds = 60;
-  Press(TMode::FirstGeneration);
-  AllocationRun::RunSeconds = 0;
-  FirstGeneration::RetryWork = 60000;
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-  EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
-  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
-  EXPECT_EQ(r.end, TEnd::Complete);
-  EXPECT_EQ(r.message.toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
-  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  const struct {
+    school_builder::TSchoolShape shape;
+    int work, seconds;
+    bool bySearchAgain;
+  } cases[] = {{{5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 300, 60, false}, {{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 0, 20, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shape.rollClasses);
+    school_builder::MakePlantedSchool(c.shape);
+    FirstGeneration::RetryWork = c.work;
+    AllocationRun::RunSeconds = c.seconds;
+    Press(TMode::FirstGeneration);
+    AllocationRun::RunSeconds = 0;
+    FirstGeneration::RetryWork = 60000;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+    EXPECT_EQ(r.end, TEnd::Complete);
+    EXPECT_EQ(r.message.toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    if (c.bySearchAgain) EXPECT_EQ(FirstGeneration::RunCounters().Refills, 0) << "completed by the search again";
+    Restart();
+  }
 }
 
 }  // namespace
@@ -552,7 +563,8 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   for (const TModeCase& m : {kModes[0], kModes[1]}) {
     SCOPED_TRACE(m.name);
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    // The first generation's search again completes the one-double school: it has two blocks of doubles.
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::OneRun ? 1 : 2, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
     AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : 20;
     const int refills = m.mode == TMode::OneRun ? FirstGeneration::RunCounters().Refills : 0;

@@ -1,5 +1,6 @@
 #include "timetable/allocation/allocation_step.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -35,6 +36,7 @@ TMeetingTD* MeetingNo(int m) { return MeetingTDList->Item(m - 1); }
 std::vector<int> DayColumns(int d) {
   std::vector<int> columns;
   const int P = NoPeriodsTD();
+  columns.reserve(std::size_t(std::max(P, 0)));
   for (int c = 1; c <= P; ++c)
     if (ColumnDay(c) == d) columns.push_back(c);
   return columns;

@@ -120,15 +120,15 @@ void InitialiseTheData() {
 
 int AllocationOnDay(int DyNo, int GrpNo) {
   int n = 0;
-  for (int c : DayColumns(DyNo))
-    if (In(Cell(GrpNo, c), {2, 4})) ++n;
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
+    if (In(Cell(GrpNo, c), {2, 4}) && ColumnDay(c) == DyNo) ++n;
   return n;
 }
 
 std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
   std::uint16_t n = 0;
-  for (int c : DayColumns(DayNo))
-    if (Cell(GrpNo, c) == 1) ++n;
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
+    if (Cell(GrpNo, c) == 1 && ColumnDay(c) == DayNo) ++n;
   return n;
 }
 
