@@ -163,9 +163,10 @@ void ListTIRequirements(TAdvStringGrid* asg) {
     sgRowCountCheck(asg, 1);
     row = 1;
   }
-  sgFormatListing(asg, row, 1, 1);
-  // Long remarks wrap in a column of bounded width.
+  // Remarks of several lines: rows sized to their lines, on the first display as on a redraw. Long remarks
+  // wrap in a column of bounded width.
   asg->SetMultiLineCells(true);
+  sgFormatListing(asg, row, 1, 1);
   for (int c = 1; c < cols; ++c)
     if (asg->ColWidths(c) > 320) asg->SetColWidths(c, 320);
 }
