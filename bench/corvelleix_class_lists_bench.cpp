@@ -1,5 +1,5 @@
 // CorvelleIX's class lists for the active day of every teacher in a row, over the large school of
-// make_school.py (150 teachers, 2,000 students) read as the viewer reads a published timetable, with a
+// make_school.py (176 teachers, 2,000 students) read as the viewer reads a published timetable, with a
 // day of changes: every seventh teacher absent all day, each of their lessons covered or cancelled in
 // turn, and one lesson in ten of the day moved to another room. --tiny uses the tiny school.
 #include <QApplication>

@@ -1,4 +1,4 @@
-// The staff viewer's picker on the large school (make_school.py --large: 150 teachers, 80 rooms, 2,000
+// The staff viewer's picker on the large school (make_school.py --large: 176 teachers, 176 rooms, 2,000
 // students) with a busy active day: every fifth class of the day cancelled, every seventh given another
 // room, every eleventh a replacement teacher and a tenth of the students moved between classes. Measured:
 // building all the changed-today lists, one filter keystroke over the students (the worst kind, a

@@ -2,6 +2,7 @@
 #include "platform/grid/adv_string_grid.h"
 
 #include <QStringView>
+#include <algorithm>
 #include <climits>
 
 #include "platform/grid/adv_string_grid_store.h"
@@ -177,6 +178,7 @@ void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
     column->texts.resize(size_t(std::max(row + 1, fRowCount)));
   }
   column->texts[size_t(row)] = text;
+  if (!column->lineBreaks && text.contains(QChar('\r'))) column->lineBreaks = true;
   NotifyCells({col, row, col, row});
 }
 
@@ -261,6 +263,7 @@ int TAdvStringGrid::ColumnByHeader(const QString& header, int headerRow) const {
 void TAdvStringGrid::Clear() {
   for (TColumnStore& column : fColumns) {
     column.texts.clear();
+    column.lineBreaks = false;
     column.looks.clear();
     column.objects.clear();
     column.extras.clear();
@@ -793,10 +796,14 @@ int TAdvStringGrid::CellTextHeight(int col, int row) const {
 }
 
 int TAdvStringGrid::CellTextHeight(int col, int row, int fixedLine, int line) const {
-  const QString& text = CellRef(col, row);
-  const int lines = fMultiLineCells && text.contains(QChar('\r')) ? int(text.count(QChar('\r'))) + 1 : 1;
-  int height = text.isEmpty() ? 0 : lines * (IsFixedCell(col, row) ? fixedLine : line);
-  if (const TCellExtra* extra = ExtraIfAny(col, row)) {
+  return TextHeight(CellRef(col, row), ExtraIfAny(col, row), IsFixedCell(col, row) ? fixedLine : line,
+                    fMultiLineCells);
+}
+
+int TAdvStringGrid::TextHeight(const QString& text, const TCellExtra* extra, int line, bool multiLine) const {
+  const int lines = multiLine && text.contains(QChar('\r')) ? int(text.count(QChar('\r'))) + 1 : 1;
+  int height = text.isEmpty() ? 0 : lines * line;
+  if (extra) {
     if (extra->picture) height += extra->picture->height();
     if (extra->hasRadio && !extra->radioHorizontal)
       height = std::max(height, int(extra->radioItems.size()) * (CheckBoxSize + 4));
@@ -920,9 +927,37 @@ void TAdvStringGrid::AutoSizeRow(int row, int padding) {
 }
 
 void TAdvStringGrid::AutoSizeRows(bool doFixedRows, int padding) {
-  ++fUpdateCount;
-  for (int row = doFixedRows ? 0 : fFixedRows; row < fRowCount; ++row) AutoSizeRow(row, padding);
-  --fUpdateCount;
+  const int first = doFixedRows ? 0 : fFixedRows;
+  if (std::any_of(fMerges.begin(), fMerges.end(), [](const TGridRect& merge) { return merge.RowSpan() > 1; })) {
+    ++fUpdateCount;
+    for (int row = first; row < fRowCount; ++row) AutoSizeRow(row, padding);
+    --fUpdateCount;
+    NotifySizes();
+    return;
+  }
+  // No block spans rows: the columns are read in turn, each from its own store; the texts of a column that
+  // was given no line break are one line each.
+  const int fixedLine = TextMetrics().LineHeight(fFixedFont), line = TextMetrics().LineHeight(fFont);
+  std::vector<int> heights(size_t(std::max(0, fRowCount - first)), 0);
+  for (int col = 0; col < std::min(fColCount, int(fColumns.size())); ++col) {
+    const TColumnStore& column = fColumns[size_t(col)];
+    if (column.hidden) continue;
+    const bool multiLine = fMultiLineCells && column.lineBreaks;
+    const int stored = int(std::max(column.texts.size(), column.extras.size()));
+    for (int row = first; row < std::min(fRowCount, stored); ++row) {
+      const QString& text = row < int(column.texts.size()) ? column.texts[size_t(row)] : EmptyText();
+      const TCellExtra* extra = row < int(column.extras.size()) ? column.extras[size_t(row)].get() : nullptr;
+      if (text.isEmpty() && !extra) continue;
+      if (const int height = TextHeight(text, extra, IsFixedCell(col, row) ? fixedLine : line, multiLine);
+          height > 0) {
+        int& most = heights[size_t(row - first)];
+        most = std::max(most, height + 2 * kCellTextMarginV);
+      }
+    }
+  }
+  if (int(fRowHeights.size()) < fRowCount) fRowHeights.resize(size_t(fRowCount), -1);
+  for (int row = first; row < fRowCount; ++row)
+    fRowHeights[size_t(row)] = std::max(fDefaultRowHeight, heights[size_t(row - first)] + padding);
   NotifySizes();
 }
 

@@ -471,6 +471,7 @@ private:
   struct TWidthMemo;
   struct TCellLook;
   struct TCellExtra;
+  int TextHeight(const QString& text, const TCellExtra* extra, int line, bool multiLine) const;  // given the line
   struct TColumnStore;
 
   TColumnStore* Column(int col);             // storage, grown to hold the column; null for col < 0

@@ -53,6 +53,7 @@ struct TAdvStringGrid::TColumnStore {
   std::vector<std::unique_ptr<TCellExtra>> extras;
   int width = 64;
   bool hidden = false;
+  bool lineBreaks = false;  // a text with a line break was written since the column was last cleared
 };
 
 namespace GridStore {

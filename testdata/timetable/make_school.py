@@ -2,7 +2,10 @@
 """Writes a timetable file (*.tdf9) of a made-up school, the same for the same arguments.
 
     make_school.py OUT.tdf9                 the sample school (checked in as sample.tdf9)
-    make_school.py OUT.tdf9 --large         the benchmark school (10-15 MB)
+    make_school.py OUT.tdf9 --large         the benchmark school (10-15 MB): 176 teachers, 176 rooms, 150 roll
+                                            classes of 10 blocks over 10 days of 8 periods, no teacher, room or
+                                            roll class over the periods of the cycle, its groups placed without
+                                            regard to one another (a long Check Timetable)
     make_school.py OUT.tdf9 --tiny          a small benchmark school
     make_school.py OUT.tdf9 --medium        a clash-free benchmark school: 40 roll classes of 12 blocks,
                                             100 teachers, 60 rooms, 10 days of 6 periods
@@ -267,7 +270,7 @@ def linked_copy(rolls, class_groups, class_codes, mrcg_members, own):
 
 
 def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, periods_each, students,
-           lessons_each, edits, sample, clash_free=False, meetings=1):
+           lessons_each, edits, sample, clash_free=False, clashing=False, meetings=1):
     d = Doc()
     settings = [("ConsecutivePeriods", 0), ("ProposedTeacherLoad", 2000), ("Lopsided", "false"),
                 ("PeriodsTeachersOff", 0), ("LoadMinutes", 60), ("DefaultSuffixLength", 1),
@@ -335,7 +338,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for blk in range(blocks):
             n = len(class_groups)
             s = blk % len(subjects)
-            class_groups.append((guid(10, n + 1), ri, blk, n % teachers, (ri + blk) % rooms, class_name_ids[(y, s)]))
+            # A clashing school gives a class group the room of its number as it gives the teacher.
+            room = n % rooms if clashing else (ri + blk) % rooms
+            class_groups.append((guid(10, n + 1), ri, blk, n % teachers, room, class_name_ids[(y, s)]))
     # The MRCG: the last block of the last two roll classes of the top year.
     mrcg_members = [len(class_groups) - 1, len(class_groups) - 1 - blocks] if sample else []
     groups = [[i] for i in range(len(class_groups)) if i not in mrcg_members]
@@ -356,6 +361,9 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for p in sorted(range(np), key=lambda p: ((p * 7 + gi * 5) % np)):
             if len(chosen) == periods_each:
                 break
+            if clashing:
+                chosen.append(p)
+                continue
             if any((t, p) in busy_t for t in ts) or any((r, p) in busy_r for r in rs) or \
                     any((rc, p) in busy_rc for rc in rcs):
                 continue
@@ -702,8 +710,8 @@ def main():
     fields = ("days", "per_day", "teachers", "rooms", "year_levels", "rolls_per_year", "blocks", "periods_each",
               "students", "lessons_each", "edits", "sample")
 
-    def shape(*values, clash_free=False, meeting_count=1):
-        figures = dict(zip(fields, values), clash_free=clash_free, meeting_count=meeting_count)
+    def shape(*values, clash_free=False, clashing=False, meeting_count=1):
+        figures = dict(zip(fields, values), clash_free=clash_free, clashing=clashing, meeting_count=meeting_count)
         for size in sizes:
             if getattr(a, size) is not None:
                 figures[size] = getattr(a, size)
@@ -721,7 +729,7 @@ def main():
         elif a.classes:
             figures = shape(10, 6, 120, 60, 4, 25 // scale, 11, 1, 0, 0, 0, False)
         elif a.large:
-            figures = shape(10, 8, 150, 80, 6, 10, 25, 8, 2000, 12, 3000, False)
+            figures = shape(10, 8, 176, 176, 6, 25, 10, 8, 2000, 12, 3000, False, clashing=True)
         elif a.tiny:
             figures = shape(5, 6, 20, 10, 2, 3, 5, 4, 50, 4, 20, False)
         else:

@@ -85,11 +85,27 @@ bool QuickEditActive() { return QuickEditOn(); }
 
 TColor GroupColour(const TClassGroupTD* group, bool brush) { return QColorToColor(group->Colour(brush)); }
 
+namespace {
+
+// The first class group whose roll class code and block are the text, as ClassGroupObjFromRollClassCodeAndBlockStr
+// finds it; a group's text is made only where its roll class code and a blank start the text.
+TClassGroupTD* WalkForText(const QString& key) {
+  for (TClassGroupTD* group : ClassGroupList()->Records()) {
+    const QString code = TBaseName::CodeOf(group->GetRollClass());
+    if (key.size() <= code.size() || key.at(code.size()) != QLatin1Char(' ') || !key.startsWith(code)) continue;
+    if (group->RollClassCodeAndBlock() == key) return group;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 // While a grid is read in one pass, every cell's group is found from one walk of the class groups.
 TClassGroupTD* GroupOfText(const QString& text) {
   const QString key = Str::Trim(text);
   const TGridReadPass* pass = TGridReadPass::Innermost();
-  if (!pass || key.isEmpty() || !ClassGroupList()) return ClassGroupObjFromRollClassCodeAndBlockStr(key);
+  if (key.isEmpty() || !ClassGroupList()) return ClassGroupObjFromRollClassCodeAndBlockStr(key);
+  if (!pass) return WalkForText(key);
   static quint64 madeFor = 0;
   static QHash<QString, TClassGroupTD*> byText;
   static QString lastKey;  // a cell's brush and text colour ask for the same text one after the other

@@ -1,5 +1,8 @@
 #include "timetable/lists/requirement_lists_td.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/grid_utils.h"
 #include "core/project.h"
 #include "files/requirements/requirement_files.h"
@@ -39,6 +42,7 @@ struct TTestedSheet {
   quint64 serial = 0;
   QString file;
   TRequirementSheet sheet;
+  std::optional<QList<bool>> repeated;  // RepeatedKeyRows of the rows, once asked
 };
 TTestedSheet& TestedSheet() {
   static TTestedSheet tested;
@@ -57,6 +61,15 @@ void KeepTestedSheet(const TRequirementSheet& S) {
   tested.serial = Project ? Project->DataSerial() : 0;
   tested.file = Project ? Project->fFileTD : QString();
   tested.sheet = S;
+  tested.repeated.reset();
+}
+
+// The rows whose key another row holds too; kept with the tested sheet while it stands.
+QList<bool> RepeatedRows(const TRequirementSheet& S) {
+  if (!TestedSheetStands(S)) return RepeatedKeyRows(S);
+  std::optional<QList<bool>>& repeated = TestedSheet().repeated;
+  if (!repeated) repeated = RepeatedKeyRows(S);
+  return *repeated;
 }
 
 // What the tests set beside the rows, taken back from the kept sheet.
@@ -129,7 +142,7 @@ void ListTIRequirements(TAdvStringGrid* asg) {
                clBlack);
 
   const QList<int> shown = ShownRequirementRows(S);
-  const QList<bool> repeated = RepeatedKeyRows(S);
+  const QList<bool> repeated = RepeatedRows(S);
   const bool colourKeys = !RequirementFilterOn() && !S.IsConstraintReport();
   int codeCol = -1;
   for (int c = 1; c < cols; ++c)
@@ -138,7 +151,7 @@ void ListTIRequirements(TAdvStringGrid* asg) {
   for (int data : shown) {
     ++row;
     sgRowCountCheck(asg, row);
-    const TRequireRow& r = S.Row(data);
+    const TRequireRow& r = std::as_const(S).Row(data);  // the rows stay shared with the tested sheet
     asg->SetCells(0, row, QString::number(row));
     for (int c = 1; c < cols; ++c) asg->SetCells(c, row, CellText(S, r, FieldOfDisplayColumn(S, c)));
     if (colourKeys && codeCol > 0 && repeated.value(data - 1)) {
@@ -150,9 +163,10 @@ void ListTIRequirements(TAdvStringGrid* asg) {
     sgRowCountCheck(asg, 1);
     row = 1;
   }
-  sgFormatListing(asg, row, 1, 1);
-  // Long remarks wrap in a column of bounded width.
+  // Remarks of several lines: rows sized to their lines, on the first display as on a redraw. Long remarks
+  // wrap in a column of bounded width.
   asg->SetMultiLineCells(true);
+  sgFormatListing(asg, row, 1, 1);
   for (int c = 1; c < cols; ++c)
     if (asg->ColWidths(c) > 320) asg->SetColWidths(c, 320);
 }

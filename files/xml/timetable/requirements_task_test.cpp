@@ -36,6 +36,7 @@
 #include "timetable/requirements/teachers_sheet.h"
 #include "timetable/screens/ti_requirements_unit.h"
 #include "ui/dialogs/select_item_form.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 
 namespace {
@@ -647,6 +648,28 @@ TEST_F(RequirementsTask, TheStudentsSubjectsBlockedAndAdjacentSheetsOfTheSample)
             (" Adjacent Groups (Double science) No 1: 7A A, 7A B" + QString(QChar(13)) +
              " 2 double(s) are needed, but 1 is there." + QString(QChar(13)) + "Starts at Tue P3 7A B & 7A A")
                 .toStdString());
+}
+
+// A remark of several lines sizes its row to its lines on the sheet's first display in the task, as on a
+// redraw, and the columns alike.
+TEST_F(RequirementsTask, RemarksOfSeveralLinesAreSizedAlikeOnTheFirstDisplayAndARedraw) {
+  AdjacentAllocationTDList->Item(0)->SetDoubles(2);
+  ShowRequirements();
+  Choose("Adjacent Allocations");
+  InitialiseGrid();  // the grid as the task's first display finds it
+  MainListColRow();
+  ASSERT_EQ(S().NoRequire(), 1);
+  ASSERT_EQ(Cell("Remarks", 1).count(QChar(13)), 2);
+  const auto sizes = [] {
+    QList<int> sizes;
+    for (int row = 0; row < Asg()->RowCount(); ++row) sizes << Asg()->RowHeights(row);
+    for (int col = 0; col < Asg()->ColCount(); ++col) sizes << Asg()->ColWidths(col);
+    return sizes;
+  };
+  const QList<int> first = sizes();
+  EXPECT_GT(Asg()->RowHeights(1), 2 * Asg()->DefaultRowHeight());  // three lines
+  MainListColRow();
+  EXPECT_EQ(sizes(), first);
 }
 
 // Sign On/Off marks every row; the copies of the timetable file rotate beside it.
