@@ -301,18 +301,19 @@ namespace {
 
 // One press of Auto Allocate in three phases runs every phase: first what the one run does, then, only
 // for what that leaves, the phases that break constraints. A school the one run completes is completed
-// with nothing forced; a school one period of which no timetable can place gets exactly that one cell
-// forced, counted in the message with the rule it breaks, and is not called complete. Judged by the
-// checker written apart from the engines.
+// with nothing forced; a school some periods of which no timetable can place gets exactly those cells
+// forced, one a period, holding no resource twice, counted in the message with the rules they break, and
+// is not called complete. Judged by the checker written apart from the engines.
 TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
   struct TCase {
     const char* name;
-    bool shut;  // a group shut out of one of the periods it needs
+    int shut;  // groups shut out of one of the periods they need
   };
-  for (const TCase& c : {TCase{"a school the one run completes", false}, TCase{"one period no timetable places", true}}) {
+  for (const TCase& c : {TCase{"a school the one run completes", 0}, TCase{"one period no timetable places", 1},
+                         TCase{"four periods of four groups no timetable places", 4}}) {
     SCOPED_TRACE(c.name);
     const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
-    if (c.shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
+    if (c.shut > 0) ASSERT_NE(PlantedWithAGroupShutOut(shape, c.shut).first, nullptr);
     else school_builder::MakePlantedSchool(shape);
     // The one run's search again within three quarters of the limit; the seeded search needs far less.
     AllocationRun::RunSeconds = 45;
@@ -331,11 +332,16 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     }
     EXPECT_EQ(written, cells);
     const QStringList faults = allocation_checking::Violations();
-    if (!c.shut) {
+    if (c.shut == 0) {
       EXPECT_EQ(faults.join("\n").toStdString(), "");
       EXPECT_EQ(r.forcedCells, 0);
       EXPECT_EQ(r.end, TEnd::Complete);
       EXPECT_EQ(r.message, "Auto Allocate is complete: every group and meeting period is allocated.");
+    } else if (c.shut > 1) {
+      EXPECT_EQ(r.forcedCells, c.shut) << r.message.toStdString();
+      EXPECT_EQ(r.forcedHeldTwice, 0) << r.message.toStdString();
+      EXPECT_FALSE(faults.join("\n").contains("twice")) << faults.join("\n").toStdString();
+      EXPECT_EQ(r.end, TEnd::AgainstRules);
     } else {
       // One cell, in a period its group may not have, which may break the group's spread as well: every
       // fault is that group's, and the message names each rule.
@@ -547,23 +553,26 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit (the 9.1 one run half of it; the first generation's search again gives way once
-// it stalls past the half), and in the 9.1 one run that completes the school within the rules.
+// its share of the limit (the 9.1 one run half of it, the three phases' one run too; the first
+// generation's search again gives way once it stalls past the half), and in the 9.1 modes that completes
+// the school within the rules, nothing forced.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
-  for (const TModeCase& m : {kModes[0], kModes[1]}) {
+  for (const TModeCase& m : kModes) {
     SCOPED_TRACE(m.name);
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : 20;
-    const int refills = m.mode == TMode::OneRun ? FirstGeneration::RunCounters().Refills : 0;
+    // The three phases' one run has three quarters of the limit, the same 30 s.
+    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 40 : 20;
+    const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
-    if (m.mode == TMode::OneRun) {
+    if (m.mode != TMode::FirstGeneration) {
       EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
       EXPECT_EQ(r.end, TEnd::Complete);
+      EXPECT_EQ(r.forcedCells, 0);
     }
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");

@@ -102,19 +102,9 @@ public:
   // The three phases from the cells as they are, ABefore (AOpen open to them): one after the other until
   // every period is placed or the run must stop; what the run came to.
   AllocationRun::TRunResult Run(const Array2DByte& ABefore, const Array2DByte& AOpen) {
-    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
-    MltNo = SnglNo = HeldTwice = 0;
-    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    Forced = Array2DBooleanSetLength({}, rows, P);
-    Broken = Forced;
-    Why = Array2DIntegerSetLength({}, rows, P);
-    CreatePossibleMABkup();
-    for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
+    const int cells = Begin();
     int stageAt = 0, OldCountNo = 0;
-    RevPrdNo = 0;
-    Floor = 1;
     QString notes;
-    const int cells = AllocatedCells();
     AddClass = true;
     SaveIfBest();
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
@@ -171,6 +161,41 @@ public:
       }
     }
     reCoup(false, possibleAABkupBest);
+    // Breaks that stall leave the rest to a cell each, as little against the rules as there is.
+    if (!fPasses.Now()) {
+      Settle();
+      ForceTheRest();
+    }
+    return Finish(ABefore, AOpen, notes, cells);
+  }
+
+  // No phases: each period the cells leave is placed where it breaks the least, and the forced cells are
+  // then moved or traded as after the phases. What the run came to.
+  AllocationRun::TRunResult Direct(const Array2DByte& ABefore, const Array2DByte& AOpen) {
+    const int cells = Begin();
+    Settle();
+    ForceTheRest();
+    return Finish(ABefore, AOpen, {}, cells);
+  }
+
+private:
+  // The call's own records cleared and the display copy kept aside; the cells allocated at the start.
+  int Begin() {
+    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
+    MltNo = SnglNo = HeldTwice = 0;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Forced = Array2DBooleanSetLength({}, rows, P);
+    Broken = Forced;
+    Why = Array2DIntegerSetLength({}, rows, P);
+    CreatePossibleMABkup();
+    for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
+    RevPrdNo = 0;
+    Floor = 1;
+    return AllocatedCells();
+  }
+
+  // The forced cells moved where they can be, what breaks a rule judged, and the result.
+  AllocationRun::TRunResult Finish(const Array2DByte& ABefore, const Array2DByte& AOpen, const QString& ANotes, int ACells) {
     Unforce();
     fixRevPrdNo();
     TryNewCoding(false, true);
@@ -179,15 +204,66 @@ public:
     const std::vector<int> against = Judge(ABefore);
     AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fPasses, MltNo + SnglNo, HeldTwice);
     result.forcedRules = CellsAgainst(against);
-    result.notes = notes;
+    result.notes = ANotes;
     result.advice = JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
-    Statistics.periodsPlaced = AllocatedCells() - cells;
+    Statistics.periodsPlaced = AllocatedCells() - ACells;
     return result;
   }
 
-private:
+  // How hard the cell of row g at p is to break, the easiest first: the resources it would hold twice,
+  // then its most serious obstacle, then how many obstacles it has.
+  static std::tuple<int, int, int> Cost(int g, int p) {
+    const int code = At(PossibleAA, g, p);
+    const int bits = code == 1 ? 0 : At(possibleAASymbol, g, p);
+    int value = 10, n = 0;
+    for (int b = bits; b != 0; b &= b - 1) ++n;
+    for (const TReasonClass& c : kClasses)
+      for (int bit : c.bits)
+        if ((bits & bit) != 0) value = c.value;
+    return {ResourcesHeldTwice(g, p), -value, n};
+  }
+
+  // Each period still left placed, row by row (those with the fewest periods open to them first), in the
+  // cell that breaks the least; every cell that breaks a rule is counted as forced.
+  void ForceTheRest() {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    std::vector<std::pair<int, int>> left;  // open periods, row
+    for (int g = 1; g <= rows; ++g) {
+      if (At(PeriodsRemForGrp, g) <= 0) continue;
+      int open = 0;
+      for (int p = 1; p <= P; ++p) open += At(PossibleAA, g, p) == 1;
+      left.push_back({open, g});
+    }
+    std::sort(left.begin(), left.end());
+    for (const auto& [open, g] : left)
+      while (At(PeriodsRemForGrp, g) > 0 && !fPasses.Now()) {
+        int at = 0;
+        std::tuple<int, int, int> least;
+        for (int p = 1; p <= P; ++p) {
+          if (IsAllocatedCode(At(PossibleAA, g, p))) continue;
+          const auto cost = Cost(g, p);
+          if (at == 0 || cost < least) {
+            at = p;
+            least = cost;
+          }
+        }
+        if (at == 0) break;
+        const bool closed = At(PossibleAA, g, at) != 1;
+        const int why = closed ? At(possibleAASymbol, g, at) : 0;
+        const bool twice = std::get<0>(least) > 0;
+        Put(g, at);
+        Settle();
+        if (!IsAllocatedCode(At(PossibleAA, g, at))) break;
+        At(Broken, g, at) = true;
+        if (closed || twice) {
+          At(Forced, g, at) = true;
+          At(Why, g, at) = why | (twice ? acClash : 0);
+        }
+      }
+  }
+
   // The steps after the forced cells are moved (the cell being moved put back, a recoding, the take-back,
   // the judging, the advice): a second of a minute's limit, as the searches leave to the fill, or a few
   // recodings' time where that is more; never under a quarter of a second.
@@ -673,9 +749,10 @@ void AutoStartTrial(const TRunStop& AStop) {
 namespace {
 
 // The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
-// from there, none of those cells taken back: what they came to. False on an internal error, which is
-// reported.
-bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult) {
+// from there (ADirect: each period left forced where it breaks the least, without phases), none of those
+// cells taken back: what they came to. False on an internal error, which is reported.
+bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult,
+                  bool ADirect = false) {
   AutoPrepareV91(ALocked, AStop);
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
@@ -690,7 +767,7 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
     }
     const Array2DByte before = PossibleAA;
     TTrial trial(AStop);
-    AResult = trial.Run(before, open);
+    AResult = ADirect ? trial.Direct(before, open) : trial.Run(before, open);
   });
 }
 
@@ -707,8 +784,9 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   // The display copy as the run found it, for the caller to write the difference back.
   const Array2DByte placed = PossibleAA, display = PossibleMA;
   AllocationRun::TRunResult result;
-  const double from = AStop.Elapsed();
-  if (!PhasesAfresh(ALocked, AStop, &placed, result)) {
+  double from = AStop.Elapsed();
+  // First each period left is forced on its own where it breaks the least: no more cells than periods.
+  if (!PhasesAfresh(ALocked, AStop, &placed, result, true)) {
     // A preparation the stop cut short: the one run's result stands.
     if (!PrepareStopped) return false;
     PossibleAA = placed;
@@ -716,20 +794,22 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     return true;
   }
   PossibleMA = display;
-  // Where the phases had to force cells after the one run, they run once more from the start, when the
-  // time left allows twice what they took, as the timetable may need fewer of them another way: the
-  // better of the two is kept.
-  if (result.forcedCells > 0 && AStop.SecondsLeft() > 2 * (AStop.Elapsed() - from) && !AStop.Now()) {
-    const Array2DByte first = PossibleAA;
+  // Then the phases from the one run's cells, and from the start, each while the time left allows twice
+  // what the last took, as they may place some of it within the rules: the best is kept.
+  for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
+    if (result.forcedCells == 0 && result.periodsLeft == 0) break;
+    if (AStop.Now() || AStop.SecondsLeft() <= 2 * (AStop.Elapsed() - from)) break;
+    from = AStop.Elapsed();
+    const Array2DByte kept = PossibleAA;
     const TTrialReport report = gReport;
-    AllocationRun::TRunResult fresh;
-    const bool ran = PhasesAfresh(ALocked, AStop, nullptr, fresh);
+    AllocationRun::TRunResult other;
+    const bool ran = PhasesAfresh(ALocked, AStop, start, other);
     if (!ran && !PrepareStopped) return false;
     PossibleMA = display;
-    if (ran && Better(fresh, result)) {
-      result = fresh;
+    if (ran && Better(other, result)) {
+      result = other;
     } else {
-      PossibleAA = first;
+      PossibleAA = kept;
       gReport = report;
     }
   }
