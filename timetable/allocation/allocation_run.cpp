@@ -190,8 +190,9 @@ void Run(TMode AMode, bool ALocked) {
   const int setAsidePeriods = setAside.Periods();
   const std::vector<int> impossibleRows = setAside.Rows();
   TRunResult result;
-  if (stop.Now() && !SecondGeneration::PrepareFailed) {
-    // The preparation took all the time: no search, the prepared cells filled.
+  if ((stop.Now() || (setAsidePeriods > 0 && PeriodsLeft(PossibleAA) == 0)) && !SecondGeneration::PrepareFailed) {
+    // The preparation took all the time, or all that is left is set aside: no search, the prepared cells
+    // filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else if (!SecondGeneration::AutoStartV91(

@@ -112,10 +112,10 @@ public:
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
-  // cleared: no timetable gives them their last period. The first group (null when there is none) and the
-  // periods open to it.
+  // cleared (AKeep: only those last ones): no timetable gives them their last period. The first group
+  // (null when there is none) and the periods open to it.
   static std::pair<TGroupTD*, QList<TPeriodTD*>> PlantedWithAGroupShutOut(school_builder::TSchoolShape AShape,
-                                                                          int ACount = 1) {
+                                                                          int ACount = 1, bool AKeep = false) {
     AShape.keepAllocations = true;
     school_builder::MakePlantedSchool(AShape);
     std::pair<TGroupTD*, QList<TPeriodTD*>> first{nullptr, {}};
@@ -129,9 +129,10 @@ public:
       for (int i = 0; i + 1 < group->_ListPeriodsAllocated.Count(); ++i) open << group->_ListPeriodsAllocated.Items(i)->fPeriod;
       for (TPeriodTD* period : PeriodList()->Records())
         if (!open.contains(period)) group->ListPeriodsUnavailableAdd(period, "Unavailable");
+      if (AKeep) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(group->_ListPeriodsAllocated.Count() - 1));
       if (!first.first) first = {group, open};
     }
-    school_builder::ClearAllocations();
+    if (!AKeep) school_builder::ClearAllocations();
     return first;
   }
   // T1 has six periods to teach in a cycle of four.
@@ -310,10 +311,13 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     int shut;  // groups shut out of one of the periods they need
   };
   for (const TCase& c : {TCase{"a school the one run completes", 0}, TCase{"one period no timetable places", 1},
-                         TCase{"four periods of four groups no timetable places", 4}}) {
+                         TCase{"ten periods of ten groups no timetable places", 10}}) {
     SCOPED_TRACE(c.name);
-    const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
-    if (c.shut > 0) ASSERT_NE(PlantedWithAGroupShutOut(shape, c.shut).first, nullptr);
+    // Ten groups shut out: a larger school, its planted timetable kept but for their last periods, so
+    // that the one run leaves exactly those.
+    const school_builder::TSchoolShape shape = c.shut > 1 ? school_builder::TSchoolShape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}
+                                                          : school_builder::TSchoolShape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
+    if (c.shut > 0) ASSERT_NE(PlantedWithAGroupShutOut(shape, c.shut, c.shut > 1).first, nullptr);
     else school_builder::MakePlantedSchool(shape);
     // The one run's search again within three quarters of the limit; the seeded search needs far less.
     AllocationRun::RunSeconds = 45;
@@ -533,6 +537,23 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
 }  // namespace
 
 namespace {
+
+// All that is left after the preparation no timetable can place (the rest as planted): the 9.1 one run
+// sets it aside, has nothing to search, and ends saying what is left and why, not that nothing is.
+TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
+  ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 2, true).first, nullptr);
+  AllocationRun::RunSeconds = 20;
+  Press(TMode::OneRun);
+  AllocationRun::RunSeconds = 0;
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_EQ(fMessages.first(), r.message);
+  EXPECT_EQ(r.periodsLeft, 2);
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 2);
+  EXPECT_EQ(r.end, TEnd::Stopped) << r.message.toStdString();
+  EXPECT_TRUE(r.message.contains("2 periods of groups and meetings are left")) << r.message.toStdString();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
 
 // The three phases still at work when the limit comes (they would need several times the limit to move
 // the cells they force): the passes, the moves and the judging after them share the limit, so that the
