@@ -239,6 +239,7 @@ private:
     std::sort(left.begin(), left.end());
     for (const auto& [open, g] : left)
       while (At(PeriodsRemForGrp, g) > 0 && !fPasses.Now()) {
+        if (PlaceByLifting(g)) continue;
         int at = 0;
         std::tuple<int, int, int> least;
         for (int p = 1; p <= P; ++p) {
@@ -250,6 +251,8 @@ private:
           }
         }
         if (at == 0) break;
+        // A cell that would hold a resource twice: a period where the rows in its way can move first.
+        if (std::get<0>(least) > 0 && PlaceByLifting(g, true)) continue;
         const bool closed = At(PossibleAA, g, at) != 1;
         const int why = closed ? At(possibleAASymbol, g, at) : 0;
         const bool twice = std::get<0>(least) > 0;
@@ -523,6 +526,71 @@ private:
         Settle();
         Swap(g, p);
       }
+  }
+
+  // Row g placed within the rules at a period where only a few rows in its way keep it out, each of them
+  // moved to a period open to it; a forced one among them is forced no longer. With AForce, at a period
+  // closed to it by other rules too, forced open there but holding nothing twice. False, the state as it
+  // was, when no such period is found.
+  bool PlaceByLifting(int g, bool AForce = false) {
+    constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
+    constexpr std::size_t kMostInTheWay = 3;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    const std::vector<std::pair<int, int>> mine = BrokenAllocations::RowResources(g);
+    for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
+      if (IsAllocatedCode(At(PossibleAA, g, q))) continue;
+      const int why = At(PossibleAA, g, q) == 1 ? 0 : At(possibleAASymbol, g, q) & ~kClashOnly;
+      if ((why != 0) != AForce) continue;
+      std::vector<int> way;
+      bool movable = true;
+      for (int h = 1; h <= rows && movable && way.size() <= kMostInTheWay; ++h) {
+        if (h == g || !IsAllocatedCode(At(PossibleAA, h, q))) continue;
+        bool shares = At(ArrayGroupClash, h, g) != xdoesNotClash;
+        for (const auto& r : BrokenAllocations::RowResources(h))
+          shares = shares || std::find(mine.begin(), mine.end(), r) != mine.end();
+        if (!shares) continue;
+        movable = Removable(h, q);
+        way.push_back(h);
+      }
+      if (!movable || way.empty() || way.size() > kMostInTheWay) continue;
+      if (fPasses.Now()) return false;
+      ++tries;
+      const Array2DByte was = PossibleAA;
+      for (int h : way) DeAllocateGroup(h, q);
+      Recode();
+      bool ok = (AForce || At(PossibleAA, g, q) == 1) && ResourcesHeldTwice(g, q) == 0;
+      if (ok) {
+        Put(g, q);
+        Recode();
+        ok = IsAllocatedCode(At(PossibleAA, g, q));
+      }
+      for (std::size_t k = 0; k < way.size() && ok; ++k) {
+        const int h = way[k];
+        ok = false;
+        for (int x = 1; x <= P && !ok; ++x) {
+          if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
+          AllocateGroup(autoA, 0, x, h);
+          Recode();
+          ok = IsAllocatedCode(At(PossibleAA, h, x));
+          if (!ok) {
+            DeAllocateGroup(h, x);
+            Recode();
+          }
+        }
+      }
+      if (ok) {
+        for (int h : way) At(Forced, h, q) = At(Broken, h, q) = false;
+        if (AForce) {
+          At(Forced, g, q) = At(Broken, g, q) = true;
+          At(Why, g, q) = why;
+        }
+        ++Statistics.forcedCellsMoved;
+        return true;
+      }
+      reCoup(true, was);
+      Recode();
+    }
+    return false;
   }
 
   // Row g placed at p, the cell forced open when needed (an infeasibility the recoding recorded left
