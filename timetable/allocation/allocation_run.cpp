@@ -196,10 +196,11 @@ void Run(TMode AMode, bool ALocked) {
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else if (!SecondGeneration::AutoStartV91(
-                 // The one run (the three phases' first part too) leaves half its time to the fill, which
-                 // makes room for what is left from the search's best state on, where the search again
-                 // cannot: it takes a state the analysis finds infeasible as a place to go on from.
-                 stop.Earlier(stop.Seconds() / 2), result)) {
+                 // The one run leaves half its time to the fill, which makes room for what is left from the
+                 // search's best state on, where the search again cannot: it takes a state the analysis
+                 // finds infeasible as a place to go on from. The three phases' one run searches as long,
+                 // and fills until its three quarters.
+                 press.Earlier(press.Seconds() / 2), result)) {
     return;
   }
   if (setAsidePeriods > 0) {

@@ -582,7 +582,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     SCOPED_TRACE(m.name);
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
-    // The three phases' one run has three quarters of the limit, the same 30 s.
+    // The three phases search as long as the one run and fill until three quarters of the limit.
     AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 40 : 20;
     const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);

@@ -237,9 +237,12 @@ private:
       left.push_back({open, g});
     }
     std::sort(left.begin(), left.end());
+    // Moving rows out of the way takes recodings: it has half the time the passes leave, so that every
+    // period left is placed in the other half.
+    const TRunStop lift = fPasses.Earlier(std::min(fPasses.SecondsLeft(), fPasses.Seconds()) / 2);
     for (const auto& [open, g] : left)
       while (At(PeriodsRemForGrp, g) > 0 && !fPasses.Now()) {
-        if (PlaceByLifting(g)) continue;
+        if (PlaceByLifting(g, lift)) continue;
         int at = 0;
         std::tuple<int, int, int> least;
         for (int p = 1; p <= P; ++p) {
@@ -252,7 +255,7 @@ private:
         }
         if (at == 0) break;
         // A cell that would hold a resource twice: a period where the rows in its way can move first.
-        if (std::get<0>(least) > 0 && PlaceByLifting(g, true)) continue;
+        if (std::get<0>(least) > 0 && PlaceByLifting(g, lift, true)) continue;
         const bool closed = At(PossibleAA, g, at) != 1;
         const int why = closed ? At(possibleAASymbol, g, at) : 0;
         const bool twice = std::get<0>(least) > 0;
@@ -531,8 +534,8 @@ private:
   // Row g placed within the rules at a period where only a few rows in its way keep it out, each of them
   // moved to a period open to it; a forced one among them is forced no longer. With AForce, at a period
   // closed to it by other rules too, forced open there but holding nothing twice. False, the state as it
-  // was, when no such period is found.
-  bool PlaceByLifting(int g, bool AForce = false) {
+  // was, when no such period is found before AStop.
+  bool PlaceByLifting(int g, const TRunStop& AStop, bool AForce = false) {
     constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
     constexpr std::size_t kMostInTheWay = 3;
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -553,7 +556,7 @@ private:
         way.push_back(h);
       }
       if (!movable || way.empty() || way.size() > kMostInTheWay) continue;
-      if (fPasses.Now()) return false;
+      if (AStop.Now()) return false;
       ++tries;
       const Array2DByte was = PossibleAA;
       for (int h : way) DeAllocateGroup(h, q);
