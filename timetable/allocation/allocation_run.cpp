@@ -198,9 +198,9 @@ void Run(TMode AMode, bool ALocked) {
   } else if (!SecondGeneration::AutoStartV91(
                  // The one run leaves half its time to the fill, which makes room for what is left from the
                  // search's best state on, where the search again cannot: it takes a state the analysis
-                 // finds infeasible as a place to go on from. The three phases' one run searches as long,
-                 // and fills until its three quarters.
-                 press.Earlier(press.Seconds() / 2), result)) {
+                 // finds infeasible as a place to go on from. The three phases' one run searches until two
+                 // thirds of the limit, and fills until three quarters.
+                 press.Earlier(press.Seconds() / (AMode == TMode::OneRun ? 2 : 3)), result)) {
     return;
   }
   if (setAsidePeriods > 0) {

@@ -574,7 +574,7 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit (the 9.1 one run half of it, the three phases' one run too; the first
+// its share of the limit (the 9.1 one run half of it, the three phases' one run a twelfth; the first
 // generation's search again gives way once it stalls past the half), and in the 9.1 modes that completes
 // the school within the rules, nothing forced.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
@@ -582,8 +582,8 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     SCOPED_TRACE(m.name);
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
-    // The three phases search as long as the one run and fill until three quarters of the limit.
-    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 40 : 20;
+    // The three phases search until two thirds of the limit and fill until three quarters.
+    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 60 : 20;
     const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
     AllocationRun::RunSeconds = 0;

@@ -567,6 +567,7 @@ private:
         Recode();
         ok = IsAllocatedCode(At(PossibleAA, g, q));
       }
+      std::vector<std::pair<int, int>> moved;  // row, the period it went to
       for (std::size_t k = 0; k < way.size() && ok; ++k) {
         const int h = way[k];
         ok = false;
@@ -575,16 +576,22 @@ private:
           AllocateGroup(autoA, 0, x, h);
           Recode();
           ok = IsAllocatedCode(At(PossibleAA, h, x));
-          if (!ok) {
+          if (ok) {
+            moved.push_back({h, x});
+          } else {
             DeAllocateGroup(h, x);
             Recode();
           }
         }
       }
       if (ok) {
+        // The cells placed here count as breaks: one that the take-back finds against a rule it judges
+        // again (a day's spread) stays, counted as forced, rather than leaving its period.
         for (int h : way) At(Forced, h, q) = At(Broken, h, q) = false;
+        for (const auto& [h, x] : moved) At(Broken, h, x) = true;
+        At(Broken, g, q) = true;
         if (AForce) {
-          At(Forced, g, q) = At(Broken, g, q) = true;
+          At(Forced, g, q) = true;
           At(Why, g, q) = why;
         }
         ++Statistics.forcedCellsMoved;
