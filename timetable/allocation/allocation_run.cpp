@@ -190,15 +190,17 @@ void Run(TMode AMode, bool ALocked) {
   const int setAsidePeriods = setAside.Periods();
   const std::vector<int> impossibleRows = setAside.Rows();
   TRunResult result;
-  if (stop.Now() && !SecondGeneration::PrepareFailed) {
-    // The preparation took all the time: no search, the prepared cells filled.
+  if ((stop.Now() || (setAsidePeriods > 0 && PeriodsLeft(PossibleAA) == 0)) && !SecondGeneration::PrepareFailed) {
+    // The preparation took all the time, or all that is left is set aside: no search, the prepared cells
+    // filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else if (!SecondGeneration::AutoStartV91(
                  // The one run leaves half its time to the fill, which makes room for what is left from the
-                 // search's best state on, where the search again cannot: it takes a state the analysis finds
-                 // infeasible as a place to go on from.
-                 AMode == TMode::OneRun ? stop.Earlier(stop.Seconds() / 2) : stop, result)) {
+                 // search's best state on, where the search again cannot: it takes a state the analysis
+                 // finds infeasible as a place to go on from. The three phases' one run searches until two
+                 // thirds of the limit, and fills until three quarters.
+                 press.Earlier(press.Seconds() / (AMode == TMode::OneRun ? 2 : 3)), result)) {
     return;
   }
   if (setAsidePeriods > 0) {

@@ -112,10 +112,10 @@ public:
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
-  // cleared: no timetable gives them their last period. The first group (null when there is none) and the
-  // periods open to it.
+  // cleared (AKeep: only those last ones): no timetable gives them their last period. The first group
+  // (null when there is none) and the periods open to it.
   static std::pair<TGroupTD*, QList<TPeriodTD*>> PlantedWithAGroupShutOut(school_builder::TSchoolShape AShape,
-                                                                          int ACount = 1) {
+                                                                          int ACount = 1, bool AKeep = false) {
     AShape.keepAllocations = true;
     school_builder::MakePlantedSchool(AShape);
     std::pair<TGroupTD*, QList<TPeriodTD*>> first{nullptr, {}};
@@ -129,9 +129,10 @@ public:
       for (int i = 0; i + 1 < group->_ListPeriodsAllocated.Count(); ++i) open << group->_ListPeriodsAllocated.Items(i)->fPeriod;
       for (TPeriodTD* period : PeriodList()->Records())
         if (!open.contains(period)) group->ListPeriodsUnavailableAdd(period, "Unavailable");
+      if (AKeep) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(group->_ListPeriodsAllocated.Count() - 1));
       if (!first.first) first = {group, open};
     }
-    school_builder::ClearAllocations();
+    if (!AKeep) school_builder::ClearAllocations();
     return first;
   }
   // T1 has six periods to teach in a cycle of four.
@@ -301,18 +302,22 @@ namespace {
 
 // One press of Auto Allocate in three phases runs every phase: first what the one run does, then, only
 // for what that leaves, the phases that break constraints. A school the one run completes is completed
-// with nothing forced; a school one period of which no timetable can place gets exactly that one cell
-// forced, counted in the message with the rule it breaks, and is not called complete. Judged by the
-// checker written apart from the engines.
+// with nothing forced; a school some periods of which no timetable can place gets exactly those cells
+// forced, one a period, holding no resource twice, counted in the message with the rules they break, and
+// is not called complete. Judged by the checker written apart from the engines.
 TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
   struct TCase {
     const char* name;
-    bool shut;  // a group shut out of one of the periods it needs
+    int shut;  // groups shut out of one of the periods they need
   };
-  for (const TCase& c : {TCase{"a school the one run completes", false}, TCase{"one period no timetable places", true}}) {
+  for (const TCase& c : {TCase{"a school the one run completes", 0}, TCase{"one period no timetable places", 1},
+                         TCase{"ten periods of ten groups no timetable places", 10}}) {
     SCOPED_TRACE(c.name);
-    const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
-    if (c.shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
+    // Ten groups shut out: a larger school, its planted timetable kept but for their last periods, so
+    // that the one run leaves exactly those.
+    const school_builder::TSchoolShape shape = c.shut > 1 ? school_builder::TSchoolShape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}
+                                                          : school_builder::TSchoolShape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
+    if (c.shut > 0) ASSERT_NE(PlantedWithAGroupShutOut(shape, c.shut, c.shut > 1).first, nullptr);
     else school_builder::MakePlantedSchool(shape);
     // The one run's search again within three quarters of the limit; the seeded search needs far less.
     AllocationRun::RunSeconds = 45;
@@ -331,11 +336,16 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     }
     EXPECT_EQ(written, cells);
     const QStringList faults = allocation_checking::Violations();
-    if (!c.shut) {
+    if (c.shut == 0) {
       EXPECT_EQ(faults.join("\n").toStdString(), "");
       EXPECT_EQ(r.forcedCells, 0);
       EXPECT_EQ(r.end, TEnd::Complete);
       EXPECT_EQ(r.message, "Auto Allocate is complete: every group and meeting period is allocated.");
+    } else if (c.shut > 1) {
+      EXPECT_EQ(r.forcedCells, c.shut) << r.message.toStdString();
+      EXPECT_EQ(r.forcedHeldTwice, 0) << r.message.toStdString();
+      EXPECT_FALSE(faults.join("\n").contains("twice")) << faults.join("\n").toStdString();
+      EXPECT_EQ(r.end, TEnd::AgainstRules);
     } else {
       // One cell, in a period its group may not have, which may break the group's spread as well: every
       // fault is that group's, and the message names each rule.
@@ -539,6 +549,23 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
 
 namespace {
 
+// All that is left after the preparation no timetable can place (the rest as planted): the 9.1 one run
+// sets it aside, has nothing to search, and ends saying what is left and why, not that nothing is.
+TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
+  ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 2, true).first, nullptr);
+  AllocationRun::RunSeconds = 20;
+  Press(TMode::OneRun);
+  AllocationRun::RunSeconds = 0;
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_EQ(fMessages.first(), r.message);
+  EXPECT_EQ(r.periodsLeft, 2);
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 2);
+  EXPECT_EQ(r.end, TEnd::Stopped) << r.message.toStdString();
+  EXPECT_TRUE(r.message.contains("2 periods of groups and meetings are left")) << r.message.toStdString();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // The three phases still at work when the limit comes (they would need several times the limit to move
 // the cells they force): the passes, the moves and the judging after them share the limit, so that the
 // call ends within it, and says what it came to.
@@ -558,24 +585,27 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit (the 9.1 one run half of it; the first generation's search again gives way once
-// it stalls past the half), and in the 9.1 one run that completes the school within the rules.
+// its share of the limit (the 9.1 one run half of it, the three phases' one run a twelfth; the first
+// generation's search again gives way once it stalls past the half), and in the 9.1 modes that completes
+// the school within the rules, nothing forced.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
-  for (const TModeCase& m : {kModes[0], kModes[1]}) {
+  for (const TModeCase& m : kModes) {
     SCOPED_TRACE(m.name);
     // The first generation's search again completes the one-double school: it has two blocks of doubles.
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::OneRun ? 1 : 2, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : 20;
-    const int refills = m.mode == TMode::OneRun ? FirstGeneration::RunCounters().Refills : 0;
+    // The three phases search until two thirds of the limit and fill until three quarters.
+    AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 60 : 20;
+    const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
-    if (m.mode == TMode::OneRun) {
+    if (m.mode != TMode::FirstGeneration) {
       EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
       EXPECT_EQ(r.end, TEnd::Complete);
+      EXPECT_EQ(r.forcedCells, 0);
     }
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");

@@ -240,7 +240,8 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
 
 // A meeting left while the state stays infeasible is placed by the three phases too: 7A needs 22
 // periods of 20, so that the analysis finds every state infeasible and no break can place its blocks
-// (every period of 7A is taken), and the constraint breaks go on to the meeting.
+// (every period of 7A is taken), and the constraint breaks go on to the meeting. What they leave is
+// forced where it breaks the least, and the message says so.
 TEST_F(SecondGenerationClose, AThreePhaseCallPlacesAMeetingBesideARowNoBreakCanPlace) {
   MakeCycle(5, 4);
   Block("7A", 1, 10, "T1", "R1");
@@ -253,7 +254,9 @@ TEST_F(SecondGenerationClose, AThreePhaseCallPlacesAMeetingBesideARowNoBreakCanP
   AutoStartTrial();
   ASSERT_EQ(fMessages.size(), 1);
   EXPECT_EQ(AllocationRun::RowPeriodsLeft(PossibleAA, G(meeting)), 0) << fMessages.first().toStdString();
-  EXPECT_TRUE(fMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(PossibleAA))))
+  const int left = AllocationRun::PeriodsLeft(PossibleAA);
+  EXPECT_TRUE(left == 0 ? fMessages.first().contains("Every group and meeting period is allocated, but not within the rules: 2 cells")
+                        : fMessages.first().contains(AllocationRun::PeriodsLeftText(left)))
       << fMessages.first().toStdString();
 }
 

@@ -102,19 +102,9 @@ public:
   // The three phases from the cells as they are, ABefore (AOpen open to them): one after the other until
   // every period is placed or the run must stop; what the run came to.
   AllocationRun::TRunResult Run(const Array2DByte& ABefore, const Array2DByte& AOpen) {
-    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
-    MltNo = SnglNo = HeldTwice = 0;
-    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    Forced = Array2DBooleanSetLength({}, rows, P);
-    Broken = Forced;
-    Why = Array2DIntegerSetLength({}, rows, P);
-    CreatePossibleMABkup();
-    for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
+    const int cells = Begin();
     int stageAt = 0, OldCountNo = 0;
-    RevPrdNo = 0;
-    Floor = 1;
     QString notes;
-    const int cells = AllocatedCells();
     AddClass = true;
     SaveIfBest();
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
@@ -171,6 +161,41 @@ public:
       }
     }
     reCoup(false, possibleAABkupBest);
+    // Breaks that stall leave the rest to a cell each, as little against the rules as there is.
+    if (!fPasses.Now()) {
+      Settle();
+      ForceTheRest();
+    }
+    return Finish(ABefore, AOpen, notes, cells);
+  }
+
+  // No phases: each period the cells leave is placed where it breaks the least, and the forced cells are
+  // then moved or traded as after the phases. What the run came to.
+  AllocationRun::TRunResult Direct(const Array2DByte& ABefore, const Array2DByte& AOpen) {
+    const int cells = Begin();
+    Settle();
+    ForceTheRest();
+    return Finish(ABefore, AOpen, {}, cells);
+  }
+
+private:
+  // The call's own records cleared and the display copy kept aside; the cells allocated at the start.
+  int Begin() {
+    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
+    MltNo = SnglNo = HeldTwice = 0;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Forced = Array2DBooleanSetLength({}, rows, P);
+    Broken = Forced;
+    Why = Array2DIntegerSetLength({}, rows, P);
+    CreatePossibleMABkup();
+    for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
+    RevPrdNo = 0;
+    Floor = 1;
+    return AllocatedCells();
+  }
+
+  // The forced cells moved where they can be, what breaks a rule judged, and the result.
+  AllocationRun::TRunResult Finish(const Array2DByte& ABefore, const Array2DByte& AOpen, const QString& ANotes, int ACells) {
     Unforce();
     fixRevPrdNo();
     TryNewCoding(false, true);
@@ -179,15 +204,72 @@ public:
     const std::vector<int> against = Judge(ABefore);
     AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fPasses, MltNo + SnglNo, HeldTwice);
     result.forcedRules = CellsAgainst(against);
-    result.notes = notes;
+    result.notes = ANotes;
     result.advice = JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
-    Statistics.periodsPlaced = AllocatedCells() - cells;
+    Statistics.periodsPlaced = AllocatedCells() - ACells;
     return result;
   }
 
-private:
+  // How hard the cell of row g at p is to break, the easiest first: the resources it would hold twice,
+  // then its most serious obstacle, then how many obstacles it has.
+  static std::tuple<int, int, int> Cost(int g, int p) {
+    const int code = At(PossibleAA, g, p);
+    const int bits = code == 1 ? 0 : At(possibleAASymbol, g, p);
+    int value = 10, n = 0;
+    for (int b = bits; b != 0; b &= b - 1) ++n;
+    for (const TReasonClass& c : kClasses)
+      for (int bit : c.bits)
+        if ((bits & bit) != 0) value = c.value;
+    return {ResourcesHeldTwice(g, p), -value, n};
+  }
+
+  // Each period still left placed, row by row (those with the fewest periods open to them first), in the
+  // cell that breaks the least; every cell that breaks a rule is counted as forced.
+  void ForceTheRest() {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    std::vector<std::pair<int, int>> left;  // open periods, row
+    for (int g = 1; g <= rows; ++g) {
+      if (At(PeriodsRemForGrp, g) <= 0) continue;
+      int open = 0;
+      for (int p = 1; p <= P; ++p) open += At(PossibleAA, g, p) == 1;
+      left.push_back({open, g});
+    }
+    std::sort(left.begin(), left.end());
+    // Moving rows out of the way takes recodings: it has half the time the passes leave, so that every
+    // period left is placed in the other half.
+    const TRunStop lift = fPasses.Earlier(std::min(fPasses.SecondsLeft(), fPasses.Seconds()) / 2);
+    for (const auto& [open, g] : left)
+      while (At(PeriodsRemForGrp, g) > 0 && !fPasses.Now()) {
+        if (PlaceByLifting(g, lift)) continue;
+        int at = 0;
+        std::tuple<int, int, int> least;
+        for (int p = 1; p <= P; ++p) {
+          if (IsAllocatedCode(At(PossibleAA, g, p))) continue;
+          const auto cost = Cost(g, p);
+          if (at == 0 || cost < least) {
+            at = p;
+            least = cost;
+          }
+        }
+        if (at == 0) break;
+        // A cell that would hold a resource twice: a period where the rows in its way can move first.
+        if (std::get<0>(least) > 0 && PlaceByLifting(g, lift, true)) continue;
+        const bool closed = At(PossibleAA, g, at) != 1;
+        const int why = closed ? At(possibleAASymbol, g, at) : 0;
+        const bool twice = std::get<0>(least) > 0;
+        Put(g, at);
+        Settle();
+        if (!IsAllocatedCode(At(PossibleAA, g, at))) break;
+        At(Broken, g, at) = true;
+        if (closed || twice) {
+          At(Forced, g, at) = true;
+          At(Why, g, at) = why | (twice ? acClash : 0);
+        }
+      }
+  }
+
   // The steps after the forced cells are moved (the cell being moved put back, a recoding, the take-back,
   // the judging, the advice): a second of a minute's limit, as the searches leave to the fill, or a few
   // recodings' time where that is more; never under a quarter of a second.
@@ -449,6 +531,78 @@ private:
       }
   }
 
+  // Row g placed within the rules at a period where only a few rows in its way keep it out, each of them
+  // moved to a period open to it; a forced one among them is forced no longer. With AForce, at a period
+  // closed to it by other rules too, forced open there but holding nothing twice. False, the state as it
+  // was, when no such period is found before AStop.
+  bool PlaceByLifting(int g, const TRunStop& AStop, bool AForce = false) {
+    constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
+    constexpr std::size_t kMostInTheWay = 3;
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    const std::vector<std::pair<int, int>> mine = BrokenAllocations::RowResources(g);
+    for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
+      if (IsAllocatedCode(At(PossibleAA, g, q))) continue;
+      const int why = At(PossibleAA, g, q) == 1 ? 0 : At(possibleAASymbol, g, q) & ~kClashOnly;
+      if ((why != 0) != AForce) continue;
+      std::vector<int> way;
+      bool movable = true;
+      for (int h = 1; h <= rows && movable && way.size() <= kMostInTheWay; ++h) {
+        if (h == g || !IsAllocatedCode(At(PossibleAA, h, q))) continue;
+        bool shares = At(ArrayGroupClash, h, g) != xdoesNotClash;
+        for (const auto& r : BrokenAllocations::RowResources(h))
+          shares = shares || std::find(mine.begin(), mine.end(), r) != mine.end();
+        if (!shares) continue;
+        movable = Removable(h, q);
+        way.push_back(h);
+      }
+      if (!movable || way.empty() || way.size() > kMostInTheWay) continue;
+      if (AStop.Now()) return false;
+      ++tries;
+      const Array2DByte was = PossibleAA;
+      for (int h : way) DeAllocateGroup(h, q);
+      Recode();
+      bool ok = (AForce || At(PossibleAA, g, q) == 1) && ResourcesHeldTwice(g, q) == 0;
+      if (ok) {
+        Put(g, q);
+        Recode();
+        ok = IsAllocatedCode(At(PossibleAA, g, q));
+      }
+      std::vector<std::pair<int, int>> moved;  // row, the period it went to
+      for (std::size_t k = 0; k < way.size() && ok; ++k) {
+        const int h = way[k];
+        ok = false;
+        for (int x = 1; x <= P && !ok; ++x) {
+          if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
+          AllocateGroup(autoA, 0, x, h);
+          Recode();
+          ok = IsAllocatedCode(At(PossibleAA, h, x));
+          if (ok) {
+            moved.push_back({h, x});
+          } else {
+            DeAllocateGroup(h, x);
+            Recode();
+          }
+        }
+      }
+      if (ok) {
+        // The cells placed here count as breaks: one that the take-back finds against a rule it judges
+        // again (a day's spread) stays, counted as forced, rather than leaving its period.
+        for (int h : way) At(Forced, h, q) = At(Broken, h, q) = false;
+        for (const auto& [h, x] : moved) At(Broken, h, x) = true;
+        At(Broken, g, q) = true;
+        if (AForce) {
+          At(Forced, g, q) = true;
+          At(Why, g, q) = why;
+        }
+        ++Statistics.forcedCellsMoved;
+        return true;
+      }
+      reCoup(true, was);
+      Recode();
+    }
+    return false;
+  }
+
   // Row g placed at p, the cell forced open when needed (an infeasibility the recoding recorded left
   // aside, as a constraint break does).
   static void Put(int g, int p) {
@@ -673,9 +827,10 @@ void AutoStartTrial(const TRunStop& AStop) {
 namespace {
 
 // The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
-// from there, none of those cells taken back: what they came to. False on an internal error, which is
-// reported.
-bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult) {
+// from there (ADirect: each period left forced where it breaks the least, without phases), none of those
+// cells taken back: what they came to. False on an internal error, which is reported.
+bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult,
+                  bool ADirect = false) {
   AutoPrepareV91(ALocked, AStop);
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
@@ -690,7 +845,7 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
     }
     const Array2DByte before = PossibleAA;
     TTrial trial(AStop);
-    AResult = trial.Run(before, open);
+    AResult = ADirect ? trial.Direct(before, open) : trial.Run(before, open);
   });
 }
 
@@ -707,8 +862,9 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   // The display copy as the run found it, for the caller to write the difference back.
   const Array2DByte placed = PossibleAA, display = PossibleMA;
   AllocationRun::TRunResult result;
-  const double from = AStop.Elapsed();
-  if (!PhasesAfresh(ALocked, AStop, &placed, result)) {
+  double from = AStop.Elapsed();
+  // First each period left is forced on its own where it breaks the least: no more cells than periods.
+  if (!PhasesAfresh(ALocked, AStop, &placed, result, true)) {
     // A preparation the stop cut short: the one run's result stands.
     if (!PrepareStopped) return false;
     PossibleAA = placed;
@@ -716,20 +872,22 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     return true;
   }
   PossibleMA = display;
-  // Where the phases had to force cells after the one run, they run once more from the start, when the
-  // time left allows twice what they took, as the timetable may need fewer of them another way: the
-  // better of the two is kept.
-  if (result.forcedCells > 0 && AStop.SecondsLeft() > 2 * (AStop.Elapsed() - from) && !AStop.Now()) {
-    const Array2DByte first = PossibleAA;
+  // Then the phases from the one run's cells, and from the start, each while the time left allows twice
+  // what the last took, as they may place some of it within the rules: the best is kept.
+  for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
+    if (result.forcedCells == 0 && result.periodsLeft == 0) break;
+    if (AStop.Now() || AStop.SecondsLeft() <= 2 * (AStop.Elapsed() - from)) break;
+    from = AStop.Elapsed();
+    const Array2DByte kept = PossibleAA;
     const TTrialReport report = gReport;
-    AllocationRun::TRunResult fresh;
-    const bool ran = PhasesAfresh(ALocked, AStop, nullptr, fresh);
+    AllocationRun::TRunResult other;
+    const bool ran = PhasesAfresh(ALocked, AStop, start, other);
     if (!ran && !PrepareStopped) return false;
     PossibleMA = display;
-    if (ran && Better(fresh, result)) {
-      result = fresh;
+    if (ran && Better(other, result)) {
+      result = other;
     } else {
-      PossibleAA = first;
+      PossibleAA = kept;
       gReport = report;
     }
   }

@@ -3,8 +3,8 @@
 // groups and meetings, then the rest, one after the other in one call. When the engine stops on an
 // infeasibility one constraint is broken (the group and period with the least serious obstacle are
 // allocated, the cell forced open when needed) and the phase goes on; a phase that places nothing for
-// six passes hands over to the next. Each forced cell then goes, where it can, to a period open to its
-// row, or changes places with a row in its way. The cells placed against a rule are judged from the
+// six passes hands over to the next; what the breaks leave is forced a cell a period. Each forced cell
+// then goes, where it can, to a period open to its row, or changes places with a row in its way. The cells placed against a rule are judged from the
 // cells at the end: how many, against which rules, and how often they hold a resource twice.
 
 #include "timetable/allocation/allocation_run.h"
@@ -19,9 +19,11 @@ void AutoStartTrial(const TRunStop& AStop);
 void AutoStartTrial();
 
 // The three-phase run after what the one run placed, AResult (its cells in PossibleAA): the engine is
-// prepared again, those cells placed again, and the phases place what they leave; AResult becomes what
-// the whole run came to. Nothing when nothing is left or AStop says stop. False when it stopped on an
-// internal error, which it has reported.
+// prepared again, those cells placed again, and each period they leave placed where it breaks the least
+// (after the rows in its way, where they can, move to open periods); then, while the time allows, the
+// phases from those cells and from the start, kept when they leave fewer periods or force fewer cells.
+// AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. False
+// when it stopped on an internal error, which it has reported.
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 
 // What the last call did: its phase (AutoTrial at the end) and the cells it forced open, for rows of
