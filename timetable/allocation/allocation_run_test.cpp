@@ -592,7 +592,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   for (const TModeCase& m : kModes) {
     SCOPED_TRACE(m.name);
     // The first generation's search again completes the one-double school: it has two blocks of doubles.
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::OneRun ? 1 : 2, 2, 0, 0, 0});
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::FirstGeneration ? 2 : 1, 2, 0, 0, 0});
     FirstGeneration::RetryWork = 0;
     // The three phases search until two thirds of the limit and fill until three quarters.
     AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 60 : 20;
