@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QThread>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -173,6 +174,35 @@ TEST(ProgressForm, TheFormIsPaintedBeforeTheRunWorksOn) {
   EXPECT_TRUE(paints.painted.contains(bar.Form()->lblSubHeading));
   EXPECT_TRUE(paints.painted.contains(bar.Form()->pb1));
   EXPECT_TRUE(paints.painted.contains(bar.Form()->btnCancel));
+  bar.Close();
+}
+
+// Long work steps far more often than anything it shows changes: a step that changes nothing leaves the
+// form unpainted, one that moves the bar paints it.
+TEST(ProgressForm, AStepThatChangesNothingLeavesTheFormUnpainted) {
+  class TPaints : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+      painted += AEvent->type() == QEvent::Paint;
+      return false;
+    }
+    int painted = 0;
+  } paints;
+  TPBarF bar;
+  bar.PBarSetUpCancelResponse("Automatic Allocate ... 30 group periods left to allocate ", "Please Wait...", true, 60);
+  ASSERT_TRUE(bar.Form());
+  const auto step = [&bar](int APosition) {
+    QThread::msleep(60);  // past the 50 ms a step waits between drawings
+    bar.PBarPosition(APosition);
+    QCoreApplication::processEvents();
+  };
+  step(10);
+  bar.Form()->installEventFilter(&paints);
+  bar.Form()->pb1->installEventFilter(&paints);
+  for (int i = 0; i < 3; ++i) step(10);
+  EXPECT_EQ(paints.painted, 0);
+  step(11);
+  EXPECT_GT(paints.painted, 0);
   bar.Close();
 }
 

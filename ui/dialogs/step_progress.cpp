@@ -27,6 +27,7 @@ void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeadi
   fDrawn = {};
   fDrawPending = false;
   fLetThrough = false;
+  fShown = {};
 }
 
 void TStepProgress::Show() {
@@ -63,23 +64,32 @@ void TStepProgress::Redraw(bool ALetMessagesThrough) {
     fDrawn = now;
   }
   fDrawPending = false;
-  Refresh();
+  RefreshWhenChanged();
   if (!ALetMessagesThrough) return;
   fLetThrough = true;
   LetMessagesThrough();
+}
+
+void TStepProgress::RefreshWhenChanged() {
+  // Only the throttled long work skips: elsewhere each step draws as it always has.
+  const TShown now{fCaption, fSubHeading, fMax, fPosition, fCancelShown};
+  if (fCancelShown && fVisible && now == fShown) return;
+  fShown = fCancelShown && fVisible ? now : TShown{};
+  Refresh();
 }
 
 void TStepProgress::DrawPending() {
   if (!fDrawPending) return;
   fDrawPending = false;
   fDrawn = std::chrono::steady_clock::now();
-  Refresh();
+  RefreshWhenChanged();
 }
 
 void TStepProgress::DrawNow() {
   if (!fVisible) return;
   fDrawPending = false;
   fDrawn = std::chrono::steady_clock::now();
+  fShown = {};
   Refresh();
   LetMessagesThrough();
 }

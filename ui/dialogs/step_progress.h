@@ -20,7 +20,8 @@ public:
   void PBarSubHeadingPosition(const QString& ASubHeading, int APosition);
   void PBarResume();  // shows a hidden form again
   // A new caption. While Cancel is offered (long work that polls it between its steps), a step or a caption
-  // redraws the form at most every 50 ms; what is left is drawn by the next one, or by DrawPending.
+  // redraws the form at most every 50 ms, and only when what it shows has changed; what is left is drawn
+  // by the next one, or by DrawPending.
   void PBarCaption(const QString& ACaption);
   void DrawPending();
   // Drawn at once, whenever it was last drawn, and the window messages let through.
@@ -61,10 +62,18 @@ protected:
 private:
   void HoldBusyCursor(bool AHold);
   void Redraw(bool ALetMessagesThrough);
+  // The form refreshed when what it shows differs from what it was last refreshed with.
+  void RefreshWhenChanged();
 
   std::chrono::steady_clock::time_point fDrawn{};
   bool fDrawPending = false;
   bool fLetThrough = false;  // a step let messages through since the set-up
+  struct TShown {
+    QString caption, subHeading;
+    int max = -1, position = -1;
+    bool cancel = false;
+    bool operator==(const TShown&) const = default;
+  } fShown;  // what the form was last refreshed with while Cancel is offered
 
   bool fHoldsBusyCursor = false;
   bool& fResponseCancel;
