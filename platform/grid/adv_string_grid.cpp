@@ -163,6 +163,14 @@ TAdvStringGrid::TOutOfGridWrite& OutOfGridWriteHook() {
   return hook;
 }
 
+// A cell's text is mostly a few letters: a plain loop finds a '\r' sooner than the library's search.
+bool HasLineBreak(const QString& text) {
+  if (text.size() > 32) return text.contains(QChar('\r'));
+  for (const QChar c : text)
+    if (c == u'\r') return true;
+  return false;
+}
+
 }  // namespace
 
 void TAdvStringGrid::SetOutOfGridWriteHook(TOutOfGridWrite hook) { OutOfGridWriteHook() = std::move(hook); }
@@ -178,7 +186,7 @@ void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
     column->texts.resize(size_t(std::max(row + 1, fRowCount)));
   }
   column->texts[size_t(row)] = text;
-  if (!column->lineBreaks && text.contains(QChar('\r'))) column->lineBreaks = true;
+  if (!column->lineBreaks && HasLineBreak(text)) column->lineBreaks = true;
   NotifyCells({col, row, col, row});
 }
 

@@ -308,6 +308,15 @@ void TRequirementSheet::GetTheBackupRequirements() {
   }
 }
 
+namespace {
+
+// A text copied from the backup shares its storage: equal without reading it.
+bool SameText(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+}  // namespace
+
 bool TRequirementSheet::hasItChanged() const {
   if (NoRequire() != NoRequireBkup()) return false;
   const bool results = IsConstraintReport() && RequireResultBkup.size() == rows.size();
@@ -316,11 +325,11 @@ bool TRequirementSheet::hasItChanged() const {
     const TRequireBackupRow& b = backup[r];
     // Equal texts are equal trimmed: only differing ones are trimmed.
     for (int k = 0; k <= noFields && k < kRequireFieldRoom; ++k)
-      if (row.Require[k] != b.Require[k] && strTrim(row.Require[k]) != strTrim(b.Require[k])) return false;
-    if (row.RequireCommentMessage != b.RequireCommentMessageBkup &&
+      if (!SameText(row.Require[k], b.Require[k]) && strTrim(row.Require[k]) != strTrim(b.Require[k])) return false;
+    if (!SameText(row.RequireCommentMessage, b.RequireCommentMessageBkup) &&
         TrimBlanks(row.RequireCommentMessage) != TrimBlanks(b.RequireCommentMessageBkup))
       return false;
-    if (row.RequireConstraintNoMessage != b.RequireConstraintNoMessageBkup &&
+    if (!SameText(row.RequireConstraintNoMessage, b.RequireConstraintNoMessageBkup) &&
         TrimBlanks(row.RequireConstraintNoMessage) != TrimBlanks(b.RequireConstraintNoMessageBkup))
       return false;
     if (results && row.RequireResult != RequireResultBkup[r]) return false;
