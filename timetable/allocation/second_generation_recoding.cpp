@@ -8,6 +8,7 @@
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -663,27 +664,46 @@ void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell,
 }  // namespace
 
 namespace {
-// The state with the fewest periods left the caption has shown since the preparation, and that count.
+// The state with the fewest periods left the caption has shown since the preparation, and that count:
+// the periods it leaves once the run's allocations since gRunStart that break a rule are taken back
+// (those of gKeep aside), as the close takes them.
 Array2DByte gShownBest;
 int gShownLeast = -1;
+Array2DByte gRunStart;
+Array2DBoolean* gKeep = nullptr;
+Array2DBoolean gShownKeep;  // *gKeep as it was in the shown state
 }  // namespace
 
 void ForgetTheShownBest() {
   gShownBest.clear();
   gShownLeast = -1;
+  gRunStart.clear();
+  gKeep = nullptr;
+  gShownKeep.clear();
+}
+
+void ShowTheBestFrom(const Array2DByte& ABefore, Array2DBoolean* AKeep) {
+  ForgetTheShownBest();
+  gRunStart = ABefore;
+  gKeep = AKeep;
 }
 
 bool BackToTheShownBest() {
-  if (gShownLeast < 0 || gShownLeast >= AllocationRun::PeriodsLeft(PossibleAA)) return false;
+  if (gShownLeast < 0 || gShownLeast >= LeftAfterTakeBack(gRunStart, gKeep)) return false;
   const Array2DByte shown = gShownBest;
+  if (gKeep) *gKeep = gShownKeep;
   return reCoup(true, shown);
 }
 
 int LeftToShow() {
-  const int left = AllocationRun::PeriodsLeft(PossibleAA);
+  int left = AllocationRun::PeriodsLeft(PossibleAA);
   if (gShownLeast < 0 || left < gShownLeast) {
-    Repair::backUpPossibleAA(gShownBest);
-    gShownLeast = left;
+    left = LeftAfterTakeBack(gRunStart, gKeep);
+    if (gShownLeast < 0 || left < gShownLeast) {
+      Repair::backUpPossibleAA(gShownBest);
+      if (gKeep) gShownKeep = *gKeep;
+      gShownLeast = left;
+    }
   }
   return AllocationRun::CaptionLeft(left);
 }
