@@ -672,6 +672,9 @@ int gShownLeast = -1;
 Array2DByte gRunStart;
 Array2DBoolean* gKeep = nullptr;
 Array2DBoolean gShownKeep;  // *gKeep as it was in the shown state
+// Working out what the take-back leaves is dear: of the states that might show fewer, every sixteenth is
+// worked out (the first of them at once), and a complete one.
+int gPassedOver = 0;
 }  // namespace
 
 void ForgetTheShownBest() {
@@ -680,6 +683,7 @@ void ForgetTheShownBest() {
   gRunStart.clear();
   gKeep = nullptr;
   gShownKeep.clear();
+  gPassedOver = 0;
 }
 
 void ShowTheBestFrom(const Array2DByte& ABefore, Array2DBoolean* AKeep) {
@@ -696,14 +700,14 @@ bool BackToTheShownBest() {
 }
 
 int LeftToShow() {
-  int left = AllocationRun::PeriodsLeft(PossibleAA);
+  const int raw = AllocationRun::PeriodsLeft(PossibleAA);
+  if (gShownLeast >= 0 && raw >= gShownLeast) return AllocationRun::CaptionLeft(raw);
+  if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return AllocationRun::CaptionLeft(gShownLeast);
+  const int left = LeftAfterTakeBack(gRunStart, gKeep);
   if (gShownLeast < 0 || left < gShownLeast) {
-    left = LeftAfterTakeBack(gRunStart, gKeep);
-    if (gShownLeast < 0 || left < gShownLeast) {
-      Repair::backUpPossibleAA(gShownBest);
-      if (gKeep) gShownKeep = *gKeep;
-      gShownLeast = left;
-    }
+    Repair::backUpPossibleAA(gShownBest);
+    if (gKeep) gShownKeep = *gKeep;
+    gShownLeast = left;
   }
   return AllocationRun::CaptionLeft(left);
 }
