@@ -193,6 +193,44 @@ int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep)
   return taken.Total();
 }
 
+std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
+                                  const std::function<bool(int, int)>& AForced) {
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  Array2DBoolean gone = Array2DBooleanSetLength({}, rows, P);
+  std::vector<TTaken> taken;
+  BrokenAllocations::TCells cells;
+  cells.placed = [&gone](int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)) && !At(gone, g, p); };
+  cells.mayTake = AMayTake;
+  cells.takeBack = [&](int g, int p) {
+    At(gone, g, p) = true;
+    taken.push_back({g, p, 0});
+  };
+  cells.period = [](int p) { return p; };
+  cells.forced = AForced;
+  const BrokenAllocations::TTakenBack kinds = BrokenAllocations::TakeBack(cells);
+  // It takes back in this order, one kind of rule after the other.
+  const std::pair<int, int> order[] = {{kinds.clashes, acClash},     {kinds.rooms, acRUR},
+                                       {kinds.spread, acDailyLimit}, {kinds.halves, acHalfCycle},
+                                       {kinds.doubles, acMultiPeriod}, {kinds.loneHalves, acMultiPeriod}};
+  std::size_t k = 0;
+  for (const auto& [n, bit] : order)
+    for (int i = 0; i < n && k < taken.size(); ++i) taken[k++].bits = bit;
+  return taken;
+}
+
+int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
+  const int left = AllocationRun::PeriodsLeft(PossibleAA);
+  if (ABefore.empty()) return left;
+  const std::vector<TTaken> taken = WouldTakeBack(
+      [&](int g, int p) { return !PlacedIn(ABefore, g, p) && !(AKeep && At(*AKeep, g, p)); },
+      AKeep ? std::function<bool(int, int)>([AKeep](int g, int p) { return At(*AKeep, g, p); }) : nullptr);
+  if (taken.empty()) return left;
+  // Counted as the cells would be once those are taken.
+  Array2DByte after = PossibleAA;
+  for (const TTaken& t : taken) At(after, t.g, t.p) = 1;
+  return AllocationRun::PeriodsLeft(after);
+}
+
 Array2DByte OpenToTheRun() {
   Array2DByte open = PossibleAA;
   constexpr int kClashes = acClash | acOneTeacher | acOneRoom;

@@ -23,6 +23,21 @@ int ResourcesHeldTwice(int g, int p);
 // double); how many.
 int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
 
+// A cell the take-back would take, with the code bit of the rule it breaks.
+struct TTaken {
+  int g, p, bits;
+};
+
+// The cells of PossibleAA the take-back would take of those AMayTake allows (AForced: the cells whose
+// days and groups it does not judge by the spread and the doubles), each with the rule it breaks; the
+// cells stay.
+std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
+                                  const std::function<bool(int, int)>& AForced);
+
+// The periods PossibleAA would leave once TakeBackBrokenRules(ABefore, AKeep) had taken what it takes
+// (ABefore empty: nothing may be taken); the cells stay.
+int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
+
 // The cells as the preparation leaves them, a cell closed by nothing but a clash with an allocation
 // counted open (code 1): what no timetable can place is judged on them.
 Array2DByte OpenToTheRun();

@@ -3,6 +3,7 @@
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
@@ -159,6 +160,49 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheCaptionSho
   EXPECT_EQ(LeftToShow(), 1);
   EXPECT_FALSE(BackToTheShownBest());
   EXPECT_EQ(Statistics.countMismatches, 0);
+}
+
+// The caption counts a state as the close keeps it: a cell of the run that holds a teacher twice is taken
+// back, unless the run keeps it (a forced cell), and the close puts back the shown state with what it
+// kept then, so that the result never leaves more than the caption showed.
+TEST_F(SecondGenerationPrepare, TheCaptionCountsAStateAsTheCloseKeepsIt) {
+  for (bool forced : {false, true}) {
+    SCOPED_TRACE(forced ? "the clash kept as forced" : "the clash taken back");
+    MakeCycle(1, 3);
+    TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+    TClassGroupTD* b = Block("8A", 1, 1, "T1", "R2");
+    TClassGroupTD* c = Block("9A", 1, 2, "T2", "R3");
+    MakeGroups();
+    Prepare(false);
+    AllocationRun::CaptionFromTheStart();
+    const Array2DByte start = PossibleAA;
+    Array2DBoolean keep = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    ShowTheBestFrom(start, forced ? &keep : nullptr);
+    EXPECT_EQ(LeftToShow(), 4);
+    // T1 twice at 1.
+    for (auto [g, p] : {std::pair{G(a), 1}, {G(b), 1}, {G(c), 1}, {G(c), 2}}) AllocateGroup(autoA, 0, p, g);
+    At(keep, G(a), 1) = At(keep, G(b), 1) = forced;
+    TryNewCoding(false, true);
+    ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+    const int shown = forced ? 0 : 1;
+    EXPECT_EQ(LeftToShow(), shown);
+    // The run goes on to a worse state, its forced cells gone.
+    removeTheAllocations();
+    keep = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    AllocateGroup(autoA, 0, 1, G(a));
+    TryNewCoding(false, true);
+    EXPECT_EQ(LeftToShow(), shown);
+    // The close.
+    EXPECT_TRUE(BackToTheShownBest());
+    TryNewCoding(false, true);
+    EXPECT_EQ(At(keep, G(b), 1), forced);
+    if (TakeBackBrokenRules(start, forced ? &keep : nullptr) > 0) TryNewCoding(false, true);
+    EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), shown);
+    EXPECT_EQ(AllocationRun::CaptionLeast(), shown);
+    EXPECT_FALSE(BackToTheShownBest());
+    ForgetTheShownBest();
+    Restart();
+  }
 }
 
 // A meeting fixed in a period keeps it through every recoding and closes that period to the rows that

@@ -8,6 +8,7 @@
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -663,26 +664,49 @@ void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell,
 }  // namespace
 
 namespace {
-// The state with the fewest periods left the caption has shown since the preparation, and that count.
+// The state with the fewest periods left the caption has shown since the preparation, and that count:
+// the periods it leaves once the run's allocations since gRunStart that break a rule are taken back
+// (those of gKeep aside), as the close takes them.
 Array2DByte gShownBest;
 int gShownLeast = -1;
+Array2DByte gRunStart;
+Array2DBoolean* gKeep = nullptr;
+Array2DBoolean gShownKeep;  // *gKeep as it was in the shown state
+// Working out what the take-back leaves is dear: of the states that might show fewer, every sixteenth is
+// worked out (the first of them at once), and a complete one.
+int gPassedOver = 0;
 }  // namespace
 
 void ForgetTheShownBest() {
   gShownBest.clear();
   gShownLeast = -1;
+  gRunStart.clear();
+  gKeep = nullptr;
+  gShownKeep.clear();
+  gPassedOver = 0;
+}
+
+void ShowTheBestFrom(const Array2DByte& ABefore, Array2DBoolean* AKeep) {
+  ForgetTheShownBest();
+  gRunStart = ABefore;
+  gKeep = AKeep;
 }
 
 bool BackToTheShownBest() {
-  if (gShownLeast < 0 || gShownLeast >= AllocationRun::PeriodsLeft(PossibleAA)) return false;
+  if (gShownLeast < 0 || gShownLeast >= LeftAfterTakeBack(gRunStart, gKeep)) return false;
   const Array2DByte shown = gShownBest;
+  if (gKeep) *gKeep = gShownKeep;
   return reCoup(true, shown);
 }
 
 int LeftToShow() {
-  const int left = AllocationRun::PeriodsLeft(PossibleAA);
+  const int raw = AllocationRun::PeriodsLeft(PossibleAA);
+  if (gShownLeast >= 0 && raw >= gShownLeast) return AllocationRun::CaptionLeft(raw);
+  if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return AllocationRun::CaptionLeft(gShownLeast);
+  const int left = LeftAfterTakeBack(gRunStart, gKeep);
   if (gShownLeast < 0 || left < gShownLeast) {
     Repair::backUpPossibleAA(gShownBest);
+    if (gKeep) gShownKeep = *gKeep;
     gShownLeast = left;
   }
   return AllocationRun::CaptionLeft(left);

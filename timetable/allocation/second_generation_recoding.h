@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "core/array_utils.h"
+
 class TRunStop;
 
 namespace SecondGeneration {
@@ -52,8 +54,13 @@ void ReopenCells();
 QString ProgressCaption();
 int LeftToShow();
 // The search keeps its best state by a count of its own (weighted by teachers): the close puts back the
-// state of the fewest periods left the caption showed since the preparation, when the cells leave more
-// (true then), so that the result never leaves more than the caption showed. Forgotten by the preparation.
+// state of the fewest periods left the caption showed, when the cells would leave more once the run's
+// allocations that break a rule are taken back (true then), so that the result never leaves more than
+// the caption showed. A state is counted as the take-back would leave it: what was placed since the
+// run's start ABefore (ShowTheBestFrom, which forgets the states shown before) that breaks a rule goes,
+// but for the cells of AKeep (when given), which the close keeps; putting the state back puts back AKeep
+// as it was then. Forgotten by the preparation.
+void ShowTheBestFrom(const Array2DByte& ABefore, Array2DBoolean* AKeep = nullptr);
 bool BackToTheShownBest();
 void ForgetTheShownBest();
 

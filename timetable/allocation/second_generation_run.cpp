@@ -30,8 +30,9 @@ TRollClassTD* RollClassOfRow(int g) {
 }
 constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClassOfRow};
 
-// The end of a run that began with the cells ABefore (AOpen open to it): the best state put back when better, the run's
-// allocations that break a rule taken back, and the closing message shown.
+// The end of a run that began with the cells ABefore (AOpen open to it): the best state put back when better (the state
+// the caption showed when it keeps more once the take-back is done), the run's allocations that break a rule taken
+// back, and the closing message shown.
 AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
   reCoup(false, possibleAABkupBest);
   TryNewCoding(false, true);
@@ -85,10 +86,11 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
   }
   const int cells = AllocatedCells();
   return RunGuarded([cells, &AStop, &AResult] {
+    const Array2DByte before = PossibleAA, open = OpenToTheRun();
+    ShowTheBestFrom(before);
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
     AutoTrial = 0;
     AddClass = true;
-    const Array2DByte before = PossibleAA, open = OpenToTheRun();
     CreatePossibleMABkup();
     // The designed search ends at the run's time limit too; the searches leave a second of a minute's
     // limit to the fill, or the close's time where that is more.

@@ -63,46 +63,16 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
 // half of the cycle, doubles.
 constexpr int kJudgedAgain = acClash | acOneTeacher | acOneRoom | acRUR | acDailyLimit | acHalfCycle | acMultiPeriod;
 
-struct TTaken {
-  int g, p, bits;  // the code bit of the rule the cell breaks
-};
-
-// The cells the take-back would take of those AMayTake allows (AForced: the cells whose days and groups
-// it does not judge by the spread and the doubles), each with the rule it breaks; the cells stay.
-std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
-                                  const std::function<bool(int, int)>& AForced) {
-  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  Array2DBoolean gone = Array2DBooleanSetLength({}, rows, P);
-  std::vector<TTaken> taken;
-  BrokenAllocations::TCells cells;
-  cells.placed = [&gone](int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)) && !At(gone, g, p); };
-  cells.mayTake = AMayTake;
-  cells.takeBack = [&](int g, int p) {
-    At(gone, g, p) = true;
-    taken.push_back({g, p, 0});
-  };
-  cells.period = [](int p) { return p; };
-  cells.forced = AForced;
-  const BrokenAllocations::TTakenBack kinds = BrokenAllocations::TakeBack(cells);
-  // It takes back in this order, one kind of rule after the other.
-  const std::pair<int, int> order[] = {{kinds.clashes, acClash},     {kinds.rooms, acRUR},
-                                       {kinds.spread, acDailyLimit}, {kinds.halves, acHalfCycle},
-                                       {kinds.doubles, acMultiPeriod}, {kinds.loneHalves, acMultiPeriod}};
-  std::size_t k = 0;
-  for (const auto& [n, bit] : order)
-    for (int i = 0; i < n && k < taken.size(); ++i) taken[k++].bits = bit;
-  return taken;
-}
-
 class TTrial {
 public:
+  ~TTrial() { ForgetTheShownBest(); }
   explicit TTrial(const TRunStop& AStop)
       : fMoves(AStop.Earlier(LastStepsSeconds(AStop))),
         fPasses(AStop.Earlier(LastStepsSeconds(AStop) + AStop.Seconds() / 30)) {}
   // The three phases from the cells as they are, ABefore (AOpen open to them): one after the other until
   // every period is placed or the run must stop; what the run came to.
   AllocationRun::TRunResult Run(const Array2DByte& ABefore, const Array2DByte& AOpen) {
-    const int cells = Begin();
+    const int cells = Begin(ABefore);
     int stageAt = 0, OldCountNo = 0;
     QString notes;
     AddClass = true;
@@ -172,7 +142,7 @@ public:
   // No phases: each period the cells leave is placed where it breaks the least, and the forced cells are
   // then moved or traded as after the phases. What the run came to.
   AllocationRun::TRunResult Direct(const Array2DByte& ABefore, const Array2DByte& AOpen) {
-    const int cells = Begin();
+    const int cells = Begin(ABefore);
     Settle();
     ForceTheRest();
     return Finish(ABefore, AOpen, {}, cells);
@@ -180,13 +150,14 @@ public:
 
 private:
   // The call's own records cleared and the display copy kept aside; the cells allocated at the start.
-  int Begin() {
-    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
+  int Begin(const Array2DByte& ABefore) {
     MltNo = SnglNo = HeldTwice = 0;
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     Forced = Array2DBooleanSetLength({}, rows, P);
     Broken = Forced;
     Why = Array2DIntegerSetLength({}, rows, P);
+    ShowTheBestFrom(ABefore, &Forced);
+    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     RevPrdNo = 0;
@@ -201,6 +172,12 @@ private:
     TryNewCoding(false, true);
     CountBrokenAsForced(ABefore);
     if (TakeBackBrokenRules(ABefore, &Forced) > 0) TryNewCoding(false, true);
+    // A state the caption showed keeps more: it is put back, with the cells forced in it.
+    if (BackToTheShownBest()) {
+      TryNewCoding(false, true);
+      CountBrokenAsForced(ABefore);
+      if (TakeBackBrokenRules(ABefore, &Forced) > 0) TryNewCoding(false, true);
+    }
     const std::vector<int> against = Judge(ABefore);
     AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fPasses, MltNo + SnglNo, HeldTwice);
     result.forcedRules = CellsAgainst(against);
