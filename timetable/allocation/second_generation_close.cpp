@@ -35,6 +35,16 @@ using TResource = std::pair<int, int>;  // kind (0 teacher, 1 room, 2 roll class
 
 bool PlacedIn(const Array2DByte& cells, int g, int p) { return IsAllocatedCode(At(cells, g, p)); }
 
+// The cells a run's take-back may take: those placed since ABefore, the kept ones aside.
+std::function<bool(int, int)> PlacedSince(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
+  return [&ABefore, AKeep](int g, int p) { return !PlacedIn(ABefore, g, p) && !(AKeep && At(*AKeep, g, p)); };
+}
+// The kept cells, counted by the take-back as forced; none without AKeep.
+std::function<bool(int, int)> KeptCells(const Array2DBoolean* AKeep) {
+  if (!AKeep) return nullptr;
+  return [AKeep](int g, int p) { return At(*AKeep, g, p); };
+}
+
 const struct {
   int bits;
   const char* text;
@@ -184,10 +194,10 @@ int ResourcesHeldTwice(int g, int p) {
 int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
   BrokenAllocations::TCells cells;
   cells.placed = [](int g, int p) { return PlacedIn(PossibleAA, g, p); };
-  cells.mayTake = [&](int g, int p) { return !PlacedIn(ABefore, g, p) && !(AKeep && At(*AKeep, g, p)); };
+  cells.mayTake = PlacedSince(ABefore, AKeep);
   cells.takeBack = DeAllocateGroup;
   cells.period = [](int p) { return p; };
-  if (AKeep) cells.forced = [AKeep](int g, int p) { return At(*AKeep, g, p); };
+  cells.forced = KeptCells(AKeep);
   const BrokenAllocations::TTakenBack taken = BrokenAllocations::TakeBack(cells);
   Statistics.clashesTakenBack += taken.clashes;
   return taken.Total();
@@ -221,9 +231,7 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
 int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
   const int left = AllocationRun::PeriodsLeft(PossibleAA);
   if (ABefore.empty()) return left;
-  const std::vector<TTaken> taken = WouldTakeBack(
-      [&](int g, int p) { return !PlacedIn(ABefore, g, p) && !(AKeep && At(*AKeep, g, p)); },
-      AKeep ? std::function<bool(int, int)>([AKeep](int g, int p) { return At(*AKeep, g, p); }) : nullptr);
+  const std::vector<TTaken> taken = WouldTakeBack(PlacedSince(ABefore, AKeep), KeptCells(AKeep));
   if (taken.empty()) return left;
   // Counted as the cells would be once those are taken.
   Array2DByte after = PossibleAA;
