@@ -120,12 +120,13 @@ void JudgeRollClass(int rc, int P) {
   if (SetUpRollClassBlocks(rc, nullptr, nullptr)) ApplyCodes(rc, P, AllocationCode);
 }
 
-// The rows that clash with row m in any way, in row order.
+// The rows that clash with row m in any way, in row order, each followed by the bit its kind of clash adds
+// to m's symbols.
 void FindClashingRows(int m, std::vector<int>& AClashing) {
   AClashing.clear();
   const Array1DInteger& kinds = At(ArrayGroupClash, m);
   for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
-    if (At(kinds, x) != xdoesNotClash) AClashing.push_back(x);
+    if (const int kind = At(kinds, x); kind != xdoesNotClash) AClashing.insert(AClashing.end(), {x, ClashBit(kind)});
 }
 
 // The columns of a row whose cells are 2 or 3, ascending, found when first asked for after Reset
@@ -164,7 +165,7 @@ struct TAllocatedRows {
 
 const std::vector<int>& MeetingUnavailable(int mNo);
 
-// clashing: FindClashingRows of the meeting's row; no other row changes its cells.
+// clashing: FindClashingRows of the meeting's row (row, bit); no other row changes its cells.
 void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRows& allocated) {
   const int G = NoGroupsTD(), m = G + mNo;
   TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
@@ -173,8 +174,8 @@ void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRo
     // Placed there, it keeps its cell and the rows it clashes with may not go there; not placed, a row
     // still open there (the meeting itself among them) closes it to the meeting.
     const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
-    for (int x : clashing)
-      if (MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
+    for (std::size_t i = 0; i < clashing.size(); i += 2)
+      if (const int x = clashing[i]; MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
     return;
   }
   Array1DByte& row = At(PossibleMA, m);
@@ -185,14 +186,11 @@ void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRo
   // Each clashing row allocated where the meeting is open, before any closes, closes it there and adds
   // its kind's bit (in any order: the bits only add up).
   Array1DInteger& symbols = At(possibleAASymbol, m);
-  const Array1DInteger& kinds = At(ArrayGroupClash, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
   std::vector<std::pair<int, int>>& found = allocated.found;  // the kind's bit and the period
   found.clear();
-  for (int x : clashing) {
-    const int kind = At(kinds, x);
-    if (kind == xdoesNotClash) continue;
-    const int bit = ClashBit(kind);
+  for (std::size_t k = 0; k + 1 < clashing.size(); k += 2) {
+    const int x = clashing[k], bit = clashing[k + 1];
     int n = 0;
     const int* columns = allocated.Of(x, n);
     for (int i = 0; i < n; ++i)
