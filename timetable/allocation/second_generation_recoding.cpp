@@ -151,8 +151,19 @@ struct TAllocatedRows {
       const Array1DByte& row = At(PossibleMA, x);
       if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
       const std::uint8_t* cell = row.data();
-      int k = 0;
-      for (int p = 1; p <= P; ++p) {
+      int k = 0, p = 1;
+      // Eight cells at a time are passed over when none of them is 2 or 3 (the byte less its low bit is 2).
+      for (; p + 7 <= P; p += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, cell + p, sizeof w);
+        const std::uint64_t x2 = (w & 0xFEFEFEFEFEFEFEFEull) ^ 0x0202020202020202ull;
+        if (((x2 - 0x0101010101010101ull) & ~x2 & 0x8080808080808080ull) == 0) continue;
+        for (int q = p; q < p + 8; ++q) {
+          own[k] = q;
+          k += (cell[q] == 2) | (cell[q] == 3);
+        }
+      }
+      for (; p <= P; ++p) {
         own[k] = p;
         k += (cell[p] == 2) | (cell[p] == 3);
       }
