@@ -338,6 +338,7 @@ TEST_F(FacultyUnits, MeetingsCopiedDeletedAndGivenTeachers) {
 // on the meeting's teachers either way, and their allotments and loads follow the new list at once.
 TEST_F(FacultyUnits, EditTeacherListStartsFromTheMeetingsTeachers) {
   const QList<TTeacherTD*> t{Teacher("T1"), Teacher("T2"), Teacher("T3"), Teacher("T4")};
+  ListNameFormatDictionaryReadSettings();
   struct Case {
     QString displayFormats;  // RegT's per-position formats: position 2 is teachers
     quint8 dialogFormat;
