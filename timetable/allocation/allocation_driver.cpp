@@ -762,6 +762,9 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   // Without the rows no timetable can complete set aside, a school the rules make impossible is not
   // searched again.
   if (AImpossible.empty() && !AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty()) return;
+  // The tables stay as they are for the length of the search: the rows each row clashes with are
+  // worked out once.
+  const TFeasibilityMemo memo;
   std::mt19937 random(20261230u);
   TOutcome current = ABest;
   std::vector<int> tabu;  // the rows the last chains moved

@@ -51,6 +51,9 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
   return spare;
 }
 
+// The most rows an exchange of two columns' contents moves.
+constexpr std::size_t kSwapRows = 12;
+
 // An ejection chain planned over a state: the cells its moves free and those they take.
 class TChain {
 public:
@@ -160,6 +163,10 @@ public:
       Take(h, open[fRandom() % open.size()]);
       return true;
     }
+    Back(mark);
+    if (AFrom.size() == 1 && Swap(h, AFrom[0])) return true;
+    fMoved.push_back(h);
+    for (int c : AFrom) fFreed.emplace_back(h, c);
     if (ADepth > 1) {
       std::shuffle(blocked.begin(), blocked.end(), fRandom);
       int tried = 0;
@@ -177,6 +184,62 @@ public:
     fEjections -= int(AFrom.size());
     fMoved.push_back(h);
     for (int c : AFrom) fFreed.emplace_back(h, c);
+    return true;
+  }
+
+  // Row h leaves column c for another column of its day, and what is in the way there comes to c, and
+  // so on back and forth (the two columns' contents exchanged as far as they clash), so that each row
+  // keeps its periods a day. None of those moved may be one the chain keeps where it is, or clash with a
+  // row the chain put at either column; each must be one the rules let in at its new column.
+  bool Swap(int h, int c) {
+    std::vector<int> columns;
+    for (int o = 1, P = NoPeriodsTD(); o <= P; ++o)
+      if (o != c && ColumnDay(o) == ColumnDay(c)) columns.push_back(o);
+    std::shuffle(columns.begin(), columns.end(), fRandom);
+    for (int o : columns) {
+      std::vector<std::pair<int, int>> moving;  // rows and the columns they leave
+      if (!Exchange(h, c, o, moving)) continue;
+      for (const auto& [g, from] : moving) {
+        fMoved.push_back(g);
+        fFreed.emplace_back(g, from);
+      }
+      for (const auto& [g, from] : moving) fTaken.emplace_back(g, from == c ? o : c);
+      return true;
+    }
+    return false;
+  }
+
+  // The rows that move when h leaves column c for column o and each row in the way of one moved goes to
+  // the column the latter left, into AMoving; false when one of them may not move.
+  bool Exchange(int h, int c, int o, std::vector<std::pair<int, int>>& AMoving) const {
+    const auto mayMove = [&](int g, int from) {
+      const int to = from == c ? o : c;
+      if (std::find(fMoved.begin(), fMoved.end(), g) != fMoved.end() ||
+          std::find(fTabu.begin(), fTabu.end(), g) != fTabu.end() ||
+          std::find(fImpossible.begin(), fImpossible.end(), g) != fImpossible.end())
+        return false;
+      if (HeldIn(fPrepared, g, from) || !OpenAfterPreparation(fPrepared, g, to) || Held(g, to)) return false;
+      if (UnitAt(g, from).size() != 1) return false;
+      for (const auto& [t, x] : fTaken)
+        if (x == from && t == g) return false;  // put there by the chain
+      return OnlyClashesBar(g, {to}, {from});
+    };
+    if (!mayMove(h, c)) return false;
+    AMoving.assign(1, {h, c});
+    for (std::size_t i = 0; i < AMoving.size(); ++i) {
+      const auto [g, from] = AMoving[i];
+      const int to = from == c ? o : c;
+      for (const auto& [t, x] : fTaken)
+        if (x == to && GroupsClash(t, g)) return false;
+      for (int k : ClashingRowList(g)) {
+        if (!Held(k, to)) continue;
+        bool known = false;
+        for (const auto& [m, at] : AMoving) known = known || (m == k && at == to);
+        if (known) continue;
+        if (AMoving.size() == kSwapRows || !mayMove(k, to)) return false;
+        AMoving.emplace_back(k, to);
+      }
+    }
     return true;
   }
 

@@ -29,8 +29,9 @@ void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, con
 
 // AKeep with one more period of a row that lacks periods (a double when it lacks one) put where rows of
 // AKeep are in its way and only they keep it out, each of them moved to another period it may have: one
-// where no row is in its way, else, up to ADepth moves deep, one where the rows in its way can be moved in
-// turn. With AEject, a row in the way that cannot be moved may instead be lifted and left for the fill
+// where no row is in its way, else (a single period) the contents of its period and of another on its day
+// exchanged as far as they clash, else, up to ADepth moves deep, one where the rows in its way can be moved
+// in turn. With AEject, a row in the way that cannot be moved may instead be lifted and left for the fill
 // (as many periods as the chain places). The state built from AKeep must be the engine's (the cells now):
 // the engine's own reasons, its clashes aside, judge each move. Rows of ATabu (those the last chains
 // placed and moved; these go to its end, the oldest leave) and of AImpossible are not moved; allocations

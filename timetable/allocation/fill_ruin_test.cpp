@@ -139,6 +139,33 @@ TEST_F(FillRuinTest, ADoubleInTheWayMovesWhole) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
+// One day of two periods, each row one period of its own room. 7A may only have the first, where 8A-1
+// (one teacher) is; the rows of the two periods are in each other's way in a line (8A-1 and 8A-2 one roll
+// class, 8A-2 and 9A-1 one teacher, and so on to 10A-1), so a chain three moves deep cannot get through:
+// the two periods' contents exchanged as far as they clash let 7A in.
+TEST_F(FillRuinTest, AnExchangeOfTwoPeriodsLetsTheRowIn) {
+  MakeCycle(1, 2);
+  const auto add = [this](const QString& rollClass, int block, const QString& teacher, const QString& room,
+                          std::initializer_list<int> unavailable = {}) {
+    fBlocks << Block(rollClass, block, 1, teacher, room);
+    fUnavailable << std::vector<int>(unavailable);
+    return fBlocks.last();
+  };
+  TClassGroupTD* s = add("7A", 1, "T1", "R1", {2});
+  TClassGroupTD* a = add("8A", 1, "T1", "R2");
+  TClassGroupTD* b = add("8A", 2, "T2", "R3");
+  TClassGroupTD* c = add("9A", 1, "T2", "R4");
+  TClassGroupTD* d = add("9A", 2, "T3", "R5");
+  TClassGroupTD* e = add("10A", 1, "T3", "R6");
+  MakeGroupsWithUnavailability();
+  ASSERT_TRUE(Build({{a, 1}, {b, 2}, {c, 1}, {d, 2}, {e, 1}}));
+  ASSERT_TRUE(Chain(3, false));
+  for (const auto& [block, column] : {std::pair{s, 1}, {a, 2}, {b, 1}, {c, 2}, {d, 1}, {e, 2}})
+    EXPECT_EQ(HeldBy(fKeep, block), std::vector<int>{column}) << block->fGroup->GetOrderNo();
+  ASSERT_TRUE(BuildFrom(fKeep));
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // Two days of two periods: 7A holds the first period of the second day and may not have the first day;
 // the second period of the second day, where 8A is in its way, its spread (one a day) keeps it out of as
 // well: no chain is made.
