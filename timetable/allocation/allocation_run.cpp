@@ -637,7 +637,7 @@ void THeldMessage::Show() {
 void RepaintTheGridNowAndThen() {
   static std::chrono::steady_clock::time_point painted{};
   const auto now = std::chrono::steady_clock::now();
-  if (now - painted < std::chrono::milliseconds(500)) return;
+  if (now - painted < std::chrono::seconds(1)) return;
   painted = now;
   FrameHooks().RepaintAsgNow();
 }

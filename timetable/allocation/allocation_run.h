@@ -146,7 +146,7 @@ private:
   bool fError = false;
 };
 
-// The form's grid painted at once, at most twice a second: the engines show each cell they place
+// The form's grid painted at once, at most once a second: the engines show each cell they place
 // as they go, and a paint of the whole grid for each one costs more than the search.
 void RepaintTheGridNowAndThen();
 // The window messages let through, at most fifty times a second: the searches step thousands of times a

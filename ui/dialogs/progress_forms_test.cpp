@@ -192,7 +192,7 @@ TEST(ProgressForm, AStepThatChangesNothingLeavesTheFormUnpainted) {
   bar.PBarSetUpCancelResponse("Automatic Allocate ... 30 group periods left to allocate ", "Please Wait...", true, 60);
   ASSERT_TRUE(bar.Form());
   const auto step = [&bar](int APosition) {
-    QThread::msleep(60);  // past the 50 ms a step waits between drawings
+    QThread::msleep(110);  // past the 100 ms a step waits between drawings
     bar.PBarPosition(APosition);
     QCoreApplication::processEvents();
   };
@@ -215,7 +215,7 @@ TEST(ProgressForm, ACaptionHeldBackIsDrawnWhenAskedBeforeTheFormCloses) {
   progress.PBarCaption("Automatic Allocate ... 20 group periods left to allocate ");
   progress.PBarCaption("Automatic Allocate ... 0 group periods left to allocate ");
   ASSERT_NE(PBarF()->Form(), nullptr);
-  EXPECT_NE(PBarF()->Form()->windowTitle(), PBarF()->Caption()) << "held back: drawn at most every 50 ms";
+  EXPECT_NE(PBarF()->Form()->windowTitle(), PBarF()->Caption()) << "held back: drawn at most every 100 ms";
   progress.PBarDrawNow();
   EXPECT_EQ(PBarF()->Form()->windowTitle(), "Automatic Allocate ... 0 group periods left to allocate ");
   progress.Close();

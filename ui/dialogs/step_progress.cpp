@@ -57,7 +57,7 @@ void TStepProgress::Redraw(bool ALetMessagesThrough) {
   // set-up always does, so that the form is painted before the work goes on.
   if (fCancelShown && fVisible && !(ALetMessagesThrough && !fLetThrough)) {
     const auto now = std::chrono::steady_clock::now();
-    if (now - fDrawn < std::chrono::milliseconds(50)) {
+    if (now - fDrawn < std::chrono::milliseconds(100)) {
       fDrawPending = true;
       return;
     }

@@ -20,7 +20,7 @@ public:
   void PBarSubHeadingPosition(const QString& ASubHeading, int APosition);
   void PBarResume();  // shows a hidden form again
   // A new caption. While Cancel is offered (long work that polls it between its steps), a step or a caption
-  // redraws the form at most every 50 ms, and only when what it shows has changed; what is left is drawn
+  // redraws the form at most every 100 ms, and only when what it shows has changed; what is left is drawn
   // by the next one, or by DrawPending.
   void PBarCaption(const QString& ACaption);
   void DrawPending();
