@@ -56,9 +56,9 @@ Reading the sample must give (the timetable model's own checks rely on these):
     hand, so that Auto Allocate, which keeps them, keeps the double too), 90 timetable records (a class at a
     period, as each save writes them),
     1 linked student file ("Options 2026.sof9" of lines 1, 2 and 3, checked in beside the sample as a copy of
-    the sample options file) and the file's own copy of its 60 students and their 141 lessons (the classes
+    the sample options file) and the file's own copy of its 60 students and their 139 lessons (the classes
     of the included lines they hold there, the core classes of their roll class, the MRCG's 9SCI of 9A for
-    the six of 9A among the first 40, whose copy the timetable made).
+    the four of 9A among the first 40 that hold no 9SCI of 9B there, whose copy the timetable made).
     Written as a save writes it when opened as shipped, its options file beside it: class names of subject
     name and suffix, the teachers' actual and final loads, the MRCG's default code, the students of the
     linked file with their preferred names, lessons by class code; so it opens unchanged and publishes
@@ -258,6 +258,9 @@ def linked_copy(rolls, class_groups, class_codes, mrcg_members, own):
                 (class_codes[cg[5]], roll) not in option_classes.values()]
         mine = sid in {guid(20, s + 1) for s in range(own)}
         lessons = [("O", c) for c in held.get(sid, [])]
+        # An option class of the MRCG's group takes its place: the timetable gave those students none.
+        in_mrcg = {(class_codes[class_groups[i][5]], rolls[class_groups[i][1]][1]) for i in mrcg_members}
+        mine = mine and not in_mrcg.intersection(held.get(sid, []))
         lessons += [("S", (class_codes[class_groups[i][5]], roll)) for i in core if i in mrcg_members and mine]
         lessons += [("C", (class_codes[class_groups[i][5]], roll)) for i in core if i not in mrcg_members]
         written = set()

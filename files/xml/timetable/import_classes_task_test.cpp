@@ -267,7 +267,7 @@ TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
 }
 
 TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
-  // The sample itself as the source: it holds option and core lessons and the 6 split lessons of the MRCG
+  // The sample itself as the source: it holds option and core lessons and the 4 split lessons of the MRCG
   // 9SCI, which the students hold already; the students keep their core and split classes.
   const QString source = QDir(TestEnvironment::NewTempFolder()).filePath("other.TDF9");
   ASSERT_TRUE(QFile::copy(SourceTreeFile("testdata/timetable/sample.tdf9"), source));
@@ -278,8 +278,8 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
   SetTTFieldNames();
   ASSERT_TRUE(ConnectToV9File(source));
   ASSERT_TRUE(ComparisonDone);
-  EXPECT_EQ(RecordCount(), 141);
-  EXPECT_EQ(NoRecordsNew, 6);
+  EXPECT_EQ(RecordCount(), 139);
+  EXPECT_EQ(NoRecordsNew, 4);
   // One lesson of S0005 made an elective in another roll class in the source.
   ASSERT_TRUE(cdsImport);
   for (cdsImport->First(); !cdsImport->Eof(); cdsImport->Next())
@@ -291,7 +291,7 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
       break;
     }
   ASSERT_TRUE(CompareFiles(true));
-  EXPECT_EQ(NoRecordsNew, 6);  // its lesson of the split 9SCI, new already, in place of that
+  EXPECT_EQ(NoRecordsNew, 4);  // its lesson of the split 9SCI, new already, in place of that
   ASSERT_TRUE(ImportNewStudentClassesTD());
   EXPECT_EQ(student->GetListClasses().size(), before.size() + 1);
   for (TClassTD* aClass : before) EXPECT_TRUE(student->GetListClasses().contains(aClass));

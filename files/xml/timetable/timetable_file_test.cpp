@@ -215,7 +215,7 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
   ASSERT_EQ(StudentTDList->Count(), 60);
   int lessons = 0;
   for (TStudentTD* st : StudentTDList->Records()) lessons += int(st->GetListClasses().size());
-  EXPECT_EQ(lessons, 141);
+  EXPECT_EQ(lessons, 139);
   EXPECT_EQ(StudentTDList->Item(59)->GetOrderNo(), 60);
   int edits = 0;
   for (TClassGroupTD* cg : ClassGroupTDList->Records())
@@ -621,19 +621,19 @@ TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLi
     return n;
   };
   StudentTDList->ClearAllClasses();
-  // The sample's lessons are option and core ones but those of the MRCG 9SCI, split ones of six 9A students.
+  // The sample's lessons are option and core ones but those of the MRCG 9SCI, split ones of four 9A students.
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));
-  EXPECT_EQ(lessons(), 6);
+  EXPECT_EQ(lessons(), 4);
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(true));
-  EXPECT_EQ(lessons(), 141);
+  EXPECT_EQ(lessons(), 139);
 
   // Written in the code form, one lesson per roll class and class name, and read back the same.
   ASSERT_TRUE(Save(Temp("lessons.tdf9")));
   const QString text = QString::fromUtf8(ReadBytes(Temp("lessons.tdf9")));
-  EXPECT_EQ(text.count("<StudentLesson>"), 141);
+  EXPECT_EQ(text.count("<StudentLesson>"), 139);
   EXPECT_TRUE(text.contains("<CourseID/><LessonType>C</LessonType>"));
   ASSERT_TRUE(Open(Temp("lessons.tdf9")));
-  EXPECT_EQ(lessons(), 141);
+  EXPECT_EQ(lessons(), 139);
 
   // Without a linked file the students stay in the model but not in the file.
   const QList<TBaseName*> files = StudentFileTDList->ItemList();
@@ -674,9 +674,22 @@ TEST_F(TimetableFile, StudentsOfTheFileCopyLeaveClassesTheyNoLongerQualifyFor) {
   EXPECT_TRUE(notes.contains("* " + first->GetName() + " removed from the class "));
   EXPECT_NE(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);  // the students changed
 
-  // The sample as it is: nothing to take out, nothing to save.
-  ASSERT_TRUE(Open(CopySample()));
-  EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  // The sample as it is, with its options file or alone (its own copy of the students then stands in):
+  // nothing to take out, nothing to save.
+  QDir().mkpath(Temp("alone"));
+  const QString alone = Temp("alone/sample.tdf9");
+  ASSERT_TRUE(QFile::copy(TestData("sample.tdf9"), alone));
+  QFile::setPermissions(alone, QFile::ReadOwner | QFile::WriteOwner);
+  for (const QString& path : {CopySample(), alone}) {
+    SCOPED_TRACE(path.toStdString());
+    NotesF = new TNotesF;
+    ASSERT_TRUE(Open(path));
+    EXPECT_EQ(NotesF->Memo1->toPlainText().toStdString(), "");
+    delete NotesF;
+    NotesF = nullptr;
+    EXPECT_EQ(StudentFileTDList->Item(0)->fFilePresent, path != alone);
+    EXPECT_EQ(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);
+  }
 }
 
 TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
