@@ -6,7 +6,6 @@
 #include <QDateEdit>
 #include <QValidator>
 #include <QDir>
-#include <QEventLoop>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
@@ -23,6 +22,7 @@
 #include "platform/grid/grid_text_metrics.h"
 #include "platform/modal_service.h"
 #include "testing/test_environment.h"
+#include "testing/widget_events_for_tests.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -277,25 +277,6 @@ TEST_F(GridView, ManyRowsOfTheirOwnHeightsAreSizedInOneResync) {
   EXPECT_EQ(view->BodyView()->horizontalHeader()->sectionSize(colCode - grid.FixedCols()), 91);
   EXPECT_TRUE(down->updatesEnabled());
   EXPECT_TRUE(view->BodyView()->horizontalHeader()->updatesEnabled());
-}
-
-// Counts the paints a widget gets.
-class TPaintCounter : public QObject {
-public:
-  explicit TPaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
-
-protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
-void RunEventsFor(int ms) {
-  QEventLoop loop;
-  QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-  loop.exec();
 }
 
 // A list written again as a redraw writes it (emptied first, then filled in a batch): its rows and
