@@ -859,6 +859,15 @@ bool TAdvStringGrid::CellTextFits(int col, int row) const {
   return text <= width - 2 * CellTextInset;
 }
 
+namespace {
+
+// A text written again from the same string shares its storage: equal without reading it.
+bool SameText(const QString& a, const QString& b) {
+  return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+}  // namespace
+
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
   const TSizing sizing(this);
@@ -883,8 +892,8 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
     }
     const TGridFont font = DrawnFont(col, row);
     TWidthMemo::TMeasured& measured = memo.rows[size_t(row)];
-    if (measured.style != font.Style || measured.size != font.Size || measured.text != text ||
-        measured.name != font.Name)
+    if (measured.style != font.Style || measured.size != font.Size || !SameText(measured.text, text) ||
+        !SameText(measured.name, font.Name))
       measured = {text, font.Name, font.Size, font.Style, LinesWidth(text, font)};
     width = std::max(width, ExtrasWidth(col, row, font, measured.width));
   }

@@ -269,9 +269,13 @@ void TAdvStringGridView::ApplySizes() {
     TGridTableView* view = fBands[band];
     const TGridTableModel* model = fModels[band];
     // A header repaints the part a resized section moves, finding its place by adding up the sections
-    // before it; held back, it sizes every section in one pass and repaints once.
+    // before it; held back, it sizes every section in one pass and repaints once. Its resize signals
+    // would have the band repaint what lies past each resized section once more, later, on a timer: the
+    // band is laid out here and repainted whole by the callers.
     QHeaderView* across = view->horizontalHeader();
     QHeaderView* down = view->verticalHeader();
+    const QSignalBlocker acrossQuiet(across);
+    const QSignalBlocker downQuiet(down);
     across->setUpdatesEnabled(false);
     down->setUpdatesEnabled(false);
     for (int col = 0; col < model->columnCount(); ++col) {

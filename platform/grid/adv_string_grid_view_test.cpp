@@ -6,6 +6,7 @@
 #include <QDateEdit>
 #include <QValidator>
 #include <QDir>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QKeyEvent>
@@ -18,8 +19,10 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
+#include "platform/grid/grid_text_metrics.h"
 #include "platform/modal_service.h"
 #include "testing/test_environment.h"
+#include "testing/widget_events_for_tests.h"
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
@@ -274,6 +277,54 @@ TEST_F(GridView, ManyRowsOfTheirOwnHeightsAreSizedInOneResync) {
   EXPECT_EQ(view->BodyView()->horizontalHeader()->sectionSize(colCode - grid.FixedCols()), 91);
   EXPECT_TRUE(down->updatesEnabled());
   EXPECT_TRUE(view->BodyView()->horizontalHeader()->updatesEnabled());
+}
+
+// A list written again as a redraw writes it (emptied first, then filled in a batch): its rows and
+// columns take their sizes back and the body is painted once, not again for each resized section.
+TEST_F(GridView, AListWrittenAgainIsPaintedOnce) {
+  RunEventsFor(50);
+  TPaintCounter body(view->BodyView()->viewport());
+  grid.Clear();
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  FillTeacherList(grid);
+  RunEventsFor(100);
+  EXPECT_EQ(body.paints, 1);
+  EXPECT_EQ(view->BodyView()->horizontalHeader()->sectionSize(colTeacher - grid.FixedCols()), grid.ColWidths(colTeacher));
+}
+
+// A cell holding a long line shows, to the pixel, what a cell shows holding the line's first part running
+// past the cell's edge and a right-to-left letter after it (such a line is drawn whole).
+TEST(GridViewLongLines, ALongLineShowsAsItsFirstPartRunningPastTheEdge) {
+  const QString periods = QStringLiteral("Day1 Assembly, Day1 Break1, Day1 ffi Break2, Day2 Pd1, AV To Wa, ");
+  const struct {
+    const char* name;
+    QString line;
+  } cases[] = {
+      {"latin", periods.repeated(80)},
+      {"narrow letters", QString(4000, QChar('i')) + periods},
+      {"accented narrow letters", QString::fromUtf8("i\u0301\u0300\u0302\u0303").repeated(1000) + periods},
+      {"a right-to-left tail", periods.repeated(40) + QString::fromUtf8("\u05e9\u05dc\u05d5\u05dd ").repeated(200)},
+  };
+  for (const auto& c : cases) {
+    TAdvStringGrid grid;  // the current cell (1, 1) apart
+    grid.SetColCount(2);
+    grid.SetRowCount(4);
+    grid.SetColWidths(1, 150);
+    QFontMetrics metrics(GridFontToQFont(grid.Font()));
+    qsizetype part = 1;  // the first part reaching twice the cell's width
+    while (metrics.horizontalAdvance(c.line.left(part)) < 300) ++part;
+    grid.SetCells(1, 2, c.line);
+    grid.SetCells(1, 3, c.line.left(part) + QString::fromUtf8("\u05e9"));
+    TAdvStringGridView view(&grid);
+    view.resize(300, 150);
+    view.show();
+    QApplication::processEvents();
+    const QImage image = view.grab().toImage();
+    const QRect whole = view.VisualCellRect(1, 2), first = view.VisualCellRect(1, 3);
+    ASSERT_EQ(whole.size(), first.size()) << c.name;
+    EXPECT_EQ(image.copy(whole), image.copy(first)) << c.name;
+  }
 }
 
 TEST_F(GridView, ScreenshotShowsColoursMergesAndFrozenHeadings) {

@@ -89,6 +89,25 @@ QRegion MarkedRegion(const QFontMetrics& metrics, const QRect& area, Qt::Alignme
   return region;
 }
 
+// As much of a long line as shows from the left edge of a cell: its first characters reaching a line's
+// height past the right edge, so a long text is not laid out whole at each paint. Only for a line of
+// scripts written left to right without joining (below U+0590), drawn from the left; anything else whole.
+QString ShownFromTheLeft(const QString& line, const QFontMetrics& metrics, int width) {
+  const int reach = width + metrics.height();
+  const int average = std::max(1, metrics.averageCharWidth());
+  qsizetype cut = qsizetype(2 * reach / average + 8);
+  if (cut >= line.size()) return line;
+  for (const QChar c : line)
+    if (c.unicode() >= 0x0590 || c.unicode() == 0x9c) return line;  // 0x9c: the start of a shorter variant
+  QString shown = line.left(cut);
+  while (metrics.horizontalAdvance(shown) <= reach) {
+    cut *= 2;
+    if (cut >= line.size()) return line;
+    shown = line.left(cut);
+  }
+  return shown;
+}
+
 void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, const QRect& rect, bool focusShown,
                const QWidget* widget) {
   const TCellAppearance look = grid.CellAppearance(col, row);
@@ -135,6 +154,8 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
       painter.save();
       painter.setClipRect(rect.adjusted(1, 1, -1, -1));
       const int flags = int(AlignmentOf(look)) | (grid.MultiLineCells() ? 0 : int(Qt::TextSingleLine));
+      if ((flags & Qt::AlignLeft) && painter.layoutDirection() == Qt::LeftToRight && !shown.contains(QChar('\n')))
+        shown = ShownFromTheLeft(shown, painter.fontMetrics(), rect.right() - text.left());
       painter.drawText(text, flags, shown);
       // The highlighted text: drawn again over the highlight colour, in its own colour.
       if (const auto ranges = grid.HighlightRanges(col, row); !ranges.empty()) {

@@ -375,6 +375,18 @@ bool HomePageSelect() {
   return true;
 }
 
+namespace {
+
+// The window system makes the window under a closed dialog active again only after the redraw that
+// follows has been painted, and the window then paints everything once more in its active colours.
+// Made active at once, it is painted once, with the redraw.
+void ActivateDisplayWindow() {
+  QWidget* window = asgF ? asgF->window() : nullptr;
+  if (window && window->isVisible() && !QApplication::activeWindow()) QApplication::setActiveWindow(window);
+}
+
+}  // namespace
+
 void DisplaySettings() {
   TDisplayModule* module = CurrentDisplayModule();
   if (!module) return;
@@ -383,6 +395,7 @@ void DisplaySettings() {
     return;
   }
   module->DisplaySettings();
+  ActivateDisplayWindow();
   if (IfDataAbsent()) return;
   if (Project->FindIfTaskUsesGrid()) {
     MainListColRow();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -8,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -36,6 +38,7 @@
 #include "ui/frame/task_tree_td.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
+#include "testing/widget_events_for_tests.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/objects_td.h"
 #include "ui/grid/a_string_grid_form.h"
@@ -181,6 +184,31 @@ TEST_F(TaskChange, NoTaskWithoutAFileAndARefusingDisplayKeepsItsTask) {
   DisplayTD.CheckOnClose = [] { return false; };
   EXPECT_FALSE(TaskChangeTD(TIRoomNames));
   EXPECT_EQ(Project->fTaskTD, TITimetableDevelopmentModule);
+  DisplayTD = TDisplayModule();
+}
+
+// OK in Display Settings: the home page is active again at once, and its display is painted once, with
+// the redraw, not again when the window system hands the home page back later.
+TEST_F(TaskChange, TheRedrawAfterDisplaySettingsIsPaintedOnceInTheActiveWindow) {
+  HomePageF->show();
+  ASSERT_TRUE(TaskChangeTD(TIDayNames));
+  RunEventsFor(50);
+  ASSERT_TRUE(asgF->View());
+  TPaintCounter body(asgF->View()->BodyView()->viewport());
+  QDialog dialog;
+  DisplayTD.DisplaySettings = [&dialog, &body] {
+    dialog.show();
+    RunEventsFor(20);
+    ASSERT_TRUE(dialog.isActiveWindow());
+    dialog.hide();
+    body.paints = 0;
+  };
+  DisplaySettings();
+  EXPECT_TRUE(HomePageF->isActiveWindow());
+  HomePageF->activateWindow();  // as the window system does
+  RunEventsFor(100);
+  EXPECT_TRUE(HomePageF->isActiveWindow());
+  EXPECT_EQ(body.paints, 1);
   DisplayTD = TDisplayModule();
 }
 
