@@ -19,6 +19,7 @@
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/fill_ruin.h"
 #include "timetable/allocation/infeasibility_repair.h"
+#include "timetable/allocation/prepared_state.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -384,12 +385,45 @@ bool PrepareFromModel(bool Locked, const TRunStop& AStop = TRunStop()) {
   return true;
 }
 
+// While held, the state the model gives is built once and given back for each preparation after:
+// the model, its tables and what is set aside stay as they are meanwhile.
+class TPrepareOnce {
+public:
+  TPrepareOnce() : fOuter(gOnce) { gOnce = this; }
+  ~TPrepareOnce() { gOnce = fOuter; }
+  TPrepareOnce(const TPrepareOnce&) = delete;
+  TPrepareOnce& operator=(const TPrepareOnce&) = delete;
+
+  static bool Prepare(bool Locked, const TRunStop& AStop) {
+    if (!gOnce) return PrepareFromModel(Locked, AStop);
+    if (!gOnce->fTaken) {
+      if (!PrepareFromModel(Locked, AStop)) return false;
+      gOnce->fState.Take();
+      gOnce->fTaken = true;
+      return true;
+    }
+    gOnce->fState.Give();
+    AllocCount = 0;
+    AllocLoopCount = 0;
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    ClearLastChance();
+    return true;
+  }
+
+private:
+  static inline TPrepareOnce* gOnce = nullptr;
+  TPrepareOnce* fOuter;
+  TPreparedState fState;
+  bool fTaken = false;
+};
+
 // The state built again from the model, then AKeep's other allocations put as the preparation puts
 // the model's; one the rules no longer let in is left out. False when AStop came first: the state then
 // holds only some of them, and is no state to keep.
 bool PrepareKeeping(const Array2DByte& AKeep, const TRunStop& AStop) {
   const auto done = qScopeGuard([] { FeasibilityValue = 0; });
-  if (!PrepareFromModel(gLocked, AStop)) return false;
+  if (!TPrepareOnce::Prepare(gLocked, AStop)) return false;
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g) {
     if (AStop.Now()) return false;
     for (int c = 1; c <= P; ++c)
@@ -553,6 +587,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
   std::mt19937 random(20261228u);
+  const TPrepareOnce once;
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
   const int passesBefore = gCounters.Passes;

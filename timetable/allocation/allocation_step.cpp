@@ -228,9 +228,13 @@ void RemoveAllocations() {
   for (int i = CurrentlyAllocated; i >= 1; --i)
     if (At(Allocate, i).AllocType != notElig) dCheckFix(At(Allocate, i).AllocGroup);
   CurrentlyAllocated = 0;
+  // Every cell closed in the batch reopens; the others are only looked at.
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (int g = 1; g <= rows; ++g)
+    if (int(At(PossibleAA, g).size()) <= P) At(PossibleAA, g, P);  // out of range, as cell by cell
   for (int p = 1; p <= P; ++p)
-    for (int g = 1; g <= rows; ++g) PNOT(p, g);
+    for (int g = 1; g <= rows; ++g)
+      if (PossibleAA[std::size_t(g)][std::size_t(p)] == 5) PNOT(p, g);
 }
 
 int findClashingGroup(int GrpNo, int PrdNo) {

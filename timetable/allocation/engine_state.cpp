@@ -42,16 +42,6 @@ void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADel
 
 }  // namespace
 
-int ColumnPeriod(int AColumn) {
-  if (AutoBlock && AColumn >= 0 && std::size_t(AColumn) < ScalePeriod.size()) {
-    const int p = ScalePeriod.at(std::size_t(AColumn));
-    if (p > 0) return p;
-  }
-  return AColumn;
-}
-int ColumnDay(int AColumn) { return At(PeriodDay, ColumnPeriod(AColumn)); }
-bool ColumnDouble(int AColumn) { return At(DoublePeriod, ColumnPeriod(AColumn)); }
-
 void InitialiseTheData() {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/model/period_index.h"
 
 class TGroupTD;
 
@@ -24,9 +25,15 @@ extern Array1DInteger AllocSumPer, AllocCountNum;
 extern TAllocRecord CountAllocate;
 
 // The period a column of PossibleAA shows (the column itself outside blocking mode).
-int ColumnPeriod(int AColumn);
-int ColumnDay(int AColumn);
-bool ColumnDouble(int AColumn);
+inline int ColumnPeriod(int AColumn) {
+  if (AutoBlock && AColumn >= 0 && std::size_t(AColumn) < ScalePeriod.size()) {
+    const int p = ScalePeriod[std::size_t(AColumn)];
+    if (p > 0) return p;
+  }
+  return AColumn;
+}
+inline int ColumnDay(int AColumn) { return At(PeriodDay, ColumnPeriod(AColumn)); }
+inline bool ColumnDouble(int AColumn) { return At(DoublePeriod, ColumnPeriod(AColumn)); }
 
 // Builds the run's state; PossibleAA must be sized (G + M) x P and the analysis tables set up.
 void InitialiseTheData();

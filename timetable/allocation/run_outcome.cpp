@@ -21,12 +21,6 @@
 
 namespace FirstGeneration {
 
-bool HeldIn(const Array2DByte& ACells, int g, int c) {
-  if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
-  const int code = ACells[std::size_t(g)][std::size_t(c)];
-  return code == 2 || code == 4;
-}
-
 bool GroupsClash(int g, int h) {
   const int kind = At(ArrayGroupClash, g, h);
   return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;

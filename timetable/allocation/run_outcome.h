@@ -8,7 +8,11 @@
 namespace FirstGeneration {
 
 // Cells 2 and 4 of ACells (false outside it).
-bool HeldIn(const Array2DByte& ACells, int g, int c);
+inline bool HeldIn(const Array2DByte& ACells, int g, int c) {
+  if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
+  const int code = ACells[std::size_t(g)][std::size_t(c)];
+  return code == 2 || code == 4;
+}
 // Rows g and h may not share a period: a teacher, room, roll class or band between them.
 bool GroupsClash(int g, int h);
 
