@@ -431,6 +431,8 @@ const TSetAsideCase kSetAsideCases[] = {
     {"more a day than its distribution says", 12, 1, 0, false, 0, ""},
     // Five doubles in five days, each day's double pair open: tight, and possible.
     {"as many doubles as days", 10, 5, 0, false, 0, ""},
+    // Three doubles and three singles in five days: four days of two and one of one, all of it possible.
+    {"doubles and singles that share two-period days", 9, 3, 1, false, 0, ""},
     // Every period open to 7A B is one a full room needs for rows that clash with it.
     {"kept out by a full room", 2, 0, 0, false, 2,
      "7A B cannot be scheduled: it has 2 periods to allocate and only 0 periods open to it leave Room R1 a period for "
