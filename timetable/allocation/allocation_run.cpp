@@ -289,6 +289,7 @@ struct TImpossible {
   std::vector<int> rows;
   int excess = 0;
   int doubles = 0;  // of them, doubles too many (two periods each)
+  bool spread = false;  // a group's spread holds too few on the days open to it
 };
 
 // The days on which row g could still make a double: a pair of its cells where a double may end, each
@@ -355,7 +356,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(periods)
                   .arg(capacity)
                   .arg(days),
-              {g}, periods - capacity};
+              {g}, periods - capacity, 0, true};
   }
   return {};
 }
@@ -507,10 +508,11 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     row.doubles -= At(DoublesForGrp, g);
     row.doublesLeft -= At(DoublesRemForGrp, g);
     GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
-    // The distribution of fewer periods can hold fewer of them on the days open to the row than its own
-    // (one a day where it had a day of two): the row keeps its own then, which the result is judged by.
-    const std::vector<int> open = OpenCells(APrepared, g).byDay;
-    if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
+    // For its spread: the distribution of fewer periods can hold fewer of them on the days open to the row
+    // than its own (one a day where it had a day of two); the row keeps its own then, which the result is
+    // judged by.
+    if (const std::vector<int> open = OpenCells(APrepared, g).byDay;
+        found.spread && SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
       Array1DInteger reduced = std::exchange(GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
       if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
     }
