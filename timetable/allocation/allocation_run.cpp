@@ -289,6 +289,7 @@ struct TImpossible {
   std::vector<int> rows;
   int excess = 0;
   int doubles = 0;  // of them, doubles too many (two periods each)
+  bool spread = false;  // a group's spread holds too few on the days open to it
 };
 
 // The days on which row g could still make a double: a pair of its cells where a double may end, each
@@ -309,18 +310,29 @@ TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
   return {int(open.size()), std::max(0, At(DoublesForGrp, g) - int(made.size()))};
 }
 
+// The cells open to row g after the preparation, in all and on each day.
+struct TOpenCells {
+  int cells = 0;
+  std::vector<int> byDay;
+};
+TOpenCells OpenCells(const Array2DByte& APrepared, int g) {
+  const int D = NoDaysTD();
+  TOpenCells open{0, std::vector<int>(std::size_t(std::max(D, 0)), 0)};
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
+    if (!OpenAfterPreparation(APrepared, g, c)) continue;
+    ++open.cells;
+    const int d = FirstGeneration::ColumnDay(c);
+    if (d >= 1 && d <= D) ++open.byDay[std::size_t(d - 1)];
+  }
+  return open;
+}
+
 TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  const int D = NoDaysTD(), P = NoPeriodsTD();
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (RowPeriodsLeft(ACells, g) <= 0 || g >= int(APrepared.size())) continue;
-    std::vector<int> open(std::size_t(std::max(D, 0)), 0);
-    int cells = 0;
-    for (int c = 1; c <= P; ++c) {
-      if (!OpenAfterPreparation(APrepared, g, c)) continue;
-      ++cells;
-      const int d = FirstGeneration::ColumnDay(c);
-      if (d >= 1 && d <= D) ++open[std::size_t(d - 1)];
-    }
+    const TOpenCells openCells = OpenCells(APrepared, g);
+    const std::vector<int>& open = openCells.byDay;
+    const int cells = openCells.cells;
     const int periods = RowPeriods(g);
     const int days = int(std::count_if(open.begin(), open.end(), [](int n) { return n > 0; }));
     if (cells < periods)
@@ -344,7 +356,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(periods)
                   .arg(capacity)
                   .arg(days),
-              {g}, periods - capacity};
+              {g}, periods - capacity, 0, true};
   }
   return {};
 }
@@ -496,6 +508,14 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     row.doubles -= At(DoublesForGrp, g);
     row.doublesLeft -= At(DoublesRemForGrp, g);
     GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+    // For its spread: the distribution of fewer periods can hold fewer of them on the days open to the row
+    // than its own (one a day where it had a day of two); the row keeps its own then, which the result is
+    // judged by.
+    if (const std::vector<int> open = OpenCells(APrepared, g).byDay;
+        found.spread && SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
+      Array1DInteger reduced = std::exchange(GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
+      if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
+    }
     ColourRowsOf(g);
     fRows.push_back(std::move(row));
   }

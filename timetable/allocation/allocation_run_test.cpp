@@ -412,27 +412,34 @@ public:
 struct TSetAsideCase {
   const char* name;
   int periods, doubles, free;  // of block A, and the cells of 7A no block needs
-  bool closeLastDay;           // block A unavailable on the last day
+  int closedDays;              // the last days block A is unavailable on
   int setAside;                // the periods no timetable can place
   const char* why;
   bool besideAFullRoom = false;  // the school of BesideAFullRoom instead, periods those of 7A B
 };
 const TSetAsideCase kSetAsideCases[] = {
     // Six doubles, one a day in five days: one double (two periods) is too many; B fits beside the rest.
-    {"more doubles than days", 12, 6, 2, false, 2,
+    {"more doubles than days", 12, 6, 2, 0, 2,
      "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
      "hold one (one double a day)."},
     // Five periods one a day, on the four days open: one is too many.
-    {"a day too few", 5, 0, 0, true, 1,
+    {"a day too few", 5, 0, 0, 1, 1,
      "7A A cannot be scheduled with its spread: it has 5 periods to allocate and its spread allows only 4 on the 4 "
      "days open to it."},
     // Twelve periods with a double: three days of three and two of two, a distribution the daily limit test
     // does not hold it to (it leaves three a day alone).
-    {"more a day than its distribution says", 12, 1, 0, false, 0, ""},
+    {"more a day than its distribution says", 12, 1, 0, 0, 0, ""},
     // Five doubles in five days, each day's double pair open: tight, and possible.
-    {"as many doubles as days", 10, 5, 0, false, 0, ""},
+    {"as many doubles as days", 10, 5, 0, 0, 0, ""},
+    // Three doubles and three singles in five days: four days of two and one of one, all of it possible.
+    {"doubles and singles that share two-period days", 9, 3, 1, 0, 0, ""},
+    // Six periods, four days of one and one of two, on the two days open: three fit, one day of two. The
+    // three left to place keep that day of two (one a day would hold only two).
+    {"a day of two on the two days open", 6, 0, 2, 3, 3,
+     "7A A cannot be scheduled with its spread: it has 6 periods to allocate and its spread allows only 3 on the 2 "
+     "days open to it."},
     // Every period open to 7A B is one a full room needs for rows that clash with it.
-    {"kept out by a full room", 2, 0, 0, false, 2,
+    {"kept out by a full room", 2, 0, 0, 0, 2,
      "7A B cannot be scheduled: it has 2 periods to allocate and only 0 periods open to it leave Room R1 a period for "
      "its own groups and meetings, which need every period open to them and clash with it.",
      true},
@@ -443,8 +450,8 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     SCOPED_TRACE(c.name);
     if (!c.besideAFullRoom) TwoBlocks(c.periods, c.doubles, c.free);
     TGroupTD* a = c.besideAFullRoom ? BesideAFullRoom() : GroupTDList->Item(0);
-    if (c.closeLastDay)
-      for (int p = 1; p <= 4; ++p) a->ListPeriodsUnavailableAdd(Period(5, p), "Unavailable");
+    for (int d = 5 - c.closedDays + 1; d <= 5; ++d)
+      for (int p = 1; p <= 4; ++p) a->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
     EXPECT_EQ(At(PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
     for (const TModeCase& m : kModes) {

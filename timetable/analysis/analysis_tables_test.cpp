@@ -198,15 +198,29 @@ TEST_F(AnalysisTables, SpreadControlGivesEveryGroupAndColourItsDays) {
 }
 
 TEST_F(AnalysisTables, SpreadControlSharesManyPeriodsOverTheFreeDays) {
-  a2->fPeriods = 12;
-  a2->fDoubles = 1;
-  a3->fPeriods = 23;
-  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  // One double day; 10 singles over 9 free days make one day of 2 (written over the double's day) and
-  // nine of 1.
-  EXPECT_EQ(Row(GroupMaxPeriodsPerDay, G(a2), 3), (Array1DInteger{10, 9, 1, 0}));
-  // 23 over 10 days: three days of 3, seven of 2.
-  EXPECT_EQ(Row(GroupMaxPeriodsPerDay, G(a3), 3), (Array1DInteger{10, 0, 7, 3}));
+  // Each distribution holds all the group's periods in the cycle's ten days.
+  struct TCase {
+    const char* why;
+    int periods, doubles, triples;
+    Array1DInteger row;
+  } const cases[] = {
+      {"23 singles: three days of 3, seven of 2", 23, 0, 0, {10, 0, 7, 3}},
+      {"10 singles beside a double: the double's day and one of two singles, eight of 1", 12, 1, 0, {10, 8, 2, 0}},
+      {"13 singles beside three doubles: the doubles' days and six of two singles, one of 1", 19, 3, 0, {10, 1, 9, 0}},
+      {"20 singles beside a triple: the triple's day and two of three singles, seven of 2", 23, 0, 1, {10, 0, 7, 3}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.why);
+    a2->fPeriods = c.periods;
+    a2->fDoubles = c.doubles;
+    a2->fTriples = c.triples;
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    const Array1DInteger row = Row(GroupMaxPeriodsPerDay, G(a2), 3);
+    EXPECT_EQ(row, c.row);
+    int periods = 0;
+    for (int n = 1; n < int(row.size()); ++n) periods += n * row[std::size_t(n)];
+    EXPECT_GE(periods, c.periods);
+  }
 }
 
 TEST_F(AnalysisTables, TeachersWithPeriodsOffGetDailyBounds) {

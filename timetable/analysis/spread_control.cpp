@@ -61,8 +61,11 @@ void TSpreadControl::Row(int g, int p, int d, int t, int q) {
   const int rest = p - fPeriods, free = D - fDays;
   if (rest > 0 && free > 0) {
     const int k = (rest - 1) / free + 1, x = (rest - 1) % free + 1;
-    fRow->at(std::size_t(k)) = x;
-    fRow->at(std::size_t(k - 1)) = D - x;
+    // The days of k periods are the x busiest free days and the lessons' own days of k, if any; the rest
+    // of the days, the shorter lessons' included, take up to k - 1.
+    const int lessons = k >= 2 && k <= 4 ? fRow->at(std::size_t(k)) : 0;
+    fRow->at(std::size_t(k)) = x + lessons;
+    fRow->at(std::size_t(k - 1)) = D - x - lessons;
   }
   int sum = 0;
   for (int n = 1; n <= L; ++n) sum += fRow->at(std::size_t(n));
