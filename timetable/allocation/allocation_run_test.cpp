@@ -585,16 +585,17 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit (the 9.1 one run half of it, the three phases' one run a twelfth; the first
-// generation's search again gives way once it stalls past the half), and in the 9.1 modes that completes
-// the school within the rules, nothing forced.
+// its share of the limit (the 9.1 one run half of it, the three phases a twelfth, after both engines'
+// searches; the first generation's search again gives way once it stalls past the half), and in the 9.1
+// modes that completes the school within the rules, nothing forced.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   for (const TModeCase& m : kModes) {
     SCOPED_TRACE(m.name);
-    // The first generation's search again completes the one-double school: it has two blocks of doubles.
+    // The first generation's search again completes the one-double school: it has two blocks of doubles,
+    // and in the three phases, which search with both engines, that search again has little work.
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::FirstGeneration ? 2 : 1, 2, 0, 0, 0});
-    FirstGeneration::RetryWork = 0;
-    // The three phases search until two thirds of the limit and fill until three quarters.
+    FirstGeneration::RetryWork = m.mode == TMode::ThreePhases ? 300 : 0;
+    // The three phases search until three quarters of the limit and fill until five sixths.
     AllocationRun::RunSeconds = m.mode == TMode::OneRun ? 30 : m.mode == TMode::ThreePhases ? 60 : 20;
     const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
@@ -611,6 +612,38 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The first generation's searches from the start, beside the cells the 9.1 engine's preparation left (no
+// period placed): on a planted school whose search again completes it, given no bound of work, they
+// leave fewer periods, so their cells are kept, within the rules, and the 9.1 engine's analysis is as it
+// was; beside cells that leave none, and with the time up, the cells stay as they are.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKeepOnlyFewerLeft) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  Prepare(false);
+  const Array2DByte prepared = PossibleAA;
+  ASSERT_GT(AllocationRun::PeriodsLeft(prepared), 0);
+  TRunStop up(0.001);
+  while (!up.Now()) {
+  }
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up));
+  EXPECT_EQ(PossibleAA, prepared);
+  FirstGeneration::RetryWork = 0;
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(20));
+  FirstGeneration::RetryWork = 60000;
+  EXPECT_TRUE(better);
+  EXPECT_TRUE(NinePointOneTD);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  const Array2DByte complete = PossibleAA;
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20)));
+  EXPECT_EQ(PossibleAA, complete);
+  WriteEngineResultBack();
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
 }  // namespace
