@@ -203,9 +203,9 @@ void Run(TMode AMode, bool ALocked) {
   } else if (!SecondGeneration::AutoStartV91(
                  // The one run leaves half its time to the fill, which makes room for what is left from the
                  // search's best state on, where the search again cannot: it takes a state the analysis
-                 // finds infeasible as a place to go on from. The three phases' one run searches until two
-                 // thirds of the limit (a quarter with both engines), and fills until three quarters.
-                 press.Earlier(press.Seconds() * (AMode == TMode::OneRun ? 1.0 / 2 : bothEngines ? 3.0 / 4 : 1.0 / 3)),
+                 // finds infeasible as a place to go on from. The three phases' one run searches until half
+                 // the limit (a quarter with both engines), and fills until three quarters.
+                 press.Earlier(press.Seconds() * (AMode == TMode::OneRun ? 1.0 / 2 : bothEngines ? 3.0 / 4 : 1.0 / 2)),
                  result)) {
     return;
   }
