@@ -142,8 +142,8 @@ bool UnderWay() { return gUnderWay; }
 
 void Run(TMode AMode, bool ALocked) {
   const TRunStop press(RunSeconds);
-  // The three phases first run what the one run does, within three quarters of the limit, and force in
-  // the rest of it what that leaves.
+  // The three phases first run what the one run does, within three quarters of the limit (five sixths
+  // where both engines search, below), and force in the rest of it what that leaves.
   const TRunStop stop = AMode == TMode::ThreePhases ? press.Earlier(press.Seconds() / 4) : press;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
