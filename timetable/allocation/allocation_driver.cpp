@@ -1047,6 +1047,44 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
   return better;
 }
 
+bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
+  const Array2DByte original = PossibleAA;
+  const int left = AllocationRun::PeriodsLeft(original);
+  if (left == 0 || AutoBlock || AStop.Now()) return false;
+  bool better = false;
+  // The analysis as this engine's own runs make it.
+  const bool nine = NinePointOneTD;
+  const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
+  NinePointOneTD = false;
+  if (AutoPrepare(Locked, AStop)) {
+    TAnalysisRun guard;
+    if (!guard.Refused()) {
+      const TEngineCellsForLimitTests engineCells;
+      const int startLeft = gStartLeft;
+      const auto restore = qScopeGuard([startLeft] { gStartLeft = startLeft; });
+      gStartLeft = PeriodsLeft();
+      AutoTrial = 0;
+      AddClass = true;
+      try {
+        TOutcome best;
+        {
+          const TFeasibilityMemo memo;
+          best = Search(AStop);
+          RetryFromBest(best, AStop, AStop.Seconds());
+        }
+        FillWhatTheRulesAllow(best, AStop);
+        better = best.left < left;
+        if (better) PossibleAA = best.cells;
+      } catch (const std::exception&) {
+        better = false;
+      }
+      FeasibilityValue = 0;
+    }
+  }
+  if (!better) PossibleAA = original;
+  return better;
+}
+
 void AutoClear() {
   for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();
   for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();

@@ -34,6 +34,10 @@ void AutoClear();
 // again, some allocations lifted around what is left, until AStop or only those rows are left. With
 // ACaption, the progress caption follows the fill below the count it shows.
 bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, bool ACaption = false);
+// This engine's searches from the model's allocations, beside the cells PossibleAA holds (another
+// engine's result): the search, the search again and the fill, until AStop, with no message. True when
+// that leaves fewer periods, PossibleAA then its cells; else PossibleAA is as it was.
+bool SearchFromTheStart(bool Locked, const TRunStop& AStop);
 bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 
 // Every search, the first one too, stops once the run's stop says so (its limit, RunSeconds, or

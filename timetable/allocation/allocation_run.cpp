@@ -142,8 +142,8 @@ bool UnderWay() { return gUnderWay; }
 
 void Run(TMode AMode, bool ALocked) {
   const TRunStop press(RunSeconds);
-  // The three phases first run what the one run does, within three quarters of the limit, and force in
-  // the rest of it what that leaves.
+  // The three phases first run what the one run does, within three quarters of the limit (five sixths
+  // where both engines search, below), and force in the rest of it what that leaves.
   const TRunStop stop = AMode == TMode::ThreePhases ? press.Earlier(press.Seconds() / 4) : press;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
@@ -188,6 +188,11 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   const int setAsidePeriods = setAside.Periods();
+  // Where nothing is set aside, the three phases search with both engines: the one run's search until a
+  // quarter of the limit, the first generation's searches from the start until three quarters, the fill of
+  // the better state until five sixths; the rest of the limit forces what is left.
+  const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
+  const TRunStop fillStop = bothEngines ? press.Earlier(press.Seconds() / 6) : stop;
   const std::vector<int> impossibleRows = setAside.Rows();
   TRunResult result;
   if ((stop.Now() || (setAsidePeriods > 0 && PeriodsLeft(PossibleAA) == 0)) && !SecondGeneration::PrepareFailed) {
@@ -198,9 +203,10 @@ void Run(TMode AMode, bool ALocked) {
   } else if (!SecondGeneration::AutoStartV91(
                  // The one run leaves half its time to the fill, which makes room for what is left from the
                  // search's best state on, where the search again cannot: it takes a state the analysis
-                 // finds infeasible as a place to go on from. The three phases' one run searches until two
-                 // thirds of the limit, and fills until three quarters.
-                 press.Earlier(press.Seconds() / (AMode == TMode::OneRun ? 2 : 3)), result)) {
+                 // finds infeasible as a place to go on from. The three phases' one run searches until half
+                 // the limit (a quarter with both engines), and fills until three quarters.
+                 press.Earlier(press.Seconds() * (AMode == TMode::OneRun ? 1.0 / 2 : bothEngines ? 3.0 / 4 : 1.0 / 2)),
+                 result)) {
     return;
   }
   if (setAsidePeriods > 0) {
@@ -211,13 +217,18 @@ void Run(TMode AMode, bool ALocked) {
       result.end = TEnd::Stopped;
     if (result.impossible.isEmpty()) result.impossible = setAside.Why();
   }
+  if (bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now() &&
+      FirstGeneration::SearchFromTheStart(ALocked, press.Earlier(press.Seconds() / 4))) {
+    result.periodsLeft = PeriodsLeft(PossibleAA);
+    result.end = EndOf(fillStop, result.periodsLeft, 0);
+  }
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
   // with room made for what is left while the time allows.
-  if (result.periodsLeft > 0 && !stop.Cancelled()) {
-    const bool late = stop.Now();
-    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : stop, late ? nullptr : &impossibleRows, true))
+  if (result.periodsLeft > 0 && !fillStop.Cancelled()) {
+    const bool late = fillStop.Now();
+    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true))
       result.periodsLeft = PeriodsLeft(PossibleAA);
-    if (!late) result.end = EndOf(stop.Earlier(std::min(1.0, stop.Seconds() / 60)), result.periodsLeft, 0);
+    if (!late) result.end = EndOf(fillStop.Earlier(std::min(1.0, fillStop.Seconds() / 60)), result.periodsLeft, 0);
   }
   if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
     PossibleAA = std::move(reserve);

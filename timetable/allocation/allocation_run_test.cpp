@@ -592,11 +592,11 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit (the 9.1 one run half of it, the three phases' one run a twelfth; the first
-// generation's search again gives way once it stalls past the half). With no share the searches take the
-// time to their end and the fill makes no refill at all. How far the fill gets in its share depends on
-// how much of the processor the run is given, so only that it ran is asked, and that what it left keeps
-// to the rules.
+// its share of the limit (the 9.1 one run half of it, the three phases a twelfth, after both engines'
+// searches; the first generation's search again gives way once it stalls past the half). With no share the
+// searches take the time to their end and the fill makes no refill at all. How far the fill gets in its
+// share depends on how much of the processor the run is given, so only that it ran is asked, and that what
+// it left keeps to the rules.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   // The 9.1 modes' searches run to their share on this school, so the limits are short; the first
   // generation's search again gives way only once it has stalled, which takes it longer.
@@ -607,9 +607,10 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;
     SCOPED_TRACE(m.name);
-    // The first generation's search again completes the one-double school: it has two blocks of doubles.
+    // The first generation's search again completes the one-double school: it has two blocks of doubles,
+    // and in the three phases, which search with both engines, that search again has little work.
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::FirstGeneration ? 2 : 1, 2, 0, 0, 0});
-    FirstGeneration::RetryWork = 0;
+    FirstGeneration::RetryWork = m.mode == TMode::ThreePhases ? 300 : 0;
     AllocationRun::RunSeconds = c.seconds;
     const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
@@ -622,6 +623,38 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     if (r.forcedCells == 0) EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The first generation's searches from the start, beside the cells the 9.1 engine's preparation left (no
+// period placed): on a planted school whose search again completes it, given no bound of work, they
+// leave fewer periods, so their cells are kept, within the rules, and the 9.1 engine's analysis is as it
+// was; beside cells that leave none, and with the time up, the cells stay as they are.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKeepOnlyFewerLeft) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  Prepare(false);
+  const Array2DByte prepared = PossibleAA;
+  ASSERT_GT(AllocationRun::PeriodsLeft(prepared), 0);
+  TRunStop up(0.001);
+  while (!up.Now()) {
+  }
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up));
+  EXPECT_EQ(PossibleAA, prepared);
+  FirstGeneration::RetryWork = 0;
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(20));
+  FirstGeneration::RetryWork = 60000;
+  EXPECT_TRUE(better);
+  EXPECT_TRUE(NinePointOneTD);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  const Array2DByte complete = PossibleAA;
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20)));
+  EXPECT_EQ(PossibleAA, complete);
+  WriteEngineResultBack();
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
 }  // namespace
