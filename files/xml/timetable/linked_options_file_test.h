@@ -1,6 +1,7 @@
 #pragma once
-// A small options file to link to the sample school: two students (the first is the sample's S0001), four
-// grid lines coded "1", "2", "3" and "L4" and named "Line 1" to "Line 4", and the grid classes asked for.
+// A small options file to link to the sample school: two students (the first is the sample's S0001, of 7A
+// unless another roll class is given), four grid lines coded "1", "2", "3" and "L4" and named "Line 1" to
+// "Line 4", and the grid classes asked for.
 #include <gtest/gtest.h>
 
 #include <QList>
@@ -16,7 +17,8 @@ struct TGridClassSpec {
 };
 
 inline void WriteLinkedOptionsFile(const QString& path, const QString& firstName, const QStringList& ACaptions = {},
-                                   const QList<TGridClassSpec>& AClasses = {}) {
+                                   const QList<TGridClassSpec>& AClasses = {},
+                                   const QString& ARollClass = QStringLiteral("7A")) {
   TSODataModelMapper mapper;
   if (!ACaptions.isEmpty()) {
     const OptionsXML::IXMLSettings settings = mapper.GetStudentOptionsDataModel().Get_Settings();
@@ -28,7 +30,7 @@ inline void WriteLinkedOptionsFile(const QString& path, const QString& firstName
   known.Set_StudentCode("S0001");
   known.Set_FirstName(firstName);
   known.Set_LastName("Number 1");
-  known.Set_RollClass("7A");
+  known.Set_RollClass(ARollClass);
   known.Set_Gender("M");
   const auto added = mapper.AddStudent("{00000099-0000-4000-8000-000000000001}");
   added.Set_StudentCode("S0100");

@@ -1907,6 +1907,7 @@ bool UpdateStudentFiles() {
                StudentDataCheckLabel());
       RegT->fShowStudentCode = true;
     }
+    RemoveStudentsFromClassesIneligible();
     result = true;
   }
   Progress().PBarPosUp();

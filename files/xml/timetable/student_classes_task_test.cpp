@@ -198,10 +198,10 @@ TEST_F(StudentClassesTask, CoreClassesAreKeptOverSavingAndReopeningWithTheLinked
   EXPECT_EQ(cores(), before);
 }
 
-// The sample's multi-class group, 9A 9SCI and 9B 9SCI: a student pasted in from "Unassigned", moved by
-// quick edit, and counted in common.
+// The sample's multi-class group, 9A 9SCI and 9B 9SCI: a student of 9B pasted in from "Unassigned", moved
+// by quick edit, and counted in common.
 TEST_F(StudentClassesTask, AStudentIsPastedAndQuickEditedIntoTheClassesOfAGroup) {
-  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student");
+  WriteLinkedOptionsFile(QFileInfo(fFile).absolutePath() + "/Options 2026.sof9", "Student", {}, {}, "9B");
   ASSERT_TRUE(Open());
   CreateSelectItemForms(nullptr);
   const std::unique_ptr<TSelectItemF> pane1(SelectItemF), pane2(SelectItemF2);

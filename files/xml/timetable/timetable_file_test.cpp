@@ -692,6 +692,45 @@ TEST_F(TimetableFile, StudentsOfTheFileCopyLeaveClassesTheyNoLongerQualifyFor) {
   }
 }
 
+TEST_F(TimetableFile, AnOptionClassTakesTheStudentOutOfTheSplitClassOfItsGroupOnEitherRoad) {
+  // Number 11 of 9A, who holds 9SCI of 9B as an option, is also given the MRCG's 9SCI of 9A as a split class
+  // in the file's copy of the students; opened with the options file, or alone with the copy standing in.
+  const QString id = "{00000014-0000-4000-8000-000000000011}";
+  const QByteArray option = "<StudentLesson><StudentID>" + id.toLatin1() +
+                            "</StudentID><CourseID/><LessonType>O</LessonType><ClassCode>9SCI</ClassCode>"
+                            "<RollClassCode>9B</RollClassCode></StudentLesson>\n";
+  for (const bool withOptions : {true, false}) {
+    SCOPED_TRACE(withOptions ? "with its options file" : "alone");
+    const QString folder = TestEnvironment::NewTempFolder();
+    const QString path = CopySampleTimetable(folder);
+    if (!withOptions) ASSERT_TRUE(QFile::remove(QDir(folder).filePath("Options 2026.sof9")));
+    QByteArray bytes = ReadBytes(path);
+    const qsizetype at = bytes.indexOf(option);
+    ASSERT_GE(at, 0);
+    bytes.insert(at + option.size(), QByteArray(option).replace("<LessonType>O", "<LessonType>S").replace("9B<", "9A<"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    NotesF = new TNotesF;
+    Responder().Answer(mrOk);
+    ASSERT_TRUE(Open(path));
+    const QString notes = NotesF->Memo1->toPlainText();
+    delete NotesF;
+    NotesF = nullptr;
+    ASSERT_EQ(StudentFileTDList->Item(0)->fFilePresent, withOptions);
+    const auto* student = static_cast<TStudentTD*>(StudentTDList->ObjectFromGuid(id));
+    ASSERT_TRUE(student);
+    EXPECT_TRUE(student->_ListClassesS.IsEmpty());
+    ASSERT_EQ(student->_ListClassesO.Count(), 1);
+    EXPECT_EQ(TBaseName::CodeOf(student->_ListClassesO.Items(0)->fClassGroup->GetRollClass()), "9B");
+    EXPECT_TRUE(notes.startsWith("The following students have been removed from classes they are no longer eligible for."));
+    EXPECT_TRUE(notes.contains("** " + student->GetName() + " removed from the class 9SCI in 9A "));
+    EXPECT_NE(TSaveTDControl::IfSave(), TTDSaveState::NoChanges);  // the file's copy still holds the class
+  }
+}
+
 TEST_F(TimetableFile, TheSaverAnswersTheSaveTest) {
   ASSERT_TRUE(Open(CopySample()));
   const TTimetableSavePredicates& file = TimetableSavePredicates();
