@@ -200,10 +200,11 @@ void ConfirmAllocations() {
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& row = At(PossibleAA, g);
     if (int(row.size()) <= P) At(row, P);  // out of range, as cell by cell
+    // 4 becomes 2 and 5 becomes 3; written without a branch so that the loop runs many cells at a time.
+    std::uint8_t* cells = row.data();
     for (std::size_t p = 1; p <= std::size_t(P); ++p) {
-      std::uint8_t& code = row[p];
-      if (code == 4) code = 2;
-      else if (code == 5) code = 3;
+      const std::uint8_t code = cells[p];
+      cells[p] = std::uint8_t(code - (((code & 0xFE) == 4) << 1));
     }
   }
   CurrentlyAllocated = 0;

@@ -1,5 +1,6 @@
 #include "timetable/allocation/put_back.h"
 
+#include <algorithm>
 #include <bit>
 #include <vector>
 
@@ -236,7 +237,10 @@ const std::uint64_t* ClashingRows(int GrpNo) {
 std::vector<int> ClashingRowList(int GrpNo) {
   const int rows = NoGroupsTD() + NoMeetingsTD();
   const std::uint64_t* clashing = ClashingRows(GrpNo);
+  std::size_t bound = 0;
+  for (int w = 0; w <= rows / 64; ++w) bound += std::size_t(std::popcount(clashing[w]));
   std::vector<int> list;
+  list.reserve(bound);
   for (int w = 0; w <= rows / 64; ++w)
     for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1)
       if (const int k = w * 64 + std::countr_zero(bits); k >= 1 && k <= rows && k != GrpNo) list.push_back(k);
@@ -244,10 +248,11 @@ std::vector<int> ClashingRowList(int GrpNo) {
 }
 
 bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
+  static std::vector<std::uint64_t> apartScratch;
   const int rows = NoGroupsTD() + NoMeetingsTD();
-  const std::uint64_t* clashing = ClashingRows(GrpNo);
+  const std::uint64_t* apart = ApartRows(GrpNo, std::size_t(rows) / 64 + 1, apartScratch);
   for (int w = 0; w <= rows / 64; ++w)
-    for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1) {
+    for (std::uint64_t bits = ~apart[w]; bits != 0; bits &= bits - 1) {
       const int k = w * 64 + std::countr_zero(bits);
       if (k > rows) return false;
       if (k >= 1 && k != AExcept && Placed(k, PrdNo)) return true;
@@ -335,12 +340,18 @@ int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
     }
   };
   if (DoesOptimumSpreadApply(GrpNoNew)) {
-    for (int p = 1; p <= P; ++p) {
-      const int code = Cell(GrpNoNew, p);
-      if (In(code, {0, 3, 5, 7})) At(PeriodSpreadCheck, p) = 0;
-      else if (code == 1) At(PeriodSpreadCheck, p) = 1;
-      else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = p == PrdNoOld ? 0 : 2;
+    const Array1DByte& cells = At(PossibleAA, GrpNoNew);
+    if (P >= 1) {  // out of range, as cell by cell
+      (void)At(cells, P);
+      (void)At(PeriodSpreadCheck, P);
     }
+    // By code: 0 closed, 1 open, 2 held; a code above 7 leaves its entry as it is.
+    static constexpr int kSpreadOfCode[8] = {0, 1, 2, 0, 2, 0, 2, 0};
+    for (std::size_t p = 1; p <= std::size_t(std::max(P, 0)); ++p)
+      if (const std::uint8_t code = cells[p]; code < 8) {
+        const int v = kSpreadOfCode[code];
+        PeriodSpreadCheck[p] = v == 2 && int(p) == PrdNoOld ? 0 : v;
+      }
     At(PeriodSpreadCheck, PrdNoNew) = 1;
     DailyLimitReach(GrpNoNew, 0, GroupMaxPeriodsPerDay);
     const int v = At(PeriodSpreadCheck, PrdNoNew);
