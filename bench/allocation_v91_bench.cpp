@@ -180,8 +180,9 @@ void RunSchool(const QString& AFile) {
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
             << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
             << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "
-            << RecodingMemoStatistics().blocksReused << ", differing " << RecodingMemoStatistics().mismatches
-            << "), passes "
+            << RecodingMemoStatistics().blocksReused << ", meetings reused " << RecodingMemoStatistics().meetingsReused
+            << " of " << RecodingMemoStatistics().meetingsReused + RecodingMemoStatistics().meetingsJudged
+            << ", differing " << RecodingMemoStatistics().mismatches << "), passes "
             << FeasibilityMemoStatistics().misses << " (remembered " << FeasibilityMemoStatistics().hits
             << "), searches again " << Statistics.searchAgainAttempts << ", cells " << std::hex << CellsHash()
             << std::dec << '\n';

@@ -136,7 +136,6 @@ struct TAllocatedRows {
   std::vector<int> columns;  // [x]: P entries, the first count[x] of them its columns
   std::vector<int> count;
   std::vector<char> looked;
-  std::vector<std::pair<int, int>> found;  // JudgeMeeting's scratch
   void Reset(int rows, int AP) {
     P = AP;
     const std::size_t n = std::size_t(rows + 1) * std::size_t(std::max(P, 0));
@@ -176,43 +175,61 @@ struct TAllocatedRows {
 
 const std::vector<int>& MeetingUnavailable(int mNo);
 
-// clashing: FindClashingRows of the meeting's row (row, bit); no other row changes its cells.
-void JudgeMeeting(int mNo, int P, const std::vector<int>& clashing, TAllocatedRows& allocated) {
-  const int G = NoGroupsTD(), m = G + mNo;
-  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
-  if (TPeriodTD* fixed = meeting->GetPeriod()) {
-    const int f = fixed->GetOrderNo();
-    // Placed there, it keeps its cell and the rows it clashes with may not go there; not placed, a row
-    // still open there (the meeting itself among them) closes it to the meeting.
-    const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
-    for (std::size_t i = 0; i < clashing.size(); i += 2)
-      if (const int x = clashing[i]; MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
-    return;
+// A meeting's clash profile: the periods, ascending, where a row it clashes with is allocated, each with
+// the bits of the kinds of the clashing rows allocated there.
+using TClashProfile = std::vector<std::pair<int, int>>;
+
+// The profile from FindClashingRows of the meeting's row (row, bit).
+void FindClashProfile(const std::vector<int>& clashing, int P, TAllocatedRows& allocated, TClashProfile& AProfile) {
+  constexpr int kNoClash = -1;
+  static std::vector<int> bits;
+  bits.assign(std::size_t(P) + 1, kNoClash);
+  for (std::size_t k = 0; k + 1 < clashing.size(); k += 2) {
+    const int x = clashing[k], bit = clashing[k + 1];
+    int n = 0;
+    const int* columns = allocated.Of(x, n);
+    for (int i = 0; i < n; ++i) {
+      int& at = bits[std::size_t(columns[i])];
+      at = at == kNoClash ? bit : at | bit;
+    }
   }
+  AProfile.clear();
+  for (int p = 1; p <= P; ++p)
+    if (bits[std::size_t(p)] != kNoClash) AProfile.push_back({p, bits[std::size_t(p)]});
+}
+
+// A meeting with a fixed period judged: placed there, it keeps its cell and the rows it clashes with may
+// not go there; not placed, a row still open there (the meeting itself among them) closes it to the
+// meeting. False for a meeting without one.
+bool JudgeFixedMeeting(int mNo, const std::vector<int>& clashing) {
+  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
+  TPeriodTD* fixed = meeting->GetPeriod();
+  if (!fixed) return false;
+  const int m = NoGroupsTD() + mNo, f = fixed->GetOrderNo();
+  const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
+  for (std::size_t i = 0; i < clashing.size(); i += 2)
+    if (const int x = clashing[i]; MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
+  return true;
+}
+
+// A meeting without a fixed period judged from its clash profile: its unavailable periods close, then
+// each period still open where a clashing row is allocated closes and takes the kinds' bits.
+void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile) {
+  const int m = NoGroupsTD() + mNo;
   Array1DByte& row = At(PossibleMA, m);
   for (int p : MeetingUnavailable(mNo)) {
     if (p < 0 || std::size_t(p) >= row.size()) throw std::out_of_range("JudgeMeeting");
     if (std::uint8_t& code = row[std::size_t(p)]; code == 1) code = 0;
   }
-  // Each clashing row allocated where the meeting is open, before any closes, closes it there and adds
-  // its kind's bit (in any order: the bits only add up).
   Array1DInteger& symbols = At(possibleAASymbol, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
-  std::vector<std::pair<int, int>>& found = allocated.found;  // the kind's bit and the period
-  found.clear();
-  for (std::size_t k = 0; k + 1 < clashing.size(); k += 2) {
-    const int x = clashing[k], bit = clashing[k + 1];
-    int n = 0;
-    const int* columns = allocated.Of(x, n);
-    for (int i = 0; i < n; ++i)
-      if (const int p = columns[i]; row[std::size_t(p)] == 1) found.push_back({bit, p});
-  }
-  for (const auto& [bit, p] : found) {
+  for (const auto& [p, bits] : AProfile) {
+    if (row[std::size_t(p)] != 1) continue;
     row[std::size_t(p)] = 0;
-    if (bit) AddBit(symbols[std::size_t(p)], bit);
+    for (const int bit : {1, 65536, 131072})
+      if (bits & bit) AddBit(symbols[std::size_t(p)], bit);
   }
 }
-
 
 // What the recoding memo keeps for a hold. An epoch is one recoding through the memo; a row (a group or
 // meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
@@ -247,6 +264,15 @@ struct TRecodingState {
   std::vector<char> meetingClashesFound;
   std::vector<std::vector<int>> meetingUnavailable;  // [meeting]: FindMeetingUnavailable, once found
   std::vector<char> meetingUnavailableFound;
+  std::vector<std::vector<int>> clashingMeetings;  // [row]: the meetings whose clashing rows it is among
+  std::vector<int> meetingChangedAt;  // [meeting]: the latest changedAt of its clashing rows
+  std::vector<int> profiledAt;        // [meeting]: the epoch its clash profile was found at, 0 for none
+  std::vector<TClashProfile> profiles;  // [meeting]
+  // [meeting]: the cells and symbols its last judging from its profile began with and left (P of
+  // each), and the epoch of the profile it used, 0 for none.
+  std::vector<std::uint8_t> meetingCells;
+  std::vector<int> meetingSymbols;
+  std::vector<int> meetingJudgedWith;
   bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
   std::vector<Array2DInteger> codes;          // [rc]
@@ -273,6 +299,8 @@ struct TRecodingState {
   void Judge(int rc);
   const std::vector<char>* Changed(int rc);
   void Reuse(int rc);
+  const TClashProfile& Profile(int mNo, TAllocatedRows& allocated, bool& AKept);
+  void JudgeOpen(int mNo, TAllocatedRows& allocated);
 };
 
 TRecodingState& RecodingState() {
@@ -374,6 +402,17 @@ void TRecodingState::Size() {
         if (in[std::size_t(x)]) dependents[std::size_t(x)].push_back({rc, b});
     }
   }
+  clashingMeetings.assign(std::size_t(rows + 1), {});
+  meetingChangedAt.assign(std::size_t(M + 1), 0);
+  profiledAt.assign(std::size_t(M + 1), 0);
+  profiles.assign(std::size_t(M + 1), {});
+  meetingCells.assign(std::size_t(M + 1) * 2 * std::size_t(P), 0);
+  meetingSymbols.assign(std::size_t(M + 1) * 2 * std::size_t(P), 0);
+  meetingJudgedWith.assign(std::size_t(M + 1), 0);
+  for (int m = 1; m <= M; ++m) {
+    const std::vector<int>& clashing = MeetingClashes(m);
+    for (std::size_t k = 0; k < clashing.size(); k += 2) clashingMeetings.at(std::size_t(clashing[k])).push_back(m);
+  }
 }
 
 // Marks the rows whose cells or counts differ from the last recoding's, and the globals.
@@ -414,6 +453,8 @@ void TRecodingState::Observe() {
       blockChangedAt[std::size_t(rc)][std::size_t(b)] = epoch;
     }
     for (int rc : owners[std::size_t(x)]) ownChangedAt[std::size_t(rc)] = epoch;
+    if (std::size_t(x) < clashingMeetings.size())
+      for (int m : clashingMeetings[std::size_t(x)]) meetingChangedAt[std::size_t(m)] = epoch;
   }
   if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) globalsChangedAt = epoch;
   cells.swap(now);
@@ -489,6 +530,58 @@ void TRecodingState::Judge(int rc) {
   if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
   codes[std::size_t(rc)] = AllocationCode;
   ApplyCodes(rc, P, AllocationCode);
+}
+
+// Meeting mNo's clash profile, kept from the recoding it was found at while none of its clashing rows'
+// allocated cells has changed since (checked against a fresh one in the checked mode).
+const TClashProfile& TRecodingState::Profile(int mNo, TAllocatedRows& allocated, bool& AKept) {
+  TClashProfile& kept = profiles[std::size_t(mNo)];
+  const int at = profiledAt[std::size_t(mNo)];
+  AKept = at != 0 && meetingChangedAt[std::size_t(mNo)] <= at;
+  if (AKept) {
+    ++statistics.meetingsReused;
+    if (!CheckRecodingMemo) return kept;
+    static TClashProfile fresh;
+    FindClashProfile(MeetingClashes(mNo), P, allocated, fresh);
+    if (fresh != kept) ++statistics.mismatches;
+    kept = fresh;
+    return kept;
+  }
+  ++statistics.meetingsJudged;
+  FindClashProfile(MeetingClashes(mNo), P, allocated, kept);
+  profiledAt[std::size_t(mNo)] = epoch;
+  return kept;
+}
+
+// Meeting mNo without a fixed period judged from its profile: when the profile is kept and the meeting's
+// cells and symbols are as its last judging began with them, they become as that judging left them.
+void TRecodingState::JudgeOpen(int mNo, TAllocatedRows& allocated) {
+  bool kept = false;
+  const TClashProfile& profile = Profile(mNo, allocated, kept);
+  const int m = G + mNo;
+  Array1DByte& row = At(PossibleMA, m);
+  Array1DInteger& symbols = At(possibleAASymbol, m);
+  if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+  const std::size_t n = std::size_t(P), a = std::size_t(mNo) * 2 * n;
+  std::uint8_t* cells = meetingCells.data() + a;
+  int* symbolsKept = meetingSymbols.data() + a;
+  const bool same = kept && meetingJudgedWith[std::size_t(mNo)] == profiledAt[std::size_t(mNo)] &&
+                    std::memcmp(cells, row.data() + 1, n) == 0 &&
+                    std::memcmp(symbolsKept, symbols.data() + 1, n * sizeof(int)) == 0;
+  if (same && !CheckRecodingMemo) {
+    std::memcpy(row.data() + 1, cells + n, n);
+    std::memcpy(symbols.data() + 1, symbolsKept + n, n * sizeof(int));
+    return;
+  }
+  std::memcpy(cells, row.data() + 1, n);
+  std::memcpy(symbolsKept, symbols.data() + 1, n * sizeof(int));
+  JudgeOpenMeeting(mNo, P, profile);
+  if (same && (std::memcmp(cells + n, row.data() + 1, n) != 0 ||
+               std::memcmp(symbolsKept + n, symbols.data() + 1, n * sizeof(int)) != 0))
+    ++statistics.mismatches;
+  std::memcpy(cells + n, row.data() + 1, n);
+  std::memcpy(symbolsKept + n, symbols.data() + 1, n * sizeof(int));
+  meetingJudgedWith[std::size_t(mNo)] = profiledAt[std::size_t(mNo)];
 }
 
 void TRecodingState::Reuse(int rc) {
@@ -752,7 +845,11 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
       for (int p = 1; p <= P; ++p) code[p] = (std::uint8_t(code[p] - 3) & 0xfd) == 0 ? 1 : code[p];
     }
   }
+  TRecodingState& state = RecodingState();
+  const int epochBefore = state.epoch;
   if (!JudgeRollClasses(locked, P, AStop)) return false;
+  // Observed: the memo saw this recoding's allocated cells.
+  const bool observed = state.epoch != epochBefore;
   if (!most)
     for (std::size_t g = 0; g < possibleAASymbol.size(); ++g) {
       Array1DInteger& row = possibleAASymbol[g];
@@ -764,10 +861,17 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
       }
     }
   static TAllocatedRows allocated;
+  static TClashProfile profile;
   if (M > 0) allocated.Reset(G + M, P);
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    JudgeMeeting(m, P, MeetingClashes(m), allocated);
+    if (JudgeFixedMeeting(m, MeetingClashes(m))) continue;
+    if (observed) {
+      state.JudgeOpen(m, allocated);
+    } else {
+      FindClashProfile(MeetingClashes(m), P, allocated, profile);
+      JudgeOpenMeeting(m, P, profile);
+    }
   }
   for (int g = 1; g <= G + M; ++g) {
     Array1DByte& aa = At(PossibleAA, g);

@@ -15,6 +15,8 @@ struct TRecodingMemoStatistics {
   int judged = 0;      // roll classes whose codes were worked out
   int reused = 0;      // roll classes whose codes were taken from an earlier recoding
   int blocksReused = 0;  // blocks of roll classes worked out whose codes were taken from an earlier recoding
+  int meetingsJudged = 0;  // meetings whose clash profiles were found
+  int meetingsReused = 0;  // meetings whose clash profiles were taken from an earlier recoding
   int mismatches = 0;  // checked recodings whose cells or codes came out otherwise through the memo
 };
 
@@ -22,6 +24,9 @@ struct TRecodingMemoStatistics {
 // codes from the last recoding that worked them out while nothing they are made from has changed since,
 // the cells and counts of the rows its blocks clash with, share room usage records with or belong to;
 // of a roll class none of whose own rows changed, only the blocks whose rows did are worked out again.
+// A meeting takes the periods its clashing rows are allocated in from the last recoding while none of
+// those rows' allocated cells has changed since, and then, when its own cells and symbols are as that
+// judging began with them, the cells and symbols it left.
 // The tables a run leaves alone (groups, clashes, room usage records) are taken as fixed while held; with
 // bands, colours, sites or the teachers' spread rules in use every roll class is worked out again.
 class TRecodingMemo {

@@ -129,6 +129,56 @@ TEST_F(SecondGenerationRun, ARecodingFromMemoryComesOutAsAFullOne) {
   At(ArrayGroupClash, g, h) = At(ArrayGroupClash, h, g) = kept;
 }
 
+// A meeting's recoding from memory comes out as a fresh one (the checked mode compares them): with
+// nothing changed every meeting is taken from memory; a step on a group it clashes with judges again just
+// the meetings that group clashes with and closes the period to them, its undo opens it again, and a
+// meeting whose own cells changed is judged again.
+TEST_F(SecondGenerationRun, AMeetingsRecodingFromMemoryComesOutAsAFreshOne) {
+  fPlanted = school_builder::MakePlantedSchool({5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 4});
+  Prepare(false);
+  const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
+  ASSERT_GT(M, 1);
+  TRecodingMemo memo;
+  auto recode = [] {
+    const TRecodingMemoStatistics before = RecodingMemoStatistics();
+    TryNewCoding(false, true);
+    return std::pair{RecodingMemoStatistics().meetingsJudged - before.meetingsJudged,
+                     RecodingMemoStatistics().meetingsReused - before.meetingsReused};
+  };
+  EXPECT_EQ(recode(), std::pair(M, 0));
+  EXPECT_EQ(recode(), std::pair(0, M));
+  // A group that clashes with meeting 1, at a period open to both.
+  const int m = G + 1;
+  int g = 1;
+  while (g <= G && At(ArrayGroupClash, m, g) == xdoesNotClash) ++g;
+  ASSERT_LE(g, G);
+  int p = 1;
+  while (p <= P && (Code(g, p) != 1 || At(PossibleMA, m, p) != 1)) ++p;
+  ASSERT_LE(p, P);
+  int clashing = 0;
+  for (int k = 1; k <= M; ++k) clashing += At(ArrayGroupClash, G + k, g) != xdoesNotClash;
+  const Array2DByte cells = PossibleMA;
+  const Array2DInteger symbols = possibleAASymbol;
+  AllocateGroup(autoA, 0, p, g);
+  EXPECT_EQ(recode(), std::pair(clashing, M - clashing));
+  EXPECT_EQ(At(PossibleMA, m, p), 0);
+  EXPECT_NE(At(possibleAASymbol, m, p), 0);
+  removeTheAllocations();
+  EXPECT_EQ(recode(), std::pair(clashing, M - clashing));
+  EXPECT_EQ(PossibleMA, cells);
+  EXPECT_EQ(possibleAASymbol, symbols);
+  // The meeting's own code closed at an open period, none of its clashing rows changed: its cells are
+  // judged again, not taken from memory.
+  int q = 1;
+  while (q <= P && (Code(m, q) != 1 || At(PossibleMA, m, q) != 1)) ++q;
+  ASSERT_LE(q, P);
+  At(PossibleAA, m, q) = 0;
+  EXPECT_EQ(recode(), std::pair(0, M));
+  EXPECT_EQ(At(PossibleMA, m, q), 0);
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+  At(PossibleAA, m, q) = 1;
+}
+
 // Bigger schools, with MRCGs, doubles and unavailability, whether they finish or not: whatever was
 // placed is clean, a repeated run places the same cells, and what is left is no worse than the best
 // state the repair saved.
