@@ -220,10 +220,10 @@ QString TRegistry::ReadString(const QString& name) const {
 
 void TRegistry::WriteString(const QString& name, const QString& value) {
   const QString key = StoredKey(name);
-  if (RoundTripsAsUtf8(value))
-    fSettings->setValue(key, value);
-  else
-    fSettings->setValue(key, Utf16Bytes(value));
+  const QVariant stored = RoundTripsAsUtf8(value) ? QVariant(value) : QVariant(Utf16Bytes(value));
+  // A value written again as it stands leaves the store as it is, so that it is not saved anew.
+  if (fSettings->contains(key) && fSettings->value(key) == stored) return;
+  fSettings->setValue(key, stored);
 }
 
 int TRegistry::ReadInteger(const QString& name, int defaultValue) const {

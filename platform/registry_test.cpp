@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -64,6 +65,32 @@ TEST(Registry, KeysAreCreatedOnlyWhenAskedAndCanBeDeleted) {
   reg.CloseKey();
   EXPECT_TRUE(reg.DeleteKey("\\Software\\Marlowick\\Kestrane\\MRUFiles"));
   EXPECT_FALSE(reg.KeyExists("\\Software\\Marlowick\\Kestrane\\MRUFiles"));
+}
+
+// Settings written again as they stand, as every redraw of a list does, leave the store's file as it was;
+// a changed one saves it anew.
+TEST(Registry, ValuesWrittenAgainUnchangedLeaveTheStoreUntouched) {
+  const auto storeFile = [] {
+    struct stat info {};
+    EXPECT_EQ(::stat(QFile::encodeName(TRegistry::StoreFileName()).constData(), &info), 0);
+    return std::pair(info.st_ino, info.st_mtim.tv_nsec + info.st_mtim.tv_sec * 1000000000LL);
+  };
+  const auto write = [](const QString& value) {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kSettingsKey, true));
+    reg.WriteString("Lines", value);
+    reg.WriteString("Wide", QString::fromUtf8("Zoë \xF0\x9D\x84\x9E") + QChar(0xD834));
+    reg.CloseKey();
+  };
+  write("12");
+  const auto saved = storeFile();
+  write("12");
+  EXPECT_EQ(storeFile(), saved);
+  write("13");
+  EXPECT_NE(storeFile(), saved);
+  TRegistry reg;
+  ASSERT_TRUE(reg.OpenKey(kSettingsKey, false));
+  EXPECT_EQ(reg.ReadString("Lines"), "13");
 }
 
 TEST(Registry, TypedValuesFallBackToTheirDefaults) {
