@@ -226,6 +226,17 @@ void TRegistry::WriteString(const QString& name, const QString& value) {
   fSettings->setValue(key, stored);
 }
 
+bool TRegistry::WriteKeyAnew(const QString& key, const QList<QPair<QString, QString>>& values) {
+  if (!OpenKey(key, true)) return false;
+  QStringList kept;
+  for (const auto& value : values) kept << value.first;
+  for (const QString& name : GetKeyNames()) fSettings->remove(StoredKey(name));
+  for (const QString& name : GetValueNames())
+    if (!kept.contains(name)) DeleteValue(name);
+  for (const auto& [name, value] : values) WriteString(name, value);
+  return true;
+}
+
 int TRegistry::ReadInteger(const QString& name, int defaultValue) const {
   bool ok = false;
   const int value = ReadString(name).trimmed().toInt(&ok);

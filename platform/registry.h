@@ -35,6 +35,9 @@ public:
 
   QString ReadString(const QString& name) const;
   void WriteString(const QString& name, const QString& value);
+  // Opens key (creating it) and leaves it holding these values and nothing else: what it already holds as
+  // it stands is not written again.
+  bool WriteKeyAnew(const QString& key, const QList<QPair<QString, QString>>& values);
   int ReadInteger(const QString& name, int defaultValue = 0) const;
   void WriteInteger(const QString& name, int value);
   bool ReadBool(const QString& name, bool defaultValue = false) const;

@@ -88,9 +88,31 @@ TEST(Registry, ValuesWrittenAgainUnchangedLeaveTheStoreUntouched) {
   EXPECT_EQ(storeFile(), saved);
   write("13");
   EXPECT_NE(storeFile(), saved);
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(kSettingsKey, false));
+    EXPECT_EQ(reg.ReadString("Lines"), "13");
+  }
+
+  // A key written anew with what it holds is left alone too; one written with less loses the rest.
+  const QString formats = kSettingsKey + "\\Formats";
+  const QList<QPair<QString, QString>> both{{"Teachers", "01000"}, {"Rooms", "00200"}};
+  ASSERT_TRUE(TRegistry().WriteKeyAnew(formats, both));
+  {
+    TRegistry reg;
+    ASSERT_TRUE(reg.OpenKey(formats + "\\Old", true));
+    reg.WriteString("Stale", "1");
+  }
+  ASSERT_TRUE(TRegistry().WriteKeyAnew(formats, both));
+  const auto anew = storeFile();
+  ASSERT_TRUE(TRegistry().WriteKeyAnew(formats, both));
+  EXPECT_EQ(storeFile(), anew);
+  ASSERT_TRUE(TRegistry().WriteKeyAnew(formats, {both.first()}));
   TRegistry reg;
-  ASSERT_TRUE(reg.OpenKey(kSettingsKey, false));
-  EXPECT_EQ(reg.ReadString("Lines"), "13");
+  ASSERT_TRUE(reg.OpenKey(formats, false));
+  EXPECT_EQ(reg.GetValueNames(), QStringList{"Teachers"});
+  EXPECT_TRUE(reg.GetKeyNames().isEmpty());
+  EXPECT_EQ(reg.ReadString("Teachers"), "01000");
 }
 
 TEST(Registry, TypedValuesFallBackToTheirDefaults) {

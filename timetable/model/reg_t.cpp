@@ -226,13 +226,12 @@ void TRegT::ReadNameFormats() {
 }
 
 void TRegT::WriteNameFormats() {
-  TRegistry registry;
-  registry.DeleteKey(QString::fromUtf8(kNameFormatKey));
-  if (!registry.OpenKey(QString::fromUtf8(kNameFormatKey), true)) return;
+  QList<QPair<QString, QString>> formats;
   for (auto it = _DictionaryNameFormat.cbegin(); it != _DictionaryNameFormat.cend(); ++it) {
     const QString name = BranchShortNameFromTaskTD(it.key());
-    if (it.value() != fNameFormatAllTasks && !name.isEmpty()) registry.WriteString(name, it.value());
+    if (it.value() != fNameFormatAllTasks && !name.isEmpty()) formats.append({name, it.value()});
   }
+  TRegistry().WriteKeyAnew(QString::fromUtf8(kNameFormatKey), formats);
 }
 
 QString TRegT::NameFormatOfTask(TTaskTD ATask) const {
