@@ -99,9 +99,11 @@ function(kestrane_tests folder)
   # Each executable runs as a few shards, one process each: a process per test case would start a
   # sanitized QApplication hundreds of times. Run one case with `<exe> --gtest_filter=Suite.Case`.
   math(EXPR last_shard "${KESTRANE_TEST_SHARDS} - 1")
+  # The leak check's thread stop can read a dynamic TLS range left behind by an unloaded library and
+  # crash after every case passed; it then scans without following __tls_get_addr.
   foreach(shard RANGE ${last_shard})
     add_test(NAME ${exe}.${shard} COMMAND ${exe} --gtest_brief=1)
     set_tests_properties(${exe}.${shard} PROPERTIES
-      ENVIRONMENT "GTEST_TOTAL_SHARDS=${KESTRANE_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;ASAN_OPTIONS=detect_leaks=1")
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${KESTRANE_TEST_SHARDS};GTEST_SHARD_INDEX=${shard};QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/testing/lsan.supp:print_suppressions=0;UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1;ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0")
   endforeach()
 endfunction()
