@@ -6,70 +6,47 @@
 
 namespace FirstGeneration {
 
+// Each kept field beside the engine's own, for both ways of copying.
+template <class TKept, class TCopy>
+void TPreparedState::EachField(TKept& AKept, TCopy ACopy) {
+  ACopy(AKept.fCells, PossibleAA);
+  ACopy(AKept.fScale, ScalePeriod);
+  ACopy(AKept.fReverseScale, ReverseScalePeriod);
+  ACopy(AKept.fMaxSingle, MaxSinglePrdsPerDayForGrp);
+  ACopy(AKept.fPeriodsRem, PeriodsRemForGrp);
+  ACopy(AKept.fDoublesRem, DoublesRemForGrp);
+  ACopy(AKept.fSpreadCheck, PeriodSpreadCheck);
+  ACopy(AKept.fBandPeriods, BandPeriods);
+  ACopy(AKept.fBandAlloc, BandPeriodsAlloc);
+  ACopy(AKept.fTeachers, TResourcePeriod);
+  ACopy(AKept.fRooms, RResourcePeriod);
+  ACopy(AKept.fRollClasses, RCResourcePeriod);
+  ACopy(AKept.fRoomUsage, RURPeriods);
+  ACopy(AKept.fMaxTeachDay, RemainMaxTeachDay);
+  ACopy(AKept.fMinTeachDay, RemainMinTeachDay);
+  ACopy(AKept.fTLotAct, TLotAct);
+  ACopy(AKept.fTLotMax, TLotMax);
+  ACopy(AKept.fRLotAct, RLotAct);
+  ACopy(AKept.fRLotMax, RLotMax);
+  ACopy(AKept.fRCLotAct, RCLotAct);
+  ACopy(AKept.fRCLotMax, RCLotMax);
+  ACopy(AKept.fMeetingClasses, meetingClassUsed);
+  ACopy(AKept.fAllocate, Allocate);
+  ACopy(AKept.fBlocks, setBlcks);
+  ACopy(AKept.fCannot, CannotAllocate);
+  ACopy(AKept.fHalfway, Halfway);
+  ACopy(AKept.fSumLeft, SumPeriodsLeft);
+  ACopy(AKept.fMCGLeft, MCGPeriodsLeft);
+  ACopy(AKept.fAllocated, CurrentlyAllocated);
+  ACopy(AKept.fAddClass, AddClass);
+}
+
 void TPreparedState::Take() {
-  fCells = PossibleAA;
-  fScale = ScalePeriod;
-  fReverseScale = ReverseScalePeriod;
-  fMaxSingle = MaxSinglePrdsPerDayForGrp;
-  fPeriodsRem = PeriodsRemForGrp;
-  fDoublesRem = DoublesRemForGrp;
-  fSpreadCheck = PeriodSpreadCheck;
-  fBandPeriods = BandPeriods;
-  fBandAlloc = BandPeriodsAlloc;
-  fTeachers = TResourcePeriod;
-  fRooms = RResourcePeriod;
-  fRollClasses = RCResourcePeriod;
-  fRoomUsage = RURPeriods;
-  fMaxTeachDay = RemainMaxTeachDay;
-  fMinTeachDay = RemainMinTeachDay;
-  fTLotAct = TLotAct;
-  fTLotMax = TLotMax;
-  fRLotAct = RLotAct;
-  fRLotMax = RLotMax;
-  fRCLotAct = RCLotAct;
-  fRCLotMax = RCLotMax;
-  fMeetingClasses = meetingClassUsed;
-  fAllocate = Allocate;
-  fBlocks = setBlcks;
-  fCannot = CannotAllocate;
-  fHalfway = Halfway;
-  fSumLeft = SumPeriodsLeft;
-  fMCGLeft = MCGPeriodsLeft;
-  fAllocated = CurrentlyAllocated;
-  fAddClass = AddClass;
+  EachField(*this, [](auto& kept, const auto& live) { kept = live; });
 }
 
 void TPreparedState::Give() const {
-  PossibleAA = fCells;
-  ScalePeriod = fScale;
-  ReverseScalePeriod = fReverseScale;
-  MaxSinglePrdsPerDayForGrp = fMaxSingle;
-  PeriodsRemForGrp = fPeriodsRem;
-  DoublesRemForGrp = fDoublesRem;
-  PeriodSpreadCheck = fSpreadCheck;
-  BandPeriods = fBandPeriods;
-  BandPeriodsAlloc = fBandAlloc;
-  TResourcePeriod = fTeachers;
-  RResourcePeriod = fRooms;
-  RCResourcePeriod = fRollClasses;
-  RURPeriods = fRoomUsage;
-  RemainMaxTeachDay = fMaxTeachDay;
-  RemainMinTeachDay = fMinTeachDay;
-  TLotAct = fTLotAct;
-  TLotMax = fTLotMax;
-  RLotAct = fRLotAct;
-  RLotMax = fRLotMax;
-  RCLotAct = fRCLotAct;
-  RCLotMax = fRCLotMax;
-  meetingClassUsed = fMeetingClasses;
-  Allocate = fAllocate;
-  setBlcks = fBlocks;
-  CannotAllocate = fCannot;
-  Halfway = fHalfway;
-  SumPeriodsLeft = fSumLeft;
-  MCGPeriodsLeft = fMCGLeft;
-  CurrentlyAllocated = fAllocated;
-  AddClass = fAddClass;
+  EachField(*this, [](const auto& kept, auto& live) { live = kept; });
 }
 
 }  // namespace FirstGeneration

@@ -16,6 +16,9 @@ public:
   void Give() const;
 
 private:
+  template <class TKept, class TCopy>
+  static void EachField(TKept& AKept, TCopy ACopy);
+
   Array2DByte fCells;
   Array1DInteger fScale, fReverseScale, fMaxSingle, fPeriodsRem, fDoublesRem, fSpreadCheck, fBandPeriods,
       fBandAlloc;
