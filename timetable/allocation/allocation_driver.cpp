@@ -364,6 +364,15 @@ void KeepTheModelsAllocations() {
   }
 }
 
+// What a search counts from a prepared state on starts again at nothing.
+void ResetTheSearchCounts() {
+  AllocCount = 0;
+  AllocLoopCount = 0;
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  ClearLastChance();
+}
+
 // The run's state built from the model, its allocations taken over (all of them fixed when Locked).
 // False when AStop came first: the state is then half built.
 bool PrepareFromModel(bool Locked, const TRunStop& AStop = TRunStop()) {
@@ -376,12 +385,8 @@ bool PrepareFromModel(bool Locked, const TRunStop& AStop = TRunStop()) {
   InitialiseTheData();
   if (const AllocationRun::TSetAside* setAside = AllocationRun::TSetAside::Current()) setAside->LowerLoads();
   if (!SetUpAllocationsAlreadyMade(Locked, AStop)) return false;
-  AllocCount = 0;
-  AllocLoopCount = 0;
   CannotAllocate = {};
-  FeasibilityValue = 0;
-  NoInfeasibilities = 0;
-  ClearLastChance();
+  ResetTheSearchCounts();
   return true;
 }
 
@@ -403,11 +408,7 @@ public:
       return true;
     }
     gOnce->fState.Give();
-    AllocCount = 0;
-    AllocLoopCount = 0;
-    FeasibilityValue = 0;
-    NoInfeasibilities = 0;
-    ClearLastChance();
+    ResetTheSearchCounts();
     return true;
   }
 
@@ -1007,72 +1008,23 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   AllocationRun::Close(result, AStop);
 }
 
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, bool ACaption) {
-  const Array2DByte original = PossibleAA;
-  Array2DByte cells = original;
-  for (Array1DByte& row : cells)
-    for (std::uint8_t& code : row)
-      if (code == 6) code = 2;
-  const int left = AllocationRun::PeriodsLeft(original);
-  if (left == 0 || AutoBlock || AStop.Now()) return false;
-  bool better = false;
-  const bool captionBefore = gCaption;
-  if (ACaption) {
-    gCaption = true;
-    AllocationRun::CaptionLeft(left);
-  }
-  const auto showBefore = qScopeGuard([captionBefore] { gCaption = captionBefore; });
-  if (AutoPrepare(Locked, AStop)) {
-    TAnalysisRun guard;
-    if (!guard.Refused()) {
-      const TEngineCellsForLimitTests engineCells;
-      TOutcome best;
-      best.cells = cells;
-      best.left = left;
-      try {
-        FillWhatTheRulesAllow(best, AStop);
-        if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible);
-        better = best.left < left;
-      } catch (const std::exception&) {
-        better = false;
-      }
-      FeasibilityValue = 0;
-      if (better) {
-        PossibleAA = best.cells;
-        ShowLeft(best.left);
-      }
-    }
-  }
-  if (!better) PossibleAA = original;
-  return better;
-}
+namespace {
 
-bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
+// AWork on this engine's state prepared again from the model, beside the cells PossibleAA holds (left
+// periods there): its outcome is kept when it leaves fewer, else PossibleAA stays as it was. An error
+// in the work keeps the cells as they were.
+template <class TWork>
+bool KeepIfFewerLeft(bool Locked, const TRunStop& AStop, TWork AWork) {
   const Array2DByte original = PossibleAA;
   const int left = AllocationRun::PeriodsLeft(original);
   if (left == 0 || AutoBlock || AStop.Now()) return false;
   bool better = false;
-  // The analysis as this engine's own runs make it.
-  const bool nine = NinePointOneTD;
-  const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
-  NinePointOneTD = false;
   if (AutoPrepare(Locked, AStop)) {
     TAnalysisRun guard;
     if (!guard.Refused()) {
       const TEngineCellsForLimitTests engineCells;
-      const int startLeft = gStartLeft;
-      const auto restore = qScopeGuard([startLeft] { gStartLeft = startLeft; });
-      gStartLeft = PeriodsLeft();
-      AutoTrial = 0;
-      AddClass = true;
       try {
-        TOutcome best;
-        {
-          const TFeasibilityMemo memo;
-          best = Search(AStop);
-          RetryFromBest(best, AStop, AStop.Seconds());
-        }
-        FillWhatTheRulesAllow(best, AStop);
+        const TOutcome best = AWork(original, left);
         better = best.left < left;
         if (better) PossibleAA = best.cells;
       } catch (const std::exception&) {
@@ -1083,6 +1035,51 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
   }
   if (!better) PossibleAA = original;
   return better;
+}
+
+}  // namespace
+
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, bool ACaption) {
+  const bool captionBefore = gCaption;
+  const auto showBefore = qScopeGuard([captionBefore] { gCaption = captionBefore; });
+  return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte& AOriginal, int ALeft) {
+    if (ACaption) {
+      gCaption = true;
+      AllocationRun::CaptionLeft(ALeft);
+    }
+    TOutcome best;
+    best.cells = AOriginal;
+    for (Array1DByte& row : best.cells)
+      for (std::uint8_t& code : row)
+        if (code == 6) code = 2;
+    best.left = ALeft;
+    FillWhatTheRulesAllow(best, AStop);
+    if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible);
+    if (best.left < ALeft) ShowLeft(best.left);
+    return best;
+  });
+}
+
+bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
+  // The analysis as this engine's own runs make it.
+  const bool nine = NinePointOneTD;
+  const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
+  NinePointOneTD = false;
+  return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte&, int) {
+    const int startLeft = gStartLeft;
+    const auto restore = qScopeGuard([startLeft] { gStartLeft = startLeft; });
+    gStartLeft = PeriodsLeft();
+    AutoTrial = 0;
+    AddClass = true;
+    TOutcome best;
+    {
+      const TFeasibilityMemo memo;
+      best = Search(AStop);
+      RetryFromBest(best, AStop, AStop.Seconds());
+    }
+    FillWhatTheRulesAllow(best, AStop);
+    return best;
+  });
 }
 
 void AutoClear() {
