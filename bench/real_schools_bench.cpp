@@ -438,7 +438,7 @@ QString RunLine(const TResult& r) {
                      .arg(r.placed < 0 ? QString("?") : QString::number(r.placed))
                      .arg(r.needed)
                      .arg(r.needed > 0 && r.placed >= 0 ? Percent(double(r.placed) / r.needed) : QString("-"))
-                     .arg(r.seconds, 0, 'f', 1)
+                     .arg(r.seconds, 0, 'f', 2)
                      .arg(r.state);
   if (r.forced > 0) line += QString("  forced %1").arg(r.forced);
   if (r.Disagrees()) line += QString("  RESULT SAYS %1 LEFT").arg(r.resultLeft);
