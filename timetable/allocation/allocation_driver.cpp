@@ -885,7 +885,10 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
 
 void AutoPrepare(bool Locked) { AutoPrepare(Locked, TRunStop()); }
 
-bool AutoPrepare(bool Locked, const TRunStop& AStop) {
+namespace {
+
+// AutoPrepare, an internal error in the preparation passed on (the model's allocations kept).
+bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
   gPrepared.clear();
   if (!AnalysisTablesFit() && !AnalysisTablesSetUp(AutoBlock, false)) {
     KeepTheModelsAllocations();
@@ -899,11 +902,21 @@ bool AutoPrepare(bool Locked, const TRunStop& AStop) {
       KeepTheModelsAllocations();
       return false;
     }
-    gLocked = Locked;
-    gPrepared = PossibleAA;
-    return true;
-  } catch (const std::exception& e) {
+  } catch (const std::exception&) {
     KeepTheModelsAllocations();
+    throw;
+  }
+  gLocked = Locked;
+  gPrepared = PossibleAA;
+  return true;
+}
+
+}  // namespace
+
+bool AutoPrepare(bool Locked, const TRunStop& AStop) {
+  try {
+    return PrepareOrThrow(Locked, AStop);
+  } catch (const std::exception& e) {
     ShowError(QString("Auto Allocate could not be prepared: an internal error (%1); nothing has been changed").arg(e.what()));
   }
   return false;
@@ -1011,27 +1024,28 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
 namespace {
 
 // AWork on this engine's state prepared again from the model, beside the cells PossibleAA holds (left
-// periods there): its outcome is kept when it leaves fewer, else PossibleAA stays as it was. An error
-// in the work keeps the cells as they were.
+// periods there): its outcome is kept when it leaves fewer, else PossibleAA stays as it was. An internal
+// error in the preparation or the work puts the cells back as they were and is passed on.
 template <class TWork>
 bool KeepIfFewerLeft(bool Locked, const TRunStop& AStop, TWork AWork) {
   const Array2DByte original = PossibleAA;
   const int left = AllocationRun::PeriodsLeft(original);
   if (left == 0 || AutoBlock || AStop.Now()) return false;
   bool better = false;
-  if (AutoPrepare(Locked, AStop)) {
-    TAnalysisRun guard;
-    if (!guard.Refused()) {
-      const TEngineCellsForLimitTests engineCells;
-      try {
+  try {
+    if (PrepareOrThrow(Locked, AStop)) {
+      TAnalysisRun guard;
+      if (!guard.Refused()) {
+        const TEngineCellsForLimitTests engineCells;
+        const auto settled = qScopeGuard([] { FeasibilityValue = 0; });
         const TOutcome best = AWork(original, left);
         better = best.left < left;
         if (better) PossibleAA = best.cells;
-      } catch (const std::exception&) {
-        better = false;
       }
-      FeasibilityValue = 0;
     }
+  } catch (...) {
+    PossibleAA = original;
+    throw;
   }
   if (!better) PossibleAA = original;
   return better;

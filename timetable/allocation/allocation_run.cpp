@@ -114,10 +114,27 @@ QString EndText(const TRunResult& r) {
     case TEnd::Cancelled: return "Auto Allocate was cancelled; the best allocations found are kept.";
     case TEnd::Stopped: return "Auto Allocate found no further allocation it could make.";
     case TEnd::Failed:
-      return "Auto Allocate stopped on an internal error (" + r.error +
-             "); the allocations are as they were before it started.";
+      return "Auto Allocate stopped on an internal error (" + r.error + "); " +
+             (r.periodsLeft < r.startLeft ? "the best allocations found are kept."
+                                          : "the allocations are as they were before it started.");
   }
   return {};
+}
+
+// Runs AStep, a step of the run that leaves the cells as they were before it on an internal error, which
+// it passes on: false on one, AResult then ended on it with those cells.
+bool RunStep(TRunResult& AResult, const std::function<void()>& AStep) {
+  try {
+    AStep();
+    return true;
+  } catch (const std::exception& e) {
+    AResult.error = e.what();
+  } catch (...) {
+    AResult.error = "unknown";
+  }
+  AResult.end = TEnd::Failed;
+  AResult.periodsLeft = PeriodsLeft(PossibleAA);
+  return false;
 }
 
 // The run's end when its stop came before its search: the cells as PossibleAA holds them.
@@ -174,7 +191,12 @@ void Run(TMode AMode, bool ALocked) {
   if (!SecondGeneration::PrepareFailed && !stop.Now()) {
     const Array2DByte open = SecondGeneration::OpenToTheRun();
     if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
-      FirstGeneration::FillCells(ALocked, stop);
+      TRunResult failed;
+      failed.startLeft = PeriodsLeft(PossibleAA);
+      if (!RunStep(failed, [&] { FirstGeneration::FillCells(ALocked, stop); })) {
+        Close(failed, press);
+        return;
+      }
       reserve = PossibleAA;
       reserveLeft = PeriodsLeft(reserve);
       setAside.Take(open);
@@ -217,24 +239,37 @@ void Run(TMode AMode, bool ALocked) {
       result.end = TEnd::Stopped;
     if (result.impossible.isEmpty()) result.impossible = setAside.Why();
   }
-  if (bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now() &&
-      FirstGeneration::SearchFromTheStart(ALocked, press.Earlier(press.Seconds() / 4))) {
-    result.periodsLeft = PeriodsLeft(PossibleAA);
-    result.end = EndOf(fillStop, result.periodsLeft, 0);
+  // The steps of the first generation after the search end the run on an internal error, the best state
+  // found before them kept.
+  bool failed = false;
+  if (bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
+    bool better = false;
+    failed = !RunStep(result, [&] {
+      better = FirstGeneration::SearchFromTheStart(ALocked, press.Earlier(press.Seconds() / 4));
+    });
+    if (better) {
+      result.periodsLeft = PeriodsLeft(PossibleAA);
+      result.end = EndOf(fillStop, result.periodsLeft, 0);
+    }
   }
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
   // with room made for what is left while the time allows.
-  if (result.periodsLeft > 0 && !fillStop.Cancelled()) {
+  if (!failed && result.periodsLeft > 0 && !fillStop.Cancelled()) {
     const bool late = fillStop.Now();
-    if (FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true))
-      result.periodsLeft = PeriodsLeft(PossibleAA);
-    if (!late) result.end = EndOf(fillStop.Earlier(std::min(1.0, fillStop.Seconds() / 60)), result.periodsLeft, 0);
+    bool better = false;
+    failed = !RunStep(result, [&] {
+      better =
+          FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true);
+    });
+    if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
+    if (!late && !failed)
+      result.end = EndOf(fillStop.Earlier(std::min(1.0, fillStop.Seconds() / 60)), result.periodsLeft, 0);
   }
   if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
     PossibleAA = std::move(reserve);
     result.periodsLeft = reserveLeft;
   }
-  if (AMode == TMode::ThreePhases && !SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) return;
+  if (!failed && AMode == TMode::ThreePhases && !SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) return;
   Close(result, press);
 }
 
@@ -605,7 +640,7 @@ TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced) {
 
 QString ClosingMessage(const TRunResult& r) {
   QString st = Join(r.notes, EndText(r));
-  if (r.end == TEnd::Failed) return st;
+  if (r.end == TEnd::Failed && r.periodsLeft >= r.startLeft) return st;
   if (r.end == TEnd::AgainstRules || r.forcedCells > 0) {
     if (r.end != TEnd::AgainstRules) st = Join(st, ForcedText(r));
     if (r.forcedHeldTwice > 0)

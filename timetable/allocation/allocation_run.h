@@ -20,7 +20,7 @@ enum class TEnd {
   Stopped,       // the search found nothing more to place
   TimeLimit,
   Cancelled,
-  Failed,        // an internal error: the cells are as they were
+  Failed,        // an internal error: the cells are as they were, or (fewer left) the best state before it
 };
 
 // What a run came to: what the screen shows, the write-back uses and the benchmark reads.

@@ -658,3 +658,76 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
 }
 
 }  // namespace
+
+namespace {
+
+// The progress form, its bar throwing the first time the first generation's searches move it: a fault
+// from within them.
+class TFaultyProgress : public TRecordingProgress {
+public:
+  void PBarPosition(int) override {
+    if (thrown || !TAnalysisRun::Running()) return;
+    thrown = true;
+    throw std::runtime_error("a fault in the search");
+  }
+  bool thrown = false;
+};
+
+// An internal error in the first generation's fill or searches from the start, beside the 9.1 engine's
+// cells: the step puts back the cells it began from and passes the error on, and the run ends on it
+// with the best state found before, saying so.
+TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWithTheBestState) {
+  static const std::vector<int> none;
+  const struct {
+    const char* name;
+    std::function<bool()> step;
+    TMode mode;  // the mode whose run takes the step first
+    double seconds;
+  } cases[] = {
+      {"the fill", [] { return FirstGeneration::FillCells(false, TRunStop(20), &none, true); }, TMode::OneRun, 2},
+      {"the searches from the start", [] { return FirstGeneration::SearchFromTheStart(false, TRunStop(20)); },
+       TMode::ThreePhases, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    FirstGeneration::RetryWork = 300;
+    {
+      Prepare(false);
+      const Array2DByte prepared = PossibleAA;
+      TFaultyProgress progress;
+      InstallProgress(&progress);
+      try {
+        c.step();
+        ADD_FAILURE() << "the error is passed on";
+      } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "a fault in the search");
+      }
+      EXPECT_TRUE(progress.thrown);
+      EXPECT_EQ(PossibleAA, prepared);
+      InstallProgress(nullptr);
+    }
+    Restart();
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    TFaultyProgress progress;
+    InstallProgress(&progress);
+    AllocationRun::RunSeconds = c.seconds;
+    Press(c.mode);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    FirstGeneration::RetryWork = 60000;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_TRUE(progress.thrown);
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(r.end, TEnd::Failed);
+    EXPECT_TRUE(fMessages.first().startsWith("Auto Allocate stopped on an internal error (a fault in the search); the "
+                                             "best allocations found are kept."))
+        << fMessages.first().toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+}  // namespace
