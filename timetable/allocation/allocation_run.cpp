@@ -159,6 +159,7 @@ bool UnderWay() { return gUnderWay; }
 
 void Run(TMode AMode, bool ALocked) {
   const TRunStop press(RunSeconds);
+  PaintTheGridFromTheStart();
   // The three phases first run what the one run does, within three quarters of the limit (five sixths
   // where both engines search, below), and force in the rest of it what that leaves.
   const TRunStop stop = AMode == TMode::ThreePhases ? press.Earlier(press.Seconds() / 4) : press;
@@ -700,11 +701,23 @@ void THeldMessage::Show() {
   else ShowInfo(text);
 }
 
+
+namespace {
+constexpr std::chrono::milliseconds kPaintGap{1000};
+std::chrono::steady_clock::time_point gPainted{};
+std::chrono::milliseconds gPaintGap = kPaintGap;
+}  // namespace
+
+void PaintTheGridFromTheStart() {
+  gPainted = {};
+  gPaintGap = kPaintGap / 8;
+}
+
 void RepaintTheGridNowAndThen() {
-  static std::chrono::steady_clock::time_point painted{};
   const auto now = std::chrono::steady_clock::now();
-  if (now - painted < std::chrono::seconds(1)) return;
-  painted = now;
+  if (now - gPainted < gPaintGap) return;
+  if (gPainted != std::chrono::steady_clock::time_point{}) gPaintGap = std::min(2 * gPaintGap, kPaintGap);
+  gPainted = now;
   FrameHooks().RepaintAsgNow();
 }
 

@@ -147,8 +147,11 @@ private:
 };
 
 // The form's grid painted at once, at most once a second: the engines show each cell they place
-// as they go, and a paint of the whole grid for each one costs more than the search.
+// as they go, and a paint of the whole grid for each one costs more than the search. After
+// PaintTheGridFromTheStart (a press) the first change paints at once, and the gaps between paints grow
+// from an eighth of a second to the second, so that the grid shows the run's first cells.
 void RepaintTheGridNowAndThen();
+void PaintTheGridFromTheStart();
 // The window messages let through, at most fifty times a second: the searches step thousands of times a
 // second, and a round of the window system at each step costs more than the step.
 void LetMessagesThroughNowAndThen();

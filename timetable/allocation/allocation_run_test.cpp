@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <functional>
 
+#include "core/frame_hooks.h"
 #include "core/progress.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
@@ -728,6 +729,27 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// During a press the form's grid is painted now and then: the first change at once and the next soon
+// after, so that the run's first cells show, then with gaps growing to a second.
+TEST(AllocationRunGrid, TheFirstChangesArePaintedSoonThenOnceASecond) {
+  std::vector<double> paints;
+  QElapsedTimer clock;
+  const auto hook = std::exchange(FrameHooks().RepaintAsgNow, [&] { paints.push_back(clock.nsecsElapsed() / 1e9); });
+  AllocationRun::PaintTheGridFromTheStart();
+  clock.start();
+  while (clock.elapsed() < 2000) AllocationRun::RepaintTheGridNowAndThen();
+  FrameHooks().RepaintAsgNow = hook;
+  ASSERT_GE(paints.size(), 2u);
+  EXPECT_LT(paints[0], 0.05) << "the first change at once";
+  EXPECT_LT(paints[1], 0.6) << "the next soon after";
+  for (std::size_t i = 1; i < paints.size(); ++i)
+    EXPECT_GE(paints[i] - paints[i - 1], std::min(0.125 * double(1 << (i - 1)), 1.0) - 0.001) << "paint " << i;
 }
 
 }  // namespace
