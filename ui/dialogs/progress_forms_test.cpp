@@ -221,6 +221,43 @@ TEST(ProgressForm, ACaptionHeldBackIsDrawnWhenAskedBeforeTheFormCloses) {
   progress.Close();
 }
 
+// Each form goes on the screen with the caption of its set-up: never with none (the window system then
+// shows the program's name) nor with the one of the set-up before.
+TEST(ProgressForm, EachFormIsShownWithTheCaptionOfItsSetUp) {
+  class TShown : public QObject {
+  public:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+      if (AEvent->type() == QEvent::Show && AWatched->isWidgetType() && static_cast<QWidget*>(AWatched)->isWindow())
+        titles << static_cast<QWidget*>(AWatched)->windowTitle();
+      return false;
+    }
+    QStringList titles;
+  };
+  TPBarF bar;
+  TPBarParallelF parallel;
+  const struct {
+    const char* name;
+    std::function<void(const QString&)> setUp;
+    std::function<void()> close;
+  } forms[] = {
+      {"progress", [&bar](const QString& c) { bar.PBarSetUpCancelResponse(c, "Please Wait...", true, 10); },
+       [&bar] { bar.Close(); }},
+      {"parallel progress", [&parallel](const QString& c) { parallel.PBarSetUp(c, "Please Wait...", 10); },
+       [&parallel] { parallel.Close(); }},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.name);
+    for (const QString caption : {"Reading", "Automatic Allocate ... 5 group periods left to allocate "}) {
+      TShown shown;
+      qApp->installEventFilter(&shown);
+      form.setUp(caption);
+      qApp->removeEventFilter(&shown);
+      EXPECT_EQ(shown.titles.join(" | ").toStdString(), caption.toStdString());
+      form.close();
+    }
+  }
+}
+
 TEST(ProgressParallelForm, SetUpsShowOrLeaveOutTheOverallBar) {
   EXPECT_EQ(TPBarParallelFormF().windowTitle(), "ProgressBarParallelForm");
   struct TCase {

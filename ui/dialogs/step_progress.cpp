@@ -33,6 +33,9 @@ void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeadi
 void TStepProgress::Show() {
   fVisible = true;
   if (QWidget* form = FormWindow(true)) {
+    // Filled before it is shown: a window given its caption after goes on the screen a moment with the
+    // caption before, or with none (the window system shows the program's name).
+    Refresh();
     form->show();
     form->raise();
   }
