@@ -292,7 +292,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   NoInfeasibilities = 0;
   ClearLastChance();
   const TRunStop matching = AStop.Earlier(CloseSeconds(AStop));
-  PrepareForTopRCAllocations([&matching] { return matching.Now(); });
+  PrepareForTopRCAllocations(&matching);
   sumPeriodsLow = SumPeriodsLeft + 1;
 }
 

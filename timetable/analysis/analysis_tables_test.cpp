@@ -333,12 +333,11 @@ TEST_F(AnalysisTables, TopRollClassBoundsComeFromTheMatchingOfEachPair) {
       ++recorded;
     }
   EXPECT_LE(recorded, minMatch.at(0).at(0));
-  // Out of time, the matching stops and the deadline is not left behind.
-  int asked = 0;
-  PrepareForTopRCAllocations([&asked] { return ++asked > 0; });
-  EXPECT_GT(asked, 0);
+  // Once the run's stop says so, the matching stops: no roll class gets bounds.
+  TRunStop stop(60);
+  stop.Cancel();
+  PrepareForTopRCAllocations(&stop);
   EXPECT_EQ(MinMatch.at(0).at(0), 0);
-  EXPECT_FALSE(MatchDeadline);
   RollClass1Matrix = RollClass2Matrix = nullptr;
 }
 

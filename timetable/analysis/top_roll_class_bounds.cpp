@@ -1,25 +1,21 @@
 #include "timetable/analysis/top_roll_class_bounds.h"
 
-#include <QScopeGuard>
-
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/roll_class_td.h"
 
-void PrepareForTopRCAllocations(const std::function<bool()>& AOutOfTime) {
+void PrepareForTopRCAllocations(const TRunStop* AStop) {
   const int G = NoGroupsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
   const int topBlocks = RC >= 1 ? GroupNoFromRC.at(1).at(0) : 0;
   MaxMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   MinMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   if (RC < 1) return;
   RollClass1Matrix = RollClassTDList->ItemFromNumber(1);
-  MatchDeadline = AOutOfTime;
-  const auto deadlineCleared = qScopeGuard([] { MatchDeadline = nullptr; });
   for (int rc = 2; rc <= RC; ++rc) {
     RollClass2Matrix = RollClassTDList->ItemFromNumber(rc);
-    const int matched = CallMatchValuesFromAuto();
-    if (AOutOfTime && AOutOfTime()) break;  // this roll class and the rest get no bounds
+    const int matched = CallMatchValuesFromAuto(AStop);
+    if (AStop && AStop->Now()) break;  // this roll class and the rest get no bounds
     if (matched != 0) continue;
     const Array1DInteger& rcRow = GroupNoFromRC.at(std::size_t(rc));
     for (int k = 1; k <= topBlocks; ++k) {

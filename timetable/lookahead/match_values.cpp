@@ -14,7 +14,6 @@ bool TestColour = false;
 int degfreedom = 0;
 int QVal = 0, PVal = 0, GVal = 0, OVal = 0;
 bool CanMatch = false;
-std::function<bool()> MatchDeadline;
 int ColTotalOrig = 0, RowTotalOrig = 0;
 int CountRows = 0, CountCols = 0;
 Array1DInteger ColPeriod, RowPeriod;
@@ -159,7 +158,7 @@ struct TMatchPasses {
 
 }  // namespace
 
-bool matchSearch() {
+bool matchSearch(const TRunStop* AStop) {
   TMatchPasses passes;
   int loopCount = 0;
   bool PR = false;
@@ -169,11 +168,11 @@ bool matchSearch() {
     do {
       passes.Run();
     } while (!passes.Result && CountRows != 0 && CountCols != 0 && passes.PR && passes.Changed &&
-             !(MatchDeadline && MatchDeadline()));
+             !(AStop && AStop->Now()));
     if (passes.Result || CountRows == 0 || CountCols == 0)
       PR = false;
     else
-      PR = loopCount == 1 && (theTest(6, nullptr, nullptr) & 1) != 0;
+      PR = loopCount == 1 && (theTest(6, nullptr, nullptr, AStop) & 1) != 0;
   } while (!passes.Result && loopCount < 2 && PR);
   return passes.Result;
 }
@@ -203,17 +202,17 @@ TMatchEntry EnterMatch(int theCol, int theRow, int value) {
   return TMatchEntry::Accepted;
 }
 
-bool MatchMatrixRollClasses() {
+bool MatchMatrixRollClasses(const TRunStop* AStop) {
   if (BlocksOfRollClass(RollClass1Matrix) < 1 || BlocksOfRollClass(RollClass2Matrix) < 1) return false;
   Initialise(RollClass1Matrix, RollClass2Matrix);
   const bool ok = theTest(1, RollClass1Matrix, RollClass2Matrix) == 1;
-  if (ok) matchSearch();
+  if (ok) matchSearch(AStop);
   return ok;
 }
 
-int CallMatchValuesFromAuto() {
+int CallMatchValuesFromAuto(const TRunStop* AStop) {
   if (BlocksOfRollClass(RollClass1Matrix) < 1 || BlocksOfRollClass(RollClass2Matrix) < 1) return 1;
-  return MatchMatrixRollClasses() ? 0 : 2;
+  return MatchMatrixRollClasses(AStop) ? 0 : 2;
 }
 
 QString CannotMatch(int ACols, int ARows, const Array2DInteger& ACodes) {

@@ -3,9 +3,9 @@
 // (rows), how many periods the two blocks share, either fixed or between a minimum and a maximum that
 // the match search narrows. Also the results of the last lookahead that the displays read.
 #include <QString>
-#include <functional>
 
 #include "core/array_utils.h"
+#include "timetable/allocation/run_stop.h"
 
 class TRollClassTD;
 
@@ -24,9 +24,6 @@ extern Array1DInteger ColPeriod, RowPeriod;
 // periods of each block of the third roll class and the code of each pair and block.
 extern Array1DInteger Col2Period, Row2Period;
 extern Array2DInteger theMatch2;
-// Set by a caller with a time limit: when it answers true the narrowing of the bounds stops where it is
-// (the bounds narrowed so far hold; the others stay as wide as they were).
-extern std::function<bool()> MatchDeadline;
 
 // Blocks of a roll class in the analysis tables, and the group number of its block k.
 int BlocksOfRollClass(const TRollClassTD* ARollClass);
@@ -38,8 +35,10 @@ int GroupOfBlock(const TRollClassTD* ARollClass, int k);
 void Initialise(TRollClassTD* RollClass1, TRollClassTD* RollClass2);
 // Fixes a cell at NoPrds shared periods; true (and nothing changed) when a line has fewer left.
 bool EnterMatchNoInMatrix(int ColNo, int RowNo, int NoPrds);
-// Narrows the bounds of every cell from its lines; true when it found a contradiction.
-bool matchSearch();
+// Narrows the bounds of every cell from its lines; true when it found a contradiction. Once AStop (when
+// given) says so, the narrowing stops where it is: the bounds narrowed so far hold, the others stay as
+// wide as they were.
+bool matchSearch(const TRunStop* AStop = nullptr);
 // Blocks of the roll class, plus one when it has free periods in the cycle.
 int calcTotal(const TRollClassTD* ARollClass);
 
@@ -47,17 +46,18 @@ int calcTotal(const TRollClassTD* ARollClass);
 enum class TMatchEntry { Ignored, Contradiction, Accepted };
 TMatchEntry EnterMatch(int theCol, int theRow, int value);
 // A new matching of the matrix roll classes, the pair test and, when it passes, the match search; false
-// when they cannot be matched (or either has no block).
-bool MatchMatrixRollClasses();
+// when they cannot be matched (or either has no block). The search stops at AStop as matchSearch does.
+bool MatchMatrixRollClasses(const TRunStop* AStop = nullptr);
 
 // 1 when a roll class of the matrix has no blocks, 2 when the pair cannot be matched, else 0 with
 // TheMatch, TheMinMatch and TheMaxMatch holding the pair's values.
-int CallMatchValuesFromAuto();
+int CallMatchValuesFromAuto(const TRunStop* AStop = nullptr);
 
 // The matching tests between roll classes (modes of oneToSeven): 1 the pair test with the release of
 // single forbidden cells, 2 a third roll class against the matched pairs, 3 one pair, 4 the matched
 // pairs against every other roll class (with a message), 5 only the preparation, 6 the narrowing of
-// every cell's bounds (bit 1 a bound narrowed, bit 2 an open cell was never placed).
-int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2);
+// every cell's bounds (bit 1 a bound narrowed, bit 2 an open cell was never placed), which stops where it
+// is once AStop (when given) says so.
+int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2, const TRunStop* AStop = nullptr);
 // The advice when the pair (or the third roll class) cannot be matched, from the first ACols by ARows codes.
 QString CannotMatch(int ACols, int ARows, const Array2DInteger& ACodes);

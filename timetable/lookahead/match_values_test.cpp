@@ -220,9 +220,9 @@ TEST_F(SchoolMatching, TheNarrowingStopsAtTheDeadline) {
   RollClass2Matrix = RollClassList()->Item(1);
   ASSERT_TRUE(MatchMatrixRollClasses());
   const Array2DInteger least = TheMinMatch, most = TheMaxMatch;
-  MatchDeadline = [] { return true; };
-  ASSERT_TRUE(MatchMatrixRollClasses());
-  MatchDeadline = nullptr;
+  TRunStop stop(60);
+  stop.Cancel();
+  ASSERT_TRUE(MatchMatrixRollClasses(&stop));
   int wider = 0;
   for (int c = 1; c <= ColTotalOrig; ++c)
     for (int r = 1; r <= RowTotalOrig; ++r) {

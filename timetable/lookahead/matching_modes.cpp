@@ -260,7 +260,7 @@ void RestoreWindow(TLookaheadMatrix& x, const TLookaheadMatrix& saved, int R, in
 
 // The narrowing of every cell's bounds: each open bound is probed with the search, moved inward while
 // it is infeasible, and the bounds end as the extremes of the placements found.
-int LastChanceSearch() {
+int LastChanceSearch(const TRunStop* AStop) {
   TLookaheadMatrix& x = LookaheadMatrix;
   int result = 0;
   x.colTotal = ColTotalOrig;
@@ -299,7 +299,7 @@ int LastChanceSearch() {
   for (int YA = 1; YA <= C; ++YA)
     for (int XA = 1; XA <= R; ++XA) {
       if (TableEntry(TheMinMatch, YA, XA, -1) < 0) continue;
-      if (MatchDeadline && MatchDeadline()) return result;
+      if (AStop && AStop->Now()) return result;
       bool cellDone = false;
       for (int k = 1; k <= 2 && !cellDone; ++k)
         for (;;) {
@@ -352,7 +352,7 @@ int LastChanceSearch() {
 
 }  // namespace
 
-int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2) {
+int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2, const TRunStop* AStop) {
   if (oneToSeven != 3) setUpTestArrays();
   LookaheadMatrix.ZA = 0;
   MatrixMode = oneToSeven;
@@ -377,7 +377,7 @@ int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2) {
       TestWithThree(RC1, RC2);
       break;
     case 6:
-      result = LastChanceSearch();
+      result = LastChanceSearch(AStop);
       break;
     default:
       break;
