@@ -165,4 +165,5 @@ void InstallTimetableFileSeams() {
   BrackwellRefresh.RefreshTeachersAndRooms = TReadTDControl::RefreshTeachersAndRooms;
   HomePageNeighbours.RequirementFileName = [](int ASheetNo) { return ReqFilePath(ASheetNo); };
   HomePageNeighbours.CreateAllRequirementSheets = createUpdateAllDataDisplays;
+  HomePageNeighbours.UpdateStudentFilesIfSOFileModified = ReadTD::UpdateStudentFilesIfSOFileModified;
 }

@@ -6,13 +6,17 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 
 #include "core/reg_core.h"
+#include "files/xml/timetable/linked_options_file_test.h"
 #include "files/xml/timetable/timetable_file_fixture_test.h"
+#include "platform/file_services.h"
 #include "platform/special_folders.h"
 #include "shell/file_close.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
+#include "shell/home_page_commands.h"
 #include "shell/lock_files.h"
 #include "shell/recent_files.h"
 #include "testing/scripted_responder.h"
@@ -20,7 +24,9 @@
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/student_td.h"
 #include "timetable/model/teacher_td.h"
+#include "ui/frame/notes_form.h"
 
 namespace {
 
@@ -87,6 +93,42 @@ TEST_F(TimetableFileCommands, EveryOpenedFileStartsWithTheFirstGenerationRules) 
   ASSERT_EQ(Project->GetFileTD(), fFile);
   EXPECT_FALSE(NinePointOneTD);
   EXPECT_TRUE(FileCloseTD());
+}
+
+TEST_F(TimetableFileCommands, ALinkedOptionsFileChangedOnDiskIsOfferedOnComingToTheModuleAndReadWithItsNotes) {
+  const QString options = Temp("Options 2026.sof9");
+  WriteLinkedOptionsFile(options, "First");
+  GiveTheFirstStudentAClassOfAnotherRollClass(fFile);
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  const auto firstName = [] { return StudentTDList->Item(0)->fFirstName; };
+  ASSERT_EQ(firstName(), "First");
+  ASSERT_TRUE(HomePageNeighbours.UpdateStudentFilesIfSOFileModified);
+  HomePageNeighbours.UpdateStudentFilesIfSOFileModified();  // unchanged: nothing asked, nothing read
+  EXPECT_TRUE(Responder().Requests().isEmpty());
+
+  WriteLinkedOptionsFile(options, "Again");
+  ASSERT_TRUE(Platform::SetFileModified(options, QDateTime::currentDateTime().addSecs(120)));
+  TNotesF notes;
+  NotesF = &notes;
+  Responder().Answer(mrNo);
+  HomePageNeighbours.UpdateStudentFilesIfSOFileModified();
+  EXPECT_EQ(Responder().LastText(), "A linked student file has been changed. Do you wish to update the student data "
+                                    "in the timetable file?");
+  EXPECT_EQ(firstName(), "First");
+  Responder().Answer(mrYes);
+  Responder().Answer(mrOk);  // the notes
+  HomePageNeighbours.UpdateStudentFilesIfSOFileModified();
+  NotesF = nullptr;
+  EXPECT_EQ(firstName(), "Again");
+  EXPECT_TRUE(notes.Memo1->toPlainText().startsWith(
+      "The following students have been removed from classes they are no longer eligible for."));
+  const qsizetype asked = Responder().Requests().size();
+  HomePageNeighbours.UpdateStudentFilesIfSOFileModified();  // read now: not offered again
+  EXPECT_EQ(Responder().Requests().size(), asked);
+  Responder().Answer(mrNo);  // the students read again are a change to save
+  EXPECT_TRUE(FileCloseTD());
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
 }
 
 TEST_F(TimetableFileCommands, AFileThatDoesNotReadIsClosedWithoutLockOrRecentEntry) {

@@ -145,6 +145,20 @@ public:
     Block("8A", 2, 1, "T3", "R4");
     MakeGroups();
   }
+  // How long this machine, as loaded now, takes for the first generation's first search on the planted
+  // school of AShape, with the fill of what the rules let in after it: a press without a limit, which
+  // searches no further. The school is built afresh after it.
+  double FirstSearchSeconds(const school_builder::TSchoolShape& AShape) {
+    school_builder::MakePlantedSchool(AShape);
+    AllocationRun::RunSeconds = 0;
+    QElapsedTimer clock;
+    clock.start();
+    Press(TMode::FirstGeneration);
+    const double seconds = clock.elapsed() / 1000.0;
+    Restart();
+    school_builder::MakePlantedSchool(AShape);
+    return seconds;
+  }
   QStringList fMessages;
 };
 
@@ -527,18 +541,22 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
 // finds infeasible ("... cannot be scheduled with an acceptable spread"): what the state's infeasibility
 // says is not true of the school, so the run goes on until the timetable is complete, and says so. On the
 // first its search again, given little work, gives way early; on the second the first search stops with
-// most periods left, and the search again, given no bound of work, completes it before any fill.
+// most periods left, and the search again, given no bound of work, completes it before any fill. The
+// search again gives way once it stalls past half the limit, which comes sooner in its work the less of
+// the processor the run gets: the limit is a multiple of the time the first search takes here, so that it
+// comes after the same work on any machine (the runs end once complete).
 TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
   const struct {
     school_builder::TSchoolShape shape;
-    int work, seconds;
+    int work;
+    double firstSearches;  // the limit, in times the first search takes
     bool bySearchAgain;
-  } cases[] = {{{5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 300, 60, false}, {{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 0, 20, true}};
+  } cases[] = {{{5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 300, 60, false}, {{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 0, 30, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape.rollClasses);
-    school_builder::MakePlantedSchool(c.shape);
+    const double limit = c.firstSearches * FirstSearchSeconds(c.shape);
     FirstGeneration::RetryWork = c.work;
-    AllocationRun::RunSeconds = c.seconds;
+    AllocationRun::RunSeconds = limit;
     Press(TMode::FirstGeneration);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
@@ -595,24 +613,28 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 // work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
 // its share of the limit (the 9.1 one run half of it, the three phases a twelfth, after both engines'
 // searches; the first generation's search again gives way once it stalls past the half). With no share the
-// searches take the time to their end and the fill makes no refill at all. How far the fill gets in its
-// share depends on how much of the processor the run is given, so only that it ran is asked, and that what
-// it left keeps to the rules.
+// searches take the time to their end and the fill makes no refill at all. The shares are of the limit,
+// but what comes before them (the first generation's first search, the 9.1 preparation) has none: given
+// too little of the processor, it takes the whole limit. So the limit is a multiple of the time the first
+// generation's first search takes here. How far the fill gets in its share still depends on the machine,
+// so only that it ran is asked, and that what it left keeps to the rules.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   // The 9.1 modes' searches run to their share on this school, so the limits are short; the first
   // generation's search again gives way only once it has stalled, which takes it longer.
   const struct {
     TModeCase mode;
-    double seconds;
-  } cases[] = {{kModes[0], 20}, {kModes[1], 8}, {kModes[2], 12}};
+    double firstSearches;  // the limit, in times the first search takes
+  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 14}};
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;
     SCOPED_TRACE(m.name);
     // The first generation's search again completes the one-double school: it has two blocks of doubles,
     // and in the three phases, which search with both engines, that search again has little work.
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::FirstGeneration ? 2 : 1, 2, 0, 0, 0});
+    const double limit =
+        c.firstSearches *
+        FirstSearchSeconds({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::FirstGeneration ? 2 : 1, 2, 0, 0, 0});
     FirstGeneration::RetryWork = m.mode == TMode::ThreePhases ? 300 : 0;
-    AllocationRun::RunSeconds = c.seconds;
+    AllocationRun::RunSeconds = limit;
     const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
     Press(m.mode);
     AllocationRun::RunSeconds = 0;

@@ -380,7 +380,7 @@ void FormatDisplayTD() {
     return;
   }
   const TTaskTD task = CurrentTask();
-  if (IfStudentTimetableTask() || task == TIStudentDataCheck) ReadTD::UpdateStudentFiles();
+  if (IfStudentTimetableTask() || task == TIStudentDataCheck) ReadTD::UpdateStudentFilesShowingNotes();
   const TUnitRouteTD* unit = FindRoute(&TUnitRouteTD::format);
   if (unit && TaskRoutineBound(SlotName(*unit, unit->format)))
     Route(&TUnitRouteTD::format);

@@ -1027,7 +1027,7 @@ bool CheckOnClose() {
   if (SaveTDActive) return true;
   if (!CheckClassAllotments()) slNotesShow(true);
   if (UpdateStudentFilesTD) {
-    ReadTD::UpdateStudentFiles();
+    ReadTD::UpdateStudentFilesShowingNotes();
   } else if (UpdateStudentClasses) {
     RecheckStudentClasses();
   }

@@ -186,7 +186,7 @@ void ButtonsEnabled() {
   sbButtonEnabled(QStringLiteral("EditLines"), file && file->_ListLines.Count() > 0);
 }
 
-void OnClose() { ReadTD::UpdateStudentFiles(); }
+void OnClose() { ReadTD::UpdateStudentFilesShowingNotes(); }
 
 bool EditGridLines(int AFileNo) {
   TStudentFileTD* file = FileOfRow(AFileNo);

@@ -1916,4 +1916,23 @@ bool UpdateStudentFiles() {
   return result;
 }
 
+void UpdateStudentFilesShowingNotes() {
+  UpdateStudentFiles();
+  slNotesShow(true);
+}
+
+void UpdateStudentFilesIfSOFileModified() {
+  if (!Project || Project->GetFileTD().isEmpty() || !StudentFileTDList || !StudentFileTDList->IfFilesModified())
+    return;
+  if (StudentFileTDList->FileAbsent()) {
+    ShowInfo("A linked Student File has been changed. Student data cannot be updated until all files are present.");
+    return;
+  }
+  if (!ShowQuestion("A linked student file has been changed. Do you wish to update the student data in the "
+                    "timetable file?"))
+    return;
+  UpdateStudentFilesTD = true;
+  UpdateStudentFilesShowingNotes();
+}
+
 }  // namespace ReadTD

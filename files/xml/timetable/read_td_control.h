@@ -103,6 +103,12 @@ bool ReadLinkedTimetableSO(const QString& filePath);
 // out of classes they no longer qualify for.
 bool UpdateStudentFiles();
 bool UpdateStudentFilesPresent(bool AllPresent);
+// UpdateStudentFiles for a task or screen change: what reading noted (students taken out of classes, class
+// codes added) is shown at once.
+void UpdateStudentFilesShowingNotes();
+// On coming to the timetable module: a linked student file changed on disk since it was read is either
+// reported (some linked file absent) or, when the user agrees, read again with its notes shown.
+void UpdateStudentFilesIfSOFileModified();
 // Every linked ".sof9" file present is read into the students, renumbered after; false when none is.
 bool ReadStudentFiles();
 // Before a published timetable is read for the daily module: frees the timetable mapper and creates the

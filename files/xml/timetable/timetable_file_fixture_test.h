@@ -18,6 +18,21 @@
 
 inline QString TestData(const QString& name) { return SourceTreeFile("testdata/timetable/" + name); }
 
+// The sample's first student (of 7A) is also given, in the file's copy of the students, the 7B class of the
+// first block as a multi-class-group class: each reading of the students takes it out of that class, noted.
+inline void GiveTheFirstStudentAClassOfAnotherRollClass(const QString& path) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+  QByteArray bytes = file.readAll();
+  const QByteArray lesson = "<StudentLesson><StudentID>{00000014-0000-4000-8000-000000000001}</StudentID>";
+  const qsizetype at = bytes.indexOf(lesson);
+  ASSERT_GE(at, 0);
+  bytes.insert(at, lesson + "<CourseID>{0000000F-0000-4000-8000-000000000004}</CourseID><LessonType>S</LessonType>"
+                            "<ClassCode/><RollClassCode/></StudentLesson>\n");
+  file.seek(0);
+  file.write(bytes);
+}
+
 class TimetableFile : public testing::Test {
 protected:
   void SetUp() override {

@@ -646,17 +646,9 @@ TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLi
 }
 
 TEST_F(TimetableFile, StudentsOfTheFileCopyLeaveClassesTheyNoLongerQualifyFor) {
-  // The first student (of 7A) is also given the 7B class of the first block as a multi-class-group class.
-  const QByteArray lesson = "<StudentLesson><StudentID>{00000014-0000-4000-8000-000000000001}</StudentID>";
-  QByteArray bytes = ReadBytes(TestData("sample.tdf9"));
-  const qsizetype at = bytes.indexOf(lesson);
-  ASSERT_GE(at, 0);
-  bytes.insert(at, lesson + "<CourseID>{0000000F-0000-4000-8000-000000000004}</CourseID><LessonType>S</LessonType>"
-                            "<ClassCode/><RollClassCode/></StudentLesson>\n");
-  QFile file(Temp("ineligible.tdf9"));
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write(bytes);
-  file.close();
+  ASSERT_TRUE(QFile::copy(TestData("sample.tdf9"), Temp("ineligible.tdf9")));
+  QFile::setPermissions(Temp("ineligible.tdf9"), QFile::ReadOwner | QFile::WriteOwner);
+  GiveTheFirstStudentAClassOfAnotherRollClass(Temp("ineligible.tdf9"));
 
   NotesF = new TNotesF;
   Responder().Answer(mrOk);
