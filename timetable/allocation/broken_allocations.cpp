@@ -33,7 +33,11 @@ bool TableClash(int g, int h) {
   return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
 }
 
-bool Forced(const TCells& ACells, int g, int c) { return ACells.forced && ACells.placed(g, c) && ACells.forced(g, c); }
+bool Placed(const TCells& ACells, int g, int c) {
+  return ACells.table ? ACells.table[std::size_t(g) * ACells.width + std::size_t(c)] != 0 : ACells.placed(g, c);
+}
+
+bool Forced(const TCells& ACells, int g, int c) { return ACells.forced && Placed(ACells, g, c) && ACells.forced(g, c); }
 
 // The columns of each day, in column order.
 std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
@@ -66,11 +70,11 @@ void HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns, TDay&
   ADay.doubles = 0;
   bool pairEnd = false;  // the column before ends a double
   for (std::size_t i = 0; i < AColumns.size(); ++i) {
-    if (!ACells.placed(g, AColumns[i])) {
+    if (!Placed(ACells, g, AColumns[i])) {
       pairEnd = false;
       continue;
     }
-    const bool joins = i > 0 && ACells.placed(g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) && !pairEnd &&
+    const bool joins = i > 0 && Placed(ACells, g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) && !pairEnd &&
                        (ADay.held.empty() || ADay.held.back() == AColumns[i - 1]);
     if (joins) {
       ADay.inDouble.back() = true;
@@ -106,17 +110,17 @@ int TakeBackClashes(const TCells& ACells) {
   for (int c = 1; c <= P; ++c) {
     here.clear();
     for (int g = 1; g <= rows; ++g)
-      if (ACells.placed(g, c)) {
+      if (Placed(ACells, g, c)) {
         here.push_back(g);
         for (int r : held[std::size_t(g)]) ++holders[std::size_t(r)];
       }
     // The last row first: it gives way when it shares the period with a row it clashes with.
     for (auto it = here.rbegin(); it != here.rend(); ++it) {
       const int h = *it;
-      if (!ACells.placed(h, c) || !ACells.mayTake(h, c)) continue;
+      if (!Placed(ACells, h, c) || !ACells.mayTake(h, c)) continue;
       bool clash = false;
       for (int r : held[std::size_t(h)]) clash = clash || holders[std::size_t(r)] > 1;
-      for (int g : here) clash = clash || (g != h && ACells.placed(g, c) && TableClash(g, h));
+      for (int g : here) clash = clash || (g != h && Placed(ACells, g, c) && TableClash(g, h));
       if (!clash) continue;
       ACells.takeBack(h, c);
       for (int r : held[std::size_t(h)]) --holders[std::size_t(r)];
@@ -175,9 +179,9 @@ int TakeBackRooms(const TCells& ACells) {
     for (int c = 1; c <= P; ++c) {
       int used = 0;
       for (int g = 1; g <= G; ++g)
-        if (At(need, g) > 0 && ACells.placed(g, c)) used += At(need, g);
+        if (At(need, g) > 0 && Placed(ACells, g, c)) used += At(need, g);
       for (int g = G; g >= 1 && used > At(RURRoomLimit, r); --g)
-        if (At(need, g) > 0 && ACells.placed(g, c) && ACells.mayTake(g, c)) {
+        if (At(need, g) > 0 && Placed(ACells, g, c) && ACells.mayTake(g, c)) {
           ACells.takeBack(g, c);
           used -= At(need, g);
           ++taken;
@@ -204,7 +208,7 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
     for (;;) {
       std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
       for (int c = 1; c <= P; ++c)
-        if (ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+        if (Placed(ACells, g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
       int back = 0;
       for (bool outside : {true, false})

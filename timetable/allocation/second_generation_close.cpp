@@ -227,6 +227,8 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
     const std::uint8_t* c = cell(g, p);
     return c && *c;
   };
+  cells.table = held.data();
+  cells.width = W;
   cells.mayTake = AMayTake;
   cells.takeBack = [&](int g, int p) {
     if (std::uint8_t* c = cell(g, p)) *c = 0;
