@@ -48,7 +48,9 @@ bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
   return g < int(APrepared.size()) && (At(APrepared, g, c) == 1 || Held(APrepared, g, c));
 }
 
-int RowPeriods(int g) { return g > NoGroupsTD() ? 1 : At(PeriodsForGrp, g); }
+// With G the number of groups: a meeting row needs one period.
+int RowPeriods(int g, int G) { return g > G ? 1 : At(PeriodsForGrp, g); }
+int RowPeriods(int g) { return RowPeriods(g, NoGroupsTD()); }
 
 // The most periods a group can hold under its day distribution when day d has open[d] cells for it, as
 // far as the daily limit test bounds it: where the distribution covers the cycle, the days' allowances
@@ -283,7 +285,13 @@ int HeldInRow(const Array2DByte& ACells, int g, int P) {
   const std::uint8_t* code = row.data();
   const int end = std::min(P + 1, int(row.size()));
   int held = 0;
-  for (int c = 1; c < end; ++c) held += (std::uint8_t(code[c] - 2) <= 4) & ~code[c] & 1;
+  // Counted a byte wide, up to 255 cells at a time, so that the loop runs many cells a step.
+  for (int c = 1; c < end;) {
+    const int stop = std::min(end, c + 255);
+    std::uint8_t block = 0;
+    for (; c < stop; ++c) block += std::uint8_t((std::uint8_t(code[c] - 2) <= 4) & ~code[c] & 1);
+    held += block;
+  }
   return held;
 }
 
@@ -295,8 +303,8 @@ int RowPeriodsLeft(const Array2DByte& ACells, int g) {
 
 int PeriodsLeft(const Array2DByte& ACells) {
   int left = 0;
-  const int P = NoPeriodsTD();
-  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) left += std::max(0, RowPeriods(g) - HeldInRow(ACells, g, P));
+  const int P = NoPeriodsTD(), G = NoGroupsTD();
+  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) left += std::max(0, RowPeriods(g, G) - HeldInRow(ACells, g, P));
   return left;
 }
 

@@ -33,7 +33,11 @@ bool TableClash(int g, int h) {
   return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
 }
 
-bool Forced(const TCells& ACells, int g, int c) { return ACells.forced && ACells.placed(g, c) && ACells.forced(g, c); }
+bool Placed(const TCells& ACells, int g, int c) {
+  return ACells.table ? ACells.table[std::size_t(g) * ACells.width + std::size_t(c)] != 0 : ACells.placed(g, c);
+}
+
+bool Forced(const TCells& ACells, int g, int c) { return ACells.forced && Placed(ACells, g, c) && ACells.forced(g, c); }
 
 // The columns of each day, in column order.
 std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
@@ -60,22 +64,26 @@ struct TDay {
   int doubles = 0;
 };
 
-TDay HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns) {
-  TDay day;
-  std::vector<bool> pairEnd(AColumns.size(), false);
+void HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns, TDay& ADay) {
+  ADay.held.clear();
+  ADay.inDouble.clear();
+  ADay.doubles = 0;
+  bool pairEnd = false;  // the column before ends a double
   for (std::size_t i = 0; i < AColumns.size(); ++i) {
-    if (!ACells.placed(g, AColumns[i])) continue;
-    const bool joins = i > 0 && ACells.placed(g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) &&
-                       !pairEnd[i - 1] && (day.held.empty() || day.held.back() == AColumns[i - 1]);
-    if (joins) {
-      pairEnd[i] = true;
-      day.inDouble.back() = true;
-      ++day.doubles;
+    if (!Placed(ACells, g, AColumns[i])) {
+      pairEnd = false;
+      continue;
     }
-    day.held.push_back(AColumns[i]);
-    day.inDouble.push_back(joins);
+    const bool joins = i > 0 && Placed(ACells, g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) && !pairEnd &&
+                       (ADay.held.empty() || ADay.held.back() == AColumns[i - 1]);
+    if (joins) {
+      ADay.inDouble.back() = true;
+      ++ADay.doubles;
+    }
+    pairEnd = joins;
+    ADay.held.push_back(AColumns[i]);
+    ADay.inDouble.push_back(joins);
   }
-  return day;
 }
 
 // The day as Check Allocations reads it: n periods make one run of n that the group needs.
@@ -91,29 +99,35 @@ bool Explained(const TCells& ACells, int g, const std::vector<int>& AColumns, co
 
 int TakeBackClashes(const TCells& ACells) {
   const int rows = Rows(), P = NoPeriodsTD();
-  std::vector<std::vector<TResource>> held(std::size_t(rows + 1));
-  for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = RowResources(g);
+  // Each row's resources by a number of their own, 0 to the resources' count.
+  std::vector<std::vector<int>> held(std::size_t(rows + 1));
+  std::map<TResource, int> numbers;
+  for (int g = 1; g <= rows; ++g)
+    for (const TResource& r : RowResources(g))
+      held[std::size_t(g)].push_back(numbers.emplace(r, int(numbers.size())).first->second);
+  std::vector<int> holders(numbers.size(), 0), here;
   int taken = 0;
   for (int c = 1; c <= P; ++c) {
-    std::vector<int> here;
-    std::map<TResource, int> holders;
+    here.clear();
     for (int g = 1; g <= rows; ++g)
-      if (ACells.placed(g, c)) {
+      if (Placed(ACells, g, c)) {
         here.push_back(g);
-        for (const TResource& r : held[std::size_t(g)]) ++holders[r];
+        for (int r : held[std::size_t(g)]) ++holders[std::size_t(r)];
       }
     // The last row first: it gives way when it shares the period with a row it clashes with.
     for (auto it = here.rbegin(); it != here.rend(); ++it) {
       const int h = *it;
-      if (!ACells.placed(h, c) || !ACells.mayTake(h, c)) continue;
+      if (!Placed(ACells, h, c) || !ACells.mayTake(h, c)) continue;
       bool clash = false;
-      for (const TResource& r : held[std::size_t(h)]) clash = clash || holders[r] > 1;
-      for (int g : here) clash = clash || (g != h && ACells.placed(g, c) && TableClash(g, h));
+      for (int r : held[std::size_t(h)]) clash = clash || holders[std::size_t(r)] > 1;
+      for (int g : here) clash = clash || (g != h && Placed(ACells, g, c) && TableClash(g, h));
       if (!clash) continue;
       ACells.takeBack(h, c);
-      for (const TResource& r : held[std::size_t(h)]) --holders[r];
+      for (int r : held[std::size_t(h)]) --holders[std::size_t(r)];
       ++taken;
     }
+    for (int g : here)
+      for (int r : held[std::size_t(g)]) holders[std::size_t(r)] = 0;
   }
   return taken;
 }
@@ -124,17 +138,21 @@ int TakeBackClashes(const TCells& ACells) {
 int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
   MaximumSinglePeriodsPerDayForGroups();
   int taken = 0;
+  TDay day, other;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (!DoesOptimumSpreadApply(g)) continue;
     const int most = At(MaxSinglePrdsPerDayForGrp, g);
     auto doublesLeft = [&] {
       int made = 0;
-      for (std::size_t d = 1; d < ADays.size(); ++d) made += HeldOn(ACells, g, ADays[d]).doubles;
+      for (std::size_t d = 1; d < ADays.size(); ++d) {
+        HeldOn(ACells, g, ADays[d], other);
+        made += other.doubles;
+      }
       return std::max(0, At(DoublesForGrp, g) - made);
     };
     for (std::size_t d = 1; d < ADays.size(); ++d)
       for (;;) {
-        const TDay day = HeldOn(ACells, g, ADays[d]);
+        HeldOn(ACells, g, ADays[d], day);
         if (int(day.held.size()) <= most || Explained(ACells, g, ADays[d], day) || doublesLeft() > 0 ||
             std::any_of(day.held.begin(), day.held.end(), [&](int c) { return Forced(ACells, g, c); }))
           break;
@@ -161,9 +179,9 @@ int TakeBackRooms(const TCells& ACells) {
     for (int c = 1; c <= P; ++c) {
       int used = 0;
       for (int g = 1; g <= G; ++g)
-        if (At(need, g) > 0 && ACells.placed(g, c)) used += At(need, g);
+        if (At(need, g) > 0 && Placed(ACells, g, c)) used += At(need, g);
       for (int g = G; g >= 1 && used > At(RURRoomLimit, r); --g)
-        if (At(need, g) > 0 && ACells.placed(g, c) && ACells.mayTake(g, c)) {
+        if (At(need, g) > 0 && Placed(ACells, g, c) && ACells.mayTake(g, c)) {
           ACells.takeBack(g, c);
           used -= At(need, g);
           ++taken;
@@ -182,6 +200,7 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
   const Array1DInteger kept = PeriodSpreadCheck;
   if (int(PeriodSpreadCheck.size()) < P + 2) PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
   int taken = 0;
+  TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     bool forced = false;
     for (int c = 1; c <= P && !forced; ++c) forced = Forced(ACells, g, c);
@@ -189,12 +208,12 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
     for (;;) {
       std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
       for (int c = 1; c <= P; ++c)
-        if (ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+        if (Placed(ACells, g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
       int back = 0;
       for (bool outside : {true, false})
         for (std::size_t d = ADays.size(); back == 0 && d-- > 1;) {
-          const TDay day = HeldOn(ACells, g, ADays[d]);
+          HeldOn(ACells, g, ADays[d], day);
           for (std::size_t i = day.held.size(); back == 0 && i-- > 0;)
             if ((!outside || !day.inDouble[i]) && At(PeriodSpreadCheck, ACells.period(day.held[i])) > 2 &&
                 ACells.mayTake(g, day.held[i]))
@@ -214,20 +233,22 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
 // first, until it holds the doubles it needs.
 int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
   int taken = 0;
+  TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int needs = At(DoublesForGrp, g);
     if (needs <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
     std::vector<std::size_t> doubleDays;
     bool forced = false;
     for (std::size_t d = 1; d < ADays.size(); ++d) {
-      const TDay day = HeldOn(ACells, g, ADays[d]);
+      HeldOn(ACells, g, ADays[d], day);
       if (day.held.size() == 2 && day.doubles == 1) doubleDays.push_back(d);
       for (int c : day.held) forced = forced || Forced(ACells, g, c);
     }
     if (forced) continue;
     int excess = int(doubleDays.size()) - needs;
     for (auto d = doubleDays.rbegin(); d != doubleDays.rend() && excess > 0; ++d) {
-      const std::vector<int> held = HeldOn(ACells, g, ADays[*d]).held;
+      HeldOn(ACells, g, ADays[*d], day);
+      const std::vector<int>& held = day.held;
       const int back = ACells.mayTake(g, held[1]) ? held[1] : ACells.mayTake(g, held[0]) ? held[0] : 0;
       if (back == 0) continue;
       ACells.takeBack(g, back);
@@ -242,6 +263,7 @@ int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& A
 // outside a double, from the last column back.
 int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
   int taken = 0;
+  TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int doubles = At(DoublesForGrp, g);
     if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
@@ -249,7 +271,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
     std::vector<int> outside;  // column order
     int held = 0, made = 0;
     for (std::size_t d = 1; d < ADays.size(); ++d) {
-      const TDay day = HeldOn(ACells, g, ADays[d]);
+      HeldOn(ACells, g, ADays[d], day);
       held += int(day.held.size());
       made += day.doubles;
       for (std::size_t i = 0; i < day.held.size(); ++i)

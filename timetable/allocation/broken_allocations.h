@@ -5,6 +5,8 @@
 // class held twice in a period, more rooms of a room usage record in use than it has, a day holding more
 // of a group's periods than Check Allocations allows, a half of a long cycle holding more than the
 // half-cycle limit allows, a double beyond those a group needs, and the lone half of a double.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -19,6 +21,10 @@ struct TCells {
   // Optional: the cells the run forced open against a rule and counts in its report. A day of a group
   // that holds one is not judged by the spread, nor a group that holds one by its doubles.
   std::function<bool(int, int)> forced;
+  // Optional: what placed answers, as a byte table (row g's column c at table[g * width + c], not 0 where
+  // held), read instead of calling placed; takeBack keeps it up to date.
+  const std::uint8_t* table = nullptr;
+  std::size_t width = 0;
 };
 
 struct TTakenBack {

@@ -1,8 +1,10 @@
 #include "timetable/allocation/second_generation_close.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <map>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -206,13 +208,30 @@ int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep)
 std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
                                   const std::function<bool(int, int)>& AForced) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  Array2DBoolean gone = Array2DBooleanSetLength({}, rows, P);
+  // The allocated cells, a byte each, row by row; a cell taken is cleared.
+  const std::size_t W = std::size_t(P) + 1;
+  std::vector<std::uint8_t> held(std::size_t(rows + 1) * W, 0);
+  for (int g = 1; g <= rows; ++g) {
+    const Array1DByte& row = At(PossibleAA, g);
+    if (int(row.size()) < P + 1) throw std::out_of_range("WouldTakeBack");
+    const std::uint8_t* code = row.data();
+    std::uint8_t* to = held.data() + std::size_t(g) * W;
+    for (int p = 1; p <= P; ++p) to[p] = (code[p] == 2) | (code[p] == 4) | (code[p] == 6);
+  }
+  const auto cell = [&held, rows, P, W](int g, int p) -> std::uint8_t* {
+    return g >= 1 && g <= rows && p >= 1 && p <= P ? &held[std::size_t(g) * W + std::size_t(p)] : nullptr;
+  };
   std::vector<TTaken> taken;
   BrokenAllocations::TCells cells;
-  cells.placed = [&gone](int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)) && !At(gone, g, p); };
+  cells.placed = [&cell](int g, int p) {
+    const std::uint8_t* c = cell(g, p);
+    return c && *c;
+  };
+  cells.table = held.data();
+  cells.width = W;
   cells.mayTake = AMayTake;
   cells.takeBack = [&](int g, int p) {
-    At(gone, g, p) = true;
+    if (std::uint8_t* c = cell(g, p)) *c = 0;
     taken.push_back({g, p, 0});
   };
   cells.period = [](int p) { return p; };
@@ -229,12 +248,12 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
 }
 
 int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
-  const int left = AllocationRun::PeriodsLeft(PossibleAA);
-  if (ABefore.empty()) return left;
+  if (ABefore.empty()) return AllocationRun::PeriodsLeft(PossibleAA);
   const std::vector<TTaken> taken = WouldTakeBack(PlacedSince(ABefore, AKeep), KeptCells(AKeep));
-  if (taken.empty()) return left;
-  // Counted as the cells would be once those are taken.
-  Array2DByte after = PossibleAA;
+  if (taken.empty()) return AllocationRun::PeriodsLeft(PossibleAA);
+  // Counted as the cells would be once those are taken, in storage kept from call to call.
+  static Array2DByte after;
+  after = PossibleAA;
   for (const TTaken& t : taken) At(after, t.g, t.p) = 1;
   return AllocationRun::PeriodsLeft(after);
 }

@@ -588,8 +588,8 @@ void TRecodingState::Reuse(int rc) {
   ++statistics.reused;
   if (wroteSpread[std::size_t(rc)]) {
     const Array1DInteger& after = spreadAfter[std::size_t(rc)];
-    for (int p = 1; p <= P && p < int(after.size()) && p < int(PeriodSpreadCheck.size()); ++p)
-      PeriodSpreadCheck[std::size_t(p)] = after[std::size_t(p)];
+    const int last = std::min({P, int(after.size()) - 1, int(PeriodSpreadCheck.size()) - 1});
+    if (last >= 1) std::copy(after.begin() + 1, after.begin() + last + 1, PeriodSpreadCheck.begin() + 1);
   }
   ApplyCodes(rc, P, codes[std::size_t(rc)]);
 }
