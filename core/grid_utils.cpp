@@ -19,6 +19,7 @@
 #include "core/text_utils.h"
 #include "platform/combo_box.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/grid_update_batch.h"
 #include "platform/modal_service.h"
 
 QList<QList<TColor>> GlobalGridColors;
@@ -358,6 +359,7 @@ void sgFooter(TAdvStringGrid* asg) {
 
 void sgClear(TAdvStringGrid* asg) {
   if (!asg) return;
+  const TGridUpdateBatch batch(asg);  // the view follows once, the rows already gone
   asg->Clear();
   asg->SetRowHeights(0, asg->DefaultRowHeight());
   if (asg->RowCount() > 1) {

@@ -163,14 +163,6 @@ TAdvStringGrid::TOutOfGridWrite& OutOfGridWriteHook() {
   return hook;
 }
 
-// A cell's text is mostly a few letters: a plain loop finds a '\r' sooner than the library's search.
-bool HasLineBreak(const QString& text) {
-  if (text.size() > 32) return text.contains(QChar('\r'));
-  for (const QChar c : text)
-    if (c == u'\r') return true;
-  return false;
-}
-
 }  // namespace
 
 void TAdvStringGrid::SetOutOfGridWriteHook(TOutOfGridWrite hook) { OutOfGridWriteHook() = std::move(hook); }
@@ -186,7 +178,6 @@ void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
     column->texts.resize(size_t(std::max(row + 1, fRowCount)));
   }
   column->texts[size_t(row)] = text;
-  if (!column->lineBreaks && HasLineBreak(text)) column->lineBreaks = true;
   NotifyCells({col, row, col, row});
 }
 
@@ -271,7 +262,6 @@ int TAdvStringGrid::ColumnByHeader(const QString& header, int headerRow) const {
 void TAdvStringGrid::Clear() {
   for (TColumnStore& column : fColumns) {
     column.texts.clear();
-    column.lineBreaks = false;
     column.looks.clear();
     column.objects.clear();
     column.extras.clear();
@@ -808,9 +798,18 @@ int TAdvStringGrid::CellTextHeight(int col, int row, int fixedLine, int line) co
                     fMultiLineCells);
 }
 
+namespace {
+
+int LineCount(const QString& text, bool multiLine) { return multiLine ? int(text.count(QChar('\r'))) + 1 : 1; }
+
+}  // namespace
+
 int TAdvStringGrid::TextHeight(const QString& text, const TCellExtra* extra, int line, bool multiLine) const {
-  const int lines = multiLine && text.contains(QChar('\r')) ? int(text.count(QChar('\r'))) + 1 : 1;
-  int height = text.isEmpty() ? 0 : lines * line;
+  return TextHeightOfLines(text.isEmpty() ? 0 : LineCount(text, multiLine), extra, line);
+}
+
+int TAdvStringGrid::TextHeightOfLines(int lines, const TCellExtra* extra, int line) const {
+  int height = lines * line;
   if (extra) {
     if (extra->picture) height += extra->picture->height();
     if (extra->hasRadio && !extra->radioHorizontal)
@@ -894,7 +893,7 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
     TWidthMemo::TMeasured& measured = memo.rows[size_t(row)];
     if (measured.style != font.Style || measured.size != font.Size || !SameText(measured.text, text) ||
         !SameText(measured.name, font.Name))
-      measured = {text, font.Name, font.Size, font.Style, LinesWidth(text, font)};
+      measured = {text, font.Name, font.Size, font.Style, LinesWidth(text, font), LineCount(text, fMultiLineCells)};
     width = std::max(width, ExtrasWidth(col, row, font, measured.width));
   }
   column->width = width + std::max(padding, kLeastTextPadding);
@@ -952,21 +951,28 @@ void TAdvStringGrid::AutoSizeRows(bool doFixedRows, int padding) {
     NotifySizes();
     return;
   }
-  // No block spans rows: the columns are read in turn, each from its own store; the texts of a column that
-  // was given no line break are one line each.
+  // No block spans rows: the columns are read in turn, each from its own store; a text its column's sizing
+  // measured is not read again for its lines.
   const int fixedLine = TextMetrics().LineHeight(fFixedFont), line = TextMetrics().LineHeight(fFont);
   std::vector<int> heights(size_t(std::max(0, fRowCount - first)), 0);
   for (int col = 0; col < std::min(fColCount, int(fColumns.size())); ++col) {
     const TColumnStore& column = fColumns[size_t(col)];
     if (column.hidden) continue;
-    const bool multiLine = fMultiLineCells && column.lineBreaks;
+    const TWidthMemo* memo = column.sized.multiLine == fMultiLineCells ? &column.sized : nullptr;
     const int stored = int(std::max(column.texts.size(), column.extras.size()));
     for (int row = first; row < std::min(fRowCount, stored); ++row) {
       const QString& text = row < int(column.texts.size()) ? column.texts[size_t(row)] : EmptyText();
       const TCellExtra* extra = row < int(column.extras.size()) ? column.extras[size_t(row)].get() : nullptr;
       if (text.isEmpty() && !extra) continue;
-      if (const int height = TextHeight(text, extra, IsFixedCell(col, row) ? fixedLine : line, multiLine);
-          height > 0) {
+      int lines = 0;
+      if (!text.isEmpty()) {
+        // The memo's entry for a text of the same storage holds the same letters.
+        const TWidthMemo::TMeasured* measured = memo && row < int(memo->rows.size()) ? &memo->rows[size_t(row)] : nullptr;
+        lines = measured && measured->text.size() == text.size() && measured->text.constData() == text.constData()
+                    ? measured->lines
+                    : LineCount(text, fMultiLineCells);
+      }
+      if (const int height = TextHeightOfLines(lines, extra, IsFixedCell(col, row) ? fixedLine : line); height > 0) {
         int& most = heights[size_t(row - first)];
         most = std::max(most, height + 2 * kCellTextMarginV);
       }

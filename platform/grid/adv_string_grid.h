@@ -472,6 +472,7 @@ private:
   struct TCellLook;
   struct TCellExtra;
   int TextHeight(const QString& text, const TCellExtra* extra, int line, bool multiLine) const;  // given the line
+  int TextHeightOfLines(int lines, const TCellExtra* extra, int line) const;
   struct TColumnStore;
 
   TColumnStore* Column(int col);             // storage, grown to hold the column; null for col < 0

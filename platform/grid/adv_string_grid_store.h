@@ -39,6 +39,7 @@ struct TAdvStringGrid::TWidthMemo {
     int size = 0;
     TFontStyles style = 0;
     int width = 0;  // of the text's lines, without check box, radio items or picture
+    int lines = 1;  // as the sizing's line rule counts them
   };
   const TGridTextMetrics* metrics = nullptr;
   bool multiLine = false;
@@ -53,7 +54,6 @@ struct TAdvStringGrid::TColumnStore {
   std::vector<std::unique_ptr<TCellExtra>> extras;
   int width = 64;
   bool hidden = false;
-  bool lineBreaks = false;  // a text with a line break was written since the column was last cleared
 };
 
 namespace GridStore {

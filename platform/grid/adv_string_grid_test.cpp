@@ -377,6 +377,38 @@ TEST(AdvStringGrid, SizingMeasuresATextAgainOnlyWhenItOrItsFontChanged) {
   EXPECT_EQ(colourAsked, 1);  // the look still asks the colour event
 }
 
+// A row is as high as the lines of the texts it holds now, whether or not the columns' sizing measured
+// them: a text measured before and written over, or measured under the other line rule, is read again.
+TEST(AdvStringGrid, RowsTakeTheLinesTheirTextsHoldNow) {
+  const TCharCountTextMetrics metrics(7, 15);
+  TAdvStringGrid grid;
+  grid.SetTextMetrics(&metrics);
+  grid.SetColCount(2);
+  grid.SetRowCount(2);
+  grid.SetDefaultRowHeight(5);
+  const QString twoLines = QStringLiteral("one\rtwo");
+  struct TCase {
+    const char* what;
+    std::function<void()> change;
+    int lines;
+  };
+  const TCase cases[] = {
+      {"two lines measured", [&] { grid.SetCells(1, 1, twoLines); grid.AutoSizeColumns(); }, 2},
+      {"the same text written again", [&] { grid.SetCells(1, 1, twoLines); }, 2},
+      {"one line written over it", [&] { grid.SetCells(1, 1, QStringLiteral("one")); }, 1},
+      {"three lines not measured", [&] { grid.SetCells(1, 1, QStringLiteral("a\rb\rc")); }, 3},
+      {"measured as one line", [&] { grid.SetMultiLineCells(false); grid.AutoSizeColumns(); }, 1},
+      {"then read as lines", [&] { grid.SetMultiLineCells(true); }, 3},
+      {"cleared and written again", [&] { grid.Clear(); grid.SetCells(1, 1, twoLines); }, 2},
+  };
+  grid.SetMultiLineCells(true);
+  for (const TCase& c : cases) {
+    c.change();
+    grid.AutoSizeRows();
+    EXPECT_EQ(grid.RowHeights(1), c.lines * 15 + 2 * kCellTextMarginV) << c.what;
+  }
+}
+
 TEST(AdvStringGrid, MergedBlocksAnswerForEveryCell) {
   TAdvStringGrid grid;
   Fill(grid, 6, 6);

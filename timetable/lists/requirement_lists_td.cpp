@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "core/grid_utils.h"
 #include "core/project.h"
@@ -24,14 +25,29 @@ const char kCommentHint[] =
     "result is \"Approved\". The result of \"Alternative used\" can override any other by using the abbreviation "
     "\"Alt\".";
 
-QString CellText(const TRequirementSheet& S, const TRequireRow& ARow, int AField) {
+const QString& ResultText(TResultTypes AResult) {
+  static const QString texts[] = {requireResultString(Achieved),        requireResultString(Approved),
+                                  requireResultString(AlternativeUsed), requireResultString(Compromised),
+                                  requireResultString(DataNotCompleted), requireResultString(DataIncorrect),
+                                  requireResultString(NotDetermined)};
+  return texts[AResult];
+}
+
+const QString& CellText(const TRequirementSheet& S, const TRequireRow& ARow, int AField) {
   if (AField < S.noFields) return ARow.Require[AField];
   switch (AField - S.noFields) {
-    case 0: return requireResultString(ARow.RequireResult);
+    case 0: return ResultText(ARow.RequireResult);
     case 1: return ARow.RequireRemarksMessage;
     case 2: return ARow.RequireCommentMessage;
     default: return ARow.RequireConstraintNoMessage;
   }
+}
+
+// The numbers of the rows, kept from one display to the next: a redraw writes the same texts again.
+const QString& RowNumberText(int ARow) {
+  static QStringList numbers;
+  while (numbers.size() <= ARow) numbers << QString::number(numbers.size());
+  return numbers[ARow];
 }
 
 // The sheet as its rows were last tested for the display. A redraw shows it again while the data, the file,
@@ -144,16 +160,19 @@ void ListTIRequirements(TAdvStringGrid* asg) {
   const QList<int> shown = ShownRequirementRows(S);
   const QList<bool> repeated = RepeatedRows(S);
   const bool colourKeys = !RequirementFilterOn() && !S.IsConstraintReport();
+  std::vector<int> fields(size_t(cols), -1);
   int codeCol = -1;
-  for (int c = 1; c < cols; ++c)
-    if (FieldOfDisplayColumn(S, c) == 1) codeCol = c;
+  for (int c = 1; c < cols; ++c) {
+    fields[size_t(c)] = FieldOfDisplayColumn(S, c);
+    if (fields[size_t(c)] == 1) codeCol = c;
+  }
+  if (!shown.isEmpty()) sgRowCountCheck(asg, int(shown.size()));
   int row = 0;
   for (int data : shown) {
     ++row;
-    sgRowCountCheck(asg, row);
     const TRequireRow& r = std::as_const(S).Row(data);  // the rows stay shared with the tested sheet
-    asg->SetCells(0, row, QString::number(row));
-    for (int c = 1; c < cols; ++c) asg->SetCells(c, row, CellText(S, r, FieldOfDisplayColumn(S, c)));
+    asg->SetCells(0, row, RowNumberText(row));
+    for (int c = 1; c < cols; ++c) asg->SetCells(c, row, CellText(S, r, fields[size_t(c)]));
     if (colourKeys && codeCol > 0 && repeated.value(data - 1)) {
       const bool copy = r.Code().contains('/');
       asg->SetColors(codeCol, row, !copy ? kYellow : (S.theFileNo >= 16 ? kSkyBlue : kFuchsia));

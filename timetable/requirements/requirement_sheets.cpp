@@ -315,9 +315,24 @@ bool SameText(const QString& a, const QString& b) {
   return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
+// A list the last check holds too: nothing written to it since.
+template <class T>
+bool SameList(const QList<T>& a, const QList<T>& b) {
+  return a.size() == b.size() && a.constData() == b.constData();
+}
+
 }  // namespace
 
 bool TRequirementSheet::hasItChanged() const {
+  const TChangeCheck& last = lastCheck;
+  if (last.fileNo == theFileNo && last.noFields == noFields && SameList(last.rows, rows) &&
+      SameList(last.backup, backup) && SameList(last.results, RequireResultBkup))
+    return last.unchanged;
+  lastCheck = {rows, backup, RequireResultBkup, theFileNo, noFields, ComparedUnchanged()};
+  return lastCheck.unchanged;
+}
+
+bool TRequirementSheet::ComparedUnchanged() const {
   if (NoRequire() != NoRequireBkup()) return false;
   const bool results = IsConstraintReport() && RequireResultBkup.size() == rows.size();
   for (int r = 0; r < rows.size(); ++r) {

@@ -95,6 +95,20 @@ struct TRequirementSheet {
   // Runs a sheet's row test on every row it takes, each started by ClearFieldChecks.
   void TestRows(bool notConstraintReport, const std::function<void(int j, TRequireRow& row)>& ATest);
   void SetResult(int ARow, TResultTypes AResult, const QString& ARemark);
+
+private:
+  bool ComparedUnchanged() const;
+  // The last change check's answer and the lists it compared, held shared: an edit of any of them since
+  // gives it lists of its own, and the check compares again.
+  struct TChangeCheck {
+    QList<TRequireRow> rows;
+    QList<TRequireBackupRow> backup;
+    QList<TResultTypes> results;
+    int fileNo = -1;
+    int noFields = -1;
+    bool unchanged = false;
+  };
+  mutable TChangeCheck lastCheck;
 };
 
 // A remark that stops the further tests of its row.
