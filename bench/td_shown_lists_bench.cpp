@@ -177,6 +177,7 @@ const TCase kCases[] = {
     {"SheetCompositeClasses", TIRequirements, "Composite Classes"},
     {"SheetBlockedClasses", TIRequirements, "Blocked Classes"},
     {"SheetMultipleClasses", TIRequirements, "Multiple Classes"},
+    {"SheetMeetings", TIRequirements, "Meetings"},
 };
 
 // The first display when ARedraw is false, else the redraw of the display already shown.

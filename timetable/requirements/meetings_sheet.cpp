@@ -1,5 +1,7 @@
 #include "timetable/requirements/meetings_sheet.h"
 
+#include <QHash>
+
 #include "core/number_date_utils.h"
 #include "timetable/model/class_name_td.h"
 #include "timetable/model/class_td.h"
@@ -25,34 +27,65 @@ TRequireRow MeetingRow(const TMeetingTD* AMeeting) {
   return row;
 }
 
-TMeetingTD* MeetingObjFromCode(const QString& code) { return FirstWithCode(MeetingList(), code); }
+// The meetings and groups a sheet's rows ask about, found once for the sheet: a meeting by its code (the
+// first of the list with it), and the meetings and the allocated groups at a period in their lists' order.
+class TMeetingLookups {
+public:
+  TMeetingLookups() {
+    if (!MeetingList()) return;
+    for (TMeetingTD* meeting : MeetingList()->Records()) {
+      if (!fFirst) fFirst = meeting;
+      if (!fByCode.contains(meeting->GetCode())) fByCode.insert(meeting->GetCode(), meeting);
+      if (meeting->GetPeriod()) fMeetingsAt[meeting->GetPeriod()] << meeting;
+    }
+  }
+  TMeetingTD* Meeting(const QString& code) const { return fByCode.value(code); }
+  TMeetingTD* FirstMeeting() const { return fFirst; }
+  QList<TMeetingTD*> MeetingsAt(const TPeriodTD* APeriod) const { return fMeetingsAt.value(APeriod); }
+  const QList<TGroupTD*>& GroupsAllocatedAt(TPeriodTD* APeriod) {
+    auto found = fGroupsAt.find(APeriod);
+    if (found != fGroupsAt.end()) return *found;
+    QList<TGroupTD*>& groups = fGroupsAt[APeriod];
+    if (GroupList())
+      for (TGroupTD* group : GroupList()->Records())
+        if (group->IfPeriodAllocated(APeriod)) groups << group;
+    return groups;
+  }
+
+private:
+  TMeetingTD* fFirst = nullptr;
+  QHash<QString, TMeetingTD*> fByCode;
+  QHash<const TPeriodTD*, QList<TMeetingTD*>> fMeetingsAt;
+  QHash<const TPeriodTD*, QList<TGroupTD*>> fGroupsAt;
+};
 
 // The teacher-clash text of a meeting allocated in APeriod; empty when no teacher is elsewhere.
-QString TeacherClashes(const TMeetingTD* AMeeting, TPeriodTD* APeriod) {
+QString TeacherClashes(const TMeetingTD* AMeeting, TPeriodTD* APeriod, TMeetingLookups& ALookups) {
   QString text = " Teacher clashes on " + APeriod->DayAndPeriodCode() + ". ";
   bool clash = false;
   for (TTeacherTD* teacher : AMeeting->_ListTeachers) {
-    if (MeetingList())
-      for (TMeetingTD* other : MeetingList()->Records()) {
-        if (other != AMeeting && other->GetPeriod() == APeriod && other->HasTeacher(teacher)) {
-          text += teacher->GetCode() + " is in the meeting " + other->NameListFormat() + ".";
+    const auto inOther = [&](const TMeetingTD* other) {
+      if (other == AMeeting || other->GetPeriod() != APeriod || !other->HasTeacher(teacher)) return false;
+      text += teacher->GetCode() + " is in the meeting " + other->NameListFormat() + ".";
+      return clash = true;
+    };
+    // Once a clash is found, only the list's first meeting is asked about the next teachers.
+    if (clash) {
+      if (TMeetingTD* first = ALookups.FirstMeeting()) inOther(first);
+    } else {
+      for (TMeetingTD* other : ALookups.MeetingsAt(APeriod))
+        if (inOther(other)) break;
+    }
+    for (TGroupTD* group : ALookups.GroupsAllocatedAt(APeriod)) {
+      for (TClassTD* c : group->_ListClasses)
+        if (c->TeacherFromPeriod(APeriod) == teacher) {
+          text += teacher->GetCode() + " takes " + TClassNameTD::NameListFormatOf(c->GetClassName()) + " in " +
+                  group->RollClassCodeAndBlock() + ".";
           clash = true;
           break;
         }
-        if (clash) break;
-      }
-    if (GroupList())
-      for (TGroupTD* group : GroupList()->Records()) {
-        if (!group->IfPeriodAllocated(APeriod)) continue;
-        for (TClassTD* c : group->_ListClasses)
-          if (c->TeacherFromPeriod(APeriod) == teacher) {
-            text += teacher->GetCode() + " takes " + TClassNameTD::NameListFormatOf(c->GetClassName()) + " in " +
-                    group->RollClassCodeAndBlock() + ".";
-            clash = true;
-            break;
-          }
-        if (clash) break;
-      }
+      if (clash) break;
+    }
   }
   return clash ? text : QString();
 }
@@ -66,13 +99,14 @@ void importMeetings(TRequirementUpdate& AUpdate) {
 }
 
 void analyseMeetings(TRequirementSheet& S, bool notConstraintReport) {
+  TMeetingLookups lookups;
   S.TestRows(notConstraintReport, [&](int j, TRequireRow& row) {
     const QString* f = row.Require;
     if (f[3].isEmpty()) {
       S.SetResult(j, DataIncorrect, FixFirst("Entering Meeting codes is mandatory."));
       return;
     }
-    TMeetingTD* meeting = MeetingObjFromCode(f[3]);
+    TMeetingTD* meeting = lookups.Meeting(f[3]);
     if (!meeting) {
       S.FirstFailure(j, 3, FixFirst("This Meeting code (" + f[3] + ") is not recorded."));
     } else if (!f[4].isEmpty() && f[4] != meeting->GetName()) {
@@ -145,7 +179,7 @@ void analyseMeetings(TRequirementSheet& S, bool notConstraintReport) {
         row.RequireRemarksMessage = "The meeting " + meeting->NameListFormat() + " has not been allocated.";
       }
       if (row.RequireResult == Achieved && period) {
-        const QString clashes = TeacherClashes(meeting, period);
+        const QString clashes = TeacherClashes(meeting, period, lookups);
         if (!clashes.isEmpty()) {
           row.RequireResult = Compromised;
           row.RequireRemarksMessage = clashes;

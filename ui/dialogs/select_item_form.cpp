@@ -131,12 +131,28 @@ bool HasDuplicates(const QStringList& AEntries) {
   return false;
 }
 
+// The widest entry's advance, measured again only when the entries or the font change: a redraw fills the pane
+// with the same entries, and measuring thousands of them is most of the redraw.
+int WidestEntry(const QFont& AFont, const QStringList& AEntries) {
+  static QFont font;
+  static QStringList entries;
+  static int widest = 0;
+  if (AFont == font && AEntries == entries) return widest;
+  const QFontMetrics metrics(AFont);
+  widest = 0;
+  for (const QString& entry : AEntries) widest = qMax(widest, metrics.horizontalAdvance(entry));
+  font = AFont;
+  entries = AEntries;
+  return widest;
+}
+
 void SetPaneWidth(TSelectItemF* APane, const QStringList& AEntries, int AMinimum) {
   const QFontMetrics metrics(APane->cbFind->font());
-  int widest = AMinimum;
-  for (const QString& entry : AEntries) widest = qMax(widest, metrics.horizontalAdvance(entry));
-  int width = widest + 40;
+  int width = qMax(AMinimum, WidestEntry(APane->cbFind->font(), AEntries)) + 40;
   if (AEntries.size() * metrics.height() > APane->height()) width += 20;
+  // Where every entry fits the pane, each row is one line of the same font, so the list lays its rows out
+  // without asking each one its size; a wider entry keeps its own size for the list's horizontal scroll.
+  APane->cbFind->setUniformItemSizes(width <= 400);
   APane->setFixedWidth(qBound(10, width, 400));
 }
 
