@@ -936,11 +936,19 @@ void TFeasibilityPass::ReCountItUp() {
   SetBlckCol = Array1DIntegerInitialise(std::move(SetBlckCol));
   if (setBlcks.Empty()) return;
   const int n = Blocks();
+  if (D < 1) return;
+  // The days' periods and the rows read below, checked once.
+  const int last = LastOfDay(D);
+  (void)At(SetBlckCol, last), (void)At(SetBlckDay, D);
+  int *columns = SetBlckCol.data(), *days = SetBlckDay.data();
+  const int* lastOf = PeriodsOnDay.data();
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
+    const Array1DInteger& row = At(Mtrx, b);
+    (void)At(row, last);
     for (int d = 1; d <= D; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-        if (At(Mtrx, b, p) == 1 && ++At(SetBlckCol, p) == 1) ++At(SetBlckDay, d);
+      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+        if (row[std::size_t(p)] == 1 && ++columns[p] == 1) ++days[d];
   }
 }
 
