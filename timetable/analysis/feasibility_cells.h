@@ -1,6 +1,13 @@
 #pragma once
 // Cell and day look-ups the rule files of the feasibility pass share.
+#include <cstddef>
+#include <cstdint>
+
 #include "timetable/analysis/analysis_state.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace feasibility_cells {
 
@@ -9,5 +16,41 @@ inline bool PlacedCode(int code) { return code == 2 || code == 4 || code == 6; }
 inline bool Placed(int g, int p) { return PlacedCode(At(PossibleAA, g, p)); }
 inline int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
 inline int LastOfDay(int d) { return At(PeriodsOnDay, d); }
+
+// The open cells (1) of a matrix row of P + 2 cells, periods 1 to P, as bits by period in AWords words
+// (bit p % 64 of word p / 64; AWords at least P / 64 + 1).
+inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::size_t AWords) {
+  for (std::size_t w = 0; w < AWords; ++w) ABits[w] = 0;
+  const int cells = P + 1;  // 0 to P
+  int k = 0;
+#if defined(__SSE2__)
+  // Four cells at a time; a group of four starts at a multiple of four, so it never spans two words.
+  const __m128i one = _mm_set1_epi32(1);
+  for (; k + 4 <= cells; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ARow + k));
+    const std::uint64_t m = std::uint64_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, one))));
+    ABits[std::size_t(k) / 64] |= m << (k % 64);
+  }
+#endif
+  for (; k < cells; ++k) ABits[std::size_t(k) / 64] |= std::uint64_t(ARow[k] == 1) << (k % 64);
+  ABits[0] &= ~std::uint64_t(1);  // cell 0 is no period
+}
+
+// The open cells (1) of a matrix row from AFirst to ALast.
+inline int CountOpen(const int* ARow, int AFirst, int ALast) {
+  int n = 0, p = AFirst;
+#if defined(__SSE2__)
+  // Four cells at a time: a cell equal to 1 compares to -1, subtracted.
+  const __m128i one = _mm_set1_epi32(1);
+  __m128i sum = _mm_setzero_si128();
+  for (; p + 3 <= ALast; p += 4)
+    sum = _mm_sub_epi32(sum, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ARow + p)), one));
+  sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4e));
+  sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xb1));
+  n = _mm_cvtsi128_si32(sum);
+#endif
+  for (; p <= ALast; ++p) n += ARow[p] == 1;
+  return n;
+}
 
 }  // namespace feasibility_cells

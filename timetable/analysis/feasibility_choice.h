@@ -21,6 +21,12 @@ struct TFeasibilityPass::TChoice {
   // The column search's places to spare by block, found at its first call (the matrix and the periods
   // left do not change while the choice is made).
   std::vector<int> spare;
+  // The column search's periods with their column counts and days, by count and then in day order,
+  // found at its first call.
+  struct TColumn {
+    int count, p, d;
+  };
+  std::vector<TColumn> columns;
   // The horizontal searches' calls by block, in order, found at the first search: what they are given
   // does not change while the choice is made.
   struct TSpreadCall {

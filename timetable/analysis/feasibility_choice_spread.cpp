@@ -143,23 +143,33 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
       At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
     }
   }
+  std::vector<TChoice::TColumn>& columns = c.columns;
+  if (columns.empty()) {
+    // The periods by column count, in day order within each count: the counts do not change while the
+    // choice is made.
+    for (int d = 1; d <= D; ++d)
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) columns.push_back({ChoiceColumnCount(p), p, d});
+    std::stable_sort(columns.begin(), columns.end(), [](const auto& x, const auto& y) { return x.count < y.count; });
+  }
+  const int count = DegFreeOf - (c.LotMaxNo - c.LotActNo);
+  const auto [first, last] = std::equal_range(columns.begin(), columns.end(), TChoice::TColumn{count, 0, 0},
+                                              [](const auto& x, const auto& y) { return x.count < y.count; });
   int B = 0, day = 0, k = 0;
-  for (int d = 1; d <= D; ++d)
-    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-      if (ChoiceColumnCount(p) + c.LotMaxNo - c.LotActNo != DegFreeOf) continue;
-      for (int b = 1; b <= n; ++b) {
-        if (!ChoiceBlock(b) || c.mtrx(Mtrx, b, p) != 1) continue;
-        if (B != 0) {
-          const int mB = c.periodCountMin(PeriodCountMin, B, day), m = c.periodCountMin(PeriodCountMin, b, d);
-          if (mB > m || (mB == m && At(spare, b) >= At(spare, B))) continue;
-        }
-        if (CanMakeSelection(c, autoA, autoA, At(spare, b), d, b)) {
-          B = b;
-          day = d;
-          k = p;
-        }
+  for (auto column = first; column != last; ++column) {
+    const int p = column->p, d = column->d;
+    for (int b = 1; b <= n; ++b) {
+      if (!ChoiceBlock(b) || c.mtrx(Mtrx, b, p) != 1) continue;
+      if (B != 0) {
+        const int mB = c.periodCountMin(PeriodCountMin, B, day), m = c.periodCountMin(PeriodCountMin, b, d);
+        if (mB > m || (mB == m && At(spare, b) >= At(spare, B))) continue;
+      }
+      if (CanMakeSelection(c, autoA, autoA, At(spare, b), d, b)) {
+        B = b;
+        day = d;
+        k = p;
       }
     }
+  }
   if (B == 0) return false;
   const int g = GroupOf(B);
   c.OldValNo = c.phaseValNo;

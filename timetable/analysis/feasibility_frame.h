@@ -142,10 +142,7 @@ public:
   int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
   // The open cells (1) of a matrix row of P + 2 cells on a day.
   static int EligOnDay(const int* ARow, int DyNo) {
-    int n = 0;
-    for (int p = feasibility_cells::FirstOfDay(DyNo), last = feasibility_cells::LastOfDay(DyNo); p <= last; ++p)
-      n += ARow[p] == 1;
-    return n;
+    return feasibility_cells::CountOpen(ARow, feasibility_cells::FirstOfDay(DyNo), feasibility_cells::LastOfDay(DyNo));
   }
   int MtrxDoubles(int BlckNo, int AGrpNo) const;
   // The doubles group g still has to place less those block b's row forms; any value not above 0 when
@@ -271,6 +268,7 @@ public:
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
   std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain, fSameBlocksAt;
+  std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   std::vector<TPattern> fPatterns;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
@@ -280,6 +278,12 @@ public:
     int need = 0, coveredCount = 0;
   };
   bool FindSubSet(TSubSet& ASet);
+  // FindSubSet's last needs and open periods and what it found from them (the periods it covers stay
+  // in fSubSetCovered until another set is found).
+  bool fSubSetKnown = false, fSubSetLastFound = false;
+  std::vector<int> fSubSetLastRemaining;
+  std::vector<std::uint64_t> fSubSetLastOpen;
+  TSubSet fSubSetLast;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
   // GetSubSet's test 3 of a free choice against the set found (FindSubSet).
   bool SubSetHolds(const TSubSet& ASet, int ALotActNo, int ACountNoX) const;

@@ -5,6 +5,10 @@
 #include <deque>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/group_clash_td.h"
@@ -28,7 +32,21 @@ void TakeCells(std::vector<std::uint8_t>& ATo) {
     // Without branches, so that the loop runs many cells at a time.
     const std::uint8_t* __restrict from = row.data();
     std::uint8_t* __restrict into = to;
-    for (std::uint32_t i = 0; i < size; ++i) {
+    std::uint32_t i = 0;
+#if defined(__SSE2__)
+    // Sixteen cells at a time: a code above 6 or 1 is kept, 2, 4 and 6 become 2, the others 0.
+    const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), six = _mm_set1_epi8(6), zero = _mm_setzero_si128();
+    for (; i + 16 <= size; i += 16) {
+      const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+      const __m128i small = _mm_cmpeq_epi8(_mm_min_epu8(code, six), code);
+      const __m128i keep = _mm_or_si128(_mm_andnot_si128(small, _mm_set1_epi8(-1)), _mm_cmpeq_epi8(code, one));
+      const __m128i even = _mm_cmpeq_epi8(_mm_and_si128(code, one), zero);
+      const __m128i held = _mm_and_si128(_mm_andnot_si128(_mm_cmpeq_epi8(code, zero), even), two);
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i),
+                       _mm_or_si128(_mm_and_si128(keep, code), _mm_andnot_si128(keep, held)));
+    }
+#endif
+    for (; i < size; ++i) {
       const std::uint8_t code = from[i];
       const std::uint8_t low = ((code & 1) | (code == 0)) ? 0 : 2;  // of 0 to 6 but 1
       into[i] = code > 6 || code == 1 ? code : low;

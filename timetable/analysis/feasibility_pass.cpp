@@ -936,11 +936,19 @@ void TFeasibilityPass::ReCountItUp() {
   SetBlckCol = Array1DIntegerInitialise(std::move(SetBlckCol));
   if (setBlcks.Empty()) return;
   const int n = Blocks();
+  if (D < 1) return;
+  // The days' periods and the rows read below, checked once.
+  const int last = LastOfDay(D);
+  (void)At(SetBlckCol, last), (void)At(SetBlckDay, D);
+  int *columns = SetBlckCol.data(), *days = SetBlckDay.data();
+  const int* lastOf = PeriodsOnDay.data();
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
+    const Array1DInteger& row = At(Mtrx, b);
+    (void)At(row, last);
     for (int d = 1; d <= D; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-        if (At(Mtrx, b, p) == 1 && ++At(SetBlckCol, p) == 1) ++At(SetBlckDay, d);
+      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+        if (row[std::size_t(p)] == 1 && ++columns[p] == 1) ++days[d];
   }
 }
 
@@ -1121,8 +1129,7 @@ void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   int* count = CountBlockDay.data();
   const int* last = PeriodsOnDay.data();
   for (int d = 1; d <= D; ++d) {
-    int n = must[std::size_t(d)];
-    for (int p = last[d - 1] + 1; p <= last[d]; ++p) n += row[p] == 1;
+    const int n = must[std::size_t(d)] + feasibility_cells::CountOpen(row, last[d - 1] + 1, last[d]);
     count[d] = n;
     if (n > 0) ++count[0];
   }
@@ -1948,6 +1955,12 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
       const bool wanted = DoublesStillToForm(b, g) > 0;
       // Rows of P + 2 cells and D + 2 days: every period of a day indexes them directly.
       const int* row = At(Mtrx, b).data();
+      if (!wanted) {
+        // Without doubles every open cell is a single.
+        int* single = At(CountSingle, b).data();
+        for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
+        continue;
+      }
       const std::uint8_t* cells = At(PossibleAA, g).data();
       int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
       auto placed = [&](int p) {
@@ -2075,7 +2088,8 @@ void TFeasibilityPass::SameDayColours(int theNo) {
 
 void TFeasibilityPass::SamePeriodSingles(int theNo) {
   CountSames = Array2DIntegerInitialise(std::move(CountSames));
-  std::vector<bool> periodCheck(std::size_t(P + 2), true);
+  std::vector<std::uint8_t>& periodCheck = fSamePeriodCheck;
+  periodCheck.assign(std::size_t(P + 2), 1);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   // The blocks whose group has no colour, found once.
   std::vector<int>& plain = fSamePlain;
@@ -2099,11 +2113,11 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
       if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
       const Array1DInteger& row = At(Mtrx, b);
       (void)At(row, last);
-      int open = 0;
-      for (int p = first; p <= last; ++p)
-        if (row[std::size_t(p)] == 1) open = open == 0 ? p : -1;
-      single[std::size_t(b)] = std::max(open, 0);
-      if (open > 0) ++blocksAt[std::size_t(open)];
+      if (feasibility_cells::CountOpen(row.data(), first, last) != 1) continue;
+      int p = first;
+      while (row[std::size_t(p)] != 1) ++p;
+      single[std::size_t(b)] = p;
+      ++blocksAt[std::size_t(p)];
     }
     for (int b = 1; b < n; ++b) {
       const int p = single[std::size_t(b)];
@@ -2114,7 +2128,7 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
           At(CountSames, 0, d) += 2;
           At(CountSames, 1, d) += 1;
           At(CountSames, At(CountSames, 0, d), d) = b;
-          periodCheck[std::size_t(p)] = false;
+          periodCheck[std::size_t(p)] = 0;
         } else {
           At(CountSames, 0, d) += 1;
         }

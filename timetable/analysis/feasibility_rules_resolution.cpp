@@ -112,10 +112,11 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
         }
       continue;
     }
-    // Doubles the registered cells already complete count, whatever the code they were registered with.
-    const int m = std::max(getMustAllocates(b, 3, 4), MtrxDoubles(b, g));
+    // Doubles the registered cells already complete count, whatever the code they were registered with
+    // (none to count without doubles left).
+    const int m = At(DoublesRemForGrp, g) <= 0 ? 0 : std::max(getMustAllocates(b, 3, 4), MtrxDoubles(b, g));
     int doubleDays = 0;
-    for (int d = 1; d <= D; ++d)
+    for (int d = 1; d <= D && At(DoublesRemForGrp, g) > 0; ++d)
       if (At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 1) ++doubleDays;
     if (At(DoublesRemForGrp, g) > m && At(DoublesRemForGrp, g) == m + doubleDays)
       for (int d = 1; d <= D; ++d) {

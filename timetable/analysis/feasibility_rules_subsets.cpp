@@ -35,17 +35,21 @@ bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
     if (R(b) <= 0) continue;
     const int* row = mtrx.Row(Mtrx, b);
     std::uint64_t* bits = open.data() + std::size_t(b) * W;
+    feasibility_cells::OpenBitsOfRow(row, P, bits, W);
     int count = 0;
-    // A word at a time in a register: no store for every cell.
-    for (std::size_t w = 0; w < W; ++w) {
-      const int from = std::max(1, int(w * 64)), to = std::min(P, int(w * 64) + 63);
-      std::uint64_t word = 0;
-      for (int p = from; p <= to; ++p) word |= std::uint64_t(row[p] == 1) << (p % 64);
-      bits[w] = word;
-      count += std::popcount(word);
-    }
+    for (std::size_t w = 0; w < W; ++w) count += std::popcount(bits[w]);
     OverLap(b, 0) = count;
   }
+  // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
+  // what it found then.
+  if (fSubSetKnown && fSubSetLastRemaining == remaining && fSubSetLastOpen == open) {
+    if (fSubSetLastFound) ASet = fSubSetLast;
+    return fSubSetLastFound;
+  }
+  fSubSetKnown = true;
+  fSubSetLastRemaining = remaining;
+  fSubSetLastOpen = open;
+  fSubSetLastFound = false;
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
     const std::uint64_t* mine = open.data() + std::size_t(b) * W;
@@ -111,6 +115,8 @@ bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
   }
   ASet.need = need;
   ASet.coveredCount = coveredCount;
+  fSubSetLast = ASet;
+  fSubSetLastFound = true;
   return true;
 }
 

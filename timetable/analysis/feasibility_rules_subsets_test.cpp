@@ -51,6 +51,28 @@ TEST_F(ThreeBlocksOnFivePeriods, SixPeriodsNeededOnFiveIsNotFeasible) {
   EXPECT_EQ(Run(1), NotFeasible) << "the whole pass";
 }
 
+TEST_F(ThreeBlocksOnFivePeriods, ASecondLookAtTheSetSeesTheCellsAsTheyAreThen) {
+  struct TCase {
+    const char* what;
+    bool openFirst;  // block 3 open at period 6 at the first look, closed at the second, or the reverse
+  };
+  const TCase cases[] = {
+      {"a cell opened outside the union ends the shortfall", false},
+      {"a cell closed outside the union makes the shortfall", true},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    Restart();
+    Build(2, {6, 7, 8});
+    auto f = Frame(1);
+    for (const bool open : {k.openFirst, !k.openFirst}) {
+      f->Mtrx.at(3).at(6) = open;
+      ResetResults();
+      EXPECT_EQ(f->GetSubSet(f->TheNo, f->LotActNo, 0, 1), !open) << (open ? "six periods for six" : "five for six");
+    }
+  }
+}
+
 TEST_F(ThreeBlocksOnFivePeriods, ASetThatNeedsItsWholeUnionTakesItFromTheOtherBlocks) {
   struct TCase {
     const char* what;
