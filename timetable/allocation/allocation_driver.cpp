@@ -1079,6 +1079,13 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
   const bool nine = NinePointOneTD;
   const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
   NinePointOneTD = false;
+  // The caption, which keeps to the fewest left, follows this search's count too, as in a run of its own.
+  const bool captionBefore = gCaption, designedBefore = gDesignedSearch;
+  const auto showBefore = qScopeGuard([captionBefore, designedBefore] {
+    gCaption = captionBefore;
+    gDesignedSearch = designedBefore;
+  });
+  gCaption = true;
   return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte&, int) {
     const int startLeft = gStartLeft;
     const auto restore = qScopeGuard([startLeft] { gStartLeft = startLeft; });
@@ -1088,7 +1095,10 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
     TOutcome best;
     {
       const TFeasibilityMemo memo;
+      gDesignedSearch = true;
       best = Search(AStop);
+      gDesignedSearch = false;
+      ShowLeft(best.left);
       RetryFromBest(best, AStop, AStop.Seconds());
     }
     FillWhatTheRulesAllow(best, AStop);

@@ -150,6 +150,10 @@ void CloseAsPrepared(const TRunStop& AStop) {
 }  // namespace
 
 namespace {
+
+// The fewest periods left the caption has been given since the last search that gives way began (-1: none).
+int gSearchLeast = -1;
+
 bool gUnderWay = false;
 struct TUnderWay {
   TUnderWay() { gUnderWay = true; }
@@ -158,6 +162,15 @@ struct TUnderWay {
 }  // namespace
 
 bool UnderWay() { return gUnderWay; }
+
+TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft) {
+  gSearchLeast = -1;
+  if (!AStop.Limited()) return AStop;
+  const double halfway = (AStop.Elapsed() + AStop.Seconds()) / 2;
+  return AStop.Or([AStop, halfway, ALeft] {
+    return AStop.Elapsed() >= halfway && (gSearchLeast < 0 || gSearchLeast >= ALeft);
+  });
+}
 
 void Run(TMode AMode, bool ALocked) {
   const TRunStop press(RunSeconds);
@@ -215,7 +228,10 @@ void Run(TMode AMode, bool ALocked) {
   const int setAsidePeriods = setAside.Periods();
   // Where nothing is set aside, the three phases search with both engines: the one run's search until a
   // quarter of the limit, the first generation's searches from the start until three quarters, the fill of
-  // the better state until five sixths; the rest of the limit forces what is left.
+  // the better state until five sixths; the rest of the limit forces what is left. Halfway through their
+  // time the first generation's searches give way to the fill unless they have reached a state with fewer
+  // left than the one run's: what they reach after that seldom catches up, and the fill, which goes on
+  // from the one run's state, then has the time.
   const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
   const TRunStop fillStop = bothEngines ? press.Earlier(press.Seconds() / 6) : stop;
   const std::vector<int> impossibleRows = setAside.Rows();
@@ -248,7 +264,7 @@ void Run(TMode AMode, bool ALocked) {
   if (bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     bool better = false;
     failed = !RunStep(result, [&] {
-      better = FirstGeneration::SearchFromTheStart(ALocked, press.Earlier(press.Seconds() / 4));
+      better = FirstGeneration::SearchFromTheStart(ALocked, GivingWayUnlessFewer(stop, result.periodsLeft));
     });
     if (better) {
       result.periodsLeft = PeriodsLeft(PossibleAA);
@@ -330,6 +346,7 @@ void CaptionFromTheStart() { gCaptionLeast = -1; }
 
 int CaptionLeft(int ALeft) {
   const int now = ShownLeft(ALeft);
+  if (gSearchLeast < 0 || now < gSearchLeast) gSearchLeast = now;
   gCaptionLeast = gCaptionLeast >= 0 ? std::min(now, gCaptionLeast) : now;
   return gCaptionLeast;
 }

@@ -753,6 +753,40 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   }
 }
 
+// The first generation's searches beside the one run's state in three phases: halfway through their time
+// they give way unless they have reached fewer periods left than that state; while they have, they go on
+// to their limit. On a large planted school, which they do not complete in that time; what they keep breaks
+// no rule.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwayUnlessAhead) {
+  school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+  Prepare(false);
+  const Array2DByte prepared = PossibleAA;
+  const int preparedLeft = AllocationRun::PeriodsLeft(prepared);
+  constexpr double kSeconds = 6;
+  const struct {
+    const char* name;
+    int left;  // of the state beside which they search
+    bool givesWay;
+  } cases[] = {{"beside the prepared cells, which they pass", preparedLeft, false},
+               {"beside a complete state, which they never pass", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PossibleAA = prepared;
+    FirstGeneration::RetryWork = 0;
+    QElapsedTimer timer;
+    timer.start();
+    FirstGeneration::SearchFromTheStart(false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), c.left));
+    const double seconds = timer.elapsed() / 1000.0;
+    FirstGeneration::RetryWork = 60000;
+    EXPECT_GE(seconds, kSeconds / 2);
+    if (c.givesWay) EXPECT_LT(seconds, kSeconds * 3 / 4);
+    else EXPECT_GE(seconds, kSeconds * 3 / 4);
+    EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
+    WriteEngineResultBack();
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  }
+}
+
 }  // namespace
 
 namespace {

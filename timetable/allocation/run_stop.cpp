@@ -9,6 +9,16 @@ double RunSeconds = 60;
 
 }  // namespace AllocationRun
 
+struct TRunStop::TOr {
+  std::shared_ptr<TOr> before;
+  std::function<bool()> end;
+  bool came = false;
+  bool Came() {
+    if (!came) came = (before && before->Came()) || end();
+    return came;
+  }
+};
+
 TRunStop::TRunStop(double ASeconds) : fBegan(std::chrono::steady_clock::now()), fSeconds(ASeconds) {}
 
 TRunStop TRunStop::Grace(double ASeconds) {
@@ -33,7 +43,13 @@ TRunStop TRunStop::Earlier(double ASeconds) const {
   return stop;
 }
 
+TRunStop TRunStop::Or(std::function<bool()> AEnd) const {
+  TRunStop stop = *this;
+  stop.fOr = std::make_shared<TOr>(TOr{fOr, std::move(AEnd)});
+  return stop;
+}
+
 bool TRunStop::Now() const {
   if (fNever) return false;
-  return fCancelledByCall || (fAskCancel && fCancel->Pressed()) || TimeUp();
+  return fCancelledByCall || (fAskCancel && fCancel->Pressed()) || TimeUp() || (fOr && fOr->Came());
 }

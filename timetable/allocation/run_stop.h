@@ -3,6 +3,7 @@
 // or Cancel was pressed on its progress form. One stop is made for a run and handed to everything that
 // run does (the preparation's matching, the searches, the repairs, the fill), which ask it between steps.
 #include <chrono>
+#include <functional>
 #include <memory>
 
 #include "core/progress.h"
@@ -32,6 +33,9 @@ public:
   // The same stop (Cancel shared), its limit ASeconds earlier (never before a tenth of it): the searches'
   // stop, so that what follows them still ends within the run's limit.
   TRunStop Earlier(double ASeconds) const;
+  // The same stop, that also comes once AEnd says so (a search that gives way before its limit). AEnd is
+  // asked with the limit, until it first says so.
+  TRunStop Or(std::function<bool()> AEnd) const;
   // ASeconds from now, Cancel not asked: the little that follows a stop.
   static TRunStop Grace(double ASeconds);
 
@@ -46,5 +50,7 @@ private:
   bool fNever = false;
   bool fAskCancel = true;
   bool fCancelledByCall = false;
+  struct TOr;
+  std::shared_ptr<TOr> fOr;
   std::shared_ptr<TCancelPoll> fCancel = std::make_shared<TCancelPoll>();  // copies ask the form once
 };
