@@ -13,8 +13,8 @@
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
-#include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/engine_write_back.h"
@@ -88,28 +88,22 @@ private:
   std::function<bool()> fPress;
 };
 
-class AllocationRunTest : public TSecondGenerationTest {
+class AllocationRunTest : public TAllocationPressTest {
 public:
   void SetUp() override {
-    TSecondGenerationTest::SetUp();
+    TAllocationPressTest::SetUp();
     KeepMessages(fMessages);
   }
   void TearDown() override {
     InstallProgress(nullptr);
     FirstGeneration::AutoClear();
     Responder().Reset();
-    TSecondGenerationTest::TearDown();
+    TAllocationPressTest::TearDown();
   }
-  // One press of the button in AMode, the displays' set-up first; the result written back.
+  // One press, with only its own messages kept.
   void Press(TMode AMode) {
-    NinePointOneTD = AMode != TMode::FirstGeneration;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    AllocationsSetup();
     fMessages.clear();
-    AllocationRun::Run(AMode, false);
-    Progress().Close();  // as the screen's clearing does, for the next press
-    if (AMode == TMode::FirstGeneration) FirstGeneration::AutoClear();
-    WriteEngineResultBack();
+    TAllocationPressTest::Press(AMode);
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
@@ -144,20 +138,6 @@ public:
     Block("8A", 1, 3, "T1", "R3");
     Block("8A", 2, 1, "T3", "R4");
     MakeGroups();
-  }
-  // How long this machine, as loaded now, takes for the first generation's first search on the planted
-  // school of AShape, with the fill of what the rules let in after it: a press without a limit, which
-  // searches no further. The school is built afresh after it.
-  double FirstSearchSeconds(const school_builder::TSchoolShape& AShape) {
-    school_builder::MakePlantedSchool(AShape);
-    AllocationRun::RunSeconds = 0;
-    QElapsedTimer clock;
-    clock.start();
-    Press(TMode::FirstGeneration);
-    const double seconds = clock.elapsed() / 1000.0;
-    Restart();
-    school_builder::MakePlantedSchool(AShape);
-    return seconds;
   }
   QStringList fMessages;
 };
