@@ -13,8 +13,8 @@
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
-#include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/engine_write_back.h"
@@ -88,28 +88,22 @@ private:
   std::function<bool()> fPress;
 };
 
-class AllocationRunTest : public TSecondGenerationTest {
+class AllocationRunTest : public TAllocationPressTest {
 public:
   void SetUp() override {
-    TSecondGenerationTest::SetUp();
+    TAllocationPressTest::SetUp();
     KeepMessages(fMessages);
   }
   void TearDown() override {
     InstallProgress(nullptr);
     FirstGeneration::AutoClear();
     Responder().Reset();
-    TSecondGenerationTest::TearDown();
+    TAllocationPressTest::TearDown();
   }
-  // One press of the button in AMode, the displays' set-up first; the result written back.
+  // One press, with only its own messages kept.
   void Press(TMode AMode) {
-    NinePointOneTD = AMode != TMode::FirstGeneration;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    AllocationsSetup();
     fMessages.clear();
-    AllocationRun::Run(AMode, false);
-    Progress().Close();  // as the screen's clearing does, for the next press
-    if (AMode == TMode::FirstGeneration) FirstGeneration::AutoClear();
-    WriteEngineResultBack();
+    TAllocationPressTest::Press(AMode);
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
@@ -144,20 +138,6 @@ public:
     Block("8A", 1, 3, "T1", "R3");
     Block("8A", 2, 1, "T3", "R4");
     MakeGroups();
-  }
-  // How long this machine, as loaded now, takes for the first generation's first search on the planted
-  // school of AShape, with the fill of what the rules let in after it: a press without a limit, which
-  // searches no further. The school is built afresh after it.
-  double FirstSearchSeconds(const school_builder::TSchoolShape& AShape) {
-    school_builder::MakePlantedSchool(AShape);
-    AllocationRun::RunSeconds = 0;
-    QElapsedTimer clock;
-    clock.start();
-    Press(TMode::FirstGeneration);
-    const double seconds = clock.elapsed() / 1000.0;
-    Restart();
-    school_builder::MakePlantedSchool(AShape);
-    return seconds;
   }
   QStringList fMessages;
 };
@@ -784,6 +764,66 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwa
     EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
     WriteEngineResultBack();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  }
+}
+
+// The progress form of a press, throwing at the first caption counting no periods left that comes after
+// its set-up number ASetUp for an engine's search (the one run's is the first, the forcing's after it).
+class TFaultWhileForcing : public TRecordingProgress {
+public:
+  explicit TFaultWhileForcing(int ASetUp) : fSetUp(ASetUp) {}
+  void PBarSetUpCancel(const QString& h, const QString& t, int n, bool c) override {
+    TRecordingProgress::PBarSetUpCancel(h, t, n, c);
+    fSetUps += t == "Please Wait...";
+  }
+  void PBarCaption(const QString& c) override {
+    TRecordingProgress::PBarCaption(c);
+    if (thrown || fSetUps < fSetUp || LastCount() != 0) return;
+    thrown = true;
+    throw std::runtime_error("a fault in the forcing");
+  }
+  bool thrown = false;
+
+private:
+  const int fSetUp;
+  int fSetUps = 0;
+};
+
+// An internal error while the three phases force what the one run leaves, on a school with one period no
+// timetable places: the run ends on it with the best state before the step it stopped, nothing of that
+// step kept, saying so. Stopped while forcing each period left, once the forced cell is placed, the one
+// run's cells are kept; stopped in the phases after that, the cells that forcing came to.
+TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateBeforeIt) {
+  const struct {
+    const char* name;
+    int setUp;   // the search the fault comes in: 2 the forcing of each period left, 3 the phases after it
+    int left;    // the periods the best state before it leaves
+    int forced;  // and the cells it placed against a rule
+  } cases[] = {{"forcing each period left", 2, 1, 0}, {"the phases after it", 3, 0, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}).first, nullptr);
+    TFaultWhileForcing progress(c.setUp);
+    InstallProgress(&progress);
+    AllocationRun::RunSeconds = 45;
+    Press(TMode::ThreePhases);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_TRUE(progress.thrown);
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(r.end, TEnd::Failed);
+    EXPECT_TRUE(fMessages.first().startsWith("Auto Allocate stopped on an internal error (a fault in the forcing); "
+                                             "the best allocations found are kept."))
+        << fMessages.first().toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_EQ(r.periodsLeft, c.left);
+    EXPECT_EQ(r.forcedCells, c.forced);
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_EQ(faults.isEmpty(), c.forced == 0) << faults.join("\n").toStdString();
+    EXPECT_EQ(fMessages.first().contains("1 cell was placed against a rule"), c.forced == 1)
+        << fMessages.first().toStdString();
+    Restart();
   }
 }
 

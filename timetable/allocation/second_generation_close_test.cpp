@@ -5,9 +5,9 @@
 #include "testing/scripted_responder.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_close.h"
-#include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_steps.h"
@@ -35,15 +35,15 @@ struct TShapeCase {
   bool phases;      // the three-phase mode, call after call
 };
 
-class SecondGenerationClose : public TSecondGenerationTest {
+class SecondGenerationClose : public TAllocationPressTest {
 public:
   void SetUp() override {
-    TSecondGenerationTest::SetUp();
+    TAllocationPressTest::SetUp();
     KeepMessages(fMessages);
   }
   void TearDown() override {
     Responder().Reset();
-    TSecondGenerationTest::TearDown();
+    TAllocationPressTest::TearDown();
   }
 
   // The planted school with the case's additions; the allocations kept by hand are listed.
@@ -215,15 +215,18 @@ TEST_F(SecondGenerationClose, AClashedCellTheSpreadForbidsCarriesTheSpreadBit) {
 }
 
 // Where the designed search stops with periods left, searching again from its best state within the
-// time given places more, keeps every rule and never ends worse than the designed search.
+// time given places more, keeps every rule and never ends worse than the designed search. The search
+// again makes its attempts until the limit, and the designed search before it has the same limit: how
+// many it makes in the time depends on how much of the processor the run gets, so the limit is a
+// multiple of the time the first generation's first search takes here.
 TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   const school_builder::TSchoolShape shape{4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1};
-  school_builder::MakePlantedSchool(shape);
+  const double limit = 40 * FirstSearchSeconds(shape);
   Prepare(false);
   AutoStartV91();
   const int designed = SumPeriodsLeft;
   ASSERT_GT(designed, 0) << "the designed search alone stops short here";
-  RunSeconds = 10;
+  RunSeconds = limit;
   Prepare(false);
   fMessages.clear();
   AutoStartV91();

@@ -805,25 +805,25 @@ namespace {
 
 // The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
 // from there (ADirect: each period left forced where it breaks the least, without phases), none of those
-// cells taken back: what they came to. False on an internal error, which is reported.
+// cells taken back: what they came to. False when the preparation stopped; an internal error after it is
+// passed on, the cells as it left them.
 bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult,
                   bool ADirect = false) {
   AutoPrepareV91(ALocked, AStop);
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
   const Array2DByte open = OpenToTheRun();
-  return RunGuarded([&] {
-    if (APlaced) {
-      reCoup(true, *APlaced);
-      FeasibilityValue = 0;
-      NoInfeasibilities = 0;
-      TryNewCoding(false, true);
-      ConfirmAllocations();
-    }
-    const Array2DByte before = PossibleAA;
-    TTrial trial(AStop);
-    AResult = ADirect ? trial.Direct(before, open) : trial.Run(before, open);
-  });
+  if (APlaced) {
+    reCoup(true, *APlaced);
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    TryNewCoding(false, true);
+    ConfirmAllocations();
+  }
+  const Array2DByte before = PossibleAA;
+  TTrial trial(AStop);
+  AResult = ADirect ? trial.Direct(before, open) : trial.Run(before, open);
+  return true;
 }
 
 // Fewer periods left, then fewer cells placed against a rule, then fewer resources held twice.
@@ -838,35 +838,59 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   if (AResult.periodsLeft == 0 || AStop.Now()) return true;
   // The display copy as the run found it, for the caller to write the difference back.
   const Array2DByte placed = PossibleAA, display = PossibleMA;
-  AllocationRun::TRunResult result;
-  double from = AStop.Elapsed();
-  // First each period left is forced on its own where it breaks the least: no more cells than periods.
-  if (!PhasesAfresh(ALocked, AStop, &placed, result, true)) {
-    // A preparation the stop cut short: the one run's result stands.
-    if (!PrepareStopped) return false;
-    PossibleAA = placed;
-    PossibleMA = display;
-    return true;
-  }
-  PossibleMA = display;
-  // Then the phases from the one run's cells, and from the start, each while the time left allows twice
-  // what the last took, as they may place some of it within the rules: the best is kept.
-  for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
-    if (result.forcedCells == 0 && result.periodsLeft == 0) break;
-    if (AStop.Now() || AStop.SecondsLeft() <= 2 * (AStop.Elapsed() - from)) break;
-    from = AStop.Elapsed();
-    const Array2DByte kept = PossibleAA;
-    const TTrialReport report = gReport;
-    AllocationRun::TRunResult other;
-    const bool ran = PhasesAfresh(ALocked, AStop, start, other);
-    if (!ran && !PrepareStopped) return false;
-    PossibleMA = display;
-    if (ran && Better(other, result)) {
-      result = other;
-    } else {
-      PossibleAA = kept;
-      gReport = report;
+  // The best state yet, what it came to and its cells: the one run's until the first forcing ends.
+  AllocationRun::TRunResult result = AResult;
+  Array2DByte kept = placed;
+  TTrialReport report;
+  bool failed = true;
+  QString error = "unknown";
+  try {
+    double from = AStop.Elapsed();
+    // First each period left is forced on its own where it breaks the least: no more cells than periods.
+    AllocationRun::TRunResult direct;
+    if (!PhasesAfresh(ALocked, AStop, &placed, direct, true)) {
+      // A preparation the stop cut short: the one run's result stands.
+      if (!PrepareStopped) return false;
+      PossibleAA = placed;
+      PossibleMA = display;
+      return true;
     }
+    PossibleMA = display;
+    result = direct;
+    kept = PossibleAA;
+    report = gReport;
+    // Then the phases from the one run's cells, and from the start, each while the time left allows twice
+    // what the last took, as they may place some of it within the rules: the best is kept.
+    for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
+      if (result.forcedCells == 0 && result.periodsLeft == 0) break;
+      if (AStop.Now() || AStop.SecondsLeft() <= 2 * (AStop.Elapsed() - from)) break;
+      from = AStop.Elapsed();
+      AllocationRun::TRunResult other;
+      const bool ran = PhasesAfresh(ALocked, AStop, start, other);
+      if (!ran && !PrepareStopped) return false;
+      PossibleMA = display;
+      if (ran && Better(other, result)) {
+        result = other;
+        kept = PossibleAA;
+        report = gReport;
+      } else {
+        PossibleAA = kept;
+        gReport = report;
+      }
+    }
+    failed = false;
+  } catch (const std::exception& e) {
+    error = e.what();
+  } catch (...) {
+  }
+  // An internal error ends the run on the best state before it: nothing of the step it stopped is kept.
+  if (failed) {
+    PossibleAA = std::move(kept);
+    PossibleMA = display;
+    gReport = report;
+    result.end = AllocationRun::TEnd::Failed;
+    result.error = error;
+    result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
   }
   result.startLeft = AResult.startLeft;
   if (result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = AResult.impossible;

@@ -22,8 +22,10 @@ void AutoStartTrial();
 // prepared again, those cells placed again, and each period they leave placed where it breaks the least
 // (after the rows in its way, where they can, move to open periods); then, while the time allows, the
 // phases from those cells and from the start, kept when they leave fewer periods or force fewer cells.
-// AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. False
-// when it stopped on an internal error, which it has reported.
+// AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. An
+// internal error ends it on the best state found before it (the one run's, or a forcing's that ended),
+// AResult Failed with the error. False when a preparation stopped on an internal error, which it has
+// reported.
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 
 // What the last call did: its phase (AutoTrial at the end) and the cells it forced open, for rows of

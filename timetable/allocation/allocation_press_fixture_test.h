@@ -1,0 +1,41 @@
+#pragma once
+// Presses of Auto Allocate as the screen makes them, on the second-generation fixture, and how long this
+// machine, as loaded now, takes for the first generation's first search: a timed test gives its run a
+// limit of so many times that, so that the run does the same work within it however loaded the machine is.
+#include <QElapsedTimer>
+
+#include "core/progress.h"
+#include "testing/timetable_school_builder.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_fixture_test.h"
+#include "timetable/lookahead/allocations_setup.h"
+#include "timetable/lookahead/engine_write_back.h"
+
+class TAllocationPressTest : public TSecondGenerationTest {
+public:
+  // One press of the button in AMode, the displays' set-up first; the result written back.
+  static void Press(AllocationRun::TMode AMode) {
+    NinePointOneTD = AMode != AllocationRun::TMode::FirstGeneration;
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    AllocationRun::Run(AMode, false);
+    Progress().Close();  // as the screen's clearing does, for the next press
+    if (AMode == AllocationRun::TMode::FirstGeneration) FirstGeneration::AutoClear();
+    WriteEngineResultBack();
+  }
+  // How long this machine, as loaded now, takes for the first generation's first search on the planted
+  // school of AShape, with the fill of what the rules let in after it: a press without a limit, which
+  // searches no further. The fixture is set up again and the school built afresh after it.
+  double FirstSearchSeconds(const school_builder::TSchoolShape& AShape) {
+    school_builder::MakePlantedSchool(AShape);
+    AllocationRun::RunSeconds = 0;
+    QElapsedTimer clock;
+    clock.start();
+    Press(AllocationRun::TMode::FirstGeneration);
+    const double seconds = clock.elapsed() / 1000.0;
+    Restart();
+    school_builder::MakePlantedSchool(AShape);
+    return seconds;
+  }
+};
