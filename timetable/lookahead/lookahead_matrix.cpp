@@ -365,6 +365,7 @@ bool TSearch::Run() {
     if (++x.passes > limit) return true;
     const long long before = static_cast<long long>(x.aRow) + x.aCol;
     int scope = P1, wRow = 0, wCol = 0;
+    int wRowSlack = -1, wColSlack = -1;  // the least crossing slack of wRow (wCol), once asked; -1 before
     bool repaired = false;
     for (int i = 1; i <= x.rowtotal && !repaired; ++i) {
       if (rp(i) <= 0) continue;
@@ -374,8 +375,13 @@ bool TSearch::Run() {
       } else if (const int d = ra(i) - rp(i); d < scope) {
         scope = d;
         wRow = i;
-      } else if (d == scope && wRow > 0 && LeastColSlack(i) < LeastColSlack(wRow)) {
-        wRow = i;
+        wRowSlack = -1;
+      } else if (d == scope && wRow > 0) {
+        if (wRowSlack < 0) wRowSlack = LeastColSlack(wRow);
+        if (const int least = LeastColSlack(i); least < wRowSlack) {
+          wRow = i;
+          wRowSlack = least;
+        }
       }
     }
     for (int j = 1; j <= x.colTotal && !repaired; ++j) {
@@ -386,8 +392,13 @@ bool TSearch::Run() {
       } else if (const int d = cv(j) - cp(j); d < scope) {
         scope = d;
         wCol = j;
-      } else if (d == scope && wCol > 0 && LeastRowSlack(j) < LeastRowSlack(wCol)) {
-        wCol = j;
+        wColSlack = -1;
+      } else if (d == scope && wCol > 0) {
+        if (wColSlack < 0) wColSlack = LeastRowSlack(wCol);
+        if (const int least = LeastRowSlack(j); least < wColSlack) {
+          wCol = j;
+          wColSlack = least;
+        }
       }
     }
     if (repaired) continue;
