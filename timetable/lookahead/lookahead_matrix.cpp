@@ -96,19 +96,29 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   for (int c = 1; c <= x.colTotal; ++c)
     if (cp(c) >= 0) fColumnCap[std::size_t(c)] = cp(c);
   int* available = x.colAvailable.data();
+  const int* columnCap = fColumnCap.data();
+  const int split = COL >= 1 && COL <= x.colTotal ? COL : x.colTotal + 1;
+  // Lowers m[c] to cap[c] (or to ACap alone) over columns [from, to); the cells are independent.
+  auto lower = [available](int* m, const int* cap, int ACap, int from, int to) {
+    int taken = 0;
+    for (int c = from; c < to; ++c) {
+      const int S = cap ? std::min(cap[c], ACap) : ACap;
+      const int T = m[c] > S ? m[c] - S : 0;
+      m[c] -= T;
+      taken += T;
+      available[c] -= T;
+    }
+    return taken;
+  };
   for (int r = 1; r <= x.rowtotal; ++r) {
     const int rowCap = rp(r) >= 0 ? rp(r) : kNoCap;
-    const int* columnCap = r == ROW ? nullptr : fColumnCap.data();
     int* m = x.maximum[std::size_t(r)].data();
-    int taken = 0;
-    for (int c = 1; c <= x.colTotal; ++c) {
-      const int S = std::min(columnCap ? columnCap[c] : kNoCap, c == COL ? kNoCap : rowCap);
-      if (m[c] > S) {
-        const int T = m[c] - S;
-        m[c] = S;
-        taken += T;
-        available[c] -= T;
-      }
+    // Row ROW takes only its row's cap, column COL only its column's; the crossing cell keeps its value.
+    const int* cap = r == ROW ? nullptr : columnCap;
+    int taken = lower(m, cap, rowCap, 1, split);
+    if (split <= x.colTotal) {
+      taken += lower(m, cap, rowCap, split + 1, x.colTotal + 1);
+      if (cap) taken += lower(m, cap, kNoCap, split, split + 1);
     }
     ra(r) -= taken;
   }
@@ -129,19 +139,23 @@ bool TSearch::canGetCol(int z) {
 }
 
 bool TSearch::hinum() {
+  // A cell above both 0 and its line's slack is placed down to that slack.
   for (int j = 1; j <= x.colTotal; ++j) {
     if (cp(j) <= 0) continue;
+    const int above = std::max(0, cv(j) - cp(j));
     for (int i = 1; i <= x.rowtotal; ++i)
-      if (const int slack = cv(j) - cp(j); mx(i, j) > 0 && slack < mx(i, j)) {
-        takeOut(mx(i, j) - slack, i, j);
+      if (const int v = mx(i, j); v > above) {
+        takeOut(v - (cv(j) - cp(j)), i, j);
         return true;
       }
   }
   for (int i = 1; i <= x.rowtotal; ++i) {
     if (rp(i) <= 0) continue;
+    const int above = std::max(0, ra(i) - rp(i));
+    const int* m = x.maximum[std::size_t(i)].data();
     for (int j = 1; j <= x.colTotal; ++j)
-      if (const int slack = ra(i) - rp(i); mx(i, j) > 0 && slack < mx(i, j)) {
-        takeOut(mx(i, j) - slack, i, j);
+      if (m[j] > above) {
+        takeOut(m[j] - (ra(i) - rp(i)), i, j);
         return true;
       }
   }
@@ -351,6 +365,7 @@ bool TSearch::Run() {
     if (++x.passes > limit) return true;
     const long long before = static_cast<long long>(x.aRow) + x.aCol;
     int scope = P1, wRow = 0, wCol = 0;
+    int wRowSlack = -1, wColSlack = -1;  // the least crossing slack of wRow (wCol), once asked; -1 before
     bool repaired = false;
     for (int i = 1; i <= x.rowtotal && !repaired; ++i) {
       if (rp(i) <= 0) continue;
@@ -360,8 +375,13 @@ bool TSearch::Run() {
       } else if (const int d = ra(i) - rp(i); d < scope) {
         scope = d;
         wRow = i;
-      } else if (d == scope && wRow > 0 && LeastColSlack(i) < LeastColSlack(wRow)) {
-        wRow = i;
+        wRowSlack = -1;
+      } else if (d == scope && wRow > 0) {
+        if (wRowSlack < 0) wRowSlack = LeastColSlack(wRow);
+        if (const int least = LeastColSlack(i); least < wRowSlack) {
+          wRow = i;
+          wRowSlack = least;
+        }
       }
     }
     for (int j = 1; j <= x.colTotal && !repaired; ++j) {
@@ -372,8 +392,13 @@ bool TSearch::Run() {
       } else if (const int d = cv(j) - cp(j); d < scope) {
         scope = d;
         wCol = j;
-      } else if (d == scope && wCol > 0 && LeastRowSlack(j) < LeastRowSlack(wCol)) {
-        wCol = j;
+        wColSlack = -1;
+      } else if (d == scope && wCol > 0) {
+        if (wColSlack < 0) wColSlack = LeastRowSlack(wCol);
+        if (const int least = LeastRowSlack(j); least < wColSlack) {
+          wCol = j;
+          wColSlack = least;
+        }
       }
     }
     if (repaired) continue;
