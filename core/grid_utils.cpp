@@ -490,15 +490,15 @@ namespace {
 TGridReadPass* gReadPass = nullptr;  // the innermost open pass
 quint64 gReadPasses = 0;
 
-// Every column sizing of a grid over which no pass is open is a pass of its own.
-std::vector<std::unique_ptr<TGridReadPass>> gSizingPasses;
-void SizingStarted(const TAdvStringGrid* asg) {
-  gSizingPasses.push_back(TGridReadPass::Over(asg) ? nullptr : std::make_unique<TGridReadPass>(asg));
+// Every column sizing or paint of a grid over which no pass is open is a pass of its own.
+std::vector<std::unique_ptr<TGridReadPass>> gHookedPasses;
+void ReadStarted(const TAdvStringGrid* asg) {
+  gHookedPasses.push_back(TGridReadPass::Over(asg) ? nullptr : std::make_unique<TGridReadPass>(asg));
 }
-void SizingEnded(const TAdvStringGrid*) {
-  if (!gSizingPasses.empty()) gSizingPasses.pop_back();
+void ReadEnded(const TAdvStringGrid*) {
+  if (!gHookedPasses.empty()) gHookedPasses.pop_back();
 }
-[[maybe_unused]] const bool kSizingPasses = (TAdvStringGrid::SetSizingHooks({SizingStarted, SizingEnded}), true);
+[[maybe_unused]] const bool kHookedPasses = (TAdvStringGrid::SetReadHooks({ReadStarted, ReadEnded}), true);
 }  // namespace
 
 TGridReadPass::TGridReadPass(const TAdvStringGrid* asg) : fGrid(asg), fOuter(gReadPass), fSerial(++gReadPasses) {

@@ -820,26 +820,18 @@ int TAdvStringGrid::TextHeightOfLines(int lines, const TCellExtra* extra, int li
 
 namespace {
 constexpr int kLeastTextPadding = 2 * TAdvStringGrid::CellTextInset + 1;
-constinit TAdvStringGrid::TSizingHooks gSizingHooks;
+constinit TAdvStringGrid::TReadHooks gReadHooks;
 }  // namespace
 
-void TAdvStringGrid::SetSizingHooks(TSizingHooks hooks) { gSizingHooks = hooks; }
+void TAdvStringGrid::SetReadHooks(TReadHooks hooks) { gReadHooks = hooks; }
 
-// One column sizing of the grid, the outermost told to the hooks.
-class TAdvStringGrid::TSizing {
-public:
-  explicit TSizing(TAdvStringGrid* grid) : fGrid(grid) {
-    if (fGrid->fSizingDepth++ == 0 && gSizingHooks.started) gSizingHooks.started(fGrid);
-  }
-  ~TSizing() {
-    if (--fGrid->fSizingDepth == 0 && gSizingHooks.ended) gSizingHooks.ended(fGrid);
-  }
-  TSizing(const TSizing&) = delete;
-  TSizing& operator=(const TSizing&) = delete;
+TAdvStringGrid::TReading::TReading(TAdvStringGrid* grid) : fGrid(grid) {
+  if (fGrid && fGrid->fReadDepth++ == 0 && gReadHooks.started) gReadHooks.started(fGrid);
+}
 
-private:
-  TAdvStringGrid* fGrid;
-};
+TAdvStringGrid::TReading::~TReading() {
+  if (fGrid && --fGrid->fReadDepth == 0 && gReadHooks.ended) gReadHooks.ended(fGrid);
+}
 
 bool TAdvStringGrid::CellTextFits(int col, int row) const {
   if (!IsInGrid(col, row) || IsHiddenColumn(col)) return true;
@@ -869,7 +861,7 @@ bool SameText(const QString& a, const QString& b) {
 
 void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (col < 0 || col >= fColCount || IsHiddenColumn(col)) return;
-  const TSizing sizing(this);
+  const TReading reading(this);
   TColumnStore* column = Column(col);
   const auto blank = [column](int row) {  // no text and nothing else: 0 wide
     return (int(column->texts.size()) <= row || column->texts[size_t(row)].isEmpty()) &&
@@ -901,7 +893,7 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
 }
 
 void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
-  const TSizing sizing(this);
+  const TReading reading(this);
   ++fUpdateCount;
   const int first = doFixedCols ? 0 : fFixedCols;
   for (int col = first; col < fColCount; ++col) AutoSizeCol(col, padding);

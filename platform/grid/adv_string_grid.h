@@ -202,13 +202,25 @@ public:
   void AutoSizeCol(int col, int padding = 2 * CellTextInset + 1);
   void AutoSizeRows(bool doFixedRows = true, int padding = 0);
   void AutoSizeRow(int row, int padding = 0);   // never below the default row height
-  // Told as a column sizing starts and ends (the outermost one of a grid), while every cell's look is asked
-  // and nothing but widths changes: a layer above may keep what its look rules find for that time.
-  struct TSizingHooks {
+  // Told as a column sizing or a paint of the grid starts and ends (the outermost one of a grid), while
+  // cells' looks are asked and nothing but widths changes: a layer above may keep what its look rules find
+  // for that time.
+  struct TReadHooks {
     void (*started)(const TAdvStringGrid* grid) = nullptr;
     void (*ended)(const TAdvStringGrid* grid) = nullptr;
   };
-  static void SetSizingHooks(TSizingHooks hooks);
+  static void SetReadHooks(TReadHooks hooks);
+  // A sizing or a paint of the grid, told to the hooks while it lasts.
+  class TReading {
+  public:
+    explicit TReading(TAdvStringGrid* grid);
+    ~TReading();
+    TReading(const TReading&) = delete;
+    TReading& operator=(const TReading&) = delete;
+
+  private:
+    TAdvStringGrid* fGrid;
+  };
 
   // --- Merged cells -----------------------------------------------------------------------------
   // A merged block shows its base (top-left) cell over the whole block; the covered cells keep their
@@ -486,7 +498,6 @@ private:
   void PermuteRows(int firstRow, const std::vector<int>& order);
   void PermuteCols(int firstCol, const std::vector<int>& order);
   void SortRows(const std::vector<TSortIndex>& indexes);
-  class TSizing;
   void ShiftMergesForRows(int row, int delta);
   void ShiftMergesForCols(int col, int delta);
   void SplitMergesInRows(int firstRow, int lastRow);
@@ -583,7 +594,7 @@ private:
   bool fMouseSelecting = false;
 
   int fUpdateCount = 0;
-  int fSizingDepth = 0;   // column sizings open, the outermost told to the sizing hooks
+  int fReadDepth = 0;  // sizings and paints open, the outermost told to the read hooks
   int fShapeVersion = 0;  // counts rebuilds, so that an event that rebuilt the grid is noticed
   std::vector<TGridListener*> fListeners;
 };

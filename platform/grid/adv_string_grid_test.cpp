@@ -286,7 +286,7 @@ TEST(AdvStringGrid, SizingHooksHearOfEachWholeColumnSizing) {
   static int openAtLook = 0;
   told.clear();
   openAtLook = 0;
-  TAdvStringGrid::SetSizingHooks({[](const TAdvStringGrid* grid) { told.push_back({'(', grid}); },
+  TAdvStringGrid::SetReadHooks({[](const TAdvStringGrid* grid) { told.push_back({'(', grid}); },
                                   [](const TAdvStringGrid* grid) { told.push_back({')', grid}); }});
   TAdvStringGrid grid, other;
   Fill(grid, 3, 3);
@@ -301,7 +301,7 @@ TEST(AdvStringGrid, SizingHooksHearOfEachWholeColumnSizing) {
   grid.AutoSizeCol(-1);  // no column: nothing sized
   grid.AutoSizeRows();
   other.AutoSizeColumns(false);
-  TAdvStringGrid::SetSizingHooks({});
+  TAdvStringGrid::SetReadHooks({});
   grid.AutoSizeColumns();
   const std::vector<std::pair<char, const TAdvStringGrid*>> expected = {
       {'(', &grid}, {')', &grid}, {'(', &grid}, {')', &grid}, {'(', &other}, {')', &other}};

@@ -73,6 +73,11 @@ protected:
     if (event->type() == QEvent::ToolTip) return fOwner->BandToolTip(this, static_cast<QHelpEvent*>(event));
     return QTableView::viewportEvent(event);
   }
+  // The band's cells are painted in one read of the grid.
+  void paintEvent(QPaintEvent* event) override {
+    const TAdvStringGrid::TReading reading(fOwner->Grid());
+    QTableView::paintEvent(event);
+  }
   void dragEnterEvent(QDragEnterEvent* event) override {
     if (event->mimeData()->hasText()) event->acceptProposedAction();
     else event->ignore();

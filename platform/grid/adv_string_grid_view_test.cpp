@@ -293,6 +293,27 @@ TEST_F(GridView, AListWrittenAgainIsPaintedOnce) {
   EXPECT_EQ(view->BodyView()->horizontalHeader()->sectionSize(colTeacher - grid.FixedCols()), grid.ColWidths(colTeacher));
 }
 
+// A paint of the view is a read of its grid: every look asked while painting is asked with the read hooks
+// told of that grid's read, and each read opened is closed.
+TEST_F(GridView, PaintingIsAReadOfTheGridToldToTheHooks) {
+  static std::vector<std::pair<char, const TAdvStringGrid*>> told;
+  told.clear();
+  TAdvStringGrid::SetReadHooks({[](const TAdvStringGrid* g) { told.push_back({'(', g}); },
+                                [](const TAdvStringGrid* g) { told.push_back({')', g}); }});
+  int looks = 0, outside = 0;
+  grid.OnGetCellColor = [&](int, int, TGridDrawState, TColor&, TGridFont&) {
+    ++looks;
+    if (told.empty() || told.back() != std::pair<char, const TAdvStringGrid*>{'(', &grid}) ++outside;
+  };
+  view->grab();
+  TAdvStringGrid::SetReadHooks({});
+  ASSERT_FALSE(told.empty());
+  for (size_t k = 0; k < told.size(); ++k)
+    EXPECT_EQ(told[k], (std::pair<char, const TAdvStringGrid*>{k % 2 == 0 ? '(' : ')', &grid})) << k;
+  EXPECT_GT(looks, 0);
+  EXPECT_EQ(outside, 0);
+}
+
 // A cell holding a long line shows, to the pixel, what a cell shows holding the line's first part running
 // past the cell's edge and a right-to-left letter after it (such a line is drawn whole).
 TEST(GridViewLongLines, ALongLineShowsAsItsFirstPartRunningPastTheEdge) {

@@ -113,6 +113,7 @@ TClassGroupTD* GroupOfText(const QString& text) {
   if (madeFor != pass->Serial()) {
     madeFor = pass->Serial();
     byText.clear();
+    byText.reserve(ClassGroupList()->Count());
     for (TClassGroupTD* group : ClassGroupList()->Records()) {
       const QString name = group->RollClassCodeAndBlock();
       if (!byText.contains(name)) byText.insert(name, group);  // the first of the list, as the walk finds
@@ -153,6 +154,7 @@ TClassGroupTD* ShowAllGroup(const TCell& c) {
     madeFor = pass->Serial();
     byCode = std::make_unique<TListCodeIndex>(*RollClassList());
     byBlock.clear();
+    byBlock.reserve(ClassGroupList()->Count());
     for (TClassGroupTD* group : ClassGroupList()->Records()) {
       const std::pair<const TRollClassTD*, int> key{group->fRollClass, group->fBlockNo};
       if (!byBlock.contains(key)) byBlock.insert(key, group);  // the first of the list, as the walk finds
