@@ -100,32 +100,38 @@ TClassGroupTD* WalkForText(const QString& key) {
 
 }  // namespace
 
-// While a grid is read in one pass, every cell's group is found from one walk of the class groups.
+// While a grid is read in one pass, each text's group is found once: by a walk for the first texts (a paint
+// asks for the few rows it shows), from one table of every group's text once a pass asks for more.
 TClassGroupTD* GroupOfText(const QString& text) {
   const QString key = Str::Trim(text);
   const TGridReadPass* pass = TGridReadPass::Innermost();
   if (key.isEmpty() || !ClassGroupList()) return ClassGroupObjFromRollClassCodeAndBlockStr(key);
   if (!pass) return WalkForText(key);
+  constexpr int kWalksBeforeTheTable = 64;
   static quint64 madeFor = 0;
   static QHash<QString, TClassGroupTD*> byText;
+  static int walks = 0;  // of this pass; past kWalksBeforeTheTable, byText holds every group's text
   static QString lastKey;  // a cell's brush and text colour ask for the same text one after the other
   static TClassGroupTD* lastGroup = nullptr;
   if (madeFor != pass->Serial()) {
     madeFor = pass->Serial();
     byText.clear();
-    byText.reserve(ClassGroupList()->Count());
-    for (TClassGroupTD* group : ClassGroupList()->Records()) {
-      const QString name = group->RollClassCodeAndBlock();
-      if (!byText.contains(name)) byText.insert(name, group);  // the first of the list, as the walk finds
-    }
+    walks = 0;
     lastKey.clear();
     lastGroup = nullptr;
   }
-  if (key != lastKey) {
-    lastKey = key;
-    lastGroup = byText.value(key);
+  if (key == lastKey) return lastGroup;
+  lastKey = key;
+  if (const auto found = byText.constFind(key); found != byText.constEnd()) return lastGroup = found.value();
+  if (walks > kWalksBeforeTheTable) return lastGroup = nullptr;
+  if (++walks <= kWalksBeforeTheTable) return lastGroup = byText.insert(key, WalkForText(key)).value();
+  byText.clear();
+  byText.reserve(ClassGroupList()->Count());
+  for (TClassGroupTD* group : ClassGroupList()->Records()) {
+    const QString name = group->RollClassCodeAndBlock();
+    if (!byText.contains(name)) byText.insert(name, group);  // the first of the list, as the walk finds
   }
-  return lastGroup;
+  return lastGroup = byText.value(key);
 }
 
 TClassGroupTD* GroupOfCode(const QString& code) {

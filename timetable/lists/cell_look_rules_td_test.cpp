@@ -365,15 +365,19 @@ TEST_F(CellLookRulesTD, CountedDuplicatesAnswerAsTheColumnWalk) {
   same();
 }
 
-// Sizing a grid asks every cell's look: inside a read pass a group is found by its text from one walk of
-// the class groups, with the walk's answers (the first group of a name, none for other texts).
+// Sizing or painting a grid asks every cell's look: inside a read pass a group is found by its text, by a
+// walk of the class groups for the first texts and from one table of them for a pass that asks for many,
+// with the walk's answers either way (the first group of a name, none for other texts).
 TEST_F(CellLookRulesTD, GroupsByTextInAReadPassAnswerAsTheWalk) {
   TRollClassTD* seven = RollClass("7A");
   TClassGroupTD* first = ClassGroup(seven, 1, 3);
   ClassGroup(seven, 2, 3);
   ClassGroup(seven, 1, 2);  // the same text as the first
   ClassGroup(RollClass("8B"), 1, 3);
-  const QStringList texts = {"7A A", " 7A B ", "8B A", "7A C", "", "  ", "7a a"};
+  QStringList texts = {"7A A", " 7A B ", "8B A", "7A C", "", "  ", "7a a"};
+  const QStringList few = texts;
+  for (int k = 0; k < 80; ++k) texts << QString("10Z%1 A").arg(k);  // more than a pass walks for
+  texts << few;
   QList<TClassGroupTD*> walked;
   for (const QString& text : texts) walked << LookTD::GroupOfText(text);
   EXPECT_EQ(walked[0], first);
