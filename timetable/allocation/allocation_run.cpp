@@ -730,18 +730,13 @@ void THeldMessage::Show() {
 namespace {
 constexpr std::chrono::milliseconds kPaintGap{1000};
 std::chrono::steady_clock::time_point gPainted{};
-std::chrono::milliseconds gPaintGap = kPaintGap;
 }  // namespace
 
-void PaintTheGridFromTheStart() {
-  gPainted = {};
-  gPaintGap = kPaintGap / 8;
-}
+void PaintTheGridFromTheStart() { gPainted = {}; }
 
 void RepaintTheGridNowAndThen() {
   const auto now = std::chrono::steady_clock::now();
-  if (now - gPainted < gPaintGap) return;
-  if (gPainted != std::chrono::steady_clock::time_point{}) gPaintGap = std::min(2 * gPaintGap, kPaintGap);
+  if (now - gPainted < kPaintGap) return;
   gPainted = now;
   FrameHooks().RepaintAsgNow();
 }

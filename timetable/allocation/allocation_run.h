@@ -152,8 +152,8 @@ private:
 
 // The form's grid painted at once, at most once a second: the engines show each cell they place
 // as they go, and a paint of the whole grid for each one costs more than the search. After
-// PaintTheGridFromTheStart (a press) the first change paints at once, and the gaps between paints grow
-// from an eighth of a second to the second, so that the grid shows the run's first cells.
+// PaintTheGridFromTheStart (a press) the first change paints at once, whenever the last press painted: each
+// paint costs the display's codes of the whole grid, which on a short run is what a paint more adds.
 void RepaintTheGridNowAndThen();
 void PaintTheGridFromTheStart();
 // The window messages let through, at most fifty times a second: the searches step thousands of times a

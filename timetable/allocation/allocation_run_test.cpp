@@ -831,21 +831,25 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
 
 namespace {
 
-// During a press the form's grid is painted now and then: the first change at once and the next soon
-// after, so that the run's first cells show, then with gaps growing to a second.
-TEST(AllocationRunGrid, TheFirstChangesArePaintedSoonThenOnceASecond) {
+// During a press the form's grid is painted now and then: each press's first change at once, however
+// soon after the last press's paint, then at most once a second.
+TEST(AllocationRunGrid, EachPressPaintsItsFirstChangeAtOnceThenOnceASecond) {
   std::vector<double> paints;
   QElapsedTimer clock;
   const auto hook = std::exchange(FrameHooks().RepaintAsgNow, [&] { paints.push_back(clock.nsecsElapsed() / 1e9); });
-  AllocationRun::PaintTheGridFromTheStart();
   clock.start();
-  while (clock.elapsed() < 2000) AllocationRun::RepaintTheGridNowAndThen();
+  for (double press : {0.0, 1.3}) {
+    while (clock.elapsed() < press * 1000) AllocationRun::RepaintTheGridNowAndThen();
+    const std::size_t before = paints.size();
+    AllocationRun::PaintTheGridFromTheStart();
+    AllocationRun::RepaintTheGridNowAndThen();
+    ASSERT_EQ(paints.size(), before + 1) << "the first change of the press at " << press << " s";
+  }
+  while (clock.elapsed() < 2500) AllocationRun::RepaintTheGridNowAndThen();
   FrameHooks().RepaintAsgNow = hook;
-  ASSERT_GE(paints.size(), 2u);
-  EXPECT_LT(paints[0], 0.05) << "the first change at once";
-  EXPECT_LT(paints[1], 0.6) << "the next soon after";
   for (std::size_t i = 1; i < paints.size(); ++i)
-    EXPECT_GE(paints[i] - paints[i - 1], std::min(0.125 * double(1 << (i - 1)), 1.0) - 0.001) << "paint " << i;
+    if (paints[i] < 1.3 || paints[i - 1] >= 1.3) EXPECT_GE(paints[i] - paints[i - 1], 0.999) << "paint " << i;
+  EXPECT_GE(paints.size(), 4u);
 }
 
 }  // namespace
