@@ -123,22 +123,6 @@ QString EndText(const TRunResult& r) {
   return {};
 }
 
-// Runs AStep, a step of the run that leaves the cells as they were before it on an internal error, which
-// it passes on: false on one, AResult then ended on it with those cells.
-bool RunStep(TRunResult& AResult, const std::function<void()>& AStep) {
-  try {
-    AStep();
-    return true;
-  } catch (const std::exception& e) {
-    AResult.error = e.what();
-  } catch (...) {
-    AResult.error = "unknown";
-  }
-  AResult.end = TEnd::Failed;
-  AResult.periodsLeft = PeriodsLeft(PossibleAA);
-  return false;
-}
-
 // The run's end when its stop came before its search: the cells as PossibleAA holds them.
 void CloseAsPrepared(const TRunStop& AStop) {
   TRunResult result;
@@ -655,6 +639,20 @@ void TSetAside::PutBack() {
   fRows.clear();
   fConcerned.clear();
   if (gSetAside == this) gSetAside = nullptr;
+}
+
+bool RunStep(TRunResult& AResult, const std::function<void()>& AStep) {
+  try {
+    AStep();
+    return true;
+  } catch (const std::exception& e) {
+    AResult.error = e.what();
+  } catch (...) {
+    AResult.error = "unknown";
+  }
+  AResult.end = TEnd::Failed;
+  AResult.periodsLeft = PeriodsLeft(PossibleAA);
+  return false;
 }
 
 TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced) {

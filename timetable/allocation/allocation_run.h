@@ -5,6 +5,7 @@
 // composed from it: how the run ended, the periods left counted from the cells, the group or resource
 // no timetable can place, then the engine's own advice.
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "timetable/allocation/run_stop.h"
@@ -120,6 +121,11 @@ private:
 
 // How a run that ends with ALeft periods left and AForced cells placed against a rule ended.
 TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);
+
+// Runs AStep, a step of the run that leaves the cells as they were before it (or as the best state
+// before it) on an internal error, which it passes on: false on one, AResult then ended on it (Failed,
+// the error, the periods left counted from those cells).
+bool RunStep(TRunResult& AResult, const std::function<void()>& AStep);
 
 QString ClosingMessage(const TRunResult& AResult);
 // The message composed, the result kept as the last, and the message shown (as an error when Failed),

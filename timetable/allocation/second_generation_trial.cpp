@@ -1,5 +1,6 @@
 #include "timetable/allocation/second_generation_trial.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -842,18 +843,23 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   AllocationRun::TRunResult result = AResult;
   Array2DByte kept = placed;
   TTrialReport report;
-  bool failed = true;
-  QString error = "unknown";
-  try {
+  // Unless an internal error ends it: forced, or not begun, its preparation stopped (the one run's result
+  // stands) or refused.
+  enum class TForcing { Forced, Stopped, Refused } forcing = TForcing::Forced;
+  AllocationRun::RunStep(result, [&] {
+    // Whatever way this ends before the phases are through, the best state is put back: nothing of the
+    // step it stopped is kept.
+    auto putBack = qScopeGuard([&] {
+      PossibleAA = kept;
+      PossibleMA = display;
+      gReport = report;
+    });
     double from = AStop.Elapsed();
     // First each period left is forced on its own where it breaks the least: no more cells than periods.
     AllocationRun::TRunResult direct;
     if (!PhasesAfresh(ALocked, AStop, &placed, direct, true)) {
-      // A preparation the stop cut short: the one run's result stands.
-      if (!PrepareStopped) return false;
-      PossibleAA = placed;
-      PossibleMA = display;
-      return true;
+      forcing = PrepareStopped ? TForcing::Stopped : TForcing::Refused;
+      return;
     }
     PossibleMA = display;
     result = direct;
@@ -867,7 +873,10 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       from = AStop.Elapsed();
       AllocationRun::TRunResult other;
       const bool ran = PhasesAfresh(ALocked, AStop, start, other);
-      if (!ran && !PrepareStopped) return false;
+      if (!ran && !PrepareStopped) {
+        forcing = TForcing::Refused;
+        return;
+      }
       PossibleMA = display;
       if (ran && Better(other, result)) {
         result = other;
@@ -878,20 +887,10 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         gReport = report;
       }
     }
-    failed = false;
-  } catch (const std::exception& e) {
-    error = e.what();
-  } catch (...) {
-  }
-  // An internal error ends the run on the best state before it: nothing of the step it stopped is kept.
-  if (failed) {
-    PossibleAA = std::move(kept);
-    PossibleMA = display;
-    gReport = report;
-    result.end = AllocationRun::TEnd::Failed;
-    result.error = error;
-    result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  }
+    putBack.dismiss();
+  });
+  if (forcing == TForcing::Refused) return false;
+  if (forcing == TForcing::Stopped) return true;
   result.startLeft = AResult.startLeft;
   if (result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = AResult.impossible;
   AResult = result;
