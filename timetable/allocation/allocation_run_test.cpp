@@ -15,6 +15,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/engine_write_back.h"
@@ -768,17 +769,19 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwa
 }
 
 // The progress form of a press, throwing at the first caption counting no periods left that comes after
-// its set-up number ASetUp for an engine's search (the one run's is the first, the forcing's after it).
+// its set-up number ASetUp for an engine's search (the one run's is the first, the forcing's after it);
+// APreparing: at the first caption after it of a 9.1 preparation (neither engine's run held) instead.
 class TFaultWhileForcing : public TRecordingProgress {
 public:
-  explicit TFaultWhileForcing(int ASetUp) : fSetUp(ASetUp) {}
+  TFaultWhileForcing(int ASetUp, bool APreparing) : fSetUp(ASetUp), fPreparing(APreparing) {}
   void PBarSetUpCancel(const QString& h, const QString& t, int n, bool c) override {
     TRecordingProgress::PBarSetUpCancel(h, t, n, c);
     fSetUps += t == "Please Wait...";
   }
   void PBarCaption(const QString& c) override {
     TRecordingProgress::PBarCaption(c);
-    if (thrown || fSetUps < fSetUp || LastCount() != 0) return;
+    if (thrown || fSetUps < fSetUp) return;
+    if (fPreparing ? SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running() : LastCount() != 0) return;
     thrown = true;
     throw std::runtime_error("a fault in the forcing");
   }
@@ -786,24 +789,31 @@ public:
 
 private:
   const int fSetUp;
+  const bool fPreparing;
   int fSetUps = 0;
 };
 
 // An internal error while the three phases force what the one run leaves, on a school with one period no
 // timetable places: the run ends on it with the best state before the step it stopped, nothing of that
-// step kept, saying so. Stopped while forcing each period left, once the forced cell is placed, the one
-// run's cells are kept; stopped in the phases after that, the cells that forcing came to.
+// step kept, saying so. Stopped while forcing each period left (in it, once the forced cell is placed, or
+// in the engine's preparation for it), the one run's cells are kept; stopped in the phases after that (or
+// in their preparation), the cells that forcing came to.
 TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateBeforeIt) {
   const struct {
     const char* name;
-    int setUp;   // the search the fault comes in: 2 the forcing of each period left, 3 the phases after it
-    int left;    // the periods the best state before it leaves
-    int forced;  // and the cells it placed against a rule
-  } cases[] = {{"forcing each period left", 2, 1, 0}, {"the phases after it", 3, 0, 1}};
+    int setUp;       // the search the fault comes after: 1 the one run's, 2 the forcing of each period
+                     // left, 3 the phases after it
+    bool preparing;  // in the preparation that follows it, else in the search
+    int left;        // the periods the best state before it leaves
+    int forced;      // and the cells it placed against a rule
+  } cases[] = {{"forcing each period left", 2, false, 1, 0},
+               {"the phases after it", 3, false, 0, 1},
+               {"preparing the forcing of each period left", 1, true, 1, 0},
+               {"preparing the phases after it", 2, true, 0, 1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}).first, nullptr);
-    TFaultWhileForcing progress(c.setUp);
+    TFaultWhileForcing progress(c.setUp, c.preparing);
     InstallProgress(&progress);
     AllocationRun::RunSeconds = 45;
     Press(TMode::ThreePhases);

@@ -208,29 +208,37 @@ void CellsAsDisplayed() {
 
 void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
 
-void AutoPrepareV91(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
+// The preparation, an internal error passed on; the preparation opens the display copy's cells, so
+// that one cut short or failed puts it back first.
+void PrepareOrThrow(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
   PrepareFailed = PrepareStopped = false;
   // A press's own preparations again keep the caption to the fewest it showed in the press.
   if (!AllocationRun::UnderWay()) AllocationRun::CaptionFromTheStart();
-  // The preparation opens the display copy's cells: a preparation cut short puts it back first.
   Array2DByte displayed = PossibleMA;
-  QString what;
   try {
     Prepare(Locked, AStop, ATakeOverStop);
-    return;
   } catch (const TPrepareStopped&) {
     PrepareFailed = PrepareStopped = true;
     PossibleMA = std::move(displayed);
     CellsAsDisplayed();
+  } catch (...) {
+    PrepareFailed = true;
+    PossibleMA = std::move(displayed);
+    CellsAsDisplayed();
+    throw;
+  }
+}
+
+void AutoPrepareV91(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
+  QString what;
+  try {
+    PrepareOrThrow(Locked, AStop, ATakeOverStop);
     return;
   } catch (const std::exception& e) {
     what = e.what();
   } catch (...) {
     what = "unknown";
   }
-  PrepareFailed = true;
-  PossibleMA = std::move(displayed);
-  CellsAsDisplayed();
   ShowError("Auto Allocate could not be prepared: an internal error (" + what + "); nothing has been changed");
 }
 
@@ -243,6 +251,8 @@ double CloseSeconds(const TRunStop& AStop) { return std::min(AStop.Seconds() / 4
 void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds), TRunStop()); }
 
 void AutoPrepareV91(bool Locked, const TRunStop& AStop) { AutoPrepareV91(Locked, AStop, AStop); }
+
+void PrepareOrThrow(bool Locked, const TRunStop& AStop) { PrepareOrThrow(Locked, AStop, AStop); }
 
 namespace {
 

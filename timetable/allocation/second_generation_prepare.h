@@ -16,6 +16,9 @@ namespace SecondGeneration {
 // set, and the cells are as the display shows them.
 void AutoPrepareV91(bool Locked, const TRunStop& AStop);
 void AutoPrepareV91(bool Locked);
+// AutoPrepareV91 under AStop with an internal error passed on, PrepareFailed set and the cells as the
+// display shows them: a run's step that ends the run on it with its best state.
+void PrepareOrThrow(bool Locked, const TRunStop& AStop);
 extern bool PrepareStopped;
 // The seconds a run under AStop keeps for its close (a recoding and the take-back): a recoding and a
 // half as the last preparation's recoding of every roll class took, never more than a quarter of the

@@ -196,6 +196,7 @@ TEngineRun::TEngineRun() : fRefused(gEngineRunning) { gEngineRunning = true; }
 TEngineRun::~TEngineRun() {
   if (!fRefused) gEngineRunning = false;
 }
+bool TEngineRun::Running() { return gEngineRunning; }
 
 int RowWeight(int GrpNo) {
   const int G = NoGroupsTD();

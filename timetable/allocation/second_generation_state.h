@@ -77,6 +77,7 @@ public:
   TEngineRun(const TEngineRun&) = delete;
   TEngineRun& operator=(const TEngineRun&) = delete;
   bool Refused() const { return fRefused; }
+  static bool Running();
 
 private:
   bool fRefused = false;

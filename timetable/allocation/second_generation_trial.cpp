@@ -806,11 +806,11 @@ namespace {
 
 // The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
 // from there (ADirect: each period left forced where it breaks the least, without phases), none of those
-// cells taken back: what they came to. False when the preparation stopped; an internal error after it is
-// passed on, the cells as it left them.
+// cells taken back: what they came to. False when the preparation stopped; an internal error in it or
+// after it is passed on, the cells as it left them.
 bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult,
                   bool ADirect = false) {
-  AutoPrepareV91(ALocked, AStop);
+  PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
   const Array2DByte open = OpenToTheRun();
