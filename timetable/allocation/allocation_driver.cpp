@@ -47,9 +47,11 @@ bool gDesignedSearch = false;  // the first search of a run
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
 
-// The caption counts the periods left, those set aside with them: of the best state reached, never more
-// than it showed before (the search takes allocations back to try again).
-void ShowLeft(int ALeft) {
+// A search's count of the periods left, reported to its stop, which may give way on it; and the caption
+// counts them, those set aside with them: of the best state reached, never more than it showed before
+// (the search takes allocations back to try again).
+void ShowLeft(const TRunStop& AStop, int ALeft) {
+  AStop.Reached(ALeft);
   if (!gCaption) return;
   const int before = AllocationRun::CaptionLeast();
   const int shown = AllocationRun::CaptionLeft(ALeft);
@@ -310,7 +312,7 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-      if (gDesignedSearch) ShowLeft(PeriodsLeft());
+      if (gDesignedSearch) ShowLeft(fStop, PeriodsLeft());
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
   PlaceGroupsWithoutTeacherAndRoom();
@@ -615,7 +617,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
       ++gCounters.RetriesBetter;
       unchanged = 0;
       better = AStop.Elapsed();
-      ShowLeft(ABest.left);
+      ShowLeft(AStop, ABest.left);
     }
     Progress().PBarPosition(int(AStop.Elapsed()));
   }
@@ -661,14 +663,14 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
   // began, since a half double it holds is taken back after.
   std::vector<std::pair<int, int>> started;  // rows filled so far, with the periods each lacked
   auto shown = std::chrono::steady_clock::now();
-  const auto showNowAndThen = [&started, &shown] {
+  const auto showNowAndThen = [&started, &shown, &AStop] {
     const auto now = std::chrono::steady_clock::now();
     if (now - shown < std::chrono::milliseconds(250)) return;
     shown = now;
     int left = PeriodsLeft();
     for (const auto& [g, before] : started)
       if (g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0) left += before - PeriodsLeftOfRow(g);
-    ShowLeft(left);
+    ShowLeft(AStop, left);
   };
   for (int g : AOrder) {
     if (AStop.Now()) break;
@@ -705,7 +707,7 @@ void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (const int left = PeriodsLeft(); left < ABest.left) {
     ABest.left = left;
     ABest.cells = PossibleAA;
-    ShowLeft(left);
+    ShowLeft(AStop, left);
   }
   PossibleAA = ABest.cells;
 }
@@ -834,7 +836,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       ABest.left = left;
       unchanged = 0;
       ++gCounters.RefillsBetter;
-      ShowLeft(left);
+      ShowLeft(AStop, left);
     }
     if (unchanged % 60 == 59) {
       current = ABest;
@@ -860,7 +862,7 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
   }
   SearchByFilling(ABest, ASearches, AImpossible);
   PossibleAA = ABest.cells;
-  ShowLeft(ABest.left);
+  ShowLeft(AStop, ABest.left);
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
@@ -990,7 +992,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       const TFeasibilityMemo memo;
       best = Search(searches);
       gDesignedSearch = false;
-      ShowLeft(best.left);
+      ShowLeft(searches, best.left);
       first = best;
       // The search again gives way from halfway through the time left on, once it stalls, if its work
       // bound has not ended it before, so that the search by filling has the rest.
@@ -1069,7 +1071,7 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
     best.left = ALeft;
     FillWhatTheRulesAllow(best, AStop);
     if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible);
-    if (best.left < ALeft) ShowLeft(best.left);
+    if (best.left < ALeft) ShowLeft(AStop, best.left);
     return best;
   });
 }
@@ -1098,7 +1100,7 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
       gDesignedSearch = true;
       best = Search(AStop);
       gDesignedSearch = false;
-      ShowLeft(best.left);
+      ShowLeft(AStop, best.left);
       RetryFromBest(best, AStop, AStop.Seconds());
     }
     FillWhatTheRulesAllow(best, AStop);

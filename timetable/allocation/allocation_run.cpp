@@ -135,9 +135,6 @@ void CloseAsPrepared(const TRunStop& AStop) {
 
 namespace {
 
-// The fewest periods left the caption has been given since the last search that gives way began (-1: none).
-int gSearchLeast = -1;
-
 bool gUnderWay = false;
 struct TUnderWay {
   TUnderWay() { gUnderWay = true; }
@@ -148,11 +145,11 @@ struct TUnderWay {
 bool UnderWay() { return gUnderWay; }
 
 TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft) {
-  gSearchLeast = -1;
   if (!AStop.Limited()) return AStop;
   const double halfway = (AStop.Elapsed() + AStop.Seconds()) / 2;
-  return AStop.Or([AStop, halfway, ALeft] {
-    return AStop.Elapsed() >= halfway && (gSearchLeast < 0 || gSearchLeast >= ALeft);
+  const TRunStop counting = AStop.Counting();
+  return counting.Or([counting, halfway, ALeft] {
+    return counting.Elapsed() >= halfway && (counting.Least() < 0 || counting.Least() >= ALeft);
   });
 }
 
@@ -330,7 +327,6 @@ void CaptionFromTheStart() { gCaptionLeast = -1; }
 
 int CaptionLeft(int ALeft) {
   const int now = ShownLeft(ALeft);
-  if (gSearchLeast < 0 || now < gSearchLeast) gSearchLeast = now;
   gCaptionLeast = gCaptionLeast >= 0 ? std::min(now, gCaptionLeast) : now;
   return gCaptionLeast;
 }

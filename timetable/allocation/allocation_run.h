@@ -45,8 +45,8 @@ void Run(TMode AMode, bool ALocked);
 // True while a Run is under way.
 bool UnderWay();
 // AStop for a search that begins now and gives way halfway through the time AStop leaves it unless the
-// progress caption has been given fewer than ALeft periods left by then (the first generation's searches
-// beside the one run's state in three phases).
+// search has reported to it (TRunStop::Reached) fewer than ALeft periods left by then (the first
+// generation's searches beside the one run's state in three phases).
 TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft);
 
 // The periods row g (a group, or a meeting after the groups) still lacks in ACells: its periods (a

@@ -49,6 +49,16 @@ TRunStop TRunStop::Or(std::function<bool()> AEnd) const {
   return stop;
 }
 
+TRunStop TRunStop::Counting() const {
+  TRunStop stop = *this;
+  stop.fLeast = std::make_shared<int>(-1);
+  return stop;
+}
+
+void TRunStop::Reached(int ALeft) const {
+  if (fLeast && (*fLeast < 0 || ALeft < *fLeast)) *fLeast = ALeft;
+}
+
 bool TRunStop::Now() const {
   if (fNever) return false;
   return fCancelledByCall || (fAskCancel && fCancel->Pressed()) || TimeUp() || (fOr && fOr->Came());

@@ -38,6 +38,12 @@ public:
   TRunStop Or(std::function<bool()> AEnd) const;
   // ASeconds from now, Cancel not asked: the little that follows a stop.
   static TRunStop Grace(double ASeconds);
+  // The same stop, with a count of its own, shared by its copies, of the fewest periods left a search
+  // under it has reached: the search reports each count (Reached), the stop's end may ask it (Least, -1
+  // before any). Without one, a report counts nowhere.
+  TRunStop Counting() const;
+  void Reached(int ALeft) const;
+  int Least() const { return fLeast ? *fLeast : -1; }
 
   bool Limited() const { return fSeconds > 0; }
   double Seconds() const { return fSeconds; }
@@ -52,5 +58,6 @@ private:
   bool fCancelledByCall = false;
   struct TOr;
   std::shared_ptr<TOr> fOr;
+  std::shared_ptr<int> fLeast;
   std::shared_ptr<TCancelPoll> fCancel = std::make_shared<TCancelPoll>();  // copies ask the form once
 };
