@@ -197,7 +197,15 @@ void Run(TMode AMode, bool ALocked) {
       reserve = PossibleAA;
       reserveLeft = PeriodsLeft(reserve);
       setAside.Take(open);
-      SecondGeneration::AutoPrepareV91(ALocked, stop);
+      // An internal error there ends the run on the filled state.
+      if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
+        failed.impossible = setAside.Why();
+        setAside.PutBack();
+        PossibleAA = std::move(reserve);
+        failed.periodsLeft = reserveLeft;
+        Close(failed, press);
+        return;
+      }
       if (SecondGeneration::PrepareStopped) {
         setAside.PutBack();
         if (PeriodsLeft(reserve) < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve);

@@ -837,6 +837,52 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
   }
 }
 
+// The progress form of a press, throwing at the first caption of a 9.1 preparation made while rows are
+// set aside: the preparation of the one run for the rest of the school.
+class TFaultPreparingForTheRest : public TRecordingProgress {
+public:
+  void PBarCaption(const QString& c) override {
+    TRecordingProgress::PBarCaption(c);
+    if (thrown || !AllocationRun::TSetAside::Current() || SecondGeneration::TEngineRun::Running() ||
+        TAnalysisRun::Running())
+      return;
+    thrown = true;
+    throw std::runtime_error("a fault in the preparation");
+  }
+  bool thrown = false;
+};
+
+// An internal error in the 9.1 preparation for the rest of a school whose group no timetable completes
+// is set aside: the run ends on it with the state the fill came to before it, saying so and naming the
+// group.
+TEST_F(AllocationRunTest, AnInternalErrorPreparingForTheRestEndsTheRunWithTheFilledState) {
+  for (const TModeCase& m : kModes) {
+    if (m.mode == TMode::FirstGeneration) continue;  // its own engine prepares for the rest
+    SCOPED_TRACE(m.name);
+    TGroupTD* const shut = PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0}).first;
+    ASSERT_NE(shut, nullptr);
+    TFaultPreparingForTheRest progress;
+    InstallProgress(&progress);
+    AllocationRun::RunSeconds = 20;
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_TRUE(progress.thrown);
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(r.end, TEnd::Failed);
+    EXPECT_TRUE(fMessages.first().startsWith("Auto Allocate stopped on an internal error (a fault in the preparation); "
+                                             "the best allocations found are kept."))
+        << fMessages.first().toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_LT(r.periodsLeft, r.startLeft) << "what the fill placed is kept";
+    EXPECT_TRUE(r.message.contains(QString("%1 cannot be scheduled").arg(AllocationRowName(shut->GetOrderNo()))))
+        << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
 }  // namespace
 
 namespace {
