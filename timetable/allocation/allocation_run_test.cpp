@@ -131,6 +131,26 @@ public:
     if (!AKeep) school_builder::ClearAllocations();
     return first;
   }
+  // A press in AMode within ASeconds under AProgress, which throws AError (AThrown once it has): it ends
+  // with one message, saying the run stopped on that internal error with the best allocations found
+  // kept, and with the result's count the timetable's. The result.
+  const AllocationRun::TRunResult& PressEndingOnAnError(TMode AMode, double ASeconds, TRecordingProgress& AProgress,
+                                                        const bool& AThrown, const QString& AError) {
+    InstallProgress(&AProgress);
+    AllocationRun::RunSeconds = ASeconds;
+    Press(AMode);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_TRUE(AThrown);
+    EXPECT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(r.end, TEnd::Failed);
+    EXPECT_TRUE(fMessages.value(0).startsWith("Auto Allocate stopped on an internal error (" + AError +
+                                              "); the best allocations found are kept."))
+        << fMessages.value(0).toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    return r;
+  }
   // T1 has six periods to teach in a cycle of four.
   void TeacherShortOfPeriods() {
     MakeCycle(1, 4);
@@ -714,20 +734,9 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     Restart();
     school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
     TFaultyProgress progress;
-    InstallProgress(&progress);
-    AllocationRun::RunSeconds = c.seconds;
-    Press(c.mode);
-    AllocationRun::RunSeconds = 0;
-    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r =
+        PressEndingOnAnError(c.mode, c.seconds, progress, progress.thrown, "a fault in the search");
     FirstGeneration::RetryWork = 60000;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-    ASSERT_TRUE(progress.thrown);
-    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
-    EXPECT_EQ(r.end, TEnd::Failed);
-    EXPECT_TRUE(fMessages.first().startsWith("Auto Allocate stopped on an internal error (a fault in the search); the "
-                                             "best allocations found are kept."))
-        << fMessages.first().toStdString();
-    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
@@ -814,25 +823,14 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
     SCOPED_TRACE(c.name);
     ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}).first, nullptr);
     TFaultWhileForcing progress(c.setUp, c.preparing);
-    InstallProgress(&progress);
-    AllocationRun::RunSeconds = 45;
-    Press(TMode::ThreePhases);
-    AllocationRun::RunSeconds = 0;
-    InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-    ASSERT_TRUE(progress.thrown);
-    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
-    EXPECT_EQ(r.end, TEnd::Failed);
-    EXPECT_TRUE(fMessages.first().startsWith("Auto Allocate stopped on an internal error (a fault in the forcing); "
-                                             "the best allocations found are kept."))
-        << fMessages.first().toStdString();
-    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    const AllocationRun::TRunResult& r =
+        PressEndingOnAnError(TMode::ThreePhases, 45, progress, progress.thrown, "a fault in the forcing");
     EXPECT_EQ(r.periodsLeft, c.left);
     EXPECT_EQ(r.forcedCells, c.forced);
     const QStringList faults = allocation_checking::Violations();
     EXPECT_EQ(faults.isEmpty(), c.forced == 0) << faults.join("\n").toStdString();
-    EXPECT_EQ(fMessages.first().contains("1 cell was placed against a rule"), c.forced == 1)
-        << fMessages.first().toStdString();
+    EXPECT_EQ(fMessages.value(0).contains("1 cell was placed against a rule"), c.forced == 1)
+        << fMessages.value(0).toStdString();
     Restart();
   }
 }
@@ -862,19 +860,8 @@ TEST_F(AllocationRunTest, AnInternalErrorPreparingForTheRestEndsTheRunWithTheFil
     TGroupTD* const shut = PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0}).first;
     ASSERT_NE(shut, nullptr);
     TFaultPreparingForTheRest progress;
-    InstallProgress(&progress);
-    AllocationRun::RunSeconds = 20;
-    Press(m.mode);
-    AllocationRun::RunSeconds = 0;
-    InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-    ASSERT_TRUE(progress.thrown);
-    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
-    EXPECT_EQ(r.end, TEnd::Failed);
-    EXPECT_TRUE(fMessages.first().startsWith("Auto Allocate stopped on an internal error (a fault in the preparation); "
-                                             "the best allocations found are kept."))
-        << fMessages.first().toStdString();
-    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    const AllocationRun::TRunResult& r =
+        PressEndingOnAnError(m.mode, 20, progress, progress.thrown, "a fault in the preparation");
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the fill placed is kept";
     EXPECT_TRUE(r.message.contains(QString("%1 cannot be scheduled").arg(AllocationRowName(shut->GetOrderNo()))))
         << r.message.toStdString();
