@@ -153,12 +153,41 @@ TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft) {
   });
 }
 
+namespace {
+
+// How the limit of a press is shared among the steps of its run, each handed its stop. The three phases
+// first run what the one run does within three quarters of the limit, and force in the rest what that
+// leaves. The one run searches until half the limit, and fills until the end of its share: the fill makes
+// room for what is left from the search's best state on, where the search again cannot, since it takes a
+// state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the three
+// phases search with both engines: the one run's search until a quarter of the limit, the first
+// generation's searches from the start until three quarters, the fill of the better state until five
+// sixths. Halfway through their time the first generation's searches give way to the fill unless they
+// have reached a state with fewer left than the one run's (GivingWayUnlessFewer): what they reach after
+// that seldom catches up, and the fill, which goes on from the one run's state, then has the time.
+class TRunBudget {
+public:
+  TRunBudget(double ASeconds, TMode AMode)
+      : fPress(ASeconds), fSteps(AMode == TMode::ThreePhases ? fPress.Earlier(fPress.Seconds() / 4) : fPress) {}
+  // The whole limit: the forcing's and the close's.
+  const TRunStop& Press() const { return fPress; }
+  // The preparations, the first generation's run and searches: all of it but the forcing's share.
+  const TRunStop& Steps() const { return fSteps; }
+  TRunStop OneRunSearch(bool ABothEngines) const { return fPress.Earlier(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2)); }
+  TRunStop Fill(bool ABothEngines) const { return ABothEngines ? fPress.Earlier(fPress.Seconds() / 6) : fSteps; }
+
+private:
+  const TRunStop fPress;
+  const TRunStop fSteps;
+};
+
+}  // namespace
+
 void Run(TMode AMode, bool ALocked) {
-  const TRunStop press(RunSeconds);
+  const TRunBudget budget(RunSeconds, AMode);
+  const TRunStop& press = budget.Press();
+  const TRunStop& stop = budget.Steps();
   PaintTheGridFromTheStart();
-  // The three phases first run what the one run does, within three quarters of the limit (five sixths
-  // where both engines search, below), and force in the rest of it what that leaves.
-  const TRunStop stop = AMode == TMode::ThreePhases ? press.Earlier(press.Seconds() / 4) : press;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
@@ -215,14 +244,8 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   const int setAsidePeriods = setAside.Periods();
-  // Where nothing is set aside, the three phases search with both engines: the one run's search until a
-  // quarter of the limit, the first generation's searches from the start until three quarters, the fill of
-  // the better state until five sixths; the rest of the limit forces what is left. Halfway through their
-  // time the first generation's searches give way to the fill unless they have reached a state with fewer
-  // left than the one run's: what they reach after that seldom catches up, and the fill, which goes on
-  // from the one run's state, then has the time.
   const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
-  const TRunStop fillStop = bothEngines ? press.Earlier(press.Seconds() / 6) : stop;
+  const TRunStop fillStop = budget.Fill(bothEngines);
   const std::vector<int> impossibleRows = setAside.Rows();
   TRunResult result;
   if ((stop.Now() || (setAsidePeriods > 0 && PeriodsLeft(PossibleAA) == 0)) && !SecondGeneration::PrepareFailed) {
@@ -230,13 +253,7 @@ void Run(TMode AMode, bool ALocked) {
     // filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
-  } else if (!SecondGeneration::AutoStartV91(
-                 // The one run leaves half its time to the fill, which makes room for what is left from the
-                 // search's best state on, where the search again cannot: it takes a state the analysis
-                 // finds infeasible as a place to go on from. The three phases' one run searches until half
-                 // the limit (a quarter with both engines), and fills until three quarters.
-                 press.Earlier(press.Seconds() * (AMode == TMode::OneRun ? 1.0 / 2 : bothEngines ? 3.0 / 4 : 1.0 / 2)),
-                 result)) {
+  } else if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines), result)) {
     return;
   }
   if (setAsidePeriods > 0) {
