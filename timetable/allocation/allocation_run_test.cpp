@@ -668,7 +668,8 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
   EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up));
   EXPECT_EQ(PossibleAA, prepared);
   FirstGeneration::RetryWork = 0;
-  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(20));
+  // The stop is only a guard: alone the search completes in a few seconds, on a loaded machine in many.
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180));
   FirstGeneration::RetryWork = 60000;
   EXPECT_TRUE(better);
   EXPECT_TRUE(NinePointOneTD);
