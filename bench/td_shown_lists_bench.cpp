@@ -21,6 +21,7 @@
 
 #include "bench/bench_application.h"
 #include "bench/td_bench_school.h"
+#include "core/grid_utils.h"
 #include "core/project.h"
 #include "core/reg_core.h"
 #include "core/the_number.h"
@@ -84,7 +85,8 @@ void Dump(const QString& AName) {
         out << "legend " << index << ' ' << (*slot)->isVisibleTo(header) << ' ' << (*slot)->text() << ' '
             << (*slot)->styleSheet() << '\n';
     }
-  // Each cell's look: background, text colour, style and font.
+  // Each cell's look: background, text colour, style and font, asked in one read of the grid as a paint asks.
+  const TGridReadPass pass(asg);
   for (int row = 0; row < asg->RowCount(); ++row) {
     for (int col = 0; col < asg->ColCount(); ++col) {
       const TCellAppearance look = asg->CellAppearance(col, row);

@@ -143,8 +143,79 @@ TClassGroupTD* FirstOfMultiGroup(const TClassGroupTD* group) {
   return mrcg ? mrcg->ListClassGroups().First() : nullptr;
 }
 
+namespace {
+
+// The roll classes by code and every block's first group, made from the lists as they were last seen: a
+// read pass asks Stands once, which walks the lists and makes the tables again only when a roll class, its
+// code, a group or its roll class or block is not what it was.
+class TShowAllTables {
+public:
+  void Stands() {
+    const TRollClassTDList* rolls = RollClassList();
+    const TClassGroupTDList* groups = ClassGroupList();
+    if (!Seen(rolls, groups)) Make(rolls, groups);
+  }
+  TClassGroupTD* Group(const QString& code, int block) const {
+    const auto* rollClass = static_cast<const TRollClassTD*>(fByCode->ObjectFromCode(code));
+    if (!rollClass || block < 1 || rollClass->GetBlocks() < block) return nullptr;
+    return fByBlock.value({rollClass, block});
+  }
+
+private:
+  struct TGroupSeen {
+    const TClassGroupTD* group;
+    const TRollClassTD* rollClass;
+    int block;
+    bool operator==(const TGroupSeen&) const = default;
+  };
+  bool Seen(const TRollClassTDList* rolls, const TClassGroupTDList* groups) const {
+    if (!fByCode || rolls != fRolls || groups != fGroups || rolls->CodesCaseSensitive() != fCaseSensitive ||
+        rolls->Count() != int(fCodes.size()) || groups->Count() != int(fGroupsSeen.size()))
+      return false;
+    for (int i = 0; i < rolls->Count(); ++i) {
+      const TBaseName* item = rolls->Items(i);
+      if (item != fCodes[i].first || (item && item->GetCode() != fCodes[i].second)) return false;
+    }
+    int i = 0;
+    for (const TClassGroupTD* group : groups->Records())
+      if (!(TGroupSeen{group, group->fRollClass, group->fBlockNo} == fGroupsSeen[i++])) return false;
+    return true;
+  }
+  void Make(const TRollClassTDList* rolls, const TClassGroupTDList* groups) {
+    fRolls = rolls;
+    fGroups = groups;
+    fCaseSensitive = rolls->CodesCaseSensitive();
+    fCodes.clear();
+    fCodes.reserve(rolls->Count());
+    for (int i = 0; i < rolls->Count(); ++i) {
+      const TBaseName* item = rolls->Items(i);
+      fCodes.emplace_back(item, item ? item->GetCode() : QString());
+    }
+    fByCode = std::make_unique<TListCodeIndex>(*rolls);
+    fGroupsSeen.clear();
+    fGroupsSeen.reserve(groups->Count());
+    fByBlock.clear();
+    fByBlock.reserve(groups->Count());
+    for (TClassGroupTD* group : groups->Records()) {
+      fGroupsSeen.push_back({group, group->fRollClass, group->fBlockNo});
+      const std::pair<const TRollClassTD*, int> key{group->fRollClass, group->fBlockNo};
+      if (!fByBlock.contains(key)) fByBlock.insert(key, group);  // the first of the list, as the walk finds
+    }
+  }
+
+  const TRollClassTDList* fRolls = nullptr;
+  const TClassGroupTDList* fGroups = nullptr;
+  bool fCaseSensitive = false;
+  std::vector<std::pair<const TBaseName*, QString>> fCodes;
+  std::vector<TGroupSeen> fGroupsSeen;
+  std::unique_ptr<TListCodeIndex> fByCode;
+  QHash<std::pair<const TRollClassTD*, int>, TClassGroupTD*> fByBlock;
+};
+
+}  // namespace
+
 // While a grid is read in one pass, the roll classes by code and every block's group come from tables
-// made once for the pass.
+// that stand while the lists are unchanged.
 TClassGroupTD* ShowAllGroup(const TCell& c) {
   if (!RollClassList()) return nullptr;
   const QString code = sgCellValueAboveCol0(c.asg, c.row);
@@ -153,22 +224,13 @@ TClassGroupTD* ShowAllGroup(const TCell& c) {
     const TRollClassTD* rollClass = RollClassList()->ItemFromCode(code);
     return rollClass ? ClassGroupObjFromRollClassAndBlockNo(rollClass, c.col) : nullptr;
   }
-  static quint64 madeFor = 0;
-  static std::unique_ptr<TListCodeIndex> byCode;
-  static QHash<std::pair<const TRollClassTD*, int>, TClassGroupTD*> byBlock;
-  if (madeFor != pass->Serial()) {
-    madeFor = pass->Serial();
-    byCode = std::make_unique<TListCodeIndex>(*RollClassList());
-    byBlock.clear();
-    byBlock.reserve(ClassGroupList()->Count());
-    for (TClassGroupTD* group : ClassGroupList()->Records()) {
-      const std::pair<const TRollClassTD*, int> key{group->fRollClass, group->fBlockNo};
-      if (!byBlock.contains(key)) byBlock.insert(key, group);  // the first of the list, as the walk finds
-    }
+  static quint64 checkedFor = 0;
+  static TShowAllTables tables;
+  if (checkedFor != pass->Serial()) {
+    checkedFor = pass->Serial();
+    tables.Stands();
   }
-  const auto* rollClass = static_cast<const TRollClassTD*>(byCode->ObjectFromCode(code));
-  if (!rollClass || c.col < 1 || rollClass->GetBlocks() < c.col) return nullptr;
-  return byBlock.value({rollClass, c.col});
+  return tables.Group(code, c.col);
 }
 
 TClassGroupTD* OnOffGroup(const TCell& c) {

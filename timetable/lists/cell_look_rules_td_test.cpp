@@ -1,5 +1,7 @@
 #include "timetable/lists/cell_look_rules_td.h"
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "core/global_values.h"
@@ -388,6 +390,51 @@ TEST_F(CellLookRulesTD, GroupsByTextInAReadPassAnswerAsTheWalk) {
   TClassGroupTD* added = ClassGroup(RollClass("9C"), 1, 3);  // a later pass sees the groups as they are then
   const TGridReadPass pass(&grid);
   EXPECT_EQ(LookTD::GroupOfText("9C A"), added);
+}
+
+// The "show all" display's look finds each cell's group from its roll class (column 0 above it) and block
+// (its column). Its tables are kept from one read pass to the next: after each change of the roll classes or
+// groups a pass answers as the look-up outside a pass does.
+TEST_F(CellLookRulesTD, ShowAllGroupsAnswerForTheListsAsTheyAreNow) {
+  TRollClassTD* seven = RollClass("7A");
+  TRollClassTD* eight = RollClass("8B");
+  TClassGroupTD* sevenTwo = ClassGroup(seven, 2, 3);
+  ClassGroup(seven, 1, 3);
+  TClassGroupTD* eightOne = ClassGroup(eight, 1, 2);
+  ClassGroup(eight, 2, 2);
+  Fill({{"Roll Class", "A", "B", "Pds"}, {"7A", "x", "x", "6"}, {"", "x", "x", "6"}, {"8B", "x", "x", "4"}});
+  const auto answers = [&](bool inPass) {
+    std::optional<TGridReadPass> pass;
+    if (inPass) pass.emplace(&grid);
+    QList<TClassGroupTD*> found;
+    for (int row = 1; row < grid.RowCount(); ++row)
+      for (int col = 1; col <= 2; ++col) {
+        const QString text = grid.Cells(col, row);
+        found << LookTD::ShowAllGroup(LookTD::TCell{&grid, col, row, text, kDefault});
+      }
+    return found;
+  };
+  ASSERT_EQ(answers(true), answers(false));
+  EXPECT_EQ(answers(true).at(1), sevenTwo);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } changes[] = {
+      {"a roll class's code", [&] { eight->SetCode("9C"); }},
+      {"the grid's roll class", [&] { grid.SetCells(0, 3, "9C"); }},
+      {"a group's block", [&] { sevenTwo->SetBlockNo(3); }},
+      {"a group's roll class", [&] { eightOne->fRollClass = seven; }},
+      {"a group of the same block first",
+       [&] { ClassGroupList()->Insert(0, new TClassGroupTD(seven, 9, 0, 100, 0, 0, 0, 1, 1, "", "")); }},
+      {"a roll class of the same code first", [&] { RollClassList()->Insert(0, new TRollClassTD("7a", "7a", "", "", 9)); }},
+  };
+  for (const auto& c : changes) {
+    const QList<TClassGroupTD*> before = answers(true);
+    c.make();
+    const QList<TClassGroupTD*> fresh = answers(false);
+    EXPECT_NE(before, fresh) << c.change;
+    EXPECT_EQ(answers(true), fresh) << c.change;
+  }
 }
 
 TEST_F(CellLookRulesTD, InstallBindsTheTimetableRules) {

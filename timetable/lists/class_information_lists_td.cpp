@@ -154,6 +154,7 @@ void ListTIClassInformationShowAll(TAdvStringGrid* asg) {
       sgColCountCheck(asg, block);
       lastBlock = std::max(lastBlock, block);
       const int first = firstRow.value(rollClass, 1);
+      const QString periods = '\r' + GroupPeriodsShort(group) + ' ';
       for (const TClassTD* aClass : group->ListClasses()) {
         const int row = base + aClass->GetClassRow() - first;
         if (row < 1) continue;
@@ -164,8 +165,7 @@ void ListTIClassInformationShowAll(TAdvStringGrid* asg) {
           who = aClass->GetTeacher()->NameListFormat();
         else if (aClass->GetFaculty())
           who = "Fac. " + aClass->GetFaculty()->OrderNoStr();
-        asg->SetCells(block, row, who + ' ' + Fmt(aClass->GetClassName()) + '\r' + GroupPeriodsShort(group) + ' ' +
-                                      Fmt(aClass->GetRoom()));
+        asg->SetCells(block, row, who + ' ' + Fmt(aClass->GetClassName()) + periods + Fmt(aClass->GetRoom()));
         while (totals.size() <= row) totals.append(0);
         totals[row] += group->GetPeriods();
       }
