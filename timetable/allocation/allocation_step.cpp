@@ -144,7 +144,7 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
   At(Allocate, CurrentlyAllocated) = AllocRecord{AType, AllocNo, GrpNo, PrdNo};
 
   // The table is symmetric: the rows that clash with GrpNo are those GrpNo clashes with.
-  for (const int o : ClashingRowList(GrpNo)) CloseIfOpen(PrdNo, o);
+  EachClashingRow(GrpNo, G + M, [PrdNo](int o) { CloseIfOpen(PrdNo, o); });
   PutBack(0, PrdNo, GrpNo);
 
   const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;

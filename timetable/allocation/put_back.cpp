@@ -235,15 +235,8 @@ const std::uint64_t* ClashingRows(int GrpNo) {
 }
 
 std::vector<int> ClashingRowList(int GrpNo) {
-  const int rows = NoGroupsTD() + NoMeetingsTD();
-  const std::uint64_t* clashing = ClashingRows(GrpNo);
-  std::size_t bound = 0;
-  for (int w = 0; w <= rows / 64; ++w) bound += std::size_t(std::popcount(clashing[w]));
   std::vector<int> list;
-  list.reserve(bound);
-  for (int w = 0; w <= rows / 64; ++w)
-    for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1)
-      if (const int k = w * 64 + std::countr_zero(bits); k >= 1 && k <= rows && k != GrpNo) list.push_back(k);
+  EachClashingRow(GrpNo, NoGroupsTD() + NoMeetingsTD(), [&list](int k) { list.push_back(k); });
   return list;
 }
 

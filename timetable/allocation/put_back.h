@@ -1,6 +1,7 @@
 #pragma once
 // Taking and giving back one placement, undoing a placement with what it had closed, and the reasons
 // that stop a group from taking a closed cell.
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -17,6 +18,15 @@ bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept = 0);
 // The rows (groups and meetings) that clash with GrpNo, itself among them, as bits by row number: bit
 // k of word k / 64; the bits of row 0 and of rows past the last are set too.
 const std::uint64_t* ClashingRows(int GrpNo);
+// Calls AVisit(k) for each row k other than GrpNo that clashes with it, in row order, reading the bits
+// ClashingRows gives in place: AVisit must not ask for another row's.
+template <class TVisit>
+void EachClashingRow(int GrpNo, int ARows, TVisit AVisit) {
+  const std::uint64_t* clashing = ClashingRows(GrpNo);
+  for (int w = 0; w <= ARows / 64; ++w)
+    for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1)
+      if (const int k = w * 64 + std::countr_zero(bits); k >= 1 && k <= ARows && k != GrpNo) AVisit(k);
+}
 // The rows other than GrpNo that clash with it, in row order.
 std::vector<int> ClashingRowList(int GrpNo);
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);

@@ -1,6 +1,7 @@
 #include "timetable/allocation/run_outcome.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <vector>
@@ -31,10 +32,25 @@ int PeriodsLeftOfRow(int g) { return AllocationRun::RowPeriodsLeft(PossibleAA, g
 int PeriodsLeft() { return AllocationRun::PeriodsLeft(PossibleAA); }
 
 int TakeBackBrokenRules(const Array2DByte& ABefore) {
+  // What the rules read, the cells held (2 and 4), a byte each row by row; a cell taken back is cleared.
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const std::size_t W = std::size_t(std::max(P, 0)) + 1;
+  std::vector<std::uint8_t> held(std::size_t(std::max(rows, 0) + 1) * W, 0);
+  for (int g = 1; g <= rows; ++g) {
+    if (P >= 1) (void)At(PossibleAA, g, P);  // out of range, as cell by cell
+    const std::uint8_t* code = At(PossibleAA, g).data();
+    std::uint8_t* to = held.data() + std::size_t(g) * W;
+    for (int c = 1; c <= P; ++c) to[c] = (code[c] == 2) | (code[c] == 4);
+  }
   BrokenAllocations::TCells cells;
   cells.placed = Placed;
+  cells.table = held.data();
+  cells.width = W;
   cells.mayTake = [&ABefore](int g, int c) { return !HeldIn(ABefore, g, c); };
-  cells.takeBack = [](int g, int c) { SetCell(g, c, 3); };
+  cells.takeBack = [&held, W](int g, int c) {
+    SetCell(g, c, 3);
+    held[std::size_t(g) * W + std::size_t(c)] = 0;
+  };
   cells.period = ColumnPeriod;
   return BrokenAllocations::TakeBack(cells).Total();
 }
