@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <tuple>
@@ -581,9 +582,11 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
-// filling once a quarter of its time has gone by without a better state. A school the rules make
-// impossible is not searched again.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
+// filling once a quarter of its time has gone by without a better state. With AInterlude, the first time
+// it would give way it runs AInterlude on its best state instead, and ends if that says it is done; else
+// it goes on until it stalls again. A school the rules make impossible is not searched again.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
+                   const std::function<bool(const TOutcome&)>& AInterlude = {}) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
@@ -595,9 +598,15 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
   const double began = AStop.Elapsed();
   double better = began;
+  bool interluded = !AInterlude;
   const auto improving = [&] {
     const double now = AStop.Elapsed();
-    return now < AGiveWay || now - better <= (now - began) / 4;
+    if (now < AGiveWay || now - better <= (now - began) / 4) return true;
+    if (interluded) return false;
+    interluded = true;
+    if (AInterlude(ABest)) return false;
+    better = AStop.Elapsed();
+    return !AStop.Now();
   };
   // A first search that stopped early, more than three quarters of the periods left, left a state whose
   // infeasibility comes from its first choices: the attempts then go further (Attempt).
@@ -1092,16 +1101,26 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
     gStartLeft = PeriodsLeft();
     AutoTrial = 0;
     AddClass = true;
-    TOutcome best;
+    TOutcome best, filled;
+    filled.left = -1;  // none
     {
       const TFeasibilityMemo memo;
       gDesignedSearch = true;
       best = Search(AStop);
       gDesignedSearch = false;
       ShowLeft(best.left);
-      RetryFromBest(best, AStop, AStop.Seconds());
+      // Past halfway, once the search again stalls, the search by filling has a third of the time left
+      // from its best state: it often goes much further, and where it does not complete, the search again
+      // goes on, as it may complete where the fill cannot.
+      RetryFromBest(best, AStop, AStop.Elapsed() + AStop.SecondsLeft() / 2, [&](const TOutcome& AFrom) {
+        filled = AFrom;
+        FillWhatTheRulesAllow(filled, AStop);
+        SearchByFilling(filled, AStop.Earlier(AStop.SecondsLeft() * 2 / 3), {});
+        return filled.left == 0;
+      });
     }
     FillWhatTheRulesAllow(best, AStop);
+    if (filled.left >= 0 && filled.left < best.left) best = std::move(filled);
     return best;
   });
 }
