@@ -582,9 +582,9 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
-// filling once a quarter of its time has gone by without a better state. With AInterlude, the first time
-// it would give way it runs AInterlude on its best state instead, and ends if that says it is done; else
-// it goes on until it stalls again. A school the rules make impossible is not searched again.
+// filling once a quarter of its time has gone by without a better state. With AInterlude, at AGiveWay it
+// runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as long
+// as AInterlude took, and then gives way. A school the rules make impossible is not searched again.
 void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
                    const std::function<bool(const TOutcome&)>& AInterlude = {}) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
@@ -598,14 +598,16 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
   const double began = AStop.Elapsed();
   double better = began;
-  bool interluded = !AInterlude;
+  double resumed = -1;  // with AInterlude, the seconds at which it ran, and the search again goes on until
+  double until = 0;     // as long after it as it took
   const auto improving = [&] {
     const double now = AStop.Elapsed();
-    if (now < AGiveWay || now - better <= (now - began) / 4) return true;
-    if (interluded) return false;
-    interluded = true;
+    if (now < AGiveWay) return true;
+    if (!AInterlude) return now - better <= (now - began) / 4;
+    if (resumed >= 0) return now < until;
     if (AInterlude(ABest)) return false;
-    better = AStop.Elapsed();
+    resumed = AStop.Elapsed();
+    until = resumed + (resumed - now);
     return !AStop.Now();
   };
   // A first search that stopped early, more than three quarters of the periods left, left a state whose
@@ -1109,9 +1111,9 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
       best = Search(AStop);
       gDesignedSearch = false;
       ShowLeft(best.left);
-      // Past halfway, once the search again stalls, the search by filling has a third of the time left
-      // from its best state: it often goes much further, and where it does not complete, the search again
-      // goes on, as it may complete where the fill cannot.
+      // Halfway through, the search by filling has a third of the time left from the search again's best
+      // state: it often goes much further; where it does not complete, the search again goes on for as
+      // long, as it may complete where the fill cannot, and then gives way to the fill.
       RetryFromBest(best, AStop, AStop.Elapsed() + AStop.SecondsLeft() / 2, [&](const TOutcome& AFrom) {
         filled = AFrom;
         FillWhatTheRulesAllow(filled, AStop);

@@ -735,7 +735,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
 
 // The first generation's searches beside the one run's state in three phases: halfway through their time
 // they give way unless they have reached fewer periods left than that state; while they have, they go on
-// to their limit, unless they complete the school. On a large planted school, which the search again does
+// past three quarters of their time (the search by filling among them), unless they complete the school. On a large planted school, which the search again does
 // not complete in that time; what they keep breaks no rule.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwayUnlessAhead) {
   constexpr double kSeconds = 6;
@@ -768,11 +768,11 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwa
   }
 }
 
-// Beside a state they pass, once the search again stalls past halfway, the search by filling goes on from
-// its best state for a share of the time left. On the large planted school, which the search again does not
-// complete in its time, the fill completes it (its planted timetable is one), and the searches end there,
-// before their limit, keeping to the rules: the three phases then have nothing to force.
-TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillOnceTheSearchAgainStalls) {
+// Beside a state they pass, halfway through, the search by filling goes on from the search again's best
+// state for a share of the time left. On the large planted school, which the search again does not complete
+// in its time, the fill completes it (its planted timetable is one), and the searches end there, before
+// their limit, keeping to the rules: the three phases then have nothing to force.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayThrough) {
   school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
   Prepare(false);
   constexpr double kSeconds = 24;
