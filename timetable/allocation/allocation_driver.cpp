@@ -598,8 +598,8 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
   const double began = AStop.Elapsed();
   double better = began;
-  double resumed = -1;  // with AInterlude, the seconds at which it ran, and the search again goes on until
-  double until = 0;     // as long after it as it took
+  // With AInterlude: when the search again went on after it (-1: not yet), and until when.
+  double resumed = -1, until = 0;
   const auto improving = [&] {
     const double now = AStop.Elapsed();
     if (now < AGiveWay) return true;
