@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <numeric>
 #include <random>
 #include <tuple>
@@ -583,9 +584,11 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
-// filling once a quarter of its time has gone by without a better state. A school the rules make
-// impossible is not searched again.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
+// filling once a quarter of its time has gone by without a better state. With AInterlude, at AGiveWay it
+// runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as long
+// as AInterlude took, and then gives way. A school the rules make impossible is not searched again.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
+                   const std::function<bool(const TOutcome&)>& AInterlude = {}) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
@@ -597,9 +600,17 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay) {
   const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
   const double began = AStop.Elapsed();
   double better = began;
+  // With AInterlude: when the search again went on after it (-1: not yet), and until when.
+  double resumed = -1, until = 0;
   const auto improving = [&] {
     const double now = AStop.Elapsed();
-    return now < AGiveWay || now - better <= (now - began) / 4;
+    if (now < AGiveWay) return true;
+    if (!AInterlude) return now - better <= (now - began) / 4;
+    if (resumed >= 0) return now < until;
+    if (AInterlude(ABest)) return false;
+    resumed = AStop.Elapsed();
+    until = resumed + (resumed - now);
+    return !AStop.Now();
   };
   // A first search that stopped early, more than three quarters of the periods left, left a state whose
   // infeasibility comes from its first choices: the attempts then go further (Attempt).
@@ -1094,16 +1105,26 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
     gStartLeft = PeriodsLeft();
     AutoTrial = 0;
     AddClass = true;
-    TOutcome best;
+    TOutcome best, filled;
+    filled.left = -1;  // none
     {
       const TFeasibilityMemo memo;
       gDesignedSearch = true;
       best = Search(AStop);
       gDesignedSearch = false;
       ShowLeft(AStop, best.left);
-      RetryFromBest(best, AStop, AStop.Seconds());
+      // Halfway through, the search by filling has a third of the time left from the search again's best
+      // state: it often goes much further; where it does not complete, the search again goes on for as
+      // long, as it may complete where the fill cannot, and then gives way to the fill.
+      RetryFromBest(best, AStop, AStop.Elapsed() + AStop.SecondsLeft() / 2, [&](const TOutcome& AFrom) {
+        filled = AFrom;
+        FillWhatTheRulesAllow(filled, AStop);
+        SearchByFilling(filled, AStop.Earlier(AStop.SecondsLeft() * 2 / 3), {});
+        return filled.left == 0;
+      });
     }
     FillWhatTheRulesAllow(best, AStop);
+    if (filled.left >= 0 && filled.left < best.left) best = std::move(filled);
     return best;
   });
 }

@@ -746,36 +746,60 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
 
 // The first generation's searches beside the one run's state in three phases: halfway through their time
 // they give way unless they have reached fewer periods left than that state; while they have, they go on
-// to their limit. On a large planted school, which they do not complete in that time; what they keep breaks
-// no rule.
+// past three quarters of their time (the search by filling among them), unless they complete the school. On a large planted school, which the search again does
+// not complete in that time; what they keep breaks no rule.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwayUnlessAhead) {
-  school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
-  Prepare(false);
-  const Array2DByte prepared = PossibleAA;
-  const int preparedLeft = AllocationRun::PeriodsLeft(prepared);
   constexpr double kSeconds = 6;
   const struct {
     const char* name;
-    int left;  // of the state beside which they search
+    bool besidePrepared;  // else beside a complete state
     bool givesWay;
-  } cases[] = {{"beside the prepared cells, which they pass", preparedLeft, false},
-               {"beside a complete state, which they never pass", 0, true}};
+  } cases[] = {{"beside the prepared cells, which they pass", true, false},
+               {"beside a complete state, which they never pass", false, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PossibleAA = prepared;
+    // Each from the school without allocations: a case writes its cells back.
+    school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+    Prepare(false);
+    const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
     FirstGeneration::RetryWork = 0;
     QElapsedTimer timer;
     timer.start();
-    FirstGeneration::SearchFromTheStart(false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), c.left));
+    FirstGeneration::SearchFromTheStart(
+        false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), c.besidePrepared ? preparedLeft : 0));
     const double seconds = timer.elapsed() / 1000.0;
     FirstGeneration::RetryWork = 60000;
     EXPECT_GE(seconds, kSeconds / 2);
     if (c.givesWay) EXPECT_LT(seconds, kSeconds * 3 / 4);
-    else EXPECT_GE(seconds, kSeconds * 3 / 4);
+    else if (AllocationRun::PeriodsLeft(PossibleAA) > 0) EXPECT_GE(seconds, kSeconds * 3 / 4);
     EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
     WriteEngineResultBack();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
   }
+}
+
+// Beside a state they pass, halfway through, the search by filling goes on from the search again's best
+// state for a share of the time left. On the large planted school, which the search again does not complete
+// in its time, the fill completes it (its planted timetable is one), and the searches end there, before
+// their limit, keeping to the rules: the three phases then have nothing to force.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayThrough) {
+  school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+  Prepare(false);
+  constexpr double kSeconds = 24;
+  FirstGeneration::RetryWork = 0;
+  QElapsedTimer timer;
+  timer.start();
+  const bool better = FirstGeneration::SearchFromTheStart(
+      false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), AllocationRun::PeriodsLeft(PossibleAA)));
+  const double seconds = timer.elapsed() / 1000.0;
+  FirstGeneration::RetryWork = 60000;
+  EXPECT_TRUE(better);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  EXPECT_LT(seconds, kSeconds);
+  WriteEngineResultBack();
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
 // The progress form of a press, throwing at the first caption counting no periods left that comes after
