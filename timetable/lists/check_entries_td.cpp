@@ -107,8 +107,16 @@ void TCheckEntries::ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meetin
   Add(line);
 }
 
+const QString& TCheckEntries::ClashText(int g) {
+  if (fClashTexts.empty()) fClashTexts.resize(std::size_t(fG) + 1);
+  QString& text = fClashTexts.at(std::size_t(g));
+  if (text.isEmpty()) text = Group(g)->RollClassCodeAndBlockAndMRCGorClass();
+  return text;
+}
+
 void TCheckEntries::PairClashes(int k) {
   const int n = fG + fM;
+  const QString label = kIndent + ColumnLabel(k);  // of every group pair's line in the column
   std::vector<int> held;
   for (int x = 1; x <= n; ++x)
     if (Held(x, k)) held.push_back(x);
@@ -129,13 +137,16 @@ void TCheckEntries::PairClashes(int k) {
           ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
           report.sort();
           QStringList lines;
+          QString pair;  // the groups' texts, made for the pair's first line
           for (const QString& reason : report)
-            if (!reason.contains("RUR "))
-              lines << ": " + reason + "; Group: " + groupA->RollClassCodeAndBlockAndMRCGorClass() + " with " +
-                           groupB->RollClassCodeAndBlockAndMRCGorClass();
+            if (!reason.contains("RUR ")) {
+              if (pair.isEmpty())
+                pair = "; Group: " + ClashText(a) + " with " + ClashText(b);
+              lines << ": " + reason + pair;
+            }
           found = fPairLines.emplace(std::pair{a, b}, lines).first;
         }
-        for (const QString& line : found->second) Add(kIndent + ColumnLabel(k) + line);
+        for (const QString& line : found->second) Add(label + line);
       }
     }
   }

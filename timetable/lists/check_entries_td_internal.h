@@ -71,6 +71,8 @@ private:
   }
   mutable std::vector<std::vector<int>> fColumnsOnDay;
   std::map<std::pair<int, int>, QStringList> fPairLines;  // the clash lines of a pair, after the label
+  std::vector<QString> fClashTexts;  // each group's text in a clash line, made when first named
+  const QString& ClashText(int g);
 
   void ListClashes();
   void ClassesWithoutTeacher();
