@@ -75,8 +75,8 @@ void TCheckEntries::ClassesWithoutTeacher() {
   Add(kIndent + "There " + "are " + count + " classes that have" + tail);
 }
 
-void TCheckEntries::ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting) {
-  QString line = kIndent + PeriodLabel(k) + ": " + "Meeting Clash: " + meeting->NameListFormat() + " with " +
+void TCheckEntries::ListGrpMeet(const QString& ALabel, TGroupTD* group, TMeetingTD* meeting) {
+  QString line = ALabel + "Meeting Clash: " + meeting->NameListFormat() + " with " +
                  group->RollClassCodeAndBlock() + ": Teacher";
   const TRefList<TTeacherTD>* meetingTeachers = TMeetingTD::GetListTeachers(meeting);
   bool first = true;
@@ -89,8 +89,8 @@ void TCheckEntries::ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting) {
   Add(line);
 }
 
-void TCheckEntries::ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meeting2) {
-  QString line = kIndent + PeriodLabel(k) + ": " + "Meetings Clash: " + meeting1->NameListFormat() + " with " +
+void TCheckEntries::ListMeetMeet(const QString& ALabel, TMeetingTD* meeting1, TMeetingTD* meeting2) {
+  QString line = ALabel + "Meetings Clash: " + meeting1->NameListFormat() + " with " +
                  meeting2->NameListFormat() + ":";
   const TRefList<TTeacherTD>* teachers1 = TMeetingTD::GetListTeachers(meeting1);
   const TRefList<TTeacherTD>* teachers2 = TMeetingTD::GetListTeachers(meeting2);
@@ -117,6 +117,7 @@ const QString& TCheckEntries::ClashText(int g) {
 void TCheckEntries::PairClashes(int k) {
   const int n = fG + fM;
   const QString label = kIndent + ColumnLabel(k);  // of every group pair's line in the column
+  const QString meetingLabel = kIndent + PeriodLabel(k) + ": ";  // of a meeting's
   std::vector<int> held;
   for (int x = 1; x <= n; ++x)
     if (Held(x, k)) held.push_back(x);
@@ -125,8 +126,8 @@ void TCheckEntries::PairClashes(int k) {
     for (std::size_t j = i + 1; j < held.size(); ++j) {
       const int b = held[j];
       if (At(ArrayGroupClash, a, b) == 4) continue;
-      if (a > fG) ListMeetMeet(k, Meeting(a - fG), Meeting(b - fG));
-      else if (b > fG) ListGrpMeet(k, Group(a), Meeting(b - fG));
+      if (a > fG) ListMeetMeet(meetingLabel, Meeting(a - fG), Meeting(b - fG));
+      else if (b > fG) ListGrpMeet(meetingLabel, Group(a), Meeting(b - fG));
       else {
         // A pair's lines are the same in every column where both are held: made once per report.
         auto found = fPairLines.find({a, b});

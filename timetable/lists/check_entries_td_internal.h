@@ -76,8 +76,9 @@ private:
 
   void ListClashes();
   void ClassesWithoutTeacher();
-  void ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting);
-  void ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meeting2);
+  // A meeting's clash in a column, after the column's label.
+  void ListGrpMeet(const QString& ALabel, TGroupTD* group, TMeetingTD* meeting);
+  void ListMeetMeet(const QString& ALabel, TMeetingTD* meeting1, TMeetingTD* meeting2);
   void PairClashes(int k);
   void Unavailability(int k);
   void RURs();
