@@ -62,10 +62,15 @@ TMemoRefill* gRefill = nullptr;  // the innermost
 
 }  // namespace
 
-TMemoRefill::TMemoRefill(QPlainTextEdit* memo) : fMemo(memo), fOuter(gRefill) { gRefill = this; }
+TMemoRefill::TMemoRefill(QPlainTextEdit* memo) : fMemo(memo), fOuter(gRefill) {
+  gRefill = this;
+  if (fMemo)
+    fWritten = QObject::connect(fMemo->document(), &QTextDocument::contentsChange, [this] { fFilled = true; });
+}
 
 TMemoRefill::~TMemoRefill() {
   gRefill = fOuter;
+  QObject::disconnect(fWritten);
   if (fMemo && !fFilled) fMemo->clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // Filling of memos and list controls shared by the dialogs.
+#include <QObject>
 #include <QStringList>
 
 class QPlainTextEdit;
@@ -8,8 +9,8 @@ class QPlainTextEdit;
 // lines it already shows at the start and at the end that stay are kept, not written again.
 void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl);
 
-// While it lasts, the memo keeps what it shows for a fill to write over; at its end a memo that no fill
-// wrote is emptied, as a routine that writes nothing leaves it.
+// While it lasts, the memo keeps what it shows for a fill to write over; at its end a memo that neither a
+// fill nor any other writing touched is emptied, as a routine that writes nothing leaves it.
 class TMemoRefill {
 public:
   explicit TMemoRefill(QPlainTextEdit* memo);
@@ -22,4 +23,5 @@ private:
   QPlainTextEdit* fMemo;
   TMemoRefill* fOuter;
   bool fFilled = false;
+  QMetaObject::Connection fWritten;
 };

@@ -62,7 +62,8 @@ TEST(MemoFillWithSL, ARefillShowsTheNewLinesWritingOnlyThoseThatChanged) {
 }
 
 // A display's rebuild leaves its memo for the routine's fill: filled, it keeps the lines that stay; a
-// routine that writes nothing, or fills another memo, or fails, leaves it empty.
+// routine that writes it its own way keeps what it wrote; one that writes nothing, or fills another memo,
+// or fails, leaves it empty.
 TEST(MemoFillWithSL, ARebuildKeepsTheMemoOnlyForItsOwnFill) {
   const QStringList report = {"CHECK", "  line one", "END"};
   QPlainTextEdit memo, other;
@@ -81,6 +82,12 @@ TEST(MemoFillWithSL, ARebuildKeepsTheMemoOnlyForItsOwnFill) {
   };
   EXPECT_EQ(rebuild([&] { MemoFillWithSL(&memo, report); }), 0);
   EXPECT_EQ(memo.toPlainText(), report.join('\n'));
+  rebuild([&] {
+    memo.clear();
+    memo.setPlainText("---- Period 1 ----");
+    memo.appendPlainText("clash");
+  });
+  EXPECT_EQ(memo.toPlainText(), "---- Period 1 ----\nclash");
   for (const auto& routine : std::initializer_list<std::function<void()>>{
            [] {}, [&] { MemoFillWithSL(&other, report); }, [] { throw std::runtime_error("failed"); }}) {
     rebuild(routine);
