@@ -196,7 +196,10 @@ void Display(benchmark::State& state, const QString& AFile, const QTemporaryDir*
   if (ARedraw) show();
   for (auto _ : state) {
     if (ARedraw) {
-      MainListColRow();
+      if (Project->FindIfTaskUsesMemo())
+        MainList();  // a report is written again whole: the grid's redraw leaves it
+      else
+        MainListColRow();
     } else {
       state.PauseTiming();
       Show(NilT);

@@ -2,12 +2,91 @@
 
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <algorithm>
+
+namespace {
+
+// A text the document breaks into blocks at its newlines only: no carriage return, paragraph separator
+// or frame mark.
+bool BreaksOnlyAtNewlines(const QString& text) {
+  return std::none_of(text.begin(), text.end(), [](QChar ch) {
+    return ch == u'\r' || ch == QChar::ParagraphSeparator || ch == QChar(0xFDD0) || ch == QChar(0xFDD1);
+  });
+}
+
+// Writes the text over the memo's lines, keeping the blocks of the lines at the start and at the end that
+// stay as they are: a report shown again is not laid out anew. False, with nothing written, where most of
+// the lines change. The document holds its lines apart with paragraph separators, one position each.
+bool WriteOverSameLines(QPlainTextEdit* memo, const QString& text) {
+  QTextDocument* doc = memo->document();
+  if (doc->isEmpty() || !BreaksOnlyAtNewlines(text)) return false;
+  const QString old = doc->toRawText();
+  const auto same = [&](qsizetype AOld, qsizetype ANew) {
+    const QChar ch = text[ANew];
+    return ch == u'\n' ? old[AOld] == QChar::ParagraphSeparator : old[AOld] == ch;
+  };
+  const qsizetype oldSize = old.size(), newSize = text.size();
+  const qsizetype most = std::min(oldSize, newSize);
+  qsizetype start = 0;  // the lines kept at the start end there
+  while (start < most && same(start, start)) ++start;
+  if (start == oldSize && start == newSize) return true;
+  const auto lineEnds = [&](qsizetype AAt) {  // the kept start ends with a whole line in both
+    return AAt == 0 || text[AAt - 1] == u'\n' || (AAt == oldSize && text[AAt] == u'\n') ||
+           (AAt == newSize && old[AAt] == QChar::ParagraphSeparator);
+  };
+  while (!lineEnds(start)) --start;
+  qsizetype kept = 0;  // the characters kept at the end, whole lines
+  while (kept < most - start && same(oldSize - 1 - kept, newSize - 1 - kept)) ++kept;
+  const auto lineStarts = [&](qsizetype AKept) {
+    return AKept == 0 || ((newSize == AKept || text[newSize - AKept - 1] == u'\n') &&
+                          (oldSize == AKept || old[oldSize - AKept - 1] == QChar::ParagraphSeparator));
+  };
+  while (!lineStarts(kept)) --kept;
+  if (2 * (start + kept) < oldSize) return false;
+  const bool undo = doc->isUndoRedoEnabled();
+  doc->setUndoRedoEnabled(false);
+  QTextCursor cursor(doc);
+  cursor.setPosition(int(start));
+  cursor.setPosition(int(oldSize - kept), QTextCursor::KeepAnchor);
+  const QString middle = text.sliced(start, newSize - kept - start);
+  if (middle.isEmpty())
+    cursor.removeSelectedText();
+  else
+    cursor.insertText(middle);
+  doc->setUndoRedoEnabled(undo);
+  return true;
+}
+
+TMemoRefill* gRefill = nullptr;  // the innermost
+
+}  // namespace
+
+TMemoRefill::TMemoRefill(QPlainTextEdit* memo) : fMemo(memo), fOuter(gRefill) {
+  gRefill = this;
+  if (fMemo)
+    fWritten = QObject::connect(fMemo->document(), &QTextDocument::contentsChange, [this] { fFilled = true; });
+}
+
+TMemoRefill::~TMemoRefill() {
+  gRefill = fOuter;
+  QObject::disconnect(fWritten);
+  if (fMemo && !fFilled) fMemo->clear();
+}
 
 void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl) {
   if (!memo) return;
-  memo->clear();
-  if (sl.isEmpty()) return;
-  memo->setPlainText(sl.join('\n'));
+  for (TMemoRefill* refill = gRefill; refill; refill = refill->fOuter)
+    if (refill->fMemo == memo) refill->fFilled = true;
+  if (sl.isEmpty()) {
+    memo->clear();
+    return;
+  }
+  const QString text = sl.join('\n');
+  if (!WriteOverSameLines(memo, text)) {
+    memo->clear();
+    memo->setPlainText(text);
+  }
   memo->moveCursor(QTextCursor::Start);
   memo->ensureCursorVisible();
   memo->setVisible(true);

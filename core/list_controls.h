@@ -1,8 +1,27 @@
 #pragma once
 // Filling of memos and list controls shared by the dialogs.
+#include <QObject>
 #include <QStringList>
 
 class QPlainTextEdit;
 
-// Empties the memo; when sl has lines the memo shows them from the first line and is made visible.
+// Empties the memo; when sl has lines the memo shows them from the first line and is made visible. The
+// lines it already shows at the start and at the end that stay are kept, not written again.
 void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl);
+
+// While it lasts, the memo keeps what it shows for a fill to write over; at its end a memo that neither a
+// fill nor any other writing touched is emptied, as a routine that writes nothing leaves it.
+class TMemoRefill {
+public:
+  explicit TMemoRefill(QPlainTextEdit* memo);
+  ~TMemoRefill();
+  TMemoRefill(const TMemoRefill&) = delete;
+  TMemoRefill& operator=(const TMemoRefill&) = delete;
+
+private:
+  friend void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl);
+  QPlainTextEdit* fMemo;
+  TMemoRefill* fOuter;
+  bool fFilled = false;
+  QMetaObject::Connection fWritten;
+};

@@ -75,8 +75,8 @@ void TCheckEntries::ClassesWithoutTeacher() {
   Add(kIndent + "There " + "are " + count + " classes that have" + tail);
 }
 
-void TCheckEntries::ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting) {
-  QString line = kIndent + PeriodLabel(k) + ": " + "Meeting Clash: " + meeting->NameListFormat() + " with " +
+void TCheckEntries::ListGrpMeet(const QString& ALabel, TGroupTD* group, TMeetingTD* meeting) {
+  QString line = ALabel + "Meeting Clash: " + meeting->NameListFormat() + " with " +
                  group->RollClassCodeAndBlock() + ": Teacher";
   const TRefList<TTeacherTD>* meetingTeachers = TMeetingTD::GetListTeachers(meeting);
   bool first = true;
@@ -89,8 +89,8 @@ void TCheckEntries::ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting) {
   Add(line);
 }
 
-void TCheckEntries::ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meeting2) {
-  QString line = kIndent + PeriodLabel(k) + ": " + "Meetings Clash: " + meeting1->NameListFormat() + " with " +
+void TCheckEntries::ListMeetMeet(const QString& ALabel, TMeetingTD* meeting1, TMeetingTD* meeting2) {
+  QString line = ALabel + "Meetings Clash: " + meeting1->NameListFormat() + " with " +
                  meeting2->NameListFormat() + ":";
   const TRefList<TTeacherTD>* teachers1 = TMeetingTD::GetListTeachers(meeting1);
   const TRefList<TTeacherTD>* teachers2 = TMeetingTD::GetListTeachers(meeting2);
@@ -107,8 +107,17 @@ void TCheckEntries::ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meetin
   Add(line);
 }
 
+const QString& TCheckEntries::ClashText(int g) {
+  if (fClashTexts.empty()) fClashTexts.resize(std::size_t(fG) + 1);
+  QString& text = fClashTexts.at(std::size_t(g));
+  if (text.isEmpty()) text = Group(g)->RollClassCodeAndBlockAndMRCGorClass();
+  return text;
+}
+
 void TCheckEntries::PairClashes(int k) {
   const int n = fG + fM;
+  const QString label = kIndent + ColumnLabel(k);  // of every group pair's line in the column
+  const QString meetingLabel = kIndent + PeriodLabel(k) + ": ";  // of a meeting's
   std::vector<int> held;
   for (int x = 1; x <= n; ++x)
     if (Held(x, k)) held.push_back(x);
@@ -117,8 +126,8 @@ void TCheckEntries::PairClashes(int k) {
     for (std::size_t j = i + 1; j < held.size(); ++j) {
       const int b = held[j];
       if (At(ArrayGroupClash, a, b) == 4) continue;
-      if (a > fG) ListMeetMeet(k, Meeting(a - fG), Meeting(b - fG));
-      else if (b > fG) ListGrpMeet(k, Group(a), Meeting(b - fG));
+      if (a > fG) ListMeetMeet(meetingLabel, Meeting(a - fG), Meeting(b - fG));
+      else if (b > fG) ListGrpMeet(meetingLabel, Group(a), Meeting(b - fG));
       else {
         // A pair's lines are the same in every column where both are held: made once per report.
         auto found = fPairLines.find({a, b});
@@ -129,13 +138,16 @@ void TCheckEntries::PairClashes(int k) {
           ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
           report.sort();
           QStringList lines;
+          QString pair;  // the groups' texts, made for the pair's first line
           for (const QString& reason : report)
-            if (!reason.contains("RUR "))
-              lines << ": " + reason + "; Group: " + groupA->RollClassCodeAndBlockAndMRCGorClass() + " with " +
-                           groupB->RollClassCodeAndBlockAndMRCGorClass();
+            if (!reason.contains("RUR ")) {
+              if (pair.isEmpty())
+                pair = "; Group: " + ClashText(a) + " with " + ClashText(b);
+              lines << ": " + reason + pair;
+            }
           found = fPairLines.emplace(std::pair{a, b}, lines).first;
         }
-        for (const QString& line : found->second) Add(kIndent + ColumnLabel(k) + line);
+        for (const QString& line : found->second) Add(label + line);
       }
     }
   }

@@ -71,11 +71,14 @@ private:
   }
   mutable std::vector<std::vector<int>> fColumnsOnDay;
   std::map<std::pair<int, int>, QStringList> fPairLines;  // the clash lines of a pair, after the label
+  std::vector<QString> fClashTexts;  // each group's text in a clash line, made when first named
+  const QString& ClashText(int g);
 
   void ListClashes();
   void ClassesWithoutTeacher();
-  void ListGrpMeet(int k, TGroupTD* group, TMeetingTD* meeting);
-  void ListMeetMeet(int k, TMeetingTD* meeting1, TMeetingTD* meeting2);
+  // A meeting's clash in a column, after the column's label.
+  void ListGrpMeet(const QString& ALabel, TGroupTD* group, TMeetingTD* meeting);
+  void ListMeetMeet(const QString& ALabel, TMeetingTD* meeting1, TMeetingTD* meeting2);
   void PairClashes(int k);
   void Unavailability(int k);
   void RURs();

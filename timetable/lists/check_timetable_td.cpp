@@ -6,7 +6,6 @@
 #include <tuple>
 #include <vector>
 #include <QString>
-#include <functional>
 #include <set>
 #include <utility>
 
@@ -74,14 +73,27 @@ public:
       fDay = ListFormat(APeriod->fDay);
       fPeriodName = APeriod->NameListFormat();
     }
-    sgRowCountCheck(fAsg, ++fRows);
-    fAsg->SetRows(fRows, {QString::number(fRows), fDay, fPeriodName, AType, AName, ADetails});
+    fRows.push_back({fDay, fPeriodName, AType, AName, ADetails});
   }
-  int Rows() const { return fRows; }
+  int Rows() const { return int(fRows.size()); }
+
+  // The rows written below the headings, the grid grown once and filled a column at a time.
+  void Flush() const {
+    sgRowCountCheck(fAsg, Rows());
+    QStringList column;
+    column.reserve(Rows() + 1);
+    for (int col = 0; col < 6; ++col) {
+      column.clear();
+      column << fAsg->CellRef(col, 0);
+      for (int row = 0; row < Rows(); ++row)
+        column << (col == 0 ? QString::number(row + 1) : fRows[size_t(row)][size_t(col - 1)]);
+      fAsg->SetCols(col, column);
+    }
+  }
 
 private:
   TAdvStringGrid* fAsg;
-  int fRows = 0;
+  std::vector<std::array<QString, 5>> fRows;  // day, period, type, name and details
   const TPeriodTD* fPeriod = nullptr;
   QString fDay, fPeriodName;  // of fPeriod
   std::set<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
@@ -98,13 +110,41 @@ QList<TGroupTD*> GroupsIn(const TPeriodTD* APeriod) {
   return allocated;
 }
 
-// Every class allocated in the period, group by group, class group by class group.
-void ForClassesIn(const TPeriodTD* APeriod, const std::function<void(TClassTD*)>& AVisit) {
-  for (TGroupTD* group : GroupsIn(APeriod)) {
-    for (TClassGroupTD* cg : group->GetListClassGroups())
-      for (TClassTD* c : cg->ListClasses()) AVisit(c);
+// A class allocated in the period with what it has there.
+struct TAtPeriod {
+  TClassTD* c;
+  bool named;
+  TTeacherTD* teacher;
+  TRoomTD* room;
+  QString text = {};  // ClassText, made when a row first names the class
+};
+
+// The period's groups and each group's classes, class group by class group, looked up once for every check.
+struct TPeriodClasses {
+  TPeriodTD* period = nullptr;
+  QList<TGroupTD*> groups;
+  std::vector<std::vector<TAtPeriod>> classes;  // of each group
+
+  explicit TPeriodClasses(TPeriodTD* P) : period(P), groups(GroupsIn(P)) {
+    classes.reserve(size_t(groups.size()));
+    for (TGroupTD* group : groups) {
+      std::vector<TAtPeriod>& of = classes.emplace_back();
+      for (TClassGroupTD* cg : group->GetListClassGroups())
+        for (TClassTD* c : cg->ListClasses())
+          of.push_back({c, Real(c->ClassNameFromPeriod(P), ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P)});
+    }
   }
-}
+  const QString& TextOf(TAtPeriod& AClass) const {
+    if (AClass.text.isEmpty()) AClass.text = ClassText(AClass.c, period);
+    return AClass.text;
+  }
+  // Every class, group by group.
+  template <typename F>
+  void ForClasses(F&& AVisit) {
+    for (std::vector<TAtPeriod>& of : classes)
+      for (TAtPeriod& a : of) AVisit(a);
+  }
+};
 
 bool SharedCheck(TClassTD* C1, TClassTD* C2, bool (TClassTD::*AShareAll)() const, bool ASame) {
   if (!(RegT && RegT->fTPCheckTimetableExclSharedTeachersAndRooms)) return true;
@@ -114,29 +154,18 @@ bool SharedCheck(TClassTD* C1, TClassTD* C2, bool (TClassTD::*AShareAll)() const
   return !(together && (C1->*AShareAll)() && (C2->*AShareAll)() && ASame);
 }
 
-void Clashes(TCheckReport& AReport, TPeriodTD* P) {
-  const QList<TGroupTD*> groups = GroupsIn(P);
-  // Each group's classes with what they have in the period, looked up once.
-  struct TAtPeriod {
-    TClassTD* c;
-    bool named;
-    TTeacherTD* teacher;
-    TRoomTD* room;
-    QString text = {};  // ClassText, made when a clash first names the class
-  };
-  QList<QList<TAtPeriod>> classes;
-  for (TGroupTD* group : groups) {
-    QList<TAtPeriod>& of = classes.emplace_back();
-    for (TClassGroupTD* cg : group->GetListClassGroups())
-      for (TClassTD* c : cg->ListClasses())
-        of.append({c, Real(c->ClassNameFromPeriod(P), ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P)});
-  }
-  const auto textOf = [P](TAtPeriod& AClass) -> const QString& {
-    if (AClass.text.isEmpty()) AClass.text = ClassText(AClass.c, P);
-    return AClass.text;
-  };
+void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
+  TPeriodTD* P = AAt.period;
+  const QList<TGroupTD*>& groups = AAt.groups;
+  std::vector<std::vector<TAtPeriod>>& classes = AAt.classes;
+  const auto textOf = [&AAt](TAtPeriod& AClass) -> const QString& { return AAt.TextOf(AClass); };
   const auto pairText = [&](TAtPeriod& a, TAtPeriod& b) {
-    return ClassBefore(a.c, b.c) ? textOf(a) + " & " + textOf(b) : textOf(b) + " & " + textOf(a);
+    const bool aFirst = ClassBefore(a.c, b.c);
+    const QString& first = textOf(aFirst ? a : b);
+    const QString& second = textOf(aFirst ? b : a);
+    QString text;
+    text.reserve(first.size() + 3 + second.size());
+    return text.append(first).append(u" & ").append(second);
   };
   // Only named classes that share a real teacher or a real room clash: they are found by sorting the
   // classes by teacher and by room, and visited in the order of a walk over every pair of groups (the
@@ -187,16 +216,19 @@ void Clashes(TCheckReport& AReport, TPeriodTD* P) {
     if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
         !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
       continue;
-    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), ListFormat(T1), pairText(a, b));
-    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), ListFormat(R1), pairText(a, b));
+    if (!sameTeacher && !sameRoom) continue;
+    const QString pair = pairText(a, b);  // one text for both rows
+    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), ListFormat(T1), pair);
+    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), ListFormat(R1), pair);
   }
 }
 
-void SiteMoves(TCheckReport& AReport, TPeriodTD* P) {
-  ForClassesIn(P, [&](TClassTD* c) {
-    if (!Real(c->ClassNameFromPeriod(P), ClssNmBlank)) return;
-    TTeacherTD* T = c->TeacherFromPeriod(P);
-    TRoomTD* R = c->RoomFromPeriod(P);
+void SiteMoves(TCheckReport& AReport, TPeriodClasses& AAt) {
+  TPeriodTD* P = AAt.period;
+  AAt.ForClasses([&](const TAtPeriod& at) {
+    if (!at.named) return;
+    TTeacherTD* T = at.teacher;
+    TRoomTD* R = at.room;
     if (!R || !T || P->GetSiteMove() || P->GetPeriodNo() < 2) return;
     TPeriodTD* before = PeriodList()->ItemFromNumber(P->GetOrderNo() - 1);
     TClassTD* previous = before ? ClassObjFromTeacherAndPeriod(T, before) : nullptr;
@@ -207,19 +239,21 @@ void SiteMoves(TCheckReport& AReport, TPeriodTD* P) {
   });
 }
 
-void Missing(TCheckReport& AReport, TPeriodTD* P) {
-  ForClassesIn(P, [&](TClassTD* c) {
-    if (!Real(c->ClassNameFromPeriod(P), ClssNmBlank)) return;
-    if (!Real(c->TeacherFromPeriod(P), TchrBlank)) AReport.Write(P, "No Teacher", QString(), ClassText(c, P));
-    if (!Real(c->RoomFromPeriod(P), RmBlank)) AReport.Write(P, "No Room", QString(), ClassText(c, P));
+void Missing(TCheckReport& AReport, TPeriodClasses& AAt) {
+  TPeriodTD* P = AAt.period;
+  AAt.ForClasses([&](TAtPeriod& a) {
+    if (!a.named) return;
+    if (!Real(a.teacher, TchrBlank)) AReport.Write(P, "No Teacher", QString(), AAt.TextOf(a));
+    if (!Real(a.room, RmBlank)) AReport.Write(P, "No Room", QString(), AAt.TextOf(a));
   });
 }
 
-void Availability(TCheckReport& AReport, TPeriodTD* P, bool ASites) {
-  ForClassesIn(P, [&](TClassTD* c) {
-    if (!Real(c->ClassNameFromPeriod(P), ClssNmBlank)) return;
-    TTeacherTD* T = c->TeacherFromPeriod(P);
-    TRoomTD* R = c->RoomFromPeriod(P);
+void Availability(TCheckReport& AReport, TPeriodClasses& AAt, bool ASites) {
+  TPeriodTD* P = AAt.period;
+  AAt.ForClasses([&](TAtPeriod& a) {
+    if (!a.named) return;
+    TTeacherTD* T = a.teacher;
+    TRoomTD* R = a.room;
     if (Real(T, TchrBlank)) {
       if (TPeriodUnavailableTD* u = UnavailableIn(*T->GetListPeriodsUnavailable(), P))
         AReport.Write(P, "Teacher", ListFormat(T), "Class when " + u->AvailabilityStr());
@@ -229,9 +263,9 @@ void Availability(TCheckReport& AReport, TPeriodTD* P, bool ASites) {
     if (Real(R, RmBlank)) {
       if (TPeriodUnavailableTD* u = UnavailableIn(R->_ListPeriodsUnavailable, P))
         AReport.Write(P, "Room", ListFormat(R), "Class when " + u->AvailabilityStr());
-      const int deficit = c->GetNoStudentsTimetabledLesson() - R->GetSeats();
+      const int deficit = a.c->GetNoStudentsTimetabledLesson() - R->GetSeats();
       if (R->GetSeats() > 0 && deficit >= 1)
-        AReport.Write(P, "Seat deficit: " + QString::number(deficit), ListFormat(R), ClassText(c, P));
+        AReport.Write(P, "Seat deficit: " + QString::number(deficit), ListFormat(R), AAt.TextOf(a));
     }
   });
   if (ASites && MeetingTDList && MeetingTDList->Count() > 0)
@@ -253,22 +287,23 @@ void Availability(TCheckReport& AReport, TPeriodTD* P, bool ASites) {
         AReport.Write(P, "Moving", t->NameListFormat(), "Teacher at different sites at adjacent yard duty sessions");
 }
 
-void RURsOfClasses(TCheckReport& AReport, TPeriodTD* P) {
-  ForClassesIn(P, [&](TClassTD* c) {
-    TTeacherTD* T = c->TeacherFromPeriod(P);
-    TRoomTD* R = c->RoomFromPeriod(P);
+void RURsOfClasses(TCheckReport& AReport, TPeriodClasses& AAt) {
+  TPeriodTD* P = AAt.period;
+  AAt.ForClasses([&](TAtPeriod& a) {
+    TTeacherTD* T = a.teacher;
+    TRoomTD* R = a.room;
     if (T) {
       const QList<TRURTD*> rurs = RURListFromTeacher(T);
       if (!rurs.isEmpty() && !InAnyRoomList(rurs, R))
         AReport.Write(P, "RUR (Teacher)", ListFormat(T),
-                      "Teacher is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + ClassText(c, P) +
+                      "Teacher is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + AAt.TextOf(a) +
                           RoomEnding(R));
     }
-    if (TClassNameTD* name = c->GetClassName()) {
+    if (TClassNameTD* name = a.c->GetClassName()) {
       const QList<TRURTD*> rurs = RURListFromClassName(name);
       if (!rurs.isEmpty() && !InAnyRoomList(rurs, R))
         AReport.Write(P, "RUR (Class)", ListFormat(name),
-                      "Class is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + ClassText(c, P) +
+                      "Class is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + AAt.TextOf(a) +
                           RoomEnding(R));
     }
   });
@@ -292,21 +327,25 @@ void ListTPCheckTimetable(TAdvStringGrid* asg) {
   sgGridHeadings({"No", "Day", "Period", "Type", "Name", "Details"}, asg);
   TCheckReport report(asg);
   QList<TPeriodTD*> periods;
+  std::vector<TPeriodClasses> classes;
   if (PeriodList())
     for (TPeriodTD* period : PeriodList()->Records()) periods << period;
+  classes.reserve(size_t(periods.size()));
+  for (TPeriodTD* P : periods) classes.emplace_back(P);
   const bool sites = TMiscTD::NoSitesOf(GetMiscTD()) > 1;
-  for (TPeriodTD* P : periods) Clashes(report, P);
+  for (TPeriodClasses& at : classes) Clashes(report, at);
   if (sites)
-    for (TPeriodTD* P : periods) SiteMoves(report, P);
-  for (TPeriodTD* P : periods) Missing(report, P);
-  for (TPeriodTD* P : periods) Availability(report, P, sites);
+    for (TPeriodClasses& at : classes) SiteMoves(report, at);
+  for (TPeriodClasses& at : classes) Missing(report, at);
+  for (TPeriodClasses& at : classes) Availability(report, at, sites);
   if (RURTDList && RURTDList->Count() > 0) {
-    for (TPeriodTD* P : periods) RURsOfClasses(report, P);
+    for (TPeriodClasses& at : classes) RURsOfClasses(report, at);
     for (TPeriodTD* P : periods) RURCounts(report, P);
   }
   if (report.Rows() == 0) {
     sgNilData(asg, "There is no data applicable to this display.");
     return;
   }
+  report.Flush();
   sgFormatListing(asg, report.Rows(), 1, 1);
 }

@@ -764,7 +764,7 @@ void TheListAsgTD(TAdvStringGrid* asg) {
 
 void TheListMemoTD(QPlainTextEdit* mem) {
   if (!mem) return;
-  mem->clear();
+  const TMemoRefill refill(mem);  // a report written over the last one, else the memo emptied
   if (!MiscTD) return;
   const TTaskTD task = CurrentTask();
   if (const char* memo = TaskList(task).memo)
