@@ -81,9 +81,13 @@ void TPBarF::Refresh() {
   Platform::KeepTitleWhole(*fForm);  // the caption carries the count of what is left
   fForm->lblSubHeading->setText(fSubHeading);
   fForm->pb1->setMaximum(fMax);
+  const bool moved = fForm->pb1->value() != fPosition;
   fForm->pb1->setValue(fPosition);
   fForm->btnCancel->setVisible(fCancelShown);
-  fForm->update();
+  // Under way, the bar is painted again as it moves and the sub-heading when it changes; the sub-heading's
+  // text and Cancel, drawn again whole, cost more than the bar.
+  if (!UnderWay()) fForm->update();
+  else if (moved) fForm->pb1->update();
   if (fAwaitingFirstPaint && fForm->isVisible()) {
     // The window system puts a new window on the screen a moment after it is shown; work that lets no
     // messages through meanwhile would leave it blank. The form waits a little for it and paints.
