@@ -207,9 +207,9 @@ TEST(ProgressForm, AStepThatChangesNothingLeavesTheFormUnpainted) {
   bar.Close();
 }
 
-// A run moves the bar and changes the caption's count some ten times a second: only what changed is
-// painted again, not the sub-heading and Cancel beside it.
-TEST(ProgressForm, AStepPaintsWhatItChangesAndNotTheRestOfTheForm) {
+// A run moves the bar and changes the caption's count some ten times a second: the bar that moved is
+// painted once, with the next messages let through, and the sub-heading and Cancel beside it not again.
+TEST(ProgressForm, AStepPaintsTheBarOnceAndNotTheRestOfTheForm) {
   class TPaints : public QObject {
   public:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
@@ -228,11 +228,13 @@ TEST(ProgressForm, AStepPaintsWhatItChangesAndNotTheRestOfTheForm) {
   for (int left = 29; left > 26; --left) {
     QThread::msleep(110);  // past the 100 ms a step waits between drawings
     bar.PBarCaption(QString("Automatic Allocate ... %1 group periods left to allocate ").arg(left));
-    bar.PBarPosition(60 - left);
+    QThread::msleep(110);
+    bar.PBarPosition(30 + 10 * (30 - left));  // a move the bar shows
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(bar.Form()->windowTitle(), "Automatic Allocate ... 27 group periods left to allocate ");
-  EXPECT_GT(paints.painted[bar.Form()->pb1], 0);
+  EXPECT_EQ(bar.Form()->pb1->value(), 60);
+  EXPECT_EQ(paints.painted[bar.Form()->pb1], 3);
   EXPECT_EQ(paints.painted[bar.Form()->lblSubHeading], 0);
   EXPECT_EQ(paints.painted[bar.Form()->btnCancel], 0);
   bar.Close();
