@@ -81,9 +81,19 @@ void TPBarF::Refresh() {
   Platform::KeepTitleWhole(*fForm);  // the caption carries the count of what is left
   fForm->lblSubHeading->setText(fSubHeading);
   fForm->pb1->setMaximum(fMax);
-  fForm->pb1->setValue(fPosition);
+  if (UnderWay() && fForm->pb1->value() != fPosition) {
+    // Under way, the bar that moved is painted with the next messages let through, together with what else
+    // changed, rather than at once on its own as it would paint itself: each paint is a round of the window
+    // system. The sub-heading paints itself when it changes; drawn again whole with Cancel, the form costs
+    // more than the bar.
+    fForm->pb1->setUpdatesEnabled(false);
+    fForm->pb1->setValue(fPosition);
+    fForm->pb1->setUpdatesEnabled(true);  // which asks for its paint
+  } else {
+    fForm->pb1->setValue(fPosition);
+  }
   fForm->btnCancel->setVisible(fCancelShown);
-  fForm->update();
+  if (!UnderWay()) fForm->update();
   if (fAwaitingFirstPaint && fForm->isVisible()) {
     // The window system puts a new window on the screen a moment after it is shown; work that lets no
     // messages through meanwhile would leave it blank. The form waits a little for it and paints.

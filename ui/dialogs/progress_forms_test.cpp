@@ -9,6 +9,7 @@
 #include <QTcpSocket>
 #include <QThread>
 #include <functional>
+#include <map>
 #include <gtest/gtest.h>
 
 #include "exchange/liss/liss_client.h"
@@ -203,6 +204,39 @@ TEST(ProgressForm, AStepThatChangesNothingLeavesTheFormUnpainted) {
   EXPECT_EQ(paints.painted, 0);
   step(11);
   EXPECT_GT(paints.painted, 0);
+  bar.Close();
+}
+
+// A run moves the bar and changes the caption's count some ten times a second: the bar that moved is
+// painted once, with the next messages let through, and the sub-heading and Cancel beside it not again.
+TEST(ProgressForm, AStepPaintsTheBarOnceAndNotTheRestOfTheForm) {
+  class TPaints : public QObject {
+  public:
+    bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
+      if (AEvent->type() == QEvent::Paint) ++painted[AWatched];
+      return false;
+    }
+    std::map<QObject*, int> painted;
+  } paints;
+  TPBarF bar;
+  bar.PBarSetUpCancelResponse("Automatic Allocate ... 30 group periods left to allocate ", "Please Wait...", true, 60);
+  ASSERT_TRUE(bar.Form());
+  bar.PBarPosition(30);  // the first step, which draws the whole form
+  QCoreApplication::processEvents();
+  for (QWidget* part : std::initializer_list<QWidget*>{bar.Form()->lblSubHeading, bar.Form()->pb1, bar.Form()->btnCancel})
+    part->installEventFilter(&paints);
+  for (int left = 29; left > 26; --left) {
+    QThread::msleep(110);  // past the 100 ms a step waits between drawings
+    bar.PBarCaption(QString("Automatic Allocate ... %1 group periods left to allocate ").arg(left));
+    QThread::msleep(110);
+    bar.PBarPosition(30 + 10 * (30 - left));  // a move the bar shows
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(bar.Form()->windowTitle(), "Automatic Allocate ... 27 group periods left to allocate ");
+  EXPECT_EQ(bar.Form()->pb1->value(), 60);
+  EXPECT_EQ(paints.painted[bar.Form()->pb1], 3);
+  EXPECT_EQ(paints.painted[bar.Form()->lblSubHeading], 0);
+  EXPECT_EQ(paints.painted[bar.Form()->btnCancel], 0);
   bar.Close();
 }
 

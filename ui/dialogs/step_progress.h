@@ -50,6 +50,8 @@ protected:
   // The form's window, made first when AMake is set and a widget application runs; null without one.
   virtual QWidget* FormWindow(bool AMake) = 0;
   virtual void Refresh() = 0;  // copies the state into the form, when there is one
+  // Long work that offers Cancel has drawn the form whole after its set-up and lets messages through.
+  bool UnderWay() const { return fCancelShown && fVisible && fLetThrough; }
   bool fRaiseOnStep = false;   // a step up brings the form to the front first
 
   QString fCaption;
