@@ -817,7 +817,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
     std::rotate(kept->begin(), kept->begin() + 1, kept->end());
   TRememberedResource& entry = kept->back();
   TakeResource(*this, entry, lastBefore);
-  entry.inputs = fResourceInputs;
+  entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
 }
 
@@ -830,12 +830,43 @@ bool TFeasibilityPass::noTriplesOrQuadsLeft() {
   return true;
 }
 
+namespace {
+
+// The rows the working arrays of a resource with fewer blocks gave up, by their length, kept for the next
+// resource with more.
+std::vector<Array1DInteger>& SpareRows(std::size_t AColumns) {
+  static std::vector<std::pair<std::size_t, std::vector<Array1DInteger>>> spares;
+  for (auto& [columns, rows] : spares)
+    if (columns == AColumns) return rows;
+  return spares.emplace_back(AColumns, std::vector<Array1DInteger>()).second;
+}
+
+// Rows 0 to ABlocks + 1 of AColumns + 2 zeros, as Array2DIntegerSetLength and Array2DIntegerInitialise leave
+// an array for ABlocks rows: a resource's tables hold its own blocks, not those of the largest of its kind.
+void ZeroedRows(Array2DInteger& a, int ABlocks, int AColumns) {
+  const std::size_t rows = std::size_t(ABlocks) + 2, columns = std::size_t(AColumns) + 2;
+  if (a.size() != rows) {
+    std::vector<Array1DInteger>& spare = SpareRows(columns);
+    for (; a.size() > rows; a.pop_back()) spare.push_back(std::move(a.back()));
+    for (; a.size() < rows && !spare.empty(); spare.pop_back()) a.push_back(std::move(spare.back()));
+    a.resize(rows);
+  }
+  for (Array1DInteger& row : a)
+    if (row.size() == columns)
+      std::memset(row.data(), 0, columns * sizeof(int));
+    else
+      row.assign(columns, 0);
+}
+
+}  // namespace
+
 void TFeasibilityPass::prepareData() {
   for (Array1DInteger* a : {&CountCol, &CountColDay}) *a = Array1DIntegerInitialise(std::move(*a));
-  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &Mtrx,
-                            &PeriodCountMin, &PeriodCountMax})
-    *a = Array2DIntegerInitialise(std::move(*a));
   CountNo = Blocks();
+  ZeroedRows(Mtrx, CountNo, P);
+  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
+                            &PeriodCountMax})
+    ZeroedRows(*a, CountNo, D);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
@@ -862,7 +893,7 @@ void TFeasibilityPass::prepareData() {
 }
 
 void TFeasibilityPass::analyseData() {
-  MustAllocateDay = Array2DIntegerInitialise(std::move(MustAllocateDay));
+  ZeroedRows(MustAllocateDay, Blocks(), D);
   if (TimesThru == 1) AvoidClash(TheNo);
   if (Result == NotFeasible) return;
   for (int round = 0;; ++round) {
@@ -2087,10 +2118,11 @@ void TFeasibilityPass::SameDayColours(int theNo) {
 }
 
 void TFeasibilityPass::SamePeriodSingles(int theNo) {
-  CountSames = Array2DIntegerInitialise(std::move(CountSames));
   std::vector<std::uint8_t>& periodCheck = fSamePeriodCheck;
   periodCheck.assign(std::size_t(P + 2), 1);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  // A day lists at most every block, from row 2.
+  ZeroedRows(CountSames, n, D);
   // The blocks whose group has no colour, found once.
   std::vector<int>& plain = fSamePlain;
   plain.assign(std::size_t(n + 1), 0);
