@@ -1947,6 +1947,8 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
   for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
     *a = Array2DIntegerInitialise(std::move(*a));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  std::vector<TKeptDayCounts>* kept = KeptDayCounts(TheType, theNo);
+  if (kept && kept->size() <= std::size_t(n)) kept->resize(std::size_t(n) + 1);
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
     const int rem = At(PeriodsRemForGrp, g);
@@ -1983,52 +1985,35 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
         }
       }
     } else if (rem > must) {
-      const bool wanted = DoublesStillToForm(b, g) > 0;
       // Rows of P + 2 cells and D + 2 days: every period of a day indexes them directly.
       const int* row = At(Mtrx, b).data();
-      if (!wanted) {
-        // Without doubles every open cell is a single.
-        int* single = At(CountSingle, b).data();
-        for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
+      int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
+      if (!kept) {
+        CountDays(b, g, rem, must, row, single, dbl, half);
         continue;
       }
-      const std::uint8_t* cells = At(PossibleAA, g).data();
-      int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
-      auto placed = [&](int p) {
-        const int code = cells[p];
-        return p >= 1 && (feasibility_cells::PlacedCode(code) || row[p] > 1);
-      };
-      for (int d = 1; d <= D; ++d) {
-        const int first = FirstOfDay(d), last = LastOfDay(d);
-        for (int p = first; p <= last; ++p) {
-          const bool withBefore = wanted && p > first && DoublePeriod[std::size_t(p)];
-          if (row[p] == 1) {
-            if (withBefore && row[p - 1] == 1) {
-              if (rem > must + 1) {
-                if (DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
-                  ++dbl[d];
-                } else {
-                  dbl[d] += 2;
-                  if (single[d] > 0) --single[d];
-                }
-              }
-            } else if (withBefore) {
-              ++single[d];
-              if (placed(p - 1)) {
-                ++half[d];
-                dbl[d] = 0;
-              }
-            } else {
-              ++single[d];
-            }
-          } else if (withBefore && placed(p) && row[p - 1] == 1) {
-            ++half[d];
-            dbl[d] = 0;
-          }
+      TKeptDayCounts& known = (*kept)[std::size_t(b)];
+      DayCountsFrom(g, rem, must, row, fDayCountsKey);
+      const std::size_t days = std::size_t(D) + 2;
+      if (known.from == fDayCountsKey && known.counts.size() == 3 * days) {
+        std::memcpy(single, known.counts.data(), days * sizeof(int));
+        std::memcpy(dbl, known.counts.data() + days, days * sizeof(int));
+        std::memcpy(half, known.counts.data() + 2 * days, days * sizeof(int));
+        if (CheckFeasibilityMemo) {
+          std::vector<int> counts(known.counts);
+          for (int* r : {single, dbl, half}) std::fill(r, r + days, 0);
+          CountDays(b, g, rem, must, row, single, dbl, half);
+          if (!std::equal(single, single + days, counts.data()) || !std::equal(dbl, dbl + days, counts.data() + days) ||
+              !std::equal(half, half + days, counts.data() + 2 * days))
+            CountMemoMismatch();
         }
-        // A day that holds half of a double takes no whole double besides, whichever period comes first.
-        if (half[d] > 0) dbl[d] = 0;
+        continue;
       }
+      CountDays(b, g, rem, must, row, single, dbl, half);
+      known.from.swap(fDayCountsKey);
+      known.counts.assign(single, single + days);
+      known.counts.insert(known.counts.end(), dbl, dbl + days);
+      known.counts.insert(known.counts.end(), half, half + days);
     }
   }
   if (At(CountMult, 0, 0) > 0)
@@ -2060,6 +2045,59 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
   setBlcks.Clear();
   if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX)
     for (int b = 1; b <= n; ++b) setBlcks.Include(b);
+}
+
+// The day counts of block b (group g) with singles and doubles, into its zeroed rows.
+void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row, int* single, int* dbl, int* half) const {
+  const bool wanted = DoublesStillToForm(b, g) > 0;
+  if (!wanted) {
+    // Without doubles every open cell is a single.
+    for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
+    return;
+  }
+  const std::uint8_t* cells = At(PossibleAA, g).data();
+  auto placed = [&](int p) {
+    const int code = cells[p];
+    return p >= 1 && (feasibility_cells::PlacedCode(code) || row[p] > 1);
+  };
+  for (int d = 1; d <= D; ++d) {
+    const int first = FirstOfDay(d), last = LastOfDay(d);
+    for (int p = first; p <= last; ++p) {
+      const bool withBefore = wanted && p > first && DoublePeriod[std::size_t(p)];
+      if (row[p] == 1) {
+        if (withBefore && row[p - 1] == 1) {
+          if (rem > must + 1) {
+            if (DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
+              ++dbl[d];
+            } else {
+              dbl[d] += 2;
+              if (single[d] > 0) --single[d];
+            }
+          }
+        } else if (withBefore) {
+          ++single[d];
+          if (placed(p - 1)) {
+            ++half[d];
+            dbl[d] = 0;
+          }
+        } else {
+          ++single[d];
+        }
+      } else if (withBefore && placed(p) && row[p - 1] == 1) {
+        ++half[d];
+        dbl[d] = 0;
+      }
+    }
+    // A day that holds half of a double takes no whole double besides, whichever period comes first.
+    if (half[d] > 0) dbl[d] = 0;
+  }
+}
+
+void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, std::vector<int>& AFrom) const {
+  AFrom.assign({g, rem, must, At(DoublesRemForGrp, g)});
+  AFrom.insert(AFrom.end(), row, row + P + 2);
+  const std::vector<std::uint64_t>& placed = CellFormsOf(g).allocated;
+  for (const std::uint64_t w : placed) AFrom.insert(AFrom.end(), {int(w >> 32), int(w & 0xffffffffu)});
 }
 
 int TFeasibilityPass::DayAllowance(int b, int d) const {
