@@ -140,7 +140,7 @@ std::vector<TKeptGroupCells>* KeptGroupCells();
 // A block's day counts of singles, doubles and half doubles as the pass last counted them (CountItUp), with
 // what they were counted from, in the order the pass lays it out.
 struct TKeptDayCounts {
-  std::vector<int> from;
+  std::vector<std::uint64_t> from;
   std::vector<int> counts;
 };
 // [block] of the resource of that kind and number, kept across the passes of a run; null while no memo is

@@ -2093,11 +2093,16 @@ void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row
   }
 }
 
-void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, std::vector<int>& AFrom) const {
-  AFrom.assign({g, rem, must, At(DoublesRemForGrp, g)});
-  AFrom.insert(AFrom.end(), row, row + P + 2);
+void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, std::vector<std::uint64_t>& AFrom) const {
+  // The counts tell the row's cells apart as open (1), held (above 1) or neither, and the group's cells as
+  // allocated or not.
+  const std::size_t PW = PeriodWords();
+  AFrom.resize(2 + 3 * PW);
+  AFrom[0] = std::uint64_t(std::uint32_t(rem)) | std::uint64_t(std::uint32_t(must)) << 32;
+  AFrom[1] = std::uint32_t(At(DoublesRemForGrp, g));
+  feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
   const std::vector<std::uint64_t>& placed = CellFormsOf(g).allocated;
-  for (const std::uint64_t w : placed) AFrom.insert(AFrom.end(), {int(w >> 32), int(w & 0xffffffffu)});
+  std::copy(placed.begin(), placed.end(), AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
 }
 
 int TFeasibilityPass::DayAllowance(int b, int d) const {

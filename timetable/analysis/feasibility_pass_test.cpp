@@ -382,6 +382,7 @@ TEST_F(FeasibilityFrame, ABlocksDayCountsKeptFromPassToPassFollowWhatTheyAreCoun
       {"no double left", [g] { At(DoublesRemForGrp, g) = 0; }, [g] { At(DoublesRemForGrp, g) = 1; }, nullptr},
       {"one period left", [g] { At(PeriodsRemForGrp, g) = 1; }, [g] { At(PeriodsRemForGrp, g) = 4; }, nullptr},
       {"must-allocates leaving no double", [] {}, [] {}, [](TFeasibilityPass& f) { At(f.MustAllocateDay, 1, 0) = 3; }},
+      {"the closed cell registered", [] {}, [] {}, [](TFeasibilityPass& f) { At(f.Mtrx, 1, 4) = 2; }},
   };
   auto counts = [](const TFeasibilityPass& f) { return std::tuple(f.CountSingle, f.CountDouble, f.CountHalfDouble); };
   auto frame = [&](const TFrameChange& change) {
