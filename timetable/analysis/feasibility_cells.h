@@ -18,9 +18,12 @@ inline int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
 inline int LastOfDay(int d) { return At(PeriodsOnDay, d); }
 
 // The open cells (1) of a matrix row of P + 2 cells, periods 1 to P, as bits by period in AWords words
-// (bit p % 64 of word p / 64; AWords at least P / 64 + 1).
-inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::size_t AWords) {
+// (bit p % 64 of word p / 64; AWords at least P / 64 + 1); and, given AHeld, its cells above 1 the same way.
+inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::size_t AWords,
+                          std::uint64_t* AHeld = nullptr) {
   for (std::size_t w = 0; w < AWords; ++w) ABits[w] = 0;
+  if (AHeld)
+    for (std::size_t w = 0; w < AWords; ++w) AHeld[w] = 0;
   const int cells = P + 1;  // 0 to P
   int k = 0;
 #if defined(__SSE2__)
@@ -30,10 +33,16 @@ inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::siz
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ARow + k));
     const std::uint64_t m = std::uint64_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, one))));
     ABits[std::size_t(k) / 64] |= m << (k % 64);
+    if (AHeld)
+      AHeld[std::size_t(k) / 64] |= std::uint64_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpgt_epi32(v, one)))) << (k % 64);
   }
 #endif
-  for (; k < cells; ++k) ABits[std::size_t(k) / 64] |= std::uint64_t(ARow[k] == 1) << (k % 64);
+  for (; k < cells; ++k) {
+    ABits[std::size_t(k) / 64] |= std::uint64_t(ARow[k] == 1) << (k % 64);
+    if (AHeld) AHeld[std::size_t(k) / 64] |= std::uint64_t(ARow[k] > 1) << (k % 64);
+  }
   ABits[0] &= ~std::uint64_t(1);  // cell 0 is no period
+  if (AHeld) AHeld[0] &= ~std::uint64_t(1);
 }
 
 // The open cells (1) of a matrix row from AFirst to ALast.

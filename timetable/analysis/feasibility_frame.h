@@ -178,6 +178,13 @@ public:
 
   // Counts of the day allowances, colours and same-period singles.
   void CountItUp(int theNo, int ALotActNo);
+  // The day counts (CountSingle, CountDouble, CountHalfDouble) of block b with singles and doubles, into its
+  // zeroed rows. While a memo is held they are kept for the next count with what they are counted from (its
+  // group's periods and doubles left and allocated cells, its must-allocates, its matrix row's open and held
+  // cells; the day and double tables are fixed while a memo is held) and given again while that stays.
+  void CountDays(int b, int g, int rem, int must, const int* row, int* single, int* dbl, int* half) const;
+  void DayCountsFrom(int g, int rem, int must, const int* row, std::vector<std::uint64_t>& AFrom) const;
+  std::vector<std::uint64_t> fDayCountsKey;
   int DayAllowance(int b, int d) const;
   // The periods the block can still take on the day, the missing half of a double counting one.
   int DayCapacity(int b, int d) const;

@@ -245,6 +245,7 @@ struct TMemo {
   std::vector<std::vector<TRememberedResource>> resources[2][3];
   TKeptLost lost;
   std::vector<TKeptGroupCells> groupCells;
+  std::vector<std::vector<TKeptDayCounts>> dayCounts[3];  // [kind][number][block]
   std::vector<std::vector<TCarriedState>> carried[2][3];  // [mode][kind][number]
   std::uint64_t carriedIds = 0;
   std::unordered_map<std::uint64_t, std::uint64_t> carriedHashes;  // checked mode: [number] the content's hash
@@ -253,6 +254,7 @@ struct TMemo {
     minMatch.Clear();
     lost = {};
     groupCells.clear();
+    for (auto& kind : dayCounts) kind.clear();
     carriedHashes.clear();
     for (auto& mode : carried)
       for (auto& kind : mode) kind.clear();
@@ -436,6 +438,14 @@ TKeptLost* KeptLost() {
 std::vector<TKeptGroupCells>* KeptGroupCells() {
   TMemo& memo = Memo();
   return memo.holds == 0 ? nullptr : &memo.groupCells;
+}
+
+std::vector<TKeptDayCounts>* KeptDayCounts(AllocateType AKind, int ANo) {
+  TMemo& memo = Memo();
+  if (memo.holds == 0 || ANo < 1) return nullptr;
+  auto& list = memo.dayCounts[IsRollClassKind(AKind) ? 0 : IsRoomKind(AKind) ? 1 : 2];
+  if (list.size() <= std::size_t(ANo)) list.resize(std::size_t(ANo) + 1);
+  return &list[std::size_t(ANo)];
 }
 
 void CountMemoMismatch() { ++Memo().statistics.mismatches; }

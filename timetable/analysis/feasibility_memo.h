@@ -137,6 +137,15 @@ struct TKeptGroupCells {
 };
 // [g], kept across the passes of a run; null while no memo is held.
 std::vector<TKeptGroupCells>* KeptGroupCells();
+// A block's day counts of singles, doubles and half doubles as the pass last counted them (CountItUp), with
+// what they were counted from, in the order the pass lays it out.
+struct TKeptDayCounts {
+  std::vector<std::uint64_t> from;
+  std::vector<int> counts;
+};
+// [block] of the resource of that kind and number, kept across the passes of a run; null while no memo is
+// held.
+std::vector<TKeptDayCounts>* KeptDayCounts(AllocateType AKind, int ANo);
 // Counts a kept result that, worked out again in the checked mode, differs.
 void CountMemoMismatch();
 

@@ -176,6 +176,79 @@ TEST_F(FeasibilityMemo, APositionKeptWhereAnOlderOneWasLetGoIsRememberedAsItself
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
 }
 
+// Along placements and take-backs, a pass through the memo gives what a pass without it gives, and each
+// resource's kept analysis holds the rows of its own blocks (T2, R1 and 8A have one, T1, R2 and 7A two).
+TEST_F(FeasibilityMemo, KeptAnalysesFollowPlacementsAndTakeBacksWithRowsForTheirOwnBlocks) {
+  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  struct TState {
+    Array2DByte cells;
+    Array1DInteger left, teachers, rooms, rollClasses, teachersMax, roomsMax, rollClassesMax;
+    Array2DInteger teacherPeriods, roomPeriods, rollClassPeriods;
+    Array1DInteger loads;
+  };
+  auto save = [] {
+    return TState{PossibleAA, PeriodsRemForGrp, TLotAct, RLotAct, RCLotAct, TLotMax, RLotMax, RCLotMax,
+                  TResourcePeriod, RResourcePeriod, RCResourcePeriod, PeriodLoad};
+  };
+  auto restore = [](const TState& s) {
+    PossibleAA = s.cells;
+    PeriodsRemForGrp = s.left;
+    TLotAct = s.teachers, RLotAct = s.rooms, RCLotAct = s.rollClasses;
+    TLotMax = s.teachersMax, RLotMax = s.roomsMax, RCLotMax = s.rollClassesMax;
+    TResourcePeriod = s.teacherPeriods, RResourcePeriod = s.roomPeriods, RCResourcePeriod = s.rollClassPeriods;
+    PeriodLoad = s.loads;
+  };
+  std::vector<TState> taken;
+  auto place = [&](TClassGroupTD* cg, int p) {
+    return [&, cg, p] {
+      taken.push_back(save());
+      Place(cg, p);
+    };
+  };
+  // A change no resource reads: the pass runs again, its resources are remembered.
+  auto raiseLoad = [&] {
+    taken.push_back(save());
+    ++At(PeriodLoad, 1);
+  };
+  auto takeBack = [&] {
+    restore(taken.back());
+    taken.pop_back();
+  };
+  const std::function<void()> steps[] = {place(fThird, 1), place(fSecond, 4), raiseLoad, takeBack, takeBack,
+                                         place(fSecond, 6), takeBack, takeBack, place(fSecond, 9), raiseLoad,
+                                         place(fThird, 3), takeBack, takeBack, takeBack};
+  const TState start = save();
+  for (int mode : {0, 1}) {
+    SCOPED_TRACE(mode);
+    restore(start);
+    Settle(mode);
+    std::vector<TOutputs> fresh;
+    for (const auto& step : steps) {
+      step();
+      Start();
+      fresh.push_back(Pass(mode));
+    }
+    ASSERT_TRUE(taken.empty());
+    restore(start);
+    TFeasibilityMemo memo;
+    for (std::size_t k = 0; k < std::size(steps); ++k) {
+      SCOPED_TRACE(k);
+      steps[k]();
+      Start();
+      Scribble();
+      EXPECT_TRUE(Pass(mode) == fresh[k]);
+      for (AllocateType kind : {RClassDayA, RoomDayA, TeacherDayA}) {
+        const int n = IsRollClassKind(kind) ? RollClassTDList->Count() : IsRoomKind(kind) ? RoomTDList->Count() : TeacherTDList->Count();
+        for (int no = 1; no <= n; ++no)
+          if (const auto* kept = RememberedResources(std::uint8_t(mode), kind, no); kept && !kept->empty())
+            EXPECT_EQ(kept->back().twoD.at(0).Rows(), std::size_t(FindBlcksForRCRmOrTchr(kind, no)) + 2)
+                << int(kind) << " " << no;
+      }
+    }
+    EXPECT_GT(FeasibilityMemoStatistics().resourceHits, 0);
+  }
+}
+
 TEST_F(FeasibilityMemo, OnlyHeldMemosAndTheEngineModesRemember) {
   LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   SizeLastChanceTables();

@@ -817,7 +817,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
     std::rotate(kept->begin(), kept->begin() + 1, kept->end());
   TRememberedResource& entry = kept->back();
   TakeResource(*this, entry, lastBefore);
-  entry.inputs = fResourceInputs;
+  entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
 }
 
@@ -830,12 +830,43 @@ bool TFeasibilityPass::noTriplesOrQuadsLeft() {
   return true;
 }
 
+namespace {
+
+// The rows the working arrays of a resource with fewer blocks gave up, by their length, kept for the next
+// resource with more.
+std::vector<Array1DInteger>& SpareRows(std::size_t AColumns) {
+  static std::vector<std::pair<std::size_t, std::vector<Array1DInteger>>> spares;
+  for (auto& [columns, rows] : spares)
+    if (columns == AColumns) return rows;
+  return spares.emplace_back(AColumns, std::vector<Array1DInteger>()).second;
+}
+
+// Rows 0 to ABlocks + 1 of AColumns + 2 zeros, as Array2DIntegerSetLength and Array2DIntegerInitialise leave
+// an array for ABlocks rows: a resource's tables hold its own blocks, not those of the largest of its kind.
+void ZeroedRows(Array2DInteger& a, int ABlocks, int AColumns) {
+  const std::size_t rows = std::size_t(ABlocks) + 2, columns = std::size_t(AColumns) + 2;
+  if (a.size() != rows) {
+    std::vector<Array1DInteger>& spare = SpareRows(columns);
+    for (; a.size() > rows; a.pop_back()) spare.push_back(std::move(a.back()));
+    for (; a.size() < rows && !spare.empty(); spare.pop_back()) a.push_back(std::move(spare.back()));
+    a.resize(rows);
+  }
+  for (Array1DInteger& row : a)
+    if (row.size() == columns)
+      std::memset(row.data(), 0, columns * sizeof(int));
+    else
+      row.assign(columns, 0);
+}
+
+}  // namespace
+
 void TFeasibilityPass::prepareData() {
   for (Array1DInteger* a : {&CountCol, &CountColDay}) *a = Array1DIntegerInitialise(std::move(*a));
-  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &Mtrx,
-                            &PeriodCountMin, &PeriodCountMax})
-    *a = Array2DIntegerInitialise(std::move(*a));
   CountNo = Blocks();
+  ZeroedRows(Mtrx, CountNo, P);
+  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
+                            &PeriodCountMax})
+    ZeroedRows(*a, CountNo, D);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
@@ -862,7 +893,7 @@ void TFeasibilityPass::prepareData() {
 }
 
 void TFeasibilityPass::analyseData() {
-  MustAllocateDay = Array2DIntegerInitialise(std::move(MustAllocateDay));
+  ZeroedRows(MustAllocateDay, Blocks(), D);
   if (TimesThru == 1) AvoidClash(TheNo);
   if (Result == NotFeasible) return;
   for (int round = 0;; ++round) {
@@ -1916,6 +1947,8 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
   for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
     *a = Array2DIntegerInitialise(std::move(*a));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  std::vector<TKeptDayCounts>* kept = KeptDayCounts(TheType, theNo);
+  if (kept && kept->size() <= std::size_t(n)) kept->resize(std::size_t(n) + 1);
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
     const int rem = At(PeriodsRemForGrp, g);
@@ -1952,52 +1985,35 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
         }
       }
     } else if (rem > must) {
-      const bool wanted = DoublesStillToForm(b, g) > 0;
       // Rows of P + 2 cells and D + 2 days: every period of a day indexes them directly.
       const int* row = At(Mtrx, b).data();
-      if (!wanted) {
-        // Without doubles every open cell is a single.
-        int* single = At(CountSingle, b).data();
-        for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
+      int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
+      if (!kept) {
+        CountDays(b, g, rem, must, row, single, dbl, half);
         continue;
       }
-      const std::uint8_t* cells = At(PossibleAA, g).data();
-      int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
-      auto placed = [&](int p) {
-        const int code = cells[p];
-        return p >= 1 && (feasibility_cells::PlacedCode(code) || row[p] > 1);
-      };
-      for (int d = 1; d <= D; ++d) {
-        const int first = FirstOfDay(d), last = LastOfDay(d);
-        for (int p = first; p <= last; ++p) {
-          const bool withBefore = wanted && p > first && DoublePeriod[std::size_t(p)];
-          if (row[p] == 1) {
-            if (withBefore && row[p - 1] == 1) {
-              if (rem > must + 1) {
-                if (DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
-                  ++dbl[d];
-                } else {
-                  dbl[d] += 2;
-                  if (single[d] > 0) --single[d];
-                }
-              }
-            } else if (withBefore) {
-              ++single[d];
-              if (placed(p - 1)) {
-                ++half[d];
-                dbl[d] = 0;
-              }
-            } else {
-              ++single[d];
-            }
-          } else if (withBefore && placed(p) && row[p - 1] == 1) {
-            ++half[d];
-            dbl[d] = 0;
-          }
+      TKeptDayCounts& known = (*kept)[std::size_t(b)];
+      DayCountsFrom(g, rem, must, row, fDayCountsKey);
+      const std::size_t days = std::size_t(D) + 2;
+      if (known.from == fDayCountsKey && known.counts.size() == 3 * days) {
+        std::memcpy(single, known.counts.data(), days * sizeof(int));
+        std::memcpy(dbl, known.counts.data() + days, days * sizeof(int));
+        std::memcpy(half, known.counts.data() + 2 * days, days * sizeof(int));
+        if (CheckFeasibilityMemo) {
+          std::vector<int> counts(known.counts);
+          for (int* r : {single, dbl, half}) std::fill(r, r + days, 0);
+          CountDays(b, g, rem, must, row, single, dbl, half);
+          if (!std::equal(single, single + days, counts.data()) || !std::equal(dbl, dbl + days, counts.data() + days) ||
+              !std::equal(half, half + days, counts.data() + 2 * days))
+            CountMemoMismatch();
         }
-        // A day that holds half of a double takes no whole double besides, whichever period comes first.
-        if (half[d] > 0) dbl[d] = 0;
+        continue;
       }
+      CountDays(b, g, rem, must, row, single, dbl, half);
+      known.from.swap(fDayCountsKey);
+      known.counts.assign(single, single + days);
+      known.counts.insert(known.counts.end(), dbl, dbl + days);
+      known.counts.insert(known.counts.end(), half, half + days);
     }
   }
   if (At(CountMult, 0, 0) > 0)
@@ -2029,6 +2045,64 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
   setBlcks.Clear();
   if (ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX)
     for (int b = 1; b <= n; ++b) setBlcks.Include(b);
+}
+
+// The day counts of block b (group g) with singles and doubles, into its zeroed rows.
+void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row, int* single, int* dbl, int* half) const {
+  const bool wanted = DoublesStillToForm(b, g) > 0;
+  if (!wanted) {
+    // Without doubles every open cell is a single.
+    for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
+    return;
+  }
+  const std::uint8_t* cells = At(PossibleAA, g).data();
+  auto placed = [&](int p) {
+    const int code = cells[p];
+    return p >= 1 && (feasibility_cells::PlacedCode(code) || row[p] > 1);
+  };
+  for (int d = 1; d <= D; ++d) {
+    const int first = FirstOfDay(d), last = LastOfDay(d);
+    for (int p = first; p <= last; ++p) {
+      const bool withBefore = wanted && p > first && DoublePeriod[std::size_t(p)];
+      if (row[p] == 1) {
+        if (withBefore && row[p - 1] == 1) {
+          if (rem > must + 1) {
+            if (DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
+              ++dbl[d];
+            } else {
+              dbl[d] += 2;
+              if (single[d] > 0) --single[d];
+            }
+          }
+        } else if (withBefore) {
+          ++single[d];
+          if (placed(p - 1)) {
+            ++half[d];
+            dbl[d] = 0;
+          }
+        } else {
+          ++single[d];
+        }
+      } else if (withBefore && placed(p) && row[p - 1] == 1) {
+        ++half[d];
+        dbl[d] = 0;
+      }
+    }
+    // A day that holds half of a double takes no whole double besides, whichever period comes first.
+    if (half[d] > 0) dbl[d] = 0;
+  }
+}
+
+void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, std::vector<std::uint64_t>& AFrom) const {
+  // The counts tell the row's cells apart as open (1), held (above 1) or neither, and the group's cells as
+  // allocated or not.
+  const std::size_t PW = PeriodWords();
+  AFrom.resize(2 + 3 * PW);
+  AFrom[0] = std::uint64_t(std::uint32_t(rem)) | std::uint64_t(std::uint32_t(must)) << 32;
+  AFrom[1] = std::uint32_t(At(DoublesRemForGrp, g));
+  feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
+  const std::vector<std::uint64_t>& placed = CellFormsOf(g).allocated;
+  std::copy(placed.begin(), placed.end(), AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
 }
 
 int TFeasibilityPass::DayAllowance(int b, int d) const {
@@ -2087,10 +2161,11 @@ void TFeasibilityPass::SameDayColours(int theNo) {
 }
 
 void TFeasibilityPass::SamePeriodSingles(int theNo) {
-  CountSames = Array2DIntegerInitialise(std::move(CountSames));
   std::vector<std::uint8_t>& periodCheck = fSamePeriodCheck;
   periodCheck.assign(std::size_t(P + 2), 1);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
+  // A day lists at most every block, from row 2.
+  ZeroedRows(CountSames, n, D);
   // The blocks whose group has no colour, found once.
   std::vector<int>& plain = fSamePlain;
   plain.assign(std::size_t(n + 1), 0);

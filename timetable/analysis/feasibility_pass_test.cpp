@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/misc_td.h"
@@ -355,6 +359,53 @@ TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
   EXPECT_FALSE(frame->removeEligible(2, 3, frame->TheNo, "as a test."));
   EXPECT_EQ(frame->Mtrx.at(2).at(7), 2);
   EXPECT_EQ(frame->getColTotals(5, 4), 0);
+}
+
+// A block's day counts kept from one pass to the next under a memo are those a count without the memo gives
+// after each change of what they are counted from. 7A-1 has a double to form (doubles within days) and its
+// period 4 closed.
+TEST_F(FeasibilityFrame, ABlocksDayCountsKeptFromPassToPassFollowWhatTheyAreCountedFrom) {
+  DoublesWithinDays();
+  const int g = G(a);
+  At(DoublesRemForGrp, g) = 1;
+  Close(a, {4});
+  using TChange = std::function<void()>;
+  using TFrameChange = std::function<void(TFeasibilityPass&)>;
+  const struct {
+    const char* what;
+    TChange apply, undo;
+    TFrameChange frame;
+  } cases[] = {
+      {"nothing", [] {}, [] {}, nullptr},
+      {"a closed cell allocated", [g] { At(PossibleAA, g, 4) = 2; }, [g] { At(PossibleAA, g, 4) = 3; }, nullptr},
+      {"an open cell closed", [g] { At(PossibleAA, g, 2) = 3; }, [g] { At(PossibleAA, g, 2) = 1; }, nullptr},
+      {"no double left", [g] { At(DoublesRemForGrp, g) = 0; }, [g] { At(DoublesRemForGrp, g) = 1; }, nullptr},
+      {"one period left", [g] { At(PeriodsRemForGrp, g) = 1; }, [g] { At(PeriodsRemForGrp, g) = 4; }, nullptr},
+      {"must-allocates leaving no double", [] {}, [] {}, [](TFeasibilityPass& f) { At(f.MustAllocateDay, 1, 0) = 3; }},
+      {"the closed cell registered", [] {}, [] {}, [](TFeasibilityPass& f) { At(f.Mtrx, 1, 4) = 2; }},
+  };
+  auto counts = [](const TFeasibilityPass& f) { return std::tuple(f.CountSingle, f.CountDouble, f.CountHalfDouble); };
+  auto frame = [&](const TFrameChange& change) {
+    auto f = Frame(1);
+    if (change) {
+      change(*f);
+      f->CountItUp(f->TheNo, f->LotActNo);
+    }
+    return counts(*f);
+  };
+  const auto unchanged = frame(nullptr);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.apply();
+    const auto fresh = frame(c.frame);
+    c.undo();
+    EXPECT_EQ(fresh != unchanged, c.frame || std::string(c.what) != "nothing");
+    TFeasibilityMemo memo;
+    frame(nullptr);
+    c.apply();
+    EXPECT_EQ(frame(c.frame), fresh);
+    c.undo();
+  }
 }
 
 TEST_F(FeasibilityFrame, TheCapacityFollowsTheUsableColumns) {
