@@ -1,8 +1,11 @@
 #include "timetable/allocation/allocation_run.h"
 
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -367,6 +370,7 @@ struct TImpossible {
   int excess = 0;
   int doubles = 0;  // of them, doubles too many (two periods each)
   bool spread = false;  // a group's spread holds too few on the days open to it
+  int cut = 0;          // the group that loses them, when not the one of rows with the most periods left
 };
 
 // The days on which row g could still make a double: a pair of its cells where a double may end, each
@@ -536,10 +540,216 @@ TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& AC
   return found;
 }
 
+// The cells open to each row after the preparation (OpenAfterPreparation), a bit a period.
+class TOpenRows {
+public:
+  explicit TOpenRows(const Array2DByte& APrepared) : fWords((NoPeriodsTD() + 64) / 64) {
+    const int P = NoPeriodsTD(), rows = AllocationRows();
+    fBits.assign(std::size_t(rows + 1) * std::size_t(fWords), 0);
+    for (int g = 1; g <= rows; ++g)
+      for (int c = 1; c <= P; ++c)
+        if (OpenAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= std::uint64_t(1) << (c % 64);
+  }
+  // Row g's bits, fWords words.
+  const std::uint64_t* Of(int g) const { return fBits.data() + std::size_t(g) * std::size_t(fWords); }
+  int Words() const { return fWords; }
+  // The periods open to g that AUnion lacks.
+  int Outside(int g, const std::vector<std::uint64_t>& AUnion) const {
+    int n = 0;
+    for (int w = 0; w < fWords; ++w) n += std::popcount(Of(g)[w] & ~AUnion[std::size_t(w)]);
+    return n;
+  }
+  void AddTo(int g, std::vector<std::uint64_t>& AUnion) const {
+    for (int w = 0; w < fWords; ++w) AUnion[std::size_t(w)] |= Of(g)[w];
+  }
+
+private:
+  std::size_t Word(int g, int c) const { return std::size_t(g) * std::size_t(fWords) + std::size_t(c / 64); }
+  int fWords;
+  std::vector<std::uint64_t> fBits;
+};
+
+bool Clash(int g, int h) { return At(ArrayGroupClash, g, h) < xwillNotClash; }
+
+// Rows no two of which may share a period.
+bool AllClash(const std::set<int>& ARows) {
+  for (auto a = ARows.begin(); a != ARows.end(); ++a)
+    for (auto b = std::next(a); b != ARows.end(); ++b)
+      if (!Clash(*a, *b)) return false;
+  return true;
+}
+
+// Rows no two of which may share a period hold their periods in periods of their own: together they need
+// no more than the periods open to any of them. A resource's rows, which clash with each other, are taken
+// with the rows that clash with every one of them and add more periods than they open, as long as any do;
+// of the resources where that needs more than is open, the one that takes the fewest rows (and periods).
+TImpossible ImpossibleWithRowsBeside(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const int rows = std::min(AllocationRows(), int(ArrayGroupClash.size()) - 2);
+  const TOpenRows open(APrepared);
+  TImpossible found;
+  // What was found: the rows added to the resource's, and their periods; the fewest of both kept.
+  std::pair<std::size_t, int> fewest{0, 0};
+  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
+    if (!AllClash(ARows)) return;
+    std::vector<std::uint64_t> in(std::size_t(open.Words()), 0);
+    int needed = 0;
+    for (int g : ARows) {
+      open.AddTo(g, in);
+      needed += RowPeriods(g);
+    }
+    std::vector<int> beside;
+    for (int g = 1; g <= rows; ++g) {
+      if (ARows.count(g) || RowPeriods(g) <= 0) continue;
+      bool all = true;
+      for (auto h = ARows.begin(); h != ARows.end() && all; ++h) all = Clash(g, *h);
+      if (all) beside.push_back(g);
+    }
+    std::vector<int> taken;
+    int added = 0;
+    while (found.why.isEmpty() || taken.size() < fewest.first) {
+      int best = 0, gain = 0;
+      for (int g : beside) {
+        const int more = RowPeriods(g) - open.Outside(g, in);
+        if (more <= gain) continue;
+        bool all = true;
+        for (auto t = taken.begin(); t != taken.end() && all; ++t) all = *t != g && Clash(g, *t);
+        if (all) {
+          best = g;
+          gain = more;
+        }
+      }
+      if (best == 0) break;
+      taken.push_back(best);
+      open.AddTo(best, in);
+      needed += RowPeriods(best);
+      added += RowPeriods(best);
+    }
+    if (taken.empty() || (!found.why.isEmpty() && std::pair(taken.size(), added) >= fewest)) return;
+    int left = 0, openCount = 0;
+    for (int g : ARows) left += RowPeriodsLeft(ACells, g);
+    for (int g : taken) left += RowPeriodsLeft(ACells, g);
+    for (std::uint64_t w : in) openCount += std::popcount(w);
+    if (left == 0 || needed <= openCount) return;
+    QStringList names;
+    for (int g : taken) names << AllocationRowName(g);
+    fewest = {taken.size(), added};
+    found = {QString("%1 cannot be scheduled beside %2%3: %4 with each of its groups and meetings%5, and together "
+                     "they need %6 periods and only %7 periods are open to them.")
+                 .arg(names.join(", "), AKind, ACode, taken.size() == 1 ? "it clashes" : "they clash",
+                      taken.size() == 1 ? "" : " and with each other")
+                 .arg(needed)
+                 .arg(openCount),
+             taken, needed - openCount};
+    // Of them, the added group with the most periods left loses what is too many.
+    for (int g : taken)
+      if (g <= NoGroupsTD() && (found.cut == 0 || RowPeriodsLeft(ACells, g) > RowPeriodsLeft(ACells, found.cut)))
+        found.cut = g;
+    found.rows.insert(found.rows.end(), ARows.begin(), ARows.end());
+  });
+  return found;
+}
+
+// The most periods row g's spread lets it hold on one day.
+int ADaysMost(int g) {
+  std::vector<int> oneDay(std::size_t(std::max(NoDaysTD(), 1)), 0);
+  oneDay[0] = MaxNoPeriodInDay();
+  return SpreadCapacity(g, oneDay);
+}
+
+// Whether groups a and b can hold the same periods, all theirs, as far as their spreads and doubles say:
+// some count of periods a day, within the periods open to both, that each one's spread holds, with a day
+// of two or more for each of the doubles of either. Gives up (true) past a bound of work.
+bool CanShare(int a, int b, const Array2DByte& APrepared) {
+  const int D = NoDaysTD(), periods = RowPeriods(a);
+  std::vector<int> both(std::size_t(std::max(D, 0)), 0);
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
+    const int d = FirstGeneration::ColumnDay(c);
+    if (d >= 1 && d <= D && OpenAfterPreparation(APrepared, a, c) && OpenAfterPreparation(APrepared, b, c))
+      ++both[std::size_t(d - 1)];
+  }
+  const int most = std::min(ADaysMost(a), ADaysMost(b));
+  const int doubles = std::max(At(DoublesForGrp, a), At(DoublesForGrp, b));
+  std::vector<int> day(both.size(), 0);
+  int work = 100000;
+  const std::function<bool(int, int, int)> from = [&](int d, int left, int twos) {
+    if (--work < 0) return true;
+    if (d == D) {
+      return left == 0 && twos >= doubles && SpreadCapacity(a, day) >= periods && SpreadCapacity(b, day) >= periods;
+    }
+    int rest = 0;
+    for (int e = d; e < D; ++e) rest += std::min(both[std::size_t(e)], most);
+    if (rest < left) return false;
+    for (int n = std::min({both[std::size_t(d)], most, left}); n >= 0; --n) {
+      day[std::size_t(d)] = n;
+      if (from(d + 1, left - n, twos + (n >= 2))) return true;
+    }
+    day[std::size_t(d)] = 0;
+    return false;
+  };
+  return from(0, periods, 0);
+}
+
+// Two resources whose rows clash with each other and need every period open to them, the same periods,
+// and whose rows are the same but for one each: those two hold the periods the others leave, the same
+// ones. Where their spreads and doubles cannot share periods, they cannot both have all theirs.
+TImpossible ImpossiblePair(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  struct TFull {
+    QString name;
+    std::set<int> rows;
+  };
+  std::map<std::vector<std::uint64_t>, std::vector<TFull>> byOpen;
+  const TOpenRows open(APrepared);
+  const int G = NoGroupsTD();
+  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
+    if (ARows.size() < 2 || !AllClash(ARows)) return;
+    std::vector<std::uint64_t> in(std::size_t(open.Words()), 0);
+    int needed = 0, openCount = 0;
+    for (int g : ARows) {
+      open.AddTo(g, in);
+      needed += RowPeriods(g);
+    }
+    for (std::uint64_t w : in) openCount += std::popcount(w);
+    if (needed == openCount) byOpen[in].push_back({QString(AKind) + ACode, ARows});
+  });
+  const auto heldAny = [&](int g) {
+    for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
+      if (Held(APrepared, g, c)) return true;
+    return false;
+  };
+  for (const auto& [in, fulls] : byOpen)
+    for (std::size_t i = 0; i < fulls.size(); ++i)
+      for (std::size_t j = i + 1; j < fulls.size(); ++j) {
+        const std::set<int>& x = fulls[i].rows;
+        const std::set<int>& y = fulls[j].rows;
+        if (x.size() != y.size()) continue;
+        std::vector<int> onlyX, onlyY;
+        std::set_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(onlyX));
+        std::set_difference(y.begin(), y.end(), x.begin(), x.end(), std::back_inserter(onlyY));
+        if (onlyX.size() != 1 || onlyY.size() != 1) continue;
+        const int a = onlyX[0], b = onlyY[0];
+        if (a > G || b > G || RowPeriods(a) != RowPeriods(b) || RowPeriodsLeft(ACells, a) + RowPeriodsLeft(ACells, b) == 0 ||
+            heldAny(a) || heldAny(b) || CanShare(a, b, APrepared))
+          continue;
+        // The one whose spread holds fewer a day gives up a period: the other's then hold its.
+        const int cut = ADaysMost(b) < ADaysMost(a) || (ADaysMost(b) == ADaysMost(a) && At(DoublesForGrp, b) <= At(DoublesForGrp, a)) ? b : a;
+        TImpossible found{
+            QString("%1 and %2 cannot both be scheduled: %3 and %4 need every period open to them, the same periods, "
+                    "and have the same groups and meetings but these two, which must then take the same periods; "
+                    "their spreads and doubles do not allow that.")
+                .arg(AllocationRowName(a), AllocationRowName(b), fulls[i].name, fulls[j].name),
+            {a, b}, 1};
+        found.cut = cut;
+        return found;
+      }
+  return {};
+}
+
 TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
   TImpossible found = ImpossibleGroup(APrepared, ACells);
   if (found.why.isEmpty()) found = ImpossibleResource(APrepared, ACells);
-  return found.why.isEmpty() ? ImpossibleBeside(APrepared, ACells) : found;
+  if (found.why.isEmpty()) found = ImpossibleBeside(APrepared, ACells);
+  if (found.why.isEmpty()) found = ImpossibleWithRowsBeside(APrepared, ACells);
+  return found.why.isEmpty() ? ImpossiblePair(APrepared, ACells) : found;
 }
 
 }  // namespace
@@ -571,6 +781,10 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
         g = r;
         most = RowPeriodsLeft(APrepared, r);
       }
+    if (found.cut > 0 && RowPeriodsLeft(APrepared, found.cut) > 0) {
+      g = found.cut;
+      most = RowPeriodsLeft(APrepared, g);
+    }
     if (g == 0) break;
     if (fWhy.isEmpty()) fWhy = found.why;
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;

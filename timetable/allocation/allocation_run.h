@@ -73,7 +73,10 @@ int CaptionLeast();
 // open, more doubles than days open to a double (one a day), or too few periods under its daily spread;
 // else a teacher, room or roll class whose rows need more periods than are open to any of them; else a
 // row that too few of its open periods let stand beside a resource whose rows need every period open to
-// them. With why; empty when there is none.
+// them; else a resource's rows with rows that clash with each of them and with each other, needing more
+// periods than are open to any of them; else two rows that must take the same periods (the one row each
+// of two resources that need every period open to them, the same ones, and are otherwise alike) where
+// their spreads and doubles cannot. With why; empty when there is none.
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);

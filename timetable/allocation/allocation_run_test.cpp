@@ -401,13 +401,29 @@ public:
     MakeGroups();
     return a->fGroup;
   }
-  // R1 is open 20 periods and 7A A and 8A A need all 20; 7A B (2 periods) clashes with both (its roll
-  // class, T2): wherever it goes R1 loses a period. 7A B, the row judged.
-  TGroupTD* BesideAFullRoom() {
+  // R1 is open 20 periods and 7A A (10) and 8A A (A8APeriods) need them; 7A B (2 periods) clashes with
+  // both (its roll class, T2). With 10, R1 is full: wherever 7A B goes R1 loses a period. With 9, R1 has
+  // one to spare, but the three rows, which clash with each other, need 21. 7A B, the row judged.
+  TGroupTD* BesideRoomR1(int A8APeriods) {
     MakeCycle(5, 4);
     Block("7A", 1, 10, "T1", "R1");
     TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
-    Block("8A", 1, 10, "T2", "R1");
+    Block("8A", 1, A8APeriods, "T2", "R1");
+    MakeGroups();
+    return b->fGroup;
+  }
+  // Five days of two periods. 7A A and 7B A (4 periods each) are taught by T1 and T2 together; T1 also
+  // teaches 8A A, T2 9A A (2 periods each, ADoubles8A and ADoubles9A of them in doubles). Both teachers
+  // need every period, so 8A A and 9A A take the same two. 9A A, the row judged.
+  TGroupTD* TwoFullTeachers(int ADoubles8A, int ADoubles9A) {
+    MakeCycle(5, 2);
+    for (const char* rc : {"7A", "7B"}) {
+      TClassGroupTD* both = Block(rc, 1, 4, "T1", QString(rc) + "-1");
+      Class(both, ClassName(QString(rc) + "-1b"), T("T2"), R(QString(rc) + "-2"));
+    }
+    Block("8A", 1, 2, "T1", "R8")->fDoubles = ADoubles8A;
+    TClassGroupTD* b = Block("9A", 1, 2, "T2", "R9");
+    b->fDoubles = ADoubles9A;
     MakeGroups();
     return b->fGroup;
   }
@@ -431,7 +447,8 @@ struct TSetAsideCase {
   int closedDays;              // the last days block A is unavailable on
   int setAside;                // the periods no timetable can place
   const char* why;
-  bool besideAFullRoom = false;  // the school of BesideAFullRoom instead, periods those of 7A B
+  // Another school instead, periods those of the row it gives.
+  TGroupTD* (*school)(AllocationRunSetAsideTest&) = nullptr;
 };
 const TSetAsideCase kSetAsideCases[] = {
     // Six doubles, one a day in five days: one double (two periods) is too many; B fits beside the rest.
@@ -458,14 +475,29 @@ const TSetAsideCase kSetAsideCases[] = {
     {"kept out by a full room", 2, 0, 0, 0, 2,
      "7A B cannot be scheduled: it has 2 periods to allocate and only 0 periods open to it leave Room R1 a period for "
      "its own groups and meetings, which need every period open to them and clash with it.",
-     true},
+     [](AllocationRunSetAsideTest& t) { return t.BesideRoomR1(10); }},
+    // R1 has a period to spare, but not for a row that clashes with each of its rows.
+    {"beside a room with a period to spare", 2, 0, 0, 0, 1,
+     "7A B cannot be scheduled beside Room R1: it clashes with each of its groups and meetings, and together they "
+     "need 21 periods and only 20 periods are open to them.",
+     [](AllocationRunSetAsideTest& t) { return t.BesideRoomR1(9); }},
+    // 8A A's double needs a day of two; 9A A, one a day, may not take its periods.
+    {"two rows that must share periods, a double and one a day", 2, 0, 0, 0, 1,
+     "8A A and 9A A cannot both be scheduled: Teacher T1 and Teacher T2 need every period open to them, the same "
+     "periods, and have the same groups and meetings but these two, which must then take the same periods; their "
+     "spreads and doubles do not allow that.",
+     [](AllocationRunSetAsideTest& t) { return t.TwoFullTeachers(1, 0); }},
+    {"two rows that must share periods, each one a day", 2, 0, 0, 0, 0, "",
+     [](AllocationRunSetAsideTest& t) { return t.TwoFullTeachers(0, 0); }},
+    {"two rows that must share periods, each a double", 2, 0, 0, 0, 0, "",
+     [](AllocationRunSetAsideTest& t) { return t.TwoFullTeachers(1, 1); }},
 };
 
 TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
   for (const TSetAsideCase& c : kSetAsideCases) {
     SCOPED_TRACE(c.name);
-    if (!c.besideAFullRoom) TwoBlocks(c.periods, c.doubles, c.free);
-    TGroupTD* a = c.besideAFullRoom ? BesideAFullRoom() : GroupTDList->Item(0);
+    if (!c.school) TwoBlocks(c.periods, c.doubles, c.free);
+    TGroupTD* a = c.school ? c.school(*this) : GroupTDList->Item(0);
     for (int d = 5 - c.closedDays + 1; d <= 5; ++d)
       for (int p = 1; p <= 4; ++p) a->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
