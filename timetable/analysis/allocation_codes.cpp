@@ -221,6 +221,7 @@ private:
   int BlckLo, BlckHi, TheNo;
   bool Blocking, Old;
   int G = 0, M = 0, P = 0, D = 0;
+  int fMostInDay = 0;  // MaxNoPeriodInDay(), for the limit tests
   int BlckNoX = 0;
   bool canCheckSpread = false;
   int fGroup = 0;  // the group DayNum looks at
@@ -243,6 +244,7 @@ private:
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
   std::vector<int> fClashedScratch;  // clashedCellsSpread's, kept between its blocks
+  std::vector<std::uint8_t> fTakenScratch;
   Array1DInteger fSpreadKept;
   // The scaled periods' storage when Run found them the identity, else null.
   const int* fIdentityScale = nullptr;
@@ -678,30 +680,32 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
   };
   const std::size_t n = std::size_t(P) + 1;
   int* spread = PeriodSpreadCheck.data();
-  for (int c = 1; c <= P; ++c)
-    spread[periodOf(c)] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
+  for (int c = 1; c <= P; ++c) {
+    const int placed = (cells[c] == 2) | (cells[c] == 3), free = (code[c] == 0) & (on[c] == 0);
+    spread[periodOf(c)] = 2 * placed + (free & (placed ^ 1));
+  }
   // The limit tests work in PeriodSpreadCheck in place.
   auto spreadAfter = [&] {
     if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
     return PeriodSpreadCheck.data();
   };
   if (opt) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
     spread = spreadAfter();
     const bool left = PeriodsLeft(g);
     for (int p = 1; p <= P; ++p) {
-      const int v = spread[p];
-      if (v > 4) AddCodeBit(code[columnOf(p)], acMultiPeriod);
-      else if ((v == 3 || v == 4) && left) AddCodeBit(code[columnOf(p)], acDailyLimit);
-    }
-    for (int p = 1; p <= P; ++p) {
       int& v = spread[p];
-      if (v > 4) v -= 4;
-      else if (v == 3 || v == 4) v -= 2;
+      if (v > 4) {
+        AddCodeBit(code[columnOf(p)], acMultiPeriod);
+        v -= 4;
+      } else if (v == 3 || v == 4) {
+        if (left) AddCodeBit(code[columnOf(p)], acDailyLimit);
+        v -= 2;
+      }
     }
   }
   if (D >= 10) {
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
     spread = spreadAfter();
     for (int p = 1; p <= P; ++p)
       if (spread[p] > 2) AddCodeBit(code[columnOf(p)], acHalfCycle);
@@ -723,28 +727,35 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
     if constexpr (Identity) return c;
     else return period[c];
   };
-  auto placed = [&](int c) { return cells[c] == 2 || cells[c] == 3; };
-  auto taken = [&](int c) {
-    const int x = code[c];
-    return !placed(c) && !HasBit(x, acDailyLimit) && ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && on[c] != 0));
-  };
+  auto placed = [&](int c) { return (cells[c] == 2) | (cells[c] == 3); };
+  // [c - 1]: 1 where column c is taken.
+  std::vector<std::uint8_t>& taken = fTakenScratch;
+  taken.resize(std::size_t(P));
   std::vector<int>& clashed = fClashedScratch;
-  clashed.clear();
-  for (int c = 1; c <= P; ++c)
-    if (taken(c)) clashed.push_back(c);
-  if (clashed.empty()) return;
+  clashed.resize(std::size_t(P));
+  int n = 0;
+  for (int c = 1; c <= P; ++c) {
+    const int x = code[c];
+    const int t = (placed(c) ^ 1) & int(!HasBit(x, acDailyLimit)) &
+                  (int((x & clashBits) != 0) | (int((x & ~limitBits) == 0) & int(on[c] != 0)));
+    taken[std::size_t(c - 1)] = std::uint8_t(t);
+    clashed[std::size_t(n)] = c;
+    n += t;
+  }
+  if (n == 0) return;
   Array1DInteger& kept = fSpreadKept;
   kept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
   int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
-    const int x = code[c];
-    const bool open = ((x & ~limitBits) == 0 && on[c] == 0) || taken(c);
-    spread[periodOf(c)] = placed(c) ? 2 : open ? 1 : 0;
+    const int x = code[c], isPlaced = placed(c);
+    const int open = (int((x & ~limitBits) == 0) & int(on[c] == 0)) | taken[std::size_t(c - 1)];
+    spread[periodOf(c)] = 2 * isPlaced + (open & (isPlaced ^ 1));
   }
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
   if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
   spread = PeriodSpreadCheck.data();
-  for (int c : clashed) {
+  for (int i = 0; i < n; ++i) {
+    const int c = clashed[std::size_t(i)];
     const int v = spread[periodOf(c)];
     if (v > 4) AddCodeBit(code[c], acMultiPeriod);
     else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
@@ -777,7 +788,7 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
     const int g2 = on(c);
     V(PeriodOf(c)) = g2 != 0 && IsGroupWithClr(g2, clr) ? 2 : (g2 != 0 || TotalPerRem <= 0 ? 0 : 1);
   }
-  DailyLimitReach(0, clr, ColorMaxPeriodsPerDay);
+  DailyLimitReach(0, clr, ColorMaxPeriodsPerDay, fMostInDay);
   auto allDoubles = [](int g) { return DoublesForGrp.at(std::size_t(g)) * 2 == PeriodsForGrp.at(std::size_t(g)); };
   for (int p = 1; p <= P; ++p) {
     const int v = V(p);
@@ -809,7 +820,7 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
       else if (v > 4) v -= 4;
       else if (v > 2) v -= 2;
     }
-    CycleLimitReach(0, clr, ColorMaxPeriodsPerDay);
+    CycleLimitReach(0, clr, ColorMaxPeriodsPerDay, fMostInDay);
     for (int p = 1; p <= P; ++p)
       if (V(p) > 2)
         for (int b : colourBlocks) UpDateCode(b, ColumnOf(p), acColourHalfCycle);
@@ -873,6 +884,7 @@ void TAllocationDisplay::Run() {
   M = NoMeetingsTD();
   P = NoPeriodsTD();
   D = NoDaysTD();
+  fMostInDay = MaxNoPeriodInDay();
   AllocationCode = Array2DIntegerInitialise(
       Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P));
   Halfway = NoPeriodsHalfWay();
