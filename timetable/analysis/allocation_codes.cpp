@@ -32,6 +32,11 @@ bool HasBit(int code, int bit) { return code >= 0 && (code & bit) != 0; }
 void AddCodeBit(int& code, int bit) {
   if (!HasBit(code, bit)) code += bit;
 }
+// AddCodeBit where want is 1, nothing where it is 0, without a branch.
+void AddCodeBitWhere(int& code, int bit, int want) {
+  const int add = bit & -want;
+  code += HasBit(code, add) ? 0 : add;
+}
 
 // The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
 // for: kept from an earlier look while its allocated cells are as they were then.
@@ -243,8 +248,7 @@ private:
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
-  std::vector<int> fClashedScratch;  // clashedCellsSpread's, kept between its blocks
-  std::vector<std::uint8_t> fTakenScratch;
+  std::vector<std::uint8_t> fTakenScratch;  // clashedCellsSpread's, kept between its blocks
   Array1DInteger fSpreadKept;
   // The scaled periods' storage when Run found them the identity, else null.
   const int* fIdentityScale = nullptr;
@@ -665,6 +669,7 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
 
 // Identity: the columns are the periods (the scaled periods map each to itself).
 template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, bool opt) {
+  const int P = this->P;  // a local, so that the loops below need not read it again after each write
   const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
   int* code = AllocationCode[std::size_t(b)].data();
   const int* on = fOn.data();
@@ -694,21 +699,15 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
     spread = spreadAfter();
     const bool left = PeriodsLeft(g);
     for (int p = 1; p <= P; ++p) {
-      int& v = spread[p];
-      if (v > 4) {
-        AddCodeBit(code[columnOf(p)], acMultiPeriod);
-        v -= 4;
-      } else if (v == 3 || v == 4) {
-        if (left) AddCodeBit(code[columnOf(p)], acDailyLimit);
-        v -= 2;
-      }
+      const int v = spread[p], multi = v > 4, limit = (v == 3) | (v == 4);
+      AddCodeBitWhere(code[columnOf(p)], multi ? acMultiPeriod : acDailyLimit, multi | (limit & int(left)));
+      spread[p] = v - 4 * multi - 2 * limit;
     }
   }
   if (D >= 10) {
     CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
     spread = spreadAfter();
-    for (int p = 1; p <= P; ++p)
-      if (spread[p] > 2) AddCodeBit(code[columnOf(p)], acHalfCycle);
+    for (int p = 1; p <= P; ++p) AddCodeBitWhere(code[columnOf(p)], acHalfCycle, int(spread[p] > 2));
   }
   if (opt && PeriodsLeft(g)) clashedCellsSpread<Identity>(b, g);
 }
@@ -719,6 +718,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
 // sizes and the columns' periods.
 template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
+  const int P = this->P;
   const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
   int* code = AllocationCode[std::size_t(b)].data();
   const int* on = fOn.data();
@@ -731,15 +731,12 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
   // [c - 1]: 1 where column c is taken.
   std::vector<std::uint8_t>& taken = fTakenScratch;
   taken.resize(std::size_t(P));
-  std::vector<int>& clashed = fClashedScratch;
-  clashed.resize(std::size_t(P));
   int n = 0;
   for (int c = 1; c <= P; ++c) {
     const int x = code[c];
     const int t = (placed(c) ^ 1) & int(!HasBit(x, acDailyLimit)) &
                   (int((x & clashBits) != 0) | (int((x & ~limitBits) == 0) & int(on[c] != 0)));
     taken[std::size_t(c - 1)] = std::uint8_t(t);
-    clashed[std::size_t(n)] = c;
     n += t;
   }
   if (n == 0) return;
@@ -754,8 +751,8 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
   DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
   if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
   spread = PeriodSpreadCheck.data();
-  for (int i = 0; i < n; ++i) {
-    const int c = clashed[std::size_t(i)];
+  for (int c = 1; c <= P; ++c) {
+    if (!taken[std::size_t(c - 1)]) continue;
     const int v = spread[periodOf(c)];
     if (v > 4) AddCodeBit(code[c], acMultiPeriod);
     else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
