@@ -344,21 +344,28 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   if (g != fClashesOf) FindClashesOf(g);
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
+  // Locals, so that the loop need not read them again after each write of a code.
+  const int P = this->P, M = this->M;
+  const int* firstClash = fFirstClash.data();
+  const std::uint8_t* moreClashes = fMoreClashes.data();
+  const std::uint64_t* fullKinds = fClashKinds;
+  const std::uint64_t* teacherKinds = fClashKinds + fWords;
+  int* codes = row.data();
   for (int c = 1; c <= P; ++c) {
-    int& code = row[std::size_t(c)];
+    int& code = codes[c];
     if (HasBit(code, acClash)) continue;
     // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
     // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-    const int first = fFirstClash[std::size_t(c)];
+    const int first = firstClash[c];
     if (first != 0) {
       // The kind of the first clash, from the row's kind bits rather than the clash table.
       const std::size_t w = std::size_t(first) / 64;
       const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-      if (fClashKinds[w] & bit) {
+      if (fullKinds[w] & bit) {
         AddCodeBit(code, acClash);
       } else {
-        AddCodeBit(code, code == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
-        if (fMoreClashes[std::size_t(c)]) AddCodeBit(code, acClash);
+        AddCodeBit(code, code == 0 ? (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) : acClash);
+        if (moreClashes[c]) AddCodeBit(code, acClash);
       }
     }
     if (M == 0 || HasBit(code, acClash)) continue;
