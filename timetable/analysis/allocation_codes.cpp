@@ -32,6 +32,11 @@ bool HasBit(int code, int bit) { return code >= 0 && (code & bit) != 0; }
 void AddCodeBit(int& code, int bit) {
   if (!HasBit(code, bit)) code += bit;
 }
+// AddCodeBit where want is 1, nothing where it is 0, without a branch.
+void AddCodeBitWhere(int& code, int bit, int want) {
+  const int add = bit & -want;
+  code += HasBit(code, add) ? 0 : add;
+}
 
 // The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
 // for: kept from an earlier look while its allocated cells are as they were then.
@@ -221,6 +226,7 @@ private:
   int BlckLo, BlckHi, TheNo;
   bool Blocking, Old;
   int G = 0, M = 0, P = 0, D = 0;
+  int fMostInDay = 0;  // MaxNoPeriodInDay(), for the limit tests
   int BlckNoX = 0;
   bool canCheckSpread = false;
   int fGroup = 0;  // the group DayNum looks at
@@ -242,7 +248,7 @@ private:
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
-  std::vector<int> fClashedScratch;  // clashedCellsSpread's, kept between its blocks
+  std::vector<std::uint8_t> fTakenScratch;  // clashedCellsSpread's, kept between its blocks
   Array1DInteger fSpreadKept;
   // The scaled periods' storage when Run found them the identity, else null.
   const int* fIdentityScale = nullptr;
@@ -338,21 +344,28 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   if (g != fClashesOf) FindClashesOf(g);
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
+  // Locals, so that the loop need not read them again after each write of a code.
+  const int P = this->P, M = this->M;
+  const int* firstClash = fFirstClash.data();
+  const std::uint8_t* moreClashes = fMoreClashes.data();
+  const std::uint64_t* fullKinds = fClashKinds;
+  const std::uint64_t* teacherKinds = fClashKinds + fWords;
+  int* codes = row.data();
   for (int c = 1; c <= P; ++c) {
-    int& code = row[std::size_t(c)];
+    int& code = codes[c];
     if (HasBit(code, acClash)) continue;
     // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
     // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-    const int first = fFirstClash[std::size_t(c)];
+    const int first = firstClash[c];
     if (first != 0) {
       // The kind of the first clash, from the row's kind bits rather than the clash table.
       const std::size_t w = std::size_t(first) / 64;
       const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-      if (fClashKinds[w] & bit) {
+      if (fullKinds[w] & bit) {
         AddCodeBit(code, acClash);
       } else {
-        AddCodeBit(code, code == 0 ? (fClashKinds[fWords + w] & bit ? acOneTeacher : acOneRoom) : acClash);
-        if (fMoreClashes[std::size_t(c)]) AddCodeBit(code, acClash);
+        AddCodeBit(code, code == 0 ? (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) : acClash);
+        if (moreClashes[c]) AddCodeBit(code, acClash);
       }
     }
     if (M == 0 || HasBit(code, acClash)) continue;
@@ -663,6 +676,7 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
 
 // Identity: the columns are the periods (the scaled periods map each to itself).
 template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, bool opt) {
+  const int P = this->P;  // a local, so that the loops below need not read it again after each write
   const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
   int* code = AllocationCode[std::size_t(b)].data();
   const int* on = fOn.data();
@@ -678,33 +692,29 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
   };
   const std::size_t n = std::size_t(P) + 1;
   int* spread = PeriodSpreadCheck.data();
-  for (int c = 1; c <= P; ++c)
-    spread[periodOf(c)] = ((cells[c] == 2) | (cells[c] == 3)) ? 2 : code[c] == 0 && on[c] == 0 ? 1 : 0;
+  for (int c = 1; c <= P; ++c) {
+    const int placed = (cells[c] == 2) | (cells[c] == 3), free = (code[c] == 0) & (on[c] == 0);
+    spread[periodOf(c)] = 2 * placed + (free & (placed ^ 1));
+  }
   // The limit tests work in PeriodSpreadCheck in place.
   auto spreadAfter = [&] {
     if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
     return PeriodSpreadCheck.data();
   };
   if (opt) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
     spread = spreadAfter();
     const bool left = PeriodsLeft(g);
     for (int p = 1; p <= P; ++p) {
-      const int v = spread[p];
-      if (v > 4) AddCodeBit(code[columnOf(p)], acMultiPeriod);
-      else if ((v == 3 || v == 4) && left) AddCodeBit(code[columnOf(p)], acDailyLimit);
-    }
-    for (int p = 1; p <= P; ++p) {
-      int& v = spread[p];
-      if (v > 4) v -= 4;
-      else if (v == 3 || v == 4) v -= 2;
+      const int v = spread[p], multi = v > 4, limit = (v == 3) | (v == 4);
+      AddCodeBitWhere(code[columnOf(p)], multi ? acMultiPeriod : acDailyLimit, multi | (limit & int(left)));
+      spread[p] = v - 4 * multi - 2 * limit;
     }
   }
   if (D >= 10) {
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
     spread = spreadAfter();
-    for (int p = 1; p <= P; ++p)
-      if (spread[p] > 2) AddCodeBit(code[columnOf(p)], acHalfCycle);
+    for (int p = 1; p <= P; ++p) AddCodeBitWhere(code[columnOf(p)], acHalfCycle, int(spread[p] > 2));
   }
   if (opt && PeriodsLeft(g)) clashedCellsSpread<Identity>(b, g);
 }
@@ -715,6 +725,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
 // sizes and the columns' periods.
 template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
+  const int P = this->P;
   const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
   int* code = AllocationCode[std::size_t(b)].data();
   const int* on = fOn.data();
@@ -723,28 +734,32 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
     if constexpr (Identity) return c;
     else return period[c];
   };
-  auto placed = [&](int c) { return cells[c] == 2 || cells[c] == 3; };
-  auto taken = [&](int c) {
+  auto placed = [&](int c) { return (cells[c] == 2) | (cells[c] == 3); };
+  // [c - 1]: 1 where column c is taken.
+  std::vector<std::uint8_t>& taken = fTakenScratch;
+  taken.resize(std::size_t(P));
+  int n = 0;
+  for (int c = 1; c <= P; ++c) {
     const int x = code[c];
-    return !placed(c) && !HasBit(x, acDailyLimit) && ((x & clashBits) != 0 || ((x & ~limitBits) == 0 && on[c] != 0));
-  };
-  std::vector<int>& clashed = fClashedScratch;
-  clashed.clear();
-  for (int c = 1; c <= P; ++c)
-    if (taken(c)) clashed.push_back(c);
-  if (clashed.empty()) return;
+    const int t = (placed(c) ^ 1) & int(!HasBit(x, acDailyLimit)) &
+                  (int((x & clashBits) != 0) | (int((x & ~limitBits) == 0) & int(on[c] != 0)));
+    taken[std::size_t(c - 1)] = std::uint8_t(t);
+    n += t;
+  }
+  if (n == 0) return;
   Array1DInteger& kept = fSpreadKept;
   kept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
   int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
-    const int x = code[c];
-    const bool open = ((x & ~limitBits) == 0 && on[c] == 0) || taken(c);
-    spread[periodOf(c)] = placed(c) ? 2 : open ? 1 : 0;
+    const int x = code[c], isPlaced = placed(c);
+    const int open = (int((x & ~limitBits) == 0) & int(on[c] == 0)) | taken[std::size_t(c - 1)];
+    spread[periodOf(c)] = 2 * isPlaced + (open & (isPlaced ^ 1));
   }
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
   if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
   spread = PeriodSpreadCheck.data();
-  for (int c : clashed) {
+  for (int c = 1; c <= P; ++c) {
+    if (!taken[std::size_t(c - 1)]) continue;
     const int v = spread[periodOf(c)];
     if (v > 4) AddCodeBit(code[c], acMultiPeriod);
     else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
@@ -777,7 +792,7 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
     const int g2 = on(c);
     V(PeriodOf(c)) = g2 != 0 && IsGroupWithClr(g2, clr) ? 2 : (g2 != 0 || TotalPerRem <= 0 ? 0 : 1);
   }
-  DailyLimitReach(0, clr, ColorMaxPeriodsPerDay);
+  DailyLimitReach(0, clr, ColorMaxPeriodsPerDay, fMostInDay);
   auto allDoubles = [](int g) { return DoublesForGrp.at(std::size_t(g)) * 2 == PeriodsForGrp.at(std::size_t(g)); };
   for (int p = 1; p <= P; ++p) {
     const int v = V(p);
@@ -809,7 +824,7 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
       else if (v > 4) v -= 4;
       else if (v > 2) v -= 2;
     }
-    CycleLimitReach(0, clr, ColorMaxPeriodsPerDay);
+    CycleLimitReach(0, clr, ColorMaxPeriodsPerDay, fMostInDay);
     for (int p = 1; p <= P; ++p)
       if (V(p) > 2)
         for (int b : colourBlocks) UpDateCode(b, ColumnOf(p), acColourHalfCycle);
@@ -873,6 +888,7 @@ void TAllocationDisplay::Run() {
   M = NoMeetingsTD();
   P = NoPeriodsTD();
   D = NoDaysTD();
+  fMostInDay = MaxNoPeriodInDay();
   AllocationCode = Array2DIntegerInitialise(
       Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P));
   Halfway = NoPeriodsHalfWay();

@@ -16,8 +16,8 @@ int gEngineCells = 0;  // scopes of TEngineCellsForLimitTests open
 // One call of DailyLimitReach: its arguments, per-day counts and the nested tests.
 class TDailyLimit {
 public:
-  TDailyLimit(int AGrpNo, int AClrNo, const Array2DInteger& AMax)
-      : GrpNo(AGrpNo), ClrNo(AClrNo), row(AMax.at(std::size_t(AGrpNo >= 1 ? AGrpNo : AClrNo))) {}
+  TDailyLimit(int AGrpNo, int AClrNo, const Array2DInteger& AMax, int AMostInDay)
+      : GrpNo(AGrpNo), ClrNo(AClrNo), row(AMax.at(std::size_t(AGrpNo >= 1 ? AGrpNo : AClrNo))), L(AMostInDay) {}
   void Run();
 
 private:
@@ -209,7 +209,6 @@ void TDailyLimit::checkColourAndPeriod(int clrNo, int PrdNo, int addNo) {
 }
 
 void TDailyLimit::Run() {
-  L = MaxNoPeriodInDay();
   D = NoDaysTD();
   P = NoPeriodsTD();
   const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
@@ -223,22 +222,36 @@ void TDailyLimit::Run() {
     throw std::out_of_range("DailyLimitReach");
   for (int d = 0; d <= D; ++d)
     if (PeriodsOnDay[std::size_t(d)] < 0 || PeriodsOnDay[std::size_t(d)] > P) throw std::out_of_range("DailyLimitReach");
-  fSpread = PeriodSpreadCheck.data();
-  fDays = PeriodsOnDay.data();
-  alloc.assign(std::size_t(D + 2), 0);
-  avail.assign(std::size_t(D + 2), 0);
-  for (int d = 1; d <= D; ++d)
-    for (int p = First(d); p <= Last(d); ++p) {
-      if (V(p) == 2) ++alloc.at(std::size_t(d));
-      if (V(p) == 1) ++avail.at(std::size_t(d));
-    }
   int Limit = 0;
   for (int n = 1; n <= L; ++n)
     if (R(n) > 0) Limit = n;
-  auto A = [&](int d) { return alloc.at(std::size_t(d)); };
-  auto Av = [&](int d) { return avail.at(std::size_t(d)); };
+  const bool mostDaysFull =
+      Limit >= 2 && ((R(Limit - 1) > 0 && R(Limit) + R(Limit - 1) == D) || (R(Limit - 1) == 0 && R(Limit) == D));
+  // The distributions the tests below mark nothing for, known before the days are counted.
+  if (!mostDaysFull &&
+      (Limit == 0 || (Limit > 3 && R(Limit - 1) > 0) || (Limit == 3 && !(R(0) == R(3) && R(0) < D))))
+    return;
+  fSpread = PeriodSpreadCheck.data();
+  fDays = PeriodsOnDay.data();
+  alloc.resize(std::size_t(D + 2));
+  avail.resize(std::size_t(D + 2));
+  int* allocated = alloc.data();
+  int* available = avail.data();
+  allocated[0] = allocated[D + 1] = available[0] = available[D + 1] = 0;
+  for (int d = 1; d <= D; ++d) {
+    int twos = 0, ones = 0;
+    for (int p = First(d); p <= Last(d); ++p) {
+      twos += V(p) == 2;
+      ones += V(p) == 1;
+    }
+    allocated[d] = twos;
+    available[d] = ones;
+  }
+  // Days 1 to D only.
+  auto A = [&](int d) { return allocated[d]; };
+  auto Av = [&](int d) { return available[d]; };
 
-  if (Limit >= 2 && ((R(Limit - 1) > 0 && R(Limit) + R(Limit - 1) == D) || (R(Limit - 1) == 0 && R(Limit) == D))) {
+  if (mostDaysFull) {
     int full = 0;
     for (int d = 1; d <= D; ++d) {
       if (A(d) > Limit) MarkAboveZero(d, 2);
@@ -266,7 +279,6 @@ void TDailyLimit::Run() {
     return;
   }
 
-  if (Limit == 0 || (Limit > 3 && R(Limit - 1) > 0)) return;
   if (Limit > 3) {
     auto daysWith = [&](int n) {
       int count = 0;
@@ -391,11 +403,20 @@ void TDailyLimit::Run() {
 }  // namespace
 
 void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay) {
-  TDailyLimit(GrpNo, ClrNo, MaxPeriodsPerDay).Run();
+  DailyLimitReach(GrpNo, ClrNo, MaxPeriodsPerDay, MaxNoPeriodInDay());
+}
+
+void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay) {
+  TDailyLimit(GrpNo, ClrNo, MaxPeriodsPerDay, MostPeriodsInDay).Run();
 }
 
 void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay) {
-  const int D = NoDaysTD(), P = NoPeriodsTD(), L = MaxNoPeriodInDay();
+  if (NoDaysTD() <= 9) return;
+  CycleLimitReach(GrpNo, ClrNo, MaxPeriodsPerDay, MaxNoPeriodInDay());
+}
+
+void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay) {
+  const int D = NoDaysTD(), P = NoPeriodsTD(), L = MostPeriodsInDay;
   if (D <= 9) return;
   const Array1DInteger& row = MaxPeriodsPerDay.at(std::size_t(GrpNo >= 1 ? GrpNo : ClrNo));
   int lo = L, hi = 0;
@@ -407,9 +428,11 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
   int total = 0;
   for (int n = lo; n <= hi; ++n) total += n * row.at(std::size_t(n));
   if (hi >= total) return;
+  if (PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1) throw std::out_of_range("CycleLimitReach");
+  int* spread = PeriodSpreadCheck.data();
   int A = 0, B = 0;
   for (int p = 1; p <= P; ++p)
-    if (PeriodSpreadCheck.at(std::size_t(p)) == 2) ++(p <= Halfway ? A : B);
+    if (spread[p] == 2) ++(p <= Halfway ? A : B);
   if (A == B) return;
   const int most = std::max(A, B);
   const bool firstHalf = A > B;
@@ -426,7 +449,7 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
   const bool allocatedToo = value > allowance;
   for (int p = 1; p <= P; ++p) {
     if ((p <= Halfway) != firstHalf) continue;
-    int& v = PeriodSpreadCheck.at(std::size_t(p));
+    int& v = spread[p];
     if (v == 1 || (allocatedToo && v == 2)) v += 2;
   }
 }

@@ -6,6 +6,9 @@
 
 void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay);
 void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay);
+// The same with MaxNoPeriodInDay() given, for a caller that tests many groups while the days stay as they are.
+void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay);
+void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay);
 
 // While one is held, the colour-neighbour rule of the daily test reads the engine's cells (PossibleAA,
 // 2, 4 and 6 allocated) instead of the allocation displays' copy (PossibleMA, 2 and 3 allocated): an
