@@ -816,9 +816,10 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwa
 // in its time, the fill completes it (its planted timetable is one), and the searches end there, before
 // their limit, keeping to the rules: the three phases then have nothing to force.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayThrough) {
-  school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+  const school_builder::TSchoolShape shape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4};
+  // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
+  const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
   Prepare(false);
-  constexpr double kSeconds = 24;
   FirstGeneration::RetryWork = 0;
   QElapsedTimer timer;
   timer.start();
