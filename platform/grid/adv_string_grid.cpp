@@ -872,6 +872,20 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   if (memo.metrics != metrics || memo.multiLine != fMultiLineCells) memo = TWidthMemo{metrics, fMultiLineCells, {}};
   memo.rows.resize(size_t(fRowCount));  // no more than the rows: a long list once shown is not kept
   if (memo.rows.capacity() > 2 * memo.rows.size() + 1024) memo.rows.shrink_to_fit();
+  // The font of the run of rows last asked for: each cell down to runLast with no style of its own takes it.
+  TGridFont runFont;
+  int runLast = -1;
+  const auto fontOf = [&](int row) {
+    const TCellLook* own = LookIfAny(col, row);
+    if (!OnGetCellFontRun || (own && own->style)) return DrawnFont(col, row);
+    if (row > runLast) {
+      const bool fixed = IsFixedCell(col, row);
+      runFont = fixed ? fFixedFont : fFont;
+      runLast = std::max(row, OnGetCellFontRun(col, row, fixed ? TGridDrawState(gdFixed) : TGridDrawState(0), runFont));
+      if (row < fFixedRows) runLast = std::min(runLast, fFixedRows - 1);  // the fixed rows start again below
+    }
+    return runFont;
+  };
   int width = 0;
   for (int row = 0; row < fRowCount; ++row) {
     if (blank(row)) continue;
@@ -881,7 +895,7 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
       width = std::max(width, CellTextWidth(col, row));
       continue;
     }
-    const TGridFont font = DrawnFont(col, row);
+    const TGridFont font = fontOf(row);
     TWidthMemo::TMeasured& measured = memo.rows[size_t(row)];
     if (measured.style != font.Style || measured.size != font.Size || !SameText(measured.text, text) ||
         !SameText(measured.name, font.Name))

@@ -440,6 +440,10 @@ public:
   // The font alone, where a cell's text is measured (column sizing, fit tests): a grid whose colour event
   // is dear sets it to answer the font as that event would; unset, the colour event is asked.
   std::function<void(int col, int row, TGridDrawState state, TGridFont& font)> OnGetCellFont;
+  // The same answer for a run of a column's cells: set alongside OnGetCellFont, it sets the font of the cell
+  // handed in and answers the last row down to which every cell of the column with no style of its own
+  // takes that font. Column sizing asks it once a run; unset, each cell is asked.
+  std::function<int(int col, int row, TGridDrawState state, TGridFont& font)> OnGetCellFontRun;
   std::function<void(int col, int row, TAlignment& hAlign, TVAlignment& vAlign)> OnGetAlignment;
   std::function<void(int col, int row, TCellRules& rules)> OnGetCellRules;  // heavy rules
   std::function<void(int col, int row, bool& canEdit)> OnCanEditCell;

@@ -377,6 +377,63 @@ TEST(AdvStringGrid, SizingMeasuresATextAgainOnlyWhenItOrItsFontChanged) {
   EXPECT_EQ(colourAsked, 1);  // the look still asks the colour event
 }
 
+// Sizing by the font event's runs gives the widths that asking each cell gives: a run's font is taken no
+// further than the row the event answers, nor into the rows below the fixed ones or a cell with a style of
+// its own, and blocks keep their say. Each run is asked once.
+TEST(AdvStringGrid, SizingByRunsOfOneFontGivesTheWidthsOfAskingEachCell) {
+  const TCountingMetrics metrics;  // a font larger than 10 points adds a pixel a character
+  const QString wide = QStringLiteral("a text wider than the others");
+  struct TCase {
+    const char* what;
+    std::function<void(TAdvStringGrid&)> shape;  // beyond 3 x 8 cells of "c:r"
+    std::function<bool(int row)> bold;           // the font rule, for every column
+    std::function<int(int row)> last;            // the last row of the run the rule answers at a row
+    int asks;                                    // of the runs, over the three columns
+  };
+  const auto plain = [](int) { return false; };
+  const auto whole = [](int) { return 7; };
+  const TCase cases[] = {
+      {"a bold block, the wide text at its foot", [&](TAdvStringGrid& g) { g.SetCells(1, 5, wide); },
+       [](int row) { return row >= 3 && row <= 5; }, [](int row) { return row < 3 ? 2 : row <= 5 ? 5 : 7; }, 3 * 4},
+      {"the fixed row in a larger font", [&](TAdvStringGrid& g) {
+         g.SetFixedFont({QString(), 12, clWindowText, 0});
+         g.SetCells(1, 4, wide);
+       }, plain, whole, 3 * 2},
+      {"a cell's own style inside a run", [&](TAdvStringGrid& g) {
+         g.SetCells(1, 4, wide);
+         g.SetFontStyles(1, 4, fsBold);
+       }, plain, whole, 3 * 2},
+      {"a bold block across two columns", [&](TAdvStringGrid& g) {
+         g.SetCells(1, 2, wide + wide);
+         g.MergeCells(1, 2, 2, 1);
+       }, [](int row) { return row == 2; }, [](int row) { return row < 2 ? 1 : row == 2 ? 2 : 7; }, 4 + 3 + 3},
+      {"a rule that answers cell by cell", [&](TAdvStringGrid& g) { g.SetCells(2, 3, wide); },
+       [](int row) { return row % 2 == 1; }, [](int row) { return row; }, 3 * 8},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    TAdvStringGrid eachCell, byRuns;
+    int asks = 0;
+    for (TAdvStringGrid* grid : {&eachCell, &byRuns}) {
+      grid->SetTextMetrics(&metrics);
+      Fill(*grid, 3, 8);
+      c.shape(*grid);
+      grid->OnGetCellFont = [&c](int, int row, TGridDrawState, TGridFont& font) {
+        if (c.bold(row)) font.Style = fsBold;
+      };
+    }
+    byRuns.OnGetCellFontRun = [&](int, int row, TGridDrawState, TGridFont& font) {
+      ++asks;
+      if (c.bold(row)) font.Style = fsBold;
+      return c.last(row);
+    };
+    eachCell.AutoSizeColumns();
+    byRuns.AutoSizeColumns();
+    for (int col = 0; col < 3; ++col) EXPECT_EQ(byRuns.ColWidths(col), eachCell.ColWidths(col)) << col;
+    EXPECT_EQ(asks, c.asks);
+  }
+}
+
 // A row is as high as the lines of the texts it holds now, whether or not the columns' sizing measured
 // them: a text measured before and written over, or measured under the other line rule, is read again.
 TEST(AdvStringGrid, RowsTakeTheLinesTheirTextsHoldNow) {

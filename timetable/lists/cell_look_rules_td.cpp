@@ -1,5 +1,8 @@
 #include "timetable/lists/cell_look_rules_td.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
 #include "core/str_helpers.h"
@@ -123,20 +126,45 @@ TColor FontColorTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText
 }
 
 bool FontBoldTD(TAdvStringGrid* asg, int ACol, int ARow) {
-  if (!ModelLoaded() || !InsideRows(asg, ARow)) return false;
+  bool bold = false;
+  FontBoldRunTD(asg, ACol, ARow, bold);
+  return bold;
+}
+
+int FontBoldRunTD(TAdvStringGrid* asg, int ACol, int ARow, bool& bold) {
+  bold = false;
+  if (!InsideRows(asg, ARow)) return ARow;
+  const int last = asg->RowCount() - 1;
+  if (!ModelLoaded()) return last;
+  // The rows of a rule that marks some rows: the answer holds to the row above the next marked one.
+  const auto upTo = [&](std::initializer_list<int> marked) {
+    for (int row : marked)
+      if (row > ARow) return std::min(last, row - 1);
+    return last;
+  };
   switch (Task()) {
-    case TIParametersGeneral: return ARow == 1 || ARow == 5 || ARow == 9;
+    case TIParametersGeneral:
+      bold = ARow == 1 || ARow == 5 || ARow == 9;
+      return bold ? ARow : upTo({1, 5, 9});
     case TIClassInformation: {
-      const auto& bold = CellLookSlotsTD().FontBoldClassInformationTD;
-      return bold && bold(asg, ACol, ARow);
+      const auto& rule = CellLookSlotsTD().FontBoldClassInformationTD;
+      bold = rule && rule(asg, ACol, ARow);
+      return ARow;
     }
     case TPRollClassAllocations: {
       const auto& workLine = CellLookSlotsTD().WorkLine;
-      return workLine && ARow == workLine();
+      const int line = workLine ? workLine() : -1;
+      bold = ARow == line;
+      return bold ? ARow : upTo({line});
     }
-    case TPEditTimetable: return ACol % 3 == 2 && Str::Trim(asg->CellRef(ACol, ARow)).startsWith(QLatin1Char('*'));
-    case TIRequirements: return ARow == 0 && RequirementHeadingBold(ACol);
-    default: return false;
+    case TPEditTimetable:
+      if (ACol % 3 != 2) return last;
+      bold = Str::Trim(asg->CellRef(ACol, ARow)).startsWith(QLatin1Char('*'));
+      return ARow;
+    case TIRequirements:
+      bold = ARow == 0 && RequirementHeadingBold(ACol);
+      return ARow == 0 ? 0 : last;
+    default: return last;
   }
 }
 
@@ -215,6 +243,7 @@ void InstallTimetableCellLookRules() {
     return FontColorTD(asg, col, row, text, brush);
   };
   rules.FontBold = FontBoldTD;
+  rules.FontBoldRun = FontBoldRunTD;
   rules.ColoursOnly = LookColoursOnlyTD;
   rules.DrawCol = DrawColTD;
   rules.DrawRow = DrawRowTD;

@@ -11,6 +11,8 @@ class TAdvStringGrid;
 TColor BrushColorTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor AColour);
 TColor FontColorTD(TAdvStringGrid* asg, int ACol, int ARow, const QString& AText, TColor ABrush);
 bool FontBoldTD(TAdvStringGrid* asg, int ACol, int ARow);
+// FontBoldTD's answer, and the last row of the column down to which it holds.
+int FontBoldRunTD(TAdvStringGrid* asg, int ACol, int ARow, bool& bold);
 // Whether the current task's background and text-colour rules only answer colours: false for the tasks
 // whose rules fill a legend or hand the cell to another unit's rule.
 bool LookColoursOnlyTD();

@@ -437,6 +437,40 @@ TEST_F(CellLookRulesTD, ShowAllGroupsAnswerForTheListsAsTheyAreNow) {
   }
 }
 
+// The weight rule's answer for a run of rows holds cell by cell down to the row it names, and runs are
+// long where the rule marks only some rows or none.
+TEST_F(CellLookRulesTD, WeightRunsAgreeWithEachCell) {
+  BindTaskRoutine<int()>("WorkLine", [] { return 4; });
+  BindTaskRoutine<int()>("theFileNo", [] { return 1; });
+  QList<QStringList> rows;
+  for (int r = 0; r < 12; ++r) rows << QStringList{QString::number(r), "a", r % 4 == 2 ? "*x" : "x", "b", "c"};
+  Fill(rows);
+  struct TCase {
+    TTaskTD task;
+    int col;
+    int runs;  // down the column
+  };
+  const TCase cases[] = {
+      {TIParametersGeneral, 1, 7},  {TPRollClassAllocations, 2, 3}, {TPEditTimetable, 2, 12},
+      {TPEditTimetable, 3, 1},      {TIRequirements, 3, 2},         {TPCheckTimetable, 1, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "task " << c.task << " column " << c.col);
+    Task(c.task);
+    int runs = 0;
+    for (int row = 0; row < grid.RowCount();) {
+      bool bold = !FontBoldTD(&grid, c.col, row);
+      const int last = FontBoldRunTD(&grid, c.col, row, bold);
+      ASSERT_GE(last, row);
+      ASSERT_LT(last, grid.RowCount());
+      for (int r = row; r <= last; ++r) EXPECT_EQ(FontBoldTD(&grid, c.col, r), bold) << "row " << r;
+      ++runs;
+      row = last + 1;
+    }
+    EXPECT_EQ(runs, c.runs);
+  }
+}
+
 TEST_F(CellLookRulesTD, InstallBindsTheTimetableRules) {
   InstallTimetableCellLookRules();
   const QStringList pending = PendingGridRules();

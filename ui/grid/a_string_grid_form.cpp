@@ -210,14 +210,21 @@ void TAStringGridF::WireGrid() {
     font.Style = FontBold(asg, col, row) ? TFontStyles(fsBold) : TFontStyles(0);
   };
   // Measuring asks the font as the colour event sets it; the colours are left out when they are only that.
-  asg->OnGetCellFont = [this](int col, int row, TGridDrawState state, TGridFont& font) {
+  // A run holds while the rules answer only colours and the weight rule says how far its answer goes.
+  asg->OnGetCellFontRun = [this](int col, int row, TGridDrawState state, TGridFont& font) {
     TColor brush = (state & gdFixed) ? asg->FixedColor() : asg->Color();
     if (!LookColoursOnly()) {
       asg->OnGetCellColor(col, row, state, brush, font);
-      return;
+      return row;
     }
-    if (asg->ActiveCellShow() && brush == asg->ActiveCellColor()) return;
-    font.Style = FontBold(asg, col, row) ? TFontStyles(fsBold) : TFontStyles(0);
+    if (asg->ActiveCellShow() && brush == asg->ActiveCellColor()) return asg->RowCount() - 1;
+    bool bold = false;
+    const int last = FontBoldRun(asg, col, row, bold);
+    font.Style = bold ? TFontStyles(fsBold) : TFontStyles(0);
+    return last;
+  };
+  asg->OnGetCellFont = [this](int col, int row, TGridDrawState state, TGridFont& font) {
+    asg->OnGetCellFontRun(col, row, state, font);
   };
   asg->OnGetCellRules = [this](int col, int row, TCellRules& rules) {
     if (DrawCol(asg, col, row)) {

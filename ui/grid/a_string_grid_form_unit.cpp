@@ -1,6 +1,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -229,10 +230,22 @@ TColor FontColor(TAdvStringGrid* asg, int col, int row, const QString& text, TCo
 }
 
 bool FontBold(TAdvStringGrid* asg, int col, int row) {
-  if (OneRow(asg) || AvoidBrushColourActive) return false;
-  if (asg->FontStyles(col, row) != 0) return true;
+  bool bold = false;
+  FontBoldRun(asg, col, row, bold);
+  return bold;
+}
+
+int FontBoldRun(TAdvStringGrid* asg, int col, int row, bool& bold) {
+  bold = false;
+  if (OneRow(asg) || AvoidBrushColourActive) return asg ? std::max(row, asg->RowCount() - 1) : row;
+  if (asg->FontStyles(col, row) != 0) {
+    bold = true;
+    return row;
+  }
+  if (const auto& run = Rules().FontBoldRun) return run(asg, col, row, bold);
   const auto& rule = Rules().FontBold;
-  return rule && rule(asg, col, row);
+  bold = rule && rule(asg, col, row);
+  return row;
 }
 
 bool LookColoursOnly() {

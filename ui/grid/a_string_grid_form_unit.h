@@ -57,6 +57,9 @@ struct TGridModuleRules {
   std::function<TColor(TAdvStringGrid*, int col, int row, const QString& text, TColor colour)> BrushColor;
   std::function<TColor(TAdvStringGrid*, int col, int row, const QString& text, TColor brush, TColor font)> FontColor;
   std::function<bool(TAdvStringGrid*, int col, int row)> FontBold;
+  // FontBold's answer at a cell, and the last row of its column down to which that answer holds for the
+  // cells with no style of their own. Unset: FontBold is asked cell by cell.
+  std::function<int(TAdvStringGrid*, int col, int row, bool& bold)> FontBoldRun;
   // Whether the current task's background and text-colour rules do nothing but answer colours (no legend,
   // nothing kept): the font of a cell can then be asked without them. Unset: never.
   std::function<bool()> ColoursOnly;
@@ -109,6 +112,8 @@ QStringList PendingGridRules();
 TColor BrushColor(TAdvStringGrid* asg, int col, int row, TColor colour);
 TColor FontColor(TAdvStringGrid* asg, int col, int row, const QString& text, TColor brush, TColor font);
 bool FontBold(TAdvStringGrid* asg, int col, int row);
+// FontBold's answer, and the last row of the column down to which it holds for cells with no own style.
+int FontBoldRun(TAdvStringGrid* asg, int col, int row, bool& bold);
 bool LookColoursOnly();  // the module's ColoursOnly rule
 bool DrawCol(TAdvStringGrid* asg, int col, int row);
 bool DrawRow(TAdvStringGrid* asg, int col, int row);

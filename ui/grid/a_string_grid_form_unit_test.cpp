@@ -207,34 +207,46 @@ TEST_F(GridForm, RulesOfLaterWorkAreListedAsPending) {
 }
 
 // Column sizing asks a cell's font alone when the task's colour rules only answer colours, and the whole
-// look (a rule may fill a legend) otherwise; the widths are the same either way.
+// look (a rule may fill a legend) otherwise; then a weight rule that answers runs of rows is asked once a
+// run. The widths are the same either way.
 TEST_F(GridForm, SizingLeavesOutColourRulesThatOnlyColour) {
   Fill(3, 4);
   asg->SetCells(2, 2, "a longer text in bold");
-  int brushAsked = 0;
+  int brushAsked = 0, boldAsked = 0;
   GridRules(TD).BrushColor = [&](TAdvStringGrid*, int, int, const QString&, TColor colour) {
     ++brushAsked;
     return colour;
   };
-  GridRules(TD).FontBold = [](TAdvStringGrid*, int col, int row) { return col == 2 && row == 2; };
+  GridRules(TD).FontBold = [&](TAdvStringGrid*, int col, int row) { return ++boldAsked, col == 2 && row == 2; };
+  const auto runs = [](TAdvStringGrid*, int col, int row, bool& bold) {
+    bold = col == 2 && row == 2;
+    return col == 2 && row < 2 ? 1 : col == 2 && row == 2 ? 2 : 3;
+  };
   struct TCase {
     const char* name;
     std::function<bool()> coloursOnly;
+    std::function<int(TAdvStringGrid*, int, int, bool&)> runs;
     int brushAsked;
+    int boldAsked;
   };
-  const TCase cases[] = {{"no rule", nullptr, 12}, {"not only colours", [] { return false; }, 12},
-                         {"only colours", [] { return true; }, 0}};
+  const TCase cases[] = {{"no rule", nullptr, nullptr, 12, 12},
+                         {"not only colours", [] { return false; }, nullptr, 12, 12},
+                         {"only colours", [] { return true; }, nullptr, 0, 12},
+                         {"only colours, the weight by runs", [] { return true; }, runs, 0, 0}};
   std::vector<int> widths;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     GridRules(TD).ColoursOnly = c.coloursOnly;
-    brushAsked = 0;
+    GridRules(TD).FontBoldRun = c.runs;
+    brushAsked = boldAsked = 0;
     asg->AutoSizeColumns();
     EXPECT_EQ(brushAsked, c.brushAsked);
+    EXPECT_EQ(boldAsked, c.boldAsked);
     if (widths.empty()) widths = {asg->ColWidths(0), asg->ColWidths(1), asg->ColWidths(2)};
     EXPECT_EQ(std::vector<int>({asg->ColWidths(0), asg->ColWidths(1), asg->ColWidths(2)}), widths);
   }
   GridRules(TD).FontBold = [](TAdvStringGrid*, int, int) { return false; };
+  GridRules(TD).FontBoldRun = nullptr;
   asg->AutoSizeColumns();
   EXPECT_LT(asg->ColWidths(2), widths[2]);  // the bold text was measured bold
 }
