@@ -892,7 +892,8 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   if (forcing == TForcing::Refused) return false;
   if (forcing == TForcing::Stopped) return true;
   result.startLeft = AResult.startLeft;
-  if (result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = AResult.impossible;
+  // What the rules alone show cannot be placed, for what is left or forced.
+  if (result.impossible.isEmpty() && (result.periodsLeft > 0 || result.forcedCells > 0)) result.impossible = AResult.impossible;
   AResult = result;
   return true;
 }
