@@ -905,6 +905,8 @@ QString ClosingMessage(const TRunResult& r) {
     if (r.forcedHeldTwice > 0)
       st = Join(st, "They hold a teacher, room or roll class twice in a period " +
                         Plural(r.forcedHeldTwice, "time.", "times."));
+    // Why some had to be forced, where the rules alone show it.
+    if (r.periodsLeft == 0) st = Join(st, r.impossible);
   }
   if (r.periodsLeft > 0) {
     if (r.periodsLeft >= r.startLeft) st = Join(st, "It was not possible to make any additional allocations.");

@@ -503,7 +503,6 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
     EXPECT_EQ(At(PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
     for (const TModeCase& m : kModes) {
-      if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
       SCOPED_TRACE(m.name);
       TRecordingProgress progress;
       InstallProgress(&progress);
@@ -512,6 +511,17 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
       AllocationRun::RunSeconds = 0;
       InstallProgress(nullptr);
       const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      if (m.mode == TMode::ThreePhases) {
+        // It places every period, forcing no more than is set aside, counts each cell that breaks a rule as
+        // forced, and says why they had to be.
+        EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+        EXPECT_LE(r.forcedCells, c.setAside) << r.message.toStdString();
+        const QString faults = allocation_checking::Violations().join("\n");
+        EXPECT_EQ(r.forcedCells > 0, !faults.isEmpty()) << r.message.toStdString() << "\n" << faults.toStdString();
+        if (r.forcedCells > 0) EXPECT_TRUE(r.message.contains(c.why)) << r.message.toStdString();
+        school_builder::ClearAllocations();
+        continue;
+      }
       EXPECT_EQ(allocation_checking::PeriodsLeft(), c.setAside) << r.message.toStdString();
       EXPECT_EQ(r.periodsLeft, c.setAside);
       EXPECT_EQ(a->_ListPeriodsAllocated.Count(), c.periods - c.setAside) << r.message.toStdString();

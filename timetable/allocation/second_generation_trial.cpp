@@ -274,16 +274,19 @@ private:
   }
 
   // The cells this call placed against a rule, judged from the cells as they end, and counted: each
-  // forced cell with the rules it was forced against that the take-back cannot judge again, and those
-  // the take-back finds it breaks when it may take only forced cells. A forced cell that breaks nothing
-  // any more is forced no longer. Also counted: the teachers, rooms and roll classes held twice in a
-  // period where one of the holders is a forced cell. The rules of each cell counted.
+  // forced cell with the rules it was forced against that the take-back cannot judge again, and every
+  // cell placed since ABefore that the take-back finds breaks a rule when it may take any of them and
+  // no group is spared for holding a forced cell (a group's spread and doubles are broken by the cells
+  // it takes, forced or not). A forced cell that breaks nothing any more is forced no longer. Also
+  // counted: the teachers, rooms and roll classes held twice in a period where one of the holders is a
+  // forced cell. The rules of each cell counted.
   std::vector<int> Judge(const Array2DByte& ABefore) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
-    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return At(Forced, g, p) && !IsAllocatedCode(At(ABefore, g, p)); },
-                                         nullptr))
+    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(ABefore, g, p)); }, nullptr)) {
       At(bits, t.g, t.p) |= t.bits;
+      At(Forced, t.g, t.p) = true;
+    }
     std::vector<int> against;
     MltNo = SnglNo = HeldTwice = 0;
     for (int g = 1; g <= rows; ++g)
@@ -892,7 +895,8 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   if (forcing == TForcing::Refused) return false;
   if (forcing == TForcing::Stopped) return true;
   result.startLeft = AResult.startLeft;
-  if (result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = AResult.impossible;
+  // What the rules alone show cannot be placed, for what is left or forced.
+  if (result.impossible.isEmpty() && (result.periodsLeft > 0 || result.forcedCells > 0)) result.impossible = AResult.impossible;
   AResult = result;
   return true;
 }
