@@ -920,7 +920,7 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    AllocationRun::RunSeconds = 20;
+    AllocationRun::RunSeconds = 60;
     Press(TMode::OneRun);
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();

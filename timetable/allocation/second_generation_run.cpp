@@ -42,13 +42,13 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
 }
 
 // AFill tried from the designed search's best state, for half the run's time so far (0.15 s at least, a
-// twentieth of the searches' share at most) when four times that is left: true when it completed the
+// sixtieth of the searches' share at most) when four times that is left: true when it completed the
 // cells. Else the engine is back where the designed search ended, its best state kept, or, where its
 // preparation again was cut short, the cells are.
 bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return false;
   const double spent = ASearches.Elapsed();
-  const double share = std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 20);
+  const double share = std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60);
   if (ASearches.SecondsLeft() < 4 * share) return false;
   const double until = spent + share;
   const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
