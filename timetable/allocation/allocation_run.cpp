@@ -250,13 +250,23 @@ void Run(TMode AMode, bool ALocked) {
   const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
   const TRunStop fillStop = budget.Fill(bothEngines);
   const std::vector<int> impossibleRows = setAside.Rows();
+  // The fill tried from the one run's designed state first: it completes many schools at once. Where it
+  // leaves periods, the cells are put back and the one run prepared again, to search on from there.
+  const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry) {
+    const Array2DByte designed = PossibleAA;
+    FirstGeneration::FillCells(ALocked, ATry, &impossibleRows, true);
+    if (PeriodsLeft(PossibleAA) == 0) return true;
+    PossibleAA = designed;
+    SecondGeneration::PrepareOrThrow(ALocked, stop);
+    return false;
+  };
   TRunResult result;
   if ((stop.Now() || (setAsidePeriods > 0 && PeriodsLeft(PossibleAA) == 0)) && !SecondGeneration::PrepareFailed) {
     // The preparation took all the time, or all that is left is set aside: no search, the prepared cells
     // filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
-  } else if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines), result)) {
+  } else if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines), result, fillFirst)) {
     return;
   }
   if (setAsidePeriods > 0) {

@@ -15,6 +15,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_tables.h"
@@ -961,6 +962,41 @@ TEST(AllocationRunGrid, EachPressPaintsItsFirstChangeAtOnceThenOnceASecond) {
   for (std::size_t i = 1; i < paints.size(); ++i)
     if (paints[i] < 1.3 || paints[i - 1] >= 1.3) EXPECT_GE(paints[i] - paints[i - 1], 0.999) << "paint " << i;
   EXPECT_GE(paints.size(), 4u);
+}
+
+}  // namespace
+
+namespace {
+
+// Planted schools on which the 9.1 engine's designed search stops short and its search again then makes
+// attempts before it completes them, while the fill of what the rules let in completes them from the
+// designed search's state: the one run tries that fill first and searches again not at all.
+TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
+  const school_builder::TSchoolShape shapes[] = {
+      {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
+      {5, 5, 6, 5, 12, 8, 0, 1, 1, 1, 0, 1},
+  };
+  for (const school_builder::TSchoolShape& shape : shapes) {
+    SCOPED_TRACE(shape.rollClasses);
+    school_builder::MakePlantedSchool(shape);
+    Prepare(false);
+    SecondGeneration::Statistics = {};
+    AllocationRun::TRunResult alone;
+    ASSERT_TRUE(SecondGeneration::AutoStartV91(TRunStop(20), alone));
+    EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0) << "the designed search stops short here";
+    Restart();
+    school_builder::MakePlantedSchool(shape);
+    SecondGeneration::Statistics = {};
+    AllocationRun::RunSeconds = 60;
+    Press(TMode::OneRun);
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
+    EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
 }
 
 }  // namespace

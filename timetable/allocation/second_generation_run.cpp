@@ -41,6 +41,43 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
   return RunResult(ABefore, AOpen, AStop);
 }
 
+// AFill tried from the designed search's best state, for half the run's time so far (0.15 s at least, a
+// sixtieth of the searches' share at most) when four times that is left: true when it completed the
+// cells. Else the engine is back where the designed search ended, its best state kept, or, where its
+// preparation again was cut short, the cells are.
+bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
+  if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return false;
+  const double spent = ASearches.Elapsed();
+  const double share = std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60);
+  if (ASearches.SecondsLeft() < 4 * share) return false;
+  const double until = spent + share;
+  const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
+  const int low = sumPeriodsLow;
+  const Array1DInteger order = fullRCOrder;
+  const TBlockSet blocks = setBlcks;
+  const bool addClass = AddClass;
+  const std::uint8_t trial = AutoTrial;
+  const bool fromBest = low < SumPeriodsLeft && !best.empty();
+  if (fromBest) PossibleAA = best;
+  if (AFill(ASearches.Or([ASearches, until] { return ASearches.Elapsed() >= until; }))) return true;
+  if (PrepareFailed) {
+    PossibleAA = fromBest ? best : ended;
+    return false;
+  }
+  ShowTheBestFrom(ABefore);
+  fullRCOrder = order;
+  setBlcks = blocks;
+  AddClass = addClass;
+  AutoTrial = trial;
+  reCoup(true, ended);
+  TryNewCoding(false, true);
+  if (fromBest) {
+    possibleAABkupBest = best;
+    sumPeriodsLow = low;
+  }
+  return false;
+}
+
 }  // namespace
 
 QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
@@ -77,7 +114,9 @@ void AutoStartV91(const TRunStop& AStop) {
   if (AutoStartV91(AStop, result)) AllocationRun::Close(result, AStop);
 }
 
-bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
+bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) { return AutoStartV91(AStop, AResult, {}); }
+
+bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill) {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
   if (SumPeriodsLeft == 0) {
@@ -85,7 +124,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
     return false;
   }
   const int cells = AllocatedCells();
-  return RunGuarded([cells, &AStop, &AResult] {
+  return RunGuarded([cells, &AStop, &AResult, &AFill] {
     const Array2DByte before = PossibleAA, open = OpenToTheRun();
     ShowTheBestFrom(before);
     Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
@@ -96,8 +135,14 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
     // limit to the fill, or the close's time where that is more.
     const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
     FinishAutoAllocations(&searches);
-    SearchAgain(searches, &before);
-    AResult = CloseRun(before, open, searches);
+    if (FilledFirst(searches, AFill, before) || PrepareFailed) {
+      AResult.startLeft = AllocationRun::PeriodsLeft(before);
+      AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+      AResult.end = AllocationRun::EndOf(searches, AResult.periodsLeft, 0);
+    } else {
+      SearchAgain(searches, &before);
+      AResult = CloseRun(before, open, searches);
+    }
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
   });

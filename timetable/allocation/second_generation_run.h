@@ -3,6 +3,7 @@
 // run, the best state put back when the run ended worse, the advice for an infeasibility that stopped it,
 // and the display copy restored, so that the caller can compare it with the result in PossibleAA.
 #include <QString>
+#include <functional>
 
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_stop.h"
@@ -16,6 +17,13 @@ void AutoStartV91();
 // The run without its closing message: false when it did not run (refused, nothing left, or an internal
 // error, which it reports), else AResult is what it came to.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult);
+// A fill tried once after the designed search, under the stop it is handed: true when it left nothing
+// (its cells are the run's result), else false once it has put the cells back and prepared this engine
+// again.
+using TFillFirst = std::function<bool(const TRunStop&)>;
+// The run as above, AFill tried (when given) before the search again, which then goes on from the designed
+// search's state.
+bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill);
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
