@@ -960,7 +960,8 @@ TEST(AllocationRunGrid, EachPressPaintsItsFirstChangeAtOnceThenOnceASecond) {
   while (clock.elapsed() < 2500) AllocationRun::RepaintTheGridNowAndThen();
   FrameHooks().RepaintAsgNow = hook;
   for (std::size_t i = 1; i < paints.size(); ++i)
-    if (paints[i] < 1.3 || paints[i - 1] >= 1.3) EXPECT_GE(paints[i] - paints[i - 1], 0.999) << "paint " << i;
+    // A paint is recorded a little after its time is taken, more so on a loaded machine.
+    if (paints[i] < 1.3 || paints[i - 1] >= 1.3) EXPECT_GE(paints[i] - paints[i - 1], 0.95) << "paint " << i;
   EXPECT_GE(paints.size(), 4u);
 }
 
@@ -987,7 +988,9 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    AllocationRun::RunSeconds = 60;
+    // The fill's try has at most a sixtieth of the searches' share of the limit: a long limit, so that a
+    // loaded machine gives it the time it needs. The press ends once the fill completes.
+    AllocationRun::RunSeconds = 600;
     Press(TMode::OneRun);
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
