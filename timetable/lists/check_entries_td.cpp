@@ -2,6 +2,7 @@
 #include "timetable/lists/check_entries_td_internal.h"
 
 #include <QPlainTextEdit>
+#include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -98,26 +99,29 @@ const QString& TCheckEntries::TeacherClassName(int g, TTeacherTD* teacher) {
 
 void TCheckEntries::ListGrpMeet(const QString& ALabel, int g, int m) {
   TGroupTD* group = Group(g);
-  QString line = ALabel + "Meeting Clash: " + MeetingName(m) + " with " + group->RollClassCodeAndBlock() + ": Teacher";
+  QString line = ALabel % QLatin1String("Meeting Clash: ") % MeetingName(m) % QLatin1String(" with ") %
+                 group->RollClassCodeAndBlock() % QLatin1String(": Teacher");
   const TRefList<TTeacherTD>* meetingTeachers = TMeetingTD::GetListTeachers(Meeting(m));
   bool first = true;
   for (TTeacherTD* teacher : group->GetListTeachers()) {
     if (!meetingTeachers || !meetingTeachers->Contains(teacher)) continue;
-    line += (first ? " " : "; ") + TeacherName(teacher) + " (" + TeacherClassName(g, teacher) + ")";
+    line += QLatin1String(first ? " " : "; ") % TeacherName(teacher) % QLatin1String(" (") %
+            TeacherClassName(g, teacher) % QLatin1Char(')');
     first = false;
   }
   Add(line);
 }
 
 void TCheckEntries::ListMeetMeet(const QString& ALabel, int m1, int m2) {
-  QString line = ALabel + "Meetings Clash: " + MeetingName(m1) + " with " + MeetingName(m2) + ":";
+  QString line = ALabel % QLatin1String("Meetings Clash: ") % MeetingName(m1) % QLatin1String(" with ") %
+                 MeetingName(m2) % QLatin1Char(':');
   const TRefList<TTeacherTD>* teachers1 = TMeetingTD::GetListTeachers(Meeting(m1));
   const TRefList<TTeacherTD>* teachers2 = TMeetingTD::GetListTeachers(Meeting(m2));
   int shared = 0;
   if (teachers1 && teachers2)
     for (TTeacherTD* teacher : teachers1->ItemList()) {
       if (!teachers2->Contains(teacher)) continue;
-      if (++shared == 1) line += " " + TeacherName(teacher);
+      if (++shared == 1) line.append(QLatin1Char(' ')).append(TeacherName(teacher));
       else {
         line += "...";
         break;
@@ -151,11 +155,11 @@ void TCheckEntries::SetHeld() {
   }
 }
 
-const std::vector<int>& TCheckEntries::ClashingGroups(int a) {
-  std::vector<int>& later = fClashingGroups.at(std::size_t(a));
+std::vector<TCheckEntries::TClashingGroup>& TCheckEntries::ClashingGroups(int a) {
+  std::vector<TClashingGroup>& later = fClashingGroups.at(std::size_t(a));
   if (!fClashingGroupsMade.at(std::size_t(a))) {
     for (int b = a + 1; b <= fG; ++b)
-      if (ArrayGroupClash.Get(a, b) != xdoesNotClash) later.push_back(b);
+      if (ArrayGroupClash.Get(a, b) != xdoesNotClash) later.push_back({b});
     fClashingGroupsMade.at(std::size_t(a)) = 1;
   }
   return later;
@@ -182,11 +186,11 @@ void TCheckEntries::PairClashes(int k) {
     const int a = *i;
     if (a <= fG) {
       // The groups that clash with a, then the meetings after it.
-      for (int b : ClashingGroups(a)) {
+      for (TClashingGroup& clashing : ClashingGroups(a)) {
+        const int b = clashing.group;
         if (!fInColumn[std::size_t(b)]) continue;
         // A pair's lines are the same in every column where both are held: made once per report.
-        auto found = fPairLines.find({a, b});
-        if (found == fPairLines.end()) {
+        if (clashing.lines < 0) {
           TGroupTD* groupA = Group(a);
           TGroupTD* groupB = Group(b);
           QStringList report;
@@ -200,9 +204,10 @@ void TCheckEntries::PairClashes(int k) {
                 pair = "; Group: " + ClashText(a) + " with " + ClashText(b);
               lines << ": " + reason + pair;
             }
-          found = fPairLines.emplace(std::pair{a, b}, lines).first;
+          clashing.lines = int(fPairLines.size());
+          fPairLines.push_back(lines);
         }
-        for (const QString& line : found->second) Add(label + line);
+        for (const QString& line : fPairLines[std::size_t(clashing.lines)]) Add(label % line);
       }
       for (auto j = meetings; j != held.end(); ++j)
         if (ArrayGroupClash.Get(a, *j) != xdoesNotClash) ListGrpMeet(meetingLabel, a, *j - fG);
