@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -60,6 +61,24 @@ bool WriteOverSameLines(QPlainTextEdit* memo, const QString& text) {
 
 TMemoRefill* gRefill = nullptr;  // the innermost
 
+// The lines the last fill wrote into a document, forgotten at the document's next change: a fill with the
+// same lines then leaves the document as it is without reading it.
+class TFilledText : public QObject {
+public:
+  explicit TFilledText(QTextDocument* doc) : QObject(doc) {
+    setObjectName(kName);
+    connect(doc, &QTextDocument::contentsChange, this, [this] { lines.reset(); });
+  }
+  static TFilledText* Of(QTextDocument* doc) {
+    auto* filled = static_cast<TFilledText*>(doc->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
+    return filled ? filled : new TFilledText(doc);
+  }
+  std::optional<QStringList> lines;
+
+private:
+  static constexpr const char* kName = "filledText";
+};
+
 }  // namespace
 
 TMemoRefill::TMemoRefill(QPlainTextEdit* memo) : fMemo(memo), fOuter(gRefill) {
@@ -82,10 +101,14 @@ void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl) {
     memo->clear();
     return;
   }
-  const QString text = sl.join('\n');
-  if (!WriteOverSameLines(memo, text)) {
-    memo->clear();
-    memo->setPlainText(text);
+  TFilledText* filled = TFilledText::Of(memo->document());
+  if (filled->lines != sl) {
+    const QString text = sl.join('\n');
+    if (!WriteOverSameLines(memo, text)) {
+      memo->clear();
+      memo->setPlainText(text);
+    }
+    filled->lines = sl;
   }
   memo->moveCursor(QTextCursor::Start);
   memo->ensureCursorVisible();

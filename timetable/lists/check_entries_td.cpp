@@ -2,6 +2,7 @@
 #include "timetable/lists/check_entries_td_internal.h"
 
 #include <QPlainTextEdit>
+#include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
 #include <vector>
@@ -75,30 +76,52 @@ void TCheckEntries::ClassesWithoutTeacher() {
   Add(kIndent + "There " + "are " + count + " classes that have" + tail);
 }
 
-void TCheckEntries::ListGrpMeet(const QString& ALabel, TGroupTD* group, TMeetingTD* meeting) {
-  QString line = ALabel + "Meeting Clash: " + meeting->NameListFormat() + " with " +
-                 group->RollClassCodeAndBlock() + ": Teacher";
-  const TRefList<TTeacherTD>* meetingTeachers = TMeetingTD::GetListTeachers(meeting);
+const QString& TCheckEntries::MeetingName(int m) {
+  if (fMeetingNames.empty()) fMeetingNames.resize(std::size_t(fM) + 1);
+  QString& name = fMeetingNames.at(std::size_t(m));
+  if (name.isNull()) name = Meeting(m)->NameListFormat();
+  return name;
+}
+
+const QString& TCheckEntries::TeacherName(TTeacherTD* teacher) {
+  auto found = fTeacherNames.find(teacher);
+  if (found == fTeacherNames.end()) found = fTeacherNames.emplace(teacher, teacher->NameListFormat()).first;
+  return found->second;
+}
+
+const QString& TCheckEntries::TeacherClassName(int g, TTeacherTD* teacher) {
+  auto found = fTeacherClassNames.find({g, teacher});
+  if (found == fTeacherClassNames.end())
+    found = fTeacherClassNames.emplace(std::pair{g, teacher}, ClassName(ClassObjFromGroupAndTeacher(Group(g), teacher)))
+                .first;
+  return found->second;
+}
+
+void TCheckEntries::ListGrpMeet(const QString& ALabel, int g, int m) {
+  TGroupTD* group = Group(g);
+  QString line = ALabel % QLatin1String("Meeting Clash: ") % MeetingName(m) % QLatin1String(" with ") %
+                 group->RollClassCodeAndBlock() % QLatin1String(": Teacher");
+  const TRefList<TTeacherTD>* meetingTeachers = TMeetingTD::GetListTeachers(Meeting(m));
   bool first = true;
   for (TTeacherTD* teacher : group->GetListTeachers()) {
     if (!meetingTeachers || !meetingTeachers->Contains(teacher)) continue;
-    line += (first ? " " : "; ") + teacher->NameListFormat() + " (" +
-            ClassName((ClassObjFromGroupAndTeacher(group, teacher))) + ")";
+    line += QLatin1String(first ? " " : "; ") % TeacherName(teacher) % QLatin1String(" (") %
+            TeacherClassName(g, teacher) % QLatin1Char(')');
     first = false;
   }
   Add(line);
 }
 
-void TCheckEntries::ListMeetMeet(const QString& ALabel, TMeetingTD* meeting1, TMeetingTD* meeting2) {
-  QString line = ALabel + "Meetings Clash: " + meeting1->NameListFormat() + " with " +
-                 meeting2->NameListFormat() + ":";
-  const TRefList<TTeacherTD>* teachers1 = TMeetingTD::GetListTeachers(meeting1);
-  const TRefList<TTeacherTD>* teachers2 = TMeetingTD::GetListTeachers(meeting2);
+void TCheckEntries::ListMeetMeet(const QString& ALabel, int m1, int m2) {
+  QString line = ALabel % QLatin1String("Meetings Clash: ") % MeetingName(m1) % QLatin1String(" with ") %
+                 MeetingName(m2) % QLatin1Char(':');
+  const TRefList<TTeacherTD>* teachers1 = TMeetingTD::GetListTeachers(Meeting(m1));
+  const TRefList<TTeacherTD>* teachers2 = TMeetingTD::GetListTeachers(Meeting(m2));
   int shared = 0;
   if (teachers1 && teachers2)
     for (TTeacherTD* teacher : teachers1->ItemList()) {
       if (!teachers2->Contains(teacher)) continue;
-      if (++shared == 1) line += " " + teacher->NameListFormat();
+      if (++shared == 1) line.append(QLatin1Char(' ')).append(TeacherName(teacher));
       else {
         line += "...";
         break;
@@ -114,24 +137,60 @@ const QString& TCheckEntries::ClashText(int g) {
   return text;
 }
 
-void TCheckEntries::PairClashes(int k) {
+void TCheckEntries::SetHeld() {
   const int n = fG + fM;
+  fHeld.assign(std::size_t(fP) + 1, {});
+  fInColumn.assign(std::size_t(n) + 1, 0);
+  fClashingGroups.assign(std::size_t(fG) + 1, {});
+  fClashingGroupsMade.assign(std::size_t(fG) + 1, 0);
+  fUnavailable.clear();
+  for (int x = 1; x <= n; ++x) {
+    const Array1DByte& row = PossibleMA.at(std::size_t(x));
+    if (fP > 0) (void)row.at(std::size_t(fP));  // throws as a cell past the row's end would
+    const auto* codes = row.data();
+    for (int k = 1; k <= fP; ++k) {
+      const int code = codes[k];
+      if (code == 2 || code == 3) fHeld[std::size_t(k)].push_back(x);
+    }
+  }
+}
+
+std::vector<TCheckEntries::TClashingGroup>& TCheckEntries::ClashingGroups(int a) {
+  std::vector<TClashingGroup>& later = fClashingGroups.at(std::size_t(a));
+  if (!fClashingGroupsMade.at(std::size_t(a))) {
+    for (int b = a + 1; b <= fG; ++b)
+      if (ArrayGroupClash.Get(a, b) != xdoesNotClash) later.push_back({b});
+    fClashingGroupsMade.at(std::size_t(a)) = 1;
+  }
+  return later;
+}
+
+const TCheckEntries::TUnavailableAt& TCheckEntries::UnavailableOf(const void* owner,
+                                                                  const TPeriodUnavailableTDList& records) {
+  auto found = fUnavailable.find(owner);
+  if (found != fUnavailable.end()) return found->second;
+  TUnavailableAt& at = fUnavailable[owner];
+  for (TPeriodUnavailableTD* record : records.ItemList())
+    if (record && record->GetPeriod()) at.emplace_back(record->GetPeriod()->GetOrderNo(), record);
+  return at;
+}
+
+void TCheckEntries::PairClashes(int k) {
+  const std::vector<int>& held = fHeld.at(std::size_t(k));
+  if (held.size() < 2) return;
   const QString label = kIndent + ColumnLabel(k);  // of every group pair's line in the column
   const QString meetingLabel = kIndent + PeriodLabel(k) + ": ";  // of a meeting's
-  std::vector<int> held;
-  for (int x = 1; x <= n; ++x)
-    if (Held(x, k)) held.push_back(x);
-  for (std::size_t i = 0; i < held.size(); ++i) {
-    const int a = held[i];
-    for (std::size_t j = i + 1; j < held.size(); ++j) {
-      const int b = held[j];
-      if (At(ArrayGroupClash, a, b) == 4) continue;
-      if (a > fG) ListMeetMeet(meetingLabel, Meeting(a - fG), Meeting(b - fG));
-      else if (b > fG) ListGrpMeet(meetingLabel, Group(a), Meeting(b - fG));
-      else {
+  for (int x : held) fInColumn[std::size_t(x)] = 1;
+  const auto meetings = std::find_if(held.begin(), held.end(), [this](int x) { return x > fG; });
+  for (auto i = held.begin(); i != held.end(); ++i) {
+    const int a = *i;
+    if (a <= fG) {
+      // The groups that clash with a, then the meetings after it.
+      for (TClashingGroup& clashing : ClashingGroups(a)) {
+        const int b = clashing.group;
+        if (!fInColumn[std::size_t(b)]) continue;
         // A pair's lines are the same in every column where both are held: made once per report.
-        auto found = fPairLines.find({a, b});
-        if (found == fPairLines.end()) {
+        if (clashing.lines < 0) {
           TGroupTD* groupA = Group(a);
           TGroupTD* groupB = Group(b);
           QStringList report;
@@ -145,50 +204,61 @@ void TCheckEntries::PairClashes(int k) {
                 pair = "; Group: " + ClashText(a) + " with " + ClashText(b);
               lines << ": " + reason + pair;
             }
-          found = fPairLines.emplace(std::pair{a, b}, lines).first;
+          clashing.lines = int(fPairLines.size());
+          fPairLines.push_back(lines);
         }
-        for (const QString& line : found->second) Add(label + line);
+        for (const QString& line : fPairLines[std::size_t(clashing.lines)]) Add(label % line);
       }
+      for (auto j = meetings; j != held.end(); ++j)
+        if (ArrayGroupClash.Get(a, *j) != xdoesNotClash) ListGrpMeet(meetingLabel, a, *j - fG);
+    } else {
+      for (auto j = i + 1; j != held.end(); ++j)
+        if (ArrayGroupClash.Get(a, *j) != xdoesNotClash) ListMeetMeet(meetingLabel, a - fG, *j - fG);
     }
   }
+  for (int x : held) fInColumn[std::size_t(x)] = 0;
 }
 
 void TCheckEntries::Unavailability(int k) {
   const QString label = fBlocking ? " Column " + QString::number(k) : PeriodLabel(k);
   const int p = ColumnPeriod(k);
-  const auto onPeriod = [p](TPeriodUnavailableTD* record) {
-    return record && record->GetPeriod() && record->GetPeriod()->GetOrderNo() == p;
+  // Calls AWrite for each of the owner's records on the column's period.
+  const auto onPeriod = [this, p](const void* owner, const TPeriodUnavailableTDList& records, const auto& AWrite) {
+    for (const auto& [period, record] : UnavailableOf(owner, records))
+      if (period == p) AWrite(record);
   };
-  for (int g = 1; g <= fG; ++g) {
-    if (!Held(g, k)) continue;
-    TGroupTD* group = Group(g);
-    const QString groupLabel = group->RollClassCodeAndBlock();
+  for (int x : fHeld.at(std::size_t(k))) {
+    if (x > fG) break;
+    TGroupTD* group = Group(x);
+    QString groupLabel;  // made for the group's first line
+    const auto groupText = [&]() -> const QString& {
+      if (groupLabel.isEmpty()) groupLabel = group->RollClassCodeAndBlock();
+      return groupLabel;
+    };
     for (TTeacherTD* teacher : group->GetListTeachers())
-      for (TPeriodUnavailableTD* record : teacher->GetListPeriodsUnavailable()->ItemList())
-        if (onPeriod(record))
-          Add(kIndent + label + ": Teacher Unavailable: " + teacher->NameListFormat() + " is " + record->GetReason() +
-              " when " + ClassName((ClassObjFromGroupAndTeacher(group, teacher))) +
-              " in " + groupLabel + " is held.");
+      onPeriod(teacher, *teacher->GetListPeriodsUnavailable(), [&](TPeriodUnavailableTD* record) {
+        Add(kIndent + label + ": Teacher Unavailable: " + TeacherName(teacher) + " is " + record->GetReason() +
+            " when " + TeacherClassName(x, teacher) + " in " + groupText() + " is held.");
+      });
     for (TRoomTD* room : group->GetListRooms())
-      for (TPeriodUnavailableTD* record : room->_ListPeriodsUnavailable.ItemList())
-        if (onPeriod(record))
-          Add(kIndent + label + ": Room Unavailable: " + room->NameListFormat() + " is " + record->GetReason() + " when " +
-              ClassName((ClassObjFromGroupAndRoom(group, room))) + " in " +
-              groupLabel + " is held.");
-    for (TPeriodUnavailableTD* record : group->_ListPeriodsUnavailable.ItemList())
-      if (onPeriod(record))
-        Add(kIndent + label + ": Group Unavailable: " + groupLabel + " is " + record->GetReason() + " when allocated.");
+      onPeriod(room, room->_ListPeriodsUnavailable, [&](TPeriodUnavailableTD* record) {
+        Add(kIndent + label + ": Room Unavailable: " + room->NameListFormat() + " is " + record->GetReason() +
+            " when " + ClassName((ClassObjFromGroupAndRoom(group, room))) + " in " + groupText() + " is held.");
+      });
+    onPeriod(group, group->_ListPeriodsUnavailable, [&](TPeriodUnavailableTD* record) {
+      Add(kIndent + label + ": Group Unavailable: " + groupText() + " is " + record->GetReason() + " when allocated.");
+    });
   }
-  for (int m = 1; m <= fM; ++m) {
-    if (!Held(fG + m, k)) continue;
-    TMeetingTD* meeting = Meeting(m);
+  for (int x : fHeld.at(std::size_t(k))) {
+    if (x <= fG) continue;
+    TMeetingTD* meeting = Meeting(x - fG);
     const TRefList<TTeacherTD>* teachers = TMeetingTD::GetListTeachers(meeting);
     if (!teachers) continue;
     for (TTeacherTD* teacher : teachers->ItemList())
-      for (TPeriodUnavailableTD* record : teacher->GetListPeriodsUnavailable()->ItemList())
-        if (onPeriod(record))
-          Add(kIndent + label + ": Teacher Unavailable: " + teacher->NameListFormat() + " is " + record->GetReason() +
-              " when  meeting " + meeting->NameListFormat() + " is held.");
+      onPeriod(teacher, *teacher->GetListPeriodsUnavailable(), [&](TPeriodUnavailableTD* record) {
+        Add(kIndent + label + ": Teacher Unavailable: " + TeacherName(teacher) + " is " + record->GetReason() +
+            " when  meeting " + MeetingName(x - fG) + " is held.");
+      });
   }
 }
 
@@ -198,6 +268,7 @@ void TCheckEntries::ListClashes() {
   Add(QString("REPORT OF CLASHES") + (fBlocking ? "" : " THAT EXIST BEFORE ANY TIMETABLE EDITS ARE DONE"));
   GetScaledPeriods(fBlocking);
   fColumnsOnDay.clear();
+  SetHeld();
   const int count = int(fSl.size());
   ClassesWithoutTeacher();
   for (int k = 1; k <= fP; ++k) {

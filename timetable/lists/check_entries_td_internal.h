@@ -2,6 +2,7 @@
 // The report object of the written allocation check, shared by the files of its sections.
 #include <QStringList>
 #include <map>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,9 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/teacher_td.h"
 
 class TAdjacentAllocationTD;
 
@@ -70,15 +73,38 @@ private:
     return fColumnsOnDay.at(std::size_t(d));
   }
   mutable std::vector<std::vector<int>> fColumnsOnDay;
-  std::map<std::pair<int, int>, QStringList> fPairLines;  // the clash lines of a pair, after the label
+  std::vector<QStringList> fPairLines;  // the clash lines of a pair of groups, after the label
   std::vector<QString> fClashTexts;  // each group's text in a clash line, made when first named
   const QString& ClashText(int g);
+  std::vector<std::vector<int>> fHeld;  // [k]: the groups, then the meetings, held in column k
+  std::vector<char> fInColumn;          // [x]: x is held in the column being listed
+  // A later group that clashes with a group, and its pair's entry in fPairLines once made (else -1).
+  struct TClashingGroup {
+    int group;
+    int lines = -1;
+  };
+  // [g]: the later groups that clash with group g, made when g is first listed.
+  std::vector<std::vector<TClashingGroup>> fClashingGroups;
+  std::vector<char> fClashingGroupsMade;
+  std::vector<TClashingGroup>& ClashingGroups(int a);
+  // The unavailable records of a teacher, room or group with their periods' numbers, made when first asked.
+  using TUnavailableAt = std::vector<std::pair<int, TPeriodUnavailableTD*>>;
+  std::unordered_map<const void*, TUnavailableAt> fUnavailable;
+  const TUnavailableAt& UnavailableOf(const void* owner, const TPeriodUnavailableTDList& records);
+  void SetHeld();
+  // Texts named in many lines, made when first named.
+  std::vector<QString> fMeetingNames;  // [m]
+  std::map<const TTeacherTD*, QString> fTeacherNames;
+  std::map<std::pair<int, const TTeacherTD*>, QString> fTeacherClassNames;  // of a group's class with a teacher
+  const QString& MeetingName(int m);
+  const QString& TeacherName(TTeacherTD* teacher);
+  const QString& TeacherClassName(int g, TTeacherTD* teacher);
 
   void ListClashes();
   void ClassesWithoutTeacher();
   // A meeting's clash in a column, after the column's label.
-  void ListGrpMeet(const QString& ALabel, TGroupTD* group, TMeetingTD* meeting);
-  void ListMeetMeet(const QString& ALabel, TMeetingTD* meeting1, TMeetingTD* meeting2);
+  void ListGrpMeet(const QString& ALabel, int g, int m);
+  void ListMeetMeet(const QString& ALabel, int m1, int m2);
   void PairClashes(int k);
   void Unavailability(int k);
   void RURs();
