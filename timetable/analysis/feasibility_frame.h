@@ -373,6 +373,10 @@ public:
   // The number of that summary while a memo is held (TKeptGroupLost), else 0.
   std::uint64_t LostSummaryNumberOf(int g);
   static void NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnown);
+  // Logs a change of full resource AId: the periods whose open sets differ from AOldOpenSets, or all of them
+  // without it.
+  void LogFullChange(TKeptLost& AKept, int AId, const std::vector<std::uint64_t>* AOldOpenSets,
+                     const TFullResource* ANow) const;
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
   std::vector<int> fLostScratch, fLostIds;

@@ -690,13 +690,20 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   // Cells only closed since: a resource left alone loses what it lost before, of the periods still open.
   bool closedOnly = !sameOpen && known.open.size() == PW;
   for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~known.open[w]) == 0;
+  // Reading a logged change costs far less than working a resource out again.
   bool whole = known.upTo == 0 || known.hasRem != left || (!sameOpen && !closedOnly) ||
-               std::size_t(kept->changes.end() - since) > fFullResources.size();
+               std::size_t(kept->changes.end() - since) > 8 * fFullResources.size();
   bool workedOut = whole;
   if (!whole) {
     std::vector<int>& ids = fLostIds;
     ids.assign(known.withRooms.begin(), known.withRooms.end());
-    for (auto c = since; c != kept->changes.end(); ++c) ids.push_back(c->second);
+    // A resource that changed only where g is not open takes from g what it took.
+    for (auto c = since; c != kept->changes.end(); ++c) {
+      const std::uint64_t* changed = kept->changedPeriods.data() + std::size_t(c - kept->changes.begin()) * PW;
+      bool touches = false;
+      for (std::size_t w = 0; w < PW && !touches; ++w) touches = (changed[w] & open[w]) != 0;
+      if (touches) ids.push_back(c->second);
+    }
     std::sort(ids.begin(), ids.end());
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     if (!ids.empty() || closedOnly) {
@@ -1597,7 +1604,7 @@ void TFeasibilityPass::FindFullResources() {
       if (!FullResource(K, N)) {
         if (kept && kept->resources[std::size_t(id)].full) {
           kept->resources[std::size_t(id)].full = false;
-          kept->changes.push_back({kept->pass, id});
+          LogFullChange(*kept, id, nullptr, nullptr);
         }
         continue;
       }
@@ -1644,16 +1651,34 @@ void TFeasibilityPass::FindFullResources() {
       if (kept) {
         TKeptFullResource& known = kept->resources[std::size_t(id)];
         if (!known.full || known.openSets != full.OpenSets || known.taken != full.Taken) {
+          const bool sameShape = known.full && known.taken == full.Taken && known.openSets.size() == full.OpenSets.size();
+          LogFullChange(*kept, id, sameShape ? &known.openSets : nullptr, &full);
           known.full = true;
           known.openSets = full.OpenSets;
           known.taken = full.Taken;
-          kept->changes.push_back({kept->pass, id});
         }
       }
       fFullAt[std::size_t(id)] = int(fFullResources.size());
       fFullResources.push_back(std::move(full));
     }
   }
+}
+
+void TFeasibilityPass::LogFullChange(TKeptLost& AKept, int AId, const std::vector<std::uint64_t>* AOldOpenSets,
+                                     const TFullResource* ANow) const {
+  AKept.changes.push_back({AKept.pass, AId});
+  const std::size_t PW = PeriodWords(), at = AKept.changedPeriods.size();
+  if (!AOldOpenSets) {
+    AKept.changedPeriods.resize(at + PW, ~std::uint64_t(0));
+    return;
+  }
+  AKept.changedPeriods.resize(at + PW, 0);
+  const std::size_t W = ANow->Words;
+  // The open sets hold no period past the words of a group's open periods.
+  for (std::size_t p = 0, n = std::min(std::size_t(P + 2), PW * 64); p < n; ++p)
+    if (!std::equal(AOldOpenSets->begin() + std::ptrdiff_t(p * W), AOldOpenSets->begin() + std::ptrdiff_t((p + 1) * W),
+                    ANow->OpenSets.begin() + std::ptrdiff_t(p * W)))
+      AKept.changedPeriods[at + p / 64] |= std::uint64_t(1) << (p % 64);
 }
 
 const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
