@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/model/class_group_td.h"
@@ -97,17 +98,34 @@ inline QStringList Violations() {
     TClassGroupTD* cg = group->GetListClassGroups().first();
     const int periods = cg->GetPeriods(), doubles = cg->GetDoubles();
     const QString name = group->RollClassCodeAndBlock();
-    int placed = 0, doubleDays = 0;
+    int placed = 0, doubleDays = 0, pairs = 0;
+    std::vector<QList<int>> days(std::size_t(D + 1));
     for (int d = 1; d <= D; ++d) {
-      QList<int> onDay;
+      QList<int>& onDay = days[std::size_t(d)];
       for (int p = 1; p <= P; ++p)
         if (Allocated(g, p) && TBaseName::OrderNoOf(PeriodTDList->Item(p - 1)->GetDay()) == d) onDay << p;
+      // Two neighbours a double may join, wherever they are.
+      for (int i = 1; i < onDay.size(); ++i)
+        if (onDay[i] == onDay[i - 1] + 1 && PeriodTDList->Item(onDay[i] - 1)->GetDoubles()) ++pairs, ++i;
+    }
+    const int singles = periods - 2 * doubles;
+    // The most single periods a day: the singles over the days the doubles leave, or where that is more
+    // than one, all the periods over the days.
+    int most = D - doubles > 0 && singles > 0 ? (singles - 1) / (D - doubles) + 1 : 0;
+    if (most > 1) most = (periods - 1) / D + 1;
+    for (int d = 1; d <= D; ++d) {
+      const QList<int>& onDay = days[std::size_t(d)];
       placed += int(onDay.size());
-      const int singles = periods - 2 * doubles;
-      const int most = (singles + D - 1) / D + (doubles > 0 ? 2 : 0);
-      if (onDay.size() > most) faults << name + " above its daily share on day " + QString::number(d);
       const bool isDouble =
           onDay.size() == 2 && onDay[1] == onDay[0] + 1 && PeriodTDList->Item(onDay[1] - 1)->GetDoubles();
+      // Beyond that a day holds one double alone, once every double is made: a double beside other
+      // periods does not make room for them (where the singles fit one a day beside the doubles, the
+      // rules below ask more).
+      const bool doublesMade = doubles > 0 && pairs >= doubles && singles > 0 && singles + doubles > D &&
+                               cg->GetTriples() == 0 && cg->GetQuadruples() == 0;
+      const int share = (singles + D - 1) / D + (doubles > 0 ? 2 : 0);
+      if (doublesMade ? onDay.size() > std::max(most, 1) && !isDouble : onDay.size() > share)
+        faults << name + " above its daily share on day " + QString::number(d);
       if (doubles > 0 && singles == 0 && !onDay.isEmpty() && !isDouble)
         faults << name + " has a double that is not on a double pair on day " + QString::number(d);
       // Singles that fit one a day beside the doubles: a day of more than one period holds one double.
@@ -117,7 +135,9 @@ inline QStringList Violations() {
     }
     if (placed > periods) faults << name + " above its periods";
     // A day of two periods that make a double counts as a double, singles or not: no more than it needs.
-    if (doubles > 0 && doubleDays > doubles)
+    // Placed in full, it holds the doubles it needs, each a day of two periods that make one.
+    if (doubles > 0 && (doubleDays > doubles || (placed >= periods && doubleDays < doubles && cg->GetTriples() == 0 &&
+                                                 cg->GetQuadruples() == 0)))
       faults << name + QString(" has %1 doubles allocated of %2").arg(doubleDays).arg(doubles);
   }
   // A cycle of 10 days or more: neither half holds more than half a group's periods, rounded up (one

@@ -20,6 +20,7 @@
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
+#include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_clash_array.h"
 #include "timetable/analysis/group_tables.h"
@@ -39,6 +40,22 @@ namespace {
 
 TRunResult gLast;
 THeldMessage* gHeld = nullptr;  // the innermost that lives
+int gCloses = 0;                // the results kept as the last, over every run
+
+// While one lives, a Close an engine makes within the run gives its result to the run, which ends it.
+struct TTaken {
+  TTaken() : fOuter(gTaken) { gTaken = this; }
+  ~TTaken() { gTaken = fOuter; }
+  TTaken(const TTaken&) = delete;
+  TTaken& operator=(const TTaken&) = delete;
+  TRunResult result;
+  bool taken = false;
+  static TTaken* gTaken;
+
+private:
+  TTaken* fOuter;
+};
+TTaken* TTaken::gTaken = nullptr;
 
 bool Held(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
@@ -110,7 +127,9 @@ QString ForcedText(const TRunResult& r) {
 
 QString EndText(const TRunResult& r) {
   switch (r.end) {
-    case TEnd::Complete: return "Auto Allocate is complete: every group and meeting period is allocated.";
+    case TEnd::Complete:
+      return r.startLeft == 0 ? "There are no groups or meetings with periods left to allocate."
+                              : "Auto Allocate is complete: every group and meeting period is allocated.";
     case TEnd::AgainstRules:
       return "Every group and meeting period is allocated, but not within the rules: " + ForcedText(r);
     case TEnd::TimeLimit:
@@ -126,13 +145,36 @@ QString EndText(const TRunResult& r) {
   return {};
 }
 
-// The run's end when its stop came before its search: the cells as PossibleAA holds them.
-void CloseAsPrepared(const TRunStop& AStop) {
+// The run's end when AStop came before its search, AStartLeft periods left when it began (-1: those
+// left now): the cells as PossibleAA holds them, with why AWhy's rows cannot be placed.
+void CloseAsPrepared(const TRunStop& AStop, const TRunStop& APress, int AStartLeft = -1, const QString& AWhy = {}) {
   TRunResult result;
-  result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+  result.periodsLeft = PeriodsLeft(PossibleAA);
+  result.startLeft = AStartLeft < 0 ? result.periodsLeft : AStartLeft;
   result.end = EndOf(AStop, result.periodsLeft, 0);
-  Close(result, AStop);
+  if (result.periodsLeft > 0) result.impossible = AWhy;
+  Close(result, APress);
 }
+
+// A run that ends without a Close of its own (an engine that said why and stopped, or the preparation
+// that failed and said so) still leaves a result of its own as the last: the cells as they are.
+class TKeepsAResult {
+public:
+  TKeepsAResult() : fCloses(gCloses) {}
+  ~TKeepsAResult() {
+    if (gCloses != fCloses) return;
+    TRunResult result;
+    result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+    result.end = result.periodsLeft == 0 ? TEnd::Complete : TEnd::Stopped;
+    result.message = ClosingMessage(result);
+    gLast = result;
+  }
+  TKeepsAResult(const TKeepsAResult&) = delete;
+  TKeepsAResult& operator=(const TKeepsAResult&) = delete;
+
+private:
+  const int fCloses;
+};
 
 }  // namespace
 
@@ -191,6 +233,7 @@ void Run(TMode AMode, bool ALocked) {
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
   PaintTheGridFromTheStart();
+  const TKeepsAResult keeps;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
@@ -198,7 +241,7 @@ void Run(TMode AMode, bool ALocked) {
     if (FirstGeneration::AutoPrepare(ALocked, stop)) FirstGeneration::SetAsideImpossible(setAside, ALocked, stop);
     if (stop.Now() && !FirstGeneration::Prepared()) {
       setAside.PutBack();
-      CloseAsPrepared(stop);
+      CloseAsPrepared(stop, stop);
       return;
     }
     FirstGeneration::AutoStart(stop, &setAside);
@@ -207,9 +250,17 @@ void Run(TMode AMode, bool ALocked) {
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
   CaptionFromTheStart();
   const TUnderWay underWay;
-  SecondGeneration::AutoPrepareV91(ALocked, stop);
+  {
+    // An internal error in the preparation leaves the cells as they were, and ends the run.
+    TRunResult failed;
+    if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
+      failed.startLeft = failed.periodsLeft;
+      Close(failed, press);
+      return;
+    }
+  }
   if (SecondGeneration::PrepareStopped) {
-    CloseAsPrepared(press);
+    CloseAsPrepared(stop, press);
     return;
   }
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
@@ -239,9 +290,10 @@ void Run(TMode AMode, bool ALocked) {
         return;
       }
       if (SecondGeneration::PrepareStopped) {
+        const QString why = setAside.Why();
         setAside.PutBack();
         if (PeriodsLeft(reserve) < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve);
-        CloseAsPrepared(press);
+        CloseAsPrepared(stop, press, failed.startLeft, why);
         return;
       }
     }
@@ -261,13 +313,22 @@ void Run(TMode AMode, bool ALocked) {
     return false;
   };
   TRunResult result;
-  if ((stop.Now() || (setAsidePeriods > 0 && PeriodsLeft(PossibleAA) == 0)) && !SecondGeneration::PrepareFailed) {
-    // The preparation took all the time, or all that is left is set aside: no search, the prepared cells
-    // filled.
+  // The steps after the search end the run on an internal error, the best state found before them kept.
+  bool failed = false;
+  if ((stop.Now() || PeriodsLeft(PossibleAA) == 0 || SecondGeneration::SumPeriodsLeft == 0) &&
+      !SecondGeneration::PrepareFailed) {
+    // The preparation took all the time, or nothing is left but what is set aside: no search, the
+    // prepared cells filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
-  } else if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines), result, fillFirst)) {
-    return;
+  } else {
+    // An internal error in the search is the run's to end: the cells as they were before it.
+    TTaken taken;
+    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines), result, fillFirst)) {
+      if (!taken.taken) return;  // refused: another engine's run is under way and ends with its result
+      result = taken.result;
+      failed = true;
+    }
   }
   if (setAsidePeriods > 0) {
     setAside.PutBack();
@@ -277,10 +338,7 @@ void Run(TMode AMode, bool ALocked) {
       result.end = TEnd::Stopped;
     if (result.impossible.isEmpty()) result.impossible = setAside.Why();
   }
-  // The steps of the first generation after the search end the run on an internal error, the best state
-  // found before them kept.
-  bool failed = false;
-  if (bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
+  if (!failed && bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     bool better = false;
     failed = !RunStep(result, [&] {
       better = FirstGeneration::SearchFromTheStart(ALocked, GivingWayUnlessFewer(stop, result.periodsLeft));
@@ -307,7 +365,11 @@ void Run(TMode AMode, bool ALocked) {
     PossibleAA = std::move(reserve);
     result.periodsLeft = reserveLeft;
   }
-  if (!failed && AMode == TMode::ThreePhases && !SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) return;
+  if (!failed && AMode == TMode::ThreePhases) {
+    // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
+    const Array2DByte kept = PossibleAA;
+    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) PossibleAA = kept;
+  }
   Close(result, press);
 }
 
@@ -796,7 +858,8 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
       most = RowPeriodsLeft(APrepared, g);
     }
     if (g == 0) break;
-    if (fWhy.isEmpty()) fWhy = found.why;
+    // Each group or resource named once, with why.
+    if (!fWhy.contains(found.why)) fWhy = Join(fWhy, found.why);
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
     fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
     const int cut = std::min(found.excess, most);
@@ -929,6 +992,12 @@ QString ClosingMessage(const TRunResult& r) {
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {
+  if (TTaken* taken = TTaken::gTaken; taken && !taken->taken) {
+    taken->result = AResult;
+    taken->taken = true;
+    return;
+  }
+  ++gCloses;
   AResult.limitSeconds = AStop.Seconds();
   AResult.seconds = AStop.Elapsed();
   AResult.message = ClosingMessage(AResult);

@@ -33,7 +33,7 @@ struct TRunResult {
   double seconds = 0;   // from the press of the button
   QString error;        // what went wrong, when it Failed
   QString notes;        // what the engine says first (the three phases' hand-overs)
-  QString impossible;   // a group or resource no timetable can place, with why
+  QString impossible;   // the groups and resources no timetable can place, each with why
   QString advice;       // the engine's own, last
   int forcedCells = 0;  // cells placed against a rule, over every phase of the run
   int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
@@ -93,7 +93,7 @@ public:
   // Takes off, row by row, what CannotBePlaced finds on APrepared (the cells after a preparation).
   bool Take(const Array2DByte& APrepared);
   void PutBack();
-  // What the first of them was set aside for (CannotBePlaced's words).
+  // What each of them was set aside for (CannotBePlaced's words), a sentence each.
   const QString& Why() const { return fWhy; }
   // The periods taken off, while they are.
   int Periods() const;

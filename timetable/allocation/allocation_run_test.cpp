@@ -543,7 +543,6 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
 // message that says so.
 TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
   for (const TModeCase& m : kModes) {
-    if (m.mode == TMode::ThreePhases) continue;
     SCOPED_TRACE(m.name);
     // Many allocations to take over, so that the preparation takes longer than the limit; half the groups
     // left to place.
@@ -633,6 +632,11 @@ TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 2);
   EXPECT_EQ(r.end, TEnd::Stopped) << r.message.toStdString();
   EXPECT_TRUE(r.message.contains("2 periods of groups and meetings are left")) << r.message.toStdString();
+  // Each group set aside is named, with why.
+  for (TGroupTD* group : GroupTDList->Records())
+    if (group->_ListPeriodsAllocated.Count() < group->ClassGroup()->GetPeriods())
+      EXPECT_TRUE(r.message.contains(AllocationRowName(group->GetOrderNo()) + " cannot be scheduled: it has"))
+          << r.message.toStdString();
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
@@ -905,32 +909,38 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
 }
 
 // The progress form of a press, throwing at the first caption of a 9.1 preparation made while rows are
-// set aside: the preparation of the one run for the rest of the school.
+// set aside (the preparation of the one run for the rest of the school), or with ASearch of the one
+// run's search for the rest.
 class TFaultPreparingForTheRest : public TRecordingProgress {
 public:
+  explicit TFaultPreparingForTheRest(bool ASearch = false) : fSearch(ASearch) {}
   void PBarCaption(const QString& c) override {
     TRecordingProgress::PBarCaption(c);
-    if (thrown || !AllocationRun::TSetAside::Current() || SecondGeneration::TEngineRun::Running() ||
+    if (thrown || !AllocationRun::TSetAside::Current() || SecondGeneration::TEngineRun::Running() != fSearch ||
         TAnalysisRun::Running())
       return;
     thrown = true;
-    throw std::runtime_error("a fault in the preparation");
+    throw std::runtime_error(fSearch ? "a fault in the search" : "a fault in the preparation");
   }
   bool thrown = false;
+
+private:
+  const bool fSearch;
 };
 
 // An internal error in the 9.1 preparation for the rest of a school whose group no timetable completes
-// is set aside: the run ends on it with the state the fill came to before it, saying so and naming the
-// group.
+// is set aside, or in the search after it: the run ends on it with the state the fill came to before
+// it, counted with the group's periods, saying so and naming the group.
 TEST_F(AllocationRunTest, AnInternalErrorPreparingForTheRestEndsTheRunWithTheFilledState) {
-  for (const TModeCase& m : kModes) {
+  for (const TModeCase& m : kModes)
+    for (const bool search : {false, true}) {
     if (m.mode == TMode::FirstGeneration) continue;  // its own engine prepares for the rest
-    SCOPED_TRACE(m.name);
+    SCOPED_TRACE(testing::Message() << m.name << (search ? ", in the search" : ", in the preparation"));
     TGroupTD* const shut = PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0}).first;
     ASSERT_NE(shut, nullptr);
-    TFaultPreparingForTheRest progress;
-    const AllocationRun::TRunResult& r =
-        PressEndingOnAnError(m.mode, 20, progress, progress.thrown, "a fault in the preparation");
+    TFaultPreparingForTheRest progress(search);
+    const AllocationRun::TRunResult& r = PressEndingOnAnError(
+        m.mode, 20, progress, progress.thrown, search ? "a fault in the search" : "a fault in the preparation");
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the fill placed is kept";
     EXPECT_TRUE(r.message.contains(QString("%1 cannot be scheduled").arg(AllocationRowName(shut->GetOrderNo()))))
         << r.message.toStdString();
@@ -942,6 +952,51 @@ TEST_F(AllocationRunTest, AnInternalErrorPreparingForTheRestEndsTheRunWithTheFil
 }  // namespace
 
 namespace {
+
+// The progress form of a press, throwing at the first caption of the press's first 9.1 preparation.
+class TFaultInTheFirstPreparation : public TRecordingProgress {
+public:
+  void PBarCaption(const QString& c) override {
+    TRecordingProgress::PBarCaption(c);
+    if (thrown || SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running()) return;
+    thrown = true;
+    throw std::runtime_error("a fault in the preparation");
+  }
+  bool thrown = false;
+};
+
+// A press on a school with nothing left to place, and then a 9.1 press whose first preparation meets an
+// internal error: each run's result is its own, true of the cells, and its one message is the result's.
+TEST_F(AllocationRunTest, APressWithNothingToPlaceOrAnErrorInItsPreparationLeavesItsOwnResult) {
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    school_builder::TSchoolShape complete{5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0};
+    complete.keepAllocations = true;
+    school_builder::MakePlantedSchool(complete);
+    Press(m.mode);
+    ASSERT_EQ(fMessages, QStringList{"There are no groups or meetings with periods left to allocate."});
+    EXPECT_EQ(AllocationRun::LastResult().message, fMessages.first());
+    EXPECT_EQ(AllocationRun::LastResult().end, TEnd::Complete);
+    EXPECT_EQ(AllocationRun::LastResult().periodsLeft, 0);
+    Restart();
+    if (m.mode == TMode::FirstGeneration) continue;  // its preparation shows no caption to fail at
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
+    TFaultInTheFirstPreparation progress;
+    InstallProgress(&progress);
+    Press(m.mode);
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_TRUE(progress.thrown);
+    ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+    EXPECT_EQ(fMessages.first(), r.message);
+    EXPECT_EQ(r.message, "Auto Allocate stopped on an internal error (a fault in the preparation); the allocations are "
+                         "as they were before it started.");
+    EXPECT_EQ(r.end, TEnd::Failed);
+    EXPECT_GT(r.periodsLeft, 0);
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    Restart();
+  }
+}
 
 // During a press the form's grid is painted now and then: each press's first change at once, however
 // soon after the last press's paint, then at most once a second.

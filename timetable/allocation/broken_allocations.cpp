@@ -260,35 +260,47 @@ int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& A
 }
 
 // A group holding more periods outside its doubles than it has singles gives back the run's periods
-// outside a double, from the last column back.
+// outside a double, the last column first, until it passes. Placed in full, a double is one as Check
+// Allocations counts it, a day of two periods that make one, and a period beside the double of a day of
+// three goes first (the day then holds the double alone), the last day first.
 int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
   int taken = 0;
   TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int doubles = At(DoublesForGrp, g);
     if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
-    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
-    std::vector<int> outside;  // column order
-    int held = 0, made = 0;
-    for (std::size_t d = 1; d < ADays.size(); ++d) {
-      HeldOn(ACells, g, ADays[d], day);
-      held += int(day.held.size());
-      made += day.doubles;
-      for (std::size_t i = 0; i < day.held.size(); ++i)
-        if (!day.inDouble[i]) outside.push_back(day.held[i]);
-    }
     if (std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
           return std::any_of(AColumns.begin(), AColumns.end(), [&](int c) { return Forced(ACells, g, c); });
         }))
       continue;
-    int excess = held - 2 * std::min(doubles, made) - singles;
-    std::sort(outside.begin(), outside.end());
-    for (auto it = outside.rbegin(); it != outside.rend() && excess > 0; ++it)
-      if (ACells.mayTake(g, *it)) {
-        ACells.takeBack(g, *it);
-        ++taken;
-        --excess;
+    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
+    for (;;) {
+      // The doubles made, wherever they are and as Check Allocations counts them, and the periods each
+      // way leaves outside them that may go.
+      int held = 0, made = 0, counted = 0, outside = 0, uncounted = 0, beside = 0;
+      for (std::size_t d = 1; d < ADays.size(); ++d) {
+        HeldOn(ACells, g, ADays[d], day);
+        const int n = int(day.held.size());
+        const bool alone = n == 2 && day.doubles == 1;
+        held += n;
+        made += day.doubles;
+        counted += alone;
+        for (int i = 0; i < n; ++i) {
+          const int c = day.held[std::size_t(i)];
+          if (!ACells.mayTake(g, c)) continue;
+          if (!day.inDouble[std::size_t(i)]) outside = std::max(outside, c);
+          if (alone) continue;
+          uncounted = std::max(uncounted, c);
+          if (n == 3 && day.doubles == 1 && !day.inDouble[std::size_t(i)]) beside = c;
+        }
       }
+      const bool full = held >= At(PeriodsForGrp, g);
+      if (held - 2 * std::min(doubles, full ? counted : made) - singles <= 0) break;
+      const int back = !full ? outside : beside ? beside : uncounted;
+      if (back == 0) break;
+      ACells.takeBack(g, back);
+      ++taken;
+    }
   }
   return taken;
 }

@@ -40,7 +40,7 @@ std::vector<std::pair<int, int>> RowResources(int g);
 // resource twice in a period (the last row first), then those beyond a room usage record's rooms, then a
 // group's periods on a day beyond what the spread allows, then those of a half of a long cycle beyond
 // the half-cycle limit, then a period of each double beyond those the group needs, then periods outside
-// the group's doubles beyond its singles.
+// the group's doubles beyond its singles (placed in full, its doubles as Check Allocations counts them).
 TTakenBack TakeBack(const TCells& ACells);
 
 }  // namespace BrokenAllocations

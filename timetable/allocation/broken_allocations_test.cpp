@@ -137,6 +137,15 @@ const std::vector<TRuleCase> kRuleCases = {
     // 5's, a third double.
     {"a single beside one placed before, a third double", 5, 3, 7, 1, false, 2, {{'A', 2}, {'A', 4}, {'A', 5}, {'A', 13}},
      {{'A', 1}, {'A', 7}, {'A', 14}}, {{'A', 2}, {'A', 4}, {'A', 5}, {'A', 13}, {'A', 1}, {'A', 7}}},
+    // Seven periods, one double, two a day at most: six placed, a day of three the double and a single
+    // beside it.
+    {"a double with a single beside it", 5, 3, 7, 1, false, 1, {}, {{'A', 1}, {'A', 2}, {'A', 3}, {'A', 4}, {'A', 7}, {'A', 10}},
+     {{'A', 1}, {'A', 2}, {'A', 4}, {'A', 7}, {'A', 10}}},
+    // Eleven periods, one double, placed in full: the double only beside a single, the other days two
+    // apart. The single beside it goes, and the day holds the double alone.
+    {"a double only beside a single", 5, 3, 11, 1, false, 1, {},
+     {{'A', 1}, {'A', 2}, {'A', 3}, {'A', 4}, {'A', 6}, {'A', 7}, {'A', 9}, {'A', 10}, {'A', 12}, {'A', 13}, {'A', 15}},
+     {{'A', 1}, {'A', 2}, {'A', 4}, {'A', 6}, {'A', 7}, {'A', 9}, {'A', 10}, {'A', 12}, {'A', 13}, {'A', 15}}},
 };
 
 // A room usage record of one room for the classes of two blocks.
