@@ -307,7 +307,14 @@ void Run(TMode AMode, bool ALocked) {
   const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry) {
     const Array2DByte designed = PossibleAA;
     FirstGeneration::FillCells(ALocked, ATry, &impossibleRows, true);
-    if (PeriodsLeft(PossibleAA) == 0) return true;
+    const int filled = PeriodsLeft(PossibleAA);
+    if (filled == 0) return true;
+    // The caption has shown the fill's count: a stop in the search again, which goes on from the designed
+    // state, keeps the filled one where nothing after it does better. Its count is of the whole school.
+    if (reserveLeft < 0 || filled + setAsidePeriods < reserveLeft) {
+      reserve = PossibleAA;
+      reserveLeft = filled + setAsidePeriods;
+    }
     PossibleAA = designed;
     SecondGeneration::PrepareOrThrow(ALocked, stop);
     return false;
@@ -363,7 +370,7 @@ void Run(TMode AMode, bool ALocked) {
   }
   if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
     PossibleAA = std::move(reserve);
-    result.periodsLeft = reserveLeft;
+    result.periodsLeft = PeriodsLeft(PossibleAA);
   }
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
