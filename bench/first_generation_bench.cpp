@@ -4,9 +4,9 @@
 // and each again made infeasible on purpose (its busiest teacher has one period more to teach than free),
 // which the run must end with advice for. Each runs with repairs and again without, for the periods left.
 // --school PATH runs once over that file with its unlocked (automatic) allocations cleared and prints
-// the time, the periods placed and the periods left, the passes, the remembered resource analyses and a
-// hash of the cells; --check with it runs every remembered pass and analysis again and counts those
-// that differ; --seconds S sets the run's time limit.
+// the time, the periods placed and the periods left, the passes, the remembered passes and resource
+// analyses and a hash of the cells; --check with it runs every remembered pass and analysis again and
+// says how many it checked and how many differ; --seconds S sets the run's time limit.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -137,15 +137,20 @@ int main(int argc, char** argv) {
   if (!school.isEmpty()) {
     OpenCleared(school, true);
     QElapsedTimer timer;
+    ResetFeasibilityMemoTotals();
     timer.start();
     Run();
+    // The counts of every hold the run took.
+    const TFeasibilityMemoStatistics memo = FeasibilityMemoTotals();
     std::cout << "time " << timer.elapsed() / 1000.0 << " s, periods placed " << PeriodsPlaced()
               << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", passes "
-              << FirstGeneration::RunCounters().Passes << ", resources remembered "
-              << FeasibilityMemoStatistics().resourceHits << " of "
-              << FeasibilityMemoStatistics().resourceHits + FeasibilityMemoStatistics().resourceMisses
-              << ", differing " << FeasibilityMemoStatistics().mismatches << ", cells " << std::hex << CellsHash()
-              << std::dec << '\n';
+              << FirstGeneration::RunCounters().Passes << ", passes remembered " << memo.hits << " of "
+              << memo.hits + memo.misses << ", resources remembered " << memo.resourceHits << " of "
+              << memo.resourceHits + memo.resourceMisses;
+    if (CheckFeasibilityMemo)
+      std::cout << ", checked " << memo.hits << " passes and " << memo.resourceHits << " resources, differing "
+                << memo.mismatches;
+    std::cout << ", cells " << std::hex << CellsHash() << std::dec << '\n';
     gNothingPlaced = PeriodsPlaced() == 0;
   } else {
     for (const QString& size : sizes) {

@@ -239,6 +239,7 @@ struct TMemo {
   TEntry spare;  // the storage of the last entry that made way
   std::vector<std::uint8_t> cells;  // scratch: the live cells (TakeCells)
   TFeasibilityMemoStatistics statistics;
+  TFeasibilityMemoStatistics totals;  // of the holds let go since the totals were reset
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
   std::vector<std::vector<std::uint64_t>> apartColumns;  // [g]: ApartColumn, empty until found
   // [mode][kind][number]: the analyses of each resource.
@@ -339,7 +340,19 @@ TFeasibilityMemo::TFeasibilityMemo() {
 
 TFeasibilityMemo::~TFeasibilityMemo() {
   TMemo& memo = Memo();
-  if (--memo.holds == 0) memo.Clear();
+  if (--memo.holds == 0) {
+    memo.totals += memo.statistics;
+    memo.Clear();
+  }
+}
+
+TFeasibilityMemoStatistics& TFeasibilityMemoStatistics::operator+=(const TFeasibilityMemoStatistics& AOther) {
+  hits += AOther.hits;
+  misses += AOther.misses;
+  mismatches += AOther.mismatches;
+  resourceHits += AOther.resourceHits;
+  resourceMisses += AOther.resourceMisses;
+  return *this;
 }
 
 namespace {
@@ -383,6 +396,14 @@ const std::uint64_t* ApartColumn(int g, std::size_t AWords, std::vector<std::uin
 }
 
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics() { return Memo().statistics; }
+
+TFeasibilityMemoStatistics FeasibilityMemoTotals() {
+  TFeasibilityMemoStatistics totals = Memo().totals;
+  if (Memo().holds > 0) totals += Memo().statistics;
+  return totals;
+}
+
+void ResetFeasibilityMemoTotals() { Memo().totals = {}; }
 
 namespace {
 

@@ -17,6 +17,7 @@ struct TFeasibilityMemoStatistics {
   int mismatches = 0;  // checked hits whose pass or resource, run again, gave something else
   int resourceHits = 0;  // resources analysed in a pass that gave a remembered analysis
   int resourceMisses = 0;
+  TFeasibilityMemoStatistics& operator+=(const TFeasibilityMemoStatistics& AOther);
 };
 
 // Held for the length of a run; nested holds share the outer one's memo.
@@ -156,6 +157,10 @@ void CountMemoMismatch();
 extern bool CheckFeasibilityMemo;
 // Counts since the last reset; an outer hold resets them.
 const TFeasibilityMemoStatistics& FeasibilityMemoStatistics();
+// The counts of every hold since the last reset of the totals, the one held included (a run takes
+// several holds in turn).
+TFeasibilityMemoStatistics FeasibilityMemoTotals();
+void ResetFeasibilityMemoTotals();
 
 // The pass in the given mode, through the memo while one is held and the mode is 0 or 1.
 DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,

@@ -272,6 +272,27 @@ TEST_F(FeasibilityMemo, OnlyHeldMemosAndTheEngineModesRemember) {
   }
 }
 
+// A run takes its holds one after the other, each starting its counts afresh: the totals keep the counts
+// of every hold since they were reset, the one held included.
+TEST_F(FeasibilityMemo, TheTotalsKeepTheCountsOfEveryHoldInTurn) {
+  Settle(0);
+  ResetFeasibilityMemoTotals();
+  for (int hold = 1; hold <= 2; ++hold) {
+    SCOPED_TRACE(hold);
+    TFeasibilityMemo memo;
+    for (int k = 0; k < 2; ++k) {
+      Start();
+      Pass(0);
+    }
+    EXPECT_EQ(FeasibilityMemoStatistics().hits, 1);
+    EXPECT_EQ(FeasibilityMemoTotals().hits, hold);
+    EXPECT_EQ(FeasibilityMemoTotals().misses, hold);
+  }
+  EXPECT_EQ(FeasibilityMemoTotals().hits, 2);
+  ResetFeasibilityMemoTotals();
+  EXPECT_EQ(FeasibilityMemoTotals().hits, 0);
+}
+
 // Checked, a remembered pass runs again: a rule that read an input the memo does not compare would show
 // as a difference.
 TEST_F(FeasibilityMemo, ACheckedMemoRunsThePassAgainAndCountsNoDifference) {
