@@ -1058,3 +1058,42 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The progress form of a press, throwing the first time the first generation's preparation asks whether
+// Cancel was pressed, before the run shows a caption.
+class TFaultPreparingTheFirstGeneration : public TRecordingProgress {
+public:
+  bool Responsecancel() override {
+    if (!thrown && captions.isEmpty() && TAnalysisRun::Running()) {
+      thrown = true;
+      throw std::runtime_error("a fault in the preparation");
+    }
+    return TRecordingProgress::Responsecancel();
+  }
+  bool thrown = false;
+};
+
+// An internal error in the first generation's preparation ends the run on it, as in the 9.1 modes: its one
+// message, the result's, and the allocations as they were.
+TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsTheRunWithItsResult) {
+  school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
+  TFaultPreparingTheFirstGeneration progress;
+  InstallProgress(&progress);
+  AllocationRun::RunSeconds = 20;
+  Press(TMode::FirstGeneration);
+  AllocationRun::RunSeconds = 0;
+  InstallProgress(nullptr);
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  EXPECT_TRUE(progress.thrown);
+  EXPECT_EQ(fMessages, QStringList{r.message});
+  EXPECT_EQ(r.message, "Auto Allocate stopped on an internal error (a fault in the preparation); the allocations are "
+                       "as they were before it started.");
+  EXPECT_EQ(r.end, TEnd::Failed);
+  EXPECT_GT(r.periodsLeft, 0);
+  EXPECT_EQ(r.startLeft, r.periodsLeft);
+  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+}
+
+}  // namespace
