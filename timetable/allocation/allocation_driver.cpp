@@ -896,8 +896,6 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
 
 }  // namespace
 
-void AutoPrepare(bool Locked) { AutoPrepare(Locked, TRunStop()); }
-
 namespace {
 
 // AutoPrepare, an internal error in the preparation passed on (the model's allocations kept).
@@ -915,7 +913,7 @@ bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
       KeepTheModelsAllocations();
       return false;
     }
-  } catch (const std::exception&) {
+  } catch (...) {
     KeepTheModelsAllocations();
     throw;
   }
@@ -924,22 +922,41 @@ bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
   return true;
 }
 
-}  // namespace
-
-bool AutoPrepare(bool Locked, const TRunStop& AStop) {
+// The run's preparation: an internal error in it ends the run, the model's allocations kept, with
+// ASetAside's rows put back first.
+bool PrepareOrEndTheRun(bool Locked, const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr) {
+  AllocationRun::TRunResult result;
   try {
     return PrepareOrThrow(Locked, AStop);
   } catch (const std::exception& e) {
-    ShowError(QString("Auto Allocate could not be prepared: an internal error (%1); nothing has been changed").arg(e.what()));
+    result.error = e.what();
+  } catch (...) {
+    result.error = "unknown";
   }
+  if (ASetAside) ASetAside->PutBack();
+  result.end = AllocationRun::TEnd::Failed;
+  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  AllocationRun::Close(result, AStop);
   return false;
 }
+
+}  // namespace
+
+void AutoPrepare(bool Locked) {
+  try {
+    PrepareOrThrow(Locked, TRunStop());
+  } catch (const std::exception& e) {
+    ShowError(QString("Auto Allocate could not be prepared: an internal error (%1); nothing has been changed").arg(e.what()));
+  }
+}
+
+bool AutoPrepare(bool Locked, const TRunStop& AStop) { return PrepareOrEndTheRun(Locked, AStop); }
 
 bool Prepared() { return !gPrepared.empty(); }
 
 bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop) {
   if (gPrepared.empty() || !ASetAside.Take(gPrepared)) return false;
-  AutoPrepare(Locked, AStop);
+  PrepareOrEndTheRun(Locked, AStop, &ASetAside);
   return true;
 }
 

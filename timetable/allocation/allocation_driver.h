@@ -15,7 +15,8 @@ namespace FirstGeneration {
 
 void AutoPrepare(bool Locked);
 // The same within a run: false when the state could not be prepared, or AStop came first; PossibleAA
-// then holds the model's allocations and nothing else.
+// then holds the model's allocations and nothing else. An internal error in it ends the run (its
+// result Failed, shown).
 bool AutoPrepare(bool Locked, const TRunStop& AStop);
 // The last AutoPrepare left a prepared state (AutoStart has something to run).
 bool Prepared();

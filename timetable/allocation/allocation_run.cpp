@@ -13,6 +13,8 @@
 #include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
+#include "core/text_utils.h"
+#include "platform/grid/adv_string_grid.h"
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
@@ -27,6 +29,7 @@
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
 #include "timetable/model/misc_td.h"
@@ -1051,6 +1054,44 @@ void THeldMessage::Show() {
 namespace {
 constexpr std::chrono::milliseconds kPaintGap{1000};
 std::chrono::steady_clock::time_point gPainted{};
+
+// The grid's column of PossibleAA's column c, as the engines write it; 0 for none.
+int GridColumn(int c) {
+  const int p = FirstGeneration::ColumnPeriod(c);
+  return p >= 0 && p < int(ReverseScalePeriod.size()) ? ReverseScalePeriod[std::size_t(p)] : 0;
+}
+
+// The cells the run is at written into the form's grid: in each roll class's row its block's letter
+// where a group of it holds the cell, else a blank. The engines write each cell they place or take back,
+// but a state they put back whole (a best state, a preparation, the fill's) passes that by.
+void ShowTheCellsInTheGrid() {
+  TAdvStringGrid* asg = FrameHooks().GetAsg();
+  const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList ? RollClassTDList->Count() : 0;
+  // The form's grid has a row for each roll class and a column for each period.
+  if (!asg || asg->RowCount() != R + 1 || asg->ColCount() != P + 1 || !GroupTDList || G > GroupTDList->Count() ||
+      int(PossibleAA.size()) <= G)
+    return;
+  std::vector<QChar> shown(std::size_t(R + 1) * std::size_t(P + 1), QLatin1Char(' '));
+  for (int g = 1; g <= G; ++g)
+    for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups()) {
+      const int r = cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
+      if (r < 1 || r > R) continue;
+      for (int c = 1; c <= P; ++c) {
+        const int col = GridColumn(c);
+        if (col >= 1 && col <= P && Held(PossibleAA, g, c))
+          shown[std::size_t(r * (P + 1) + col)] = LetterFromNumber(cg->GetBlockNo());
+      }
+    }
+  for (int r = 1; r <= R; ++r)
+    for (int col = 1; col <= P; ++col) {
+      if (!asg->IsInGrid(col, r)) continue;
+      const QChar letter = shown[std::size_t(r * (P + 1) + col)];
+      const QString& text = asg->CellRef(col, r);
+      if (letter == QLatin1Char(' ') ? text.trimmed().isEmpty() : text == QString(letter)) continue;
+      asg->SetCells(col, r, QString(letter));
+    }
+}
+
 }  // namespace
 
 void PaintTheGridFromTheStart() { gPainted = {}; }
@@ -1059,6 +1100,7 @@ void RepaintTheGridNowAndThen() {
   const auto now = std::chrono::steady_clock::now();
   if (now - gPainted < kPaintGap) return;
   gPainted = now;
+  ShowTheCellsInTheGrid();
   FrameHooks().RepaintAsgNow();
 }
 

@@ -163,6 +163,8 @@ private:
 // as they go, and a paint of the whole grid for each one costs more than the search. After
 // PaintTheGridFromTheStart (a press) the first change paints at once, whenever the last press painted: each
 // paint costs the display's codes of the whole grid, which on a short run is what a paint more adds.
+// Each paint first writes into the grid the cells PossibleAA holds, so that it shows the state the run is
+// at also after a state was put back whole.
 void RepaintTheGridNowAndThen();
 void PaintTheGridFromTheStart();
 // The window messages let through, at most fifty times a second: the searches step thousands of times a

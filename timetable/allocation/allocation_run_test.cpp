@@ -7,9 +7,11 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <functional>
+#include <map>
 
 #include "core/frame_hooks.h"
 #include "core/progress.h"
+#include "platform/grid/adv_string_grid.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
@@ -24,6 +26,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
 
 namespace {
 
@@ -1053,6 +1056,100 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The progress form of a press, throwing the first time the first generation's preparation asks whether
+// Cancel was pressed, before the run shows a caption.
+class TFaultPreparingTheFirstGeneration : public TRecordingProgress {
+public:
+  bool Responsecancel() override {
+    if (!thrown && captions.isEmpty() && TAnalysisRun::Running()) {
+      thrown = true;
+      throw std::runtime_error("a fault in the preparation");
+    }
+    return TRecordingProgress::Responsecancel();
+  }
+  bool thrown = false;
+};
+
+// An internal error in the first generation's preparation ends the run on it, as in the 9.1 modes: its one
+// message, the result's, and the allocations as they were.
+TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsTheRunWithItsResult) {
+  school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
+  TFaultPreparingTheFirstGeneration progress;
+  InstallProgress(&progress);
+  AllocationRun::RunSeconds = 20;
+  Press(TMode::FirstGeneration);
+  AllocationRun::RunSeconds = 0;
+  InstallProgress(nullptr);
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  EXPECT_TRUE(progress.thrown);
+  EXPECT_EQ(fMessages, QStringList{r.message});
+  EXPECT_EQ(r.message, "Auto Allocate stopped on an internal error (a fault in the preparation); the allocations are "
+                       "as they were before it started.");
+  EXPECT_EQ(r.end, TEnd::Failed);
+  EXPECT_GT(r.periodsLeft, 0);
+  EXPECT_EQ(r.startLeft, r.periodsLeft);
+  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+}
+
+// A paint of the form's grid shows the cells the run is at, however they came there: a roll class's
+// block letter where a group of it holds a cell, a blank elsewhere. A grid of another shape is left as
+// it is.
+TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
+  struct TGridCase {
+    const char* name;
+    int extraColumns;
+    bool shown;
+  };
+  const TGridCase cases[] = {{"the form's grid", 0, true}, {"a grid of another shape", 1, false}};
+  for (const TGridCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
+    NinePointOneTD = false;
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    FirstGeneration::AutoPrepare(false);
+    TGroupTD *multi = nullptr, *single = nullptr;
+    for (TGroupTD* group : GroupTDList->Records()) {
+      if (!multi && group->GetListClassGroups().size() > 1) multi = group;
+      else if (!single && group->GetListClassGroups().size() == 1) single = group;
+    }
+    ASSERT_TRUE(multi && single);
+    const int R = RollClassTDList->Count(), P = NoPeriodsTD();
+    ASSERT_GE(P, 4);
+    At(PossibleAA, multi->GetOrderNo(), 2) = 4;
+    At(PossibleAA, single->GetOrderNo(), 3) = 2;
+    At(PossibleAA, single->GetOrderNo(), 4) = 5;  // closed, not held
+    TAdvStringGrid grid;
+    grid.SetRowCount(R + 1);
+    grid.SetColCount(P + 1 + c.extraColumns);
+    const int stale = single->GetListClassGroups().first()->GetRollClass()->GetOrderNo();
+    grid.SetCells(4, stale, "Q");
+    grid.SetCells(1, 1, "Q");
+    std::map<std::pair<int, int>, QString> held;
+    for (const auto& [group, column] : {std::pair{multi, 2}, std::pair{single, 3}})
+      for (TClassGroupTD* cg : group->GetListClassGroups()) held[{column, cg->GetRollClass()->GetOrderNo()}] = cg->Block();
+    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
+    int paints = 0;
+    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&paints] { ++paints; });
+    AllocationRun::PaintTheGridFromTheStart();
+    AllocationRun::RepaintTheGridNowAndThen();
+    FrameHooks().GetAsg = getAsg;
+    FrameHooks().RepaintAsgNow = repaint;
+    EXPECT_EQ(paints, 1);
+    for (int row = 1; row <= R; ++row)
+      for (int col = 1; col <= P; ++col) {
+        const QString before = (col == 4 && row == stale) || (col == 1 && row == 1) ? "Q" : "";
+        const QString want = c.shown ? held.count({col, row}) ? held[{col, row}] : "" : before;
+        EXPECT_EQ(grid.Cells(col, row).trimmed(), want) << "column " << col << ", row " << row;
+      }
+    FirstGeneration::AutoClear();
     Restart();
   }
 }
