@@ -206,10 +206,17 @@ void ListTRIndividualTeacherTimetablesSuppList(TAdvStringGrid* asg) {
     if (loads) asg->SetCells(2, row, DecimalWrite(load));
   };
   add("Classes", QString(), teacher->ClassLoadFinalSelectedClasses(AllClassNamesIncluded()));
-  QList<TPeriodTD*> taken = ListPeriodsTeacherAllocated(teacher);
+  // The periods whose load is counted already: the teacher's lessons, then each meeting's period once.
+  // Where the period index answers, a lesson is looked up at the meeting's period, not over all groups.
+  const TPeriodTDList* periods = PeriodList();
+  const bool indexed = periods && periods->Count() > 0 && PeriodLookupIndex::Serves(periods->Item(0));
+  QList<TPeriodTD*> taken = indexed ? QList<TPeriodTD*>() : ListPeriodsTeacherAllocated(teacher);
+  const auto taught = [&](const TPeriodTD* period) {
+    return indexed && PeriodLookupIndex::Serves(period) && PeriodLookupIndex::FirstClassOfTeacher(teacher, period);
+  };
   for (TMeetingTD* meeting : MeetingsOfTeacher(teacher)) {
     TPeriodTD* period = meeting->GetPeriod();
-    const bool counted = !period || taken.contains(period);
+    const bool counted = !period || taken.contains(period) || taught(period);
     if (period && !counted) taken << period;
     add(meeting->NameListFormat(), period ? period->DayAndPeriodNameListFormat() : QString(),
         counted ? 0 : TMeetingTD::LoadMinutes(meeting));
