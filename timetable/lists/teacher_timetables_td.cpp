@@ -113,9 +113,10 @@ void ListTRIndividualTeacherTimetables(TAdvStringGrid* asg) {
   TTeacherTD* teacher = TheTeacherTDObj();
   TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
   if (teacher && timeline) {
+    const TTimetableHeadingColumns columns(asg);
     for (TPeriodYardDutySessionTD* slot : *timeline) {
       if (slot->fYardDutySession && !sessions) continue;
-      const int col = ColumnFromPeriodYardDutySessionCode(asg, slot);
+      const int col = columns.Of(slot);
       const TDayTD* day = slot->Day();
       if (col < 0 || !day) continue;
       const int row = day->GetOrderNo();
