@@ -1,7 +1,9 @@
 #include "timetable/lists/list_methods_timetable.h"
 
+#include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "core/grid_utils.h"
 #include "core/str_helpers.h"
@@ -44,12 +46,16 @@ bool AnyNameFormat(std::initializer_list<TListNameFormat> formats) {
 }
 
 // The heading cell of the raw code: in row 0, or in column 0 when transposed.
+int HeadingCount(TAdvStringGrid* asg) { return TimetableTranspose() ? asg->RowCount() : asg->ColCount(); }
+const QString& HeadingText(TAdvStringGrid* asg, int k) {
+  return TimetableTranspose() ? asg->CellRef(0, k) : asg->CellRef(k, 0);
+}
+
 int HeadingIndexOf(TAdvStringGrid* asg, const QString& code) {
   if (!asg) return -1;
-  const bool transposed = TimetableTranspose();
-  const int count = transposed ? asg->RowCount() : asg->ColCount();
+  const int count = HeadingCount(asg);
   for (int k = 0; k < count; ++k)
-    if ((transposed ? asg->CellRef(0, k) : asg->CellRef(k, 0)) == code) return k;
+    if (HeadingText(asg, k) == code) return k;
   return -1;
 }
 
@@ -209,20 +215,44 @@ void TimetableFontColour(TAdvStringGrid* asg, int acol, int arow, TColor AColour
 
 // --- Raw codes and headings ---------------------------------------------------------------------------
 
-QString TimetablePeriodRawCode(const TPeriodTD* aPeriod) {
-  if (!aPeriod) return QString();
-  const int number = aPeriod->GetPeriodNo();
+namespace {
+
+QString PeriodRawCode(int number) {
   const QString letter(LetterFromNumber(number));
   return (number > 26 ? QStringLiteral("ZZZ") : QString()) + letter + letter;
 }
 
+// A list looks up the same few codes for every period of the cycle: each code is made once.
+// sessionKind: 0 the period's own code, 1 a period with no session, 2 a session before it, 3 after it.
+const QString& RawCodeMade(const TPeriodTD* APeriod, int sessionKind, int sessionNo) {
+  static QHash<std::pair<qint64, int>, QString> made;
+  const qint64 number = APeriod ? APeriod->GetPeriodNo() : 0;
+  const std::pair<qint64, int> key{(number * 2 + (APeriod ? 1 : 0)) * 4 + sessionKind, sessionNo};
+  if (const auto found = made.constFind(key); found != made.cend()) return *found;
+  if (made.size() > 4096) made.clear();
+  const QString code = APeriod ? PeriodRawCode(int(number)) : QString();
+  switch (sessionKind) {
+    case 0: return *made.insert(key, code);
+    case 1: return *made.insert(key, code + QStringLiteral(" YY "));
+    default:
+      return *made.insert(key, code + (sessionKind == 2 ? QStringLiteral(" XX ") : QStringLiteral(" ZZ ")) +
+                                   LetterFromNumber(sessionNo));
+  }
+}
+
+}  // namespace
+
+QString TimetablePeriodRawCode(const TPeriodTD* aPeriod) {
+  if (!aPeriod) return QString();
+  return RawCodeMade(aPeriod, 0, 0);
+}
+
 QString TimetablePeriodYardDutySessionRawCode(const TPeriodYardDutySessionTD* aPeriodYardDutySession) {
   if (!aPeriodYardDutySession) return QString();
-  const QString code = TimetablePeriodRawCode(aPeriodYardDutySession->fPeriod);
+  const TPeriodTD* period = aPeriodYardDutySession->fPeriod;
   const TYardDutySessionTD* session = aPeriodYardDutySession->fYardDutySession;
-  if (!session) return code + QStringLiteral(" YY ");
-  return code + (session->GetPrecedes() ? QStringLiteral(" XX ") : QStringLiteral(" ZZ ")) +
-         LetterFromNumber(session->GetSessionNo());
+  if (!session) return RawCodeMade(period, 1, 0);
+  return RawCodeMade(period, session->GetPrecedes() ? 2 : 3, session->GetSessionNo());
 }
 
 void TimetablePeriodRawCodesIndivTT(TAdvStringGrid* asg) {
@@ -307,6 +337,17 @@ int ColumnFromPeriodCode(TAdvStringGrid* asg, const TPeriodTD* APeriod) {
 
 int ColumnFromPeriodYardDutySessionCode(TAdvStringGrid* asg, const TPeriodYardDutySessionTD* APeriodYardDutySession) {
   return HeadingIndexOf(asg, TimetablePeriodYardDutySessionRawCode(APeriodYardDutySession));
+}
+
+TTimetableHeadingColumns::TTimetableHeadingColumns(TAdvStringGrid* asg) {
+  if (!asg) return;
+  const int count = HeadingCount(asg);
+  for (int k = 0; k < count; ++k)
+    if (!fFirst.contains(HeadingText(asg, k))) fFirst.insert(HeadingText(asg, k), k);
+}
+
+int TTimetableHeadingColumns::Of(const TPeriodYardDutySessionTD* APeriodYardDutySession) const {
+  return fFirst.value(TimetablePeriodYardDutySessionRawCode(APeriodYardDutySession), -1);
 }
 
 int RowFromDay(TAdvStringGrid* asg, const TDayTD* ADay) {

@@ -2,6 +2,7 @@
 // The timetable layout helpers of the module lists: which timetable displays are merged or multi-line,
 // the cell writers, the raw-code period headings, day headings and merged doubles. Which displays are
 // transposed is the list dispatcher's (ui/grid/list_methods.h).
+#include <QHash>
 #include <QString>
 
 #include "platform/colors.h"
@@ -39,6 +40,15 @@ int TimetablePeriodCol(TAdvStringGrid* sg, const TPeriodTD* APeriod);
 int ColumnFromPeriodCode(TAdvStringGrid* asg, const TPeriodTD* APeriod);
 int ColumnFromPeriodYardDutySessionCode(TAdvStringGrid* asg, const TPeriodYardDutySessionTD* APeriodYardDutySession);
 int RowFromDay(TAdvStringGrid* asg, const TDayTD* ADay);
+// ColumnFromPeriodYardDutySessionCode for many slots while the headings stay as they are: the headings read once.
+class TTimetableHeadingColumns {
+public:
+  explicit TTimetableHeadingColumns(TAdvStringGrid* asg);
+  int Of(const TPeriodYardDutySessionTD* APeriodYardDutySession) const;
+
+private:
+  QHash<QString, int> fFirst;  // each heading text's first place
+};
 
 bool TimetableMergeCells(TAdvStringGrid* asg, const QString& st, int Acol, int arow);
 void TimetableColWidthMergeCells(TAdvStringGrid* asg);

@@ -113,9 +113,10 @@ void ListTRIndividualTeacherTimetables(TAdvStringGrid* asg) {
   TTeacherTD* teacher = TheTeacherTDObj();
   TPeriodYardDutySessionTDList* timeline = PeriodYardDutySessionList();
   if (teacher && timeline) {
+    const TTimetableHeadingColumns columns(asg);
     for (TPeriodYardDutySessionTD* slot : *timeline) {
       if (slot->fYardDutySession && !sessions) continue;
-      const int col = ColumnFromPeriodYardDutySessionCode(asg, slot);
+      const int col = columns.Of(slot);
       const TDayTD* day = slot->Day();
       if (col < 0 || !day) continue;
       const int row = day->GetOrderNo();
@@ -206,10 +207,17 @@ void ListTRIndividualTeacherTimetablesSuppList(TAdvStringGrid* asg) {
     if (loads) asg->SetCells(2, row, DecimalWrite(load));
   };
   add("Classes", QString(), teacher->ClassLoadFinalSelectedClasses(AllClassNamesIncluded()));
-  QList<TPeriodTD*> taken = ListPeriodsTeacherAllocated(teacher);
+  // The periods whose load is counted already: the teacher's lessons, then each meeting's period once.
+  // Where the period index answers, a lesson is looked up at the meeting's period, not over all groups.
+  const TPeriodTDList* periods = PeriodList();
+  const bool indexed = periods && periods->Count() > 0 && PeriodLookupIndex::Serves(periods->Item(0));
+  QList<TPeriodTD*> taken = indexed ? QList<TPeriodTD*>() : ListPeriodsTeacherAllocated(teacher);
+  const auto taught = [&](const TPeriodTD* period) {
+    return indexed && PeriodLookupIndex::Serves(period) && PeriodLookupIndex::FirstClassOfTeacher(teacher, period);
+  };
   for (TMeetingTD* meeting : MeetingsOfTeacher(teacher)) {
     TPeriodTD* period = meeting->GetPeriod();
-    const bool counted = !period || taken.contains(period);
+    const bool counted = !period || taken.contains(period) || taught(period);
     if (period && !counted) taken << period;
     add(meeting->NameListFormat(), period ? period->DayAndPeriodNameListFormat() : QString(),
         counted ? 0 : TMeetingTD::LoadMinutes(meeting));
