@@ -67,6 +67,15 @@ public:
         QRegularExpression("\\.\\.\\. (\\d+) group periods").match(captions[captions.size() - 1 - AFromEnd]);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
+  // The fewest periods left a caption seen counts (-1 when none counts them).
+  int Least() const {
+    int least = -1;
+    for (const QString& caption : seen) {
+      const QRegularExpressionMatch m = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(caption);
+      if (m.hasMatch() && (least < 0 || m.captured(1).toInt() < least)) least = m.captured(1).toInt();
+    }
+    return least;
+  }
   // The first caption seen that counts more periods left than one before it, with that least; empty
   // when the count never goes up.
   QString Rise() const {
@@ -1061,6 +1070,41 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+// The progress form of a press, Cancel pressed once the 9.1 search again sets its bar up.
+class TCancelInTheSearchAgain : public TRecordingProgress {
+public:
+  TCancelInTheSearchAgain() : TRecordingProgress([this] { return searchingAgain; }) {}
+  void PBarSetUpCancel(const QString& h, const QString& t, int n, bool c) override {
+    TRecordingProgress::PBarSetUpCancel(h, t, n, c);
+    searchingAgain = searchingAgain || t.startsWith("Please Wait... searching again");
+  }
+  bool searchingAgain = false;
+};
+
+// The fill tried from the designed search's state, given a twentieth of a second, is cut short there with
+// fewer periods left, but some: Cancel pressed as the search again begins keeps no more periods left than
+// the caption has shown, with the count true of the cells.
+TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed) {
+  for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
+    SCOPED_TRACE(shape.rollClasses);
+    school_builder::MakePlantedSchool(shape);
+    TCancelInTheSearchAgain progress;
+    InstallProgress(&progress);
+    SecondGeneration::FillFirstSeconds = 0.05;
+    AllocationRun::RunSeconds = 600;
+    Press(TMode::OneRun);
+    SecondGeneration::FillFirstSeconds = 0;
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_LE(r.periodsLeft, progress.Least()) << r.message.toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    if (progress.pressed) EXPECT_EQ(r.end, TEnd::Cancelled) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
