@@ -70,6 +70,15 @@ public:
         QRegularExpression("\\.\\.\\. (\\d+) group periods").match(captions[captions.size() - 1 - AFromEnd]);
     return m.hasMatch() ? m.captured(1).toInt() : -1;
   }
+  // The fewest periods left a caption seen counts (-1 when none counts them).
+  int Least() const {
+    int least = -1;
+    for (const QString& caption : seen) {
+      const QRegularExpressionMatch m = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(caption);
+      if (m.hasMatch() && (least < 0 || m.captured(1).toInt() < least)) least = m.captured(1).toInt();
+    }
+    return least;
+  }
   // The first caption seen that counts more periods left than one before it, with that least; empty
   // when the count never goes up.
   QString Rise() const {
@@ -101,6 +110,7 @@ public:
   }
   void TearDown() override {
     InstallProgress(nullptr);
+    SecondGeneration::FillFirstSeconds = 0;
     FirstGeneration::AutoClear();
     Responder().Reset();
     TAllocationPressTest::TearDown();
@@ -757,15 +767,15 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     const char* name;
     std::function<bool()> step;
     TMode mode;  // the mode whose run takes the step first
-    double seconds;
   } cases[] = {
-      {"the fill", [] { return FirstGeneration::FillCells(false, TRunStop(20), &none, true); }, TMode::OneRun, 2},
+      {"the fill", [] { return FirstGeneration::FillCells(false, TRunStop(20), &none, true); }, TMode::OneRun},
       {"the searches from the start", [] { return FirstGeneration::SearchFromTheStart(false, TRunStop(20)); },
-       TMode::ThreePhases, 2},
+       TMode::ThreePhases},
   };
+  const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    school_builder::MakePlantedSchool(shape);
     FirstGeneration::RetryWork = 300;
     {
       Prepare(false);
@@ -783,10 +793,13 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
       InstallProgress(nullptr);
     }
     Restart();
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    // A short limit, so that the 9.1 search stops short and the step comes: 2 s, or the time the first
+    // generation's first search takes here where that is more (a loaded machine), as the 9.1 search
+    // before the step takes about as long.
+    const double seconds = std::max(2.0, FirstSearchSeconds(shape));
     TFaultyProgress progress;
     const AllocationRun::TRunResult& r =
-        PressEndingOnAnError(c.mode, c.seconds, progress, progress.thrown, "a fault in the search");
+        PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
     FirstGeneration::RetryWork = 60000;
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1029,32 +1042,72 @@ namespace {
 
 // Planted schools on which the 9.1 engine's designed search stops short and its search again then makes
 // attempts before it completes them, while the fill of what the rules let in completes them from the
-// designed search's state: the one run tries that fill first and searches again not at all.
+// designed search's state.
+const school_builder::TSchoolShape kDesignedStopsShort[] = {
+    {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
+    {5, 5, 6, 5, 12, 8, 0, 1, 1, 1, 0, 1},
+};
+
+// The one run tries that fill first and searches again not at all.
 TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
-  const school_builder::TSchoolShape shapes[] = {
-      {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
-      {5, 5, 6, 5, 12, 8, 0, 1, 1, 1, 0, 1},
-  };
-  for (const school_builder::TSchoolShape& shape : shapes) {
+  for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
     Prepare(false);
     SecondGeneration::Statistics = {};
     AllocationRun::TRunResult alone;
-    ASSERT_TRUE(SecondGeneration::AutoStartV91(TRunStop(20), alone));
+    // The stop is only a guard, so that a loaded machine leaves the search again its time: the search
+    // again completes these schools.
+    ASSERT_TRUE(SecondGeneration::AutoStartV91(TRunStop(180), alone));
     EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0) << "the designed search stops short here";
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    // The fill's try has at most a sixtieth of the searches' share of the limit: a long limit, so that a
-    // loaded machine gives it the time it needs. The press ends once the fill completes.
+    // The fill's try is given long enough for a loaded machine; the press ends once the fill completes.
     AllocationRun::RunSeconds = 600;
+    SecondGeneration::FillFirstSeconds = 30;
     Press(TMode::OneRun);
+    SecondGeneration::FillFirstSeconds = 0;
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+// The progress form of a press, Cancel pressed once the 9.1 search again sets its bar up.
+class TCancelInTheSearchAgain : public TRecordingProgress {
+public:
+  TCancelInTheSearchAgain() : TRecordingProgress([this] { return searchingAgain; }) {}
+  void PBarSetUpCancel(const QString& h, const QString& t, int n, bool c) override {
+    TRecordingProgress::PBarSetUpCancel(h, t, n, c);
+    searchingAgain = searchingAgain || t.startsWith("Please Wait... searching again");
+  }
+  bool searchingAgain = false;
+};
+
+// The fill tried from the designed search's state, given a twentieth of a second, is cut short there with
+// fewer periods left, but some: Cancel pressed as the search again begins keeps no more periods left than
+// the caption has shown, with the count true of the cells.
+TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed) {
+  for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
+    SCOPED_TRACE(shape.rollClasses);
+    school_builder::MakePlantedSchool(shape);
+    TCancelInTheSearchAgain progress;
+    InstallProgress(&progress);
+    SecondGeneration::FillFirstSeconds = 0.05;
+    AllocationRun::RunSeconds = 600;
+    Press(TMode::OneRun);
+    SecondGeneration::FillFirstSeconds = 0;
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_LE(r.periodsLeft, progress.Least()) << r.message.toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    if (progress.pressed) EXPECT_EQ(r.end, TEnd::Cancelled) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }

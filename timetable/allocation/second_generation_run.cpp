@@ -42,13 +42,14 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
 }
 
 // AFill tried from the designed search's best state, for half the run's time so far (0.15 s at least, a
-// sixtieth of the searches' share at most) when four times that is left: true when it completed the
-// cells. Else the engine is back where the designed search ended, its best state kept, or, where its
-// preparation again was cut short, the cells are.
+// sixtieth of the searches' share at most; FillFirstSeconds where set) when four times that is left:
+// true when it completed the cells. Else the engine is back where the designed search ended, its best
+// state kept, or, where its preparation again was cut short, the cells are.
 bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return false;
   const double spent = ASearches.Elapsed();
-  const double share = std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60);
+  const double share =
+      FillFirstSeconds > 0 ? FillFirstSeconds : std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60);
   if (ASearches.SecondsLeft() < 4 * share) return false;
   const double until = spent + share;
   const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
@@ -79,6 +80,8 @@ bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array
 }
 
 }  // namespace
+
+double FillFirstSeconds = 0;
 
 QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
 
