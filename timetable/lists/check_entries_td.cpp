@@ -201,8 +201,8 @@ void TCheckEntries::PairClashes(int k) {
           for (const QString& reason : report)
             if (!reason.contains("RUR ")) {
               if (pair.isEmpty())
-                pair = "; Group: " + ClashText(a) + " with " + ClashText(b);
-              lines << ": " + reason + pair;
+                pair = QLatin1String("; Group: ") % ClashText(a) % QLatin1String(" with ") % ClashText(b);
+              lines << QLatin1String(": ") % reason % pair;
             }
           clashing.lines = int(fPairLines.size());
           fPairLines.push_back(lines);
