@@ -19,7 +19,7 @@ TGroupClashTable ArrayGroupClash;
 
 namespace {
 
-constexpr std::uint32_t kValueBits = 3, kValueMask = 7;
+constexpr std::uint32_t kValueBits = TGroupClashTable::kValueBits, kValueMask = TGroupClashTable::kValueMask;
 
 std::uint32_t Entry(int column, int value) { return std::uint32_t(column) << kValueBits | std::uint32_t(value); }
 int ColumnOf(std::uint32_t entry) { return int(entry >> kValueBits); }
@@ -48,11 +48,6 @@ void TGroupClashTable::clear() {
 
 void TGroupClashTable::Check(std::size_t i, std::size_t j) const {
   if (i >= fRows.size() || j >= fRows.size()) throw std::out_of_range("group clash table");
-}
-
-int TGroupClashTable::Plain(int i, int j) const {
-  const int last = int(fRows.size()) - 1;
-  return i == j || i == 0 || j == 0 || i == last || j == last ? xDoesClash : xdoesNotClash;
 }
 
 int TGroupClashTable::GetWithMeeting(int i, int j) const {

@@ -1,10 +1,13 @@
 #pragma once
 // ArrayGroupClash: for every two groups and meetings whether they may share a period (TClashType).
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <vector>
 
 #include "core/array_utils.h"
+#include "timetable/model/group_clash_td.h"
 
 // The clash table of G groups and M meetings, indexed 0 to G + M + 1 like the other analysis tables. The
 // pairs of two groups take a byte each; the pairs with a meeting are kept as rows of the cells that differ
@@ -14,6 +17,9 @@
 // read as an Array1DInteger is a copy of it.
 class TGroupClashTable {
 public:
+  // A cell of a row kept apart: column << kValueBits | value.
+  static constexpr std::uint32_t kValueBits = 3, kValueMask = 7;
+
   class Cell {
   public:
     Cell(TGroupClashTable* ATable, int i, int j) : fTable(ATable), fI(i), fJ(j) {}
@@ -76,6 +82,11 @@ public:
   }
   Array1DInteger RowCopy(int i) const;
 
+  // Calls AVisit(j), in order, for each column j of the run [AFirst, ALast) (ascending, each once) whose
+  // cell in row i is not xdoesNotClash as Get answers; the row is read once, not looked up per cell.
+  template <class It, class Visit>
+  void ForEachClashing(int i, It AFirst, It ALast, Visit&& AVisit) const;
+
   // Equal tables answer alike for every cell.
   bool operator==(const TGroupClashTable& other) const {
     return fGroups == other.fGroups && fPairs == other.fPairs && fRows == other.fRows;
@@ -87,7 +98,10 @@ public:
 private:
   friend class TGroupClashBuild;
   void Check(std::size_t i, std::size_t j) const;
-  int Plain(int i, int j) const;
+  int Plain(int i, int j) const {
+    const int last = int(fRows.size()) - 1;
+    return i == j || i == 0 || j == 0 || i == last || j == last ? xDoesClash : xdoesNotClash;
+  }
   int GetWithMeeting(int i, int j) const;
   std::uint8_t& Pair(int i, int j) { return fPairs[std::size_t(i) * std::size_t(fGroups + 1) + std::size_t(j)]; }
   int Pair(int i, int j) const { return fPairs[std::size_t(i) * std::size_t(fGroups + 1) + std::size_t(j)]; }
@@ -98,6 +112,32 @@ private:
   std::vector<std::vector<std::uint32_t>> fRows;
   std::uint64_t fBuildStamp = 0;
 };
+
+template <class It, class Visit>
+void TGroupClashTable::ForEachClashing(int i, It AFirst, It ALast, Visit&& AVisit) const {
+  if (AFirst == ALast) return;
+  if (i < 0 || *AFirst < 0) throw std::out_of_range("group clash table");
+  Check(std::size_t(i), std::size_t(*(ALast - 1)));
+  It j = AFirst;
+  if (i <= fGroups)
+    for (; j != ALast && *j <= fGroups; ++j)
+      if (Pair(i, *j) != xdoesNotClash) AVisit(int(*j));
+  const std::vector<std::uint32_t>& row = fRows[std::size_t(i)];
+  auto at = row.begin();
+  while (j != ALast) {
+    at = std::lower_bound(at, row.end(), std::uint32_t(*j) << kValueBits);
+    // The columns before the row's next cell that is not plain: their cells are plain.
+    const int held = at == row.end() ? int(fRows.size()) : int(*at >> kValueBits);
+    for (; j != ALast && *j < held; ++j)
+      if (Plain(i, *j) != xdoesNotClash) AVisit(int(*j));
+    if (j == ALast || at == row.end()) continue;
+    if (*j == held) {
+      if (int(*at & kValueMask) != xdoesNotClash) AVisit(int(*j));
+      ++j;
+    }
+    ++at;
+  }
+}
 
 extern TGroupClashTable ArrayGroupClash;
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 #include "testing/group_clash_reference.h"
 #include "testing/timetable_school_builder.h"
@@ -17,11 +18,32 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
+// Each row walked over every column, every other column and the meetings' columns names the columns
+// whose cells Get answers other than xdoesNotClash.
+void ExpectWalksAsGet(const TGroupClashTable& ATable, int AGroups) {
+  const int n = int(ATable.size());
+  std::vector<int> every, odd, meetings;
+  for (int j = 0; j < n; ++j) {
+    every.push_back(j);
+    if (j % 2) odd.push_back(j);
+    if (j > AGroups && j < n - 1) meetings.push_back(j);
+  }
+  for (int i = 0; i < n; ++i)
+    for (const std::vector<int>* columns : {&every, &odd, &meetings}) {
+      std::vector<int> walked, got;
+      ATable.ForEachClashing(i, columns->begin(), columns->end(), [&](int j) { walked.push_back(j); });
+      for (int j : *columns)
+        if (ATable.Get(i, j) != xdoesNotClash) got.push_back(j);
+      EXPECT_EQ(walked, got) << "row " << i << " of " << columns->size() << " columns";
+    }
+}
+
 void ExpectAsDense(bool AIncludeFaculties) {
   SetUpArrayGroupClash(AIncludeFaculties);
   EXPECT_EQ(Joined(clash_reference::Differences(ArrayGroupClash, clash_reference::DenseGroupClash(AIncludeFaculties))),
             "")
       << (AIncludeFaculties ? "with faculties" : "without faculties");
+  ExpectWalksAsGet(ArrayGroupClash, NoGroupsTD());
 }
 
 class GroupClashSchools : public TModelTest {
@@ -150,6 +172,9 @@ TEST(GroupClashTable, CellsOfBothKindsReadBackAsWritten) {
                                               xDoesClash}));
   EXPECT_EQ(table.BuildStamp(), 0u);
   EXPECT_FALSE(table == plain);
+  ExpectWalksAsGet(table, 2);
+  const std::vector<int> pastTheEnd{1, 6};
+  EXPECT_THROW(table.ForEachClashing(1, pastTheEnd.begin(), pastTheEnd.end(), [](int) {}), std::out_of_range);
   table[1][2] = xdoesNotClash;
   table[4][1] = xdoesNotClash;
   table[3][4] = xdoesNotClash;

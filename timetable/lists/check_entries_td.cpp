@@ -201,19 +201,18 @@ void TCheckEntries::PairClashes(int k) {
           for (const QString& reason : report)
             if (!reason.contains("RUR ")) {
               if (pair.isEmpty())
-                pair = "; Group: " + ClashText(a) + " with " + ClashText(b);
-              lines << ": " + reason + pair;
+                pair = QLatin1String("; Group: ") % ClashText(a) % QLatin1String(" with ") % ClashText(b);
+              lines << QLatin1String(": ") % reason % pair;
             }
           clashing.lines = int(fPairLines.size());
           fPairLines.push_back(lines);
         }
         for (const QString& line : fPairLines[std::size_t(clashing.lines)]) Add(label % line);
       }
-      for (auto j = meetings; j != held.end(); ++j)
-        if (ArrayGroupClash.Get(a, *j) != xdoesNotClash) ListGrpMeet(meetingLabel, a, *j - fG);
+      ArrayGroupClash.ForEachClashing(a, meetings, held.end(), [&](int m) { ListGrpMeet(meetingLabel, a, m - fG); });
     } else {
-      for (auto j = i + 1; j != held.end(); ++j)
-        if (ArrayGroupClash.Get(a, *j) != xdoesNotClash) ListMeetMeet(meetingLabel, a - fG, *j - fG);
+      ArrayGroupClash.ForEachClashing(a, i + 1, held.end(),
+                                      [&](int m) { ListMeetMeet(meetingLabel, a - fG, m - fG); });
     }
   }
   for (int x : held) fInColumn[std::size_t(x)] = 0;
