@@ -1,7 +1,8 @@
 // The timetable displays as the frame builds them into the display's own grid, shown (offscreen): the
 // first display when the task is chosen and the redraw after an edit, for Check Timetable, Teachers at
 // Meetings, the Meetings list, Class Information "show all", MRCGs, Groups Unavailable, the requirement
-// sheets and Check Allocations; and "Preview All" of every teacher's timetable. Over the large school
+// sheets, Check Allocations and Teacher Allocations; and "Preview All" of every teacher's timetable.
+// Over the large school
 // made by testdata/timetable/make_school.py (--tiny: the tiny one) and any school files named with
 // --school=PATH (a witness file names its timetable); --iterations=N runs each case N times (1 by default);
 // --dump=FOLDER writes what each display showed there.
@@ -174,6 +175,7 @@ const TCase kCases[] = {
     {"MRCGs", TIMRCGs, nullptr},
     {"GroupsUnavailable", TPGroupsUnavailable, nullptr},
     {"CheckAllocations", TPCheckAllocations, nullptr},
+    {"TeacherAllocations", TPTeacherAllocations, nullptr},
     {"SheetNonSplitClasses", TIRequirements, "Non-Split Classes"},
     {"SheetSplitClasses", TIRequirements, "Split Classes"},
     {"SheetCompositeClasses", TIRequirements, "Composite Classes"},

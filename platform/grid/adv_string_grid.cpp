@@ -253,6 +253,13 @@ void TAdvStringGrid::SetCols(int col, const QStringList& texts) {
   NotifyCells({col, 0, col, fRowCount - 1});
 }
 
+void TAdvStringGrid::TakeColTexts(int col, std::vector<QString>& texts) {
+  if (col < 0 || col >= fColCount) return;
+  if (int(texts.size()) > fRowCount) texts.resize(size_t(fRowCount));
+  Column(col)->texts.swap(texts);
+  NotifyCells({col, 0, col, fRowCount - 1});
+}
+
 int TAdvStringGrid::ColumnByHeader(const QString& header, int headerRow) const {
   for (int col = 0; col < fColCount; ++col)
     if (!IsHiddenColumn(col) && CellRef(col, headerRow) == header) return col;

@@ -89,6 +89,9 @@ public:
   void SetRows(int row, const QStringList& texts);  // from column 0; texts beyond the last column dropped
   QStringList Cols(int col) const;
   void SetCols(int col, const QStringList& texts);
+  // The column's texts from row 0 become texts, taken without copying; rows past them are emptied and
+  // texts past the last row dropped. texts is left holding nothing of use.
+  void TakeColTexts(int col, std::vector<QString>& texts);
   // The first visible column whose text in the heading row equals the text exactly; -1 when none.
   int ColumnByHeader(const QString& header, int headerRow = 0) const;
 

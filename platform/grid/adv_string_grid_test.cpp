@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <functional>
+#include <vector>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
@@ -124,6 +125,43 @@ TEST(AdvStringGrid, CellValuesRowsColumnsAndHeadings) {
   grid.HideColumn(2);
   EXPECT_EQ(grid.ColumnByHeader("Code"), -1);  // a hidden column is not found by its heading
   EXPECT_EQ(grid.Cells(2, 0), "Code");          // but keeps its place and its cells
+}
+
+TEST(AdvStringGrid, AColumnTakenWholeReplacesEveryRowAndTellsTheListenerOnce) {
+  struct TCase {
+    std::vector<QString> texts;
+    QStringList column;  // column 1 after the take
+  };
+  const TCase cases[] = {
+      {{"A", "B", "C", "D"}, {"A", "B", "C", "D"}},
+      {{"A", "B"}, {"A", "B", "", ""}},                   // the rows past the texts emptied
+      {{"A", "B", "C", "D", "E"}, {"A", "B", "C", "D"}},  // past the last row dropped
+      {{}, {"", "", "", ""}},
+  };
+  for (const TCase& c : cases) {
+    TAdvStringGrid grid;
+    Fill(grid, 3, 6);
+    grid.SetRowCount(4);  // the cells of rows 4 and 5 kept beyond the rows
+    TRecordingListener listener;
+    grid.AddListener(&listener);
+    std::vector<QString> texts = c.texts;
+    grid.TakeColTexts(1, texts);
+    EXPECT_EQ(grid.Cols(1), c.column);
+    EXPECT_EQ(grid.Cols(0), (QStringList{"0:0", "0:1", "0:2", "0:3"}));
+    EXPECT_EQ(listener.cells, 1);
+    grid.SetRowCount(6);  // nothing of the old column left beyond the rows, the others kept
+    EXPECT_EQ(grid.Cells(1, 5), "");
+    EXPECT_EQ(grid.Cells(2, 5), "2:5");
+    grid.RemoveListener(&listener);
+  }
+  TAdvStringGrid grid;
+  Fill(grid, 2, 2);
+  for (int col : {-1, 2}) {
+    std::vector<QString> texts{"x", "y"};
+    grid.TakeColTexts(col, texts);  // outside the grid: nothing written
+  }
+  EXPECT_EQ(grid.Cols(0), (QStringList{"0:0", "0:1"}));
+  EXPECT_EQ(grid.Cols(1), (QStringList{"1:0", "1:1"}));
 }
 
 TEST(AdvStringGrid, InsertedRemovedAndMovedRowsCarryTheirProperties) {

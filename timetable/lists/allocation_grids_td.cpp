@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QString>
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -56,8 +57,15 @@ bool SetUpCodes(AllocateType AType, int ANo, int ABlocks, bool ABlocking) {
 }
 
 QString StatusCode(AllocateType AType, int ANo, int AGroup, int ABlock, int APeriod, bool ABlocking) {
+  // One shared text per Latin-1 letter: a grid of codes holds no copy of each.
+  static const std::array<QString, 256> kLetters = [] {
+    std::array<QString, 256> letters;
+    for (int c = 1; c < 256; ++c) letters[std::size_t(c)] = QString(QChar::fromLatin1(char(c)));
+    letters[0] = QStringLiteral(" ");
+    return letters;
+  }();
   const QChar code = ListPeriodStatusCode(AType, ANo, AGroup, ABlock, APeriod, ABlocking);
-  return code.isNull() ? QStringLiteral(" ") : QString(code);
+  return code.unicode() < kLetters.size() ? kLetters[code.unicode()] : QString(code);
 }
 
 TPeriodUnavailableTD* UnavailableIn(const TPeriodUnavailableTDList& AList, const TPeriodTD* APeriod) {

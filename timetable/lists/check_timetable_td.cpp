@@ -6,7 +6,9 @@
 #include <tuple>
 #include <vector>
 #include <QString>
+#include <iterator>
 #include <set>
+#include <unordered_map>
 #include <utility>
 
 #include "core/grid_utils.h"
@@ -36,18 +38,16 @@ namespace {
 
 using namespace AllocationGridsTD;
 
-QString ClassText(TClassTD* AClass, const TPeriodTD* APeriod) {
+QString ClassText(TClassTD* AClass, TClassNameTD* AName) {
   const TClassGroupTD* cg = AClass->GetClassGroup();
-  return TBaseName::CodeOf(cg ? cg->GetRollClass() : nullptr) + ' ' + ListFormat(AClass->ClassNameFromPeriod(APeriod));
+  return TBaseName::CodeOf(cg ? cg->GetRollClass() : nullptr) + ' ' + ListFormat(AName);
 }
 
-// The class of the lower class group (order number, then block number, then class row) first.
-bool ClassBefore(TClassTD* C1, TClassTD* C2) {
-  auto key = [](TClassTD* c) {
-    const TClassGroupTD* cg = c->GetClassGroup();
-    return std::make_tuple(cg ? cg->GetOrderNo() : 0, cg ? cg->fBlockNo : 0, c->GetClassRow());
-  };
-  return !(key(C2) < key(C1));
+// A class's place in a clash's text: the lower class group (order number, then block number, then class
+// row) first.
+std::tuple<int, int, int> ClassOrder(TClassTD* AClass) {
+  const TClassGroupTD* cg = AClass->GetClassGroup();
+  return std::make_tuple(cg ? cg->GetOrderNo() : 0, cg ? cg->fBlockNo : 0, AClass->GetClassRow());
 }
 
 QString RoomEnding(const TRoomTD* ARoom) {
@@ -73,30 +73,51 @@ public:
       fDay = ListFormat(APeriod->fDay);
       fPeriodName = APeriod->NameListFormat();
     }
-    fRows.push_back({fDay, fPeriodName, AType, AName, ADetails});
+    fColumns[0].push_back(fDay);
+    fColumns[1].push_back(fPeriodName);
+    fColumns[2].push_back(AType);
+    fColumns[3].push_back(AName);
+    fColumns[4].push_back(ADetails);
   }
-  int Rows() const { return int(fRows.size()); }
+  int Rows() const { return int(fColumns[0].size()); }
+  // Room for ARows more rows, the columns still growing by doubling.
+  void Reserve(size_t ARows) {
+    for (std::vector<QString>& column : fColumns)
+      if (column.capacity() < column.size() + ARows)
+        column.reserve(std::max(column.size() + ARows, 2 * column.capacity()));
+  }
 
-  // The rows written below the headings, the grid grown once and filled a column at a time.
-  void Flush() const {
+  // The list format of a teacher or room, made once for the report.
+  template <typename T>
+  const QString& NameOf(const T* AItem) {
+    auto [at, made] = fNames.try_emplace(AItem);
+    if (made) at->second = ListFormat(AItem);
+    return at->second;
+  }
+
+  // The rows written below the headings, the grid grown once and each column taken whole.
+  void Flush() {
     sgRowCountCheck(fAsg, Rows());
-    QStringList column;
-    column.reserve(Rows() + 1);
+    std::vector<QString> column;
     for (int col = 0; col < 6; ++col) {
       column.clear();
-      column << fAsg->CellRef(col, 0);
-      for (int row = 0; row < Rows(); ++row)
-        column << (col == 0 ? QString::number(row + 1) : fRows[size_t(row)][size_t(col - 1)]);
-      fAsg->SetCols(col, column);
+      column.reserve(size_t(Rows()) + 1);
+      column.push_back(fAsg->CellRef(col, 0));
+      if (col == 0)
+        for (int row = 0; row < Rows(); ++row) column.push_back(QString::number(row + 1));
+      else
+        std::move(fColumns[size_t(col - 1)].begin(), fColumns[size_t(col - 1)].end(), std::back_inserter(column));
+      fAsg->TakeColTexts(col, column);
     }
   }
 
 private:
   TAdvStringGrid* fAsg;
-  std::vector<std::array<QString, 5>> fRows;  // day, period, type, name and details
+  std::array<std::vector<QString>, 5> fColumns;  // day, period, type, name and details of each row
   const TPeriodTD* fPeriod = nullptr;
   QString fDay, fPeriodName;  // of fPeriod
   std::set<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
+  std::unordered_map<const void*, QString> fNames;                     // NameOf
 };
 
 // The groups allocated in the period, in list order: from the period index where it serves.
@@ -113,10 +134,12 @@ QList<TGroupTD*> GroupsIn(const TPeriodTD* APeriod) {
 // A class allocated in the period with what it has there.
 struct TAtPeriod {
   TClassTD* c;
+  TClassNameTD* name;
   bool named;
   TTeacherTD* teacher;
   TRoomTD* room;
-  QString text = {};  // ClassText, made when a row first names the class
+  std::tuple<int, int, int> order;  // ClassOrder
+  QString text = {};                // ClassText, made when a row first names the class
 };
 
 // The period's groups and each group's classes, class group by class group, looked up once for every check.
@@ -130,12 +153,15 @@ struct TPeriodClasses {
     for (TGroupTD* group : groups) {
       std::vector<TAtPeriod>& of = classes.emplace_back();
       for (TClassGroupTD* cg : group->GetListClassGroups())
-        for (TClassTD* c : cg->ListClasses())
-          of.push_back({c, Real(c->ClassNameFromPeriod(P), ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P)});
+        for (TClassTD* c : cg->ListClasses()) {
+          TClassNameTD* name = c->ClassNameFromPeriod(P);
+          of.push_back(
+              {c, name, Real(name, ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P), ClassOrder(c)});
+        }
     }
   }
   const QString& TextOf(TAtPeriod& AClass) const {
-    if (AClass.text.isEmpty()) AClass.text = ClassText(AClass.c, period);
+    if (AClass.text.isEmpty()) AClass.text = ClassText(AClass.c, AClass.name);
     return AClass.text;
   }
   // Every class, group by group.
@@ -160,7 +186,7 @@ void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
   std::vector<std::vector<TAtPeriod>>& classes = AAt.classes;
   const auto textOf = [&AAt](TAtPeriod& AClass) -> const QString& { return AAt.TextOf(AClass); };
   const auto pairText = [&](TAtPeriod& a, TAtPeriod& b) {
-    const bool aFirst = ClassBefore(a.c, b.c);
+    const bool aFirst = !(b.order < a.order);
     const QString& first = textOf(aFirst ? a : b);
     const QString& second = textOf(aFirst ? b : a);
     QString text;
@@ -203,6 +229,7 @@ void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
   }
   std::sort(pairs.begin(), pairs.end());
   pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  AReport.Reserve(2 * pairs.size());  // a teacher and a room row at most for each pair
   for (const auto& [g1, g2, k1, k2] : pairs) {
     TAtPeriod& a = classes[g1][k1];
     TAtPeriod& b = classes[g2][k2];
@@ -218,8 +245,8 @@ void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
       continue;
     if (!sameTeacher && !sameRoom) continue;
     const QString pair = pairText(a, b);  // one text for both rows
-    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), ListFormat(T1), pair);
-    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), ListFormat(R1), pair);
+    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), AReport.NameOf(T1), pair);
+    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), AReport.NameOf(R1), pair);
   }
 }
 

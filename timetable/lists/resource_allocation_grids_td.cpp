@@ -58,9 +58,9 @@ struct TResourceRows {
       if (AllocatedAt(AGroup, p)) {
         asg->SetColors(col, 1, clRed);
         asg->SetColors(col, ARow, clSilver);
-      } else if (!text.trimmed().isEmpty() && text.at(0) >= 'a' && text.at(0) <= 'z') {
+      } else if (!QStringView(text).trimmed().isEmpty() && text.at(0) >= 'a' && text.at(0) <= 'z') {
         asg->SetColors(col, ARow, clRed);
-      } else if (!text.trimmed().isEmpty() && lastTested) {
+      } else if (!QStringView(text).trimmed().isEmpty() && lastTested) {
         switch (LastChance(ALastChanceBlock, p)) {
           case 0: asg->SetColors(col, ARow, clRed); break;
           case 3: asg->SetColors(col, ARow, clFuchsia); break;
