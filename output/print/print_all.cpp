@@ -382,8 +382,25 @@ void SetTheNumberPrint(int No) {
   SetTheNumberPrintRow(No);
 }
 
-TPrintAllWalk::TPrintAllWalk() : display(MainAsg()) {
+namespace {
+
+bool DisplayLeftByWalk = false;
+
+}  // namespace
+
+TPrintAllWalk::TPrintAllWalk(TAdvStringGrid* APrintGrid) : display(MainAsg()) {
   if (PrintAllWalkHold()) listsHeld = PrintAllWalkHold()();
+  if (!APrintGrid || DisplayLeftByWalk || !TaskPrintsFromOwnLists()) return;
+  DisplayLeftByWalk = displayLeft = true;
+}
+
+TPrintAllWalk::~TPrintAllWalk() {
+  if (displayLeft) DisplayLeftByWalk = false;
+}
+
+bool TaskPrintsFromOwnLists() {
+  const bool merges = PrintHooks().TimetableMergeDoubles && PrintHooks().TimetableMergeDoubles();
+  return Module() == TD && TaskTD() == TRIndividualTeacherTimetables && GridSource == gsMainAsg && !merges;
 }
 
 std::function<std::shared_ptr<void>()>& PrintAllWalkHold() {
@@ -605,6 +622,7 @@ bool FindIfTaskUseColumnForSuppList() {
 
 bool FindIfTaskNeedsMainListInPrintAll(bool AStacked) {
   if (!AStacked && !PickerShown()) return false;
+  if (DisplayLeftByWalk) return false;
   bool needs = false;
   switch (Module()) {
     case SO: needs = TaskSO() == SRStudentTimetables; break;

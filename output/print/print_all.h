@@ -16,13 +16,24 @@ class TAdvStringGrid;
 
 // Held while the items of an "All" output are made current one after another: each item's list is
 // rebuilt on the display, whose look the print reads, but the display's window follows once, after the
-// walk; and the timetable's period look-ups are indexed once for the whole walk.
+// walk; and the timetable's period look-ups are indexed once for the whole walk. A walk that lays its
+// pages out from the print grid leaves the display alone for the tasks whose pages read nothing of it
+// (TaskPrintsFromOwnLists).
 struct TPrintAllWalk {
-  TPrintAllWalk();
+  explicit TPrintAllWalk(TAdvStringGrid* APrintGrid = nullptr);
+  ~TPrintAllWalk();
+  TPrintAllWalk(const TPrintAllWalk&) = delete;
+  TPrintAllWalk& operator=(const TPrintAllWalk&) = delete;
   TGridUpdateBatch display;
   TPeriodLookupScope lookups;
   std::shared_ptr<void> listsHeld;  // what the module's lists hold for the walk
+  bool displayLeft = false;
 };
+// The tasks whose printed pages take the texts and the cell rules from the print grid and nothing from
+// the display but its headings, which are the same for every item: the individual teacher timetables,
+// while the display merges no doubles.
+bool TaskPrintsFromOwnLists();
+
 // Made as a walk begins and freed as it ends: what the module's lists hold for a walk (an index of what
 // their items share), set by the lists; empty: nothing.
 std::function<std::shared_ptr<void>()>& PrintAllWalkHold();

@@ -988,7 +988,7 @@ bool TPrintF::PrepareReport(Platform::TPrintSurface& surface, const TReportSetti
     return printed;
   }
   const int sheets = NumberofSheets();
-  const TPrintAllWalk walk;
+  const TPrintAllWalk walk(asgPrint);
   for (int k = 1; k <= sheets; ++k) {
     GridSource = PrivGridSource;
     supplementary = FindIfTaskToPrintSuppListOnGrid();

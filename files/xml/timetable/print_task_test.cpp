@@ -284,8 +284,8 @@ TEST_F(PrintTask, PreviewAllLaysOutThePrintedPagesAndPaintsOnlyThoseShown) {
   EXPECT_GE(printed.size(), 3);
 }
 
-// Printing all teachers rebuilds the display for each teacher, whose look the pages read; the display's
-// window follows once after the walk, however many teachers there are.
+// Printing all teachers leaves the display to the end of the walk, when it is shown again for its own
+// teacher: its window follows once, however many teachers there are.
 TEST_F(PrintTask, PrintAllRebuildsTheDisplayWhoseWindowFollowsOnce) {
   TAdvStringGridView* view = asgF->CreateView();
   view->resize(800, 600);
@@ -317,6 +317,65 @@ TEST_F(PrintTask, PrintAllRebuildsTheDisplayWhoseWindowFollowsOnce) {
   const int two = resetsPrintingAll(2);
   EXPECT_GT(two, 0);
   EXPECT_EQ(resetsPrintingAll(5), two);
+}
+
+// Print All lays each teacher's pages out from the teacher's own lists, as printing that teacher alone
+// does, and the display keeps showing its teacher meanwhile.
+TEST_F(PrintTask, PrintAllPrintsEachTeacherAsAloneAndLeavesTheDisplayOnItsTeacher) {
+  Show(TRIndividualTeacherTimetables);
+  if (TBaseNameList* teachers = BaseListTask()) teachers->SetIncluded(true);
+  Show(TRIndividualTeacherTimetables);
+  const QStringList entries = GetSelect()->Entries();
+  ASSERT_GE(entries.size(), 3);
+  const auto cells = [] {
+    QStringList texts;
+    for (int row = 0; row < Asg()->RowCount(); ++row) texts << Asg()->Rows(row).join('|');
+    return texts.join('\n').toStdString();
+  };
+  const auto pages = [&] {
+    QList<QStringList> texts;
+    for (int page = 1; page <= fRecording.pages; ++page) texts << fRecording.PageTexts(page);
+    return texts;
+  };
+  const auto print = [&](bool AAll) {
+    QList<QStringList> printed;
+    std::string displayed;
+    Responder().AnswerWith([&](const TModalRequest& request) {
+      auto* form = qobject_cast<TPrintF*>(request.form);
+      if (!form) return TModalReply{mrCancel, false, {}};
+      form->ChkFootNote->setChecked(false);
+      RecordPaper(form);
+      const auto record = form->RunOnDevice;
+      form->RunOnDevice = [&](TReportOutput output, const TReportSettings& settings,
+                              const std::function<bool(Platform::TPrintSurface&)>& prepare) {
+        const bool prepared = record(output, settings, prepare);
+        displayed = cells();  // before the print's state is put back
+        return prepared;
+      };
+      if (AAll) Responder().Answer(mrYes);  // each listing on a different page
+      (AAll ? form->sbPrintAll : form->sbPrint)->click();
+      printed = pages();
+      return TModalReply{mrCancel, false, {}};
+    });
+    FileSeams.PrintGridClick();
+    return std::make_pair(printed, displayed);
+  };
+  QList<QStringList> alone;
+  for (const QString& entry : entries) {
+    GetSelect()->SetText(entry);
+    SetTheNumber(GetItemNo(entry), lnTeacherTD);
+    MainList();
+    alone += print(false).first;
+  }
+  GetSelect()->SetText(entries[1]);
+  SetTheNumber(GetItemNo(entries[1]), lnTeacherTD);
+  MainList();
+  const std::string shown = cells();
+  const auto [all, displayed] = print(true);
+  EXPECT_EQ(displayed, shown);
+  ASSERT_EQ(all.size(), alone.size());
+  for (int page = 0; page < all.size(); ++page) EXPECT_EQ(all[page], alone[page]) << "page " << page + 1;
+  EXPECT_EQ(cells(), shown);
 }
 
 // Item k of an "All" output made current by the task's own rule: teachers past blank rows, two screen
