@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "core/frame_hooks.h"
+#include "core/grid_sizes_unread.h"
 #include "core/number_date_utils.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
@@ -293,20 +294,37 @@ void sgRowCountCheckClear(TAdvStringGrid* sg, int arow) {
   for (int col = 0; col < sg->ColCount(); ++col) sg->SetCells(col, arow, QString());
 }
 
+namespace {
+
+const TAdvStringGrid* SizesUnreadGrid = nullptr;
+
+}  // namespace
+
+TGridSizesUnread::TGridSizesUnread(TAdvStringGrid* AGrid) {
+  if (!AGrid || SizesUnreadGrid) return;
+  SizesUnreadGrid = fGrid = AGrid;
+}
+
+TGridSizesUnread::~TGridSizesUnread() {
+  if (fGrid) SizesUnreadGrid = nullptr;
+}
+
+bool GridSizesUnread(const TAdvStringGrid* asg) { return asg && asg == SizesUnreadGrid; }
+
 void sgFormatListing(TAdvStringGrid* sg, int arow, int AFixedCols, int AFixedRows) {
   if (!sg) return;
   sgFixedColsRowsColor(sg, AFixedCols, AFixedRows);
   sgRowCount(sg, arow);
   sgAutoSizeColumns(sg);
-  if (sg->MultiLineCells()) sg->AutoSizeRows();
+  if (sg->MultiLineCells() && !GridSizesUnread(sg)) sg->AutoSizeRows();
 }
 
 void sgAutoSizeColumns(TAdvStringGrid* asg) {
-  if (asg) AutoSizeWithMinimum(asg, asg->TextWidth(QStringLiteral(" W ")));
+  if (asg && !GridSizesUnread(asg)) AutoSizeWithMinimum(asg, asg->TextWidth(QStringLiteral(" W ")));
 }
 
 void sgAutoSizeColumnsTimetable(TAdvStringGrid* asg) {
-  if (asg) AutoSizeWithMinimum(asg, asg->TextWidth(QStringLiteral("WWW")));
+  if (asg && !GridSizesUnread(asg)) AutoSizeWithMinimum(asg, asg->TextWidth(QStringLiteral("WWW")));
 }
 
 void sgSizeColumnMinimum(TAdvStringGrid* asg, int acol, int MinWidth) {

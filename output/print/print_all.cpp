@@ -392,6 +392,7 @@ TPrintAllWalk::TPrintAllWalk(TAdvStringGrid* APrintGrid) : display(MainAsg()) {
   if (PrintAllWalkHold()) listsHeld = PrintAllWalkHold()();
   if (!APrintGrid || DisplayLeftByWalk || !TaskPrintsFromOwnLists()) return;
   DisplayLeftByWalk = displayLeft = true;
+  printSizes = std::make_unique<TGridSizesUnread>(APrintGrid);
 }
 
 TPrintAllWalk::~TPrintAllWalk() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/grid_sizes_unread.h"
 #include "platform/colors.h"
 #include "platform/grid/grid_update_batch.h"
 #include "timetable/model/period_lookup_index_td.h"
@@ -18,7 +19,7 @@ class TAdvStringGrid;
 // rebuilt on the display, whose look the print reads, but the display's window follows once, after the
 // walk; and the timetable's period look-ups are indexed once for the whole walk. A walk that lays its
 // pages out from the print grid leaves the display alone for the tasks whose pages read nothing of it
-// (TaskPrintsFromOwnLists).
+// (TaskPrintsFromOwnLists), and the print grid unsized, its sizes unread by the report.
 struct TPrintAllWalk {
   explicit TPrintAllWalk(TAdvStringGrid* APrintGrid = nullptr);
   ~TPrintAllWalk();
@@ -28,6 +29,7 @@ struct TPrintAllWalk {
   TPeriodLookupScope lookups;
   std::shared_ptr<void> listsHeld;  // what the module's lists hold for the walk
   bool displayLeft = false;
+  std::unique_ptr<TGridSizesUnread> printSizes;
 };
 // The tasks whose printed pages take the texts and the cell rules from the print grid and nothing from
 // the display but its headings, which are the same for every item: the individual teacher timetables,

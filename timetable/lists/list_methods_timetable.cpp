@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/grid_sizes_unread.h"
 #include "core/grid_utils.h"
 #include "core/str_helpers.h"
 #include "core/text_utils.h"
@@ -378,7 +379,7 @@ bool TimetableMergeCells(TAdvStringGrid* asg, const QString& st, int Acol, int a
 }
 
 void TimetableColWidthMergeCells(TAdvStringGrid* asg) {
-  if (!asg) return;
+  if (!asg || GridSizesUnread(asg)) return;
   sgAutoSizeColumnsTimetable(asg);
   const int first = std::max(asg->FixedCols(), 1);
   if (TimetableMergeDoubles()) {
@@ -399,6 +400,6 @@ void TimetableColWidthMergeCells(TAdvStringGrid* asg) {
 }
 
 void TimetableRowHeightMultiLine(TAdvStringGrid* asg) {
-  if (!asg || !asg->MultiLineCells()) return;
+  if (!asg || !asg->MultiLineCells() || GridSizesUnread(asg)) return;
   for (int row = 1; row < asg->RowCount(); ++row) asg->AutoSizeRow(row, 2);
 }
