@@ -33,10 +33,19 @@
 #include "ui/grid/list_methods.h"
 
 #include <QCheckBox>
+#include <optional>
 
 QStringList PrintAllInOnePageHeader;
 std::vector<int> PrintAllInOnePageGridCount;
 std::vector<QStringList> PrintAllInOnePageCellProperties;
+
+namespace {
+
+// Set while a walk leaves the display, and so its picker, alone: the picker's entries read once.
+bool DisplayLeftByWalk = false;
+std::optional<QStringList> WalkPickerEntries;
+
+}  // namespace
 
 // --- Stored cell looks ----------------------------------------------------------------------------
 
@@ -223,7 +232,7 @@ void PickerEntryCurrent(const QStringList& AEntries, int No) {
 }
 
 void SetTheNumberPrintPicker(int No) {
-  const QStringList entries = GetSelect()->Entries();
+  const QStringList entries = WalkPickerEntries ? *WalkPickerEntries : GetSelect()->Entries();
   const TModule module = Module();
   if (GridSource == gsSuppAsg) {
     const TTaskTD task = TaskTD();
@@ -382,21 +391,18 @@ void SetTheNumberPrint(int No) {
   SetTheNumberPrintRow(No);
 }
 
-namespace {
-
-bool DisplayLeftByWalk = false;
-
-}  // namespace
-
 TPrintAllWalk::TPrintAllWalk(TAdvStringGrid* APrintGrid) : display(MainAsg()) {
   if (PrintAllWalkHold()) listsHeld = PrintAllWalkHold()();
   if (!APrintGrid || DisplayLeftByWalk || !TaskPrintsFromOwnLists()) return;
   DisplayLeftByWalk = displayLeft = true;
+  if (GetSelect()) WalkPickerEntries = GetSelect()->Entries();
   printSizes = std::make_unique<TGridSizesUnread>(APrintGrid);
 }
 
 TPrintAllWalk::~TPrintAllWalk() {
-  if (displayLeft) DisplayLeftByWalk = false;
+  if (!displayLeft) return;
+  DisplayLeftByWalk = false;
+  WalkPickerEntries.reset();
 }
 
 bool TaskPrintsFromOwnLists() {
