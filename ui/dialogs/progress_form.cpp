@@ -77,8 +77,13 @@ QWidget* TPBarF::FormWindow(bool AMake) {
 
 void TPBarF::Refresh() {
   if (!fForm) return;
-  fForm->setWindowTitle(fCaption);
-  Platform::KeepTitleWhole(*fForm);  // the caption carries the count of what is left
+  // The caption carries the count of what is left: the form kept as wide as its title, which is measured
+  // only when it changes (a run refreshes the form ten times a second, mostly under the same caption).
+  if (!fTitleMeasured || fForm->windowTitle() != fCaption) {
+    fForm->setWindowTitle(fCaption);
+    Platform::KeepTitleWhole(*fForm);
+    fTitleMeasured = true;
+  }
   fForm->lblSubHeading->setText(fSubHeading);
   fForm->pb1->setMaximum(fMax);
   if (UnderWay() && fForm->pb1->value() != fPosition) {

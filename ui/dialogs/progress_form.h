@@ -30,6 +30,7 @@ private:
   std::unique_ptr<TPBarFormF> fForm;
   bool fModal = false;
   bool fAwaitingFirstPaint = false;  // shown, not yet put on the screen by the window system
+  bool fTitleMeasured = false;       // the form's width fitted to the title it has
 };
 
 extern bool Responsecancel;     // set by Cancel; long loops poll it
