@@ -3,6 +3,7 @@
 #include "timetable/analysis/feasibility_choice.h"
 
 #include <algorithm>
+#include <limits>
 
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
@@ -38,10 +39,24 @@ bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf
       DBHalfNo = std::max(0, (Dg - At(DoublesRemForGrp, g)) - DBHalfNo);
       c.spreadCalls.push_back({b, D / 2 + 1, D, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo});
     }
+    // A call chooses only where its doubles or its periods have just that many places to spare.
+    c.spreadCallsBySpare.clear();
+    for (std::size_t i = 0; i < c.spreadCalls.size(); ++i) {
+      const TChoice::TSpreadCall& k = c.spreadCalls[i];
+      const TSpanCounts& span = SpanCounts(c, k.b, k.firstDay, k.lastDay);
+      const int doubles = span.doubles - k.dubRem, singles = span.singles - k.prdRem;
+      c.spreadCallsBySpare.push_back({doubles, int(i)});
+      if (singles != doubles) c.spreadCallsBySpare.push_back({singles, int(i)});
+    }
+    std::sort(c.spreadCallsBySpare.begin(), c.spreadCallsBySpare.end());
   }
   bool result = false;
-  for (const TChoice::TSpreadCall& k : c.spreadCalls)
+  const auto first = std::lower_bound(c.spreadCallsBySpare.begin(), c.spreadCallsBySpare.end(),
+                                      std::pair<int, int>(DegFreeOf, std::numeric_limits<int>::min()));
+  for (auto i = first; i != c.spreadCallsBySpare.end() && i->first == DegFreeOf; ++i) {
+    const TChoice::TSpreadCall& k = c.spreadCalls[std::size_t(i->second)];
     result = HorizontalSpread(c, k.b, k.firstDay, k.lastDay, k.dubRem, k.prdRem) || result;
+  }
   return result;
 }
 
