@@ -352,6 +352,8 @@ TFeasibilityMemoStatistics& TFeasibilityMemoStatistics::operator+=(const TFeasib
   mismatches += AOther.mismatches;
   resourceHits += AOther.resourceHits;
   resourceMisses += AOther.resourceMisses;
+  choiceHits += AOther.choiceHits;
+  choiceMisses += AOther.choiceMisses;
   return *this;
 }
 
@@ -474,6 +476,12 @@ void CountMemoMismatch() { ++Memo().statistics.mismatches; }
 void CountResourceAnalysis(bool AHit, bool AMismatch) {
   TFeasibilityMemoStatistics& statistics = Memo().statistics;
   ++(AHit ? statistics.resourceHits : statistics.resourceMisses);
+  if (AMismatch) ++statistics.mismatches;
+}
+
+void CountChoice(bool AHit, bool AMismatch) {
+  TFeasibilityMemoStatistics& statistics = Memo().statistics;
+  ++(AHit ? statistics.choiceHits : statistics.choiceMisses);
   if (AMismatch) ++statistics.mismatches;
 }
 
