@@ -119,9 +119,10 @@ struct TPassInputs {
     f(remainMin, RemainMinTeachDay);
     f(minMatch, gMinMatchId);
   }
-  void Take(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
+  // Takes the cells' storage too (ACells is found afresh for each pass).
+  void Take(std::uint8_t AMode, int AHalfWay, std::vector<std::uint8_t>& ACells) {
     Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { kept = now; });
-    cells = ACells;
+    cells.swap(ACells);
   }
   // ACells: the live cells as TakeCells gives them.
   bool Holds(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {

@@ -145,6 +145,10 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   return Result;
 }
 
+namespace {
+void SizedRows(Array2DInteger& a, int ARows, int AColumns);
+}  // namespace
+
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   // The arrays the last kind's resources left, before they take this kind's lengths; after the last
   // kind nothing reads them (the next pass has them zeroed).
@@ -167,16 +171,16 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
   // The rows must hold every block the tables list for a resource of the kind.
   for (int n = 1; n <= kinds; ++n) MaxNo = std::max(MaxNo, FindBlcksForRCRmOrTchr(TheType, n));
 
-  Mtrx = Array2DIntegerSetLength(std::move(Mtrx), MaxNo, P);
+  SizedRows(Mtrx, MaxNo, P);
   for (Array2DInteger* a : {&Allocated, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
                             &PeriodCountMin, &PeriodCountMax})
-    *a = Array2DIntegerSetLength(std::move(*a), MaxNo, D);
-  CountSames = Array2DIntegerSetLength(std::move(CountSames), MaxNo + 1, D);
-  BlckNoCountLongCycle = Array2DIntegerSetLength(std::move(BlckNoCountLongCycle), MaxNo, 22);
-  ColourBlockTotals = Array2DIntegerSetLength(std::move(ColourBlockTotals), NoColorGroups, 22);
-  ColourPeriod = Array2DIntegerSetLength(std::move(ColourPeriod), NoColorGroups, P);
-  CountColoursAvail = Array2DIntegerSetLength(std::move(CountColoursAvail), NoColorGroups, D);
-  CountColoursLimit = Array2DIntegerSetLength(std::move(CountColoursLimit), NoColorGroups, D);
+    SizedRows(*a, MaxNo, D);
+  SizedRows(CountSames, MaxNo + 1, D);
+  SizedRows(BlckNoCountLongCycle, MaxNo, 22);
+  SizedRows(ColourBlockTotals, NoColorGroups, 22);
+  SizedRows(ColourPeriod, NoColorGroups, P);
+  SizedRows(CountColoursAvail, NoColorGroups, D);
+  SizedRows(CountColoursLimit, NoColorGroups, D);
   CountCol = Array1DIntegerSetLength(std::move(CountCol), P);
   SetBlckCol = Array1DIntegerSetLength(std::move(SetBlckCol), P);
   CountColDay = Array1DIntegerSetLength(std::move(CountColDay), D);
@@ -851,6 +855,20 @@ std::vector<Array1DInteger>& SpareRows(std::size_t AColumns) {
   for (auto& [columns, rows] : spares)
     if (columns == AColumns) return rows;
   return spares.emplace_back(AColumns, std::vector<Array1DInteger>()).second;
+}
+
+// As Array2DIntegerSetLength leaves it, the rows it adds (zeros) taken from the spare rows and those it drops
+// given to them.
+void SizedRows(Array2DInteger& a, int ARows, int AColumns) {
+  const std::size_t rows = std::size_t(std::max(ARows + 2, 0)), columns = std::size_t(std::max(AColumns + 2, 0));
+  if (a.size() == rows && rows > 1 && a[1].size() == columns) return;
+  for (; a.size() > rows; a.pop_back()) SpareRows(a.back().size()).push_back(std::move(a.back()));
+  for (std::vector<Array1DInteger>& spare = SpareRows(columns); a.size() < rows && !spare.empty(); spare.pop_back()) {
+    a.push_back(std::move(spare.back()));
+    std::fill(a.back().begin(), a.back().end(), 0);
+  }
+  a.resize(rows);
+  for (Array1DInteger& row : a) row.resize(columns, 0);
 }
 
 // Rows 0 to ABlocks + 1 of AColumns + 2 zeros, as Array2DIntegerSetLength and Array2DIntegerInitialise leave
