@@ -28,6 +28,8 @@ struct TFeasibilityPass::TChoice {
     int count, p, d;
   };
   std::vector<TColumn> columns;
+  std::vector<TColumn> columnsSorted;  // scratch
+  std::vector<int> columnsFrom;  // scratch: where each count's columns start
   // The horizontal searches' calls by block, in order, found at the first search: what they are given
   // does not change while the choice is made.
   struct TSpreadCall {

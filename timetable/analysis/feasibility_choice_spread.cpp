@@ -3,6 +3,7 @@
 #include "timetable/analysis/feasibility_choice.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 using feasibility_cells::FirstOfDay;
@@ -161,10 +162,26 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   std::vector<TChoice::TColumn>& columns = c.columns;
   if (columns.empty()) {
     // The periods by column count, in day order within each count: the counts do not change while the
-    // choice is made.
+    // choice is made. Counted into place where the counts are few.
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
     for (int d = 1; d <= D; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) columns.push_back({ChoiceColumnCount(p), p, d});
-    std::stable_sort(columns.begin(), columns.end(), [](const auto& x, const auto& y) { return x.count < y.count; });
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        columns.push_back({ChoiceColumnCount(p), p, d});
+        lo = std::min(lo, columns.back().count);
+        hi = std::max(hi, columns.back().count);
+      }
+    if (!columns.empty() && std::int64_t(hi) - lo < 4 * std::int64_t(columns.size())) {
+      std::vector<int>& from = c.columnsFrom;
+      from.assign(std::size_t(hi - lo) + 2, 0);
+      for (const TChoice::TColumn& column : columns) ++from[std::size_t(column.count - lo) + 1];
+      for (std::size_t k = 1; k < from.size(); ++k) from[k] += from[k - 1];
+      std::vector<TChoice::TColumn>& sorted = c.columnsSorted;
+      sorted.resize(columns.size());
+      for (const TChoice::TColumn& column : columns) sorted[std::size_t(from[std::size_t(column.count - lo)]++)] = column;
+      columns.swap(sorted);
+    } else {
+      std::stable_sort(columns.begin(), columns.end(), [](const auto& x, const auto& y) { return x.count < y.count; });
+    }
   }
   const int count = DegFreeOf - (c.LotMaxNo - c.LotActNo);
   const auto [first, last] = std::equal_range(columns.begin(), columns.end(), TChoice::TColumn{count, 0, 0},

@@ -2445,7 +2445,8 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   }
   const std::uint64_t recordsBefore = gChoiceRecords;
   ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
-  std::vector<int> out;
+  std::vector<int>& out = fChoiceOutScratch;
+  out.clear();
   ChoiceStateOf(CountedMin, false, out);
   if (known != from->choices.end()) return CountChoice(true, given != out);
   CountChoice(false, false);
