@@ -146,10 +146,11 @@ int main(int argc, char** argv) {
               << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", passes "
               << FirstGeneration::RunCounters().Passes << ", passes remembered " << memo.hits << " of "
               << memo.hits + memo.misses << ", resources remembered " << memo.resourceHits << " of "
-              << memo.resourceHits + memo.resourceMisses;
+              << memo.resourceHits + memo.resourceMisses << ", choices remembered " << memo.choiceHits << " of "
+              << memo.choiceHits + memo.choiceMisses;
     if (CheckFeasibilityMemo)
-      std::cout << ", checked " << memo.hits << " passes and " << memo.resourceHits << " resources, differing "
-                << memo.mismatches;
+      std::cout << ", checked " << memo.hits << " passes, " << memo.resourceHits << " resources and " << memo.choiceHits
+                << " choices, differing " << memo.mismatches;
     std::cout << ", cells " << std::hex << CellsHash() << std::dec << '\n';
     gNothingPlaced = PeriodsPlaced() == 0;
   } else {

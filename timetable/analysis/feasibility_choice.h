@@ -1,5 +1,6 @@
 #pragma once
 // The state of one free-choice search of the feasibility pass, shared by its phases.
+#include <utility>
 #include <vector>
 
 #include "timetable/analysis/feasibility_frame.h"
@@ -27,6 +28,8 @@ struct TFeasibilityPass::TChoice {
     int count, p, d;
   };
   std::vector<TColumn> columns;
+  std::vector<TColumn> columnsSorted;  // scratch
+  std::vector<int> columnsFrom;  // scratch: where each count's columns start
   // The horizontal searches' calls by block, in order, found at the first search: what they are given
   // does not change while the choice is made.
   struct TSpreadCall {
@@ -34,6 +37,9 @@ struct TFeasibilityPass::TChoice {
   };
   std::vector<TSpreadCall> spreadCalls;
   bool spreadCallsFound = false;
+  // (places to spare, call): the only places to spare at which a call can choose, its doubles' or its
+  // periods', with its place in spreadCalls; ascending.
+  std::vector<std::pair<int, int>> spreadCallsBySpare;
   // The counts of SpanCounts by block and span, -1 until found.
   std::vector<TSpanCounts> spanCounts;  // [block * 4 + span]
   // The arrays it reads (none written but the minimum counts, taken over first).

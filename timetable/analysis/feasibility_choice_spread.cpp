@@ -3,6 +3,8 @@
 #include "timetable/analysis/feasibility_choice.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
@@ -38,10 +40,24 @@ bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf
       DBHalfNo = std::max(0, (Dg - At(DoublesRemForGrp, g)) - DBHalfNo);
       c.spreadCalls.push_back({b, D / 2 + 1, D, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo});
     }
+    // A call chooses only where its doubles or its periods have just that many places to spare.
+    c.spreadCallsBySpare.clear();
+    for (std::size_t i = 0; i < c.spreadCalls.size(); ++i) {
+      const TChoice::TSpreadCall& k = c.spreadCalls[i];
+      const TSpanCounts& span = SpanCounts(c, k.b, k.firstDay, k.lastDay);
+      const int doubles = span.doubles - k.dubRem, singles = span.singles - k.prdRem;
+      c.spreadCallsBySpare.push_back({doubles, int(i)});
+      if (singles != doubles) c.spreadCallsBySpare.push_back({singles, int(i)});
+    }
+    std::sort(c.spreadCallsBySpare.begin(), c.spreadCallsBySpare.end());
   }
   bool result = false;
-  for (const TChoice::TSpreadCall& k : c.spreadCalls)
+  const auto first = std::lower_bound(c.spreadCallsBySpare.begin(), c.spreadCallsBySpare.end(),
+                                      std::pair<int, int>(DegFreeOf, std::numeric_limits<int>::min()));
+  for (auto i = first; i != c.spreadCallsBySpare.end() && i->first == DegFreeOf; ++i) {
+    const TChoice::TSpreadCall& k = c.spreadCalls[std::size_t(i->second)];
     result = HorizontalSpread(c, k.b, k.firstDay, k.lastDay, k.dubRem, k.prdRem) || result;
+  }
   return result;
 }
 
@@ -146,10 +162,26 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   std::vector<TChoice::TColumn>& columns = c.columns;
   if (columns.empty()) {
     // The periods by column count, in day order within each count: the counts do not change while the
-    // choice is made.
+    // choice is made. Counted into place where the counts are few.
+    int lo = std::numeric_limits<int>::max(), hi = std::numeric_limits<int>::min();
     for (int d = 1; d <= D; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) columns.push_back({ChoiceColumnCount(p), p, d});
-    std::stable_sort(columns.begin(), columns.end(), [](const auto& x, const auto& y) { return x.count < y.count; });
+      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
+        columns.push_back({ChoiceColumnCount(p), p, d});
+        lo = std::min(lo, columns.back().count);
+        hi = std::max(hi, columns.back().count);
+      }
+    if (!columns.empty() && std::int64_t(hi) - lo < 4 * std::int64_t(columns.size())) {
+      std::vector<int>& from = c.columnsFrom;
+      from.assign(std::size_t(hi - lo) + 2, 0);
+      for (const TChoice::TColumn& column : columns) ++from[std::size_t(column.count - lo) + 1];
+      for (std::size_t k = 1; k < from.size(); ++k) from[k] += from[k - 1];
+      std::vector<TChoice::TColumn>& sorted = c.columnsSorted;
+      sorted.resize(columns.size());
+      for (const TChoice::TColumn& column : columns) sorted[std::size_t(from[std::size_t(column.count - lo)]++)] = column;
+      columns.swap(sorted);
+    } else {
+      std::stable_sort(columns.begin(), columns.end(), [](const auto& x, const auto& y) { return x.count < y.count; });
+    }
   }
   const int count = DegFreeOf - (c.LotMaxNo - c.LotActNo);
   const auto [first, last] = std::equal_range(columns.begin(), columns.end(), TChoice::TColumn{count, 0, 0},

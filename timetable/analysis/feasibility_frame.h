@@ -323,7 +323,14 @@ public:
   // Free choice.
   struct TChoice;
   void selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);
+  void ChooseFreely(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo);
+  void FindSlackMin();
+  bool TightChoice(int ALotMaxNo, int ALotActNo) const;
   int fSlackMin = -1;  // found at the first choice of the pass
+  // The remembered analysis the resource's working arrays stand for, while they do (its choices are
+  // kept in it); null otherwise.
+  TRememberedResource* fChoiceFrom = nullptr;
+  std::vector<int> fChoiceScratch, fChoiceOutScratch;
 
   // Free choice: ranking and recording, spread and column choices.
   int ChoiceColumnCount(int p) const;

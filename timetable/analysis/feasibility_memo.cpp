@@ -119,9 +119,10 @@ struct TPassInputs {
     f(remainMin, RemainMinTeachDay);
     f(minMatch, gMinMatchId);
   }
-  void Take(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
+  // Takes the cells' storage too (ACells is found afresh for each pass).
+  void Take(std::uint8_t AMode, int AHalfWay, std::vector<std::uint8_t>& ACells) {
     Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { kept = now; });
-    cells = ACells;
+    cells.swap(ACells);
   }
   // ACells: the live cells as TakeCells gives them.
   bool Holds(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
@@ -352,6 +353,8 @@ TFeasibilityMemoStatistics& TFeasibilityMemoStatistics::operator+=(const TFeasib
   mismatches += AOther.mismatches;
   resourceHits += AOther.resourceHits;
   resourceMisses += AOther.resourceMisses;
+  choiceHits += AOther.choiceHits;
+  choiceMisses += AOther.choiceMisses;
   return *this;
 }
 
@@ -474,6 +477,12 @@ void CountMemoMismatch() { ++Memo().statistics.mismatches; }
 void CountResourceAnalysis(bool AHit, bool AMismatch) {
   TFeasibilityMemoStatistics& statistics = Memo().statistics;
   ++(AHit ? statistics.resourceHits : statistics.resourceMisses);
+  if (AMismatch) ++statistics.mismatches;
+}
+
+void CountChoice(bool AHit, bool AMismatch) {
+  TFeasibilityMemoStatistics& statistics = Memo().statistics;
+  ++(AHit ? statistics.choiceHits : statistics.choiceMisses);
   if (AMismatch) ++statistics.mismatches;
 }
 

@@ -17,6 +17,8 @@ struct TFeasibilityMemoStatistics {
   int mismatches = 0;  // checked hits whose pass or resource, run again, gave something else
   int resourceHits = 0;  // resources analysed in a pass that gave a remembered analysis
   int resourceMisses = 0;
+  int choiceHits = 0;  // free choices after a remembered analysis that gave a remembered choice
+  int choiceMisses = 0;
   TFeasibilityMemoStatistics& operator+=(const TFeasibilityMemoStatistics& AOther);
 };
 
@@ -73,6 +75,9 @@ struct TRememberedResource {
   TBlockSet blocks;
   std::vector<TKeptRows> twoD;
   std::vector<Array1DInteger> oneD;
+  // The free choices made after it in the first generation: the choice state each found and the one it
+  // left, the newest last.
+  std::vector<std::pair<std::vector<int>, std::vector<int>>> choices;
 };
 
 // The analyses kept for the resource of that kind and number in that mode (0 or 1), the newest last;
@@ -97,6 +102,8 @@ void CheckCarriedContent(std::uint64_t AId, const std::vector<int>& AContent);
 
 // Counts a remembered resource analysis given, one run afresh, and (in the checked mode) a difference.
 void CountResourceAnalysis(bool AHit, bool AMismatch);
+// The same for a free choice after a remembered analysis.
+void CountChoice(bool AHit, bool AMismatch);
 
 // The periods each group loses to the full resources (AvoidClash), kept across the passes of a run.
 // A resource is known by one number across the kinds, roll classes, rooms and teachers in turn, so

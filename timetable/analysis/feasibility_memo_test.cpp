@@ -633,3 +633,33 @@ TEST(FeasibilityMemoLost, ASummarysNumberFollowsItsContent) {
   EXPECT_EQ(seen.size(), 7u);
   EXPECT_EQ(seen.count(number({1, 2, 5, 6})), 0u);
 }
+
+// In the first generation a free choice after a remembered analysis, from a choice state met before, gives
+// the records, counts and rank that choice left; checked, it is made again and compared.
+TEST_F(FeasibilityMemo, ARememberedFreeChoiceLeavesWhatTheChoiceLeft) {
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checked" : "unchecked");
+    LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+    CheckFeasibilityMemo = checked;
+    Settle(0);
+    // A load the resources' rules do not read: the pass runs again, its resources remembered.
+    ++At(PeriodLoad, 1);
+    Start();
+    const TOutputs fresh = Pass(0);
+    --At(PeriodLoad, 1);
+    ResetFeasibilityMemoTotals();
+    {
+      TFeasibilityMemo memo;
+      Start();
+      Pass(0);
+      ++At(PeriodLoad, 1);
+      Start();
+      Scribble();
+      EXPECT_TRUE(Pass(0) == fresh);
+      --At(PeriodLoad, 1);
+    }
+    const TFeasibilityMemoStatistics totals = FeasibilityMemoTotals();
+    EXPECT_GT(totals.choiceHits, 0);
+    EXPECT_EQ(totals.mismatches, 0);
+  }
+}

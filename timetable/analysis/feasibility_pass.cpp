@@ -145,6 +145,10 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   return Result;
 }
 
+namespace {
+void SizedRows(Array2DInteger& a, int ARows, int AColumns);
+}  // namespace
+
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   // The arrays the last kind's resources left, before they take this kind's lengths; after the last
   // kind nothing reads them (the next pass has them zeroed).
@@ -167,16 +171,16 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
   // The rows must hold every block the tables list for a resource of the kind.
   for (int n = 1; n <= kinds; ++n) MaxNo = std::max(MaxNo, FindBlcksForRCRmOrTchr(TheType, n));
 
-  Mtrx = Array2DIntegerSetLength(std::move(Mtrx), MaxNo, P);
+  SizedRows(Mtrx, MaxNo, P);
   for (Array2DInteger* a : {&Allocated, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
                             &PeriodCountMin, &PeriodCountMax})
-    *a = Array2DIntegerSetLength(std::move(*a), MaxNo, D);
-  CountSames = Array2DIntegerSetLength(std::move(CountSames), MaxNo + 1, D);
-  BlckNoCountLongCycle = Array2DIntegerSetLength(std::move(BlckNoCountLongCycle), MaxNo, 22);
-  ColourBlockTotals = Array2DIntegerSetLength(std::move(ColourBlockTotals), NoColorGroups, 22);
-  ColourPeriod = Array2DIntegerSetLength(std::move(ColourPeriod), NoColorGroups, P);
-  CountColoursAvail = Array2DIntegerSetLength(std::move(CountColoursAvail), NoColorGroups, D);
-  CountColoursLimit = Array2DIntegerSetLength(std::move(CountColoursLimit), NoColorGroups, D);
+    SizedRows(*a, MaxNo, D);
+  SizedRows(CountSames, MaxNo + 1, D);
+  SizedRows(BlckNoCountLongCycle, MaxNo, 22);
+  SizedRows(ColourBlockTotals, NoColorGroups, 22);
+  SizedRows(ColourPeriod, NoColorGroups, P);
+  SizedRows(CountColoursAvail, NoColorGroups, D);
+  SizedRows(CountColoursLimit, NoColorGroups, D);
   CountCol = Array1DIntegerSetLength(std::move(CountCol), P);
   SetBlckCol = Array1DIntegerSetLength(std::move(SetBlckCol), P);
   CountColDay = Array1DIntegerSetLength(std::move(CountColDay), D);
@@ -781,16 +785,18 @@ std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
 }
 
 void TFeasibilityPass::RememberedAnalyseResource() {
+  fChoiceFrom = nullptr;
   std::vector<TRememberedResource>* kept =
       RememberableResource() ? RememberedResources(IneligibleTestOnly, TheType, TheNo) : nullptr;
   if (!kept) return AnalyseResource();
   ResourceInputs(fResourceInputs);
-  const TRememberedResource* known = nullptr;
+  TRememberedResource* known = nullptr;
   for (auto k = kept->rbegin(); k != kept->rend() && !known; ++k)
     if (SameInputs(k->inputs, fResourceInputs)) known = &*k;
   if (known && !CheckFeasibilityMemo) {
     GiveResource(*this, *known);
     CountResourceAnalysis(true, false);
+    fChoiceFrom = known;
     return;
   }
   const int lastBefore = LastCount, ineligibleBefore = LastIneligCount;
@@ -807,6 +813,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
       LeaveGivenArrays(*known);
       fCarriedId = known->carriedOut;
       SpoilGivenArrays(*this);
+      fChoiceFrom = known;
     }
     return CountResourceAnalysis(true, !same);
   }
@@ -826,6 +833,8 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   TakeResource(*this, entry, lastBefore);
   entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
+  entry.choices.clear();
+  fChoiceFrom = &entry;
 }
 
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
@@ -846,6 +855,20 @@ std::vector<Array1DInteger>& SpareRows(std::size_t AColumns) {
   for (auto& [columns, rows] : spares)
     if (columns == AColumns) return rows;
   return spares.emplace_back(AColumns, std::vector<Array1DInteger>()).second;
+}
+
+// As Array2DIntegerSetLength leaves it, the rows it adds (zeros) taken from the spare rows and those it drops
+// given to them.
+void SizedRows(Array2DInteger& a, int ARows, int AColumns) {
+  const std::size_t rows = std::size_t(std::max(ARows + 2, 0)), columns = std::size_t(std::max(AColumns + 2, 0));
+  if (a.size() == rows && rows > 1 && a[1].size() == columns) return;
+  for (; a.size() > rows; a.pop_back()) SpareRows(a.back().size()).push_back(std::move(a.back()));
+  for (std::vector<Array1DInteger>& spare = SpareRows(columns); a.size() < rows && !spare.empty(); spare.pop_back()) {
+    a.push_back(std::move(spare.back()));
+    std::fill(a.back().begin(), a.back().end(), 0);
+  }
+  a.resize(rows);
+  for (Array1DInteger& row : a) row.resize(columns, 0);
 }
 
 // Rows 0 to ABlocks + 1 of AColumns + 2 zeros, as Array2DIntegerSetLength and Array2DIntegerInitialise leave
@@ -2351,7 +2374,98 @@ bool TFeasibilityPass::TopRollClassNotFilled(int theNo) {
 // ---------------------------------------------------------------------------------------------------
 // Free choice
 
-void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int /*ACountTotNo*/, int theNo) {
+namespace {
+
+// Choice records written (getAllocation), to tell a choice that recorded from one that did not.
+std::uint64_t gChoiceRecords = 0;
+
+// The free-choice state a choice may read and writes, besides the resource's analysis: the minimum
+// counts' rank, the ineligible count and the records' length, then their count and entries 1 to the count.
+// A choice where the resource is tight reads of the records only whether there are any and the first:
+// with ATight, only those.
+void ChoiceStateOf(int ACountedMin, bool ATight, std::vector<int>& AState) {
+  AState.insert(AState.end(), {ACountedMin, LastIneligCount, int(MoreThan1DegFreeAllocate.size())});
+  const int n = ATight ? std::min(MoreThan1DegFreeCount, 1) : MoreThan1DegFreeCount;
+  AState.push_back(n);
+  for (int k = 1; k <= n; ++k) {
+    const AllocRecord& r = At(MoreThan1DegFreeAllocate, k);
+    AState.insert(AState.end(), {int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod});
+  }
+}
+
+// Gives the state a choice left but CountedMin (as ChoiceStateOf, all the records; without the count and
+// records, they stay).
+void GiveChoiceState(const std::vector<int>& AState) {
+  MoreThan1DegFreeAllocate.resize(std::size_t(AState[2]));
+  if (AState.size() > 3) {
+    MoreThan1DegFreeCount = AState[3];
+    for (int k = 1; k <= MoreThan1DegFreeCount; ++k) {
+      const int* r = AState.data() + 4 + 4 * (k - 1);
+      At(MoreThan1DegFreeAllocate, k) = AllocRecord{AllocateType(r[0]), r[1], r[2], r[3]};
+    }
+  }
+}
+
+// Enough for the choice states a resource's analysis meets as the resources before it choose again.
+constexpr std::size_t kChoiceEntries = 4;
+
+}  // namespace
+
+// A choice after a remembered analysis, from a choice state met before with it, leaves what it left then.
+void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo) {
+  TRememberedResource* from = NinePointOneTD ? nullptr : fChoiceFrom;
+  if (!from) return ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
+  FindSlackMin();
+  const bool tight = TightChoice(ALotMaxNo, ALotActNo);
+  std::vector<int>& in = fChoiceScratch;
+  in.assign({fSlackMin});
+  ChoiceStateOf(CountedMin, tight, in);
+  auto known = std::find_if(from->choices.begin(), from->choices.end(), [&](const auto& c) { return c.first == in; });
+  // The state left: CountedMin, then what GiveChoiceState gives.
+  auto give = [this](const std::vector<int>& AOut) {
+    CountedMin = AOut[0];
+    LastIneligCount = AOut[1];
+    GiveChoiceState(AOut);
+  };
+  if (known != from->choices.end() && !CheckFeasibilityMemo) {
+    give(known->second);
+    return CountChoice(true, false);
+  }
+  std::vector<int> given;
+  if (known != from->choices.end()) {
+    // What the kept choice would leave, for the checked mode.
+    const int countedMin = CountedMin, ineligible = LastIneligCount, count = MoreThan1DegFreeCount;
+    const TAllocRecord records = MoreThan1DegFreeAllocate;
+    give(known->second);
+    ChoiceStateOf(CountedMin, false, given);
+    CountedMin = countedMin;
+    LastIneligCount = ineligible;
+    MoreThan1DegFreeCount = count;
+    MoreThan1DegFreeAllocate = records;
+  }
+  const std::uint64_t recordsBefore = gChoiceRecords;
+  ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
+  std::vector<int>& out = fChoiceOutScratch;
+  out.clear();
+  ChoiceStateOf(CountedMin, false, out);
+  if (known != from->choices.end()) return CountChoice(true, given != out);
+  CountChoice(false, false);
+  // A tight choice that recorded nothing leaves the records as they were.
+  if (tight && gChoiceRecords == recordsBefore) out.resize(3);
+  // The oldest makes way.
+  if (from->choices.size() < kChoiceEntries)
+    from->choices.emplace_back();
+  else
+    std::rotate(from->choices.begin(), from->choices.begin() + 1, from->choices.end());
+  from->choices.back().first.swap(in);
+  from->choices.back().second.swap(out);
+}
+
+bool TFeasibilityPass::TightChoice(int ALotMaxNo, int ALotActNo) const {
+  return ALotMaxNo - ALotActNo <= fSlackMin || !setBlcks.Empty();
+}
+
+void TFeasibilityPass::FindSlackMin() {
   // The least slack of any resource with periods placed; the counts do not change in a pass.
   if (fSlackMin < 0) {
     fSlackMin = P + 1;
@@ -2361,10 +2475,13 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
       if (fSlackMin == 0) break;
     }
   }
-  const int slackMin = fSlackMin;
+}
+
+void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTotNo*/, int theNo) {
+  FindSlackMin();
   // A resource looser than the tightest one, outside a tight position, offers no choice; it only prunes
   // the choices already listed.
-  const bool tight = ALotMaxNo - ALotActNo <= slackMin || !setBlcks.Empty();
+  const bool tight = TightChoice(ALotMaxNo, ALotActNo);
   // The pruning reads the two-dimensional arrays where they are.
   if (!tight) return PruneFreeChoices(theNo);
 
@@ -2558,6 +2675,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
 bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
   if (LastIneligCount > 0) LastIneligCount = 0;
   const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
+  ++gChoiceRecords;
   if (TheType == autoA || TheType == DoubleA) PutRecord(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount, record);
   else PutRecord(LastAllocate, LastCount, record);
   return true;

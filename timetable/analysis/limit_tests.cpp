@@ -69,9 +69,9 @@ private:
     return sum;
   }
 
-  // Per-day counts, kept between calls so that a call does not allocate them.
+  // Per-day counts and the free windows' periods, kept between calls so that a call does not allocate them.
   struct TDayCounts {
-    Array1DInteger alloc, avail;
+    Array1DInteger alloc, avail, inWindow;
   };
   static TDayCounts& DayCounts() {
     thread_local TDayCounts counts;
@@ -104,13 +104,14 @@ int TDailyLimit::RunIn(int d, int n) {
 }
 
 void TDailyLimit::MarkOutsideFreeWindows(int d, int n) {
-  std::vector<bool> inWindow(std::size_t(Last(d) + 1), false);
+  Array1DInteger& inWindow = DayCounts().inWindow;
+  inWindow.assign(std::size_t(Last(d) + 1), 0);
   for (int k = First(d); k <= Last(d); ++k) {
     if (!WindowExists(d, n, k)) continue;
     bool free = true;
     for (int p = k - n + 1; p <= k; ++p) free = free && V(p) == 1;
     if (free)
-      for (int p = k - n + 1; p <= k; ++p) inWindow.at(std::size_t(p)) = true;
+      for (int p = k - n + 1; p <= k; ++p) inWindow.at(std::size_t(p)) = 1;
   }
   for (int p = First(d); p <= Last(d); ++p)
     if (V(p) == 1 && !inWindow.at(std::size_t(p))) V(p) += 4;
