@@ -208,7 +208,8 @@ void FreeNamed(const AllocRecord& r) {
 }  // namespace
 
 namespace {
-constexpr int kClassAttemptsFirst = 8;
+// Whole roll classes are freed in the first attempts and in every kClassAttemptsEvery-th after them.
+constexpr int kClassAttemptsFirst = 2, kClassAttemptsEvery = 8;
 }  // namespace
 
 namespace {
@@ -244,9 +245,9 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     // a while; a state further off goes back to the best.
     const int slack = std::min(12, sinceBest / 20);
     if (sumPeriodsLow + slack < SumPeriodsLeft && reCoup(true, possibleAABkupBest)) Settle();
-    // Whole roll classes in the first attempts, then mostly the rows around what is in the way, every
-    // fourth attempt whole roll classes.
-    const bool byRows = attempts > kClassAttemptsFirst && attempts % 4 != 0;
+    // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
+    // then whole roll classes.
+    const bool byRows = attempts > kClassAttemptsFirst && attempts % kClassAttemptsEvery != 0;
     if (byRows) {
       FreeTightestOnDays(random);
       if (attempts % 2 == 1) FreeRowsInTheWay(random, attempts);

@@ -7,7 +7,7 @@
 // When the designed search of the second-generation engine stops with periods left, the run goes on
 // from its best state for a while: what is in the way of what is left is freed (whole roll classes in
 // the first attempts; then mostly rows: those of the resource with the fewest periods to spare on a day
-// or two, a few rows left and the rows that hold their periods; every fourth time whole roll classes),
+// or two, a few rows left and the rows that hold their periods; every eighth time whole roll classes),
 // the repair's records are cleared, and the search runs again. The best state is kept throughout; once it has not improved for a while, the search may go
 // on from a state a little worse.
 
