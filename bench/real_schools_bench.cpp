@@ -147,9 +147,17 @@ TResult gResult;
 QString gOut;
 std::atomic<bool> gFinished{false};
 
-void WriteResult(const TResult& AResult) {
+// The exit status a run gives when its result could not be written.
+constexpr int kResultNotWritten = 3;
+
+bool WriteResult(const TResult& AResult) {
   QFile file(gOut);
-  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) file.write((AResult.Line() + '\n').toUtf8());
+  const QByteArray line = (AResult.Line() + '\n').toUtf8();
+  if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(line) == line.size() && file.flush())
+    return true;
+  std::cerr << "could not write the result to " << gOut.toStdString() << ": " << file.errorString().toStdString()
+            << std::endl;
+  return false;
 }
 
 // Periods each group and meeting must have, and those the model holds (a group's allocations beyond its
@@ -393,8 +401,7 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     gResult.state = "crashed";
     gResult.message = gDialogs.messages.join(" | ") + " | exception: " + e.what();
   }
-  WriteResult(gResult);
-  return 0;
+  return WriteResult(gResult) ? 0 : kResultNotWritten;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -524,7 +531,9 @@ void RunTasks(std::vector<TTask>& ATasks, int AJobs, double ALimit, const QStrin
         r.seconds = it->timer.elapsed() / 1000.0;
         r.state = it->killed ? "killed" : "crashed";
         if (WIFSIGNALED(status)) r.message = QString("signal %1").arg(WTERMSIG(status));
-        else if (WIFEXITED(status)) r.message = QString("exit status %1").arg(WEXITSTATUS(status));
+        else if (WIFEXITED(status) && WEXITSTATUS(status) == kResultNotWritten)
+          r.message = "the run could not write its result (see its log)";
+        else if (WIFEXITED(status)) r.message = QString("no result (exit status %1)").arg(WEXITSTATUS(status));
       } else if (r.state == "done" && WIFEXITED(status) && WEXITSTATUS(status) != 0) {
         r.state = "crashed";
         r.message += QString(" | exit status %1").arg(WEXITSTATUS(status));
@@ -630,8 +639,7 @@ int CheckChild(const QString& AFile) {
     gResult.state = "crashed";
     gResult.message = e.what();
   }
-  WriteResult(gResult);
-  return 0;
+  return WriteResult(gResult) ? 0 : kResultNotWritten;
 }
 
 }  // namespace
