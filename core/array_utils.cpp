@@ -27,6 +27,12 @@ std::vector<std::vector<T>> Sized2D(std::vector<std::vector<T>> a, int Dim1, int
 }
 
 template <class T>
+void Zeroed2D(std::vector<std::vector<T>>& a, int Dim1, int Dim2) {
+  a.resize(std::size_t(std::max(Dim1 + 2, 0)));
+  for (std::vector<T>& row : a) row.assign(std::size_t(std::max(Dim2 + 2, 0)), T());
+}
+
+template <class T>
 std::vector<T> Filled(std::vector<T> a, const T& value) {
   std::fill(a.begin(), a.end(), value);
   return a;
@@ -52,6 +58,8 @@ Array2DSetOfByte Array2DSetOfByteSetLength(Array2DSetOfByte a, int Dim1, int Dim
 }
 Array2DInteger Array2DIntegerSetLength(Array2DInteger a, int Dim1, int Dim2) { return Sized2D(std::move(a), Dim1, Dim2); }
 Array2DString Array2DStringSetLength(Array2DString a, int Dim1, int Dim2) { return Sized2D(std::move(a), Dim1, Dim2); }
+void Array2DByteZero(Array2DByte& a, int Dim1, int Dim2) { Zeroed2D(a, Dim1, Dim2); }
+void Array2DIntegerZero(Array2DInteger& a, int Dim1, int Dim2) { Zeroed2D(a, Dim1, Dim2); }
 
 Array1DBoolean Array1DBooleanInitialise(Array1DBoolean a, bool value) { return Filled(std::move(a), value); }
 Array2DBoolean Array2DBooleanInitialise(Array2DBoolean a, bool value) { return Filled2D(std::move(a), value); }

@@ -35,6 +35,9 @@ Array2DByte Array2DByteSetLength(Array2DByte a, int Dim1, int Dim2);
 Array2DSetOfByte Array2DSetOfByteSetLength(Array2DSetOfByte a, int Dim1, int Dim2);
 Array2DInteger Array2DIntegerSetLength(Array2DInteger a, int Dim1, int Dim2);
 Array2DString Array2DStringSetLength(Array2DString a, int Dim1, int Dim2);
+// The array as SetLength of an empty one makes it, every cell 0, on the storage its rows have.
+void Array2DByteZero(Array2DByte& a, int Dim1, int Dim2);
+void Array2DIntegerZero(Array2DInteger& a, int Dim1, int Dim2);
 
 Array1DBoolean Array1DBooleanInitialise(Array1DBoolean a, bool value);
 Array2DBoolean Array2DBooleanInitialise(Array2DBoolean a, bool value);

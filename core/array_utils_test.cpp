@@ -37,6 +37,31 @@ TEST(Arrays, TwoDimensionsBringEveryRowToLength) {
   EXPECT_TRUE(Array2DStringInitialise({}).empty());
 }
 
+// Zeroed where it lies, an array is what SetLength of an empty one makes, whatever it held and however
+// long its rows were.
+TEST(Arrays, ZeroedTwoDimensionsAreAsFreshOnes) {
+  Array2DInteger filled = Array2DIntegerSetLength({}, 4, 6);
+  for (Array1DInteger& row : filled) std::fill(row.begin(), row.end(), 9);
+  Array2DInteger uneven = filled;
+  uneven[3].resize(2);  // a row of another length than row 1
+  const struct {
+    const char* name;
+    Array2DInteger before;
+    int rows, columns;
+  } cases[] = {{"empty", {}, 4, 6},     {"same size", filled, 4, 6}, {"smaller", filled, 2, 3},
+               {"larger", filled, 7, 9}, {"uneven rows", uneven, 4, 6}, {"to none", filled, -2, -2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Array2DInteger numbers = c.before;
+    Array2DIntegerZero(numbers, c.rows, c.columns);
+    EXPECT_EQ(numbers, Array2DIntegerSetLength({}, c.rows, c.columns));
+    Array2DByte bytes(c.before.size());
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i].assign(c.before[i].size(), 9);
+    Array2DByteZero(bytes, c.rows, c.columns);
+    EXPECT_EQ(bytes, Array2DByteSetLength({}, c.rows, c.columns));
+  }
+}
+
 TEST(Arrays, HighestAndLowestMissingValues) {
   EXPECT_EQ(Array1DIntegerLowestValueMissing({0, 1, 2, 4}), 3);
   EXPECT_EQ(Array1DIntegerLowestValueMissing({1, 2, 3}), 4);

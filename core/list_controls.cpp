@@ -67,13 +67,17 @@ class TFilledText : public QObject {
 public:
   explicit TFilledText(QTextDocument* doc) : QObject(doc) {
     setObjectName(kName);
-    connect(doc, &QTextDocument::contentsChange, this, [this] { lines.reset(); });
+    connect(doc, &QTextDocument::contentsChange, this, [this] {
+      lines.reset();
+      text.reset();
+    });
   }
   static TFilledText* Of(QTextDocument* doc) {
     auto* filled = static_cast<TFilledText*>(doc->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly));
     return filled ? filled : new TFilledText(doc);
   }
-  std::optional<QStringList> lines;
+  std::optional<QStringList> lines;  // of a fill with lines
+  std::optional<QString> text;       // of a fill with a text
 
 private:
   static constexpr const char* kName = "filledText";
@@ -93,24 +97,50 @@ TMemoRefill::~TMemoRefill() {
   if (fMemo && !fFilled) fMemo->clear();
 }
 
-void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl) {
-  if (!memo) return;
+void TMemoRefill::Filled(QPlainTextEdit* memo) {
   for (TMemoRefill* refill = gRefill; refill; refill = refill->fOuter)
     if (refill->fMemo == memo) refill->fFilled = true;
-  if (sl.isEmpty()) {
+}
+
+namespace {
+
+// Empties the memo when AEmpty, else has AWrite write what it shows unless that is the last fill's, and
+// shows it from its first line.
+template <class Write>
+void FillMemo(QPlainTextEdit* memo, bool AEmpty, const Write& AWrite) {
+  if (AEmpty) {
     memo->clear();
     return;
   }
-  TFilledText* filled = TFilledText::Of(memo->document());
-  if (filled->lines != sl) {
-    const QString text = sl.join('\n');
-    if (!WriteOverSameLines(memo, text)) {
+  AWrite(*TFilledText::Of(memo->document()), [memo](const QString& AText) {
+    if (!WriteOverSameLines(memo, AText)) {
       memo->clear();
-      memo->setPlainText(text);
+      memo->setPlainText(AText);
     }
-    filled->lines = sl;
-  }
+  });
   memo->moveCursor(QTextCursor::Start);
   memo->ensureCursorVisible();
   memo->setVisible(true);
+}
+
+}  // namespace
+
+void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl) {
+  if (!memo) return;
+  TMemoRefill::Filled(memo);
+  FillMemo(memo, sl.isEmpty(), [&sl](TFilledText& AFilled, const auto& AWriteText) {
+    if (AFilled.lines == sl) return;
+    AWriteText(sl.join('\n'));
+    AFilled.lines = sl;
+  });
+}
+
+void MemoFillWithText(QPlainTextEdit* memo, const QString& text) {
+  if (!memo) return;
+  TMemoRefill::Filled(memo);
+  FillMemo(memo, text.isEmpty(), [&text](TFilledText& AFilled, const auto& AWriteText) {
+    if (AFilled.text == text) return;
+    AWriteText(text);
+    AFilled.text = text;
+  });
 }

@@ -43,22 +43,30 @@ TEST(MemoFillWithSL, ARefillShowsTheNewLinesWritingOnlyThoseThatChanged) {
       {"from a blank memo", {}, report, -1},
       {"to no lines", report, {}, -1},
   };
-  for (const TRefill& c : cases) {
-    SCOPED_TRACE(c.name);
-    QPlainTextEdit memo;
-    MemoFillWithSL(&memo, c.before);
-    int written = 0;
-    QObject::connect(memo.document(), &QTextDocument::contentsChange,
-                     [&](int, int, int added) { written += added; });
-    MemoFillWithSL(&memo, c.after);
-    QPlainTextEdit fresh;
-    MemoFillWithSL(&fresh, c.after);
-    EXPECT_EQ(memo.document()->toRawText(), fresh.document()->toRawText());
-    EXPECT_EQ(memo.document()->blockCount(), fresh.document()->blockCount());
-    EXPECT_EQ(memo.document()->isUndoAvailable(), fresh.document()->isUndoAvailable());
-    EXPECT_EQ(memo.textCursor().position(), 0);
-    if (c.mostWritten >= 0) EXPECT_LE(written, c.mostWritten);
-  }
+  // The lines given as a list, or as one text with a newline between two lines.
+  const std::function<void(QPlainTextEdit*, const QStringList&)> fills[] = {
+      MemoFillWithSL, [](QPlainTextEdit* memo, const QStringList& sl) { MemoFillWithText(memo, sl.join('\n')); }};
+  for (const auto& fill : fills)
+    for (const TRefill& c : cases) {
+      SCOPED_TRACE(c.name);
+      QPlainTextEdit memo;
+      fill(&memo, c.before);
+      int written = 0;
+      QObject::connect(memo.document(), &QTextDocument::contentsChange,
+                       [&](int, int, int added) { written += added; });
+      fill(&memo, c.after);
+      QPlainTextEdit fresh;
+      MemoFillWithSL(&fresh, c.after);
+      EXPECT_EQ(memo.document()->toRawText(), fresh.document()->toRawText());
+      EXPECT_EQ(memo.document()->blockCount(), fresh.document()->blockCount());
+      EXPECT_EQ(memo.document()->isUndoAvailable(), fresh.document()->isUndoAvailable());
+      EXPECT_EQ(memo.textCursor().position(), 0);
+      if (c.mostWritten >= 0) EXPECT_LE(written, c.mostWritten);
+      // Written over by other means, the memo is filled with the same lines again.
+      memo.appendPlainText("typed");
+      fill(&memo, c.after);
+      EXPECT_EQ(memo.document()->toRawText(), fresh.document()->toRawText());
+    }
 }
 
 // A display's rebuild leaves its memo for the routine's fill: filled, it keeps the lines that stay; a

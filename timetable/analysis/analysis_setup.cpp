@@ -16,7 +16,7 @@ bool AnalysisTablesSetUp(bool Blocking, bool IncludeFaculties) {
     GetGroupValues();
     GetPeriodValues();
     GetGroupRURValues();
-    GetGroupColourValues();
+    GetColourValuesOfGroupTables();
     SetUpArrayGroupClash(IncludeFaculties);
     GetScaledPeriods(Blocking);
     SpreadControl();

@@ -20,11 +20,15 @@ int Members(int c, int& first) {
 }  // namespace
 
 void GetGroupColourValues() {
+  GetGroupValues();
+  GetColourValuesOfGroupTables();
+}
+
+void GetColourValuesOfGroupTables() {
   const int CG = ClassGroupTDList ? ClassGroupTDList->Count() : 0;
   ColorGroupNum = Array1DIntegerSetLength({}, CG);
   Array1DInteger ends = Array1DIntegerSetLength({}, CG), rollClasses = Array1DIntegerSetLength({}, CG);
   NoColorGroups = 0;
-  GetGroupValues();
   if (RollClassTDList)
     for (TRollClassTD* rc : RollClassTDList->Records()) {
       const std::size_t r = std::size_t(rc->GetOrderNo());

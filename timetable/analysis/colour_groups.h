@@ -3,7 +3,8 @@
 // lines of the blocking grid.
 class TBandTD;
 
-void GetGroupColourValues();
+void GetGroupColourValues();  // the group tables set up again, then the colour tables from them
+void GetColourValuesOfGroupTables();  // the colour tables from the group tables as they stand
 int findColourNofromGroup(int GrpNo);
 bool findColorGroup(int GrpNo, int ColorNo);
 bool IsGroupWithClr(int GrpNo, int ClrNo);

@@ -80,16 +80,15 @@ void GetGroupValues() {
                             &NoClassesInGrpWithTchrOrRoom, &TriplesForGrp, &QuadsForGrp, &TriplesRemForGrp,
                             &QuadsRemForGrp})
     t->clear();
-  for (Array2DInteger* t : {&RCBandBlockNo, &GroupNoFromTchr, &GroupNoFromRm, &GroupNoFromRC}) t->clear();
 
   for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &NoClassesInGrpWithTchrOrRoom, &PeriodsRemForGrp,
                             &DoublesRemForGrp, &TriplesForGrp, &QuadsForGrp, &TriplesRemForGrp, &QuadsRemForGrp})
     *t = Array1DIntegerSetLength({}, groupDim);
-  GroupNoFromTchr = Array2DIntegerSetLength(
-      {}, T, std::max({G + M, BlockDimension, Array1DIntegerHighestValue(teacherEntries)}));
-  GroupNoFromRm = Array2DIntegerSetLength({}, R, BlockDimension);
-  GroupNoFromRC = Array2DIntegerSetLength({}, RC, BlockDimension);
-  RCBandBlockNo = Array2DIntegerSetLength({}, RC, BlockDimension);
+  // Zeroed where they lie: set up again for the same school the tables make no new rows.
+  Array2DIntegerZero(GroupNoFromTchr, T, std::max({G + M, BlockDimension, Array1DIntegerHighestValue(teacherEntries)}));
+  Array2DIntegerZero(GroupNoFromRm, R, BlockDimension);
+  Array2DIntegerZero(GroupNoFromRC, RC, BlockDimension);
+  Array2DIntegerZero(RCBandBlockNo, RC, BlockDimension);
 
   if (RollClassTDList) {
     // Each roll class's class group of a block, the first in the list as the look-up finds it.

@@ -36,7 +36,7 @@ private:
 
 void TSpreadControl::Run() {
   const int L = MaxNoPeriodInDay(), G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD();
-  GroupMaxPeriodsPerDay = Array2DIntegerSetLength({}, G + M, L);
+  Array2DIntegerZero(GroupMaxPeriodsPerDay, G + M, L);  // where it lies: set up again it makes no new rows
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const TClassGroupTD* cg = group->ClassGroup();

@@ -5,6 +5,8 @@
 #include <QStringBuilder>
 #include <QStringList>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/list_controls.h"
@@ -99,35 +101,41 @@ const QString& TCheckEntries::TeacherClassName(int g, TTeacherTD* teacher) {
 
 void TCheckEntries::ListGrpMeet(const QString& ALabel, int g, int m) {
   TGroupTD* group = Group(g);
-  QString line = ALabel % QLatin1String("Meeting Clash: ") % MeetingName(m) % QLatin1String(" with ") %
-                 group->RollClassCodeAndBlock() % QLatin1String(": Teacher");
+  const QString& meeting = MeetingName(m);
+  const QString code = group->RollClassCodeAndBlock();
+  QString& line = fSl.NewLine();
+  line += ALabel % QLatin1String("Meeting Clash: ") % meeting % QLatin1String(" with ") % code %
+          QLatin1String(": Teacher");
   const TRefList<TTeacherTD>* meetingTeachers = TMeetingTD::GetListTeachers(Meeting(m));
   bool first = true;
   for (TTeacherTD* teacher : group->GetListTeachers()) {
     if (!meetingTeachers || !meetingTeachers->Contains(teacher)) continue;
-    line += QLatin1String(first ? " " : "; ") % TeacherName(teacher) % QLatin1String(" (") %
-            TeacherClassName(g, teacher) % QLatin1Char(')');
+    const QString& name = TeacherName(teacher);
+    const QString& className = TeacherClassName(g, teacher);
+    line += QLatin1String(first ? " " : "; ") % name % QLatin1String(" (") % className % QLatin1Char(')');
     first = false;
   }
-  Add(line);
 }
 
 void TCheckEntries::ListMeetMeet(const QString& ALabel, int m1, int m2) {
-  QString line = ALabel % QLatin1String("Meetings Clash: ") % MeetingName(m1) % QLatin1String(" with ") %
-                 MeetingName(m2) % QLatin1Char(':');
+  const QString& meeting1 = MeetingName(m1);
+  const QString& meeting2 = MeetingName(m2);
+  QString& line = fSl.NewLine();
+  line += ALabel % QLatin1String("Meetings Clash: ") % meeting1 % QLatin1String(" with ") % meeting2 % QLatin1Char(':');
   const TRefList<TTeacherTD>* teachers1 = TMeetingTD::GetListTeachers(Meeting(m1));
   const TRefList<TTeacherTD>* teachers2 = TMeetingTD::GetListTeachers(Meeting(m2));
   int shared = 0;
   if (teachers1 && teachers2)
     for (TTeacherTD* teacher : teachers1->ItemList()) {
       if (!teachers2->Contains(teacher)) continue;
-      if (++shared == 1) line.append(QLatin1Char(' ')).append(TeacherName(teacher));
-      else {
+      if (++shared == 1) {
+        const QString& name = TeacherName(teacher);
+        line.append(QLatin1Char(' ')).append(name);
+      } else {
         line += "...";
         break;
       }
     }
-  Add(line);
 }
 
 const QString& TCheckEntries::ClashText(int g) {
@@ -137,32 +145,84 @@ const QString& TCheckEntries::ClashText(int g) {
   return text;
 }
 
+void TClashAnswers::Keep(std::uint64_t AStamp, int AGroups, int AMeetings, const std::vector<std::vector<int>>& AHeld) {
+  if (AStamp == 0 || AStamp != stamp || AGroups != groups || AMeetings != meetings) {
+    stamp = AStamp;
+    groups = AGroups;
+    meetings = AMeetings;
+    laterClashing.assign(std::size_t(AGroups) + 1, {});
+    laterMade.assign(std::size_t(AGroups) + 1, 0);
+    held.clear();
+    columns.clear();
+  }
+  if (held != AHeld || columns.size() != AHeld.size()) {
+    held = AHeld;
+    columns.assign(AHeld.size(), {});
+  }
+}
+
+namespace {
+
+TClashAnswers& KeptAnswers() {
+  static TClashAnswers kept;
+  return kept;
+}
+
+}  // namespace
+
 void TCheckEntries::SetHeld() {
   const int n = fG + fM;
   fHeld.assign(std::size_t(fP) + 1, {});
   fInColumn.assign(std::size_t(n) + 1, 0);
-  fClashingGroups.assign(std::size_t(fG) + 1, {});
-  fClashingGroupsMade.assign(std::size_t(fG) + 1, 0);
+  fPairLinesOf.assign(std::size_t(fG) + 1, {});
   fUnavailable.clear();
   for (int x = 1; x <= n; ++x) {
     const Array1DByte& row = PossibleMA.at(std::size_t(x));
     if (fP > 0) (void)row.at(std::size_t(fP));  // throws as a cell past the row's end would
-    const auto* codes = row.data();
-    for (int k = 1; k <= fP; ++k) {
-      const int code = codes[k];
-      if (code == 2 || code == 3) fHeld[std::size_t(k)].push_back(x);
+    const std::uint8_t* codes = row.data();
+    int k = 1;
+    // Eight cells at a time while none of them is held (2 or 3): most are not.
+    constexpr std::uint64_t kOnes = 0x0101010101010101u, kHighs = 0x8080808080808080u;
+    for (; k + 7 <= fP; k += 8) {
+      std::uint64_t word;
+      std::memcpy(&word, codes + k, sizeof word);
+      const std::uint64_t off = (word & ~kOnes) ^ (2 * kOnes);  // a zero byte where the cell is 2 or 3
+      if (((off - kOnes) & ~off & kHighs) == 0) continue;
+      for (int c = k; c < k + 8; ++c)
+        if (codes[c] == 2 || codes[c] == 3) fHeld[std::size_t(c)].push_back(x);
     }
+    for (; k <= fP; ++k)
+      if (codes[k] == 2 || codes[k] == 3) fHeld[std::size_t(k)].push_back(x);
   }
+  KeptAnswers().Keep(ArrayGroupClash.BuildStamp(), fG, fM, fHeld);
 }
 
-std::vector<TCheckEntries::TClashingGroup>& TCheckEntries::ClashingGroups(int a) {
-  std::vector<TClashingGroup>& later = fClashingGroups.at(std::size_t(a));
-  if (!fClashingGroupsMade.at(std::size_t(a))) {
+const std::vector<int>& TCheckEntries::ClashingGroups(int a) {
+  TClashAnswers& kept = KeptAnswers();
+  std::vector<int>& later = kept.laterClashing.at(std::size_t(a));
+  if (!kept.laterMade.at(std::size_t(a))) {
+    later.clear();
     for (int b = a + 1; b <= fG; ++b)
-      if (ArrayGroupClash.Get(a, b) != xdoesNotClash) later.push_back({b});
-    fClashingGroupsMade.at(std::size_t(a)) = 1;
+      if (ArrayGroupClash.Get(a, b) != xdoesNotClash) later.push_back(b);
+    kept.laterMade.at(std::size_t(a)) = 1;
   }
   return later;
+}
+
+const TClashAnswers::TColumn& TCheckEntries::ColumnAnswers(int k) {
+  TClashAnswers::TColumn& column = KeptAnswers().columns.at(std::size_t(k));
+  if (column.made) return column;
+  const std::vector<int>& held = fHeld.at(std::size_t(k));
+  std::vector<int> found, starts{0};
+  const auto meetings = std::find_if(held.begin(), held.end(), [this](int x) { return x > fG; });
+  for (auto i = held.begin(); i != held.end(); ++i) {
+    ArrayGroupClash.ForEachClashing(*i, *i <= fG ? meetings : i + 1, held.end(), [&](int m) { found.push_back(m); });
+    starts.push_back(int(found.size()));
+  }
+  column.found = std::move(found);
+  column.starts = std::move(starts);
+  column.made = true;
+  return column;
 }
 
 const TCheckEntries::TUnavailableAt& TCheckEntries::UnavailableOf(const void* owner,
@@ -178,42 +238,42 @@ const TCheckEntries::TUnavailableAt& TCheckEntries::UnavailableOf(const void* ow
 void TCheckEntries::PairClashes(int k) {
   const std::vector<int>& held = fHeld.at(std::size_t(k));
   if (held.size() < 2) return;
+  const TClashAnswers::TColumn& answers = ColumnAnswers(k);
   const QString label = kIndent + ColumnLabel(k);  // of every group pair's line in the column
   const QString meetingLabel = kIndent + PeriodLabel(k) + ": ";  // of a meeting's
   for (int x : held) fInColumn[std::size_t(x)] = 1;
-  const auto meetings = std::find_if(held.begin(), held.end(), [this](int x) { return x > fG; });
-  for (auto i = held.begin(); i != held.end(); ++i) {
-    const int a = *i;
-    if (a <= fG) {
-      // The groups that clash with a, then the meetings after it.
-      for (TClashingGroup& clashing : ClashingGroups(a)) {
-        const int b = clashing.group;
-        if (!fInColumn[std::size_t(b)]) continue;
-        // A pair's lines are the same in every column where both are held: made once per report.
-        if (clashing.lines < 0) {
-          TGroupTD* groupA = Group(a);
-          TGroupTD* groupB = Group(b);
-          QStringList report;
-          ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(groupA, groupB), true);
-          report.sort();
-          QStringList lines;
-          QString pair;  // the groups' texts, made for the pair's first line
-          for (const QString& reason : report)
-            if (!reason.contains("RUR ")) {
-              if (pair.isEmpty())
-                pair = QLatin1String("; Group: ") % ClashText(a) % QLatin1String(" with ") % ClashText(b);
-              lines << QLatin1String(": ") % reason % pair;
-            }
-          clashing.lines = int(fPairLines.size());
-          fPairLines.push_back(lines);
-        }
-        for (const QString& line : fPairLines[std::size_t(clashing.lines)]) Add(label % line);
-      }
-      ArrayGroupClash.ForEachClashing(a, meetings, held.end(), [&](int m) { ListGrpMeet(meetingLabel, a, m - fG); });
-    } else {
-      ArrayGroupClash.ForEachClashing(a, i + 1, held.end(),
-                                      [&](int m) { ListMeetMeet(meetingLabel, a - fG, m - fG); });
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    const int a = held[i];
+    const auto first = answers.found.begin() + answers.starts[i], last = answers.found.begin() + answers.starts[i + 1];
+    if (a > fG) {
+      for (auto m = first; m != last; ++m) ListMeetMeet(meetingLabel, a - fG, *m - fG);
+      continue;
     }
+    // The groups that clash with a, then the meetings.
+    const std::vector<int>& later = ClashingGroups(a);
+    std::vector<int>& linesOf = fPairLinesOf[std::size_t(a)];
+    for (std::size_t c = 0; c < later.size(); ++c) {
+      const int b = later[c];
+      if (!fInColumn[std::size_t(b)]) continue;
+      // A pair's lines are the same in every column where both are held: made once per report.
+      if (linesOf.empty()) linesOf.assign(later.size(), -1);
+      if (linesOf[c] < 0) {
+        QStringList report;
+        ClashMatrixReportForGroupClashTD(report, GroupClashTDList->ObjectFromGroups(Group(a), Group(b)), true);
+        report.sort();
+        QStringList lines;
+        QString pair;  // the groups' texts, made for the pair's first line
+        for (const QString& reason : report)
+          if (!reason.contains("RUR ")) {
+            if (pair.isEmpty()) pair = QLatin1String("; Group: ") % ClashText(a) % QLatin1String(" with ") % ClashText(b);
+            lines << QLatin1String(": ") % reason % pair;
+          }
+        linesOf[c] = int(fPairLines.size());
+        fPairLines.push_back(lines);
+      }
+      for (const QString& line : fPairLines[std::size_t(linesOf[c])]) fSl.Add(label, line);
+    }
+    for (auto m = first; m != last; ++m) ListGrpMeet(meetingLabel, a, *m - fG);
   }
   for (int x : held) fInColumn[std::size_t(x)] = 0;
 }
@@ -381,8 +441,12 @@ void TCheckEntries::SiteMove() {
           }
         }
     }
+  // The site clash notes look for their headings among all the report's lines.
+  QStringList lines = fSl.Lines();
+  const qsizetype before = lines.size();
   for (TMeetingTD* meeting : MeetingTDList->Records())
-    if (meeting->GetPeriod()) IfMeetingSiteClash(meeting, meeting->GetPeriod(), &fSl);
+    if (meeting->GetPeriod()) IfMeetingSiteClash(meeting, meeting->GetPeriod(), &lines);
+  for (qsizetype i = before; i < lines.size(); ++i) Add(lines.at(i));
   NilFrom(count);
 }
 
@@ -499,13 +563,21 @@ void TCheckEntries::TheTeacherSpread() {
 
 using check_entries::TCheckEntries;
 
+namespace {
+
+bool ListsToReport() { return GroupTDList && MeetingTDList && PeriodTDList && DayTDList && GroupClashTDList; }
+
+}  // namespace
+
 void CheckEntriesReport(QStringList& sl, bool Blocking) {
-  if (!GroupTDList || !MeetingTDList || !PeriodTDList || !DayTDList || !GroupClashTDList) return;
-  TCheckEntries(sl, Blocking).Run();
+  if (ListsToReport()) TCheckEntries(sl, Blocking).Run();
 }
 
 void ListTPCheckEntries(QPlainTextEdit* Mem, bool Blocking) {
-  QStringList report;
-  CheckEntriesReport(report, Blocking);
-  MemoFillWithSL(Mem, report);
+  // Written as one text, not line by line; a redraw that shows the same text writes over the storage of
+  // the last one, which the memo did not keep.
+  static QString report;
+  report.resize(0);
+  if (ListsToReport()) TCheckEntries(report, Blocking).Run();
+  MemoFillWithText(Mem, report);
 }

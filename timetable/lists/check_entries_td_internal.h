@@ -1,6 +1,7 @@
 #pragma once
 // The report object of the written allocation check, shared by the files of its sections.
 #include <QStringList>
+#include <cstdint>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -28,17 +29,76 @@ inline const QString kNil = QStringLiteral("      Nil");
 inline QString FullName(const TBaseName* record) { return record ? record->NameFormatFull() : QString(); }
 inline QString ClassName(const TClassTD* c) { return TClassNameTD::NameListFormatOf(c ? c->GetClassName() : nullptr); }
 
+// Where the report's lines go: appended to a list, or written into one text, a newline between two lines.
+class TReportLines {
+public:
+  explicit TReportLines(QStringList& AList) : fList(&AList), fCount(AList.size()) {}
+  explicit TReportLines(QString& AText) : fText(&AText) {}
+  qsizetype size() const { return fCount; }
+  void Add(const QString& ALine) {
+    if (fList) {
+      fList->append(ALine);
+      ++fCount;
+    } else {
+      NewLine().append(ALine);
+    }
+  }
+  // A line of two parts, written into the text without being made first.
+  void Add(const QString& AStart, const QString& AEnd) {
+    if (fList) {
+      fList->append(AStart + AEnd);
+      ++fCount;
+    } else {
+      NewLine().append(AStart).append(AEnd);
+    }
+  }
+  // A new line for the caller to write: in a text the text itself, after the newline.
+  QString& NewLine() {
+    ++fCount;
+    if (fText) return fCount > 1 ? fText->append(QLatin1Char('\n')) : *fText;
+    fList->append(QString());
+    return fList->last();
+  }
+  // The lines so far (in a text a copy of them, split at its newlines).
+  QStringList Lines() const { return fList ? *fList : (fCount == 0 ? QStringList() : fText->split(QLatin1Char('\n'))); }
+
+private:
+  QStringList* fList = nullptr;
+  QString* fText = nullptr;
+  qsizetype fCount = 0;
+};
+
+// What the clash table answers for the report's pairs, kept from one report to the next while the table
+// holds the same build (its stamp, never 0 for a build) and, for the columns, the same entries are held.
+struct TClashAnswers {
+  std::uint64_t stamp = 0;  // 0: kept for one report only
+  int groups = 0, meetings = 0;
+  std::vector<std::vector<int>> laterClashing;  // [g]: the later groups that clash with g, made when first asked
+  std::vector<char> laterMade;
+  // Of a column: per held entry (its index i), the held meetings it clashes with, found[starts[i]] up to
+  // found[starts[i + 1]]: of a group all of them, of a meeting the later ones.
+  struct TColumn {
+    bool made = false;
+    std::vector<int> found, starts;
+  };
+  std::vector<std::vector<int>> held;  // the entries held in each column that the columns were found for
+  std::vector<TColumn> columns;        // [k]
+  // Forgets what the table or the held entries no longer answer for.
+  void Keep(std::uint64_t AStamp, int AGroups, int AMeetings, const std::vector<std::vector<int>>& AHeld);
+};
+
 class TCheckEntries {
 public:
   TCheckEntries(QStringList& sl, bool blocking) : fSl(sl), fBlocking(blocking) {}
+  TCheckEntries(QString& text, bool blocking) : fSl(text), fBlocking(blocking) {}
   void Run();
 
 private:
-  QStringList& fSl;
+  TReportLines fSl;
   bool fBlocking;
   int fG = 0, fM = 0, fP = 0, fD = 0;
 
-  void Add(const QString& line) { fSl.append(line); }
+  void Add(const QString& line) { fSl.Add(line); }
   void Heading(const QString& heading) {
     Add(QString());
     Add(heading);
@@ -78,15 +138,10 @@ private:
   const QString& ClashText(int g);
   std::vector<std::vector<int>> fHeld;  // [k]: the groups, then the meetings, held in column k
   std::vector<char> fInColumn;          // [x]: x is held in the column being listed
-  // A later group that clashes with a group, and its pair's entry in fPairLines once made (else -1).
-  struct TClashingGroup {
-    int group;
-    int lines = -1;
-  };
-  // [g]: the later groups that clash with group g, made when g is first listed.
-  std::vector<std::vector<TClashingGroup>> fClashingGroups;
-  std::vector<char> fClashingGroupsMade;
-  std::vector<TClashingGroup>& ClashingGroups(int a);
+  const std::vector<int>& ClashingGroups(int a);  // the later groups that clash with group a
+  // [g][c]: the entry in fPairLines of g's pair with its c-th later clashing group, once made (else -1).
+  std::vector<std::vector<int>> fPairLinesOf;
+  const TClashAnswers::TColumn& ColumnAnswers(int k);
   // The unavailable records of a teacher, room or group with their periods' numbers, made when first asked.
   using TUnavailableAt = std::vector<std::pair<int, TPeriodUnavailableTD*>>;
   std::unordered_map<const void*, TUnavailableAt> fUnavailable;

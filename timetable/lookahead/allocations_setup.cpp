@@ -85,7 +85,7 @@ void MarkSites(TGroupTD* Grp, int g, int p, bool AOn) {
 void AllocationsSetup(bool Blocking) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   const int T = TeacherTDList ? TeacherTDList->Count() : 0;
-  PossibleMA = Array2DByteSetLength({}, G + M, P);
+  Array2DByteZero(PossibleMA, G + M, P);  // where it lies: set up again it makes no new rows
   TheSite = Array2DSetOfByteSetLength({}, T, P);
   RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
   GetScaledPeriods(Blocking);

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <QPlainTextEdit>
+#include <algorithm>
 
 #include "core/messages.h"
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/group_clash_array.h"
 #include "timetable/lists/check_entries_td.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/model/class_name_td.h"
@@ -18,6 +20,7 @@
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/misc_td.h"
@@ -32,6 +35,14 @@ QStringList Report(bool blocking = false) {
   AllocationsSetup();
   QStringList sl;
   CheckEntriesReport(sl, blocking);
+  return sl;
+}
+
+// The clash report's reasons for two groups, sorted.
+QStringList PairReasons(TGroupTD* a, TGroupTD* b) {
+  QStringList sl;
+  ClashMatrixReportForGroupClashTD(sl, GroupClashTDList->ObjectFromGroups(a, b), true);
+  sl.sort();
   return sl;
 }
 
@@ -89,12 +100,7 @@ TEST_F(CheckAllocationsTask, TheTaskShowsTheReportInTheMemoAndLeavesTheNotesAlon
 TEST_F(CheckAllocationsTask, ThreeGroupsInOneColumnGiveThePairWalksLinesInOrder) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   const int groups = GroupTDList->Count();
-  const auto reasons = [](TGroupTD* a, TGroupTD* b) {
-    QStringList sl;
-    ClashMatrixReportForGroupClashTD(sl, GroupClashTDList->ObjectFromGroups(a, b), true);
-    sl.sort();
-    return sl;
-  };
+  const auto reasons = PairReasons;
   QList<TGroupTD*> three;
   for (int a = 0; a < groups && three.isEmpty(); ++a)
     for (int b = a + 1; b < groups && three.isEmpty(); ++b)
@@ -123,6 +129,63 @@ TEST_F(CheckAllocationsTask, ThreeGroupsInOneColumnGiveThePairWalksLinesInOrder)
   EXPECT_EQ(got, expected);
   EXPECT_GE(got.size(), 3);
   EXPECT_FALSE(Section(Report(), "REPORT OF CLASHES THAT EXIST BEFORE ANY TIMETABLE EDITS ARE DONE").contains("      Nil"));
+}
+
+// The clash table's answers are kept from one report to the next: a cell of the table written, or a
+// meeting moved, between two reports shows in the second.
+TEST_F(CheckAllocationsTask, AnEditBetweenTwoReportsShowsInTheSecond) {
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  const int groups = GroupTDList->Count();
+  const auto clashLines = [](TGroupTD* a, TGroupTD* b) {
+    const QStringList sl = PairReasons(a, b);
+    return sl.size() - sl.filter("RUR ").size();
+  };
+  TGroupTD *a = nullptr, *b = nullptr;
+  for (int i = 1; i <= groups && !b; ++i)
+    for (int j = i + 1; j <= groups && !b; ++j)
+      if (!GroupTDObj(i)->GetListTeachers().isEmpty() && clashLines(GroupTDObj(i), GroupTDObj(j)) > 0) {
+        a = GroupTDObj(i);
+        b = GroupTDObj(j);
+      }
+  ASSERT_TRUE(b) << "the sample has two groups that clash";
+  TPeriodTD* first = PeriodTDList->ItemAs<TPeriodTD>(0);
+  TPeriodTD* second = PeriodTDList->ItemAs<TPeriodTD>(1);
+  for (TGroupTD* group : GroupTDList->Records()) {
+    group->DeletePeriodObjAllocated(first);
+    group->DeletePeriodObjAllocated(second);
+  }
+  a->AllocatePeriod(first, true);
+  a->AllocatePeriod(second, true);
+  b->AllocatePeriod(first, true);
+  auto* meeting = new TMeetingTD("Staff", "STF", "", 100, MeetingList()->Count() + 1);
+  MeetingList()->Add(meeting);
+  meeting->AddTeacher(a->GetListTeachers().first());
+  meeting->SetPeriod(second);
+  const auto label = [](TPeriodTD* p) { return "      " + p->DayAndPeriodNameListFormat() + ": "; };
+  const auto count = [](const QStringList& sl, const QString& start, const QString& part) {
+    return std::count_if(sl.begin(), sl.end(), [&](const QString& line) { return line.startsWith(start) && line.contains(part); });
+  };
+  const QString pair = "; Group: " + a->RollClassCodeAndBlockAndMRCGorClass() + " with " + b->RollClassCodeAndBlockAndMRCGorClass();
+  const QString meets = "Meeting Clash: " + meeting->NameListFormat() + " with " + a->RollClassCodeAndBlock();
+  QStringList sl = Report();
+  EXPECT_EQ(count(sl, label(first), pair), clashLines(a, b));
+  EXPECT_EQ(count(sl, label(second), meets), 1);
+
+  // The meeting moved to the first period: its clash there, none in the second.
+  meeting->SetPeriod(first);
+  sl = Report();
+  EXPECT_EQ(count(sl, label(first), meets), 1);
+  EXPECT_EQ(count(sl, label(second), meets), 0);
+  EXPECT_EQ(count(sl, label(first), pair), clashLines(a, b));
+
+  // The table told that the pairs do not clash, with no set-up between: neither is reported.
+  const int G = NoGroupsTD();
+  ArrayGroupClash[std::size_t(a->GetOrderNo())][std::size_t(b->GetOrderNo())] = xdoesNotClash;
+  ArrayGroupClash[std::size_t(a->GetOrderNo())][std::size_t(G + meeting->GetOrderNo())] = xdoesNotClash;
+  sl.clear();
+  CheckEntriesReport(sl, false);
+  EXPECT_EQ(count(sl, label(first), pair), 0);
+  EXPECT_EQ(count(sl, label(first), meets), 0);
 }
 
 TEST_F(CheckAllocationsTask, ClassesWithAFacultyButNoTeacherAreNotedByCount) {
