@@ -66,6 +66,8 @@ struct TAtPeriod {
   std::tuple<int, int, int> order;  // ClassOrder
   const TRollClassTD* rollClass;    // of its class group
   const QString* text = nullptr;    // TCheckReport::TextOf, once a row names the class
+  const QString* teacherName = nullptr;  // TCheckReport::NameOf, once a row names the teacher
+  const QString* roomName = nullptr;     // and the room
 };
 
 // The texts "1" to at least ARows, made once and shared by every report.
@@ -117,6 +119,12 @@ public:
     auto [at, made] = fNames.try_emplace(AItem);
     if (made) at->second = ListFormat(AItem);
     return at->second;
+  }
+  // The same, kept in AName once made.
+  template <typename T>
+  const QString& NameOf(const T* AItem, const QString*& AName) {
+    if (!AName) AName = &NameOf(AItem);
+    return *AName;
   }
 
   // A class's roll class code and name, made once for the report for each roll class and name.
@@ -237,42 +245,51 @@ void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
       if (Real(a.teacher, TchrBlank)) byTeacher.push_back({a.teacher, g, quint64(k)});
       if (Real(a.room, RmBlank)) byRoom.push_back({a.room, g, quint64(k)});
     }
-  // Each pair as its two groups and its two classes, in the walk's order.
-  std::vector<std::pair<quint64, quint64>> pairs;
-  for (std::vector<TPlace>* places : {&byTeacher, &byRoom}) {
-    std::sort(places->begin(), places->end());
-    for (size_t from = 0; from < places->size();) {
+  // Each class's run of places that share its teacher, and its room.
+  std::vector<std::array<std::pair<size_t, size_t>, 2>> runs(classes.size());
+  const std::array<std::vector<TPlace>*, 2> placesOf{&byTeacher, &byRoom};
+  for (size_t list = 0; list < 2; ++list) {
+    std::vector<TPlace>& places = *placesOf[list];
+    std::sort(places.begin(), places.end());
+    for (size_t from = 0; from < places.size();) {
       size_t to = from + 1;
-      while (to < places->size() && (*places)[to].key == (*places)[from].key) ++to;
-      for (size_t x = from; x < to; ++x)
-        for (size_t y = from; y < to; ++y) {
-          const TPlace& a = (*places)[x];
-          const TPlace& b = (*places)[y];
-          if (x != y && orderNo[b.g] >= orderNo[a.g]) pairs.push_back({a.g << 32 | b.g, a.k << 32 | b.k});
-        }
+      while (to < places.size() && places[to].key == places[from].key) ++to;
+      for (size_t x = from; x < to; ++x) runs[places[x].k][list] = {from, to};
       from = to;
     }
   }
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  AReport.Reserve(2 * pairs.size());  // a teacher and a room row at most for each pair
-  for (const auto& [groupsOf, classesOf] : pairs) {
-    TAtPeriod& a = classes[classesOf >> 32];
-    TAtPeriod& b = classes[classesOf & 0xffffffffu];
-    if (a.c == b.c) continue;
-    TTeacherTD* T1 = a.teacher;
-    TTeacherTD* T2 = b.teacher;
-    TRoomTD* R1 = a.room;
-    TRoomTD* R2 = b.room;
-    const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
-    const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
-    if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
-        !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
-      continue;
-    if (!sameTeacher && !sameRoom) continue;
-    QString pair = pairText(a, b);  // one text for both rows
-    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), AReport.NameOf(T1), sameRoom ? pair : std::move(pair));
-    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), AReport.NameOf(R1), std::move(pair));
+  // The pairs of each group in turn, as their second group and their two classes in the walk's order.
+  std::vector<std::pair<quint64, quint64>> pairs;
+  for (quint64 g = 0; g + 1 < AAt.firsts.size(); ++g) {
+    pairs.clear();
+    for (quint64 k = quint64(AAt.firsts[g]); k < quint64(AAt.firsts[g + 1]); ++k)
+      for (size_t list = 0; list < 2; ++list)
+        for (size_t y = runs[k][list].first; y < runs[k][list].second; ++y) {
+          const TPlace& b = (*placesOf[list])[y];
+          if (b.k != k && orderNo[b.g] >= orderNo[g]) pairs.push_back({b.g, k << 32 | b.k});
+        }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    AReport.Reserve(2 * pairs.size());  // a teacher and a room row at most for each pair
+    for (const auto& [other, classesOf] : pairs) {
+      TAtPeriod& a = classes[classesOf >> 32];
+      TAtPeriod& b = classes[classesOf & 0xffffffffu];
+      if (a.c == b.c) continue;
+      TTeacherTD* T1 = a.teacher;
+      TTeacherTD* T2 = b.teacher;
+      TRoomTD* R1 = a.room;
+      TRoomTD* R2 = b.room;
+      const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
+      const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
+      if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
+          !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
+        continue;
+      if (!sameTeacher && !sameRoom) continue;
+      QString pair = pairText(a, b);  // one text for both rows
+      if (sameTeacher)
+        AReport.Write(P, QStringLiteral("Teacher"), AReport.NameOf(T1, a.teacherName), sameRoom ? pair : std::move(pair));
+      if (sameRoom) AReport.Write(P, QStringLiteral("Room"), AReport.NameOf(R1, a.roomName), std::move(pair));
+    }
   }
 }
 
