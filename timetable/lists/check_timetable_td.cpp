@@ -150,6 +150,7 @@ public:
     for (int col = 1; col < 6; ++col) {
       std::vector<QString>& column = fColumns[size_t(col - 1)];
       column.front() = fAsg->CellRef(col, 0);
+      column.shrink_to_fit();  // the grid keeps the column as it is given
       fAsg->TakeColTexts(col, column);
     }
   }
