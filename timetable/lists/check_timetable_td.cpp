@@ -1,13 +1,12 @@
 #include "timetable/lists/check_timetable_td.h"
 
 #include <QList>
+#include <QSet>
 #include <algorithm>
 #include <array>
 #include <tuple>
 #include <vector>
 #include <QString>
-#include <iterator>
-#include <set>
 #include <unordered_map>
 #include <utility>
 
@@ -38,11 +37,6 @@ namespace {
 
 using namespace AllocationGridsTD;
 
-QString ClassText(TClassTD* AClass, TClassNameTD* AName) {
-  const TClassGroupTD* cg = AClass->GetClassGroup();
-  return TBaseName::CodeOf(cg ? cg->GetRollClass() : nullptr) + ' ' + ListFormat(AName);
-}
-
 // A class's place in a clash's text: the lower class group (order number, then block number, then class
 // row) first.
 std::tuple<int, int, int> ClassOrder(TClassTD* AClass) {
@@ -62,12 +56,44 @@ bool InAnyRoomList(const QList<TRURTD*>& ARURs, const TRoomTD* ARoom) {
   return false;
 }
 
+// A class allocated in the period with what it has there.
+struct TAtPeriod {
+  TClassTD* c;
+  TClassNameTD* name;
+  bool named;
+  TTeacherTD* teacher;
+  TRoomTD* room;
+  std::tuple<int, int, int> order;  // ClassOrder
+  const TRollClassTD* rollClass;    // of its class group
+  const QString* text = nullptr;    // TCheckReport::TextOf, once a row names the class
+  const QString* teacherName = nullptr;  // TCheckReport::NameOf, once a row names the teacher
+  const QString* roomName = nullptr;     // and the room
+};
+
+// The texts "1" to at least ARows, made once and shared by every report.
+const std::vector<QString>& RowNumbers(int ARows) {
+  static std::vector<QString> numbers;
+  numbers.reserve(size_t(ARows));
+  while (int(numbers.size()) < ARows) numbers.push_back(QString::number(numbers.size() + 1));
+  return numbers;
+}
+
+struct TPointerPairHash {
+  size_t operator()(const std::pair<const void*, const void*>& AKey) const noexcept {
+    return std::hash<const void*>()(AKey.first) * 31 + std::hash<const void*>()(AKey.second);
+  }
+};
+
 class TCheckReport {
 public:
   explicit TCheckReport(TAdvStringGrid* asg) : fAsg(asg) {}
 
-  void Write(const TPeriodTD* APeriod, const QString& AType, const QString& AName, const QString& ADetails) {
-    if (RegT && RegT->fTPCheckTimetableExclDuplicates && !fWritten.insert({AType, {AName, ADetails}}).second) return;
+  void Write(const TPeriodTD* APeriod, const QString& AType, const QString& AName, QString ADetails) {
+    if (RegT && RegT->fTPCheckTimetableExclDuplicates) {
+      const qsizetype written = fWritten.size();
+      fWritten.insert({AType, {AName, ADetails}});
+      if (fWritten.size() == written) return;  // the same row again
+    }
     if (APeriod != fPeriod) {  // a check writes a period's rows one after the other
       fPeriod = APeriod;
       fDay = ListFormat(APeriod->fDay);
@@ -77,9 +103,9 @@ public:
     fColumns[1].push_back(fPeriodName);
     fColumns[2].push_back(AType);
     fColumns[3].push_back(AName);
-    fColumns[4].push_back(ADetails);
+    fColumns[4].push_back(std::move(ADetails));
   }
-  int Rows() const { return int(fColumns[0].size()); }
+  int Rows() const { return int(fColumns[0].size()) - 1; }
   // Room for ARows more rows, the columns still growing by doubling.
   void Reserve(size_t ARows) {
     for (std::vector<QString>& column : fColumns)
@@ -94,30 +120,50 @@ public:
     if (made) at->second = ListFormat(AItem);
     return at->second;
   }
+  // The same, kept in AName once made.
+  template <typename T>
+  const QString& NameOf(const T* AItem, const QString*& AName) {
+    if (!AName) AName = &NameOf(AItem);
+    return *AName;
+  }
 
-  // The rows written below the headings, the grid grown once and each column taken whole.
+  // A class's roll class code and name, made once for the report for each roll class and name.
+  const QString& TextOf(TAtPeriod& AClass) {
+    if (!AClass.text) {
+      auto [at, made] = fClassTexts.try_emplace({AClass.rollClass, AClass.name});
+      if (made) at->second = TBaseName::CodeOf(AClass.rollClass) + ' ' + ListFormat(AClass.name);
+      AClass.text = &at->second;
+    }
+    return *AClass.text;
+  }
+
+  // The rows written below the headings, the grid grown once and each column taken whole: the report is
+  // left empty.
   void Flush() {
     sgRowCountCheck(fAsg, Rows());
-    std::vector<QString> column;
-    for (int col = 0; col < 6; ++col) {
-      column.clear();
-      column.reserve(size_t(Rows()) + 1);
-      column.push_back(fAsg->CellRef(col, 0));
-      if (col == 0)
-        for (int row = 0; row < Rows(); ++row) column.push_back(QString::number(row + 1));
-      else
-        std::move(fColumns[size_t(col - 1)].begin(), fColumns[size_t(col - 1)].end(), std::back_inserter(column));
+    std::vector<QString> numbers;
+    numbers.reserve(size_t(Rows()) + 1);
+    numbers.push_back(fAsg->CellRef(0, 0));
+    const std::vector<QString>& made = RowNumbers(Rows());
+    numbers.insert(numbers.end(), made.begin(), made.begin() + Rows());
+    fAsg->TakeColTexts(0, numbers);
+    for (int col = 1; col < 6; ++col) {
+      std::vector<QString>& column = fColumns[size_t(col - 1)];
+      column.front() = fAsg->CellRef(col, 0);
+      column.shrink_to_fit();  // the grid keeps the column as it is given
       fAsg->TakeColTexts(col, column);
     }
   }
 
 private:
   TAdvStringGrid* fAsg;
-  std::array<std::vector<QString>, 5> fColumns;  // day, period, type, name and details of each row
+  // Day, period, type, name and details of each row, below a place for the column's heading.
+  std::array<std::vector<QString>, 5> fColumns{{{QString()}, {QString()}, {QString()}, {QString()}, {QString()}}};
   const TPeriodTD* fPeriod = nullptr;
   QString fDay, fPeriodName;  // of fPeriod
-  std::set<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
+  QSet<std::pair<QString, std::pair<QString, QString>>> fWritten;  // type, name and details of each row
   std::unordered_map<const void*, QString> fNames;                     // NameOf
+  std::unordered_map<std::pair<const void*, const void*>, QString, TPointerPairHash> fClassTexts;  // TextOf
 };
 
 // The groups allocated in the period, in list order: from the period index where it serves.
@@ -131,44 +177,31 @@ QList<TGroupTD*> GroupsIn(const TPeriodTD* APeriod) {
   return allocated;
 }
 
-// A class allocated in the period with what it has there.
-struct TAtPeriod {
-  TClassTD* c;
-  TClassNameTD* name;
-  bool named;
-  TTeacherTD* teacher;
-  TRoomTD* room;
-  std::tuple<int, int, int> order;  // ClassOrder
-  QString text = {};                // ClassText, made when a row first names the class
-};
-
 // The period's groups and each group's classes, class group by class group, looked up once for every check.
 struct TPeriodClasses {
   TPeriodTD* period = nullptr;
   QList<TGroupTD*> groups;
-  std::vector<std::vector<TAtPeriod>> classes;  // of each group
+  std::vector<TAtPeriod> classes;  // group by group
+  std::vector<int> firsts;         // where each group's classes start in classes, and their end
 
   explicit TPeriodClasses(TPeriodTD* P) : period(P), groups(GroupsIn(P)) {
-    classes.reserve(size_t(groups.size()));
+    firsts.reserve(size_t(groups.size()) + 1);
     for (TGroupTD* group : groups) {
-      std::vector<TAtPeriod>& of = classes.emplace_back();
+      firsts.push_back(int(classes.size()));
       for (TClassGroupTD* cg : group->GetListClassGroups())
         for (TClassTD* c : cg->ListClasses()) {
-          TClassNameTD* name = c->ClassNameFromPeriod(P);
-          of.push_back(
-              {c, name, Real(name, ClssNmBlank), c->TeacherFromPeriod(P), c->RoomFromPeriod(P), ClassOrder(c)});
+          const TClassTD::TAtPeriod at = c->AtPeriod(P, group);
+          const TClassGroupTD* own = c->GetClassGroup();
+          classes.push_back({c, at.name, Real(at.name, ClssNmBlank), at.teacher, at.room, ClassOrder(c),
+                             own ? own->GetRollClass() : nullptr});
         }
     }
-  }
-  const QString& TextOf(TAtPeriod& AClass) const {
-    if (AClass.text.isEmpty()) AClass.text = ClassText(AClass.c, AClass.name);
-    return AClass.text;
+    firsts.push_back(int(classes.size()));
   }
   // Every class, group by group.
   template <typename F>
   void ForClasses(F&& AVisit) {
-    for (std::vector<TAtPeriod>& of : classes)
-      for (TAtPeriod& a : of) AVisit(a);
+    for (TAtPeriod& a : classes) AVisit(a);
   }
 };
 
@@ -183,15 +216,16 @@ bool SharedCheck(TClassTD* C1, TClassTD* C2, bool (TClassTD::*AShareAll)() const
 void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
   TPeriodTD* P = AAt.period;
   const QList<TGroupTD*>& groups = AAt.groups;
-  std::vector<std::vector<TAtPeriod>>& classes = AAt.classes;
-  const auto textOf = [&AAt](TAtPeriod& AClass) -> const QString& { return AAt.TextOf(AClass); };
+  std::vector<TAtPeriod>& classes = AAt.classes;
   const auto pairText = [&](TAtPeriod& a, TAtPeriod& b) {
     const bool aFirst = !(b.order < a.order);
-    const QString& first = textOf(aFirst ? a : b);
-    const QString& second = textOf(aFirst ? b : a);
-    QString text;
-    text.reserve(first.size() + 3 + second.size());
-    return text.append(first).append(u" & ").append(second);
+    const QString& first = AReport.TextOf(aFirst ? a : b);
+    const QString& second = AReport.TextOf(aFirst ? b : a);
+    QString text(first.size() + 3 + second.size(), Qt::Uninitialized);
+    QChar* at = std::copy_n(first.constData(), first.size(), text.data());
+    at = std::copy_n(u" & ", 3, at);
+    std::copy_n(second.constData(), second.size(), at);
+    return text;
   };
   // Only named classes that share a real teacher or a real room clash: they are found by sorting the
   // classes by teacher and by room, and visited in the order of a walk over every pair of groups (the
@@ -201,52 +235,62 @@ void Clashes(TCheckReport& AReport, TPeriodClasses& AAt) {
   for (const TGroupTD* group : groups) orderNo.push_back(group->GetOrderNo());
   struct TPlace {
     const void* key;  // the teacher or room
-    int g, k;         // the group and the class within it
-    bool operator<(const TPlace& o) const { return std::tie(key, g, k) < std::tie(o.key, o.g, o.k); }
+    quint64 g, k;     // the group and the class in classes
+    bool operator<(const TPlace& o) const { return std::tie(key, k) < std::tie(o.key, o.k); }
   };
   std::vector<TPlace> byTeacher, byRoom;
-  for (int g = 0; g < int(classes.size()); ++g)
-    for (int k = 0; k < int(classes[g].size()); ++k) {
-      const TAtPeriod& a = classes[g][k];
+  for (quint64 g = 0; g + 1 < AAt.firsts.size(); ++g)
+    for (int k = AAt.firsts[g]; k < AAt.firsts[g + 1]; ++k) {
+      const TAtPeriod& a = classes[size_t(k)];
       if (!a.named) continue;
-      if (Real(a.teacher, TchrBlank)) byTeacher.push_back({a.teacher, g, k});
-      if (Real(a.room, RmBlank)) byRoom.push_back({a.room, g, k});
+      if (Real(a.teacher, TchrBlank)) byTeacher.push_back({a.teacher, g, quint64(k)});
+      if (Real(a.room, RmBlank)) byRoom.push_back({a.room, g, quint64(k)});
     }
-  std::vector<std::array<int, 4>> pairs;  // g1, g2, class in g1, class in g2
-  for (std::vector<TPlace>* places : {&byTeacher, &byRoom}) {
-    std::sort(places->begin(), places->end());
-    for (size_t from = 0; from < places->size();) {
+  // Each class's run of places that share its teacher, and its room.
+  std::vector<std::array<std::pair<size_t, size_t>, 2>> runs(classes.size());
+  const std::array<std::vector<TPlace>*, 2> placesOf{&byTeacher, &byRoom};
+  for (size_t list = 0; list < 2; ++list) {
+    std::vector<TPlace>& places = *placesOf[list];
+    std::sort(places.begin(), places.end());
+    for (size_t from = 0; from < places.size();) {
       size_t to = from + 1;
-      while (to < places->size() && (*places)[to].key == (*places)[from].key) ++to;
-      for (size_t x = from; x < to; ++x)
-        for (size_t y = from; y < to; ++y) {
-          const TPlace& a = (*places)[x];
-          const TPlace& b = (*places)[y];
-          if (x != y && orderNo[size_t(b.g)] >= orderNo[size_t(a.g)]) pairs.push_back({a.g, b.g, a.k, b.k});
-        }
+      while (to < places.size() && places[to].key == places[from].key) ++to;
+      for (size_t x = from; x < to; ++x) runs[places[x].k][list] = {from, to};
       from = to;
     }
   }
-  std::sort(pairs.begin(), pairs.end());
-  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
-  AReport.Reserve(2 * pairs.size());  // a teacher and a room row at most for each pair
-  for (const auto& [g1, g2, k1, k2] : pairs) {
-    TAtPeriod& a = classes[g1][k1];
-    TAtPeriod& b = classes[g2][k2];
-    if (a.c == b.c) continue;
-    TTeacherTD* T1 = a.teacher;
-    TTeacherTD* T2 = b.teacher;
-    TRoomTD* R1 = a.room;
-    TRoomTD* R2 = b.room;
-    const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
-    const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
-    if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
-        !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
-      continue;
-    if (!sameTeacher && !sameRoom) continue;
-    const QString pair = pairText(a, b);  // one text for both rows
-    if (sameTeacher) AReport.Write(P, QStringLiteral("Teacher"), AReport.NameOf(T1), pair);
-    if (sameRoom) AReport.Write(P, QStringLiteral("Room"), AReport.NameOf(R1), pair);
+  // The pairs of each group in turn, as their second group and their two classes in the walk's order.
+  std::vector<std::pair<quint64, quint64>> pairs;
+  for (quint64 g = 0; g + 1 < AAt.firsts.size(); ++g) {
+    pairs.clear();
+    for (quint64 k = quint64(AAt.firsts[g]); k < quint64(AAt.firsts[g + 1]); ++k)
+      for (size_t list = 0; list < 2; ++list)
+        for (size_t y = runs[k][list].first; y < runs[k][list].second; ++y) {
+          const TPlace& b = (*placesOf[list])[y];
+          if (b.k != k && orderNo[b.g] >= orderNo[g]) pairs.push_back({b.g, k << 32 | b.k});
+        }
+    std::sort(pairs.begin(), pairs.end());
+    pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+    AReport.Reserve(2 * pairs.size());  // a teacher and a room row at most for each pair
+    for (const auto& [other, classesOf] : pairs) {
+      TAtPeriod& a = classes[classesOf >> 32];
+      TAtPeriod& b = classes[classesOf & 0xffffffffu];
+      if (a.c == b.c) continue;
+      TTeacherTD* T1 = a.teacher;
+      TTeacherTD* T2 = b.teacher;
+      TRoomTD* R1 = a.room;
+      TRoomTD* R2 = b.room;
+      const bool sameTeacher = T1 == T2 && Real(T1, TchrBlank);
+      const bool sameRoom = R1 == R2 && Real(R1, RmBlank);
+      if (!SharedCheck(a.c, b.c, &TClassTD::TeacherShareAll, T1 == T2) ||
+          !SharedCheck(a.c, b.c, &TClassTD::RoomShareAll, R1 == R2))
+        continue;
+      if (!sameTeacher && !sameRoom) continue;
+      QString pair = pairText(a, b);  // one text for both rows
+      if (sameTeacher)
+        AReport.Write(P, QStringLiteral("Teacher"), AReport.NameOf(T1, a.teacherName), sameRoom ? pair : std::move(pair));
+      if (sameRoom) AReport.Write(P, QStringLiteral("Room"), AReport.NameOf(R1, a.roomName), std::move(pair));
+    }
   }
 }
 
@@ -270,8 +314,8 @@ void Missing(TCheckReport& AReport, TPeriodClasses& AAt) {
   TPeriodTD* P = AAt.period;
   AAt.ForClasses([&](TAtPeriod& a) {
     if (!a.named) return;
-    if (!Real(a.teacher, TchrBlank)) AReport.Write(P, "No Teacher", QString(), AAt.TextOf(a));
-    if (!Real(a.room, RmBlank)) AReport.Write(P, "No Room", QString(), AAt.TextOf(a));
+    if (!Real(a.teacher, TchrBlank)) AReport.Write(P, "No Teacher", QString(), AReport.TextOf(a));
+    if (!Real(a.room, RmBlank)) AReport.Write(P, "No Room", QString(), AReport.TextOf(a));
   });
 }
 
@@ -290,9 +334,10 @@ void Availability(TCheckReport& AReport, TPeriodClasses& AAt, bool ASites) {
     if (Real(R, RmBlank)) {
       if (TPeriodUnavailableTD* u = UnavailableIn(R->_ListPeriodsUnavailable, P))
         AReport.Write(P, "Room", ListFormat(R), "Class when " + u->AvailabilityStr());
-      const int deficit = a.c->GetNoStudentsTimetabledLesson() - R->GetSeats();
-      if (R->GetSeats() > 0 && deficit >= 1)
-        AReport.Write(P, "Seat deficit: " + QString::number(deficit), ListFormat(R), AAt.TextOf(a));
+      const int seats = R->GetSeats();
+      const int deficit = seats > 0 ? a.c->GetNoStudentsTimetabledLesson() - seats : 0;
+      if (deficit >= 1)
+        AReport.Write(P, "Seat deficit: " + QString::number(deficit), ListFormat(R), AReport.TextOf(a));
     }
   });
   if (ASites && MeetingTDList && MeetingTDList->Count() > 0)
@@ -323,14 +368,14 @@ void RURsOfClasses(TCheckReport& AReport, TPeriodClasses& AAt) {
       const QList<TRURTD*> rurs = RURListFromTeacher(T);
       if (!rurs.isEmpty() && !InAnyRoomList(rurs, R))
         AReport.Write(P, "RUR (Teacher)", ListFormat(T),
-                      "Teacher is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + AAt.TextOf(a) +
+                      "Teacher is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + AReport.TextOf(a) +
                           RoomEnding(R));
     }
     if (TClassNameTD* name = a.c->GetClassName()) {
       const QList<TRURTD*> rurs = RURListFromClassName(name);
       if (!rurs.isEmpty() && !InAnyRoomList(rurs, R))
         AReport.Write(P, "RUR (Class)", ListFormat(name),
-                      "Class is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + AAt.TextOf(a) +
+                      "Class is in a RUR (" + rurs.first()->GetName() + ") and this lesson, " + AReport.TextOf(a) +
                           RoomEnding(R));
     }
   });
@@ -373,6 +418,7 @@ void ListTPCheckTimetable(TAdvStringGrid* asg) {
     sgNilData(asg, "There is no data applicable to this display.");
     return;
   }
+  const int rows = report.Rows();
   report.Flush();
-  sgFormatListing(asg, report.Rows(), 1, 1);
+  sgFormatListing(asg, rows, 1, 1);
 }

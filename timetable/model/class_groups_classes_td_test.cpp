@@ -260,6 +260,58 @@ TEST_F(Classes, ValuesAtAPeriod) {
   EXPECT_EQ(withRoom.fSiteNo, 0);
 }
 
+// The teacher, room and name together, with or without the group known allocated, as the three lookups
+// give them: edits applied, and an edit that changes nothing dropped.
+TEST_F(Classes, AllAtAPeriodAtOnce) {
+  MakeCycle(1, 4);
+  TTeacherTD* t = Teacher("T");
+  TTeacherTD* u = Teacher("U");
+  TRoomTD* room = Room("R");
+  TRoomTD* other = Room("S");
+  TClassNameTD* maths = ClassName("MAT");
+  TClassNameTD* art = ClassName("ART");
+  TClassGroupTD* cg = ClassGroup(RollClass("7A"), 1, 3);
+  TClassTD* c = Class(cg, maths, t, room);
+  TClassGroupTD* elsewhere = ClassGroup(RollClass("8A"), 1, 1);
+  Class(elsewhere, art, u, other);
+  MakeGroups();
+  TPeriodTD* p1 = Period(1, 1);
+  TPeriodTD* p2 = Period(1, 2);
+  TPeriodTD* p3 = Period(1, 3);
+  TPeriodTD* p4 = Period(1, 4);
+  TGroupTD* own = cg->fGroup;
+  elsewhere->fGroup->AllocatePeriod(p1, true);
+  for (TPeriodTD* p : {p2, p3, p4}) own->AllocatePeriod(p, true);
+  c->ListClassTeacherEditsAdd(p2, u, "");
+  c->ListClassRoomEditsAdd(p2, other, false, "", "");
+  c->ListClassNameEditsAdd(p2, art, "");
+  c->ListClassTeacherEditsAdd(p3, t, "");  // each changes nothing
+  c->ListClassRoomEditsAdd(p3, room, false, "", "");
+  c->ListClassNameEditsAdd(p3, maths, "");
+  const struct {
+    TPeriodTD* period;
+    TGroupTD* allocated;
+    TTeacherTD* teacher;
+    TRoomTD* room;
+    TClassNameTD* name;
+  } cases[] = {
+      {p1, nullptr, t, nullptr, nullptr},          {p1, elsewhere->fGroup, t, nullptr, nullptr},
+      {p2, nullptr, u, other, art},                {p2, own, u, other, art},
+      {p3, own, t, room, maths},                   {p4, nullptr, t, room, maths},
+      {p4, elsewhere->fGroup, t, room, maths},     {nullptr, own, t, nullptr, nullptr},
+  };
+  for (const auto& k : cases) {
+    const TClassTD::TAtPeriod at = c->AtPeriod(k.period, k.allocated);
+    const QString name = k.period ? k.period->GetName() : QStringLiteral("none");
+    EXPECT_EQ(at.teacher, k.teacher) << name.toStdString();
+    EXPECT_EQ(at.room, k.room) << name.toStdString();
+    EXPECT_EQ(at.name, k.name) << name.toStdString();
+  }
+  EXPECT_EQ(c->_ListClassTeacherEdits.Count(), 1);
+  EXPECT_EQ(c->_ListClassRoomEdits.Count(), 1);
+  EXPECT_EQ(c->_ListClassNameEdits.Count(), 1);
+}
+
 TEST_F(Classes, TypeLettersAndTexts) {
   MakeCycle(1, 1);
   TRollClassTD* r = RollClass("7A");

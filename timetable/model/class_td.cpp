@@ -364,7 +364,25 @@ bool TClassTD::IfGroupAllocated(const TPeriodTD* aPeriod) const {
 }
 
 TTeacherTD* TClassTD::TeacherFromPeriod(const TPeriodTD* aPeriod) {
-  if (!IfGroupAllocated(aPeriod) || _ListClassTeacherEdits.IsEmpty()) return fTeacher;
+  if (_ListClassTeacherEdits.IsEmpty()) return fTeacher;
+  return IfGroupAllocated(aPeriod) ? AllocatedTeacher(aPeriod) : fTeacher;
+}
+
+TRoomTD* TClassTD::RoomFromPeriod(const TPeriodTD* aPeriod) {
+  return IfGroupAllocated(aPeriod) ? AllocatedRoom(aPeriod) : nullptr;
+}
+
+TClassNameTD* TClassTD::ClassNameFromPeriod(const TPeriodTD* aPeriod) {
+  return IfGroupAllocated(aPeriod) ? AllocatedClassName(aPeriod) : nullptr;
+}
+
+TClassTD::TAtPeriod TClassTD::AtPeriod(const TPeriodTD* aPeriod, const TGroupTD* AAllocated) {
+  const bool own = AAllocated && aPeriod && fClassGroup && fClassGroup->fGroup == AAllocated;
+  if (!own && !IfGroupAllocated(aPeriod)) return {fTeacher, nullptr, nullptr};
+  return {AllocatedTeacher(aPeriod), AllocatedRoom(aPeriod), AllocatedClassName(aPeriod)};
+}
+
+TTeacherTD* TClassTD::AllocatedTeacher(const TPeriodTD* aPeriod) {
   for (TClassTeacherEditTD* edit : _ListClassTeacherEdits.ItemList()) {
     if (!edit->fPeriod || !edit->fPeriod->EqualTo(aPeriod)) continue;
     if (TBaseName::CodeOf(edit->fTeacher) != TBaseName::CodeOf(fTeacher)) return edit->fTeacher;
@@ -374,8 +392,7 @@ TTeacherTD* TClassTD::TeacherFromPeriod(const TPeriodTD* aPeriod) {
   return fTeacher;
 }
 
-TRoomTD* TClassTD::RoomFromPeriod(const TPeriodTD* aPeriod) {
-  if (!IfGroupAllocated(aPeriod)) return nullptr;
+TRoomTD* TClassTD::AllocatedRoom(const TPeriodTD* aPeriod) {
   for (TClassRoomEditTD* edit : _ListClassRoomEdits.ItemList()) {
     if (!edit->fPeriod || !edit->fPeriod->EqualTo(aPeriod)) continue;
     if (TBaseName::CodeOf(edit->fRoom) != TBaseName::CodeOf(fRoom)) return edit->fRoom;
@@ -385,8 +402,7 @@ TRoomTD* TClassTD::RoomFromPeriod(const TPeriodTD* aPeriod) {
   return fRoom;
 }
 
-TClassNameTD* TClassTD::ClassNameFromPeriod(const TPeriodTD* aPeriod) {
-  if (!IfGroupAllocated(aPeriod)) return nullptr;
+TClassNameTD* TClassTD::AllocatedClassName(const TPeriodTD* aPeriod) {
   TClassNameEditTD* edit = ClassNameEditForPeriod(aPeriod);
   if (!edit) return fClassName;
   if (edit->fClassName != fClassName) return edit->fClassName;

@@ -11,6 +11,7 @@
 class TClassGroupTD;
 class TClassNameTD;
 class TFacultyTD;
+class TGroupTD;
 class TPeriodTD;
 class TRoomTD;
 class TTeacherTD;
@@ -90,6 +91,14 @@ public:
   TTeacherTD* TeacherFromPeriod(const TPeriodTD* aPeriod);
   TRoomTD* RoomFromPeriod(const TPeriodTD* aPeriod);
   TClassNameTD* ClassNameFromPeriod(const TPeriodTD* aPeriod);
+  // The three above at once, the group's allocations read once; not at all where AAllocated, a group
+  // allocated at the period, is the class's own.
+  struct TAtPeriod {
+    TTeacherTD* teacher;
+    TRoomTD* room;
+    TClassNameTD* name;
+  };
+  TAtPeriod AtPeriod(const TPeriodTD* aPeriod, const TGroupTD* AAllocated = nullptr);
   TClassTeacherEditTD* TeacherEditForPeriod(const TPeriodTD* aPeriod) const;
   TClassRoomEditTD* RoomEditForPeriod(const TPeriodTD* aPeriod) const;
   TClassNameEditTD* ClassNameEditForPeriod(const TPeriodTD* aPeriod) const;
@@ -164,6 +173,10 @@ private:
   bool ShareAll(bool teachers) const;
   bool Share(bool teachers) const;
   bool IfGroupAllocated(const TPeriodTD* aPeriod) const;
+  // At a period the group is allocated at.
+  TTeacherTD* AllocatedTeacher(const TPeriodTD* aPeriod);
+  TRoomTD* AllocatedRoom(const TPeriodTD* aPeriod);
+  TClassNameTD* AllocatedClassName(const TPeriodTD* aPeriod);
   void ResetTeacherFinalLoadAt(const TPeriodTD* APeriod);
 };
 
