@@ -274,8 +274,15 @@ int TAdvStringGrid::ColumnByHeader(const QString& header, int headerRow) const {
 void TAdvStringGrid::Clear() {
   for (TColumnStore& column : fColumns) {
     // The texts keep their places, emptied, so that the list written next fills them without growing.
-    column.ForEachFilled(0, INT_MAX, [&column](int row) { column.texts[size_t(row)] = QString(); });
-    std::fill(column.filled.begin(), column.filled.end(), 0);
+    if (column.filledKnown) {
+      column.ForEachFilled(0, INT_MAX, [&column](int row) { column.texts[size_t(row)] = QString(); });
+      std::fill(column.filled.begin(), column.filled.end(), 0);
+    } else {
+      for (QString& text : column.texts)
+        if (!text.isEmpty()) text = QString();
+      column.filled.clear();
+      column.filledKnown = true;
+    }
     column.looks.clear();
     column.objects.clear();
     column.extras.clear();
@@ -919,11 +926,15 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
     }
     return runFont;
   };
-  // The last sizing's cells are walked beside the rows; what is measured now replaces them.
-  std::vector<TWidthMemo::TMeasured> last = std::move(memo.cells);
-  memo.cells = {};
-  memo.cells.reserve(last.size());
-  size_t next = 0;
+  // The last sizing's cells are walked beside the rows and written over in place as they are passed; only
+  // when a new cell would overwrite one not yet passed are the rest moved aside.
+  std::vector<TWidthMemo::TMeasured>& cells = memo.cells;
+  std::vector<TWidthMemo::TMeasured> rest;
+  bool movedAside = false;
+  size_t lastCount = cells.size(), next = 0, written = 0;
+  const int stored = std::min(fRowCount, int(std::max(column->texts.size(), column->extras.size())));
+  if (cells.empty()) cells.reserve(column->filledKnown ? column->FilledCount() : size_t(std::max(0, stored)));
+  TWidthMemo::TMeasured* lastCells = cells.data();
   int width = 0;
   const auto size = [&](int row) {
     if (CellSpan(col, row).cols > 1) return;  // a block across columns does not size one of them
@@ -934,29 +945,50 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
     }
     const TGridFont font = fontOf(row);
     const int key = fontKey(font);
-    while (next < last.size() && last[next].row < row) ++next;
-    if (next < last.size() && last[next].row == row && last[next].font == key && SameText(last[next].text, text))
-      memo.cells.push_back(std::move(last[next]));
-    else
-      memo.cells.push_back({text, row, key, LinesWidth(text, font), LineCount(text, fMultiLineCells)});
-    width = std::max(width, ExtrasWidth(col, row, font, memo.cells.back().width));
+    while (next < lastCount && lastCells[next].row < row) ++next;
+    const bool same =
+        next < lastCount && lastCells[next].row == row && lastCells[next].font == key && SameText(lastCells[next].text, text);
+    if (same && !movedAside && next == written) {
+      ++next;  // in its place already
+    } else {
+      TWidthMemo::TMeasured measured =
+          same ? std::move(lastCells[next++])
+               : TWidthMemo::TMeasured{text, row, key, LinesWidth(text, font), LineCount(text, fMultiLineCells)};
+      if (!movedAside && written == next && next < lastCount) {
+        rest.assign(std::make_move_iterator(cells.begin() + std::ptrdiff_t(next)), std::make_move_iterator(cells.end()));
+        cells.resize(written);
+        lastCount -= next;
+        next = 0;
+        movedAside = true;
+        lastCells = rest.data();
+      }
+      if (written < cells.size()) cells[written] = std::move(measured);
+      else cells.push_back(std::move(measured));
+    }
+    width = std::max(width, ExtrasWidth(col, row, font, cells[written].width));
+    ++written;
   };
-  if (column->extras.empty()) {
+  if (column->extras.empty() && column->filledKnown) {
     column->ForEachFilled(0, fRowCount, size);
   } else {
-    const int stored = std::min(fRowCount, int(std::max(column->texts.size(), column->extras.size())));
     for (int row = 0; row < stored; ++row)
       if (!blank(row)) size(row);
   }
+  cells.resize(written);
   if (memo.cells.capacity() > 2 * memo.cells.size() + 64) memo.cells.shrink_to_fit();
   column->width = width + std::max(padding, kLeastTextPadding);
   NotifySizes();
 }
 
-void TAdvStringGrid::ReleaseUnusedStore() {
-  for (size_t col = 0; col < fColumns.size(); ++col) {
-    TColumnStore& column = fColumns[col];
-    if (int(col) >= fColCount) {
+namespace {
+
+// After a list is sized: the stores of columns past the grid that hold nothing, and emptied texts far below
+// its last row, are let go; so are the width memos of columns past it.
+template <class Store>
+void ReleaseUnusedStore(std::vector<Store>& columns, int colCount, int rowCount) {
+  for (size_t col = 0; col < columns.size(); ++col) {
+    Store& column = columns[col];
+    if (int(col) >= colCount) {
       column.sized = {};
       if (!column.HoldsText() && column.looks.empty() && column.objects.empty() && column.extras.empty()) {
         Release(column.texts);
@@ -967,23 +999,25 @@ void TAdvStringGrid::ReleaseUnusedStore() {
       }
       continue;
     }
-    if (column.texts.size() <= size_t(fRowCount) || column.texts.capacity() <= 2 * size_t(fRowCount) + 1024) continue;
+    if (column.texts.size() <= size_t(rowCount) || column.texts.capacity() <= 2 * size_t(rowCount) + 1024) continue;
     bool past = false;  // a text below the last row, kept for the grid to grow again
-    column.ForEachFilled(fRowCount, INT_MAX, [&past](int) { past = true; });
+    column.ForEachFilled(rowCount, INT_MAX, [&past](int) { past = true; });
     if (past) continue;
-    column.texts.resize(size_t(fRowCount));
+    column.texts.resize(size_t(rowCount));
     column.texts.shrink_to_fit();
-    column.filled.resize(std::min(column.filled.size(), (size_t(fRowCount) + 63) / 64));
+    column.filled.resize(std::min(column.filled.size(), (size_t(rowCount) + 63) / 64));
     column.filled.shrink_to_fit();
   }
 }
+
+}  // namespace
 
 void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
   const TReading reading(this);
   ++fUpdateCount;
   const int first = doFixedCols ? 0 : fFixedCols;
   for (int col = first; col < fColCount; ++col) AutoSizeCol(col, padding);
-  ReleaseUnusedStore();
+  ReleaseUnusedStore(fColumns, fColCount, fRowCount);
   // Blocks across columns: their columns share what the block's text needs more, row by row.
   std::vector<TGridCoord> bases;
   for (const TGridRect& merge : fMerges)
@@ -1065,7 +1099,7 @@ void TAdvStringGrid::AutoSizeRows(bool doFixedRows, int padding) {
         most = std::max(most, height + 2 * kCellTextMarginV);
       }
     };
-    if (column.extras.empty()) {
+    if (column.extras.empty() && column.filledKnown) {
       column.ForEachFilled(first, fRowCount, measure);
     } else {
       const int stored = int(std::max(column.texts.size(), column.extras.size()));

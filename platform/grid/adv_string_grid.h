@@ -502,9 +502,6 @@ private:
   const TCellExtra* ExtraIfAny(int col, int row) const;
   void DropExtraIfEmpty(int col, int row);
   void ClearCellsOf(int firstCol, int lastCol, int firstRow, int lastRow);
-  // After a list is sized: the stores of columns past the grid that hold nothing, and emptied texts far
-  // below its last row, are let go; so are the width memos of columns past it.
-  void ReleaseUnusedStore();
   void PermuteRows(int firstRow, const std::vector<int>& order);
   void PermuteCols(int firstCol, const std::vector<int>& order);
   void SortRows(const std::vector<TSortIndex>& indexes);

@@ -86,6 +86,12 @@ struct TAdvStringGrid::TColumnStore {
     KnowFilled();
     return std::any_of(filled.begin(), filled.end(), [](std::uint64_t bits) { return bits != 0; });
   }
+  size_t FilledCount() {
+    KnowFilled();
+    size_t count = 0;
+    for (const std::uint64_t bits : filled) count += size_t(std::popcount(bits));
+    return count;
+  }
   // Each row from first, below end, whose text is not empty, in order.
   template <class F>
   void ForEachFilled(int first, int end, F&& f) {
