@@ -91,7 +91,10 @@ void TAdvStringGrid::ClearCellsOf(int firstCol, int lastCol, int firstRow, int l
   const int endCol = std::min(lastCol, int(fColumns.size()) - 1);
   for (int col = std::max(0, firstCol); col <= endCol; ++col) {
     TColumnStore& column = fColumns[size_t(col)];
-    ResetRange(column.texts, firstRow, lastRow);
+    column.ForEachFilled(firstRow, std::min(lastRow, INT_MAX - 1) + 1, [&column](int row) {
+      column.texts[size_t(row)] = QString();
+      column.TextWritten(row);
+    });
     ResetRange(column.looks, firstRow, lastRow);
     ResetRange(column.objects, firstRow, lastRow);
     ResetRange(column.extras, firstRow, lastRow);
@@ -178,6 +181,7 @@ void TAdvStringGrid::SetCells(int col, int row, const QString& text) {
     column->texts.resize(size_t(std::max(row + 1, fRowCount)));
   }
   column->texts[size_t(row)] = text;
+  column->TextWritten(row);
   NotifyCells({col, row, col, row});
 }
 
@@ -257,6 +261,7 @@ void TAdvStringGrid::TakeColTexts(int col, std::vector<QString>& texts) {
   if (col < 0 || col >= fColCount) return;
   if (int(texts.size()) > fRowCount) texts.resize(size_t(fRowCount));
   Column(col)->texts.swap(texts);
+  Column(col)->TextsMoved();
   NotifyCells({col, 0, col, fRowCount - 1});
 }
 
@@ -268,7 +273,16 @@ int TAdvStringGrid::ColumnByHeader(const QString& header, int headerRow) const {
 
 void TAdvStringGrid::Clear() {
   for (TColumnStore& column : fColumns) {
-    column.texts.clear();
+    // The texts keep their places, emptied, so that the list written next fills them without growing.
+    if (column.filledKnown) {
+      column.ForEachFilled(0, INT_MAX, [&column](int row) { column.texts[size_t(row)] = QString(); });
+      std::fill(column.filled.begin(), column.filled.end(), 0);
+    } else {
+      for (QString& text : column.texts)
+        if (!text.isEmpty()) text = QString();
+      column.filled.clear();
+      column.filledKnown = true;
+    }
     column.looks.clear();
     column.objects.clear();
     column.extras.clear();
@@ -309,7 +323,10 @@ void TAdvStringGrid::ClearCols(int col, int count) { ClearRect({col, 0, col + co
 void TAdvStringGrid::InsertRows(int row, int count) {
   if (row < 0 || row > fRowCount || count <= 0) return;
   for (TColumnStore& column : fColumns) {
-    InsertAt(column.texts, row, count);
+    if (column.HoldsText()) {  // emptied texts keep their places: nothing to move
+      InsertAt(column.texts, row, count);
+      column.TextsMoved();
+    }
     InsertAt(column.looks, row, count);
     InsertAt(column.objects, row, count);
     InsertAt(column.extras, row, count);
@@ -333,7 +350,10 @@ void TAdvStringGrid::RemoveRows(int row, int count) {
     if (count == 0) return;
   }
   for (TColumnStore& column : fColumns) {
-    EraseAt(column.texts, row, count);
+    if (column.HoldsText()) {  // emptied texts keep their places: nothing to move
+      EraseAt(column.texts, row, count);
+      column.TextsMoved();
+    }
     EraseAt(column.looks, row, count);
     EraseAt(column.objects, row, count);
     EraseAt(column.extras, row, count);
@@ -428,7 +448,10 @@ void ShiftMerges(std::vector<TGridRect>& merges, int line, int delta, TRectSide 
 
 void TAdvStringGrid::PermuteRows(int firstRow, const std::vector<int>& order) {
   for (TColumnStore& column : fColumns) {
-    Permute(column.texts, firstRow, order);
+    if (column.HoldsText()) {  // emptied texts keep their places: nothing to move
+      Permute(column.texts, firstRow, order);
+      column.TextsMoved();
+    }
     Permute(column.looks, firstRow, order);
     Permute(column.objects, firstRow, order);
     Permute(column.extras, firstRow, order);
@@ -827,6 +850,7 @@ int TAdvStringGrid::TextHeightOfLines(int lines, const TCellExtra* extra, int li
 
 namespace {
 constexpr int kLeastTextPadding = 2 * TAdvStringGrid::CellTextInset + 1;
+constexpr size_t kMemoFonts = 32;  // a column's memo starts again past so many fonts
 constinit TAdvStringGrid::TReadHooks gReadHooks;
 }  // namespace
 
@@ -876,9 +900,18 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
   };
   TWidthMemo& memo = column->sized;
   const TGridTextMetrics* metrics = &TextMetrics();
-  if (memo.metrics != metrics || memo.multiLine != fMultiLineCells) memo = TWidthMemo{metrics, fMultiLineCells, {}};
-  memo.rows.resize(size_t(fRowCount));  // no more than the rows: a long list once shown is not kept
-  if (memo.rows.capacity() > 2 * memo.rows.size() + 1024) memo.rows.shrink_to_fit();
+  if (memo.metrics != metrics || memo.multiLine != fMultiLineCells || memo.fonts.size() > kMemoFonts)
+    memo = TWidthMemo{metrics, fMultiLineCells, {}, {}};
+  int lastFont = -1;
+  const auto fontKey = [&](const TGridFont& font) {  // the font's place in the memo, added when new
+    const auto same = [&](const TWidthMemo::TFontKey& key) {
+      return key.size == font.Size && key.style == font.Style && SameText(key.name, font.Name);
+    };
+    if (lastFont >= 0 && same(memo.fonts[size_t(lastFont)])) return lastFont;
+    lastFont = int(std::find_if(memo.fonts.begin(), memo.fonts.end(), same) - memo.fonts.begin());
+    if (lastFont == int(memo.fonts.size())) memo.fonts.push_back({font.Name, font.Size, font.Style});
+    return lastFont;
+  };
   // The font of the run of rows last asked for: each cell down to runLast with no style of its own takes it.
   TGridFont runFont;
   int runLast = -1;
@@ -893,49 +926,121 @@ void TAdvStringGrid::AutoSizeCol(int col, int padding) {
     }
     return runFont;
   };
+  // The last sizing's cells are walked beside the rows and written over in place as they are passed; only
+  // when a new cell would overwrite one not yet passed are the rest moved aside.
+  std::vector<TWidthMemo::TMeasured>& cells = memo.cells;
+  std::vector<TWidthMemo::TMeasured> rest;
+  bool movedAside = false;
+  size_t lastCount = cells.size(), next = 0, written = 0;
+  const int stored = std::min(fRowCount, int(std::max(column->texts.size(), column->extras.size())));
+  if (cells.empty()) cells.reserve(column->filledKnown ? column->FilledCount() : size_t(std::max(0, stored)));
+  TWidthMemo::TMeasured* lastCells = cells.data();
   int width = 0;
-  for (int row = 0; row < fRowCount; ++row) {
-    if (blank(row)) continue;
-    if (CellSpan(col, row).cols > 1) continue;  // a block across columns does not size one of them
+  const auto size = [&](int row) {
+    if (CellSpan(col, row).cols > 1) return;  // a block across columns does not size one of them
     const QString& text = column->texts.size() > size_t(row) ? column->texts[size_t(row)] : EmptyText();
     if (text.isEmpty()) {
       width = std::max(width, CellTextWidth(col, row));
-      continue;
+      return;
     }
     const TGridFont font = fontOf(row);
-    TWidthMemo::TMeasured& measured = memo.rows[size_t(row)];
-    if (measured.style != font.Style || measured.size != font.Size || !SameText(measured.text, text) ||
-        !SameText(measured.name, font.Name))
-      measured = {text, font.Name, font.Size, font.Style, LinesWidth(text, font), LineCount(text, fMultiLineCells)};
-    width = std::max(width, ExtrasWidth(col, row, font, measured.width));
+    const int key = fontKey(font);
+    while (next < lastCount && lastCells[next].row < row) ++next;
+    const bool same =
+        next < lastCount && lastCells[next].row == row && lastCells[next].font == key && SameText(lastCells[next].text, text);
+    if (same && !movedAside && next == written) {
+      ++next;  // in its place already
+    } else {
+      TWidthMemo::TMeasured measured =
+          same ? std::move(lastCells[next++])
+               : TWidthMemo::TMeasured{text, row, key, LinesWidth(text, font), LineCount(text, fMultiLineCells)};
+      if (!movedAside && written == next && next < lastCount) {
+        rest.assign(std::make_move_iterator(cells.begin() + std::ptrdiff_t(next)), std::make_move_iterator(cells.end()));
+        cells.resize(written);
+        lastCount -= next;
+        next = 0;
+        movedAside = true;
+        lastCells = rest.data();
+      }
+      if (written < cells.size()) cells[written] = std::move(measured);
+      else cells.push_back(std::move(measured));
+    }
+    width = std::max(width, ExtrasWidth(col, row, font, cells[written].width));
+    ++written;
+  };
+  if (column->extras.empty() && column->filledKnown) {
+    column->ForEachFilled(0, fRowCount, size);
+  } else {
+    for (int row = 0; row < stored; ++row)
+      if (!blank(row)) size(row);
   }
+  cells.resize(written);
+  if (memo.cells.capacity() > 2 * memo.cells.size() + 64) memo.cells.shrink_to_fit();
   column->width = width + std::max(padding, kLeastTextPadding);
   NotifySizes();
 }
+
+namespace {
+
+// After a list is sized: the stores of columns past the grid that hold nothing, and emptied texts far below
+// its last row, are let go; so are the width memos of columns past it.
+template <class Store>
+void ReleaseUnusedStore(std::vector<Store>& columns, int colCount, int rowCount) {
+  for (size_t col = 0; col < columns.size(); ++col) {
+    Store& column = columns[col];
+    if (int(col) >= colCount) {
+      column.sized = {};
+      if (!column.HoldsText() && column.looks.empty() && column.objects.empty() && column.extras.empty()) {
+        Release(column.texts);
+        Release(column.filled);
+        Release(column.looks);
+        Release(column.objects);
+        Release(column.extras);
+      }
+      continue;
+    }
+    if (column.texts.size() <= size_t(rowCount) || column.texts.capacity() <= 2 * size_t(rowCount) + 1024) continue;
+    bool past = false;  // a text below the last row, kept for the grid to grow again
+    column.ForEachFilled(rowCount, INT_MAX, [&past](int) { past = true; });
+    if (past) continue;
+    column.texts.resize(size_t(rowCount));
+    column.texts.shrink_to_fit();
+    column.filled.resize(std::min(column.filled.size(), (size_t(rowCount) + 63) / 64));
+    column.filled.shrink_to_fit();
+  }
+}
+
+}  // namespace
 
 void TAdvStringGrid::AutoSizeColumns(bool doFixedCols, int padding) {
   const TReading reading(this);
   ++fUpdateCount;
   const int first = doFixedCols ? 0 : fFixedCols;
   for (int col = first; col < fColCount; ++col) AutoSizeCol(col, padding);
-  // Blocks across columns: their columns share what the block's text needs more.
-  for (int row = 0; row < fRowCount; ++row)
-    for (int col = first; col < fColCount; ++col) {
-      const TCellSpan span = CellSpan(col, row);
-      if (span.cols <= 1 || !IsBaseCell(col, row) || col + span.cols > fColCount) continue;
-      std::vector<int> sized;
-      int width = 0;
-      for (int c = col; c < col + span.cols; ++c)
-        if (!IsHiddenColumn(c)) {
-          sized.push_back(c);
-          width += ColWidths(c);
-        }
-      const int need = CellTextWidth(col, row) + std::max(padding, kLeastTextPadding) - width;
-      if (sized.empty() || need <= 0) continue;
-      const int each = need / int(sized.size()), rest = need % int(sized.size());
-      for (int k = 0; k < int(sized.size()); ++k)
-        Column(sized[std::size_t(k)])->width += each + (k < rest ? 1 : 0);
-    }
+  ReleaseUnusedStore(fColumns, fColCount, fRowCount);
+  // Blocks across columns: their columns share what the block's text needs more, row by row.
+  std::vector<TGridCoord> bases;
+  for (const TGridRect& merge : fMerges)
+    if (merge.ColSpan() > 1 && merge.left >= first && merge.left < fColCount && merge.top >= 0 && merge.top < fRowCount)
+      bases.push_back({merge.left, merge.top});
+  std::sort(bases.begin(), bases.end(), [](TGridCoord a, TGridCoord b) { return std::pair(a.row, a.col) < std::pair(b.row, b.col); });
+  bases.erase(std::unique(bases.begin(), bases.end()), bases.end());
+  for (const auto [col, row] : bases) {
+    const TCellSpan span = CellSpan(col, row);
+    if (span.cols <= 1 || !IsBaseCell(col, row) || col + span.cols > fColCount) continue;
+    std::vector<int> sized;
+    int width = 0;
+    for (int c = col; c < col + span.cols; ++c)
+      if (!IsHiddenColumn(c)) {
+        sized.push_back(c);
+        width += ColWidths(c);
+      }
+    const int need = CellTextWidth(col, row) + std::max(padding, kLeastTextPadding) - width;
+    if (sized.empty() || need <= 0) continue;
+    const int each = need / int(sized.size()), rest = need % int(sized.size());
+    for (int k = 0; k < int(sized.size()); ++k)
+      Column(sized[std::size_t(k)])->width += each + (k < rest ? 1 : 0);
+  }
   --fUpdateCount;
   NotifySizes();
 }
@@ -969,18 +1074,22 @@ void TAdvStringGrid::AutoSizeRows(bool doFixedRows, int padding) {
   const int fixedLine = TextMetrics().LineHeight(fFixedFont), line = TextMetrics().LineHeight(fFont);
   std::vector<int> heights(size_t(std::max(0, fRowCount - first)), 0);
   for (int col = 0; col < std::min(fColCount, int(fColumns.size())); ++col) {
-    const TColumnStore& column = fColumns[size_t(col)];
+    TColumnStore& column = fColumns[size_t(col)];
     if (column.hidden) continue;
     const TWidthMemo* memo = column.sized.multiLine == fMultiLineCells ? &column.sized : nullptr;
-    const int stored = int(std::max(column.texts.size(), column.extras.size()));
-    for (int row = first; row < std::min(fRowCount, stored); ++row) {
+    size_t next = 0;  // the memo's first cell not passed
+    const auto measure = [&](int row) {
       const QString& text = row < int(column.texts.size()) ? column.texts[size_t(row)] : EmptyText();
       const TCellExtra* extra = row < int(column.extras.size()) ? column.extras[size_t(row)].get() : nullptr;
-      if (text.isEmpty() && !extra) continue;
+      if (text.isEmpty() && !extra) return;
       int lines = 0;
       if (!text.isEmpty()) {
         // The memo's entry for a text of the same storage holds the same letters.
-        const TWidthMemo::TMeasured* measured = memo && row < int(memo->rows.size()) ? &memo->rows[size_t(row)] : nullptr;
+        const TWidthMemo::TMeasured* measured = nullptr;
+        if (memo) {
+          while (next < memo->cells.size() && memo->cells[next].row < row) ++next;
+          if (next < memo->cells.size() && memo->cells[next].row == row) measured = &memo->cells[next];
+        }
         lines = measured && measured->text.size() == text.size() && measured->text.constData() == text.constData()
                     ? measured->lines
                     : LineCount(text, fMultiLineCells);
@@ -989,6 +1098,12 @@ void TAdvStringGrid::AutoSizeRows(bool doFixedRows, int padding) {
         int& most = heights[size_t(row - first)];
         most = std::max(most, height + 2 * kCellTextMarginV);
       }
+    };
+    if (column.extras.empty() && column.filledKnown) {
+      column.ForEachFilled(first, fRowCount, measure);
+    } else {
+      const int stored = int(std::max(column.texts.size(), column.extras.size()));
+      for (int row = first; row < std::min(fRowCount, stored); ++row) measure(row);
     }
   }
   if (int(fRowHeights.size()) < fRowCount) fRowHeights.resize(size_t(fRowCount), -1);

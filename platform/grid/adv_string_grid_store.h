@@ -3,6 +3,8 @@
 // property vector created when a cell of the column first needs it.
 #include <QImage>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/grid/adv_string_grid.h"
 
@@ -30,25 +32,81 @@ struct TAdvStringGrid::TCellExtra {
   bool Empty() const { return !hasComment && !hasBalloon && !picture && !hasCheckBox && !hasRadio; }
 };
 
-// What the last sizing of a column measured, row by row: a rebuilt list that writes the same texts in
-// the same fonts is sized without measuring them again. Kept for one metrics and line rule.
+// What the last sizing of a column measured, for the cells that hold text: a rebuilt list that writes the
+// same texts in the same fonts is sized without measuring them again. Kept for one metrics and line rule.
 struct TAdvStringGrid::TWidthMemo {
-  struct TMeasured {
-    QString text;
-    QString name;  // the font's family, size and style
+  struct TFontKey {
+    QString name;  // the font's family
     int size = 0;
     TFontStyles style = 0;
+  };
+  struct TMeasured {
+    QString text;
+    int row = 0;
+    int font = 0;   // in fonts
     int width = 0;  // of the text's lines, without check box, radio items or picture
     int lines = 1;  // as the sizing's line rule counts them
   };
   const TGridTextMetrics* metrics = nullptr;
   bool multiLine = false;
-  std::vector<TMeasured> rows;
+  std::vector<TFontKey> fonts;
+  std::vector<TMeasured> cells;  // in row order
 };
 
 struct TAdvStringGrid::TColumnStore {
   TWidthMemo sized;
   std::vector<QString> texts;
+  // One bit for each row whose text is not empty, while filledKnown: a change that moves texts in bulk
+  // drops it, and the next reader finds it again from the texts.
+  std::vector<std::uint64_t> filled;
+  bool filledKnown = true;
+  void TextWritten(int row) {
+    if (!filledKnown) return;
+    const size_t word = size_t(row) / 64;
+    const std::uint64_t bit = std::uint64_t(1) << (row % 64);
+    if (texts[size_t(row)].isEmpty()) {
+      if (word < filled.size()) filled[word] &= ~bit;
+      return;
+    }
+    if (filled.size() <= word) filled.resize(std::max(word + 1, (texts.size() + 63) / 64), 0);
+    filled[word] |= bit;
+  }
+  void TextsMoved() {
+    filledKnown = false;
+    filled.clear();
+  }
+  void KnowFilled() {
+    if (filledKnown) return;
+    filled.assign((texts.size() + 63) / 64, 0);
+    for (size_t row = 0; row < texts.size(); ++row)
+      if (!texts[row].isEmpty()) filled[row / 64] |= std::uint64_t(1) << (row % 64);
+    filledKnown = true;
+  }
+  bool HoldsText() {
+    KnowFilled();
+    return std::any_of(filled.begin(), filled.end(), [](std::uint64_t bits) { return bits != 0; });
+  }
+  size_t FilledCount() {
+    KnowFilled();
+    size_t count = 0;
+    for (const std::uint64_t bits : filled) count += size_t(std::popcount(bits));
+    return count;
+  }
+  // Each row from first, below end, whose text is not empty, in order.
+  template <class F>
+  void ForEachFilled(int first, int end, F&& f) {
+    KnowFilled();
+    end = std::min(end, int(filled.size() * 64));
+    for (int word = std::max(0, first) / 64; word * 64 < end; ++word) {
+      std::uint64_t bits = filled[size_t(word)];
+      if (word * 64 < first) bits &= ~std::uint64_t(0) << (first % 64);
+      for (; bits; bits &= bits - 1) {
+        const int row = word * 64 + std::countr_zero(bits);
+        if (row >= end) return;
+        f(row);
+      }
+    }
+  }
   std::vector<TCellLook> looks;
   std::vector<void*> objects;
   std::vector<std::unique_ptr<TCellExtra>> extras;
@@ -82,6 +140,12 @@ void Permute(std::vector<T>& v, int first, const std::vector<int>& order) {
   moved.reserve(size_t(n));
   for (int i = 0; i < n; ++i) moved.push_back(std::move(v[size_t(first + order[size_t(i)])]));
   for (int i = 0; i < n; ++i) v[size_t(first + i)] = std::move(moved[size_t(i)]);
+}
+
+// Empties the vector and gives its space back.
+template <class T>
+void Release(std::vector<T>& v) {
+  std::vector<T>().swap(v);
 }
 
 // Resets the elements from first to last (both included) that are stored.

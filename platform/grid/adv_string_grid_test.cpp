@@ -8,6 +8,16 @@
 
 #include "platform/grid/grid_text_metrics.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KESTRANE_GRID_TEST_HEAP 1
+#include <sanitizer/allocator_interface.h>
+#endif
+#endif
+#if !defined(KESTRANE_GRID_TEST_HEAP)
+#include <malloc.h>
+#endif
+
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace {
@@ -413,6 +423,39 @@ TEST(AdvStringGrid, SizingMeasuresATextAgainOnlyWhenItOrItsFontChanged) {
   EXPECT_EQ(colourAsked, 0);
   grid.CellAppearance(1, 1);
   EXPECT_EQ(colourAsked, 1);  // the look still asks the colour event
+}
+
+// The bytes the heap holds now.
+qint64 HeapHeld() {
+#if defined(KESTRANE_GRID_TEST_HEAP)
+  return qint64(__sanitizer_get_current_allocated_bytes());
+#else
+  return qint64(mallinfo2().uordblks);
+#endif
+}
+
+// What sizing keeps to size a rebuilt list again grows with the cells that hold text, not with the grid's
+// cells; a narrower list sized after a wide one lets go of what the wide one's columns kept.
+TEST(AdvStringGrid, SizingKeepsMemoryForTheCellsWithTextOnly) {
+  constexpr int cols = 200, rows = 1000;
+  const QString text = QStringLiteral("text");
+  TAdvStringGrid grid;
+  grid.SetColCount(cols);
+  grid.SetRowCount(rows);
+  for (int c = 0; c < cols; ++c) grid.SetCells(c, 0, text);
+  for (int r = 0; r < rows; ++r) grid.SetCells(1, r, text);
+  qint64 before = HeapHeld();
+  grid.AutoSizeColumns();
+  EXPECT_LT(HeapHeld() - before, 1 << 20) << "few cells with text";
+  for (int c = 0; c < cols; ++c)
+    for (int r = 0; r < rows; ++r) grid.SetCells(c, r, text);
+  grid.AutoSizeColumns();
+  grid.Clear();
+  grid.SetColCount(2);
+  grid.SetCells(1, 1, text);
+  before = HeapHeld();
+  grid.AutoSizeColumns();
+  EXPECT_LT(HeapHeld() - before, -(10 << 20)) << "a narrow list after a full wide one";
 }
 
 // Sizing by the font event's runs gives the widths that asking each cell gives: a run's font is taken no
