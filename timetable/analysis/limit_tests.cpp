@@ -69,9 +69,9 @@ private:
     return sum;
   }
 
-  // Per-day counts and the free windows' periods, kept between calls so that a call does not allocate them.
+  // Per-day counts, kept between calls so that a call does not allocate them.
   struct TDayCounts {
-    Array1DInteger alloc, avail, inWindow;
+    Array1DInteger alloc, avail;
   };
   static TDayCounts& DayCounts() {
     thread_local TDayCounts counts;
@@ -104,17 +104,22 @@ int TDailyLimit::RunIn(int d, int n) {
 }
 
 void TDailyLimit::MarkOutsideFreeWindows(int d, int n) {
-  Array1DInteger& inWindow = DayCounts().inWindow;
-  inWindow.assign(std::size_t(Last(d) + 1), 0);
+  // Windows are met by their last period, so their first periods rise too: the periods before a free
+  // window that no earlier one took lie in none, and no later window reads them.
+  int open = First(d);  // the first period not yet known to lie in a free window or in none
+  auto markUpTo = [&](int last) {
+    for (int p = open; p <= last; ++p)
+      if (V(p) == 1) V(p) += 4;
+  };
   for (int k = First(d); k <= Last(d); ++k) {
     if (!WindowExists(d, n, k)) continue;
     bool free = true;
-    for (int p = k - n + 1; p <= k; ++p) free = free && V(p) == 1;
-    if (free)
-      for (int p = k - n + 1; p <= k; ++p) inWindow.at(std::size_t(p)) = 1;
+    for (int p = k - n + 1; p <= k && free; ++p) free = V(p) == 1;
+    if (!free) continue;
+    markUpTo(k - n);
+    open = k + 1;
   }
-  for (int p = First(d); p <= Last(d); ++p)
-    if (V(p) == 1 && !inWindow.at(std::size_t(p))) V(p) += 4;
+  markUpTo(Last(d));
 }
 
 int TDailyLimit::DoublesRem() {
