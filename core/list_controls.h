@@ -24,8 +24,6 @@ private:
   friend void MemoFillWithSL(QPlainTextEdit* memo, const QStringList& sl);
   friend void MemoFillWithText(QPlainTextEdit* memo, const QString& text);
   static void Filled(QPlainTextEdit* memo);  // a fill of the memo has begun
-// The same with the lines in one text, a newline between two lines (an empty text has none).
-void MemoFillWithText(QPlainTextEdit* memo, const QString& text);
   QPlainTextEdit* fMemo;
   TMemoRefill* fOuter;
   bool fFilled = false;
