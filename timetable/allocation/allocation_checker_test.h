@@ -134,6 +134,13 @@ inline QStringList Violations() {
       doubleDays += isDouble;
     }
     if (placed > periods) faults << name + " above its periods";
+    // Placed in full, more periods than days and at most twice as many, none in doubles, triples or
+    // quadruples: every day holds one or two.
+    if (placed >= periods && periods > D && periods <= 2 * D && doubles == 0 && cg->GetTriples() == 0 &&
+        cg->GetQuadruples() == 0)
+      for (int d = 1; d <= D; ++d)
+        if (days[std::size_t(d)].isEmpty() || days[std::size_t(d)].size() > 2)
+          faults << name + " leaves day " + QString::number(d) + " out of its spread";
     // A day of two periods that make a double counts as a double, singles or not: no more than it needs.
     // Placed in full, it holds the doubles it needs, each a day of two periods that make one.
     if (doubles > 0 && (doubleDays > doubles || (placed >= periods && doubleDays < doubles && cg->GetTriples() == 0 &&

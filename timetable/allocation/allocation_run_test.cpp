@@ -480,6 +480,12 @@ const TSetAsideCase kSetAsideCases[] = {
     {"as many doubles as days", 10, 5, 0, 0, 0, ""},
     // Three doubles and three singles in five days: four days of two and one of one, all of it possible.
     {"doubles and singles that share two-period days", 9, 3, 1, 0, 0, ""},
+    // Six periods, four days of one and one of two, on the four days open: five fit. The sixth, on an open
+    // day, makes a second day of two beside the day left empty, against the spread though no day holds more
+    // than two.
+    {"a second day of two", 6, 0, 2, 1, 1,
+     "7A A cannot be scheduled with its spread: it has 6 periods to allocate and its spread allows only 5 on the 4 "
+     "days open to it."},
     // Six periods, four days of one and one of two, on the two days open: three fit, one day of two. The
     // three left to place keep that day of two (one a day would hold only two).
     {"a day of two on the two days open", 6, 0, 2, 3, 3,

@@ -22,6 +22,7 @@
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -273,31 +274,23 @@ private:
     sumPeriodsLow = SumPeriodsLeft;
   }
 
-  // The cells this call placed against a rule, judged from the cells as they end, and counted: each
-  // forced cell with the rules it was forced against that the take-back cannot judge again, and every
-  // cell placed since ABefore that the take-back finds breaks a rule when it may take any of them and
-  // no group is spared for holding a forced cell (a group's spread and doubles are broken by the cells
-  // it takes, forced or not). A forced cell that breaks nothing any more is forced no longer. Also
-  // counted: the teachers, rooms and roll classes held twice in a period where one of the holders is a
-  // forced cell. The rules of each cell counted.
+  // The cells this call placed against a rule (Against), judged from the cells as they end, counted and
+  // marked forced; a forced cell that breaks nothing any more is forced no longer. Also counted: the
+  // teachers, rooms and roll classes held twice in a period where one of the holders is a forced cell.
+  // The rules of each cell counted.
   std::vector<int> Judge(const Array2DByte& ABefore) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
-    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(ABefore, g, p)); }, nullptr)) {
-      At(bits, t.g, t.p) |= t.bits;
-      At(Forced, t.g, t.p) = true;
-    }
+    const std::vector<TTaken> cells = Against(ABefore);
+    for (int g = 1; g <= rows; ++g)
+      for (int p = 1; p <= P; ++p)
+        if (IsAllocatedCode(At(PossibleAA, g, p))) At(Forced, g, p) = false;
     std::vector<int> against;
     MltNo = SnglNo = HeldTwice = 0;
-    for (int g = 1; g <= rows; ++g)
-      for (int p = 1; p <= P; ++p) {
-        if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p))) continue;
-        const int why = At(bits, g, p) | (At(Why, g, p) & ~kJudgedAgain);
-        At(Forced, g, p) = why != 0;
-        if (why == 0) continue;
-        against.push_back(why);
-        ++(Teachers(g) > 1 ? MltNo : SnglNo);
-      }
+    for (const TTaken& t : cells) {
+      At(Forced, t.g, t.p) = true;
+      against.push_back(t.bits);
+      ++(Teachers(t.g) > 1 ? MltNo : SnglNo);
+    }
     std::vector<std::vector<std::pair<int, int>>> held(std::size_t(rows + 1));
     for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = BrokenAllocations::RowResources(g);
     for (int p = 1; p <= P; ++p) {
@@ -313,6 +306,50 @@ private:
       for (const auto& [r, h] : holders) HeldTwice += h.first > 1 && h.second;
     }
     return against;
+  }
+  // The cells placed since ABefore that break a rule, each with the rules it breaks: every cell the
+  // take-back finds breaks a rule when it may take any of them and no group is spared for holding a
+  // forced cell (a group's spread and doubles are broken by the cells it takes, forced or not), each
+  // forced cell with the rules it was forced against that the take-back cannot judge again, and a cell
+  // of each group whose spread leaves a day out (LeavesADay) where none of its cells is counted.
+  std::vector<TTaken> Against(const Array2DByte& ABefore) const {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
+    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(ABefore, g, p)); }, nullptr))
+      At(bits, t.g, t.p) |= t.bits;
+    std::vector<TTaken> cells;
+    for (int g = 1; g <= rows; ++g) {
+      const std::size_t first = cells.size();
+      int last = 0, forced = 0;
+      for (int p = 1; p <= P; ++p) {
+        if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
+        const int taken = At(bits, g, p);
+        const int why = taken | (taken != 0 || At(Forced, g, p) ? At(Why, g, p) & ~kJudgedAgain : 0);
+        if (why != 0) cells.push_back({g, p, why});
+        if (IsAllocatedCode(At(ABefore, g, p))) continue;
+        last = p;
+        if (At(Forced, g, p) && (forced == 0 || (At(Why, g, p) & acDailyLimit) != 0)) forced = p;
+      }
+      // A spread that the take-back cannot see broken, and none of the row's cells counted: one of those
+      // placed since ABefore is against it, a forced one first.
+      if (cells.size() == first && last > 0 && LeavesADay(g)) cells.push_back({g, forced > 0 ? forced : last, acDailyLimit});
+    }
+    return cells;
+  }
+  // Group g, all its periods placed, more than the days of the cycle and at most twice as many and no
+  // doubles, triples or quadruples, must take every day: it leaves one empty, or holds more than two on
+  // one. The take-back, which judges each day by itself, does not find that.
+  static bool LeavesADay(int g) {
+    const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
+    if (g > NoGroupsTD() || At(PeriodsRemForGrp, g) > 0 || periods <= D || periods > 2 * D || At(DoublesForGrp, g) > 0 ||
+        At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g))
+      return false;
+    for (int d = 1; d <= D; ++d) {
+      int n = 0;
+      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) n += Allocated(g, p);
+      if (n == 0 || n > 2) return true;
+    }
+    return false;
   }
   Array2DBoolean Forced;  // the cells this call forced open
   Array2DBoolean Broken;  // the cells a constraint break of this call placed
