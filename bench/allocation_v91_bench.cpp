@@ -174,9 +174,15 @@ void RunSchool(const QString& AFile) {
   Prepare(false);
   const int before = Placed();
   Statistics = {};
+  ResetFeasibilityMemoTotals();
   QElapsedTimer timer;
   timer.start();
   Press(AllocationRun::TMode::OneRun, false);
+  const TFeasibilityMemoStatistics memo = FeasibilityMemoTotals();
+  std::cout << "memo: passes remembered " << memo.hits << " of " << memo.hits + memo.misses
+            << ", resources remembered " << memo.resourceHits << " of " << memo.resourceHits + memo.resourceMisses
+            << ", choices remembered " << memo.choiceHits << " of " << memo.choiceHits + memo.choiceMisses
+            << ", differing " << memo.mismatches << '\n';
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
             << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
             << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "
