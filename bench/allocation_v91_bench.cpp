@@ -10,7 +10,8 @@
 // memory and every recount that works in only the changed rows. Each line ends with a hash of every cell
 // code.
 // --school PATH reads that file, clears its unlocked allocations, presses Auto Allocate once in the
-// one-run mode and prints the time, the periods placed and the periods left.
+// one-run mode and prints the passes, resource analyses and free choices the memo gave (of those asked),
+// the differences --check found, the time, the periods placed and the periods left.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
