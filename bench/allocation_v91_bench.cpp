@@ -10,7 +10,8 @@
 // memory and every recount that works in only the changed rows. Each line ends with a hash of every cell
 // code.
 // --school PATH reads that file, clears its unlocked allocations, presses Auto Allocate once in the
-// one-run mode and prints the time, the periods placed and the periods left.
+// one-run mode and prints the passes, resource analyses and free choices the memo gave (of those asked),
+// the differences --check found, the time, the periods placed and the periods left.
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <algorithm>
@@ -174,9 +175,15 @@ void RunSchool(const QString& AFile) {
   Prepare(false);
   const int before = Placed();
   Statistics = {};
+  ResetFeasibilityMemoTotals();
   QElapsedTimer timer;
   timer.start();
   Press(AllocationRun::TMode::OneRun, false);
+  const TFeasibilityMemoStatistics memo = FeasibilityMemoTotals();
+  std::cout << "memo: passes remembered " << memo.hits << " of " << memo.hits + memo.misses
+            << ", resources remembered " << memo.resourceHits << " of " << memo.resourceHits + memo.resourceMisses
+            << ", choices remembered " << memo.choiceHits << " of " << memo.choiceHits + memo.choiceMisses
+            << ", differing " << memo.mismatches << '\n';
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
             << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
             << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "

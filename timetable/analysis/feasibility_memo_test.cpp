@@ -529,6 +529,31 @@ TEST(FeasibilityMemoCarried, AStateReadUnderANumberGivenForOtherContentIsADiffer
   }
 }
 
+// The arrays a resource may read as the one before left them are known by one number: a block's day
+// counts, which every reader sets up first, are not among them; the set's counts are.
+TEST(FeasibilityMemoCarried, AStateIsKnownByTheArraysAResourceReadsBeforeSettingThemUp) {
+  const struct {
+    const char* name;
+    Array1DInteger TFeasibilityPass::* changed;
+    bool sameNumber;
+  } cases[] = {{"a block's day counts", &TFeasibilityPass::CountBlockDay, true},
+               {"the set's column counts", &TFeasibilityPass::SetBlckCol, false},
+               {"the set's day counts", &TFeasibilityPass::SetBlckDay, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFeasibilityMemo memo;
+    TFeasibilityPass pass(0, 0);
+    pass.TheType = TeacherDayA;
+    pass.CountBlockDay = pass.SetBlckCol = pass.SetBlckDay = Array1DInteger(4, 0);
+    pass.KnowCarriedState(1);
+    const std::uint64_t first = pass.fCarriedId;
+    ++(pass.*c.changed)[1];
+    pass.KnowCarriedState(1);
+    EXPECT_NE(first, 0u);
+    EXPECT_EQ(pass.fCarriedId == first, c.sameNumber);
+  }
+}
+
 // An entry keeping the same rows for every two-dimensional array, and two cells for every other.
 Array2DInteger KeptMatrix() { return {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 12}}; }
 TRememberedResource EntryKeeping(const Array2DInteger& AKept) {

@@ -241,6 +241,9 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
 
 void TFeasibilityPass::AnalyseResource() {
   TakeGivenArrays();
+  // Every reader of a block's day counts sets them up first; cleared, the resource leaves the same
+  // counts whatever the one before left.
+  CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
   EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
   if (EvenHalf) {
     const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
@@ -591,7 +594,7 @@ namespace {
 // The working arrays a resource's rules may read before they set them up, in a fixed order.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
   AContent.clear();
-  for (const Array1DInteger* live : {&pass.CountBlockDay, &pass.SetBlckCol, &pass.SetBlckDay}) {
+  for (const Array1DInteger* live : {&pass.SetBlckCol, &pass.SetBlckDay}) {
     const Array1DInteger& a = pass.GivenOr(*live);
     AContent.push_back(int(a.size()));
     AContent.insert(AContent.end(), a.begin(), a.end());
