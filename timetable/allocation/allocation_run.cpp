@@ -6,6 +6,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -579,61 +580,31 @@ TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& 
   return found;
 }
 
-// A row with periods left kept out of its open periods by a resource whose rows need every period open to
-// them: in such a period the row clashes with each of the resource's rows open there, so that placing it
-// there leaves the resource a period short. With too few periods open to it otherwise, no timetable gives
-// it all its periods.
-TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  const int P = NoPeriodsTD(), rows = AllocationRows();
-  TImpossible found;
-  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
-    if (!found.why.isEmpty()) return;
-    const TLoad load = LoadOf(APrepared, ARows);
-    if (load.needed == 0 || load.open != load.needed) return;
-    // Only rows that never share a period need every period open to them.
-    for (auto a = ARows.begin(); a != ARows.end(); ++a)
-      for (auto b = std::next(a); b != ARows.end(); ++b)
-        if (At(ArrayGroupClash, *a, *b) >= xwillNotClash) return;
-    for (int g = 1; g <= rows && found.why.isEmpty(); ++g) {
-      if (ARows.count(g) || RowPeriodsLeft(ACells, g) <= 0 || g >= int(ArrayGroupClash.size())) continue;
-      int usable = 0;
-      for (int c = 1; c <= P; ++c) {
-        if (!OpenAfterPreparation(APrepared, g, c)) continue;
-        bool needed = false, beside = Held(APrepared, g, c);
-        for (auto h = ARows.begin(); h != ARows.end() && !beside; ++h) {
-          if (!OpenAfterPreparation(APrepared, *h, c)) continue;
-          needed = true;
-          beside = At(ArrayGroupClash, g, *h) >= xwillNotClash;
-        }
-        if (beside || !needed) ++usable;
-      }
-      const int periods = RowPeriods(g);
-      if (usable < periods)
-        found = {QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it leave "
-                         "%4%5 a period for its own groups and meetings, which need every period open to them and "
-                         "clash with it.")
-                     .arg(AllocationRowName(g))
-                     .arg(periods)
-                     .arg(usable)
-                     .arg(AKind, ACode),
-                 {g}, periods - usable};
-    }
-  });
-  return found;
+// The cells open to row g after the preparation (OpenAfterPreparation), a bit a period in AWords words.
+std::vector<std::uint64_t> OpenBits(const Array2DByte& APrepared, int g, int AWords) {
+  std::vector<std::uint64_t> bits(std::size_t(AWords), 0);
+  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
+    if (OpenAfterPreparation(APrepared, g, c)) bits[std::size_t(c / 64)] |= std::uint64_t(1) << (c % 64);
+  return bits;
 }
 
-// The cells open to each row after the preparation (OpenAfterPreparation), a bit a period.
+// The cells open to each row after the preparation (OpenAfterPreparation), and those held, a bit a period.
 class TOpenRows {
 public:
   explicit TOpenRows(const Array2DByte& APrepared) : fWords((NoPeriodsTD() + 64) / 64) {
     const int P = NoPeriodsTD(), rows = AllocationRows();
     fBits.assign(std::size_t(rows + 1) * std::size_t(fWords), 0);
+    fHeld.assign(fBits.size(), 0);
     for (int g = 1; g <= rows; ++g)
-      for (int c = 1; c <= P; ++c)
-        if (OpenAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= std::uint64_t(1) << (c % 64);
+      for (int c = 1; c <= P; ++c) {
+        const std::uint64_t bit = std::uint64_t(1) << (c % 64);
+        if (OpenAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= bit;
+        if (Held(APrepared, g, c)) fHeld[Word(g, c)] |= bit;
+      }
   }
   // Row g's bits, fWords words.
   const std::uint64_t* Of(int g) const { return fBits.data() + std::size_t(g) * std::size_t(fWords); }
+  const std::uint64_t* HeldOf(int g) const { return fHeld.data() + std::size_t(g) * std::size_t(fWords); }
   int Words() const { return fWords; }
   // The periods open to g that AUnion lacks.
   int Outside(int g, const std::vector<std::uint64_t>& AUnion) const {
@@ -648,10 +619,62 @@ public:
 private:
   std::size_t Word(int g, int c) const { return std::size_t(g) * std::size_t(fWords) + std::size_t(c / 64); }
   int fWords;
-  std::vector<std::uint64_t> fBits;
+  std::vector<std::uint64_t> fBits, fHeld;
 };
 
 bool Clash(int g, int h) { return At(ArrayGroupClash, g, h) < xwillNotClash; }
+
+// A row with periods left kept out of its open periods by a resource whose rows need every period open to
+// them: in such a period the row clashes with each of the resource's rows open there, so that placing it
+// there leaves the resource a period short. With too few periods open to it otherwise, no timetable gives
+// it all its periods.
+TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const int rows = AllocationRows();
+  std::optional<TOpenRows> open;
+  TImpossible found;
+  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
+    if (!found.why.isEmpty()) return;
+    const TLoad load = LoadOf(APrepared, ARows);
+    if (load.needed == 0 || load.open != load.needed) return;
+    // Only rows that never share a period need every period open to them.
+    for (auto a = ARows.begin(); a != ARows.end(); ++a)
+      for (auto b = std::next(a); b != ARows.end(); ++b)
+        if (At(ArrayGroupClash, *a, *b) >= xwillNotClash) return;
+    if (!open) open.emplace(APrepared);
+    const int words = open->Words();
+    // The periods open to the resource's rows, and to each of them.
+    std::vector<std::uint64_t> needed(std::size_t(words), 0);
+    std::vector<std::vector<std::uint64_t>> rowsOpen;
+    for (int h : ARows) {
+      rowsOpen.push_back(OpenBits(APrepared, h, words));
+      for (int w = 0; w < words; ++w) needed[std::size_t(w)] |= rowsOpen.back()[std::size_t(w)];
+    }
+    std::vector<std::uint64_t> usable(std::size_t(words), 0);
+    for (int g = 1; g <= rows && found.why.isEmpty(); ++g) {
+      if (ARows.count(g) || RowPeriodsLeft(ACells, g) <= 0 || g >= int(ArrayGroupClash.size())) continue;
+      // Usable: a period g holds already, one none of the resource's rows is open in, or one a row of the
+      // resource open there may share with g.
+      for (int w = 0; w < words; ++w) usable[std::size_t(w)] = open->HeldOf(g)[w] | ~needed[std::size_t(w)];
+      std::size_t i = 0;
+      for (auto h = ARows.begin(); h != ARows.end(); ++h, ++i)
+        if (At(ArrayGroupClash, g, *h) >= xwillNotClash)
+          for (int w = 0; w < words; ++w) usable[std::size_t(w)] |= rowsOpen[i][std::size_t(w)];
+      int count = 0;
+      for (int w = 0; w < words; ++w) count += std::popcount(open->Of(g)[w] & usable[std::size_t(w)]);
+      const int periods = RowPeriods(g);
+      if (count < periods)
+        found = {QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it leave "
+                         "%4%5 a period for its own groups and meetings, which need every period open to them and "
+                         "clash with it.")
+                     .arg(AllocationRowName(g))
+                     .arg(periods)
+                     .arg(count)
+                     .arg(AKind, ACode),
+                 {g}, periods - count};
+    }
+  });
+  return found;
+}
 
 // Rows no two of which may share a period.
 bool AllClash(const std::set<int>& ARows) {

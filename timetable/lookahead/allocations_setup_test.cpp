@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
+
+#include "core/frame_hooks.h"
 #include "timetable/analysis/analysis_test_school.h"
 #include "timetable/lookahead/allocation_display_rows.h"
+#include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
 
 namespace {
@@ -109,6 +114,37 @@ TEST_F(AllocationsSetupTest, RollClassRowsComeFromAllocatedGroupsAndTheBlockingF
   SetUpRollClasses(true);
   EXPECT_EQ(WorkLine, 2);
   EXPECT_EQ(RCAllocationsIndex.at(3), 1);
+}
+
+// The engine's result written back: the allocations it added and dropped are in the model, and the file's
+// latest allocation is stamped once, at the end, the header shown its text once.
+TEST_F(AllocationsSetupTest, TheWriteBackStampsTheLatestAllocationOnceAtItsEnd) {
+  Allocate(a2, 1, 1);
+  SetUpForCodes();
+  PossibleAA = PossibleMA;
+  const auto cell = [this](TClassGroupTD* cg, int day, int period) -> std::uint8_t& {
+    return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(Period(day, period)->GetOrderNo()));
+  };
+  cell(a2, 1, 1) = 0;
+  for (int day = 2; day <= 5; ++day) cell(a2, day, 1) = 2;
+  cell(e1, 3, 2) = 4;
+  QStringList shown;
+  TFrameHooks& hooks = FrameHooks();
+  const auto kept = hooks.lbl3IfShown;
+  hooks.lbl3IfShown = [&shown](const QString& AText) { shown << AText; };
+  MiscTD->fLastAllocation = QDateTime();
+  const QDateTime from = QDateTime::currentDateTime();
+  WriteEngineResultBack();
+  const QDateTime to = QDateTime::currentDateTime();
+  hooks.lbl3IfShown = kept;
+  EXPECT_EQ(AllocationAt(a2, 1, 1), nullptr);
+  for (int day = 2; day <= 5; ++day) EXPECT_NE(AllocationAt(a2, day, 1), nullptr) << day;
+  EXPECT_NE(AllocationAt(e1, 3, 2), nullptr);
+  EXPECT_EQ(a2->fGroup->_ListPeriodsAllocated.Count(), 4);
+  ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+  EXPECT_EQ(shown.first(), MiscTD->LastBlockingOrAllocation());
+  EXPECT_LE(from, MiscTD->fLastAllocation);
+  EXPECT_LE(MiscTD->fLastAllocation, to);
 }
 
 }  // namespace

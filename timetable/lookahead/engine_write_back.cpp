@@ -31,6 +31,7 @@ bool DisplayAllocated(int g, int p) {
 }  // namespace
 
 void WriteEngineResultBack() {
+  const TAllocationsStampOnce stamp;
   const int G = NoGroupsTD(), M = MeetingTDList ? MeetingTDList->Count() : 0, P = NoPeriodsTD();
   for (int m = 1; m <= M; ++m) {
     TMeetingTD* meeting = MeetingTDList->Item(m - 1);

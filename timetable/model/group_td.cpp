@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 #include "core/messages.h"
 #include "timetable/model/band_td.h"
@@ -339,8 +340,23 @@ void TGroupTD::ListBlockPeriodsAllocatedAdd(TPeriodTD* APeriod, bool AManual, co
   _ListBlockPeriodsAllocated->Add(new TPeriodAllocatedTD(APeriod, AGuid, AManual));
 }
 
-void TGroupTD::AllocationsChanged() {
+namespace {
+int gStampsHeld = 0;
+bool gStampDue = false;
+void StampLastAllocation() {
   if (MiscTD) MiscTD->SetLastAllocation(QDateTime::currentDateTime());
+}
+}  // namespace
+
+TAllocationsStampOnce::TAllocationsStampOnce() { ++gStampsHeld; }
+
+TAllocationsStampOnce::~TAllocationsStampOnce() {
+  if (--gStampsHeld == 0 && std::exchange(gStampDue, false)) StampLastAllocation();
+}
+
+void TGroupTD::AllocationsChanged() {
+  if (gStampsHeld > 0) gStampDue = true;
+  else StampLastAllocation();
   if (TGroupTDList* groups = GroupList()) groups->fResetTeacherLoadsFinal = true;
 }
 

@@ -65,6 +65,16 @@ private:
   TSingles<TRollClassTD> fRollClasses;
 };
 
+// While one lives, the groups' allocation changes stamp the file's latest allocation once, when the
+// outermost ends, as the last of them would.
+class TAllocationsStampOnce {
+public:
+  TAllocationsStampOnce();
+  ~TAllocationsStampOnce();
+  TAllocationsStampOnce(const TAllocationsStampOnce&) = delete;
+  TAllocationsStampOnce& operator=(const TAllocationsStampOnce&) = delete;
+};
+
 class TGroupTD : public TBaseName {
 public:
   explicit TGroupTD(TClassGroupTD* AClassGroup);
