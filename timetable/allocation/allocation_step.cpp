@@ -1,6 +1,7 @@
 #include "timetable/allocation/allocation_step.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -229,13 +230,21 @@ void RemoveAllocations() {
   for (int i = CurrentlyAllocated; i >= 1; --i)
     if (At(Allocate, i).AllocType != notElig) dCheckFix(At(Allocate, i).AllocGroup);
   CurrentlyAllocated = 0;
-  // Every cell closed in the batch reopens; the others are only looked at.
+  // Every cell closed in the batch reopens; the others are only looked at. A reopened cell counts only
+  // its own resources up, so the rows are searched one after another.
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
     if (int(At(PossibleAA, g).size()) <= P) At(PossibleAA, g, P);  // out of range, as cell by cell
-  for (int p = 1; p <= P; ++p)
-    for (int g = 1; g <= rows; ++g)
-      if (PossibleAA[std::size_t(g)][std::size_t(p)] == 5) PNOT(p, g);
+  if (P < 1) return;
+  for (int g = 1; g <= rows; ++g) {
+    const std::uint8_t* cells = PossibleAA[std::size_t(g)].data();
+    const std::uint8_t* const end = cells + P + 1;
+    for (const void* c = std::memchr(cells + 1, 5, std::size_t(P)); c; ) {
+      const std::uint8_t* at = static_cast<const std::uint8_t*>(c);
+      PNOT(int(at - cells), g);
+      c = std::memchr(at + 1, 5, std::size_t(end - at - 1));
+    }
+  }
 }
 
 int findClashingGroup(int GrpNo, int PrdNo) {

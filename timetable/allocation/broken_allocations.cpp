@@ -150,7 +150,9 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
       }
       return std::max(0, At(DoublesForGrp, g) - made);
     };
-    for (std::size_t d = 1; d < ADays.size(); ++d)
+    for (std::size_t d = 1; d < ADays.size(); ++d) {
+      // A day holding no more than the most passes as it is.
+      if (std::count_if(ADays[d].begin(), ADays[d].end(), [&](int c) { return Placed(ACells, g, c); }) <= most) continue;
       for (;;) {
         HeldOn(ACells, g, ADays[d], day);
         if (int(day.held.size()) <= most || Explained(ACells, g, ADays[d], day) || doublesLeft() > 0 ||
@@ -164,6 +166,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
         ACells.takeBack(g, back);
         ++taken;
       }
+    }
   }
   return taken;
 }

@@ -3,6 +3,7 @@
 // and the routines that work on them. Rules are member functions; each returns true when it changed
 // the matrix or registered a must-allocate, which starts the rule sequence again. Nothing here survives
 // the call but the analysis state's result lists, counts and last-chance tables.
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -236,6 +237,7 @@ public:
 
   // Common doubles and single-class-group conflicts.
   int DoublesStillToPlace() const;
+  mutable std::optional<int> fDoublesLeft;  // DoublesStillToPlace's sum, once found
   // Block b's periods still to place less those it must take; its must-allocate counts read through
   // AMustDay (live unless given).
   int Remaining(int b, const TChoiceRows& AMustDay = {}) const;

@@ -25,9 +25,13 @@ using feasibility_cells::Placed;
 
 int TFeasibilityPass::DoublesStillToPlace() const {
   if (NinePointOneTD) return SecondGeneration::SumDoublesLeft;
-  int n = 0;
-  for (int g = 1; g <= G; ++g) n += At(DoublesRemForGrp, g);
-  return n;
+  // A pass changes no group's doubles left: they are summed once, at the first call.
+  if (!fDoublesLeft) {
+    int n = 0;
+    for (int g = 1; g <= G; ++g) n += At(DoublesRemForGrp, g);
+    fDoublesLeft = n;
+  }
+  return *fDoublesLeft;
 }
 
 int TFeasibilityPass::Remaining(int b, const TChoiceRows& AMustDay) const {
