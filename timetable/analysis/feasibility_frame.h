@@ -44,7 +44,7 @@ public:
   const std::uint8_t IneligibleTestOnly;
   const int HalfWay;
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
-  std::vector<std::vector<int>> fTeachersOf;
+  TKeptRows fTeachersOf;  // [row]: the teachers by order number
   // The resources of every kind that have no free period, in kind order, with their groups by block.
   struct TFullResource {
     AllocateType Kind;

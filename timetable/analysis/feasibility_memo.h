@@ -6,6 +6,7 @@
 // leaves alone (groups, clashes, colours, days) are taken as fixed while the memo is held, so a memo
 // belongs to one run and is let go before the tables are set up again.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,8 @@ private:
   bool fOuter = false;
 };
 
-// A two-dimensional working array kept in one block: row r is cells[from[r]] to cells[from[r + 1]].
+// Rows of numbers kept in one block (a two-dimensional working array, a list by row): row r is
+// cells[from[r]] to cells[from[r + 1]].
 struct TKeptRows {
   std::vector<std::uint32_t> from;
   std::vector<int> cells;
@@ -45,6 +47,17 @@ struct TKeptRows {
   std::size_t Rows() const { return from.empty() ? 0 : from.size() - 1; }
   const int* Row(std::size_t r) const { return cells.data() + from[r]; }
   std::size_t RowSize(std::size_t r) const { return from[r + 1] - from[r]; }
+  // Row r, empty past the last row.
+  std::span<const int> operator[](std::size_t r) const {
+    return r < Rows() ? std::span<const int>(Row(r), RowSize(r)) : std::span<const int>();
+  }
+  // Built a row at a time, into the storage it has: Clear, then Add the row's numbers and EndRow.
+  void Clear() {
+    from.assign(1, 0);
+    cells.clear();
+  }
+  void Add(int AValue) { cells.push_back(AValue); }
+  void EndRow() { from.push_back(std::uint32_t(cells.size())); }
   void CopyRow(std::size_t r, Array1DInteger& ATo) const;
   bool operator==(const TKeptRows&) const = default;
 };

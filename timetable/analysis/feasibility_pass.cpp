@@ -39,23 +39,24 @@ int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
 
 // The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
-void GroupTeachers(std::vector<std::vector<int>>& list) {
+void GroupTeachers(TKeptRows& list) {
   const int G = NoGroupsTD(), M = NoMeetingsTD();
-  list.resize(std::size_t(G + M + 2));
-  for (std::vector<int>& teachers : list) teachers.clear();
-  for (int g = 1; g <= G; ++g)
+  list.Clear();
+  list.EndRow();
+  for (int g = 1; g <= G; ++g, list.EndRow())
     for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
-      if (t && t->GetOrderNo() >= 1) list[std::size_t(g)].push_back(t->GetOrderNo());
-  for (int m = 1; m <= M; ++m)
+      if (t && t->GetOrderNo() >= 1) list.Add(t->GetOrderNo());
+  for (int m = 1; m <= M; ++m, list.EndRow())
     for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) list[std::size_t(G + m)].push_back(t->GetOrderNo());
+      if (t && t->GetOrderNo() >= 1) list.Add(t->GetOrderNo());
+  list.EndRow();
 }
 
 // The working arrays of the last pass, in the order of the lists below.
 struct TSpareArrays {
   std::vector<Array2DInteger> twoD;
   std::vector<Array1DInteger> oneD;
-  std::vector<std::vector<int>> teachersOf;
+  TKeptRows teachersOf;
   std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
 };
 TSpareArrays& Spares() {
@@ -109,7 +110,7 @@ void TFeasibilityPass::TakeSpareArrays() {
   }
   spares.twoD.clear();
   spares.oneD.clear();
-  spares.teachersOf.clear();
+  spares.teachersOf = {};
 }
 
 DegreesOfFeasibility TFeasibilityPass::Run() {
@@ -1980,8 +1981,8 @@ void TFeasibilityPass::MeetingLastChance() {
       fTeachersOf[std::size_t(listed.front())].empty())
     return;
   for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
-    const std::vector<int>& a = fTeachersOf[std::size_t(listed[i])];
-    const std::vector<int>& b = fTeachersOf[std::size_t(listed[i + 1])];
+    const std::span<const int> a = fTeachersOf[std::size_t(listed[i])];
+    const std::span<const int> b = fTeachersOf[std::size_t(listed[i + 1])];
     if (a.size() != b.size()) return;
     for (int t : a)
       if (std::find(b.begin(), b.end(), t) == b.end()) return;
