@@ -69,8 +69,8 @@ public:
   // Row g's cells in the forms the rules and the key read, found when first asked in a pass (the cells
   // do not change in a pass); while a memo is held, kept across passes with the cells they were made
   // from and made again only when those changed.
-  const TKeptGroupCells& CellFormsOf(int g) const;
-  mutable std::vector<TKeptGroupCells> fCellForms;  // [g], while no memo is held
+  TGroupCellForms CellFormsOf(int g) const;
+  mutable TKeptCellForms fCellForms;  // while no memo is held
   mutable std::vector<std::uint8_t> fCellFormsFound;
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;

@@ -151,15 +151,30 @@ struct TKeptLost {
 };
 // Null while no memo is held.
 TKeptLost* KeptLost();
-// A group's cells as the rules and the resources' keys read them, with the cells they were made from.
-struct TKeptGroupCells {
-  std::vector<std::uint8_t> cells;
-  std::vector<int> packed;  // open, allocated or neither, two bits a cell
-  std::vector<std::uint64_t> open;  // a bit an open cell
-  std::vector<std::uint64_t> allocated;  // a bit a cell allocated, tentatively or taken over
+// A row's cells as the rules and the resources' keys read them.
+struct TGroupCellForms {
+  const int* packed;  // open, allocated or neither, two bits a cell
+  const std::uint64_t* open;  // a bit an open cell
+  const std::uint64_t* allocated;  // a bit a cell allocated, tentatively or taken over
 };
-// [g], kept across the passes of a run; null while no memo is held.
-std::vector<TKeptGroupCells>* KeptGroupCells();
+// The forms of every row (groups and meetings) with the cells they were made from, each in one block,
+// row g's words at g times the row's width.
+struct TKeptCellForms {
+  std::size_t rows = 0, cellWidth = 0, packedWords = 0, periodWords = 0;
+  std::vector<std::uint32_t> made;  // [g]: 0, or one more than the number of cells the forms were made from
+  std::vector<std::uint8_t> cells;
+  std::vector<int> packed;
+  std::vector<std::uint64_t> open, allocated;
+  // Laid out for rows of those widths, into the storage it has; the rows made are kept while the
+  // widths are as they were.
+  void Shape(std::size_t ARows, std::size_t ACellWidth, std::size_t APackedWords, std::size_t APeriodWords);
+  void Clear() { rows = 0; }
+  TGroupCellForms Row(std::size_t g) const {
+    return {packed.data() + g * packedWords, open.data() + g * periodWords, allocated.data() + g * periodWords};
+  }
+};
+// Kept across the passes of a run; null while no memo is held.
+TKeptCellForms* KeptGroupCells();
 // A block's day counts of singles, doubles and half doubles as the pass last counted them (CountItUp), with
 // what they were counted from, in the order the pass lays it out.
 struct TKeptDayCounts {

@@ -484,46 +484,59 @@ std::uint32_t TFeasibilityPass::ChoiceArrays() const {
 namespace {
 
 void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, std::size_t APeriodWords,
-                   TKeptGroupCells& AForms) {
-  AForms.cells.assign(ACells.begin(), ACells.end());
-  AForms.packed.assign(APackedWords, 0);
-  AForms.open.assign(APeriodWords, 0);
-  AForms.allocated.assign(APeriodWords, 0);
+                   int* APacked, std::uint64_t* AOpen, std::uint64_t* AAllocated) {
+  std::fill(APacked, APacked + APackedWords, 0);
+  std::fill(AOpen, AOpen + APeriodWords, 0);
+  std::fill(AAllocated, AAllocated + APeriodWords, 0);
   // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
   static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
   for (int p = 1; p <= P; ++p) {
     const std::uint8_t kind = ACells[std::size_t(p)] < 8 ? kClass[ACells[std::size_t(p)]] : 0;
-    AForms.packed[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
-    AForms.open[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
-    AForms.allocated[std::size_t(p) / 64] |= std::uint64_t(kind == 2) << (p % 64);
+    APacked[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
+    AOpen[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
+    AAllocated[std::size_t(p) / 64] |= std::uint64_t(kind == 2) << (p % 64);
   }
 }
 
 }  // namespace
 
-const TKeptGroupCells& TFeasibilityPass::CellFormsOf(int g) const {
-  std::vector<TKeptGroupCells>* kept = KeptGroupCells();
-  std::vector<TKeptGroupCells>& all = kept ? *kept : fCellForms;
-  if (fCellFormsFound.empty()) fCellFormsFound.assign(PossibleAA.size(), 0);
-  if (all.size() < PossibleAA.size()) all.resize(PossibleAA.size());
-  TKeptGroupCells& forms = all.at(std::size_t(g));
-  if (fCellFormsFound.at(std::size_t(g))) return forms;
-  fCellFormsFound[std::size_t(g)] = 1;
+TGroupCellForms TFeasibilityPass::CellFormsOf(int g) const {
+  TKeptCellForms* kept = KeptGroupCells();
+  TKeptCellForms& all = kept ? *kept : fCellForms;
+  const std::size_t PK = PackedCellWords(), PW = PeriodWords();
+  if (fCellFormsFound.empty()) {
+    // Laid out at the pass's first call only, so that the rows handed out stay where they are.
+    fCellFormsFound.assign(PossibleAA.size(), 0);
+    std::size_t width = 0;
+    for (const Array1DByte& row : PossibleAA) width = std::max(width, row.size());
+    all.Shape(PossibleAA.size(), width, PK, PW);
+  }
+  std::uint8_t& found = fCellFormsFound.at(std::size_t(g));
+  const TGroupCellForms forms = all.Row(std::size_t(g));
+  if (found) return forms;
+  found = 1;
   const Array1DByte& cells = At(PossibleAA, g);
-  if (kept && forms.cells == cells && forms.packed.size() == PackedCellWords()) {
+  std::uint8_t* from = all.cells.data() + std::size_t(g) * all.cellWidth;
+  std::uint32_t& made = all.made[std::size_t(g)];
+  if (kept && made == cells.size() + 1 && std::equal(cells.begin(), cells.end(), from)) {
     if (CheckFeasibilityMemo) {
-      TKeptGroupCells fresh;
-      MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), fresh);
-      if (fresh.packed != forms.packed || fresh.open != forms.open || fresh.allocated != forms.allocated)
+      std::vector<int> packed(PK);
+      std::vector<std::uint64_t> open(PW), allocated(PW);
+      MakeCellForms(cells, P, PK, PW, packed.data(), open.data(), allocated.data());
+      if (!std::equal(packed.begin(), packed.end(), forms.packed) || !std::equal(open.begin(), open.end(), forms.open) ||
+          !std::equal(allocated.begin(), allocated.end(), forms.allocated))
         CountMemoMismatch();
     }
     return forms;
   }
-  MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), forms);
+  std::copy(cells.begin(), cells.end(), from);
+  made = std::uint32_t(cells.size() + 1);
+  MakeCellForms(cells, P, PK, PW, all.packed.data() + std::size_t(g) * PK, all.open.data() + std::size_t(g) * PW,
+                all.allocated.data() + std::size_t(g) * PW);
   return forms;
 }
 
-const int* TFeasibilityPass::PackedCellsOf(int g) const { return CellFormsOf(g).packed.data(); }
+const int* TFeasibilityPass::PackedCellsOf(int g) const { return CellFormsOf(g).packed; }
 
 const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
@@ -1033,7 +1046,7 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
     }
   for (int g = 1; g <= G && any; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
-    const std::uint64_t* placed = CellFormsOf(g).allocated.data();
+    const std::uint64_t* placed = CellFormsOf(g).allocated;
     for (std::size_t w = 0; w < PW; ++w)
       for (std::uint64_t bits = placed[w] & heavy[w]; bits != 0; bits &= bits - 1) {
         const int p = int(w * 64) + std::countr_zero(bits);
@@ -1724,7 +1737,7 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) c
   return records;
 }
 
-const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open.data(); }
+const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open; }
 
 void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost,
                                           bool& AReadsRooms) const {
@@ -2153,8 +2166,8 @@ void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, s
   AFrom[0] = std::uint64_t(std::uint32_t(rem)) | std::uint64_t(std::uint32_t(must)) << 32;
   AFrom[1] = std::uint32_t(At(DoublesRemForGrp, g));
   feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
-  const std::vector<std::uint64_t>& placed = CellFormsOf(g).allocated;
-  std::copy(placed.begin(), placed.end(), AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
+  const std::uint64_t* placed = CellFormsOf(g).allocated;
+  std::copy(placed, placed + PW, AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
 }
 
 int TFeasibilityPass::DayAllowance(int b, int d) const {
