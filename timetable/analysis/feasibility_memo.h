@@ -132,7 +132,6 @@ struct TKeptFullResource {
 struct TKeptGroupLost {
   std::uint64_t upTo = 0;  // the pass it is up to date with; 0 until found
   bool hasRem = false;
-  std::vector<std::uint64_t> open;
   std::vector<int> summary;    // by resource, ascending: its number, the count and the periods
   std::vector<int> withRooms;  // the resources whose result read the room usage counts
   // The last summaries it had, the current one first, by number (for the resources' keys): the group's
@@ -148,6 +147,9 @@ struct TKeptLost {
   // For each change in turn, a bit a period whose open set changed (every bit where more than that did).
   std::vector<std::uint64_t> changedPeriods;
   std::vector<TKeptGroupLost> groups;  // [g]
+  // The open periods each group's summary was found for, row g's openWords words from g * openWords.
+  std::size_t openWords = 0;
+  std::vector<std::uint64_t> open;
 };
 // Null while no memo is held.
 TKeptLost* KeptLost();

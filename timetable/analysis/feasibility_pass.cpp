@@ -688,7 +688,14 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   if (fLostSummaryFound.empty()) {
     fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
     if (!kept) fLostSummary.resize(fLostSummaryFound.size());
-    if (kept && kept->groups.size() < fLostSummaryFound.size()) kept->groups.resize(fLostSummaryFound.size());
+    if (kept && (kept->groups.size() < fLostSummaryFound.size() || kept->openWords != PeriodWords())) {
+      // Summaries found for open sets of other widths are found again.
+      if (kept->openWords != PeriodWords())
+        for (TKeptGroupLost& known : kept->groups) known.upTo = 0;
+      kept->groups.resize(std::max(kept->groups.size(), fLostSummaryFound.size()));
+      kept->openWords = PeriodWords();
+      kept->open.resize(kept->groups.size() * kept->openWords);
+    }
   }
   if (!kept) {
     std::vector<int>& summary = fLostSummary.at(std::size_t(g));
@@ -704,13 +711,14 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   const bool left = At(PeriodsRemForGrp, g) > 0;
   const std::uint64_t* open = OpenPeriodsOf(g);
   const std::size_t PW = PeriodWords();
+  std::uint64_t* knownOpen = kept->open.data() + std::size_t(g) * PW;
   // The resources logged since it was found, and those whose result read the room usage counts.
   const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
-  bool sameOpen = known.open.size() == PW;
-  for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == known.open[w];
+  bool sameOpen = known.upTo != 0;
+  for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == knownOpen[w];
   // Cells only closed since: a resource left alone loses what it lost before, of the periods still open.
-  bool closedOnly = !sameOpen && known.open.size() == PW;
-  for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~known.open[w]) == 0;
+  bool closedOnly = !sameOpen && known.upTo != 0;
+  for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~knownOpen[w]) == 0;
   // Reading a logged change costs far less than working a resource out again.
   bool whole = known.upTo == 0 || known.hasRem != left || (!sameOpen && !closedOnly) ||
                std::size_t(kept->changes.end() - since) > 8 * fFullResources.size();
@@ -774,7 +782,7 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   if (whole) WholeLostSummary(g, known.summary, known.withRooms);
   known.upTo = kept->pass;
   known.hasRem = left;
-  known.open.assign(open, open + PW);
+  std::copy(open, open + PW, knownOpen);
   if (workedOut || whole) NumberLostSummary(*kept, known);
   return known.summary;
 }
