@@ -45,7 +45,7 @@ public:
   const std::uint8_t IneligibleTestOnly;
   const int HalfWay;
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
-  std::vector<std::vector<int>> fTeachersOf;
+  TKeptRows fTeachersOf;  // [row]: the teachers by order number
   // The resources of every kind that have no free period, in kind order, with their groups by block.
   struct TFullResource {
     AllocateType Kind;
@@ -70,8 +70,8 @@ public:
   // Row g's cells in the forms the rules and the key read, found when first asked in a pass (the cells
   // do not change in a pass); while a memo is held, kept across passes with the cells they were made
   // from and made again only when those changed.
-  const TKeptGroupCells& CellFormsOf(int g) const;
-  mutable std::vector<TKeptGroupCells> fCellForms;  // [g], while no memo is held
+  TGroupCellForms CellFormsOf(int g) const;
+  mutable TKeptCellForms fCellForms;  // while no memo is held
   mutable std::vector<std::uint8_t> fCellFormsFound;
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;

@@ -246,7 +246,7 @@ struct TMemo {
   // [mode][kind][number]: the analyses of each resource.
   std::vector<std::vector<TRememberedResource>> resources[2][3];
   TKeptLost lost;
-  std::vector<TKeptGroupCells> groupCells;
+  TKeptCellForms groupCells;
   std::vector<std::vector<TKeptDayCounts>> dayCounts[3];  // [kind][number][block]
   std::vector<std::vector<TCarriedState>> carried[2][3];  // [mode][kind][number]
   std::uint64_t carriedIds = 0;
@@ -255,7 +255,7 @@ struct TMemo {
   void Clear() {
     minMatch.Clear();
     lost = {};
-    groupCells.clear();
+    groupCells.Clear();
     for (auto& kind : dayCounts) kind.clear();
     carriedHashes.clear();
     for (auto& mode : carried)
@@ -322,6 +322,20 @@ void TKeptRows::Take(const Array2DInteger& AFrom) {
     CopyShort(row.data(), to, row.size());
     to += row.size();
   }
+}
+
+void TKeptCellForms::Shape(std::size_t ARows, std::size_t ACellWidth, std::size_t APackedWords,
+                           std::size_t APeriodWords) {
+  if (ARows == rows && ACellWidth == cellWidth && APackedWords == packedWords && APeriodWords == periodWords) return;
+  rows = ARows;
+  cellWidth = ACellWidth;
+  packedWords = APackedWords;
+  periodWords = APeriodWords;
+  made.assign(rows, 0);
+  cells.resize(rows * cellWidth);
+  packed.resize(rows * packedWords);
+  open.resize(rows * periodWords);
+  allocated.resize(rows * periodWords);
 }
 
 void TKeptRows::CopyRow(std::size_t r, Array1DInteger& ATo) const {
@@ -459,7 +473,7 @@ TKeptLost* KeptLost() {
   return memo.holds == 0 ? nullptr : &memo.lost;
 }
 
-std::vector<TKeptGroupCells>* KeptGroupCells() {
+TKeptCellForms* KeptGroupCells() {
   TMemo& memo = Memo();
   return memo.holds == 0 ? nullptr : &memo.groupCells;
 }

@@ -6,6 +6,7 @@
 // leaves alone (groups, clashes, colours, days) are taken as fixed while the memo is held, so a memo
 // belongs to one run and is let go before the tables are set up again.
 #include <cstdint>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -34,7 +35,8 @@ private:
   bool fOuter = false;
 };
 
-// A two-dimensional working array kept in one block: row r is cells[from[r]] to cells[from[r + 1]].
+// Rows of numbers kept in one block (a two-dimensional working array, a list by row): row r is
+// cells[from[r]] to cells[from[r + 1]].
 struct TKeptRows {
   std::vector<std::uint32_t> from;
   std::vector<int> cells;
@@ -45,6 +47,17 @@ struct TKeptRows {
   std::size_t Rows() const { return from.empty() ? 0 : from.size() - 1; }
   const int* Row(std::size_t r) const { return cells.data() + from[r]; }
   std::size_t RowSize(std::size_t r) const { return from[r + 1] - from[r]; }
+  // Row r, empty past the last row.
+  std::span<const int> operator[](std::size_t r) const {
+    return r < Rows() ? std::span<const int>(Row(r), RowSize(r)) : std::span<const int>();
+  }
+  // Built a row at a time, into the storage it has: Clear, then Add the row's numbers and EndRow.
+  void Clear() {
+    from.assign(1, 0);
+    cells.clear();
+  }
+  void Add(int AValue) { cells.push_back(AValue); }
+  void EndRow() { from.push_back(std::uint32_t(cells.size())); }
   void CopyRow(std::size_t r, Array1DInteger& ATo) const;
   bool operator==(const TKeptRows&) const = default;
 };
@@ -119,7 +132,6 @@ struct TKeptFullResource {
 struct TKeptGroupLost {
   std::uint64_t upTo = 0;  // the pass it is up to date with; 0 until found
   bool hasRem = false;
-  std::vector<std::uint64_t> open;
   std::vector<int> summary;    // by resource, ascending: its number, the count and the periods
   std::vector<int> withRooms;  // the resources whose result read the room usage counts
   // The last summaries it had, the current one first, by number (for the resources' keys): the group's
@@ -135,18 +147,36 @@ struct TKeptLost {
   // For each change in turn, a bit a period whose open set changed (every bit where more than that did).
   std::vector<std::uint64_t> changedPeriods;
   std::vector<TKeptGroupLost> groups;  // [g]
+  // The open periods each group's summary was found for, row g's openWords words from g * openWords.
+  std::size_t openWords = 0;
+  std::vector<std::uint64_t> open;
 };
 // Null while no memo is held.
 TKeptLost* KeptLost();
-// A group's cells as the rules and the resources' keys read them, with the cells they were made from.
-struct TKeptGroupCells {
-  std::vector<std::uint8_t> cells;
-  std::vector<int> packed;  // open, allocated or neither, two bits a cell
-  std::vector<std::uint64_t> open;  // a bit an open cell
-  std::vector<std::uint64_t> allocated;  // a bit a cell allocated, tentatively or taken over
+// A row's cells as the rules and the resources' keys read them.
+struct TGroupCellForms {
+  const int* packed;  // open, allocated or neither, two bits a cell
+  const std::uint64_t* open;  // a bit an open cell
+  const std::uint64_t* allocated;  // a bit a cell allocated, tentatively or taken over
 };
-// [g], kept across the passes of a run; null while no memo is held.
-std::vector<TKeptGroupCells>* KeptGroupCells();
+// The forms of every row (groups and meetings) with the cells they were made from, each in one block,
+// row g's words at g times the row's width.
+struct TKeptCellForms {
+  std::size_t rows = 0, cellWidth = 0, packedWords = 0, periodWords = 0;
+  std::vector<std::uint32_t> made;  // [g]: 0, or one more than the number of cells the forms were made from
+  std::vector<std::uint8_t> cells;
+  std::vector<int> packed;
+  std::vector<std::uint64_t> open, allocated;
+  // Laid out for rows of those widths, into the storage it has; the rows made are kept while the
+  // widths are as they were.
+  void Shape(std::size_t ARows, std::size_t ACellWidth, std::size_t APackedWords, std::size_t APeriodWords);
+  void Clear() { rows = 0; }
+  TGroupCellForms Row(std::size_t g) const {
+    return {packed.data() + g * packedWords, open.data() + g * periodWords, allocated.data() + g * periodWords};
+  }
+};
+// Kept across the passes of a run; null while no memo is held.
+TKeptCellForms* KeptGroupCells();
 // A block's day counts of singles, doubles and half doubles as the pass last counted them (CountItUp), with
 // what they were counted from, in the order the pass lays it out.
 struct TKeptDayCounts {

@@ -370,7 +370,7 @@ TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {
       TFeasibilityPass pass(0, NoPeriodsHalfWay());
       const int* packed = pass.PackedCellsOf(g);
       const std::uint64_t* open = pass.OpenPeriodsOf(g);
-      const std::uint64_t* allocated = pass.CellFormsOf(g).allocated.data();
+      const std::uint64_t* allocated = pass.CellFormsOf(g).allocated;
       return std::tuple{(packed[p / 16] >> (2 * (p % 16))) & 3, (open[p / 64] >> (p % 64)) & 1,
                         (allocated[p / 64] >> (p % 64)) & 1};
     };

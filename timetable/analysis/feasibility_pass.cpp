@@ -39,23 +39,24 @@ int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
 
 // The teachers of a group or meeting by order number (a group's distinct teachers; a meeting's list).
-void GroupTeachers(std::vector<std::vector<int>>& list) {
+void GroupTeachers(TKeptRows& list) {
   const int G = NoGroupsTD(), M = NoMeetingsTD();
-  list.resize(std::size_t(G + M + 2));
-  for (std::vector<int>& teachers : list) teachers.clear();
-  for (int g = 1; g <= G; ++g)
+  list.Clear();
+  list.EndRow();
+  for (int g = 1; g <= G; ++g, list.EndRow())
     for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
-      if (t && t->GetOrderNo() >= 1) list[std::size_t(g)].push_back(t->GetOrderNo());
-  for (int m = 1; m <= M; ++m)
+      if (t && t->GetOrderNo() >= 1) list.Add(t->GetOrderNo());
+  for (int m = 1; m <= M; ++m, list.EndRow())
     for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) list[std::size_t(G + m)].push_back(t->GetOrderNo());
+      if (t && t->GetOrderNo() >= 1) list.Add(t->GetOrderNo());
+  list.EndRow();
 }
 
 // The working arrays of the last pass, in the order of the lists below.
 struct TSpareArrays {
   std::vector<Array2DInteger> twoD;
   std::vector<Array1DInteger> oneD;
-  std::vector<std::vector<int>> teachersOf;
+  TKeptRows teachersOf;
   std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
 };
 TSpareArrays& Spares() {
@@ -109,7 +110,7 @@ void TFeasibilityPass::TakeSpareArrays() {
   }
   spares.twoD.clear();
   spares.oneD.clear();
-  spares.teachersOf.clear();
+  spares.teachersOf = {};
 }
 
 DegreesOfFeasibility TFeasibilityPass::Run() {
@@ -483,46 +484,59 @@ std::uint32_t TFeasibilityPass::ChoiceArrays() const {
 namespace {
 
 void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, std::size_t APeriodWords,
-                   TKeptGroupCells& AForms) {
-  AForms.cells.assign(ACells.begin(), ACells.end());
-  AForms.packed.assign(APackedWords, 0);
-  AForms.open.assign(APeriodWords, 0);
-  AForms.allocated.assign(APeriodWords, 0);
+                   int* APacked, std::uint64_t* AOpen, std::uint64_t* AAllocated) {
+  std::fill(APacked, APacked + APackedWords, 0);
+  std::fill(AOpen, AOpen + APeriodWords, 0);
+  std::fill(AAllocated, AAllocated + APeriodWords, 0);
   // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
   static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
   for (int p = 1; p <= P; ++p) {
     const std::uint8_t kind = ACells[std::size_t(p)] < 8 ? kClass[ACells[std::size_t(p)]] : 0;
-    AForms.packed[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
-    AForms.open[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
-    AForms.allocated[std::size_t(p) / 64] |= std::uint64_t(kind == 2) << (p % 64);
+    APacked[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
+    AOpen[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
+    AAllocated[std::size_t(p) / 64] |= std::uint64_t(kind == 2) << (p % 64);
   }
 }
 
 }  // namespace
 
-const TKeptGroupCells& TFeasibilityPass::CellFormsOf(int g) const {
-  std::vector<TKeptGroupCells>* kept = KeptGroupCells();
-  std::vector<TKeptGroupCells>& all = kept ? *kept : fCellForms;
-  if (fCellFormsFound.empty()) fCellFormsFound.assign(PossibleAA.size(), 0);
-  if (all.size() < PossibleAA.size()) all.resize(PossibleAA.size());
-  TKeptGroupCells& forms = all.at(std::size_t(g));
-  if (fCellFormsFound.at(std::size_t(g))) return forms;
-  fCellFormsFound[std::size_t(g)] = 1;
+TGroupCellForms TFeasibilityPass::CellFormsOf(int g) const {
+  TKeptCellForms* kept = KeptGroupCells();
+  TKeptCellForms& all = kept ? *kept : fCellForms;
+  const std::size_t PK = PackedCellWords(), PW = PeriodWords();
+  if (fCellFormsFound.empty()) {
+    // Laid out at the pass's first call only, so that the rows handed out stay where they are.
+    fCellFormsFound.assign(PossibleAA.size(), 0);
+    std::size_t width = 0;
+    for (const Array1DByte& row : PossibleAA) width = std::max(width, row.size());
+    all.Shape(PossibleAA.size(), width, PK, PW);
+  }
+  std::uint8_t& found = fCellFormsFound.at(std::size_t(g));
+  const TGroupCellForms forms = all.Row(std::size_t(g));
+  if (found) return forms;
+  found = 1;
   const Array1DByte& cells = At(PossibleAA, g);
-  if (kept && forms.cells == cells && forms.packed.size() == PackedCellWords()) {
+  std::uint8_t* from = all.cells.data() + std::size_t(g) * all.cellWidth;
+  std::uint32_t& made = all.made[std::size_t(g)];
+  if (kept && made == cells.size() + 1 && std::equal(cells.begin(), cells.end(), from)) {
     if (CheckFeasibilityMemo) {
-      TKeptGroupCells fresh;
-      MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), fresh);
-      if (fresh.packed != forms.packed || fresh.open != forms.open || fresh.allocated != forms.allocated)
+      std::vector<int> packed(PK);
+      std::vector<std::uint64_t> open(PW), allocated(PW);
+      MakeCellForms(cells, P, PK, PW, packed.data(), open.data(), allocated.data());
+      if (!std::equal(packed.begin(), packed.end(), forms.packed) || !std::equal(open.begin(), open.end(), forms.open) ||
+          !std::equal(allocated.begin(), allocated.end(), forms.allocated))
         CountMemoMismatch();
     }
     return forms;
   }
-  MakeCellForms(cells, P, PackedCellWords(), PeriodWords(), forms);
+  std::copy(cells.begin(), cells.end(), from);
+  made = std::uint32_t(cells.size() + 1);
+  MakeCellForms(cells, P, PK, PW, all.packed.data() + std::size_t(g) * PK, all.open.data() + std::size_t(g) * PW,
+                all.allocated.data() + std::size_t(g) * PW);
   return forms;
 }
 
-const int* TFeasibilityPass::PackedCellsOf(int g) const { return CellFormsOf(g).packed.data(); }
+const int* TFeasibilityPass::PackedCellsOf(int g) const { return CellFormsOf(g).packed; }
 
 const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
@@ -674,7 +688,14 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   if (fLostSummaryFound.empty()) {
     fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
     if (!kept) fLostSummary.resize(fLostSummaryFound.size());
-    if (kept && kept->groups.size() < fLostSummaryFound.size()) kept->groups.resize(fLostSummaryFound.size());
+    if (kept && (kept->groups.size() < fLostSummaryFound.size() || kept->openWords != PeriodWords())) {
+      // Summaries found for open sets of other widths are found again.
+      if (kept->openWords != PeriodWords())
+        for (TKeptGroupLost& known : kept->groups) known.upTo = 0;
+      kept->groups.resize(std::max(kept->groups.size(), fLostSummaryFound.size()));
+      kept->openWords = PeriodWords();
+      kept->open.resize(kept->groups.size() * kept->openWords);
+    }
   }
   if (!kept) {
     std::vector<int>& summary = fLostSummary.at(std::size_t(g));
@@ -690,13 +711,14 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   const bool left = At(PeriodsRemForGrp, g) > 0;
   const std::uint64_t* open = OpenPeriodsOf(g);
   const std::size_t PW = PeriodWords();
+  std::uint64_t* knownOpen = kept->open.data() + std::size_t(g) * PW;
   // The resources logged since it was found, and those whose result read the room usage counts.
   const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
-  bool sameOpen = known.open.size() == PW;
-  for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == known.open[w];
+  bool sameOpen = known.upTo != 0;
+  for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == knownOpen[w];
   // Cells only closed since: a resource left alone loses what it lost before, of the periods still open.
-  bool closedOnly = !sameOpen && known.open.size() == PW;
-  for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~known.open[w]) == 0;
+  bool closedOnly = !sameOpen && known.upTo != 0;
+  for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~knownOpen[w]) == 0;
   // Reading a logged change costs far less than working a resource out again.
   bool whole = known.upTo == 0 || known.hasRem != left || (!sameOpen && !closedOnly) ||
                std::size_t(kept->changes.end() - since) > 8 * fFullResources.size();
@@ -760,7 +782,7 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   if (whole) WholeLostSummary(g, known.summary, known.withRooms);
   known.upTo = kept->pass;
   known.hasRem = left;
-  known.open.assign(open, open + PW);
+  std::copy(open, open + PW, knownOpen);
   if (workedOut || whole) NumberLostSummary(*kept, known);
   return known.summary;
 }
@@ -1032,7 +1054,7 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
     }
   for (int g = 1; g <= G && any; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
-    const std::uint64_t* placed = CellFormsOf(g).allocated.data();
+    const std::uint64_t* placed = CellFormsOf(g).allocated;
     for (std::size_t w = 0; w < PW; ++w)
       for (std::uint64_t bits = placed[w] & heavy[w]; bits != 0; bits &= bits - 1) {
         const int p = int(w * 64) + std::countr_zero(bits);
@@ -1723,7 +1745,7 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) c
   return records;
 }
 
-const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open.data(); }
+const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open; }
 
 void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost,
                                           bool& AReadsRooms) const {
@@ -1980,8 +2002,8 @@ void TFeasibilityPass::MeetingLastChance() {
       fTeachersOf[std::size_t(listed.front())].empty())
     return;
   for (std::size_t i = 0; i + 1 < listed.size(); ++i) {
-    const std::vector<int>& a = fTeachersOf[std::size_t(listed[i])];
-    const std::vector<int>& b = fTeachersOf[std::size_t(listed[i + 1])];
+    const std::span<const int> a = fTeachersOf[std::size_t(listed[i])];
+    const std::span<const int> b = fTeachersOf[std::size_t(listed[i + 1])];
     if (a.size() != b.size()) return;
     for (int t : a)
       if (std::find(b.begin(), b.end(), t) == b.end()) return;
@@ -2152,8 +2174,8 @@ void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, s
   AFrom[0] = std::uint64_t(std::uint32_t(rem)) | std::uint64_t(std::uint32_t(must)) << 32;
   AFrom[1] = std::uint32_t(At(DoublesRemForGrp, g));
   feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
-  const std::vector<std::uint64_t>& placed = CellFormsOf(g).allocated;
-  std::copy(placed.begin(), placed.end(), AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
+  const std::uint64_t* placed = CellFormsOf(g).allocated;
+  std::copy(placed, placed + PW, AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
 }
 
 int TFeasibilityPass::DayAllowance(int b, int d) const {

@@ -32,10 +32,11 @@ public:
   int DailyBound() { return RemainMaxTeachDay.at(std::size_t(T("T1")->GetOrderNo())).at(0); }
   std::unique_ptr<TFeasibilityPass> Frame(bool mustAllocate) {
     auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(1), NoPeriodsHalfWay());
-    frame->fTeachersOf.assign(std::size_t(NoGroupsTD() + NoMeetingsTD() + 2), {});
-    for (int g = 1; g <= NoGroupsTD(); ++g)
-      for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
-        frame->fTeachersOf[std::size_t(g)].push_back(t->GetOrderNo());
+    frame->fTeachersOf.Clear();
+    for (int g = 0; g < NoGroupsTD() + NoMeetingsTD() + 2; ++g, frame->fTeachersOf.EndRow())
+      if (g >= 1 && g <= NoGroupsTD())
+        for (TTeacherTD* t : GroupTDList->Item(g - 1)->GetListTeachers())
+          frame->fTeachersOf.Add(t->GetOrderNo());
     frame->GetTeachPeriodAndCommonDoubles();
     frame->TheType = RClassDayA;
     frame->initialiseData(MoreThanNoDegrees);
