@@ -1,5 +1,6 @@
 #include "timetable/analysis/allocation_codes.h"
 
+#include <algorithm>
 #include <bit>
 #include <stdexcept>
 #include <vector>
@@ -109,13 +110,16 @@ struct TClashIndex {
   std::vector<std::uint64_t> kinds;        // [row]: 2 x words bits, those of them that clash fully, then by a teacher
   std::vector<std::vector<int>> meetings;  // [row]: the meetings that clash with it, itself left out
   std::vector<std::uint64_t> ofRollClass;  // [rc]: words bits, the groups whose roll classes hold it
+  // [group]: its unavailable periods and those of its teachers and rooms, each with its code bit, once each.
+  std::vector<std::vector<std::pair<int, int>>> unavailable;
   void Find();
   bool Fits() const {
     return found && G == NoGroupsTD() && M == NoMeetingsTD() && RC == (RollClassTDList ? RollClassTDList->Count() : 0);
   }
   bool operator==(const TClashIndex& AOther) const {
     return G == AOther.G && M == AOther.M && RC == AOther.RC && groups == AOther.groups &&
-           kinds == AOther.kinds && meetings == AOther.meetings && ofRollClass == AOther.ofRollClass;
+           kinds == AOther.kinds && meetings == AOther.meetings && ofRollClass == AOther.ofRollClass &&
+           unavailable == AOther.unavailable;
   }
 };
 TClashIndex& ClashIndex() {
@@ -149,6 +153,25 @@ void FindOfRollClass(int rc, int G, std::uint64_t* bits) {
       if (GroupTDObj(h)->GetListRollClasses().contains(shown)) SetBit(bits, h);
 }
 
+// The periods (order numbers) group is unavailable at, with the code bit of each: those of its teachers
+// and rooms other than AShownTeacher and AShownRoom, then its own.
+void FindUnavailables(TGroupTD* group, const TTeacherTD* AShownTeacher, const TRoomTD* AShownRoom,
+                      std::vector<std::pair<int, int>>& AAt) {
+  AAt.clear();
+  for (TTeacherTD* t : group->GetListTeachers()) {
+    if (!t || (AShownTeacher && t == AShownTeacher)) continue;
+    for (TPeriodUnavailableTD* u : *t->GetListPeriodsUnavailable())
+      if (u->GetPeriod()) AAt.push_back({u->GetPeriod()->GetOrderNo(), acUnavailable});
+  }
+  for (TRoomTD* r : group->GetListRooms()) {
+    if (!r || (AShownRoom && r == AShownRoom)) continue;
+    for (TPeriodUnavailableTD* u : r->_ListPeriodsUnavailable)
+      if (u->GetPeriod()) AAt.push_back({u->GetPeriod()->GetOrderNo(), acUnavailable});
+  }
+  for (TPeriodUnavailableTD* u : group->_ListPeriodsUnavailable)
+    if (u->GetPeriod()) AAt.push_back({u->GetPeriod()->GetOrderNo(), acGroupUnavailable});
+}
+
 void TClashIndex::Find() {
   G = NoGroupsTD();
   M = NoMeetingsTD();
@@ -162,6 +185,14 @@ void TClashIndex::Find() {
                    meetings[std::size_t(g)]);
   ofRollClass.assign(std::size_t(RC + 1) * words, 0);
   for (int rc = 1; rc <= RC; ++rc) FindOfRollClass(rc, G, ofRollClass.data() + std::size_t(rc) * words);
+  unavailable.assign(std::size_t(G + 1), {});
+  for (int g = 1; g <= G; ++g) {
+    std::vector<std::pair<int, int>>& at = unavailable[std::size_t(g)];
+    if (TGroupTD* group = GroupTDObj(g)) FindUnavailables(group, nullptr, nullptr, at);
+    // The codes take each bit once, in any order.
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+  }
   found = true;
 }
 
@@ -202,7 +233,7 @@ private:
   void checkRURsClashesAndLoads(int b, int g);
   void RollClassAllocationCodesNew(int g, int b);  // the clash codes of b's columns not yet a clash
   void FindClashesOf(int g);
-  void checkUnavailables(int b, TGroupTD* group);
+  void checkUnavailables(int b, int g, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
   void MeetingTeachersUnavailable(int b, int k);
   void MeetingClashesAndUnavailable(int b, int k);
@@ -248,6 +279,7 @@ private:
   std::vector<int> fClashMeetingsOwn;
   const std::vector<int>* fClashMeetings = &fClashMeetingsOwn;
   std::vector<std::pair<int, int>> fRecordsScratch;
+  std::vector<std::pair<int, int>> fUnavailableScratch;
   std::vector<std::uint8_t> fTakenScratch;  // clashedCellsSpread's, kept between its blocks
   Array1DInteger fSpreadKept;
   // The scaled periods' storage when Run found them the identity, else null.
@@ -378,21 +410,16 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   }
 }
 
-void TAllocationDisplay::checkUnavailables(int b, TGroupTD* group) {
-  TTeacherTD* shownTeacher = TheType == teacherA ? TheTeacherTDObj() : nullptr;
-  TRoomTD* shownRoom = TheType == roomA ? TheRoomTDObj() : nullptr;
-  for (TTeacherTD* t : group->GetListTeachers()) {
-    if (!t || (shownTeacher && t == shownTeacher)) continue;
-    for (TPeriodUnavailableTD* u : *t->GetListPeriodsUnavailable())
-      if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acUnavailable);
+void TAllocationDisplay::checkUnavailables(int b, int g, TGroupTD* group) {
+  const std::vector<std::pair<int, int>>* at = &fUnavailableScratch;
+  // The index's lists leave no teacher or room out: a teacher's or room's display needs its own.
+  if (fIndex && TheType != teacherA && TheType != roomA && std::size_t(g) < fIndex->unavailable.size()) {
+    at = &fIndex->unavailable[std::size_t(g)];
+  } else {
+    FindUnavailables(group, TheType == teacherA ? TheTeacherTDObj() : nullptr,
+                     TheType == roomA ? TheRoomTDObj() : nullptr, fUnavailableScratch);
   }
-  for (TRoomTD* r : group->GetListRooms()) {
-    if (!r || (shownRoom && r == shownRoom)) continue;
-    for (TPeriodUnavailableTD* u : r->_ListPeriodsUnavailable)
-      if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acUnavailable);
-  }
-  for (TPeriodUnavailableTD* u : group->_ListPeriodsUnavailable)
-    if (u->GetPeriod()) UpDateCode(b, ColumnOf(u->GetPeriod()->GetOrderNo()), acGroupUnavailable);
+  for (const auto& [p, bit] : *at) UpDateCode(b, ColumnOf(p), bit);
 }
 
 void TAllocationDisplay::RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group) {
@@ -839,7 +866,7 @@ void TAllocationDisplay::GroupChecks() {
     TGroupTD* group = GroupTDObj(g);
     checkRURsClashesAndLoads(b, g);
     if (!canCheckSpread || !group) continue;
-    checkUnavailables(b, group);
+    checkUnavailables(b, g, group);
     RollClassAllocationCodesSiteMoveLocal(b, group);
     checkSuccessive2Periods(b, g);
     checkSuccessive3Periods(b, g);

@@ -35,9 +35,10 @@ public:
   TAllocatedCellsFixed(const TAllocatedCellsFixed&) = delete;
   TAllocatedCellsFixed& operator=(const TAllocatedCellsFixed&) = delete;
 };
-// Held by a caller while the group clash table and the groups' roll classes stay as they are (an
-// allocation run): the set-ups share each row's clashing groups and meetings and each roll class's
-// groups, found once. Nested holds share the outer one's.
+// Held by a caller while the group clash table, the groups' roll classes and the unavailable periods of
+// groups, teachers and rooms stay as they are (an allocation run): the set-ups share each row's clashing
+// groups and meetings, each roll class's groups and each group's unavailable periods, found once. Nested
+// holds share the outer one's.
 class TGroupClashesFixed {
 public:
   TGroupClashesFixed();

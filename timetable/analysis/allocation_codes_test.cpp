@@ -295,19 +295,45 @@ TEST_F(AllocationCodes, AHoldSeesTheAllocatedCellsAsTheyAreNow) {
   }
 }
 
-// The clash index a hold keeps is found at the first set-up; a clash table changed under it is caught.
-TEST_F(AllocationCodes, AClashTableChangedUnderAHeldIndexIsCaught) {
+// The index a hold keeps is found at the first set-up; a clash table or an unavailable period changed
+// under it is caught.
+TEST_F(AllocationCodes, WhatChangesUnderAHeldIndexIsCaught) {
+  int keptClash = 0;
+  auto clash = [](AllocationCodes& t) -> int {
+    return ArrayGroupClash.at(std::size_t(G(t.a2))).at(std::size_t(G(t.e1)));
+  };
+  auto setClash = [](AllocationCodes& t, int kind) {
+    const std::size_t g = std::size_t(G(t.a2)), h = std::size_t(G(t.e1));
+    ArrayGroupClash.at(g).at(h) = ArrayGroupClash.at(h).at(g) = kind;
+  };
+  const struct {
+    const char* what;
+    std::function<void(AllocationCodes&)> change, undo;
+  } cases[] = {
+      {"a clash flipped",
+       [&](AllocationCodes& t) {
+         keptClash = clash(t);
+         setClash(t, keptClash == xdoesNotClash ? xDoesClash : xdoesNotClash);
+       },
+       [&](AllocationCodes& t) { setClash(t, keptClash); }},
+      {"a teacher made unavailable",
+       [](AllocationCodes& t) { t.fT[0]->ListPeriodsUnavailableAdd(t.Period(1, 2), "", false); },
+       [](AllocationCodes& t) { t.fT[0]->GetListPeriodsUnavailable()->Clear(); }},
+      {"a group made unavailable",
+       [](AllocationCodes& t) { t.a2->fGroup->ListPeriodsUnavailableAdd(t.Period(1, 2), ""); },
+       [](AllocationCodes& t) { t.a2->fGroup->_ListPeriodsUnavailable.Clear(); }},
+  };
   SetUpForCodes();
-  TGroupClashesFixed clashes;
-  EXPECT_TRUE(GroupClashesFixedAgree());
-  ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
-  EXPECT_TRUE(GroupClashesFixedAgree());
-  const std::size_t g = std::size_t(G(a2)), h = std::size_t(G(e1));
-  const int kept = ArrayGroupClash.at(g).at(h);
-  ArrayGroupClash.at(g).at(h) = ArrayGroupClash.at(h).at(g) = kept == xdoesNotClash ? xDoesClash : xdoesNotClash;
-  EXPECT_FALSE(GroupClashesFixedAgree());
-  ArrayGroupClash.at(g).at(h) = ArrayGroupClash.at(h).at(g) = kept;
-  EXPECT_TRUE(GroupClashesFixedAgree());
+  for (const auto& c : cases) {
+    TGroupClashesFixed clashes;
+    EXPECT_TRUE(GroupClashesFixedAgree()) << c.what;
+    ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
+    EXPECT_TRUE(GroupClashesFixedAgree()) << c.what;
+    c.change(*this);
+    EXPECT_FALSE(GroupClashesFixedAgree()) << c.what;
+    c.undo(*this);
+    EXPECT_TRUE(GroupClashesFixedAgree()) << c.what;
+  }
 }
 
 TEST_F(AllocationCodes, TablesThatDoNotFitAreRefusedWithAMessage) {
