@@ -580,14 +580,6 @@ TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& 
   return found;
 }
 
-// The cells open to row g after the preparation (OpenAfterPreparation), a bit a period in AWords words.
-std::vector<std::uint64_t> OpenBits(const Array2DByte& APrepared, int g, int AWords) {
-  std::vector<std::uint64_t> bits(std::size_t(AWords), 0);
-  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
-    if (OpenAfterPreparation(APrepared, g, c)) bits[std::size_t(c / 64)] |= std::uint64_t(1) << (c % 64);
-  return bits;
-}
-
 // The cells open to each row after the preparation (OpenAfterPreparation), and those held, a bit a period.
 class TOpenRows {
 public:
@@ -642,23 +634,19 @@ TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& AC
         if (At(ArrayGroupClash, *a, *b) >= xwillNotClash) return;
     if (!open) open.emplace(APrepared);
     const int words = open->Words();
-    // The periods open to the resource's rows, and to each of them.
+    // The periods open to the resource's rows.
     std::vector<std::uint64_t> needed(std::size_t(words), 0);
-    std::vector<std::vector<std::uint64_t>> rowsOpen;
-    for (int h : ARows) {
-      rowsOpen.push_back(OpenBits(APrepared, h, words));
-      for (int w = 0; w < words; ++w) needed[std::size_t(w)] |= rowsOpen.back()[std::size_t(w)];
-    }
+    for (int h : ARows)
+      for (int w = 0; w < words; ++w) needed[std::size_t(w)] |= open->Of(h)[w];
     std::vector<std::uint64_t> usable(std::size_t(words), 0);
     for (int g = 1; g <= rows && found.why.isEmpty(); ++g) {
       if (ARows.count(g) || RowPeriodsLeft(ACells, g) <= 0 || g >= int(ArrayGroupClash.size())) continue;
       // Usable: a period g holds already, one none of the resource's rows is open in, or one a row of the
       // resource open there may share with g.
       for (int w = 0; w < words; ++w) usable[std::size_t(w)] = open->HeldOf(g)[w] | ~needed[std::size_t(w)];
-      std::size_t i = 0;
-      for (auto h = ARows.begin(); h != ARows.end(); ++h, ++i)
-        if (At(ArrayGroupClash, g, *h) >= xwillNotClash)
-          for (int w = 0; w < words; ++w) usable[std::size_t(w)] |= rowsOpen[i][std::size_t(w)];
+      for (int h : ARows)
+        if (At(ArrayGroupClash, g, h) >= xwillNotClash)
+          for (int w = 0; w < words; ++w) usable[std::size_t(w)] |= open->Of(h)[w];
       int count = 0;
       for (int w = 0; w < words; ++w) count += std::popcount(open->Of(g)[w] & usable[std::size_t(w)]);
       const int periods = RowPeriods(g);
