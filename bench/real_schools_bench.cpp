@@ -114,7 +114,7 @@ struct TResult {
     return QStringList{school, mode, QString::number(clearedShare), QString::number(placed), QString::number(needed),
                        QString::number(twice), QString::number(findings), QString::number(findingsBefore),
                        QString::number(twiceBefore), QString::number(forced),
-                       QString::number(seconds, 'f', 2), state, clean(message), clean(firstFinding),
+                       QString::number(seconds, 'f', 3), state, clean(message), clean(firstFinding),
                        QString::number(resultLeft)}
         .join('\t');
   }
@@ -445,7 +445,7 @@ QString RunLine(const TResult& r) {
                      .arg(r.placed < 0 ? QString("?") : QString::number(r.placed))
                      .arg(r.needed)
                      .arg(r.needed > 0 && r.placed >= 0 ? Percent(double(r.placed) / r.needed) : QString("-"))
-                     .arg(r.seconds, 0, 'f', 2)
+                     .arg(r.seconds, 0, 'f', 3)
                      .arg(r.state);
   if (r.forced > 0) line += QString("  forced %1").arg(r.forced);
   if (r.Disagrees()) line += QString("  RESULT SAYS %1 LEFT").arg(r.resultLeft);
