@@ -52,12 +52,27 @@ private:
     ++mx(r, c);
     ++ra(r);
     ++cv(c);
+    MarkRow(r);
   }
   void Reopen(int r, int c) {
     ++rp(r);
     ++cp(c);
     ++x.aRow;
     ++x.aCol;
+    MarkRow(r);
+    MarkColumn(c);
+  }
+  // Lines whose cells may stand above a cap of their crossing lines; takeOut caps only their cells and
+  // those of its own row and column (every cell before its first call).
+  void MarkRow(int r) {
+    if (fEveryCell || r < 1 || r > x.rowtotal || fRowMarked[std::size_t(r)]) return;
+    fRowMarked[std::size_t(r)] = 1;
+    fMarkedRows.push_back(r);
+  }
+  void MarkColumn(int c) {
+    if (fEveryCell || c < 1 || c > x.colTotal || fColumnMarked[std::size_t(c)]) return;
+    fColumnMarked[std::size_t(c)] = 1;
+    fMarkedColumns.push_back(c);
   }
   void takeOut(int NO, int ROW, int COL);
   bool canGetRow(int z);
@@ -78,7 +93,9 @@ private:
   TLookaheadMatrix& x;
   const int M;
   const int P1;
-  std::vector<int> fColumnCap;  // takeOut's scratch
+  bool fEveryCell = true;  // no cell capped yet
+  std::vector<char> fRowMarked, fColumnMarked;
+  std::vector<int> fMarkedRows, fMarkedColumns;
 };
 
 void TSearch::takeOut(int NO, int ROW, int COL) {
@@ -90,19 +107,19 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   x.aRow -= NO;
   x.aCol -= NO;
   // Every cell but (ROW, COL) capped by its column's periods left outside row ROW and by its row's
-  // outside column COL, where those are not negative: one pass, row by row, as capping by each in turn.
+  // outside column COL, where those are not negative, as capping by each in turn. A cell within both
+  // caps stays so until its value rises or a cap of its lines changes, which marks the line: only the
+  // cells of marked lines and of row ROW and column COL are capped (every cell at the first call).
   constexpr int kNoCap = std::numeric_limits<int>::max();
-  fColumnCap.assign(std::size_t(x.colTotal + 1), kNoCap);
-  for (int c = 1; c <= x.colTotal; ++c)
-    if (cp(c) >= 0) fColumnCap[std::size_t(c)] = cp(c);
+  const int* columnPeriods = x.colPeriods.data();
   int* available = x.colAvailable.data();
-  const int* columnCap = fColumnCap.data();
   const int split = COL >= 1 && COL <= x.colTotal ? COL : x.colTotal + 1;
-  // Lowers m[c] to cap[c] (or to ACap alone) over columns [from, to); the cells are independent.
-  auto lower = [available](int* m, const int* cap, int ACap, int from, int to) {
+  // Lowers m[c] over columns [from, to) to ACap and, where AColumnCap, to the column's cap.
+  auto lower = [columnPeriods, available](int* m, bool AColumnCap, int ACap, int from, int to) {
     int taken = 0;
     for (int c = from; c < to; ++c) {
-      const int S = cap ? std::min(cap[c], ACap) : ACap;
+      const int column = AColumnCap && columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap;
+      const int S = std::min(column, ACap);
       const int T = m[c] > S ? m[c] - S : 0;
       m[c] -= T;
       taken += T;
@@ -110,18 +127,49 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
     }
     return taken;
   };
-  for (int r = 1; r <= x.rowtotal; ++r) {
-    const int rowCap = rp(r) >= 0 ? rp(r) : kNoCap;
+  auto rowCapOf = [&](int r) { return rp(r) >= 0 ? rp(r) : kNoCap; };
+  // The same for the one cell of row r in column c.
+  auto lowerCell = [&](int r, int c, int ACap) {
+    int& m = x.maximum[std::size_t(r)][std::size_t(c)];
+    const int S = std::min(columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap, ACap);
+    if (m <= S) return;
+    available[c] -= m - S;
+    ra(r) -= m - S;
+    m = S;
+  };
+  // Row ROW takes only its row's cap, column COL only its column's; the crossing cell keeps its value.
+  auto wholeRow = [&](int r) {
     int* m = x.maximum[std::size_t(r)].data();
-    // Row ROW takes only its row's cap, column COL only its column's; the crossing cell keeps its value.
-    const int* cap = r == ROW ? nullptr : columnCap;
-    int taken = lower(m, cap, rowCap, 1, split);
+    const int rowCap = rowCapOf(r);
+    const bool columnCap = r != ROW;
+    int taken = lower(m, columnCap, rowCap, 1, split);
     if (split <= x.colTotal) {
-      taken += lower(m, cap, rowCap, split + 1, x.colTotal + 1);
-      if (cap) taken += lower(m, cap, kNoCap, split, split + 1);
+      taken += lower(m, columnCap, rowCap, split + 1, x.colTotal + 1);
+      if (columnCap) taken += lower(m, true, kNoCap, split, split + 1);
     }
     ra(r) -= taken;
+  };
+  if (fEveryCell) {
+    fRowMarked.assign(std::size_t(x.rowtotal + 1), 0);
+    fColumnMarked.assign(std::size_t(x.colTotal + 1), 0);
+    for (int r = 1; r <= x.rowtotal; ++r) wholeRow(r);
+  } else {
+    MarkRow(ROW);
+    if (split <= x.colTotal) MarkColumn(split);
+    for (const int r : fMarkedRows) wholeRow(r);
+    for (const int c : fMarkedColumns)
+      for (int r = 1; r <= x.rowtotal; ++r)
+        if (!fRowMarked[std::size_t(r)])
+          lowerCell(r, c, c == split ? kNoCap : rowCapOf(r));
+    for (const int r : fMarkedRows) fRowMarked[std::size_t(r)] = 0;
+    for (const int c : fMarkedColumns) fColumnMarked[std::size_t(c)] = 0;
+    fMarkedRows.clear();
+    fMarkedColumns.clear();
   }
+  fEveryCell = false;
+  // Row ROW kept out of its columns' caps, column COL out of its rows'.
+  MarkRow(ROW);
+  if (split <= x.colTotal) MarkColumn(split);
   mm2(COL, ROW, NO);
   ca(ROW, COL) += NO;
 }
