@@ -324,6 +324,13 @@ void TKeptRows::Take(const Array2DInteger& AFrom) {
   }
 }
 
+void TKeptRows::Take(const TRowBlock& AFrom) {
+  const std::size_t rows = AFrom.size(), columns = AFrom.Columns();
+  from.resize(rows + 1);
+  for (std::size_t r = 0; r <= rows; ++r) from[r] = std::uint32_t(r * columns);
+  cells.assign(AFrom.Cells(), AFrom.Cells() + rows * columns);
+}
+
 void TKeptCellForms::Shape(std::size_t ARows, std::size_t ACellWidth, std::size_t APackedWords,
                            std::size_t APeriodWords) {
   if (ARows == rows && ACellWidth == cellWidth && APackedWords == packedWords && APeriodWords == periodWords) return;
@@ -343,6 +350,8 @@ void TKeptRows::CopyRow(std::size_t r, Array1DInteger& ATo) const {
   if (ATo.size() != n) return ATo.assign(Row(r), Row(r) + n);
   CopyShort(Row(r), ATo.data(), n);
 }
+
+void TKeptRows::CopyRow(std::size_t r, TRowBlock::Row ATo) const { CopyShort(Row(r), ATo.data(), RowSize(r)); }
 
 TFeasibilityMemo::TFeasibilityMemo() {
   TMemo& memo = Memo();
