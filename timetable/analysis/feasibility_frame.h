@@ -332,7 +332,6 @@ public:
   // The remembered analysis the resource's working arrays stand for, while they do (its choices are
   // kept in it); null otherwise.
   TRememberedResource* fChoiceFrom = nullptr;
-  std::vector<int> fChoiceScratch, fChoiceOutScratch;
 
   // Free choice: ranking and recording, spread and column choices.
   int ChoiceColumnCount(int p) const;

@@ -2412,7 +2412,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   if (!from) return ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
   FindSlackMin();
   const bool tight = TightChoice(ALotMaxNo, ALotActNo);
-  std::vector<int>& in = fChoiceScratch;
+  std::vector<int>& in = TChoice::TKept::StateIn();
   in.assign({fSlackMin});
   ChoiceStateOf(CountedMin, tight, in);
   auto known = std::find_if(from->choices.begin(), from->choices.end(), [&](const auto& c) { return c.first == in; });
@@ -2440,7 +2440,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   }
   const std::uint64_t recordsBefore = gChoiceRecords;
   ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
-  std::vector<int>& out = fChoiceOutScratch;
+  std::vector<int>& out = TChoice::TKept::StateOut();
   out.clear();
   ChoiceStateOf(CountedMin, false, out);
   if (known != from->choices.end()) return CountChoice(true, given != out);
@@ -2452,8 +2452,8 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     from->choices.emplace_back();
   else
     std::rotate(from->choices.begin(), from->choices.begin() + 1, from->choices.end());
-  from->choices.back().first.swap(in);
-  from->choices.back().second.swap(out);
+  from->choices.back().first = in;
+  from->choices.back().second = out;
 }
 
 bool TFeasibilityPass::TightChoice(int ALotMaxNo, int ALotActNo) const {
@@ -2481,7 +2481,8 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
   if (!tight) return PruneFreeChoices(theNo);
 
   // The two-dimensional arrays are read where they are; the minimum counts are taken over before a write.
-  TChoice c;
+  TChoice::TKept kept;
+  TChoice& c = *kept;
   TakeGivenArrays(ChoiceArrays());
   c.mtrx = GivenRowsFrom(Mtrx);
   c.countSingle = GivenRowsFrom(CountSingle);
@@ -2536,14 +2537,16 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
 
   // Phase 2: a pair of blocks that alone can take the columns of count 2 of a day.
   c.phaseValNo = 2;
-  c.SetOfTwo.assign(std::size_t(P + 2), {});
-  c.SetOfTwoNumber = Array1DIntegerSetLength({}, P);
-  c.SetOfTwoCount = Array1DIntegerSetLength({}, D);
+  c.SetOfTwo.resize(std::size_t(P + 2));
+  for (std::vector<int>& blocks : c.SetOfTwo) blocks.clear();
+  c.SetOfTwoNumber.assign(std::size_t(P + 2), 0);
+  c.SetOfTwoCount.assign(std::size_t(D + 2), 0);
   for (int d = 1; d <= D; ++d) {
     if (dayCount(d) < 1 || NumberOfValCols(d, 2) <= 0) continue;
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
       if (colCount(p) != 2) continue;
-      std::vector<int> set;
+      std::vector<int>& set = c.SetOfTwoScratch;
+      set.clear();
       for (int b = 1; b <= blocks; ++b)
         if (blockCounts(b) && c.mtrx(Mtrx, b, p) == 1) set.push_back(b);
       int found = 0;
@@ -2559,7 +2562,7 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
     }
   }
   if (c.StNo > 0) {
-    c.SetOfTwoTotal = Array2DIntegerSetLength({}, D, c.StNo);
+    c.SetOfTwoTotal.ZeroShape(std::size_t(D) + 2, std::size_t(c.StNo) + 2);
     for (int d = 1; d <= D; ++d)
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
         if (const int n = At(c.SetOfTwoNumber, p); n > 0) {
