@@ -1,5 +1,6 @@
 #pragma once
 // The state of one free-choice search of the feasibility pass, shared by its phases.
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,8 @@ struct TFeasibilityPass::TChoice {
   int OldGrpNo = 0, OldGrpNo2 = 0;
   std::vector<std::vector<int>> SetOfTwo;  // [period] the blocks open at a column of count 2
   Array1DInteger SetOfTwoNumber, SetOfTwoCount;
-  Array2DInteger SetOfTwoTotal;
+  TRowBlock SetOfTwoTotal;
+  std::vector<int> SetOfTwoScratch;
   int StNo = 0;
   bool recorded = false;
   // The horizontal search in hand and the best candidate of its call.
@@ -44,4 +46,26 @@ struct TFeasibilityPass::TChoice {
   std::vector<TSpanCounts> spanCounts;  // [block * 4 + span]
   // The arrays it reads (none written but the minimum counts, taken over first).
   TChoiceRows mtrx, countSingle, countDouble, countHalfDouble, countMult, periodCountMin, periodCountMax;
+
+  // As a new choice, its lists empty (SetOfTwo's rows as they are) in the storage they have.
+  void Reset();
+  // The storage of the choices made, kept from one to the next, with the choice states' scratch.
+  class TKept;
+};
+
+class TFeasibilityPass::TChoice::TKept {
+public:
+  // The kept choice, made as new; a choice made while it is in hand gets one of its own.
+  TKept();
+  ~TKept();
+  TKept(const TKept&) = delete;
+  TKept& operator=(const TKept&) = delete;
+  TChoice& operator*() { return *fChoice; }
+  // The states before and after a choice.
+  static std::vector<int>& StateIn();
+  static std::vector<int>& StateOut();
+
+private:
+  TChoice* fChoice;
+  std::unique_ptr<TChoice> fOwn;
 };

@@ -8,6 +8,61 @@
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
+namespace {
+
+struct TChoiceStorage {
+  TFeasibilityPass::TChoice choice;
+  bool inUse = false;
+  std::vector<int> stateIn, stateOut;
+};
+TChoiceStorage& ChoiceStorage() {
+  static TChoiceStorage storage;
+  return storage;
+}
+
+}  // namespace
+
+void TFeasibilityPass::TChoice::Reset() {
+  TChoice fresh;
+  auto keep = [](auto& from, auto& to) {
+    from.clear();
+    to.swap(from);
+  };
+  fresh.SetOfTwo.swap(SetOfTwo);
+  keep(SetOfTwoNumber, fresh.SetOfTwoNumber);
+  keep(SetOfTwoCount, fresh.SetOfTwoCount);
+  SetOfTwoTotal.ZeroShape(0, 0);
+  std::swap(SetOfTwoTotal, fresh.SetOfTwoTotal);
+  keep(SetOfTwoScratch, fresh.SetOfTwoScratch);
+  keep(spare, fresh.spare);
+  keep(columns, fresh.columns);
+  keep(columnsSorted, fresh.columnsSorted);
+  keep(columnsFrom, fresh.columnsFrom);
+  keep(spreadCalls, fresh.spreadCalls);
+  keep(spreadCallsBySpare, fresh.spreadCallsBySpare);
+  keep(spanCounts, fresh.spanCounts);
+  *this = std::move(fresh);
+}
+
+TFeasibilityPass::TChoice::TKept::TKept() {
+  TChoiceStorage& storage = ChoiceStorage();
+  if (storage.inUse) {
+    fOwn = std::make_unique<TChoice>();
+    fChoice = fOwn.get();
+  } else {
+    storage.inUse = true;
+    storage.choice.Reset();
+    fChoice = &storage.choice;
+  }
+}
+
+TFeasibilityPass::TChoice::TKept::~TKept() {
+  if (!fOwn) ChoiceStorage().inUse = false;
+}
+
+std::vector<int>& TFeasibilityPass::TChoice::TKept::StateIn() { return ChoiceStorage().stateIn; }
+std::vector<int>& TFeasibilityPass::TChoice::TKept::StateOut() { return ChoiceStorage().stateOut; }
+
 int TFeasibilityPass::ChoiceColumnCount(int p) const { return setBlcks.Empty() ? At(CountCol, p) : At(SetBlckCol, p); }
 
 bool TFeasibilityPass::ChoiceBlock(int b) const { return setBlcks.Empty() || setBlcks.Contains(b); }

@@ -112,11 +112,11 @@ public:
   DegreesOfFeasibility HoldValue = MoreThanNoDegrees;
 
   // Working arrays.
-  Array2DInteger Mtrx, Allocated, MustAllocateDay, CountSingle, CountDouble, CountHalfDouble, CountMult;
-  Array2DInteger PeriodCountMin, PeriodCountMax, CountSames, CountColoursAvail, CountColoursLimit;
-  Array2DInteger TeachPeriodArray, TeachDayArray, TeachPeriodExtra, TeachDayExtra;
+  TRowBlock Mtrx, Allocated, MustAllocateDay, CountSingle, CountDouble, CountHalfDouble, CountMult;
+  TRowBlock PeriodCountMin, PeriodCountMax, CountSames, CountColoursAvail, CountColoursLimit;
+  TRowBlock TeachPeriodArray, TeachDayArray, TeachPeriodExtra, TeachDayExtra;
   Array1DInteger CountCol, CountColDay, CountBlockDay, SetBlckCol, SetBlckDay;
-  Array2DInteger BlckNoCountLongCycle;  // [block][column 0..22], row 0 the sums
+  TRowBlock BlckNoCountLongCycle;  // [block][column 0..22], row 0 the sums
 
   bool LastChanceMode() const { return IneligibleTestOnly == 2 || IneligibleTestOnly == 3; }
   int Blocks() const { return FindBlcksForRCRmOrTchr(TheType, TheNo); }
@@ -208,8 +208,8 @@ public:
   void ColourTest(int BlckNoX, int GrpNoX);
 
   // Long-cycle test.
-  Array2DInteger ColourBlockTotals;  // [colour group][column 0..22], the block columns summed per colour group
-  Array2DInteger ColourPeriod;       // [colour group][period]; column 0 the blocks open beyond their must-allocates
+  TRowBlock ColourBlockTotals;  // [colour group][column 0..22], the block columns summed per colour group
+  TRowBlock ColourPeriod;       // [colour group][period]; column 0 the blocks open beyond their must-allocates
   bool TestingLongCycleData(int theNo, int TestingNo);
 
   // Consecutive-day rules.
@@ -317,7 +317,7 @@ public:
   void adjustBlckNoCount();
 
   // Spread combinations: the day limits of a tight resource and the cells they rule out.
-  static void ChangeDayLimit(Array2DInteger& limits, int b, int d, int by);
+  static void ChangeDayLimit(TRowBlock& limits, int b, int d, int by);
   bool DoublesRightForGrp(int AGrpNo, int BlckNo) const;
   bool colorIsIn();
   bool CheckSpreadCombinations(int theNo, int ALotActNo, int ACountNoX);
@@ -332,7 +332,6 @@ public:
   // The remembered analysis the resource's working arrays stand for, while they do (its choices are
   // kept in it); null otherwise.
   TRememberedResource* fChoiceFrom = nullptr;
-  std::vector<int> fChoiceScratch, fChoiceOutScratch;
 
   // Free choice: ranking and recording, spread and column choices.
   int ChoiceColumnCount(int p) const;
@@ -415,11 +414,11 @@ public:
   // (for arrays only ever taken over whole); for a two-dimensional one, the entry's rows, or null when
   // the live array stands.
   const Array1DInteger& GivenOr(const Array1DInteger& ALive) const;
-  const TKeptRows* GivenRowsOf(const Array2DInteger& ALive) const;
+  const TKeptRows* GivenRowsOf(const TRowBlock& ALive) const;
   // Where the rows of a two-dimensional working array are to be read.
-  TChoiceRows GivenRowsFrom(const Array2DInteger& ALive) const;
+  TChoiceRows GivenRowsFrom(const TRowBlock& ALive) const;
   std::uint32_t GivenBit(const Array1DInteger& ALive) const;
-  std::uint32_t GivenBit(const Array2DInteger& ALive) const;
+  std::uint32_t GivenBit(const TRowBlock& ALive) const;
   // The one-dimensional arrays the free choice reads, taken over before it starts (it reads the
   // two-dimensional ones in place).
   std::uint32_t ChoiceArrays() const;

@@ -20,7 +20,7 @@ bool OptimisedSpread() { return MiscTD && MiscTD->GetOptimiseSpread(); }
 
 
 // A half without open cells keeps what it holds; the other half takes the rest it can.
-void FixEmptyHalves(Array1DInteger& c) {
+void FixEmptyHalves(TRowBlock::Row c) {
   if (At(c, 13) == 0) {
     At(c, 5) = At(c, 9) = At(c, 1);
     At(c, 6) = At(c, 10) = std::min(At(c, 2) + At(c, 14), At(c, 0) - At(c, 5));
@@ -44,7 +44,7 @@ bool TFeasibilityPass::OddDoubles(int g) const {
 }
 
 void TFeasibilityPass::AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs, int CountSg, int CountDb, int EndNo) {
-  Array1DInteger& row = At(BlckNoCountLongCycle, BlckNo);
+  auto row = At(BlckNoCountLongCycle, BlckNo);
   ++At(row, CountSg);
   if (!Dubs) return;
   bool pairs = false;
@@ -58,14 +58,14 @@ void TFeasibilityPass::AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs,
 void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
   BlckNoCountLongCycle = Array2DIntegerInitialise(std::move(BlckNoCountLongCycle));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
-  Array1DInteger& total = At(BlckNoCountLongCycle, 0);
+  auto total = At(BlckNoCountLongCycle, 0);
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
     const bool meeting = g > G;
     const int Pg = At(PeriodsForGrp, g), Dg = meeting ? 0 : At(DoublesForGrp, g);
     const bool Dubs = !meeting && OddDoubles(g);
     const bool evenDoubles = !meeting && OnlyDoubles(g) && Pg % 2 == 0;
-    Array1DInteger& c = At(BlckNoCountLongCycle, b);
+    auto c = At(BlckNoCountLongCycle, b);
     for (int p = 1; p <= P; ++p) {
       const bool first = p <= HalfWay;
       if (PlacedFor(b, g, p)) {
@@ -144,7 +144,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
   GetCombinations(theNo, false);
 
   // Tightening: each change lowers a most or raises a fewest, so the sweeps end.
-  auto change = [&](Array1DInteger& c, int column, int by) {
+  auto change = [&](TRowBlock::Row c, int column, int by) {
     At(c, column) += by;
     At(total, column) += by;
   };
@@ -154,7 +154,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
   while (changed) {
     changed = false;
     for (int b = 1; b <= n; ++b) {
-      Array1DInteger& c = At(BlckNoCountLongCycle, b);
+      auto c = At(BlckNoCountLongCycle, b);
       for (int k = 0; k <= 1; ++k) {
         const int capacity = At(c, 17 + k) + At(c, 1 + k);
         if (!(capacity < At(c, 5 + k) && capacity >= At(c, 9 + k))) continue;
@@ -175,7 +175,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
     for (int k = 0; k <= 1; ++k) {
       if (2 * At(total, 9 + k) == all && 2 * At(total, 5 + k) > all)
         for (int b = 1; b <= n; ++b) {
-          Array1DInteger& c = At(BlckNoCountLongCycle, b);
+          auto c = At(BlckNoCountLongCycle, b);
           if (At(c, 5 + k) <= At(c, 9 + k)) continue;
           if (oddDoublesBlock(b) && At(c, 5 + k) - At(c, 9 + k) > 1 && At(c, 7 + k) > At(c, 11 + k))
             change(c, 7 + k, At(c, 11 + k) - At(c, 7 + k));
@@ -187,7 +187,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
     for (int k = 0; k <= 1; ++k) {
       if (2 * At(total, 9 + k) < all && 2 * At(total, 5 + k) == all)
         for (int b = 1; b <= n; ++b) {
-          Array1DInteger& c = At(BlckNoCountLongCycle, b);
+          auto c = At(BlckNoCountLongCycle, b);
           if (At(c, 5 + k) <= At(c, 9 + k)) continue;
           if (oddDoublesBlock(b) && At(c, 5 + k) - At(c, 9 + k) > 1 && At(c, 7 + k) > At(c, 11 + k))
             change(c, 11 + k, At(c, 7 + k) - At(c, 11 + k));
@@ -201,7 +201,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
             2 * At(total, 10 - k) < all))
         continue;
       for (int b = 1; b <= n; ++b) {
-        Array1DInteger& c = At(BlckNoCountLongCycle, b);
+        auto c = At(BlckNoCountLongCycle, b);
         if (At(c, 6 - k) <= At(c, 10 - k)) continue;
         const int mosts = At(c, 6 - k) + At(c, 5 + k);
         const bool lower = isGroup(b) ? At(c, 0) < mosts : mosts > 1;
@@ -253,7 +253,7 @@ bool TFeasibilityPass::combineColoursLocal() {
   const bool optimised = OptimisedSpread();
   for (int c = 1; c <= NoColorGroups; ++c) {
     if (At(ColourPeriod, c, 0) <= 0) continue;
-    Array1DInteger& t = At(ColourBlockTotals, c);
+    auto t = At(ColourBlockTotals, c);
     Array1DInteger& m = At(combined, c);
     int T = 0, DP = 0;
     for (int b = 1; b <= n; ++b) {
@@ -261,7 +261,7 @@ bool TFeasibilityPass::combineColoursLocal() {
       if (g > G || !findColorGroup(g, c)) continue;
       T += At(PeriodsForGrp, g);
       DP += At(DoublesForGrp, g);
-      const Array1DInteger& row = At(BlckNoCountLongCycle, b);
+      const auto row = At(BlckNoCountLongCycle, b);
       for (int k = 0; k < kColumns; ++k) At(m, k) += At(row, k);
       for (int k : {0, 1, 2, 3, 4, 21, 22}) At(t, k) += At(row, k);
     }
@@ -336,7 +336,8 @@ bool TFeasibilityPass::combineColoursLocal() {
 }
 
 void TFeasibilityPass::adjustBlckNoCount() {
-  Array1DInteger copy = At(BlckNoCountLongCycle, 0);
+  const auto row0 = At(BlckNoCountLongCycle, 0);
+  Array1DInteger copy(row0.begin(), row0.end());
   int colourSum[13] = {}, blockSum[13] = {};
   std::vector<bool> visited(std::size_t(NoColorGroups + 2), false);
   int odd = 0, oddBlocks = 0;
@@ -360,7 +361,7 @@ void TFeasibilityPass::adjustBlckNoCount() {
   for (int k = 5; k <= 12; ++k) At(copy, k) += colourSum[k] - blockSum[k];
   const int h = At(copy, 0) / 2;
   if (At(copy, 5) + At(copy, 6) + At(copy, 9) + At(copy, 10) != 4 * h) return;
-  Array1DInteger& row = At(BlckNoCountLongCycle, odd);
+  auto row = At(BlckNoCountLongCycle, odd);
   for (int k = 5; k <= 10; ++k) {
     if ((k == 5 || k == 6) && At(copy, k) > h && At(copy, k) - h <= At(row, k)) At(row, k) -= At(copy, k) - h;
     if ((k == 9 || k == 10) && At(copy, k) < h && At(row, k - 4) - At(row, k) >= h - At(copy, k))

@@ -9,7 +9,7 @@ namespace {
 using LongCycleCounts = TFeasibilityTest;
 
 std::vector<int> HalfLimits(const TFeasibilityPass& frame, int b) {
-  const Array1DInteger& c = frame.BlckNoCountLongCycle.at(std::size_t(b));
+  const auto c = frame.BlckNoCountLongCycle.at(std::size_t(b));
   return {c.at(5), c.at(6), c.at(9), c.at(10)};
 }
 
@@ -41,7 +41,7 @@ TEST_F(LongCycleCounts, TheHalvesOfATightRollClassShareItsPeriodsEvenly) {
     ASSERT_EQ(frame->LotActNo, frame->CountNoX) << "the roll class is tight";
     EXPECT_EQ(HalfLimits(*frame, 1), c.first) << c.optimised;
     EXPECT_EQ(HalfLimits(*frame, 2), c.second) << c.optimised;
-    const Array1DInteger& block = frame->BlckNoCountLongCycle.at(1);
+    const auto block = frame->BlckNoCountLongCycle.at(1);
     EXPECT_EQ(block.at(0), 5);
     EXPECT_EQ(block.at(1), 0);
     EXPECT_EQ(block.at(2), 3);

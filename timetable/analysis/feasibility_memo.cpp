@@ -54,20 +54,34 @@ void TakeCells(std::vector<std::uint8_t>& ATo) {
     to += size;
   }
 }
+
+// A kept copy of a live value; a two-dimensional table is kept in one block.
+template <class K, class L> void Keep(K& AKept, const L& ALive) { AKept = ALive; }
+void Keep(TKeptRows& AKept, const Array2DInteger& ALive) { AKept.Take(ALive); }
+template <class K, class L> bool Same(const K& AKept, const L& ALive) { return AKept == ALive; }
+bool Same(const TKeptRows& AKept, const Array2DInteger& ALive) {
+  if (AKept.Rows() != ALive.size()) return false;
+  for (std::size_t r = 0; r < ALive.size(); ++r)
+    if (AKept.RowSize(r) != ALive[r].size() ||
+        (!ALive[r].empty() && std::memcmp(AKept.Row(r), ALive[r].data(), ALive[r].size() * sizeof(int)) != 0))
+      return false;
+  return true;
+}
+
 // A table the pass reads that seldom changes in a run, known by one number: equal contents one after
 // the other keep it, and no number is given to two contents.
 struct TTableSnapshot {
-  Array2DInteger kept;
+  TKeptRows kept;
   std::uint64_t id = 0, ids = 0;
   std::uint64_t Of(const Array2DInteger& ALive) {
-    if (id == 0 || kept != ALive) {
-      kept = ALive;
+    if (id == 0 || !Same(kept, ALive)) {
+      Keep(kept, ALive);
       id = ++ids;
     }
     return id;
   }
   void Clear() {
-    kept.clear();
+    kept = {};
     id = 0;
   }
 };
@@ -82,7 +96,7 @@ struct TPassInputs {
   std::vector<std::uint8_t> cells;  // TakeCells
   Array1DInteger periodsRem, doublesRem, triplesRem, quadsRem;
   Array1DInteger tLotAct, rLotAct, rcLotAct, tLotMax, rLotMax, rcLotMax, bandPeriodsAlloc, periodLoad;
-  Array2DInteger tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin;
+  TKeptRows tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin;
   std::uint64_t minMatch = 0;
 
   // Each kept field with the live value it is kept from.
@@ -121,14 +135,14 @@ struct TPassInputs {
   }
   // Takes the cells' storage too (ACells is found afresh for each pass).
   void Take(std::uint8_t AMode, int AHalfWay, std::vector<std::uint8_t>& ACells) {
-    Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { kept = now; });
+    Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { Keep(kept, now); });
     cells.swap(ACells);
   }
   // ACells: the live cells as TakeCells gives them.
   bool Holds(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
     if (cells != ACells) return false;
     bool same = true;
-    Fields(AMode, AHalfWay, [&same](const auto& kept, const auto& now) { same = same && kept == now; });
+    Fields(AMode, AHalfWay, [&same](const auto& kept, const auto& now) { same = same && Same(kept, now); });
     return same;
   }
 };
@@ -324,6 +338,13 @@ void TKeptRows::Take(const Array2DInteger& AFrom) {
   }
 }
 
+void TKeptRows::Take(const TRowBlock& AFrom) {
+  const std::size_t rows = AFrom.size(), columns = AFrom.Columns();
+  from.resize(rows + 1);
+  for (std::size_t r = 0; r <= rows; ++r) from[r] = std::uint32_t(r * columns);
+  cells.assign(AFrom.Cells(), AFrom.Cells() + rows * columns);
+}
+
 void TKeptCellForms::Shape(std::size_t ARows, std::size_t ACellWidth, std::size_t APackedWords,
                            std::size_t APeriodWords) {
   if (ARows == rows && ACellWidth == cellWidth && APackedWords == packedWords && APeriodWords == periodWords) return;
@@ -343,6 +364,8 @@ void TKeptRows::CopyRow(std::size_t r, Array1DInteger& ATo) const {
   if (ATo.size() != n) return ATo.assign(Row(r), Row(r) + n);
   CopyShort(Row(r), ATo.data(), n);
 }
+
+void TKeptRows::CopyRow(std::size_t r, TRowBlock::Row ATo) const { CopyShort(Row(r), ATo.data(), RowSize(r)); }
 
 TFeasibilityMemo::TFeasibilityMemo() {
   TMemo& memo = Memo();

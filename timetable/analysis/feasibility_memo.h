@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/feasibility_rows.h"
 
 struct TFeasibilityMemoStatistics {
   int hits = 0;
@@ -44,6 +45,7 @@ struct TKeptRows {
   TKeptRows(const Array2DInteger& AFrom) { Take(AFrom); }
   // Into the storage it has.
   void Take(const Array2DInteger& AFrom);
+  void Take(const TRowBlock& AFrom);
   std::size_t Rows() const { return from.empty() ? 0 : from.size() - 1; }
   const int* Row(std::size_t r) const { return cells.data() + from[r]; }
   std::size_t RowSize(std::size_t r) const { return from[r + 1] - from[r]; }
@@ -59,6 +61,8 @@ struct TKeptRows {
   void Add(int AValue) { cells.push_back(AValue); }
   void EndRow() { from.push_back(std::uint32_t(cells.size())); }
   void CopyRow(std::size_t r, Array1DInteger& ATo) const;
+  // Into a row of its length.
+  void CopyRow(std::size_t r, TRowBlock::Row ATo) const;
   bool operator==(const TKeptRows&) const = default;
 };
 
@@ -67,10 +71,10 @@ struct TKeptRows {
 struct TChoiceRows {
   const TKeptRows* kept = nullptr;
   std::size_t taken = 0;
-  const int* Row(const Array2DInteger& ALive, int r) const {
+  const int* Row(const TRowBlock& ALive, int r) const {
     return kept && std::size_t(r) >= taken ? kept->Row(std::size_t(r)) : At(ALive, r).data();
   }
-  int operator()(const Array2DInteger& ALive, int r, int c) const { return Row(ALive, r)[c]; }
+  int operator()(const TRowBlock& ALive, int r, int c) const { return Row(ALive, r)[c]; }
 };
 
 // One resource's analysis within a pass, kept while a memo is held: the inputs it read, in a fixed

@@ -563,34 +563,41 @@ TRememberedResource EntryKeeping(const Array2DInteger& AKept) {
   return entry;
 }
 
+// A working array's rows, as an Array2DInteger.
+Array2DInteger RowsOf(const TRowBlock& ABlock) {
+  Array2DInteger rows;
+  for (const auto row : ABlock) rows.emplace_back(row.begin(), row.end());
+  return rows;
+}
+
 // A remembered analysis's arrays taken over in part, then the rest: the rows taken keep what was written
 // to them since, the others come from the entry, and rows laid out otherwise are taken whole.
 TEST(FeasibilityMemoGiven, RowsTakenOverInPartKeepTheirWritesAndTheRestFollowFromTheEntry) {
   TFeasibilityPass pass(0, 0);
   const Array2DInteger kept = KeptMatrix();
   const TRememberedResource entry = EntryKeeping(kept);
-  pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
-  pass.MustAllocateDay = Array2DInteger(2, Array1DInteger(3, 0));
+  pass.Mtrx = TRowBlock(4, 3);
+  pass.MustAllocateDay = TRowBlock(2, 3);
   pass.CountCol = {0, 0};
   pass.LeaveGivenArrays(entry);
   const std::uint32_t bits = pass.GivenBit(pass.Mtrx) | pass.GivenBit(pass.MustAllocateDay) | pass.GivenBit(pass.CountCol);
   pass.TakeGivenRows(bits, 1);
-  EXPECT_EQ(pass.Mtrx, (Array2DInteger{{1, 2, 3}, {4, 5, 6}, {0, 0, 0}, {0, 0, 0}}));
-  EXPECT_EQ(pass.MustAllocateDay, kept);
+  EXPECT_EQ(RowsOf(pass.Mtrx), (Array2DInteger{{1, 2, 3}, {4, 5, 6}, {0, 0, 0}, {0, 0, 0}}));
+  EXPECT_EQ(RowsOf(pass.MustAllocateDay), kept);
   EXPECT_EQ(pass.CountCol, (Array1DInteger{5, 6}));
   EXPECT_TRUE(pass.fGivenPending & pass.GivenBit(pass.Mtrx));
   EXPECT_FALSE(pass.fGivenPending & (pass.GivenBit(pass.MustAllocateDay) | pass.GivenBit(pass.CountCol)));
   pass.Mtrx[1][0] = 77;
   pass.TakeGivenRows(pass.GivenBit(pass.Mtrx), 2);
-  EXPECT_EQ(pass.Mtrx, (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {0, 0, 0}}));
+  EXPECT_EQ(RowsOf(pass.Mtrx), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {0, 0, 0}}));
   pass.Mtrx[2][0] = 78;
   pass.TakeGivenArrays();
-  EXPECT_EQ(pass.Mtrx, (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {78, 8, 9}, {10, 11, 12}}));
+  EXPECT_EQ(RowsOf(pass.Mtrx), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {78, 8, 9}, {10, 11, 12}}));
   EXPECT_EQ(pass.fGivenPending, 0u);
   // Left again, nothing is taken over yet.
   pass.LeaveGivenArrays(entry);
   pass.TakeGivenArrays(pass.GivenBit(pass.Mtrx));
-  EXPECT_EQ(pass.Mtrx, kept);
+  EXPECT_EQ(RowsOf(pass.Mtrx), kept);
 }
 
 // The free choice's reading in place: rows taken over (and written since) are read live, the rest from
@@ -599,7 +606,7 @@ TEST(FeasibilityMemoGiven, RowsReadInPlaceAreTheRowsATakeOverWouldGive) {
   TFeasibilityPass pass(0, 0);
   const Array2DInteger kept = KeptMatrix();
   const TRememberedResource entry = EntryKeeping(kept);
-  pass.Mtrx = Array2DInteger(4, Array1DInteger(3, 0));
+  pass.Mtrx = TRowBlock(4, 3);
   auto read = [&] {
     const TChoiceRows rows = pass.GivenRowsFrom(pass.Mtrx);
     Array2DInteger seen(4, Array1DInteger(3));

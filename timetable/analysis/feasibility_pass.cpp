@@ -54,7 +54,7 @@ void GroupTeachers(TKeptRows& list) {
 
 // The working arrays of the last pass, in the order of the lists below.
 struct TSpareArrays {
-  std::vector<Array2DInteger> twoD;
+  std::vector<TRowBlock> twoD;
   std::vector<Array1DInteger> oneD;
   TKeptRows teachersOf;
   std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
@@ -64,7 +64,7 @@ TSpareArrays& Spares() {
   return spares;
 }
 
-Array2DInteger TFeasibilityPass::* const kWorking2D[] = {
+TRowBlock TFeasibilityPass::* const kWorking2D[] = {
     &TFeasibilityPass::Mtrx, &TFeasibilityPass::Allocated, &TFeasibilityPass::MustAllocateDay,
     &TFeasibilityPass::CountSingle, &TFeasibilityPass::CountDouble, &TFeasibilityPass::CountHalfDouble,
     &TFeasibilityPass::CountMult, &TFeasibilityPass::PeriodCountMin, &TFeasibilityPass::PeriodCountMax,
@@ -147,7 +147,7 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
 }
 
 namespace {
-void SizedRows(Array2DInteger& a, int ARows, int AColumns);
+void SizedRows(TRowBlock& a, int ARows, int AColumns);
 }  // namespace
 
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
@@ -173,8 +173,8 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
   for (int n = 1; n <= kinds; ++n) MaxNo = std::max(MaxNo, FindBlcksForRCRmOrTchr(TheType, n));
 
   SizedRows(Mtrx, MaxNo, P);
-  for (Array2DInteger* a : {&Allocated, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
-                            &PeriodCountMin, &PeriodCountMax})
+  for (TRowBlock* a : {&Allocated, &MustAllocateDay, &CountSingle, &CountDouble, &CountHalfDouble, &CountMult,
+                       &PeriodCountMin, &PeriodCountMax})
     SizedRows(*a, MaxNo, D);
   SizedRows(CountSames, MaxNo + 1, D);
   SizedRows(BlckNoCountLongCycle, MaxNo, 22);
@@ -279,7 +279,7 @@ namespace {
 
 // The working arrays a resource's rules leave for what follows: not the teachers' placed periods, the
 // pass's own, nor those the must-allocates add to them, set up afresh wherever they are read.
-bool KeptFromResource(Array2DInteger TFeasibilityPass::* AMember) {
+bool KeptFromResource(TRowBlock TFeasibilityPass::* AMember) {
   return AMember != &TFeasibilityPass::TeachPeriodArray && AMember != &TFeasibilityPass::TeachDayArray &&
          AMember != &TFeasibilityPass::TeachPeriodExtra && AMember != &TFeasibilityPass::TeachDayExtra;
 }
@@ -350,8 +350,7 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
 void SpoilGivenArrays(TFeasibilityPass& pass) {
   constexpr int kSpoilt = -1000003;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member))
-      for (Array1DInteger& row : pass.*member) std::fill(row.begin(), row.end(), kSpoilt);
+    if (KeptFromResource(member)) (pass.*member).Fill(kSpoilt);
   for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
 }
 
@@ -412,13 +411,13 @@ void TFeasibilityPass::TakeGivenRows(std::uint32_t AWhich, int ARows) {
   for (auto member : kWorking2D)
     if (KeptFromResource(member)) {
       if ((take >> bit) & 1) {
-        Array2DInteger& live = this->*member;
+        TRowBlock& live = this->*member;
         const TKeptRows& kept = fGivenFrom->twoD[i];
         const std::size_t rows = kept.Rows();
         std::size_t& from = fGivenRows[bit];
         if (ARows < 0 || live.size() != rows) {
           // All of it, or the rows not yet taken over.
-          live.resize(rows);
+          live.Reshape(rows, rows == 0 ? 0 : kept.RowSize(0));
           for (; from < rows; ++from) kept.CopyRow(from, live[from]);
         } else {
           for (const std::size_t to = std::min(rows, std::size_t(ARows) + 1); from < to; ++from)
@@ -445,7 +444,7 @@ namespace {
 // The bit of a kept array in fGivenPending and its place in the entry's arrays.
 template <class A> std::pair<int, int> GivenPlace(const TFeasibilityPass& pass, const A& ALive) {
   int bit = 0, i = 0;
-  if constexpr (std::is_same_v<A, Array2DInteger>) {
+  if constexpr (std::is_same_v<A, TRowBlock>) {
     for (auto member : kWorking2D)
       if (KeptFromResource(member)) {
         if (&(pass.*member) == &ALive) return {bit, i};
@@ -467,7 +466,7 @@ std::uint32_t TFeasibilityPass::GivenBit(const Array1DInteger& ALive) const {
   return std::uint32_t(1) << GivenPlace(*this, ALive).first;
 }
 
-std::uint32_t TFeasibilityPass::GivenBit(const Array2DInteger& ALive) const {
+std::uint32_t TFeasibilityPass::GivenBit(const TRowBlock& ALive) const {
   return std::uint32_t(1) << GivenPlace(*this, ALive).first;
 }
 
@@ -543,11 +542,11 @@ const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) con
   return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->oneD[std::size_t(i)] : ALive;
 }
 
-const TKeptRows* TFeasibilityPass::GivenRowsOf(const Array2DInteger& ALive) const {
+const TKeptRows* TFeasibilityPass::GivenRowsOf(const TRowBlock& ALive) const {
   return GivenRowsFrom(ALive).kept;
 }
 
-TChoiceRows TFeasibilityPass::GivenRowsFrom(const Array2DInteger& ALive) const {
+TChoiceRows TFeasibilityPass::GivenRowsFrom(const TRowBlock& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
   if (bit < 0 || !((fGivenPending >> bit) & 1)) return {};
   return {&fGivenFrom->twoD[std::size_t(i)], fGivenRows[bit]};
@@ -613,7 +612,7 @@ void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
     AContent.push_back(int(a.size()));
     AContent.insert(AContent.end(), a.begin(), a.end());
   }
-  for (const Array2DInteger* live : {&pass.BlckNoCountLongCycle, &pass.ColourBlockTotals, &pass.ColourPeriod}) {
+  for (const TRowBlock* live : {&pass.BlckNoCountLongCycle, &pass.ColourBlockTotals, &pass.ColourPeriod}) {
     if (const TKeptRows* kept = pass.GivenRowsOf(*live)) {
       AContent.push_back(int(kept->Rows()));
       for (std::size_t r = 0; r < kept->Rows(); ++r) {
@@ -623,7 +622,7 @@ void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
       continue;
     }
     AContent.push_back(int(live->size()));
-    for (const Array1DInteger& row : *live) {
+    for (const auto row : *live) {
       AContent.push_back(int(row.size()));
       AContent.insert(AContent.end(), row.begin(), row.end());
     }
@@ -873,44 +872,15 @@ bool TFeasibilityPass::noTriplesOrQuadsLeft() {
 
 namespace {
 
-// The rows the working arrays of a resource with fewer blocks gave up, by their length, kept for the next
-// resource with more.
-std::vector<Array1DInteger>& SpareRows(std::size_t AColumns) {
-  static std::vector<std::pair<std::size_t, std::vector<Array1DInteger>>> spares;
-  for (auto& [columns, rows] : spares)
-    if (columns == AColumns) return rows;
-  return spares.emplace_back(AColumns, std::vector<Array1DInteger>()).second;
-}
-
-// As Array2DIntegerSetLength leaves it, the rows it adds (zeros) taken from the spare rows and those it drops
-// given to them.
-void SizedRows(Array2DInteger& a, int ARows, int AColumns) {
-  const std::size_t rows = std::size_t(std::max(ARows + 2, 0)), columns = std::size_t(std::max(AColumns + 2, 0));
-  if (a.size() == rows && rows > 1 && a[1].size() == columns) return;
-  for (; a.size() > rows; a.pop_back()) SpareRows(a.back().size()).push_back(std::move(a.back()));
-  for (std::vector<Array1DInteger>& spare = SpareRows(columns); a.size() < rows && !spare.empty(); spare.pop_back()) {
-    a.push_back(std::move(spare.back()));
-    std::fill(a.back().begin(), a.back().end(), 0);
-  }
-  a.resize(rows);
-  for (Array1DInteger& row : a) row.resize(columns, 0);
+// As Array2DIntegerSetLength leaves it.
+void SizedRows(TRowBlock& a, int ARows, int AColumns) {
+  a.Reshape(std::size_t(std::max(ARows + 2, 0)), std::size_t(std::max(AColumns + 2, 0)));
 }
 
 // Rows 0 to ABlocks + 1 of AColumns + 2 zeros, as Array2DIntegerSetLength and Array2DIntegerInitialise leave
 // an array for ABlocks rows: a resource's tables hold its own blocks, not those of the largest of its kind.
-void ZeroedRows(Array2DInteger& a, int ABlocks, int AColumns) {
-  const std::size_t rows = std::size_t(ABlocks) + 2, columns = std::size_t(AColumns) + 2;
-  if (a.size() != rows) {
-    std::vector<Array1DInteger>& spare = SpareRows(columns);
-    for (; a.size() > rows; a.pop_back()) spare.push_back(std::move(a.back()));
-    for (; a.size() < rows && !spare.empty(); spare.pop_back()) a.push_back(std::move(spare.back()));
-    a.resize(rows);
-  }
-  for (Array1DInteger& row : a)
-    if (row.size() == columns)
-      std::memset(row.data(), 0, columns * sizeof(int));
-    else
-      row.assign(columns, 0);
+void ZeroedRows(TRowBlock& a, int ABlocks, int AColumns) {
+  a.ZeroShape(std::size_t(ABlocks) + 2, std::size_t(AColumns) + 2);
 }
 
 }  // namespace
@@ -919,8 +889,8 @@ void TFeasibilityPass::prepareData() {
   for (Array1DInteger* a : {&CountCol, &CountColDay}) *a = Array1DIntegerInitialise(std::move(*a));
   CountNo = Blocks();
   ZeroedRows(Mtrx, CountNo, P);
-  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
-                            &PeriodCountMax})
+  for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
+                       &PeriodCountMax})
     ZeroedRows(*a, CountNo, D);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
@@ -929,7 +899,7 @@ void TFeasibilityPass::prepareData() {
     const std::uint8_t* cells = At(PossibleAA, GrpNo).data();
     int* row = At(Mtrx, b).data();
     int* columns = CountCol.data();
-    Array1DInteger& allocated = At(Allocated, b);
+    auto allocated = At(Allocated, b);
     (void)At(allocated, D), (void)At(PeriodsOnDay, D);
     const int* lastOf = PeriodsOnDay.data();
     // The matrix row was cleared above: an open cell sets it, any other leaves it 0.
@@ -1030,7 +1000,7 @@ void TFeasibilityPass::ReCountItUp() {
   const int* lastOf = PeriodsOnDay.data();
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
-    const Array1DInteger& row = At(Mtrx, b);
+    const auto row = At(Mtrx, b);
     (void)At(row, last);
     for (int d = 1; d <= D; ++d)
       for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
@@ -1173,7 +1143,7 @@ int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
 
 int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
-  const Array1DInteger& row = At(Mtrx, BlckNo);
+  const auto row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);
   auto placed = [&](int p) { return feasibility_cells::PlacedCode(cells[std::size_t(p)]); };
   if (DayDoublesFrom.empty()) {
@@ -1208,7 +1178,7 @@ bool TFeasibilityPass::DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo
 void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
   const int* row = At(Mtrx, BlckNo).data();
-  const Array1DInteger& must = At(MustAllocateDay, BlckNo);
+  const auto must = At(MustAllocateDay, BlckNo);
   if (D < 1) return;
   // The rows and days read below, checked once.
   (void)At(CountBlockDay, D), (void)At(must, D), (void)At(PeriodsOnDay, D);
@@ -2017,7 +1987,7 @@ void TFeasibilityPass::MeetingLastChance() {
 // Day allowances, colours and same-period singles
 
 void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
-  for (Array2DInteger* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
+  for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
     *a = Array2DIntegerInitialise(std::move(*a));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   std::vector<TKeptDayCounts>* kept = KeptDayCounts(TheType, theNo);
@@ -2259,7 +2229,7 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
     const int first = FirstOfDay(d), last = LastOfDay(d);
     for (int b = 1; b <= n; ++b) {
       if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
-      const Array1DInteger& row = At(Mtrx, b);
+      const auto row = At(Mtrx, b);
       (void)At(row, last);
       if (feasibility_cells::CountOpen(row.data(), first, last) != 1) continue;
       int p = first;
@@ -2337,7 +2307,7 @@ DegreesOfFeasibility TFeasibilityPass::GetCombinations(int ATheNo, bool include)
   for (int b = 1; b <= n; ++b) {
     const int g = At(GroupNoFromRC, ATheNo, b);
     if (At(PeriodsForGrp, g) % 2 == 0) continue;
-    Array1DInteger& c = At(BlckNoCountLongCycle, b);
+    auto c = At(BlckNoCountLongCycle, b);
     if (second > first) {
       if (At(c, 9) < At(c, 5)) At(c, 9) = At(c, 5);
       if (At(c, 6) == At(c, 5) && At(c, 6) > 0) --At(c, 6);
@@ -2442,7 +2412,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   if (!from) return ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
   FindSlackMin();
   const bool tight = TightChoice(ALotMaxNo, ALotActNo);
-  std::vector<int>& in = fChoiceScratch;
+  std::vector<int>& in = TChoice::TKept::StateIn();
   in.assign({fSlackMin});
   ChoiceStateOf(CountedMin, tight, in);
   auto known = std::find_if(from->choices.begin(), from->choices.end(), [&](const auto& c) { return c.first == in; });
@@ -2470,7 +2440,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   }
   const std::uint64_t recordsBefore = gChoiceRecords;
   ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
-  std::vector<int>& out = fChoiceOutScratch;
+  std::vector<int>& out = TChoice::TKept::StateOut();
   out.clear();
   ChoiceStateOf(CountedMin, false, out);
   if (known != from->choices.end()) return CountChoice(true, given != out);
@@ -2482,8 +2452,8 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     from->choices.emplace_back();
   else
     std::rotate(from->choices.begin(), from->choices.begin() + 1, from->choices.end());
-  from->choices.back().first.swap(in);
-  from->choices.back().second.swap(out);
+  from->choices.back().first = in;
+  from->choices.back().second = out;
 }
 
 bool TFeasibilityPass::TightChoice(int ALotMaxNo, int ALotActNo) const {
@@ -2511,7 +2481,8 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
   if (!tight) return PruneFreeChoices(theNo);
 
   // The two-dimensional arrays are read where they are; the minimum counts are taken over before a write.
-  TChoice c;
+  TChoice::TKept kept;
+  TChoice& c = *kept;
   TakeGivenArrays(ChoiceArrays());
   c.mtrx = GivenRowsFrom(Mtrx);
   c.countSingle = GivenRowsFrom(CountSingle);
@@ -2566,14 +2537,16 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
 
   // Phase 2: a pair of blocks that alone can take the columns of count 2 of a day.
   c.phaseValNo = 2;
-  c.SetOfTwo.assign(std::size_t(P + 2), {});
-  c.SetOfTwoNumber = Array1DIntegerSetLength({}, P);
-  c.SetOfTwoCount = Array1DIntegerSetLength({}, D);
+  c.SetOfTwo.resize(std::size_t(P + 2));
+  for (std::vector<int>& blocks : c.SetOfTwo) blocks.clear();
+  c.SetOfTwoNumber.assign(std::size_t(P + 2), 0);
+  c.SetOfTwoCount.assign(std::size_t(D + 2), 0);
   for (int d = 1; d <= D; ++d) {
     if (dayCount(d) < 1 || NumberOfValCols(d, 2) <= 0) continue;
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
       if (colCount(p) != 2) continue;
-      std::vector<int> set;
+      std::vector<int>& set = c.SetOfTwoScratch;
+      set.clear();
       for (int b = 1; b <= blocks; ++b)
         if (blockCounts(b) && c.mtrx(Mtrx, b, p) == 1) set.push_back(b);
       int found = 0;
@@ -2589,7 +2562,7 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
     }
   }
   if (c.StNo > 0) {
-    c.SetOfTwoTotal = Array2DIntegerSetLength({}, D, c.StNo);
+    c.SetOfTwoTotal.ZeroShape(std::size_t(D) + 2, std::size_t(c.StNo) + 2);
     for (int d = 1; d <= D; ++d)
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
         if (const int n = At(c.SetOfTwoNumber, p); n > 0) {

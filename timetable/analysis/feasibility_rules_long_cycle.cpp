@@ -79,7 +79,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
 
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    const Array1DInteger& L = At(BlckNoCountLongCycle, b);
+    const auto L = At(BlckNoCountLongCycle, b);
     int CountNoA = 0, CountNoB = 0;
     for (int d = 1; d <= D; ++d) (d > half ? CountNoB : CountNoA) += At(PeriodCountMin, b, d);
     for (int k = 1; k <= 4; ++k) {
@@ -143,7 +143,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
   if (result || TestingNo != 0) return result;
   const bool rollClasses = TheType == rClassA || TheType == RClassDayA;
   for (int c = 1; c <= NoColorGroups; ++c) {
-    const Array1DInteger& C = At(ColourBlockTotals, c);
+    const auto C = At(ColourBlockTotals, c);
     if (At(C, 0) <= 0) continue;
     for (int k = 1; k <= 4; ++k) {
       if (!(At(C, k + 16) > 0 && At(C, k + 4) == At(C, k + 8) && At(C, k + 4) - At(C, k) == At(C, k + 16))) continue;

@@ -35,7 +35,7 @@ public:
   void Counts(TFeasibilityPass& f, bool optimise) const {
     for (std::size_t b = 2; b < f.BlckNoCountLongCycle.size(); ++b)
       std::fill(f.BlckNoCountLongCycle.at(b).begin(), f.BlckNoCountLongCycle.at(b).end(), 0);
-    Array1DInteger& L = f.BlckNoCountLongCycle.at(1);
+    const auto L = f.BlckNoCountLongCycle.at(1);
     std::fill(L.begin(), L.end(), 0);
     const int half = NoDaysTD() / 2;
     for (int p = 1; p <= NoPeriodsTD(); ++p) {
@@ -166,7 +166,7 @@ TEST_F(LongCycle, UnderTheNewRulesTheSmallerHalfMustHoldTheSmallestHalfSize) {
     Position({});
     auto f = Frame(1);
     Counts(*f, c.optimise);
-    Array1DInteger& L = f->BlckNoCountLongCycle.at(1);
+    auto L = f->BlckNoCountLongCycle.at(1);
     L.at(5) = c.most1;
     L.at(6) = c.most2;
     L.at(9) = 5 - c.most2;
@@ -185,7 +185,7 @@ TEST_F(LongCycle, UnderTheNewRulesTheSmallerHalfTakesItsOnlyPlace) {
   Position({}, {7, 8, 9, 10});
   auto f = Frame(0);
   Counts(*f, true);
-  Array1DInteger& L = f->BlckNoCountLongCycle.at(1);
+  auto L = f->BlckNoCountLongCycle.at(1);
   L.at(5) = 4;
   L.at(6) = 2;
   L.at(9) = 3;

@@ -7,7 +7,7 @@
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
-void TFeasibilityPass::ChangeDayLimit(Array2DInteger& limits, int b, int d, int by) {
+void TFeasibilityPass::ChangeDayLimit(TRowBlock& limits, int b, int d, int by) {
   At(limits, b, d) += by;
   At(limits, 0, d) += by;
   At(limits, b, 0) += by;
@@ -131,7 +131,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           if (At(Mtrx, b, p) == 1 && ++At(PeriodCountCol, p) == 1) ++At(DayCountCol, d);
       }
     }
-    auto closeGaps = [&](Array2DInteger& limits, int d, int sign) {
+    auto closeGaps = [&](TRowBlock& limits, int d, int sign) {
       for (int b = 1; b <= n; ++b)
         if (const int gap = At(Max, b, d) - At(Min, b, d); inSet(b) && gap > 0) {
           ChangeDayLimit(limits, b, d, sign * gap);
@@ -270,7 +270,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     for (int b = 1; b <= n; ++b) {
       if (!inSet(b)) continue;
       const int g = GroupOf(b);
-      const Array1DInteger& L = At(BlckNoCountLongCycle, b);
+      const auto L = At(BlckNoCountLongCycle, b);
       for (int h = 1; h <= 2; ++h) {
         if (!(At(L, h + 4) % 2 == 0 && At(L, h + 4) > 0 && At(L, h + 4) == At(L, h + 8) && At(PeriodsRemForGrp, g) > 0 &&
               At(PeriodsForGrp, g) - 1 == 2 * At(DoublesForGrp, g)))
