@@ -91,8 +91,26 @@ void backUpPossibleAA(Array2DByte& possible) {
   }
 }
 
+namespace {
+
+// Whether cells 1 to P of both rows hold allocations in the same periods.
+bool SameAllocations(const Array1DByte& ARow, const Array1DByte& ASaved, int P) {
+  if (int(ARow.size()) < P + 1 || int(ASaved.size()) < P + 1) return false;
+  const std::uint8_t* a = ARow.data();
+  const std::uint8_t* b = ASaved.data();
+  // Most rows are as they were saved, code for code.
+  if (std::memcmp(a + 1, b + 1, std::size_t(P)) == 0) return true;
+  bool differ = false;
+  for (int p = 1; p <= P; ++p) differ |= IsAllocatedCode(a[p]) != IsAllocatedCode(b[p]);
+  return !differ;
+}
+
+}  // namespace
+
 void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
   const int P = NoPeriodsTD();
+  // A row that holds the saved row's allocations already is left as it is.
+  if (P >= 1 && SameAllocations(At(PossibleAA, GrpNo), At(possibleAABk, GrpNo), P)) return;
   for (int p = 1; p <= P; ++p)
     if (Allocated(GrpNo, p) && !IsAllocatedCode(At(possibleAABk, GrpNo, p))) DeAllocateGroup(GrpNo, p);
   for (int p = 1; p <= P; ++p)
