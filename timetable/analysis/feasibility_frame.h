@@ -410,6 +410,9 @@ public:
   void LeaveGivenArrays(const TRememberedResource& AFrom);
   void TakeGivenArrays(std::uint32_t AWhich = ~std::uint32_t(0));
   void TakeGivenRows(std::uint32_t AWhich, int ARows);
+  // Takes over the arrays a resource's rules read before they set them up and lets the entry keep the
+  // rest: the live ones stand, as they are, until the rules set them up.
+  void TakeCarriedArrays();
   // The rows of a working array as they stand for a reader: from the entry while it is not taken over
   // (for arrays only ever taken over whole); for a two-dimensional one, the entry's rows, or null when
   // the live array stands.

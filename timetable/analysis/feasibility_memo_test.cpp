@@ -625,6 +625,39 @@ TEST(FeasibilityMemoGiven, RowsReadInPlaceAreTheRowsATakeOverWouldGive) {
   EXPECT_EQ(read(), (Array2DInteger{{1, 2, 3}, {77, 5, 6}, {7, 8, 9}, {10, 11, 79}}));
 }
 
+// Before the next resource's rules run, the arrays they read before setting them up come from the entry;
+// the others stand live as they were, the entry keeping none of them pending.
+TEST(FeasibilityMemoGiven, TheNextAnalysisTakesOverOnlyTheArraysItReadsBeforeSettingThemUp) {
+  const Array2DInteger kept = KeptMatrix(), live = {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}};
+  const TRememberedResource entry = EntryKeeping(kept);
+  const struct {
+    const char* name;
+    Array2DInteger TFeasibilityPass::* twoD;
+    Array1DInteger TFeasibilityPass::* oneD;
+    bool fromEntry;
+  } cases[] = {{"the matrix", &TFeasibilityPass::Mtrx, nullptr, false},
+               {"the must-allocates", &TFeasibilityPass::MustAllocateDay, nullptr, false},
+               {"the minimum counts", &TFeasibilityPass::PeriodCountMin, nullptr, false},
+               {"the long cycle counts", &TFeasibilityPass::BlckNoCountLongCycle, nullptr, true},
+               {"the colours' periods", &TFeasibilityPass::ColourPeriod, nullptr, true},
+               {"the column counts", nullptr, &TFeasibilityPass::CountCol, false},
+               {"the set's column counts", nullptr, &TFeasibilityPass::SetBlckCol, true},
+               {"the set's day counts", nullptr, &TFeasibilityPass::SetBlckDay, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFeasibilityPass pass(0, 0);
+    if (c.twoD) pass.*c.twoD = live;
+    if (c.oneD) pass.*c.oneD = {0, 3};
+    pass.LeaveGivenArrays(entry);
+    // Part of it taken over already.
+    if (c.twoD) pass.TakeGivenRows(pass.GivenBit(pass.*c.twoD), 0);
+    pass.TakeCarriedArrays();
+    if (c.twoD) EXPECT_EQ(pass.*c.twoD, c.fromEntry ? kept : (Array2DInteger{{1, 2, 3}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}}));
+    if (c.oneD) EXPECT_EQ(pass.*c.oneD, c.fromEntry ? (Array1DInteger{5, 6}) : (Array1DInteger{0, 3}));
+    EXPECT_EQ(pass.fGivenPending, 0u);
+  }
+}
+
 // A kept row comes back whole at every length the copy splits differently, into a row of its length
 // as into one of another.
 TEST(FeasibilityMemoGiven, AKeptRowIsCopiedWholeAtAnyLength) {

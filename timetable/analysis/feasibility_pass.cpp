@@ -277,12 +277,21 @@ void TFeasibilityPass::AnalyseResource() {
 
 namespace {
 
-// The working arrays a resource's rules leave for what follows: not the teachers' placed periods, the
-// pass's own, nor those the must-allocates add to them, set up afresh wherever they are read.
-bool KeptFromResource(TRowBlock TFeasibilityPass::* AMember) {
-  return AMember != &TFeasibilityPass::TeachPeriodArray && AMember != &TFeasibilityPass::TeachDayArray &&
-         AMember != &TFeasibilityPass::TeachPeriodExtra && AMember != &TFeasibilityPass::TeachDayExtra;
+// The teachers' placed periods, the pass's own, and those the must-allocates add to them: set up afresh
+// wherever they are read.
+bool TeachersArray(TRowBlock TFeasibilityPass::* AMember) {
+  return AMember == &TFeasibilityPass::TeachPeriodArray || AMember == &TFeasibilityPass::TeachDayArray ||
+         AMember == &TFeasibilityPass::TeachPeriodExtra || AMember == &TFeasibilityPass::TeachDayExtra;
 }
+
+// The working arrays a resource's rules leave for what follows (the free choice, the next resource):
+// not the teachers' arrays, nor those only the rules read, each after setting it up.
+bool KeptFromResource(TRowBlock TFeasibilityPass::* AMember) {
+  return !TeachersArray(AMember) && AMember != &TFeasibilityPass::Allocated &&
+         AMember != &TFeasibilityPass::CountSames && AMember != &TFeasibilityPass::CountColoursAvail &&
+         AMember != &TFeasibilityPass::CountColoursLimit;
+}
+bool KeptFromResource(Array1DInteger TFeasibilityPass::* AMember) { return AMember != &TFeasibilityPass::CountBlockDay; }
 
 // The frame's and the shared scalars a resource's rules write, in a fixed order.
 template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
@@ -321,7 +330,9 @@ void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBef
     if (KeptFromResource(member)) ATo.twoD[i++].Take(pass.*member);
   ATo.twoD.resize(i);
   i = 0;
-  for (auto member : kWorking1D) ATo.oneD[i++] = pass.*member;
+  for (auto member : kWorking1D)
+    if (KeptFromResource(member)) ATo.oneD[i++] = pass.*member;
+  ATo.oneD.resize(i);
 }
 
 // Each resource of a cell records it, so a pass (or a remembered one given again) may record more
@@ -345,12 +356,12 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
   pass.LeaveGivenArrays(AFrom);
 }
 
-// Every element of the arrays left in an entry, in the checked mode: a reader that does not take them
-// over first then reads what no analysis left.
+// Every element of the arrays left in an entry or not kept, in the checked mode: a reader that does not
+// take them over or set them up first then reads what no analysis left.
 void SpoilGivenArrays(TFeasibilityPass& pass) {
   constexpr int kSpoilt = -1000003;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member)) (pass.*member).Fill(kSpoilt);
+    if (!TeachersArray(member)) (pass.*member).Fill(kSpoilt);
   for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
 }
 
@@ -429,6 +440,7 @@ void TFeasibilityPass::TakeGivenRows(std::uint32_t AWhich, int ARows) {
     }
   i = 0;
   for (auto member : kWorking1D) {
+    if (!KeptFromResource(member)) continue;
     if ((take >> bit) & 1) {
       this->*member = fGivenFrom->oneD[i];
       fGivenPending &= ~(std::uint32_t(1) << bit);
@@ -452,10 +464,11 @@ template <class A> std::pair<int, int> GivenPlace(const TFeasibilityPass& pass, 
       }
   } else {
     for (auto member : kWorking2D) bit += KeptFromResource(member);
-    for (auto member : kWorking1D) {
-      if (&(pass.*member) == &ALive) return {bit, i};
-      ++bit, ++i;
-    }
+    for (auto member : kWorking1D)
+      if (KeptFromResource(member)) {
+        if (&(pass.*member) == &ALive) return {bit, i};
+        ++bit, ++i;
+      }
   }
   return {-1, -1};
 }
@@ -604,15 +617,21 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
 
 namespace {
 
-// The working arrays a resource's rules may read before they set them up, in a fixed order.
+// The working arrays a resource's rules may read before they set them up.
+Array1DInteger TFeasibilityPass::* const kCarried1D[] = {&TFeasibilityPass::SetBlckCol, &TFeasibilityPass::SetBlckDay};
+TRowBlock TFeasibilityPass::* const kCarried2D[] = {&TFeasibilityPass::BlckNoCountLongCycle,
+                                                         &TFeasibilityPass::ColourBlockTotals, &TFeasibilityPass::ColourPeriod};
+
+// Their content, in a fixed order.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
   AContent.clear();
-  for (const Array1DInteger* live : {&pass.SetBlckCol, &pass.SetBlckDay}) {
-    const Array1DInteger& a = pass.GivenOr(*live);
+  for (auto member : kCarried1D) {
+    const Array1DInteger& a = pass.GivenOr(pass.*member);
     AContent.push_back(int(a.size()));
     AContent.insert(AContent.end(), a.begin(), a.end());
   }
-  for (const TRowBlock* live : {&pass.BlckNoCountLongCycle, &pass.ColourBlockTotals, &pass.ColourPeriod}) {
+  for (auto member : kCarried2D) {
+    const TRowBlock* live = &(pass.*member);
     if (const TKeptRows* kept = pass.GivenRowsOf(*live)) {
       AContent.push_back(int(kept->Rows()));
       for (std::size_t r = 0; r < kept->Rows(); ++r) {
@@ -633,6 +652,14 @@ void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
 constexpr std::size_t kCarriedStates = 4;
 
 }  // namespace
+
+void TFeasibilityPass::TakeCarriedArrays() {
+  std::uint32_t carried = 0;
+  for (auto member : kCarried1D) carried |= GivenBit(this->*member);
+  for (auto member : kCarried2D) carried |= GivenBit(this->*member);
+  TakeGivenArrays(carried);
+  fGivenPending = 0;
+}
 
 void TFeasibilityPass::KnowCarriedState(int ANo) {
   fCarriedId = 0;
@@ -826,6 +853,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   const int lastBefore = LastCount, ineligibleBefore = LastIneligCount;
   fNotesWritten = 0;
   const std::vector<int> choices = CheckFeasibilityMemo ? ChoiceState(*this) : std::vector<int>();
+  TakeCarriedArrays();
   AnalyseResource();
   const bool choicesKept = !CheckFeasibilityMemo || choices == ChoiceState(*this);
   if (known) {
