@@ -338,13 +338,17 @@ int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
       (void)At(cells, P);
       (void)At(PeriodSpreadCheck, P);
     }
-    // By code: 0 closed, 1 open, 2 held; a code above 7 leaves its entry as it is.
-    static constexpr int kSpreadOfCode[8] = {0, 1, 2, 0, 2, 0, 2, 0};
-    for (std::size_t p = 1; p <= std::size_t(std::max(P, 0)); ++p)
-      if (const std::uint8_t code = cells[p]; code < 8) {
-        const int v = kSpreadOfCode[code];
-        PeriodSpreadCheck[p] = v == 2 && int(p) == PrdNoOld ? 0 : v;
-      }
+    // By code: 2, 4 and 6 held, 1 open, 0, 3, 5 and 7 closed; a code above 7 leaves its entry as it
+    // is. Written without a branch, so that the loop runs over several periods at once.
+    const std::uint8_t* code = cells.data();
+    int* spread = PeriodSpreadCheck.data();
+    for (int p = 1; p <= P; ++p) {
+      const unsigned c = code[p];
+      const int v = c == 1 ? 1 : (c != 0 && (c & 1) == 0 ? 2 : 0);
+      const int kept = spread[p];
+      spread[p] = c < 8 ? v : kept;
+    }
+    if (PrdNoOld >= 1 && PrdNoOld <= P && code[PrdNoOld] < 8 && spread[PrdNoOld] == 2) spread[PrdNoOld] = 0;
     At(PeriodSpreadCheck, PrdNoNew) = 1;
     DailyLimitReach(GrpNoNew, 0, GroupMaxPeriodsPerDay);
     const int v = At(PeriodSpreadCheck, PrdNoNew);

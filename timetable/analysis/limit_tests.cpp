@@ -228,8 +228,8 @@ void TDailyLimit::Run() {
     throw std::out_of_range("DailyLimitReach");
   for (int d = 0; d <= D; ++d)
     if (PeriodsOnDay[std::size_t(d)] < 0 || PeriodsOnDay[std::size_t(d)] > P) throw std::out_of_range("DailyLimitReach");
-  int Limit = 0;
-  for (int n = 1; n <= L; ++n)
+  int Limit = 0;  // the most periods a day may hold
+  for (int n = L; n >= 1 && Limit == 0; --n)
     if (R(n) > 0) Limit = n;
   const bool mostDaysFull =
       Limit >= 2 && ((R(Limit - 1) > 0 && R(Limit) + R(Limit - 1) == D) || (R(Limit - 1) == 0 && R(Limit) == D));
