@@ -632,7 +632,7 @@ TEST(FeasibilityMemoGiven, TheNextAnalysisTakesOverOnlyTheArraysItReadsBeforeSet
   const TRememberedResource entry = EntryKeeping(kept);
   const struct {
     const char* name;
-    Array2DInteger TFeasibilityPass::* twoD;
+    TRowBlock TFeasibilityPass::* twoD;
     Array1DInteger TFeasibilityPass::* oneD;
     bool fromEntry;
   } cases[] = {{"the matrix", &TFeasibilityPass::Mtrx, nullptr, false},
@@ -646,13 +646,13 @@ TEST(FeasibilityMemoGiven, TheNextAnalysisTakesOverOnlyTheArraysItReadsBeforeSet
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TFeasibilityPass pass(0, 0);
-    if (c.twoD) pass.*c.twoD = live;
+    if (c.twoD) pass.*c.twoD = TRowBlock(live);
     if (c.oneD) pass.*c.oneD = {0, 3};
     pass.LeaveGivenArrays(entry);
     // Part of it taken over already.
     if (c.twoD) pass.TakeGivenRows(pass.GivenBit(pass.*c.twoD), 0);
     pass.TakeCarriedArrays();
-    if (c.twoD) EXPECT_EQ(pass.*c.twoD, c.fromEntry ? kept : (Array2DInteger{{1, 2, 3}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}}));
+    if (c.twoD) EXPECT_EQ(RowsOf(pass.*c.twoD), c.fromEntry ? kept : (Array2DInteger{{1, 2, 3}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}}));
     if (c.oneD) EXPECT_EQ(pass.*c.oneD, c.fromEntry ? (Array1DInteger{5, 6}) : (Array1DInteger{0, 3}));
     EXPECT_EQ(pass.fGivenPending, 0u);
   }
