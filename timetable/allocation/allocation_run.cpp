@@ -864,6 +864,7 @@ const TSetAside* gSetAside = nullptr;
 bool TSetAside::Take(const Array2DByte& APrepared) {
   PutBack();
   fWhy.clear();
+  QStringList named;
   for (int round = 0, rows = AllocationRows(); round < rows; ++round) {
     const TImpossible found = Impossible(APrepared, APrepared);
     if (found.why.isEmpty()) break;
@@ -880,7 +881,10 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     }
     if (g == 0) break;
     // Each group or resource named once, with why.
-    if (!fWhy.contains(found.why)) fWhy = Join(fWhy, found.why);
+    if (!named.contains(found.why)) {
+      named << found.why;
+      fWhy = Join(fWhy, found.why);
+    }
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
     fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
     const int cut = std::min(found.excess, most);

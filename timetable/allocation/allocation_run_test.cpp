@@ -441,8 +441,8 @@ public:
     MakeGroups();
     return b->fGroup;
   }
-  // The periods the set aside of a first-generation preparation takes off the rows.
-  static int SetAsideOnPreparation() {
+  // The periods the set aside of a first-generation preparation takes off the rows, and why.
+  static int SetAsideOnPreparation(QString* AWhy = nullptr) {
     EXPECT_TRUE(AnalysisTablesSetUp(false, false));
     AllocationsSetup();
     NinePointOneTD = false;
@@ -450,6 +450,7 @@ public:
     AllocationRun::TSetAside setAside;
     setAside.Take(PossibleAA);
     const int periods = setAside.Periods();
+    if (AWhy) *AWhy = setAside.Why();
     FirstGeneration::AutoClear();
     return periods;
   }
@@ -556,6 +557,27 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     }
     Restart();
   }
+}
+
+// Every row set aside is named, also one whose sentence is the end of another's (17A A's and 7A A's).
+TEST_F(AllocationRunSetAsideTest, EachRowSetAsideIsNamedInTheMessage) {
+  MakeCycle(5, 4);
+  QList<TClassGroupTD*> shut;
+  for (const char* rc : {"17A", "7A"}) {
+    shut << Block(rc, 1, 5, "T" + QString(rc), "");
+    Block(rc, 2, 15, "U" + QString(rc), "");
+  }
+  MakeGroups();
+  for (TClassGroupTD* cg : shut)
+    for (int p = 1; p <= 4; ++p) cg->fGroup->ListPeriodsUnavailableAdd(Period(5, p), "Unavailable");
+  QString why;
+  EXPECT_EQ(SetAsideOnPreparation(&why), 2);
+  const QString sentence = "7A A cannot be scheduled with its spread: it has 5 periods to allocate and its spread allows "
+                           "only 4 on the 4 days open to it.";
+  EXPECT_EQ(why.count(sentence), 2) << why.toStdString();
+  Press(TMode::OneRun);
+  const QString message = AllocationRun::LastResult().message;
+  EXPECT_EQ(message.count(sentence), 2) << message.toStdString();
 }
 
 // A preparation the limit cuts short ends the run within the limit, with the timetable as it was and a
