@@ -441,6 +441,17 @@ public:
     MakeGroups();
     return b->fGroup;
   }
+  // 7A A, 7B A and 7C A, three periods each taught by T1 alone, open on the first three of five days of four
+  // periods, on the third day only in its first ADayThreeOpen periods: one a day, each needs the third day.
+  void ThreeRowsOneTeacher(int ADayThreeOpen) {
+    MakeCycle(5, 4);
+    for (const char* rc : {"7A", "7B", "7C"}) Block(rc, 1, 3, "T1", "");
+    MakeGroups();
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int d = 3; d <= 5; ++d)
+        for (int p = d == 3 ? ADayThreeOpen + 1 : 1; p <= 4; ++p)
+          group->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
+  }
   // The periods the set aside of a first-generation preparation takes off the rows, and why.
   static int SetAsideOnPreparation(QString* AWhy = nullptr) {
     EXPECT_TRUE(AnalysisTablesSetUp(false, false));
@@ -552,6 +563,47 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
       for (const QString& caption : progress.captions) {
         const QRegularExpressionMatch n = QRegularExpression("\\.\\.\\. (\\d+) group periods").match(caption);
         if (n.hasMatch()) EXPECT_GE(n.captured(1).toInt(), r.periodsLeft) << caption.toStdString();
+      }
+      school_builder::ClearAllocations();
+    }
+    Restart();
+  }
+}
+
+// Rows of one teacher, one a day, that each need a day on which the teacher has fewer periods open to
+// them than there are rows: no row and no resource is short on its own, yet as many periods as the day
+// lacks cannot be placed. Those are set aside and named, and the run places the rest; where the day has
+// a period for each row, nothing is.
+TEST_F(AllocationRunSetAsideTest, RowsThatTheirSpreadsKeepOffATeachersFullDayAreSetAside) {
+  const struct {
+    const char* name;
+    int dayThreeOpen, setAside;
+  } kCases[] = {{"a period of the third day for each row", 3, 0}, {"one period of the third day", 1, 2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ThreeRowsOneTeacher(c.dayThreeOpen);
+    const QString why = "Teacher T1 cannot be scheduled: its groups and meetings need 9 periods and their spreads let "
+                        "them hold only 7 of the periods open to them.";
+    QString found;
+    EXPECT_EQ(SetAsideOnPreparation(&found), c.setAside);
+    EXPECT_EQ(found.toStdString(), c.setAside > 0 ? why.toStdString() : "");
+    for (const TModeCase& m : kModes) {
+      SCOPED_TRACE(m.name);
+      AllocationRun::RunSeconds = 30;
+      Press(m.mode);
+      AllocationRun::RunSeconds = 0;
+      const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      const QString faults = allocation_checking::Violations().join("\n");
+      if (m.mode == TMode::ThreePhases) {
+        EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+        EXPECT_LE(r.forcedCells, c.setAside) << r.message.toStdString();
+        EXPECT_EQ(r.forcedCells > 0, !faults.isEmpty()) << faults.toStdString();
+      } else {
+        EXPECT_EQ(allocation_checking::PeriodsLeft(), c.setAside) << r.message.toStdString();
+        EXPECT_EQ(r.periodsLeft, c.setAside);
+        EXPECT_EQ(r.end, c.setAside > 0 ? TEnd::Stopped : TEnd::Complete) << r.message.toStdString();
+        EXPECT_EQ(r.message.contains(why), c.setAside > 0) << r.message.toStdString();
+        EXPECT_EQ(faults.toStdString(), "");
       }
       school_builder::ClearAllocations();
     }
