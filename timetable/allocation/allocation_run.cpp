@@ -367,7 +367,8 @@ void Run(TMode AMode, bool ALocked) {
     bool better = false;
     failed = !RunStep(result, [&] {
       better =
-          FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true);
+          FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true,
+                                     setAsidePeriods);
     });
     if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
     if (!late && !failed)

@@ -793,6 +793,23 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
 
 namespace {
 
+// The fill that ends a run, beside the cells the 9.1 engine's preparation left, with every row named as one
+// no timetable completes: counted as shown lost, what is left ends its search at once, once filled; with
+// none of it shown lost (the set-aside was more than the rules hold to), it searches on and places more.
+TEST_F(AllocationRunTest, TheFillSearchesOnWhileWhatIsLeftIsNotWhatTheRulesShowLost) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  Prepare(false);
+  const Array2DByte prepared = PossibleAA;
+  std::vector<int> every;
+  for (int g = 1; g <= AllocationRows(); ++g) every.push_back(g);
+  FirstGeneration::FillCells(false, TRunStop(60), &every, false);
+  const int filled = AllocationRun::PeriodsLeft(PossibleAA);
+  ASSERT_GT(filled, 0) << "the fill alone completes the school";
+  PossibleAA = prepared;
+  FirstGeneration::FillCells(false, TRunStop(60), &every, false, 0);
+  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), filled);
+}
+
 // The first generation's searches from the start, beside the cells the 9.1 engine's preparation left (no
 // period placed): on a planted school whose search again completes it, given no bound of work, they
 // leave fewer periods, so their cells are kept, within the rules, and the 9.1 engine's analysis is as it
