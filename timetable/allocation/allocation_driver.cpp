@@ -804,9 +804,12 @@ bool OnlyTheseLeft(const Array2DByte& ACells, const std::vector<int>& ARows) {
 
 // The fill made again from its best state with room made for what is left (an ejection chain, else
 // RuinForFill), until nothing is left, what is left belongs to AImpossible (rows no timetable can complete), or AStop: the search
-// that goes on where the searches cannot, as from a state their analysis finds infeasible. A state that
-// leaves no more than the one before it is gone on from; after a while without a better one, the best.
-void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible) {
+// that goes on where the searches cannot, as from a state their analysis finds infeasible. With AProven
+// (the periods of those rows the rules show no timetable places; -1: not counted), what is left ends it
+// only when it is as many: a state that leaves more has not been shown the best, and one that leaves
+// fewer shows that what was set aside was more than no timetable places. A state that leaves no more than
+// the one before it is gone on from; after a while without a better one, the best.
+void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible, int AProven = -1) {
   if (AutoBlock || !AStop.Limited()) return;
   // Without the rows no timetable can complete set aside, a school the rules make impossible is not
   // searched again.
@@ -819,7 +822,9 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   std::vector<int> tabu;  // the rows the last chains moved
   bool noChain = false;   // none was found from the current cells
   for (int attempt = 0, ruins = 0, unchanged = 0;
-       ABest.left > 0 && !AStop.Now() && !OnlyTheseLeft(ABest.cells, AImpossible); ++attempt) {
+       ABest.left > 0 && !AStop.Now() &&
+       !(OnlyTheseLeft(ABest.cells, AImpossible) && (AProven < 0 || ABest.left == AProven));
+       ++attempt) {
     std::vector<int> first;
     // Every other time, one more period of a row that lacks some put where others are in its way, and
     // those moved on (an ejection chain); it reads the state of the current cells.
@@ -862,7 +867,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
 // and then filled again while ASearches allows. The searches stop a little before the run's limit to leave
 // the fill its time, and the fill stops at the limit; after Cancel or the limit it has a second.
 void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunStop& ASearches,
-            const std::vector<int>& AImpossible) {
+            const std::vector<int>& AImpossible, int AProven) {
   const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
   const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
@@ -871,7 +876,7 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
     FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
-  SearchByFilling(ABest, ASearches, AImpossible);
+  SearchByFilling(ABest, ASearches, AImpossible, AProven);
   PossibleAA = ABest.cells;
   ShowLeft(AStop, ABest.left);
 }
@@ -1027,14 +1032,16 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       RetryFromBest(best, searches, searches.Elapsed() + searches.SecondsLeft() / 2);
     }
     std::vector<int> impossible;
+    int proven = -1;
     if (ASetAside) {
       // The rows set aside count again: the fill places of them what the rules let in.
       impossible = ASetAside->Rows();
+      proven = ASetAside->Periods();
       ASetAside->PutBack();
       best.left = AllocationRun::PeriodsLeft(best.cells);
       first.left = AllocationRun::PeriodsLeft(first.cells);
     }
-    Finish(best, std::move(first), AStop, searches, impossible);
+    Finish(best, std::move(first), AStop, searches, impossible, proven);
     result = Result(gStartLeft, best.advice, searches);
     if (ASetAside && result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = ASetAside->Why();
   } catch (const std::exception& e) {
@@ -1083,7 +1090,7 @@ bool KeepIfFewerLeft(bool Locked, const TRunStop& AStop, TWork AWork) {
 
 }  // namespace
 
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, bool ACaption) {
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, bool ACaption, int AProven) {
   const bool captionBefore = gCaption;
   const auto showBefore = qScopeGuard([captionBefore] { gCaption = captionBefore; });
   return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte& AOriginal, int ALeft) {
@@ -1098,7 +1105,7 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
         if (code == 6) code = 2;
     best.left = ALeft;
     FillWhatTheRulesAllow(best, AStop);
-    if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible);
+    if (AImpossible) SearchByFilling(best, AStop.Earlier(std::min(1.0, AStop.Seconds() / 60)), *AImpossible, AProven);
     if (best.left < ALeft) ShowLeft(AStop, best.left);
     return best;
   });

@@ -32,10 +32,12 @@ void AutoClear();
 // prepared again from the model with those cells kept, then each row with periods left takes what the
 // rules still let in, until AStop. True when that leaves fewer periods, PossibleAA then the filled cells;
 // else PossibleAA is as it was. With AImpossible (rows no timetable can complete), the fill is then made
-// again, some allocations lifted around what is left, until AStop or only those rows are left. With
-// ACaption, the progress caption follows the fill below the count it shows. An internal error in it
-// leaves PossibleAA as it was and is passed on.
-bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, bool ACaption = false);
+// again, some allocations lifted around what is left, until AStop or only those rows are left (with
+// AProven, the periods of theirs no timetable places, only AProven periods of them). With ACaption, the
+// progress caption follows the fill below the count it shows. An internal error in it leaves PossibleAA as
+// it was and is passed on.
+bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, bool ACaption = false,
+               int AProven = -1);
 // This engine's searches from the model's allocations, beside the cells PossibleAA holds (another
 // engine's result): the search, the search again and the fill, until AStop, with no message. True when
 // that leaves fewer periods, PossibleAA then its cells; else PossibleAA is as it was, and so on an

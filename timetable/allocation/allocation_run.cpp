@@ -5,6 +5,7 @@
 #include <chrono>
 #include <functional>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -366,7 +367,8 @@ void Run(TMode AMode, bool ALocked) {
     bool better = false;
     failed = !RunStep(result, [&] {
       better =
-          FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true);
+          FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true,
+                                     setAsidePeriods);
     });
     if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
     if (!late && !failed)
@@ -454,6 +456,7 @@ struct TImpossible {
   int doubles = 0;  // of them, doubles too many (two periods each)
   bool spread = false;  // a group's spread holds too few on the days open to it
   int cut = 0;          // the group that loses them, when not the one of rows with the most periods left
+  std::vector<std::pair<int, int>> cuts = {};  // else, when set: each row that loses some, and how many
 };
 
 // The days on which row g could still make a double: a pair of its cells where a double may end, each
@@ -837,15 +840,164 @@ TImpossible ImpossiblePair(const Array2DByte& APrepared, const Array2DByte& ACel
   return {};
 }
 
+// The most a flow carries from AFrom to ATo over edges of the capacities given, and what each edge
+// carries; for the small graphs of one resource's rows, their days and periods.
+class TFlow {
+public:
+  explicit TFlow(int ANodes) : fOut(std::size_t(ANodes)) {}
+  // The edge's number, for Carried.
+  int Edge(int AFrom, int ATo, int ACapacity) {
+    fOut[std::size_t(AFrom)].push_back(int(fTo.size()));
+    fTo.push_back(ATo);
+    fLeft.push_back(ACapacity);
+    fOut[std::size_t(ATo)].push_back(int(fTo.size()));
+    fTo.push_back(AFrom);
+    fLeft.push_back(0);
+    return int(fTo.size()) - 2;
+  }
+  int Carried(int AEdge) const { return fLeft[std::size_t(AEdge) ^ 1]; }
+  int Max(int AFrom, int ATo) {
+    int total = 0;
+    std::vector<int> via(fOut.size());
+    for (;;) {
+      std::fill(via.begin(), via.end(), -1);
+      std::vector<int> queue{AFrom};
+      via[std::size_t(AFrom)] = -2;
+      for (std::size_t i = 0; i < queue.size() && via[std::size_t(ATo)] == -1; ++i)
+        for (int e : fOut[std::size_t(queue[i])]) {
+          const int to = fTo[std::size_t(e)];
+          if (fLeft[std::size_t(e)] > 0 && via[std::size_t(to)] == -1) {
+            via[std::size_t(to)] = e;
+            queue.push_back(to);
+          }
+        }
+      if (via[std::size_t(ATo)] == -1) return total;
+      // Back along the path: each node's edge in, and the node it leaves.
+      const auto in = [&via](int n) { return std::size_t(via[std::size_t(n)]); };
+      int most = std::numeric_limits<int>::max();
+      for (int n = ATo; n != AFrom; n = fTo[in(n) ^ 1]) most = std::min(most, fLeft[in(n)]);
+      for (int n = ATo; n != AFrom; n = fTo[in(n) ^ 1]) {
+        fLeft[in(n)] -= most;
+        fLeft[in(n) ^ 1] += most;
+      }
+      total += most;
+    }
+  }
+
+private:
+  std::vector<std::vector<int>> fOut;
+  std::vector<int> fTo, fLeft;
+};
+
+// A resource's rows, no two of which may share a period, each held on a day to what its spread lets it
+// have there and in all to what its spread lets it have on the days open to it: where the periods open to
+// them cannot hold them all so (the most a flow from the rows through their days to the periods carries,
+// beside the cells they hold already), no timetable can. The rows that lose what is too many, as the flow
+// leaves them short.
+TImpossible ImpossibleWithSpreads(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  const int D = NoDaysTD(), P = NoPeriodsTD(), G = NoGroupsTD();
+  TImpossible found;
+  if (D < 1) return found;
+  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
+    if (!found.why.isEmpty() || ARows.size() < 2 || !AllClash(ARows)) return;
+    const std::vector<int> rows(ARows.begin(), ARows.end());
+    const int R = int(rows.size());
+    int left = 0;
+    for (int g : rows) left += RowPeriodsLeft(ACells, g);
+    if (left == 0) return;
+    // Of each row: the periods it still needs, what more it may take in all and on each day, and its open
+    // cells (not held) in the periods none of the rows holds.
+    std::vector<int> need(static_cast<std::size_t>(R)), more(static_cast<std::size_t>(R));
+    std::vector<std::vector<int>> onDay(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(D), 0));
+    std::vector<std::vector<int>> cells(static_cast<std::size_t>(R));
+    std::vector<bool> taken(std::size_t(P + 1), false), openToAny(std::size_t(P + 1), false);
+    int needed = 0, heldAlready = 0;
+    for (int c = 1; c <= P; ++c)
+      for (int g : rows) taken[std::size_t(c)] = taken[std::size_t(c)] || Held(APrepared, g, c);
+    for (int i = 0; i < R; ++i) {
+      const int g = rows[std::size_t(i)];
+      const TOpenCells open = OpenCells(APrepared, g);
+      std::vector<int> heldOnDay(std::size_t(D), 0);
+      int held = 0;
+      for (int c = 1; c <= P; ++c) {
+        const int d = FirstGeneration::ColumnDay(c);
+        if (d < 1 || d > D) continue;
+        if (Held(APrepared, g, c)) {
+          ++held;
+          ++heldOnDay[std::size_t(d - 1)];
+        } else if (!taken[std::size_t(c)] && OpenAfterPreparation(APrepared, g, c)) {
+          cells[std::size_t(i)].push_back(c);
+          openToAny[std::size_t(c)] = true;
+        }
+      }
+      // A meeting takes one period. A group of doubles, triples or quadruples is held to no more than the
+      // periods open to it: a day may hold more of such a group than its day distribution says.
+      const bool singles =
+          g <= G && At(DoublesForGrp, g) == 0 && At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0;
+      const int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
+      need[std::size_t(i)] = std::max(0, RowPeriods(g) - held);
+      more[std::size_t(i)] = std::max(0, std::min(RowPeriods(g), all) - held);
+      const int most = g > G ? 1 : singles ? ADaysMost(g) : MaxNoPeriodInDay();
+      for (int d = 0; d < D; ++d)
+        onDay[std::size_t(i)][std::size_t(d)] =
+            std::max(0, std::min(open.byDay[std::size_t(d)], most) - heldOnDay[std::size_t(d)]);
+      needed += RowPeriods(g);
+      heldAlready += held;
+    }
+    // A bound first, of each day on its own and of each row: where it holds them all, no flow is needed.
+    int byRows = 0, byDays = 0;
+    for (int i = 0; i < R; ++i) byRows += std::min(need[std::size_t(i)], more[std::size_t(i)]);
+    for (int d = 0; d < D; ++d) {
+      int share = 0, periods = 0;
+      for (int i = 0; i < R; ++i) share += onDay[std::size_t(i)][std::size_t(d)];
+      for (int c = 1; c <= P; ++c) periods += openToAny[std::size_t(c)] && FirstGeneration::ColumnDay(c) == d + 1;
+      byDays += std::min(share, periods);
+    }
+    if (heldAlready + std::min(byRows, byDays) >= needed) return;
+    // Nodes: the source, each row, each row's days, each period, the sink.
+    const int source = 0, sink = 1 + R + R * D + P;
+    const auto period = [R, D](int c) { return 1 + R + R * D + (c - 1); };
+    TFlow flow(sink + 1);
+    for (int i = 0; i < R; ++i) {
+      for (int d = 0; d < D; ++d) flow.Edge(1 + i, 1 + R + i * D + d, onDay[std::size_t(i)][std::size_t(d)]);
+      for (int c : cells[std::size_t(i)]) flow.Edge(1 + R + i * D + FirstGeneration::ColumnDay(c) - 1, period(c), 1);
+    }
+    for (int c = 1; c <= P; ++c) flow.Edge(period(c), sink, 1);
+    // The meetings first: a flow keeps what it carries from the source, and only groups can be set aside.
+    std::vector<int> fromSource(static_cast<std::size_t>(R));
+    int carried = 0;
+    for (const bool meetings : {true, false}) {
+      for (int i = 0; i < R; ++i)
+        if ((rows[std::size_t(i)] > G) == meetings)
+          fromSource[std::size_t(i)] = flow.Edge(source, 1 + i, std::min(need[std::size_t(i)], more[std::size_t(i)]));
+      carried += flow.Max(source, sink);
+    }
+    if (heldAlready + carried >= needed) return;
+    found.why = QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and their spreads let them "
+                        "hold only %4 of the periods open to them.")
+                    .arg(AKind, ACode)
+                    .arg(needed)
+                    .arg(heldAlready + carried);
+    found.rows = rows;
+    found.excess = needed - heldAlready - carried;
+    for (int i = 0; i < R; ++i)
+      if (const int lost = need[std::size_t(i)] - flow.Carried(fromSource[std::size_t(i)]); lost > 0)
+        found.cuts.emplace_back(rows[std::size_t(i)], lost);
+  });
+  return found;
+}
+
 TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
   TImpossible found = ImpossibleGroup(APrepared, ACells);
   if (found.why.isEmpty()) found = ImpossibleResource(APrepared, ACells);
   if (found.why.isEmpty()) found = ImpossibleBeside(APrepared, ACells);
   if (found.why.isEmpty()) found = ImpossibleWithRowsBeside(APrepared, ACells);
-  return found.why.isEmpty() ? ImpossiblePair(APrepared, ACells) : found;
+  if (found.why.isEmpty()) found = ImpossiblePair(APrepared, ACells);
+  return found.why.isEmpty() ? ImpossibleWithSpreads(APrepared, ACells) : found;
 }
 
 }  // namespace
+
 
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
   return ImpossibleGroup(APrepared, ACells).why;
@@ -864,48 +1016,63 @@ const TSetAside* gSetAside = nullptr;
 bool TSetAside::Take(const Array2DByte& APrepared) {
   PutBack();
   fWhy.clear();
+  QStringList named;
   for (int round = 0, rows = AllocationRows(); round < rows; ++round) {
     const TImpossible found = Impossible(APrepared, APrepared);
     if (found.why.isEmpty()) break;
-    // The group of the row, or of the resource the one with the most periods left, loses what is too many.
-    int g = 0, most = 0;
-    for (int r : found.rows)
-      if (r >= 1 && r <= NoGroupsTD() && RowPeriodsLeft(APrepared, r) > most) {
-        g = r;
-        most = RowPeriodsLeft(APrepared, r);
+    // The group of the row, or of the resource the one with the most periods left, loses what is too many;
+    // or each group the finding says, what it says.
+    std::vector<std::pair<int, int>> cuts;
+    for (const auto& [g, lost] : found.cuts)
+      if (g >= 1 && g <= NoGroupsTD() && RowPeriodsLeft(APrepared, g) > 0)
+        cuts.emplace_back(g, std::min(lost, RowPeriodsLeft(APrepared, g)));
+    if (found.cuts.empty()) {
+      int g = 0, most = 0;
+      for (int r : found.rows)
+        if (r >= 1 && r <= NoGroupsTD() && RowPeriodsLeft(APrepared, r) > most) {
+          g = r;
+          most = RowPeriodsLeft(APrepared, r);
+        }
+      if (found.cut > 0 && RowPeriodsLeft(APrepared, found.cut) > 0) {
+        g = found.cut;
+        most = RowPeriodsLeft(APrepared, g);
       }
-    if (found.cut > 0 && RowPeriodsLeft(APrepared, found.cut) > 0) {
-      g = found.cut;
-      most = RowPeriodsLeft(APrepared, g);
+      if (g > 0) cuts.emplace_back(g, std::min(found.excess, most));
     }
-    if (g == 0) break;
+    if (cuts.empty()) break;
     // Each group or resource named once, with why.
-    if (!fWhy.contains(found.why)) fWhy = Join(fWhy, found.why);
+    if (!named.contains(found.why)) {
+      named << found.why;
+      fWhy = Join(fWhy, found.why);
+    }
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
     fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
-    const int cut = std::min(found.excess, most);
-    TRow row{g, cut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
-    At(PeriodsForGrp, g) -= cut;
-    At(PeriodsRemForGrp, g) -= cut;
-    At(DoublesForGrp, g) = std::min(At(DoublesForGrp, g) - found.doubles, At(PeriodsForGrp, g) / 2);
-    At(DoublesRemForGrp, g) =
-        std::max(0, std::min(At(DoublesRemForGrp, g) - found.doubles, std::max(0, At(PeriodsRemForGrp, g)) / 2));
-    row.doubles -= At(DoublesForGrp, g);
-    row.doublesLeft -= At(DoublesRemForGrp, g);
-    GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
-    // For its spread: the distribution of fewer periods can hold fewer of them on the days open to the row
-    // than its own (one a day where it had a day of two); the row keeps its own then, which the result is
-    // judged by.
-    if (const std::vector<int> open = OpenCells(APrepared, g).byDay;
-        found.spread && SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
-      Array1DInteger reduced = std::exchange(GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
-      if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
-    }
-    ColourRowsOf(g);
-    fRows.push_back(std::move(row));
+    for (const auto& [g, cut] : cuts) CutRow(APrepared, g, cut, found.cuts.empty() ? found.doubles : 0, found.spread);
   }
   if (!fRows.empty()) gSetAside = this;
   return !fRows.empty();
+}
+
+void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles, bool ASpread) {
+  TRow row{g, ACut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
+  At(PeriodsForGrp, g) -= ACut;
+  At(PeriodsRemForGrp, g) -= ACut;
+  At(DoublesForGrp, g) = std::min(At(DoublesForGrp, g) - ADoubles, At(PeriodsForGrp, g) / 2);
+  At(DoublesRemForGrp, g) =
+      std::max(0, std::min(At(DoublesRemForGrp, g) - ADoubles, std::max(0, At(PeriodsRemForGrp, g)) / 2));
+  row.doubles -= At(DoublesForGrp, g);
+  row.doublesLeft -= At(DoublesRemForGrp, g);
+  GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+  // For its spread: the distribution of fewer periods can hold fewer of them on the days open to the row
+  // than its own (one a day where it had a day of two); the row keeps its own then, which the result is
+  // judged by.
+  if (const std::vector<int> open = OpenCells(APrepared, g).byDay;
+      ASpread && SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
+    Array1DInteger reduced = std::exchange(GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
+    if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
+  }
+  ColourRowsOf(g);
+  fRows.push_back(std::move(row));
 }
 
 const TSetAside* TSetAside::Current() { return gSetAside; }

@@ -76,7 +76,9 @@ int CaptionLeast();
 // them; else a resource's rows with rows that clash with each of them and with each other, needing more
 // periods than are open to any of them; else two rows that must take the same periods (the one row each
 // of two resources that need every period open to them, the same ones, and are otherwise alike) where
-// their spreads and doubles cannot. With why; empty when there is none.
+// their spreads and doubles cannot; else a resource's rows, no two of which may share a period, that their
+// spreads (so many a day, so many in all) let hold fewer of the periods open to them than they need. With
+// why; empty when there is none.
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
@@ -113,6 +115,9 @@ private:
     int g, cut, doubles, doublesLeft;  // what was taken off
     Array1DInteger spread;             // the row's GroupMaxPeriodsPerDay before
   };
+  // ACut periods taken off row g (ADoubles of its doubles too many), its spread made again for the rest;
+  // with ASpread (what was found is the row's own spread) kept where the new one holds fewer.
+  void CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles, bool ASpread);
   // The colour groups' rows made again from their members' rows, for those of which g is a member.
   void ColourRowsOf(int g);
   int Cut(int g) const;

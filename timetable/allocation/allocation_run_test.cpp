@@ -441,8 +441,19 @@ public:
     MakeGroups();
     return b->fGroup;
   }
-  // The periods the set aside of a first-generation preparation takes off the rows.
-  static int SetAsideOnPreparation() {
+  // 7A A, 7B A and 7C A, three periods each taught by T1 alone, open on the first three of five days of four
+  // periods, on the third day only in its first ADayThreeOpen periods: one a day, each needs the third day.
+  void ThreeRowsOneTeacher(int ADayThreeOpen) {
+    MakeCycle(5, 4);
+    for (const char* rc : {"7A", "7B", "7C"}) Block(rc, 1, 3, "T1", "");
+    MakeGroups();
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int d = 3; d <= 5; ++d)
+        for (int p = d == 3 ? ADayThreeOpen + 1 : 1; p <= 4; ++p)
+          group->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
+  }
+  // The periods the set aside of a first-generation preparation takes off the rows, and why.
+  static int SetAsideOnPreparation(QString* AWhy = nullptr) {
     EXPECT_TRUE(AnalysisTablesSetUp(false, false));
     AllocationsSetup();
     NinePointOneTD = false;
@@ -450,6 +461,7 @@ public:
     AllocationRun::TSetAside setAside;
     setAside.Take(PossibleAA);
     const int periods = setAside.Periods();
+    if (AWhy) *AWhy = setAside.Why();
     FirstGeneration::AutoClear();
     return periods;
   }
@@ -556,6 +568,68 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     }
     Restart();
   }
+}
+
+// Rows of one teacher, one a day, that each need a day on which the teacher has fewer periods open to
+// them than there are rows: no row and no resource is short on its own, yet as many periods as the day
+// lacks cannot be placed. Those are set aside and named, and the run places the rest; where the day has
+// a period for each row, nothing is.
+TEST_F(AllocationRunSetAsideTest, RowsThatTheirSpreadsKeepOffATeachersFullDayAreSetAside) {
+  const struct {
+    const char* name;
+    int dayThreeOpen, setAside;
+  } kCases[] = {{"a period of the third day for each row", 3, 0}, {"one period of the third day", 1, 2}};
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    ThreeRowsOneTeacher(c.dayThreeOpen);
+    const QString why = "Teacher T1 cannot be scheduled: its groups and meetings need 9 periods and their spreads let "
+                        "them hold only 7 of the periods open to them.";
+    QString found;
+    EXPECT_EQ(SetAsideOnPreparation(&found), c.setAside);
+    EXPECT_EQ(found.toStdString(), c.setAside > 0 ? why.toStdString() : "");
+    for (const TModeCase& m : kModes) {
+      SCOPED_TRACE(m.name);
+      AllocationRun::RunSeconds = 30;
+      Press(m.mode);
+      AllocationRun::RunSeconds = 0;
+      const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      const QString faults = allocation_checking::Violations().join("\n");
+      if (m.mode == TMode::ThreePhases) {
+        EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
+        EXPECT_LE(r.forcedCells, c.setAside) << r.message.toStdString();
+        EXPECT_EQ(r.forcedCells > 0, !faults.isEmpty()) << faults.toStdString();
+      } else {
+        EXPECT_EQ(allocation_checking::PeriodsLeft(), c.setAside) << r.message.toStdString();
+        EXPECT_EQ(r.periodsLeft, c.setAside);
+        EXPECT_EQ(r.end, c.setAside > 0 ? TEnd::Stopped : TEnd::Complete) << r.message.toStdString();
+        EXPECT_EQ(r.message.contains(why), c.setAside > 0) << r.message.toStdString();
+        EXPECT_EQ(faults.toStdString(), "");
+      }
+      school_builder::ClearAllocations();
+    }
+    Restart();
+  }
+}
+
+// Every row set aside is named, also one whose sentence is the end of another's (17A A's and 7A A's).
+TEST_F(AllocationRunSetAsideTest, EachRowSetAsideIsNamedInTheMessage) {
+  MakeCycle(5, 4);
+  QList<TClassGroupTD*> shut;
+  for (const char* rc : {"17A", "7A"}) {
+    shut << Block(rc, 1, 5, "T" + QString(rc), "");
+    Block(rc, 2, 15, "U" + QString(rc), "");
+  }
+  MakeGroups();
+  for (TClassGroupTD* cg : shut)
+    for (int p = 1; p <= 4; ++p) cg->fGroup->ListPeriodsUnavailableAdd(Period(5, p), "Unavailable");
+  QString why;
+  EXPECT_EQ(SetAsideOnPreparation(&why), 2);
+  const QString sentence = "7A A cannot be scheduled with its spread: it has 5 periods to allocate and its spread allows "
+                           "only 4 on the 4 days open to it.";
+  EXPECT_EQ(why.count(sentence), 2) << why.toStdString();
+  Press(TMode::OneRun);
+  const QString message = AllocationRun::LastResult().message;
+  EXPECT_EQ(message.count(sentence), 2) << message.toStdString();
 }
 
 // A preparation the limit cuts short ends the run within the limit, with the timetable as it was and a
@@ -718,6 +792,23 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
 }  // namespace
 
 namespace {
+
+// The fill that ends a run, beside the cells the 9.1 engine's preparation left, with every row named as one
+// no timetable completes: counted as shown lost, what is left ends its search at once, once filled; with
+// none of it shown lost (the set-aside was more than the rules hold to), it searches on and places more.
+TEST_F(AllocationRunTest, TheFillSearchesOnWhileWhatIsLeftIsNotWhatTheRulesShowLost) {
+  school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  Prepare(false);
+  const Array2DByte prepared = PossibleAA;
+  std::vector<int> every;
+  for (int g = 1; g <= AllocationRows(); ++g) every.push_back(g);
+  FirstGeneration::FillCells(false, TRunStop(60), &every, false);
+  const int filled = AllocationRun::PeriodsLeft(PossibleAA);
+  ASSERT_GT(filled, 0) << "the fill alone completes the school";
+  PossibleAA = prepared;
+  FirstGeneration::FillCells(false, TRunStop(60), &every, false, 0);
+  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), filled);
+}
 
 // The first generation's searches from the start, beside the cells the 9.1 engine's preparation left (no
 // period placed): on a planted school whose search again completes it, given no bound of work, they
