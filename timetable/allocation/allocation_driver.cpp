@@ -835,6 +835,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
     if (!PrepareKeeping(keep, AStop)) break;
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
+    AStop.Reached(left);
     ++unchanged;
     ++gCounters.Refills;
     if (left <= current.left) {
