@@ -57,6 +57,7 @@ TRunStop TRunStop::Counting() const {
 
 void TRunStop::Reached(int ALeft) const {
   if (!fCount) return;
+  ++fCount->reports;
   if (fCount->least < 0 || ALeft < fCount->least) {
     fCount->least = ALeft;
     fCount->since = 0;

@@ -40,10 +40,12 @@ public:
   static TRunStop Grace(double ASeconds);
   // The same stop, with a count of its own, shared by its copies, of the fewest periods left a search
   // under it has reached: the search reports each count (Reached), the stop's end may ask it (Least, -1
-  // before any; SinceLeast, the reports since the least last fell). Without one, a report counts nowhere.
+  // before any; Reports, how many there were; SinceLeast, those since the least last fell). Without one, a
+  // report counts nowhere.
   TRunStop Counting() const;
   void Reached(int ALeft) const;
   int Least() const { return fCount ? fCount->least : -1; }
+  int Reports() const { return fCount ? fCount->reports : 0; }
   int SinceLeast() const { return fCount ? fCount->since : 0; }
 
   bool Limited() const { return fSeconds > 0; }
@@ -61,6 +63,7 @@ private:
   std::shared_ptr<TOr> fOr;
   struct TCount {
     int least = -1;
+    int reports = 0;
     int since = 0;
   };
   std::shared_ptr<TCount> fCount;

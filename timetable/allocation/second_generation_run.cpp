@@ -21,9 +21,10 @@ namespace SecondGeneration {
 
 namespace {
 
-// The fill's try gives way after so many states in a row no better than its best: where the fill still
-// gains, it mostly gains again within twenty.
-constexpr int kFillFirstPatience = 30;
+// The fill's try gives way after so many states in a row no better than its best (where the fill still
+// gains, it mostly gains again within twenty), and after twice as many in all: about as long as half the
+// designed search took on most schools.
+constexpr int kFillFirstPatience = 20;
 
 bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
@@ -46,12 +47,12 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
 }
 
 // AFill tried from the designed search's best state until FillFirstPatience states it reports in a row
-// leave no fewer periods than its best (a bound in what it finds, not in seconds, so that a run that ends
-// before its limit comes to the same cells however fast the machine), or until half the searches' time
-// left has gone; not tried where less is left than four times half the time so far (0.15 s at least, a
-// sixtieth of the searches' share at most). True when it completed the cells. Else the engine is back
-// where the designed search ended, its best state kept, or, where its preparation again was cut short,
-// the cells are.
+// leave no fewer periods than its best, or it has reported twice as many in all (bounds in what it does,
+// not in seconds, so that a run that ends before its limit comes to the same cells however fast the
+// machine), or half the searches' time left has gone; not tried where less is left than four times half
+// the time so far (0.15 s at least, a sixtieth of the searches' share at most). True when it completed
+// the cells. Else the engine is back where the designed search ended, its best state kept, or, where its
+// preparation again was cut short, the cells are.
 bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return false;
   const double spent = ASearches.Elapsed();
@@ -68,7 +69,8 @@ bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array
   const bool fromBest = low < SumPeriodsLeft && !best.empty();
   if (fromBest) PossibleAA = best;
   if (AFill(counting.Or([counting, until, patience] {
-        return counting.SinceLeast() >= patience || counting.Elapsed() >= until;
+        return counting.SinceLeast() >= patience || counting.Reports() >= 2 * patience ||
+               counting.Elapsed() >= until;
       })))
     return true;
   if (PrepareFailed) {
