@@ -853,7 +853,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       ABest.left = left;
       unchanged = 0;
       ++gCounters.RefillsBetter;
-      ShowLeft(AStop, left);
+      ShowOnTheCaption(left);
     }
     if (unchanged % 60 == 59) {
       current = ABest;
