@@ -51,12 +51,17 @@ bool gCaption = false;         // the progress caption follows this engine's cou
 // A search's count of the periods left, reported to its stop, which may give way on it; and the caption
 // counts them, those set aside with them: of the best state reached, never more than it showed before
 // (the search takes allocations back to try again).
-void ShowLeft(const TRunStop& AStop, int ALeft) {
-  AStop.Reached(ALeft);
+// The caption counts ALeft where that is fewer than it has shown.
+void ShowOnTheCaption(int ALeft) {
   if (!gCaption) return;
   const int before = AllocationRun::CaptionLeast();
   const int shown = AllocationRun::CaptionLeft(ALeft);
   if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::LeftCaption(shown));
+}
+
+void ShowLeft(const TRunStop& AStop, int ALeft) {
+  AStop.Reached(ALeft);
+  ShowOnTheCaption(ALeft);
 }
 
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
@@ -674,14 +679,14 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
   // began, since a half double it holds is taken back after.
   std::vector<std::pair<int, int>> started;  // rows filled so far, with the periods each lacked
   auto shown = std::chrono::steady_clock::now();
-  const auto showNowAndThen = [&started, &shown, &AStop] {
+  const auto showNowAndThen = [&started, &shown] {
     const auto now = std::chrono::steady_clock::now();
     if (now - shown < std::chrono::milliseconds(250)) return;
     shown = now;
     int left = PeriodsLeft();
     for (const auto& [g, before] : started)
       if (g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0) left += before - PeriodsLeftOfRow(g);
-    ShowLeft(AStop, left);
+    ShowOnTheCaption(left);
   };
   for (int g : AOrder) {
     if (AStop.Now()) break;
@@ -840,6 +845,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
     if (!PrepareKeeping(keep, AStop)) break;
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
+    AStop.Reached(left);
     ++unchanged;
     ++gCounters.Refills;
     if (left <= current.left) {
@@ -852,7 +858,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       ABest.left = left;
       unchanged = 0;
       ++gCounters.RefillsBetter;
-      ShowLeft(AStop, left);
+      ShowOnTheCaption(left);
     }
     if (unchanged % 60 == 59) {
       current = ABest;

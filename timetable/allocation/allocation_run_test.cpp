@@ -6,8 +6,12 @@
 
 #include <QElapsedTimer>
 #include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
 #include <functional>
 #include <map>
+#include <thread>
+#include <vector>
 
 #include "core/frame_hooks.h"
 #include "core/progress.h"
@@ -110,7 +114,7 @@ public:
   }
   void TearDown() override {
     InstallProgress(nullptr);
-    SecondGeneration::FillFirstSeconds = 0;
+    SecondGeneration::FillFirstPatience = 0;
     FirstGeneration::AutoClear();
     Responder().Reset();
     TAllocationPressTest::TearDown();
@@ -1160,11 +1164,11 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    // The fill's try is given long enough for a loaded machine; the press ends once the fill completes.
+    // The fill's try goes on until it completes; the press ends there.
     AllocationRun::RunSeconds = 600;
-    SecondGeneration::FillFirstSeconds = 30;
+    SecondGeneration::FillFirstPatience = 1000;
     Press(TMode::OneRun);
-    SecondGeneration::FillFirstSeconds = 0;
+    SecondGeneration::FillFirstPatience = 0;
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
@@ -1173,6 +1177,55 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
+}
+
+// The progress form of a machine that answers slowly: each move of its bar takes AMilliseconds.
+class TSlowProgress : public TRecordingProgress {
+public:
+  explicit TSlowProgress(int AMilliseconds) : fMilliseconds(AMilliseconds) {}
+  void PBarPosition(int) override { std::this_thread::sleep_for(std::chrono::milliseconds(fMilliseconds)); }
+
+private:
+  int fMilliseconds;
+};
+
+// The model's allocations: per group, the order numbers of its periods.
+std::vector<std::vector<int>> GroupPeriods() {
+  std::vector<std::vector<int>> periods;
+  for (TGroupTD* group : GroupTDList->Records()) {
+    std::vector<int>& row = periods.emplace_back();
+    for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i)
+      row.push_back(group->_ListPeriodsAllocated.Items(i)->fPeriod->GetOrderNo());
+    std::sort(row.begin(), row.end());
+  }
+  return periods;
+}
+
+// A press that ends well before its limit comes to the same timetable however slowly the machine runs:
+// how long the fill is tried for after the designed search is counted in what it finds, not in seconds.
+// On the first of those schools the fill completes only after many tries, and the search again
+// completes it otherwise.
+TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowMachine) {
+  // Without the checks of every pass and recoding, which take most of the time here.
+  SecondGeneration::CheckCounts = false;
+  CheckFeasibilityMemo = false;
+  SecondGeneration::CheckRecodingMemo = false;
+  std::vector<std::vector<int>> placed[2];
+  for (int slow : {0, 1}) {
+    SCOPED_TRACE(slow);
+    school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
+    TSlowProgress progress(slow * 3);
+    InstallProgress(&progress);
+    AllocationRun::RunSeconds = 600;
+    Press(TMode::OneRun);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    placed[slow] = GroupPeriods();
+    Restart();
+  }
+  EXPECT_EQ(placed[0], placed[1]);
 }
 
 // The progress form of a press, Cancel pressed once the 9.1 search again sets its bar up.
@@ -1186,19 +1239,19 @@ public:
   bool searchingAgain = false;
 };
 
-// The fill tried from the designed search's state, given a twentieth of a second, is cut short there with
-// fewer periods left, but some: Cancel pressed as the search again begins keeps no more periods left than
-// the caption has shown, with the count true of the cells.
+// The fill tried from the designed search's state, giving way at its first state that leaves no fewer, is
+// cut short there with fewer periods left, but some: Cancel pressed as the search again begins keeps no
+// more periods left than the caption has shown, with the count true of the cells.
 TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed) {
   for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
     TCancelInTheSearchAgain progress;
     InstallProgress(&progress);
-    SecondGeneration::FillFirstSeconds = 0.05;
+    SecondGeneration::FillFirstPatience = 1;
     AllocationRun::RunSeconds = 600;
     Press(TMode::OneRun);
-    SecondGeneration::FillFirstSeconds = 0;
+    SecondGeneration::FillFirstPatience = 0;
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();

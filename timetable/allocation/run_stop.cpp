@@ -51,12 +51,19 @@ TRunStop TRunStop::Or(std::function<bool()> AEnd) const {
 
 TRunStop TRunStop::Counting() const {
   TRunStop stop = *this;
-  stop.fLeast = std::make_shared<int>(-1);
+  stop.fCount = std::make_shared<TCount>();
   return stop;
 }
 
 void TRunStop::Reached(int ALeft) const {
-  if (fLeast && (*fLeast < 0 || ALeft < *fLeast)) *fLeast = ALeft;
+  if (!fCount) return;
+  ++fCount->reports;
+  if (fCount->least < 0 || ALeft < fCount->least) {
+    fCount->least = ALeft;
+    fCount->since = 0;
+  } else {
+    ++fCount->since;
+  }
 }
 
 bool TRunStop::Now() const {

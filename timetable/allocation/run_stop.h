@@ -40,10 +40,13 @@ public:
   static TRunStop Grace(double ASeconds);
   // The same stop, with a count of its own, shared by its copies, of the fewest periods left a search
   // under it has reached: the search reports each count (Reached), the stop's end may ask it (Least, -1
-  // before any). Without one, a report counts nowhere.
+  // before any; Reports, how many there were; SinceLeast, those since the least last fell). Without one, a
+  // report counts nowhere.
   TRunStop Counting() const;
   void Reached(int ALeft) const;
-  int Least() const { return fLeast ? *fLeast : -1; }
+  int Least() const { return fCount ? fCount->least : -1; }
+  int Reports() const { return fCount ? fCount->reports : 0; }
+  int SinceLeast() const { return fCount ? fCount->since : 0; }
 
   bool Limited() const { return fSeconds > 0; }
   double Seconds() const { return fSeconds; }
@@ -58,6 +61,11 @@ private:
   bool fCancelledByCall = false;
   struct TOr;
   std::shared_ptr<TOr> fOr;
-  std::shared_ptr<int> fLeast;
+  struct TCount {
+    int least = -1;
+    int reports = 0;
+    int since = 0;
+  };
+  std::shared_ptr<TCount> fCount;
   std::shared_ptr<TCancelPoll> fCancel = std::make_shared<TCancelPoll>();  // copies ask the form once
 };

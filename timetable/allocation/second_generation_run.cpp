@@ -21,6 +21,11 @@ namespace SecondGeneration {
 
 namespace {
 
+// The fill's try gives way after so many states in a row no better than its best (where the fill still
+// gains, it mostly gains again within twenty), and after twice as many in all: about as long as half the
+// designed search took on most schools.
+constexpr int kFillFirstPatience = 20;
+
 bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
 TRollClassTD* RollClassOfRow(int g) {
@@ -41,17 +46,20 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
   return RunResult(ABefore, AOpen, AStop);
 }
 
-// AFill tried from the designed search's best state, for half the run's time so far (0.15 s at least, a
-// sixtieth of the searches' share at most; FillFirstSeconds where set) when four times that is left:
-// true when it completed the cells. Else the engine is back where the designed search ended, its best
-// state kept, or, where its preparation again was cut short, the cells are.
+// AFill tried from the designed search's best state until FillFirstPatience states it reports in a row
+// leave no fewer periods than its best, or it has reported twice as many in all (bounds in what it does,
+// not in seconds, so that a run that ends before its limit comes to the same cells however fast the
+// machine), or half the searches' time left has gone; not tried where less is left than four times half
+// the time so far (0.15 s at least, a sixtieth of the searches' share at most). True when it completed
+// the cells. Else the engine is back where the designed search ended, its best state kept, or, where its
+// preparation again was cut short, the cells are.
 bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return false;
   const double spent = ASearches.Elapsed();
-  const double share =
-      FillFirstSeconds > 0 ? FillFirstSeconds : std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60);
-  if (ASearches.SecondsLeft() < 4 * share) return false;
-  const double until = spent + share;
+  if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return false;
+  const double until = spent + ASearches.SecondsLeft() / 2;
+  const TRunStop counting = ASearches.Counting();
+  const int patience = FillFirstPatience > 0 ? FillFirstPatience : kFillFirstPatience;
   const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
   const int low = sumPeriodsLow;
   const Array1DInteger order = fullRCOrder;
@@ -60,7 +68,11 @@ bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array
   const std::uint8_t trial = AutoTrial;
   const bool fromBest = low < SumPeriodsLeft && !best.empty();
   if (fromBest) PossibleAA = best;
-  if (AFill(ASearches.Or([ASearches, until] { return ASearches.Elapsed() >= until; }))) return true;
+  if (AFill(counting.Or([counting, until, patience] {
+        return counting.SinceLeast() >= patience || counting.Reports() >= 2 * patience ||
+               counting.Elapsed() >= until;
+      })))
+    return true;
   if (PrepareFailed) {
     PossibleAA = fromBest ? best : ended;
     return false;
@@ -81,7 +93,7 @@ bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array
 
 }  // namespace
 
-double FillFirstSeconds = 0;
+int FillFirstPatience = 0;
 
 QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
 

@@ -24,8 +24,9 @@ using TFillFirst = std::function<bool(const TRunStop&)>;
 // The run as above, AFill tried (when given) before the search again, which then goes on from the designed
 // search's state.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill);
-// The time AFill is given, in seconds, where more than 0 (the tests); else a share of the run's time so far.
-extern double FillFirstSeconds;
+// The states AFill may report in a row that leave no fewer periods than its best before it gives way (and
+// twice as many in all), where more than 0 (the tests); else 20.
+extern int FillFirstPatience;
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
