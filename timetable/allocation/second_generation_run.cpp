@@ -22,9 +22,9 @@ namespace SecondGeneration {
 namespace {
 
 // The fill's try gives way after so many states in a row no better than its best (where the fill still
-// gains, it mostly gains again within twenty), and after twice as many in all: about as long as half the
+// gains, it mostly gains again within thirty), and after twice as many in all: about as long as half the
 // designed search took on most schools.
-constexpr int kFillFirstPatience = 20;
+constexpr int kFillFirstPatience = 30;
 
 bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
