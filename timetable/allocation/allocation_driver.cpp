@@ -48,10 +48,8 @@ bool gDesignedSearch = false;  // the first search of a run
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
 
-// A search's count of the periods left, reported to its stop, which may give way on it; and the caption
-// counts them, those set aside with them: of the best state reached, never more than it showed before
-// (the search takes allocations back to try again).
-// The caption counts ALeft where that is fewer than it has shown.
+// The caption counts ALeft, those set aside with it, where that is fewer than it has shown: of the best
+// state reached, never more than it showed before (the search takes allocations back to try again).
 void ShowOnTheCaption(int ALeft) {
   if (!gCaption) return;
   const int before = AllocationRun::CaptionLeast();
@@ -59,6 +57,8 @@ void ShowOnTheCaption(int ALeft) {
   if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::LeftCaption(shown));
 }
 
+// A search's count of the periods left, reported to its stop, which may give way on it, and shown on the
+// caption.
 void ShowLeft(const TRunStop& AStop, int ALeft) {
   AStop.Reached(ALeft);
   ShowOnTheCaption(ALeft);

@@ -998,7 +998,6 @@ TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) 
 
 }  // namespace
 
-
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
   return ImpossibleGroup(APrepared, ACells).why;
 }

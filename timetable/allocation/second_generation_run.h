@@ -25,7 +25,7 @@ using TFillFirst = std::function<bool(const TRunStop&)>;
 // search's state.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill);
 // The states AFill may report in a row that leave no fewer periods than its best before it gives way (and
-// twice as many in all), where more than 0 (the tests); else 20.
+// twice as many in all), where more than 0 (the tests); else 30.
 extern int FillFirstPatience;
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);

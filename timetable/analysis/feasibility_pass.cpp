@@ -620,7 +620,7 @@ namespace {
 // The working arrays a resource's rules may read before they set them up.
 Array1DInteger TFeasibilityPass::* const kCarried1D[] = {&TFeasibilityPass::SetBlckCol, &TFeasibilityPass::SetBlckDay};
 TRowBlock TFeasibilityPass::* const kCarried2D[] = {&TFeasibilityPass::BlckNoCountLongCycle,
-                                                         &TFeasibilityPass::ColourBlockTotals, &TFeasibilityPass::ColourPeriod};
+                                                    &TFeasibilityPass::ColourBlockTotals, &TFeasibilityPass::ColourPeriod};
 
 // Their content, in a fixed order.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
