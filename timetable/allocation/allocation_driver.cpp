@@ -820,8 +820,9 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   // searched again.
   if (AImpossible.empty() && !AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty()) return;
   // The tables stay as they are for the length of the search: the rows each row clashes with are
-  // worked out once.
+  // worked out once, and the state the model gives is built once and given back for each state.
   const TFeasibilityMemo memo;
+  const TPrepareOnce once;
   std::mt19937 random(20261230u);
   TOutcome current = ABest;
   std::vector<int> tabu;  // the rows the last chains moved
