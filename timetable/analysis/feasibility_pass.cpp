@@ -920,6 +920,8 @@ void TFeasibilityPass::prepareData() {
   for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
                        &PeriodCountMax})
     ZeroedRows(*a, CountNo, D);
+  (void)At(PeriodsOnDay, D);
+  const bool daysInOrder = D < 1 || std::is_sorted(PeriodsOnDay.begin(), PeriodsOnDay.begin() + D + 1);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
@@ -930,14 +932,25 @@ void TFeasibilityPass::prepareData() {
     auto allocated = At(Allocated, b);
     (void)At(allocated, D), (void)At(PeriodsOnDay, D);
     const int* lastOf = PeriodsOnDay.data();
-    // The matrix row was cleared above: an open cell sets it, any other leaves it 0.
+    // The matrix row was cleared above: an open cell sets it, any other leaves it 0. Days that follow
+    // one another are met in one sweep, and their placed cells counted only where there are any.
+    bool anyPlaced = !daysInOrder;
+    for (int p = lastOf[0] + 1, last = lastOf[D]; p <= last && daysInOrder; ++p) {
+      const int code = cells[p], open = code == 1;
+      row[p] = open;
+      columns[p] += open;
+      anyPlaced |= feasibility_cells::PlacedCode(code);
+    }
+    if (!anyPlaced) continue;
     for (int d = 1; d <= D; ++d) {
       int placed = 0;
       for (int p = lastOf[d - 1] + 1, last = lastOf[d]; p <= last; ++p) {
-        const int code = cells[p], open = code == 1;
+        const int code = cells[p];
+        placed += feasibility_cells::PlacedCode(code);
+        if (daysInOrder) continue;
+        const int open = code == 1;
         row[p] = open;
         columns[p] += open;
-        placed += feasibility_cells::PlacedCode(code);
       }
       allocated[std::size_t(d)] += placed;
     }
