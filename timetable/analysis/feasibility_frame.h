@@ -276,7 +276,8 @@ public:
   };
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
-  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain, fSameBlocksAt;
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain, fSameBlocksAt,
+      fSameWithSingle;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   std::vector<TPattern> fPatterns;
@@ -292,6 +293,8 @@ public:
   bool fSubSetKnown = false, fSubSetLastFound = false;
   std::vector<int> fSubSetLastRemaining;
   std::vector<std::uint64_t> fSubSetLastOpen;
+  // The matrix rows (cells 0 to P) of the blocks still in need that fSubSetLastOpen was made from, in order.
+  std::vector<int> fSubSetLastRows;
   TSubSet fSubSetLast;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
   // GetSubSet's test 3 of a free choice against the set found (FindSubSet).

@@ -920,6 +920,8 @@ void TFeasibilityPass::prepareData() {
   for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
                        &PeriodCountMax})
     ZeroedRows(*a, CountNo, D);
+  (void)At(PeriodsOnDay, D);
+  const bool daysInOrder = D < 1 || std::is_sorted(PeriodsOnDay.begin(), PeriodsOnDay.begin() + D + 1);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
@@ -930,14 +932,25 @@ void TFeasibilityPass::prepareData() {
     auto allocated = At(Allocated, b);
     (void)At(allocated, D), (void)At(PeriodsOnDay, D);
     const int* lastOf = PeriodsOnDay.data();
-    // The matrix row was cleared above: an open cell sets it, any other leaves it 0.
+    // The matrix row was cleared above: an open cell sets it, any other leaves it 0. Days that follow
+    // one another are met in one sweep, and their placed cells counted only where there are any.
+    bool anyPlaced = !daysInOrder;
+    for (int p = lastOf[0] + 1, last = lastOf[D]; p <= last && daysInOrder; ++p) {
+      const int code = cells[p], open = code == 1;
+      row[p] = open;
+      columns[p] += open;
+      anyPlaced |= feasibility_cells::PlacedCode(code);
+    }
+    if (!anyPlaced) continue;
     for (int d = 1; d <= D; ++d) {
       int placed = 0;
       for (int p = lastOf[d - 1] + 1, last = lastOf[d]; p <= last; ++p) {
-        const int code = cells[p], open = code == 1;
+        const int code = cells[p];
+        placed += feasibility_cells::PlacedCode(code);
+        if (daysInOrder) continue;
+        const int open = code == 1;
         row[p] = open;
         columns[p] += open;
-        placed += feasibility_cells::PlacedCode(code);
       }
       allocated[std::size_t(d)] += placed;
     }
@@ -2245,15 +2258,18 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
     plain[std::size_t(b)] = g > G || At(GroupColorNo, g) == 0;
   }
   // A day's single open period of each block that takes singles or several that day and has one open
-  // period there (0 for none), found once a day: nothing below changes what they read.
+  // period there, found once a day: nothing below changes what they read. Only the blocks listed in
+  // withSingle, in order, have one that day; only they take part in a pair.
   std::vector<int>& single = fSameSingle;
+  single.resize(std::size_t(n + 1));
+  std::vector<int>& withSingle = fSameWithSingle;
   // How many blocks have each period as their single one (the days' periods are apart, so one count
   // serves every day).
   std::vector<int>& blocksAt = fSameBlocksAt;
   blocksAt.assign(std::size_t(P + 2), 0);
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
-    single.assign(std::size_t(n + 1), 0);
+    withSingle.clear();
     const int first = FirstOfDay(d), last = LastOfDay(d);
     for (int b = 1; b <= n; ++b) {
       if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
@@ -2263,12 +2279,14 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
       int p = first;
       while (row[std::size_t(p)] != 1) ++p;
       single[std::size_t(b)] = p;
+      withSingle.push_back(b);
       ++blocksAt[std::size_t(p)];
     }
-    for (int b = 1; b < n; ++b) {
-      const int p = single[std::size_t(b)];
-      if (p < 1 || !periodCheck[std::size_t(p)] || blocksAt[std::size_t(p)] < 2) continue;
-      for (int b2 = b + 1; b2 <= n; ++b2) {
+    for (std::size_t i = 0; i < withSingle.size(); ++i) {
+      const int b = withSingle[i], p = single[std::size_t(b)];
+      if (!periodCheck[std::size_t(p)] || blocksAt[std::size_t(p)] < 2) continue;
+      for (std::size_t j = i + 1; j < withSingle.size(); ++j) {
+        const int b2 = withSingle[j];
         if (single[std::size_t(b2)] != p) continue;
         if (periodCheck[std::size_t(p)]) {
           At(CountSames, 0, d) += 2;

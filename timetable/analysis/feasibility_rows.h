@@ -63,6 +63,15 @@ public:
   }
   const int* Cells() const { return fCells.data(); }
   int* Cells() { return fCells.data(); }
+  // Number c of row r, both checked.
+  int& CellAt(std::size_t r, std::size_t c) {
+    if (r >= fRows || c >= fColumns) throw std::out_of_range("TRowBlock::at");
+    return fCells[r * fColumns + c];
+  }
+  const int& CellAt(std::size_t r, std::size_t c) const {
+    if (r >= fRows || c >= fColumns) throw std::out_of_range("TRowBlock::at");
+    return fCells[r * fColumns + c];
+  }
 
   template <class T, class B> class TRows {
   public:
@@ -100,6 +109,10 @@ private:
   std::vector<int> fCells;
   std::size_t fRows = 0, fColumns = 0;
 };
+
+// As At on an Array2DInteger, with one check: small enough to be inlined where the rules read cells.
+inline int& At(TRowBlock& a, int i, int j) { return a.CellAt(std::size_t(i), std::size_t(j)); }
+inline const int& At(const TRowBlock& a, int i, int j) { return a.CellAt(std::size_t(i), std::size_t(j)); }
 
 inline TRowBlock::TRowBlock(const Array2DInteger& AFrom) {
   Reshape(AFrom.size(), AFrom.empty() ? 0 : AFrom.front().size());

@@ -22,6 +22,22 @@ bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
   remaining.assign(std::size_t(NB + 1), 0);
   for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b, mustDay);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
+  // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
+  // what it found then. Rows as they were then have the open periods they had.
+  const std::size_t cells = std::size_t(P) + 1;
+  if (fSubSetKnown && fSubSetLastRemaining == remaining) {
+    bool same = true;
+    const int* last = fSubSetLastRows.data();
+    for (int b = 1; b <= NB && same; ++b) {
+      if (R(b) <= 0) continue;
+      same = std::equal(last, last + cells, mtrx.Row(Mtrx, b));
+      last += cells;
+    }
+    if (same) {
+      if (fSubSetLastFound) ASet = fSubSetLast;
+      return fSubSetLastFound;
+    }
+  }
   // The overlaps of every two blocks, row and column 0 holding the counts and best overlaps of each.
   const std::size_t NR = std::size_t(NB + 1);
   std::vector<int>& overlap = fSubSetOverlap;
@@ -40,8 +56,9 @@ bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
     for (std::size_t w = 0; w < W; ++w) count += std::popcount(bits[w]);
     OverLap(b, 0) = count;
   }
-  // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
-  // what it found then.
+  fSubSetLastRows.clear();
+  for (int b = 1; b <= NB; ++b)
+    if (R(b) > 0) fSubSetLastRows.insert(fSubSetLastRows.end(), mtrx.Row(Mtrx, b), mtrx.Row(Mtrx, b) + cells);
   if (fSubSetKnown && fSubSetLastRemaining == remaining && fSubSetLastOpen == open) {
     if (fSubSetLastFound) ASet = fSubSetLast;
     return fSubSetLastFound;
