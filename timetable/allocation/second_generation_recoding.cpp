@@ -278,6 +278,10 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
+  // [row]: its allocated cells and its periods as the last Observe saw them; leftSeen, the periods left
+  // then, counted as AllocationRun::PeriodsLeft counts them.
+  std::vector<int> held, periods;
+  int leftSeen = 0;
   std::vector<std::vector<std::pair<int, int>>> dependents;  // [row]: the blocks (rc, b) whose checks read it
   std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
   std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
@@ -397,6 +401,9 @@ void TRecodingState::Size() {
   if (!usable) return;
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
+  held.assign(std::size_t(rows + 1), 0);
+  periods.assign(std::size_t(rows + 1), 0);
+  leftSeen = 0;
   dependents.assign(std::size_t(rows + U + 1), {});
   owners.assign(std::size_t(rows + U + 1), {});
   relatedChangedAt.assign(std::size_t(RC + 1), 0);
@@ -472,6 +479,15 @@ void TRecodingState::Observe() {
         !std::equal(left.begin() + std::ptrdiff_t(k), left.begin() + std::ptrdiff_t(k + 4),
                     counts.begin() + std::ptrdiff_t(k)))
       changedAt[std::size_t(g)] = epoch;
+    // A row's allocated cells are the cells of its codes that are allocated, as the reopening made them.
+    const int n = g > G ? 1 : At(PeriodsForGrp, g);  // a meeting needs one period
+    if (changedAt[std::size_t(g)] != epoch && n == periods[std::size_t(g)]) continue;
+    const std::uint8_t* kept = now.data() + a;
+    int allocated = 0;
+    for (std::size_t p = 1; p < W; ++p) allocated += kept[p] != 0;
+    leftSeen += std::max(0, n - allocated) - std::max(0, periods[std::size_t(g)] - held[std::size_t(g)]);
+    held[std::size_t(g)] = allocated;
+    periods[std::size_t(g)] = n;
   }
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
@@ -837,8 +853,10 @@ bool BackToTheShownBest() {
   return reCoup(true, shown);
 }
 
-int LeftToShow() {
-  const int raw = AllocationRun::PeriodsLeft(PossibleAA);
+namespace {
+
+// LeftToShow with raw the periods left as the cells stand.
+int LeftToShowFrom(int raw) {
   if (gShownLeast >= 0 && raw >= gShownLeast) return AllocationRun::CaptionLeft(raw);
   if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return AllocationRun::CaptionLeft(gShownLeast);
   const int left = LeftAfterTakeBack(gRunStart, gKeep);
@@ -850,8 +868,8 @@ int LeftToShow() {
   return AllocationRun::CaptionLeft(left);
 }
 
-QString ProgressCaption() {
-  const int left = LeftToShow();
+QString ProgressCaptionFrom(int raw) {
+  const int left = LeftToShowFrom(raw);
   if (AutoTrial != 2) return AllocationRun::LeftCaption(left);
   int multi = 0;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
@@ -859,6 +877,12 @@ QString ProgressCaption() {
   return "Automatic Allocate ... " + QString::number(left) + " group periods (" + QString::number(multi) +
          " are multi class group periods) left to allocate ";
 }
+
+}  // namespace
+
+int LeftToShow() { return LeftToShowFrom(AllocationRun::PeriodsLeft(PossibleAA)); }
+
+QString ProgressCaption() { return ProgressCaptionFrom(AllocationRun::PeriodsLeft(PossibleAA)); }
 
 void TryNewCoding(bool most, bool locked) { TryNewCoding(most, locked, nullptr); }
 
@@ -918,7 +942,13 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   CalculateResourcePeriodsAndAllotments();
   AllocationRun::LetMessagesThroughNowAndThen();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
-  Progress().PBarCaption(ProgressCaption());
+  // Observed, the periods left are the memo's count: nothing since has allocated a cell or taken one back.
+  int left = observed ? state.leftSeen : AllocationRun::PeriodsLeft(PossibleAA);
+  if (observed && CheckRecodingMemo && left != AllocationRun::PeriodsLeft(PossibleAA)) {
+    ++state.statistics.mismatches;
+    left = AllocationRun::PeriodsLeft(PossibleAA);
+  }
+  Progress().PBarCaption(ProgressCaptionFrom(left));
   return true;
 }
 
