@@ -71,12 +71,13 @@ std::vector<char>& SymbolsWritten() {
   return written;
 }
 
-// The codes of rc's blocks close its open cells: where a code is not 0, where the block's group is
-// complete or another block of rc is allocated, and, for a group whose periods left are all doubles,
-// where no double can be made.
-void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
+// The cells of rc's blocks' rows that their codes close where open, [b - 1] P bytes each (1 closes): where
+// a code is not 0, where the block's group is complete or another block of rc is allocated. Made from
+// the codes, the rows' allocated cells and their periods left alone.
+void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::uint8_t>& AClosings) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
-  // The periods where a block of rc is allocated; only open cells close below, so this holds throughout.
+  const std::size_t n = std::size_t(std::max(P, 0));
+  // The periods where a block of rc is allocated.
   static std::vector<std::uint8_t> taken;
   taken.assign(std::size_t(P + 2), 0);
   for (int k = 1; k <= blocks; ++k)
@@ -87,6 +88,26 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
       std::uint8_t* t = taken.data();
       for (int p = 1; p <= P; ++p) t[p] |= (c[p] == 2) | (c[p] == 3);
     }
+  AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
+  for (int b = 1; b <= blocks; ++b) {
+    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+    if (g < 1 || g > G) continue;
+    const Array1DInteger& row = At(codes, b);
+    if (int(row.size()) < P + 1) throw std::out_of_range("ApplyCodes");
+    const std::int32_t* code = row.data() + 1;
+    const std::uint8_t* t = taken.data() + 1;
+    std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
+    const std::uint8_t idle = At(PeriodsRemForGrp, g) <= 0;
+    for (std::size_t i = 0; i < n; ++i) closes[i] = (code[i] != 0) | idle | t[i];
+  }
+}
+
+// rc's blocks' open cells closed where AClosings says, the codes written as the rows' symbols, and, for
+// a group whose periods left are all doubles, its open cells closed where no double can be made.
+void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector<std::uint8_t>& AClosings) {
+  const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
+  const std::size_t n = std::size_t(std::max(P, 0));
+  if (AClosings.size() != std::size_t(std::max(blocks, 0)) * n) throw std::out_of_range("ApplyCodes");
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
@@ -98,14 +119,9 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
       throw std::out_of_range("ApplyCodes");
     std::copy(row.begin() + 1, row.begin() + P + 1, symbols.begin() + 1);
     if (std::vector<char>& written = SymbolsWritten(); std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
-    const std::int32_t* code = row.data();
-    const std::uint8_t* t = taken.data();
-    std::uint8_t* cell = ma.data();
-    const std::uint8_t idle = !needs;
-    for (int p = 1; p <= P; ++p) {
-      const std::uint8_t closes = (cell[p] == 1) & ((code[p] != 0) | idle | t[p]);
-      cell[p] = closes ? 0 : cell[p];
-    }
+    const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
+    std::uint8_t* cell = ma.data() + 1;
+    for (std::size_t i = 0; i < n; ++i) cell[i] = (cell[i] == 1) & closes[i] ? 0 : cell[i];
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
@@ -114,6 +130,15 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes) {
         if (!before && !after) ma[std::size_t(p)] = 0;
       }
   }
+}
+
+// The codes of rc's blocks close its open cells (FindClosings, ApplyClosings); AClosings, when given,
+// keeps the closings.
+void ApplyCodes(int rc, int P, const Array2DInteger& codes, std::vector<std::uint8_t>* AClosings = nullptr) {
+  static std::vector<std::uint8_t> scratch;
+  std::vector<std::uint8_t>& closings = AClosings ? *AClosings : scratch;
+  FindClosings(rc, P, codes, closings);
+  ApplyClosings(rc, P, codes, closings);
 }
 
 void JudgeRollClass(int rc, int P) {
@@ -253,6 +278,10 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
+  // [row]: its allocated cells and its periods as the last Observe saw them; leftSeen, the periods left
+  // then, counted as AllocationRun::PeriodsLeft counts them.
+  std::vector<int> held, periods;
+  int leftSeen = 0;
   std::vector<std::vector<std::pair<int, int>>> dependents;  // [row]: the blocks (rc, b) whose checks read it
   std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
   std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
@@ -278,6 +307,9 @@ struct TRecodingState {
   std::vector<Array2DInteger> codes;          // [rc]
   std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
   std::vector<Array1DInteger> spreadAfter;    // [rc]
+  // [rc]: the closings its codes made (FindClosings); they stay while it is clean, being made from the
+  // codes, its rows' allocated cells and periods left.
+  std::vector<std::vector<std::uint8_t>> closings;
   // The display cells each row's reopening made, with the codes and cells it made them from.
   struct TReopened {
     int rows = 0, P = 0;
@@ -369,6 +401,9 @@ void TRecodingState::Size() {
   if (!usable) return;
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
+  held.assign(std::size_t(rows + 1), 0);
+  periods.assign(std::size_t(rows + 1), 0);
+  leftSeen = 0;
   dependents.assign(std::size_t(rows + U + 1), {});
   owners.assign(std::size_t(rows + U + 1), {});
   relatedChangedAt.assign(std::size_t(RC + 1), 0);
@@ -379,6 +414,7 @@ void TRecodingState::Size() {
   codes.assign(std::size_t(RC + 1), {});
   wroteSpread.assign(std::size_t(RC + 1), 0);
   spreadAfter.assign(std::size_t(RC + 1), {});
+  closings.assign(std::size_t(RC + 1), {});
   std::vector<char> in(std::size_t(rows + U + 1), 0);
   for (int rc = 1; rc <= RC; ++rc) {
     const int n = FindBlcksForRCRmOrTchr(rClassA, rc);
@@ -443,6 +479,15 @@ void TRecodingState::Observe() {
         !std::equal(left.begin() + std::ptrdiff_t(k), left.begin() + std::ptrdiff_t(k + 4),
                     counts.begin() + std::ptrdiff_t(k)))
       changedAt[std::size_t(g)] = epoch;
+    // A row's allocated cells are the cells of its codes that are allocated, as the reopening made them.
+    const int n = g > G ? 1 : At(PeriodsForGrp, g);  // a meeting needs one period
+    if (changedAt[std::size_t(g)] != epoch && n == periods[std::size_t(g)]) continue;
+    const std::uint8_t* kept = now.data() + a;
+    int allocated = 0;
+    for (std::size_t p = 1; p < W; ++p) allocated += kept[p] != 0;
+    leftSeen += std::max(0, n - allocated) - std::max(0, periods[std::size_t(g)] - held[std::size_t(g)]);
+    held[std::size_t(g)] = allocated;
+    periods[std::size_t(g)] = n;
   }
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
@@ -529,7 +574,7 @@ void TRecodingState::Judge(int rc) {
   wroteSpread[std::size_t(rc)] = written > 0;
   if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
   codes[std::size_t(rc)] = AllocationCode;
-  ApplyCodes(rc, P, AllocationCode);
+  ApplyCodes(rc, P, AllocationCode, &closings[std::size_t(rc)]);
 }
 
 // Meeting mNo's clash profile, kept from the recoding it was found at while none of its clashing rows'
@@ -591,7 +636,14 @@ void TRecodingState::Reuse(int rc) {
     const int last = std::min({P, int(after.size()) - 1, int(PeriodSpreadCheck.size()) - 1});
     if (last >= 1) std::copy(after.begin() + 1, after.begin() + last + 1, PeriodSpreadCheck.begin() + 1);
   }
-  ApplyCodes(rc, P, codes[std::size_t(rc)]);
+  const Array2DInteger& kept = codes[std::size_t(rc)];
+  std::vector<std::uint8_t>& closing = closings[std::size_t(rc)];
+  if (CheckRecodingMemo) {
+    static std::vector<std::uint8_t> fresh;
+    FindClosings(rc, P, kept, fresh);
+    if (fresh != closing) ++statistics.mismatches;
+  }
+  ApplyClosings(rc, P, kept, closing);
 }
 
 bool MemoFits(TRecodingState& AState) {
@@ -801,8 +853,10 @@ bool BackToTheShownBest() {
   return reCoup(true, shown);
 }
 
-int LeftToShow() {
-  const int raw = AllocationRun::PeriodsLeft(PossibleAA);
+namespace {
+
+// LeftToShow with raw the periods left as the cells stand.
+int LeftToShowFrom(int raw) {
   if (gShownLeast >= 0 && raw >= gShownLeast) return AllocationRun::CaptionLeft(raw);
   if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return AllocationRun::CaptionLeft(gShownLeast);
   const int left = LeftAfterTakeBack(gRunStart, gKeep);
@@ -814,8 +868,8 @@ int LeftToShow() {
   return AllocationRun::CaptionLeft(left);
 }
 
-QString ProgressCaption() {
-  const int left = LeftToShow();
+QString ProgressCaptionFrom(int raw) {
+  const int left = LeftToShowFrom(raw);
   if (AutoTrial != 2) return AllocationRun::LeftCaption(left);
   int multi = 0;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
@@ -823,6 +877,12 @@ QString ProgressCaption() {
   return "Automatic Allocate ... " + QString::number(left) + " group periods (" + QString::number(multi) +
          " are multi class group periods) left to allocate ";
 }
+
+}  // namespace
+
+int LeftToShow() { return LeftToShowFrom(AllocationRun::PeriodsLeft(PossibleAA)); }
+
+QString ProgressCaption() { return ProgressCaptionFrom(AllocationRun::PeriodsLeft(PossibleAA)); }
 
 void TryNewCoding(bool most, bool locked) { TryNewCoding(most, locked, nullptr); }
 
@@ -882,7 +942,13 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   CalculateResourcePeriodsAndAllotments();
   AllocationRun::LetMessagesThroughNowAndThen();
   Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
-  Progress().PBarCaption(ProgressCaption());
+  // Observed, the periods left are the memo's count: nothing since has allocated a cell or taken one back.
+  int left = observed ? state.leftSeen : AllocationRun::PeriodsLeft(PossibleAA);
+  if (observed && CheckRecodingMemo && left != AllocationRun::PeriodsLeft(PossibleAA)) {
+    ++state.statistics.mismatches;
+    left = AllocationRun::PeriodsLeft(PossibleAA);
+  }
+  Progress().PBarCaption(ProgressCaptionFrom(left));
   return true;
 }
 
