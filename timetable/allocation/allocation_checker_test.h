@@ -109,6 +109,9 @@ inline QStringList Violations() {
         if (onDay[i] == onDay[i - 1] + 1 && PeriodTDList->Item(onDay[i] - 1)->GetDoubles()) ++pairs, ++i;
     }
     const int singles = periods - 2 * doubles;
+    // More doubles, triples and quadruples than days: the day distribution covers more days than the cycle
+    // and holds a day to no number of periods; its doubles are pairs apart, as many a day as fit.
+    const bool unbounded = doubles + cg->GetTriples() + cg->GetQuadruples() > D;
     // The most single periods a day: the singles over the days the doubles leave, or where that is more
     // than one, all the periods over the days.
     int most = D - doubles > 0 && singles > 0 ? (singles - 1) / (D - doubles) + 1 : 0;
@@ -116,6 +119,7 @@ inline QStringList Violations() {
     for (int d = 1; d <= D; ++d) {
       const QList<int>& onDay = days[std::size_t(d)];
       placed += int(onDay.size());
+      if (unbounded) continue;
       const bool isDouble =
           onDay.size() == 2 && onDay[1] == onDay[0] + 1 && PeriodTDList->Item(onDay[1] - 1)->GetDoubles();
       // Beyond that a day holds one double alone, once every double is made: a double beside other
@@ -141,11 +145,12 @@ inline QStringList Violations() {
       for (int d = 1; d <= D; ++d)
         if (days[std::size_t(d)].isEmpty() || days[std::size_t(d)].size() > 2)
           faults << name + " leaves day " + QString::number(d) + " out of its spread";
-    // A day of two periods that make a double counts as a double, singles or not: no more than it needs.
-    // Placed in full, it holds the doubles it needs, each a day of two periods that make one.
-    if (doubles > 0 && (doubleDays > doubles || (placed >= periods && doubleDays < doubles && cg->GetTriples() == 0 &&
-                                                 cg->GetQuadruples() == 0)))
-      faults << name + QString(" has %1 doubles allocated of %2").arg(doubleDays).arg(doubles);
+    // A day of two periods that make a double counts as a double, singles or not (without a daily bound,
+    // each pair apart): no more than it needs. Placed in full, it holds the doubles it needs.
+    const int made = unbounded ? pairs : doubleDays;
+    if (doubles > 0 && (made > doubles || (placed >= periods && made < doubles && cg->GetTriples() == 0 &&
+                                           cg->GetQuadruples() == 0)))
+      faults << name + QString(" has %1 doubles allocated of %2").arg(made).arg(doubles);
   }
   // A cycle of 10 days or more: neither half holds more than half a group's periods, rounded up (one
   // more where the school does not optimise the balance); a group of doubles only counts its doubles.

@@ -77,21 +77,18 @@ bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
 int RowPeriods(int g, int G) { return g > G ? 1 : At(PeriodsForGrp, g); }
 int RowPeriods(int g) { return RowPeriods(g, NoGroupsTD()); }
 
-// The most periods a group can hold under its day distribution when day d has open[d] cells for it, as
-// far as the daily limit test bounds it: where the distribution covers the cycle, the days' allowances
-// (row[n] days of n periods) given to the days with the most cells first; where the test bounds only the
-// periods of a day, that many a day; where it bounds nothing, every open cell.
-int SpreadCapacity(int g, std::vector<int> open) {
+// How the daily limit test bounds group g's day distribution: the most periods a day may hold (more than
+// a day has where it bounds nothing), and whether the days' allowances cover the cycle (row[n] days of n
+// periods).
+struct TSpreadBound {
+  int perDay = 0;
+  bool wholeCycle = false;
+};
+TSpreadBound SpreadBound(int g) {
   const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
   const int D = NoDaysTD(), L = std::min(MaxNoPeriodInDay(), int(row.size()) - 1);
   const auto at = [&row](int n) { return n >= 0 && n < int(row.size()) ? row[std::size_t(n)] : 0; };
-  std::sort(open.begin(), open.end(), std::greater<int>());
-  const auto aDay = [&open](int APerDay) {
-    int total = 0;
-    for (int n : open) total += std::min(n, APerDay);
-    return total;
-  };
-  const int unbounded = MaxNoPeriodInDay() + 1;
+  const TSpreadBound unbounded{MaxNoPeriodInDay() + 1, false};
   int days = 0, limit = 0;
   for (int n = 1; n <= L; ++n) {
     days += at(n);
@@ -100,20 +97,32 @@ int SpreadCapacity(int g, std::vector<int> open) {
   const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
   if (L < 1 || at(0) > D || limit == 0 ||
       (!maxDaySpread && !DoesOptimumSpreadApply(g) && days == D && at(1) < D))
-    return aDay(unbounded);
-  const bool wholeCycle = limit >= 2 && ((at(limit - 1) > 0 && at(limit) + at(limit - 1) == D) ||
-                                          (at(limit - 1) == 0 && at(limit) == D));
-  if (wholeCycle) {
+    return unbounded;
+  if (limit >= 2 && ((at(limit - 1) > 0 && at(limit) + at(limit - 1) == D) || (at(limit - 1) == 0 && at(limit) == D)))
+    return {limit, true};
+  if (limit <= 2 || (limit == 3 && at(0) == at(3) && at(0) < D) || (limit > 3 && at(limit - 1) == 0))
+    return {limit, false};
+  return unbounded;
+}
+
+// The most periods a group can hold under its day distribution when day d has open[d] cells for it, as
+// far as the daily limit test bounds it: where the distribution covers the cycle, the days' allowances
+// given to the days with the most cells first; where the test bounds only the periods of a day, that many
+// a day; where it bounds nothing, every open cell.
+int SpreadCapacity(int g, std::vector<int> open) {
+  const TSpreadBound bound = SpreadBound(g);
+  std::sort(open.begin(), open.end(), std::greater<int>());
+  int capacity = 0;
+  if (bound.wholeCycle) {
+    const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
     std::vector<int> allowances;
-    for (int n = L; n >= 1; --n)
-      for (int k = 0; k < at(n); ++k) allowances.push_back(n);
-    int capacity = 0;
+    for (int n = std::min(bound.perDay, int(row.size()) - 1); n >= 1; --n)
+      for (int k = 0; k < row[std::size_t(n)]; ++k) allowances.push_back(n);
     for (std::size_t i = 0; i < open.size() && i < allowances.size(); ++i) capacity += std::min(open[i], allowances[i]);
     return capacity;
   }
-  if (limit <= 2 || (limit == 3 && at(0) == at(3) && at(0) < D) || (limit > 3 && at(limit - 1) == 0))
-    return aDay(limit);
-  return aDay(unbounded);
+  for (int n : open) capacity += std::min(n, bound.perDay);
+  return capacity;
 }
 
 QString Plural(int n, const char* one, const char* many) { return QString::number(n) + " " + (n == 1 ? one : many); }
@@ -454,24 +463,41 @@ struct TImpossible {
   std::vector<int> rows;
   int excess = 0;
   int doubles = 0;  // of them, doubles too many (two periods each)
-  bool spread = false;  // a group's spread holds too few on the days open to it
   int cut = 0;          // the group that loses them, when not the one of rows with the most periods left
   std::vector<std::pair<int, int>> cuts = {};  // else, when set: each row that loses some, and how many
 };
 
-// The days on which row g could still make a double: a pair of its cells where a double may end, each
-// open or held, on a day that holds none of its doubles yet. A day holds no more than one double, triple
-// or quadruple. And the doubles it still needs: its doubles less those its held cells make.
+// Where the daily limit test holds row g to three periods a day or fewer, a day holds one double, triple
+// or quadruple: the days on which the row could still make a double (a pair of its cells where a double
+// may end, each open or held, on a day that holds none of its doubles yet), and the doubles it still
+// needs, its doubles less those its held cells make. Where the test lets a day hold more (a distribution
+// of more doubles than days is not bounded), a day holds as many doubles as it has such pairs apart, not
+// joined at a period where a double may end: the most of them in cells open or held, and all the row's
+// doubles.
 struct TDoubleDays {
   int days = 0, needed = 0;
+  bool onePerDay = true;
 };
 TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
+  const auto usable = [&APrepared, g](int c) { return OpenAfterPreparation(APrepared, g, c); };
+  const auto sameDay = [](int c) { return FirstGeneration::ColumnDay(c) == FirstGeneration::ColumnDay(c - 1); };
+  if (SpreadBound(g).perDay > 3) {
+    // Two doubles side by side where a double may end between them count as three.
+    int pairs = 0, last = -1;
+    for (int c = 2, P = NoPeriodsTD(); c <= P; ++c) {
+      if (!FirstGeneration::ColumnDouble(c) || !sameDay(c) || !usable(c - 1) || !usable(c) || last >= c - 1) continue;
+      if (last == c - 2 && FirstGeneration::ColumnDouble(c - 1) && sameDay(c - 1)) continue;
+      ++pairs;
+      last = c;
+    }
+    return {pairs, At(DoublesForGrp, g), false};
+  }
   std::set<int> open, made;
   for (int c = 2, P = NoPeriodsTD(); c <= P; ++c) {
     const int d = FirstGeneration::ColumnDay(c);
-    if (!FirstGeneration::ColumnDouble(c) || d != FirstGeneration::ColumnDay(c - 1)) continue;
+    if (!FirstGeneration::ColumnDouble(c) || !sameDay(c)) continue;
     if (Held(APrepared, g, c - 1) && Held(APrepared, g, c)) made.insert(d);
-    else if (OpenAfterPreparation(APrepared, g, c - 1) && OpenAfterPreparation(APrepared, g, c)) open.insert(d);
+    else if (usable(c - 1) && usable(c)) open.insert(d);
   }
   for (int d : made) open.erase(d);
   return {int(open.size()), std::max(0, At(DoublesForGrp, g) - int(made.size()))};
@@ -509,8 +535,10 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(cells),
               {g}, periods - cells};
     if (const TDoubleDays doubles = DoubleDays(APrepared, g); doubles.needed > doubles.days)
-      return {QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and only %3 of the days "
-                      "open to it can hold one (one double a day).")
+      return {(doubles.onePerDay ? QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
+                                           "only %3 of the days open to it can hold one (one double a day).")
+                                 : QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
+                                           "the periods open to it can hold only %3 (on one day, kept apart)."))
                   .arg(AllocationRowName(g))
                   .arg(doubles.needed)
                   .arg(doubles.days),
@@ -523,7 +551,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(periods)
                   .arg(capacity)
                   .arg(days),
-              {g}, periods - capacity, 0, true};
+              {g}, periods - capacity};
   }
   return {};
 }
@@ -1046,13 +1074,13 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     }
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
     fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
-    for (const auto& [g, cut] : cuts) CutRow(APrepared, g, cut, found.cuts.empty() ? found.doubles : 0, found.spread);
+    for (const auto& [g, cut] : cuts) CutRow(APrepared, g, cut, found.cuts.empty() ? found.doubles : 0);
   }
   if (!fRows.empty()) gSetAside = this;
   return !fRows.empty();
 }
 
-void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles, bool ASpread) {
+void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles) {
   TRow row{g, ACut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
   At(PeriodsForGrp, g) -= ACut;
   At(PeriodsRemForGrp, g) -= ACut;
@@ -1062,11 +1090,10 @@ void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubl
   row.doubles -= At(DoublesForGrp, g);
   row.doublesLeft -= At(DoublesRemForGrp, g);
   GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
-  // For its spread: the distribution of fewer periods can hold fewer of them on the days open to the row
-  // than its own (one a day where it had a day of two); the row keeps its own then, which the result is
-  // judged by.
-  if (const std::vector<int> open = OpenCells(APrepared, g).byDay;
-      ASpread && SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
+  // The distribution of fewer periods can hold fewer of them on the days open to the row than its own
+  // (one a day where it had a day of two; a day of two where more doubles than days left a day unbounded);
+  // the row keeps its own then, which the result is judged by.
+  if (const std::vector<int> open = OpenCells(APrepared, g).byDay; SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
     Array1DInteger reduced = std::exchange(GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
     if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
   }

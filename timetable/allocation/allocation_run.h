@@ -70,7 +70,9 @@ int CaptionLeast();
 
 // A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods
-// open, more doubles than days open to a double (one a day), or too few periods under its daily spread;
+// open, more doubles than its days can hold (one a day where its daily spread holds a day to three
+// periods or fewer, else as many as a day has pairs of periods apart), or too few periods under its
+// daily spread;
 // else a teacher, room or roll class whose rows need more periods than are open to any of them; else a
 // row that too few of its open periods let stand beside a resource whose rows need every period open to
 // them; else a resource's rows with rows that clash with each of them and with each other, needing more
@@ -116,8 +118,8 @@ private:
     Array1DInteger spread;             // the row's GroupMaxPeriodsPerDay before
   };
   // ACut periods taken off row g (ADoubles of its doubles too many), its spread made again for the rest;
-  // with ASpread (what was found is the row's own spread) kept where the new one holds fewer.
-  void CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles, bool ASpread);
+  // its own kept where the new one holds fewer.
+  void CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles);
   // The colour groups' rows made again from their members' rows, for those of which g is a member.
   void ColourRowsOf(int g);
   int Cut(int g) const;

@@ -479,11 +479,23 @@ struct TSetAsideCase {
   const char* why;
   // Another school instead, periods those of the row it gives.
   TGroupTD* (*school)(AllocationRunSetAsideTest&) = nullptr;
+  int noDoubleEnd = 0;  // a period of each day on which no double may end
+  bool press = true;    // each mode run on it too
 };
 const TSetAsideCase kSetAsideCases[] = {
-    // Six doubles, one a day in five days: one double (two periods) is too many; B fits beside the rest.
+    // Six doubles in five days, which a distribution of more doubles than days does not bound: a day of four
+    // periods, a double possible at each, holds one double apart (two side by side count as three), so one
+    // double (two periods) is too many; B fits beside the rest.
     {"more doubles than days", 12, 6, 2, 0, 2,
-     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and the periods open to it can hold "
+     "only 5 (on one day, kept apart)."},
+    // The same where no double may end on the third period of a day: two doubles a day stand apart, and
+    // nothing is proven lost (the engines still leave one double).
+    {"more doubles than days, two apart on a day", 12, 6, 2, 0, 0, "", nullptr, 3, false},
+    // Three doubles and a single on the two days open: a distribution of fewer doubles than days holds a day
+    // to two periods, one double, so the days hold two doubles (four periods) of the seven.
+    {"doubles a day too many for its distribution", 7, 3, 8, 3, 3,
+     "7A A cannot be scheduled with its doubles: it has 3 doubles to allocate and only 2 of the days open to it can "
      "hold one (one double a day)."},
     // Five periods one a day, on the four days open: one is too many.
     {"a day too few", 5, 0, 0, 1, 1,
@@ -536,9 +548,12 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     TGroupTD* a = c.school ? c.school(*this) : GroupTDList->Item(0);
     for (int d = 5 - c.closedDays + 1; d <= 5; ++d)
       for (int p = 1; p <= 4; ++p) a->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
+    if (c.noDoubleEnd > 0)
+      for (int d = 1; d <= 5; ++d) Period(d, c.noDoubleEnd)->SetDoubles(false);
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
     EXPECT_EQ(At(PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
     for (const TModeCase& m : kModes) {
+      if (!c.press) break;
       SCOPED_TRACE(m.name);
       TRecordingProgress progress;
       InstallProgress(&progress);
