@@ -538,7 +538,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
       return {(doubles.onePerDay ? QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
                                            "only %3 of the days open to it can hold one (one double a day).")
                                  : QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
-                                           "the periods open to it can hold only %3 (on one day, kept apart)."))
+                                           "the days open to it can hold only %3 of them apart from one another."))
                   .arg(AllocationRowName(g))
                   .arg(doubles.needed)
                   .arg(doubles.days),

@@ -487,8 +487,8 @@ const TSetAsideCase kSetAsideCases[] = {
     // periods, a double possible at each, holds one double apart (two side by side count as three), so one
     // double (two periods) is too many; B fits beside the rest.
     {"more doubles than days", 12, 6, 2, 0, 2,
-     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and the periods open to it can hold "
-     "only 5 (on one day, kept apart)."},
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and the days open to it can hold only "
+     "5 of them apart from one another."},
     // The same where no double may end on the third period of a day: two doubles a day stand apart, and
     // nothing is proven lost (the engines still leave one double).
     {"more doubles than days, two apart on a day", 12, 6, 2, 0, 0, "", nullptr, 3, false},
