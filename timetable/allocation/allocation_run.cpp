@@ -28,6 +28,7 @@
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/group_clash_array.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -85,24 +86,9 @@ struct TSpreadBound {
   bool wholeCycle = false;
 };
 TSpreadBound SpreadBound(int g) {
-  const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
-  const int D = NoDaysTD(), L = std::min(MaxNoPeriodInDay(), int(row.size()) - 1);
-  const auto at = [&row](int n) { return n >= 0 && n < int(row.size()) ? row[std::size_t(n)] : 0; };
-  const TSpreadBound unbounded{MaxNoPeriodInDay() + 1, false};
-  int days = 0, limit = 0;
-  for (int n = 1; n <= L; ++n) {
-    days += at(n);
-    if (at(n) > 0) limit = n;
-  }
-  const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
-  if (L < 1 || at(0) > D || limit == 0 ||
-      (!maxDaySpread && !DoesOptimumSpreadApply(g) && days == D && at(1) < D))
-    return unbounded;
-  if (limit >= 2 && ((at(limit - 1) > 0 && at(limit) + at(limit - 1) == D) || (at(limit - 1) == 0 && at(limit) == D)))
-    return {limit, true};
-  if (limit <= 2 || (limit == 3 && at(0) == at(3) && at(0) < D) || (limit > 3 && at(limit - 1) == 0))
-    return {limit, false};
-  return unbounded;
+  const TDailyBound bound = DailyLimitBound(g, GroupMaxPeriodsPerDay, MaxNoPeriodInDay());
+  if (bound.Limit == 0) return {MaxNoPeriodInDay() + 1, false};
+  return {bound.Limit, bound.MostDaysFull};
 }
 
 // The most periods a group can hold under its day distribution when day d has open[d] cells for it, as

@@ -19,8 +19,21 @@ public:
   TDailyLimit(int AGrpNo, int AClrNo, const Array2DInteger& AMax, int AMostInDay)
       : GrpNo(AGrpNo), ClrNo(AClrNo), row(AMax.at(std::size_t(AGrpNo >= 1 ? AGrpNo : AClrNo))), L(AMostInDay) {}
   void Run();
+  TDailyBound Bound() {
+    SetDays();
+    return BoundsNothing() ? TDailyBound{} : DistributionBound();
+  }
 
 private:
+  void SetDays() {
+    D = NoDaysTD();
+    P = NoPeriodsTD();
+  }
+  // Distributions the test leaves alone whatever the days hold.
+  bool BoundsNothing();
+  // The most periods a day may hold and whether the days of that many and one fewer cover the cycle;
+  // none where the tests below mark nothing.
+  TDailyBound DistributionBound() const;
   // Read through pointers once Run has checked that every period of every day is inside the arrays.
   int& V(int p) { return fSpread[p]; }
   int First(int d) const { return fDays[d - 1] + 1; }
@@ -214,29 +227,40 @@ void TDailyLimit::checkColourAndPeriod(int clrNo, int PrdNo, int addNo) {
   }
 }
 
-void TDailyLimit::Run() {
-  D = NoDaysTD();
-  P = NoPeriodsTD();
+bool TDailyLimit::BoundsNothing() {
   const bool maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
   if (!maxDaySpread && ((GrpNo > 0 && !DoesOptimumSpreadApply(GrpNo)) || (GrpNo == 0 && largePeriodsInc()))) {
     int sum = 0;
     for (int n = 1; n <= L; ++n) sum += R(n);
-    if (sum == D && R(1) < D) return;
+    if (sum == D && R(1) < D) return true;
   }
-  if (R(0) > D) return;
-  if (PeriodsOnDay.size() < std::size_t(D) + 1 || PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1)
-    throw std::out_of_range("DailyLimitReach");
-  for (int d = 0; d <= D; ++d)
-    if (PeriodsOnDay[std::size_t(d)] < 0 || PeriodsOnDay[std::size_t(d)] > P) throw std::out_of_range("DailyLimitReach");
-  int Limit = 0;  // the most periods a day may hold
+  return R(0) > D;
+}
+
+TDailyBound TDailyLimit::DistributionBound() const {
+  int Limit = 0;
   for (int n = L; n >= 1 && Limit == 0; --n)
     if (R(n) > 0) Limit = n;
   const bool mostDaysFull =
       Limit >= 2 && ((R(Limit - 1) > 0 && R(Limit) + R(Limit - 1) == D) || (R(Limit - 1) == 0 && R(Limit) == D));
-  // The distributions the tests below mark nothing for, known before the days are counted.
   if (!mostDaysFull &&
       (Limit == 0 || (Limit > 3 && R(Limit - 1) > 0) || (Limit == 3 && !(R(0) == R(3) && R(0) < D))))
-    return;
+    return {};
+  return {Limit, mostDaysFull};
+}
+
+void TDailyLimit::Run() {
+  SetDays();
+  if (BoundsNothing()) return;
+  if (PeriodsOnDay.size() < std::size_t(D) + 1 || PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1)
+    throw std::out_of_range("DailyLimitReach");
+  for (int d = 0; d <= D; ++d)
+    if (PeriodsOnDay[std::size_t(d)] < 0 || PeriodsOnDay[std::size_t(d)] > P) throw std::out_of_range("DailyLimitReach");
+  // Known before the days are counted.
+  const TDailyBound bound = DistributionBound();
+  if (bound.Limit == 0) return;
+  int Limit = bound.Limit;  // the most periods a day may hold
+  const bool mostDaysFull = bound.MostDaysFull;
   fSpread = PeriodSpreadCheck.data();
   fDays = PeriodsOnDay.data();
   alloc.resize(std::size_t(D + 2));
@@ -414,6 +438,10 @@ void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
 
 void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay) {
   TDailyLimit(GrpNo, ClrNo, MaxPeriodsPerDay, MostPeriodsInDay).Run();
+}
+
+TDailyBound DailyLimitBound(int GrpNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay) {
+  return TDailyLimit(GrpNo, 0, MaxPeriodsPerDay, MostPeriodsInDay).Bound();
 }
 
 void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay) {

@@ -10,6 +10,15 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
 void DailyLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay);
 void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay);
 
+// How the daily limit test reads group GrpNo's row of MaxPeriodsPerDay (row[n] days of n periods): Limit,
+// the most periods it lets a day hold, 0 where it bounds nothing; MostDaysFull, where the days of Limit
+// and Limit - 1 periods cover the cycle.
+struct TDailyBound {
+  int Limit = 0;
+  bool MostDaysFull = false;
+};
+TDailyBound DailyLimitBound(int GrpNo, const Array2DInteger& MaxPeriodsPerDay, int MostPeriodsInDay);
+
 // While one is held, the colour-neighbour rule of the daily test reads the engine's cells (PossibleAA,
 // 2, 4 and 6 allocated) instead of the allocation displays' copy (PossibleMA, 2 and 3 allocated): an
 // engine or feasibility pass holds one for its run.
