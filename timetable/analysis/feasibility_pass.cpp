@@ -2437,12 +2437,21 @@ std::uint64_t gChoiceRecords = 0;
 // A choice where the resource is tight reads of the records only whether there are any and the first:
 // with ATight, only those.
 void ChoiceStateOf(int ACountedMin, bool ATight, std::vector<int>& AState) {
-  AState.insert(AState.end(), {ACountedMin, LastIneligCount, int(MoreThan1DegFreeAllocate.size())});
   const int n = ATight ? std::min(MoreThan1DegFreeCount, 1) : MoreThan1DegFreeCount;
-  AState.push_back(n);
+  // Grown once and written in place.
+  const std::size_t at = AState.size();
+  AState.resize(at + 4 + 4 * std::size_t(std::max(n, 0)));
+  int* to = AState.data() + at;
+  *to++ = ACountedMin;
+  *to++ = LastIneligCount;
+  *to++ = int(MoreThan1DegFreeAllocate.size());
+  *to++ = n;
   for (int k = 1; k <= n; ++k) {
     const AllocRecord& r = At(MoreThan1DegFreeAllocate, k);
-    AState.insert(AState.end(), {int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod});
+    *to++ = int(r.AllocType);
+    *to++ = r.AllocNumber;
+    *to++ = r.AllocGroup;
+    *to++ = r.AllocPeriod;
   }
 }
 
