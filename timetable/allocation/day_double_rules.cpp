@@ -159,7 +159,8 @@ void RuleE(int g) {
   int last = P;
   while (last >= 1 && !In(Cell(g, last), {3, 5})) --last;
   for (int q = 1; q <= P; ++q)
-    if (In(Cell(g, q), {3, 5}) && (q == last || !ClashesWithPlaced(g, q)) && canReplace(g, q, 0, 0) == 0) {
+    if (In(Cell(g, q), {3, 5}) &&
+        (q == last ? canReplace(g, q, 0, 0) == 0 : !ClashesWithPlaced(g, q) && canReplaceClashFree(g, q, 0, 0) == 0)) {
       SetCell(g, q, 5);
       PNOT(q, g);
     }

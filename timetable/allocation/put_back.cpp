@@ -253,7 +253,10 @@ bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
   return false;
 }
 
-int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
+namespace {
+
+// AClashFree: ClashesWithPlaced is known to be false.
+int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashFree) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   if (!In(Cell(GrpNoNew, PrdNoNew), {3, 5})) return -1;
   if (GrpNoOld >= 1 && GrpNoOld <= G && PrdNoNew > 0 &&
@@ -263,7 +266,7 @@ int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
   auto add = [&](int v) { result |= v; };
   const int DyNo = ColumnDay(PrdNoNew);
   TGroupTD* GrpNew = GrpNoNew <= G ? GroupNo(GrpNoNew) : nullptr;
-  if (ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld)) add(1);
+  if (!AClashFree && ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld)) add(1);
   if (GrpNew) {
     for (int u = 1; u <= RoomUsageRecords() && !(result & 16); ++u) {
       int need = At(RURGroups, u, GrpNoNew);
@@ -340,11 +343,11 @@ int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
     }
     // By code: 2, 4 and 6 held, 1 open, 0, 3, 5 and 7 closed; a code above 7 leaves its entry as it
     // is. Written without a branch, so that the loop runs over several periods at once.
-    const std::uint8_t* code = cells.data();
-    int* spread = PeriodSpreadCheck.data();
+    const std::uint8_t* __restrict code = cells.data();
+    int* __restrict spread = PeriodSpreadCheck.data();
     for (int p = 1; p <= P; ++p) {
       const unsigned c = code[p];
-      const int v = c == 1 ? 1 : (c != 0 && (c & 1) == 0 ? 2 : 0);
+      const int v = int(c == 1) | (int((c & 1) == 0 && c != 0) << 1);
       const int kept = spread[p];
       spread[p] = c < 8 ? v : kept;
     }
@@ -439,6 +442,16 @@ int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
     }
   }
   return result;
+}
+
+}  // namespace
+
+int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
+  return Reasons(GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld, false);
+}
+
+int canReplaceClashFree(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
+  return Reasons(GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld, true);
 }
 
 }  // namespace FirstGeneration

@@ -13,6 +13,8 @@ void checkPutBack(int GrpNo, int PrdNo);
 // The sum of the reasons that forbid GrpNoNew at the closed cell PrdNoNew (0: none), -1 for a cell
 // that is not closed; GrpNoOld would leave that period, the new group would leave PrdNoOld.
 int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
+// canReplace for a caller that has found ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld) false.
+int canReplaceClashFree(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
 // Whether a row other than AExcept placed at PrdNo clashes with GrpNo: canReplace's first reason.
 bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept = 0);
 // The rows (groups and meetings) that clash with GrpNo, itself among them, as bits by row number: bit

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <stdexcept>
 #include <tuple>
 
 #include "core/base_lists.h"
@@ -574,45 +575,56 @@ bool TFeasibilityPass::RememberableResource() const {
 }
 
 void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
-  AInputs.clear();
-  auto add = [&](std::initializer_list<int> values) {
-    for (const int v : values) AInputs.push_back(v);
+  // Written through a cursor into storage grown ahead, not value by value.
+  std::size_t used = 0;
+  auto room = [&](std::size_t AMore) {
+    if (AInputs.size() < used + AMore) AInputs.resize(std::max(2 * AInputs.size(), used + AMore + 64));
+    int* at = AInputs.data() + used;
+    used += AMore;
+    return at;
   };
+  auto add = [&](std::initializer_list<int> values) { std::copy(values.begin(), values.end(), room(values.size())); };
+  auto addRange = [&](const int* AFrom, const int* ATo) { std::copy(AFrom, ATo, room(std::size_t(ATo - AFrom))); };
   const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
   add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
        At(periods, TheNo), DoublesStillToPlace() == 0});
   const int n = Blocks();
   add({n});
+  const std::size_t words = PackedCellWords();
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     add({g, At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g), At(QuadsRemForGrp, g)});
     const int* cells = PackedCellsOf(g);
-    AInputs.insert(AInputs.end(), cells, cells + PackedCellWords());
+    addRange(cells, cells + words);
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
-  AInputs.insert(AInputs.end(), At(taken, TheNo).begin() + 1, At(taken, TheNo).begin() + 1 + P);
+  const Array1DInteger& takenRow = At(taken, TheNo);
+  if (std::size_t(P) + 1 > takenRow.size()) throw std::out_of_range("ResourceInputs");
+  addRange(takenRow.data() + 1, takenRow.data() + 1 + P);
   // What the full resources take away from each group (under these rules nothing else of them is read),
   // by the number of the group's summary.
   for (int b = 1; b <= n; ++b) {
     const std::uint64_t number = LostSummaryNumberOf(GroupOf(b));
     add({-1, int(number >> 32), int(number & 0xffffffffu)});
   }
+  auto addAll = [&](const auto& a) { addRange(a.data(), a.data() + a.size()); };
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
   if (MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn())) {
     add({-2, PeriodLoadMostUsedNo});
-    AInputs.insert(AInputs.end(), PeriodLoad.begin(), PeriodLoad.end());
-    AInputs.insert(AInputs.end(), At(TeachDayArray, 0).begin(), At(TeachDayArray, 0).end());
+    addAll(PeriodLoad);
+    addAll(At(TeachDayArray, 0));
     for (int b = 1; b <= n; ++b)
       if (const int g = GroupOf(b); g <= G)
         for (int t : fTeachersOf[std::size_t(g)]) {
           add({t, At(RemainMaxTeachDay, t, 0)});
-          AInputs.insert(AInputs.end(), At(TeachPeriodArray, t).begin(), At(TeachPeriodArray, t).end());
-          AInputs.insert(AInputs.end(), At(TeachDayArray, t).begin(), At(TeachDayArray, t).end());
+          addAll(At(TeachPeriodArray, t));
+          addAll(At(TeachDayArray, t));
         }
   }
   // The working arrays a resource's rules may read before they set them up, by their number.
   const std::uint64_t carried = CarriedState();
   add({-3, int(carried >> 32), int(carried & 0xffffffffu)});
+  AInputs.resize(used);
 }
 
 namespace {
@@ -2425,12 +2437,21 @@ std::uint64_t gChoiceRecords = 0;
 // A choice where the resource is tight reads of the records only whether there are any and the first:
 // with ATight, only those.
 void ChoiceStateOf(int ACountedMin, bool ATight, std::vector<int>& AState) {
-  AState.insert(AState.end(), {ACountedMin, LastIneligCount, int(MoreThan1DegFreeAllocate.size())});
   const int n = ATight ? std::min(MoreThan1DegFreeCount, 1) : MoreThan1DegFreeCount;
-  AState.push_back(n);
+  // Grown once and written in place.
+  const std::size_t at = AState.size();
+  AState.resize(at + 4 + 4 * std::size_t(std::max(n, 0)));
+  int* to = AState.data() + at;
+  *to++ = ACountedMin;
+  *to++ = LastIneligCount;
+  *to++ = int(MoreThan1DegFreeAllocate.size());
+  *to++ = n;
   for (int k = 1; k <= n; ++k) {
     const AllocRecord& r = At(MoreThan1DegFreeAllocate, k);
-    AState.insert(AState.end(), {int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod});
+    *to++ = int(r.AllocType);
+    *to++ = r.AllocNumber;
+    *to++ = r.AllocGroup;
+    *to++ = r.AllocPeriod;
   }
 }
 

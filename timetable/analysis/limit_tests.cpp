@@ -42,7 +42,6 @@ private:
   bool RunEnds(int n, int k) const {
     return n == 2 ? DoublePeriod.at(std::size_t(k)) : n == 3 ? TriplePeriod.at(std::size_t(k)) : QuadPeriod.at(std::size_t(k));
   }
-  bool WindowExists(int d, int n, int k) const { return k >= First(d) && k <= Last(d) && k - n + 1 >= First(d) && RunEnds(n, k); }
   // Adds to every period of day d whose value is in the set.
   void Mark(int d, std::initializer_list<int> values, int add) {
     for (int p = First(d); p <= Last(d); ++p)
@@ -103,8 +102,8 @@ private:
 int TDailyLimit::RunIn(int d, int n) {
   const int b = alloc.at(std::size_t(d));
   if (b == 0 || b > n) return 0;
-  for (int k = First(d); k <= Last(d); ++k) {
-    if (!WindowExists(d, n, k)) continue;
+  for (int k = First(d) + n - 1, last = Last(d); k <= last; ++k) {
+    if (!RunEnds(n, k)) continue;
     int twos = 0;
     bool rest = true;
     for (int p = k - n + 1; p <= k; ++p) {
@@ -124,8 +123,8 @@ void TDailyLimit::MarkOutsideFreeWindows(int d, int n) {
     for (int p = open; p <= last; ++p)
       if (V(p) == 1) V(p) += 4;
   };
-  for (int k = First(d); k <= Last(d); ++k) {
-    if (!WindowExists(d, n, k)) continue;
+  for (int k = First(d) + n - 1, last = Last(d); k <= last; ++k) {
+    if (!RunEnds(n, k)) continue;
     bool free = true;
     for (int p = k - n + 1; p <= k && free; ++p) free = V(p) == 1;
     if (!free) continue;
@@ -268,14 +267,20 @@ void TDailyLimit::Run() {
   int* allocated = alloc.data();
   int* available = avail.data();
   allocated[0] = allocated[D + 1] = available[0] = available[D + 1] = 0;
-  for (int d = 1; d <= D; ++d) {
-    int twos = 0, ones = 0;
-    for (int p = First(d); p <= Last(d); ++p) {
-      twos += V(p) == 2;
-      ones += V(p) == 1;
+  {
+    const int* const spread = fSpread;
+    for (int d = 1, from = First(1); d <= D; ++d) {
+      const int to = Last(d);
+      int twos = 0, ones = 0;
+      for (int p = from; p <= to; ++p) {
+        const int v = spread[p];
+        twos += v == 2;
+        ones += v == 1;
+      }
+      allocated[d] = twos;
+      available[d] = ones;
+      from = to + 1;
     }
-    allocated[d] = twos;
-    available[d] = ones;
   }
   // Days 1 to D only.
   auto A = [&](int d) { return allocated[d]; };
