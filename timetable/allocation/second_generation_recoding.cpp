@@ -8,12 +8,12 @@
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
-#include "timetable/allocation/second_generation_cells.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/row_cells.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/analysis/match_tables.h"
@@ -85,9 +85,7 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
     if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
       const Array1DByte& cells = At(PossibleMA, h);
       if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-      const std::uint8_t* c = cells.data();
-      std::uint8_t* t = taken.data();
-      for (int p = 1; p <= P; ++p) t[p] |= (c[p] == 2) | (c[p] == 3);
+      RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
     }
   AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
   for (int b = 1; b <= blocks; ++b) {
@@ -95,11 +93,8 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
     if (g < 1 || g > G) continue;
     const Array1DInteger& row = At(codes, b);
     if (int(row.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-    const std::int32_t* code = row.data() + 1;
-    const std::uint8_t* t = taken.data() + 1;
-    std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
-    const std::uint8_t idle = At(PeriodsRemForGrp, g) <= 0;
-    for (std::size_t i = 0; i < n; ++i) closes[i] = (code[i] != 0) | idle | t[i];
+    RowCells::ClosingsOf(row.data() + 1, taken.data() + 1, At(PeriodsRemForGrp, g) <= 0,
+                         AClosings.data() + std::size_t(b - 1) * n, n);
   }
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 #include <stdexcept>
 
-#include "timetable/allocation/second_generation_cells.h"
+#include "timetable/analysis/row_cells.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Sweeps over a row of cell bytes that the second-generation engine makes for every row at each
+// Sweeps over a row of cell bytes that the engines and the allocation codes make for every row at each
 // recoding. A row is short (one byte a period), so sixteen bytes are taken at a time where the build
 // has SSE2, and the last sixteen of a row of at least sixteen are taken again, overlapping the ones
 // before: every sweep here leaves a byte it has already made as it is when it meets it again.
@@ -11,7 +11,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace SecondGeneration::RowCells {
+namespace RowCells {
 
 #if defined(__SSE2__)
 namespace detail {
@@ -132,4 +132,55 @@ inline bool SameOpen(const std::uint8_t* code, const std::uint8_t* open, std::si
   return differs == 0;
 }
 
-}  // namespace SecondGeneration::RowCells
+// Whether mask[i], for every i, is 1 where cell[i] is 2 or 3 and 0 elsewhere.
+inline bool SameAllocatedAt(const std::uint8_t* cell, const std::uint8_t* mask, std::size_t n) {
+#if defined(__SSE2__)
+  using namespace detail;
+  int same = 0xFFFF;
+  if (Chunks(n, [&](std::size_t i) {
+        const __m128i c = Load(cell + i);
+        const __m128i ones = _mm_and_si128(_mm_or_si128(Is(c, 2), Is(c, 3)), Byte(1));
+        same &= _mm_movemask_epi8(_mm_cmpeq_epi8(ones, Load(mask + i)));
+      }))
+    return same == 0xFFFF;
+#endif
+  std::uint8_t differs = 0;
+  for (std::size_t i = 0; i < n; ++i) differs |= std::uint8_t(cell[i] == 2 || cell[i] == 3) ^ mask[i];
+  return differs == 0;
+}
+
+// taken[i] becomes 1 where cell[i] is 2 or 3.
+inline void MarkAllocated(std::uint8_t* taken, const std::uint8_t* cell, std::size_t n) {
+#if defined(__SSE2__)
+  using namespace detail;
+  if (Chunks(n, [&](std::size_t i) {
+        const __m128i c = Load(cell + i);
+        const __m128i ones = _mm_and_si128(_mm_or_si128(Is(c, 2), Is(c, 3)), Byte(1));
+        Store(taken + i, _mm_or_si128(Load(taken + i), ones));
+      }))
+    return;
+#endif
+  for (std::size_t i = 0; i < n; ++i) taken[i] |= std::uint8_t(cell[i] == 2 || cell[i] == 3);
+}
+
+// closes[i] = 1 where code[i] is not 0, taken[i] is not 0 or AAll, else 0.
+inline void ClosingsOf(const std::int32_t* code, const std::uint8_t* taken, bool AAll, std::uint8_t* closes,
+                       std::size_t n) {
+#if defined(__SSE2__)
+  using namespace detail;
+  const __m128i all = AAll ? Byte(1) : _mm_setzero_si128();
+  if (Chunks(n, [&](std::size_t i) {
+        auto zero = [&](std::size_t k) {
+          return _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(code + i + k)), _mm_setzero_si128());
+        };
+        // Each code's "is 0" as a byte (all ones or none), in order.
+        const __m128i z = _mm_packs_epi16(_mm_packs_epi32(zero(0), zero(4)), _mm_packs_epi32(zero(8), zero(12)));
+        const __m128i set = _mm_andnot_si128(z, Byte(1));
+        Store(closes + i, _mm_or_si128(_mm_or_si128(set, all), _mm_and_si128(Load(taken + i), Byte(1))));
+      }))
+    return;
+#endif
+  for (std::size_t i = 0; i < n; ++i) closes[i] = std::uint8_t((code[i] != 0) | AAll | (taken[i] != 0));
+}
+
+}  // namespace RowCells
