@@ -459,7 +459,7 @@ void TRecodingState::Observe() {
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
     // The row's cells 2 and 3 against the kept ones, written over them only where they differ.
-    const bool same = RowCells::SameAllocated(cell + 1, kept + 1, std::size_t(P));
+    const bool same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
     const int left[4] = {At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g),
                          At(QuadsRemForGrp, g)};
     int* c = counts.data() + std::size_t(g) * 4;

@@ -156,7 +156,7 @@ void RecountChangedRows(TKeptRecount& k) {
     if (int(cells.size()) < k.P + 1) throw std::out_of_range("Recount");
     const std::uint8_t* c = cells.data();
     const int left = At(PeriodsRemForGrp, g);
-    if (left == k.left[std::size_t(g)] && RowCells::SameOpen(c + 1, was + 1, std::size_t(k.P))) continue;
+    if (left == k.left[std::size_t(g)] && RowCells::Same<RowCells::TMade::OpenAt>(c + 1, was + 1, std::size_t(k.P))) continue;
     OpenCells(g, k.P, k.now.data());
     for (const auto& [kind, r] : k.resources[std::size_t(g)]) {
       At(k.lotAct[std::size_t(kind)], r) += left - k.left[std::size_t(g)];

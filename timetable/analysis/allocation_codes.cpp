@@ -68,7 +68,7 @@ struct TAllocatedColumns {
       looked[std::size_t(h)] = 1;
       const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
       std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
-      if (!RowCells::SameAllocatedAt(cell, m, std::size_t(P))) {
+      if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
         int found = 0;
         for (int i = 0; i < P; ++i) {
           m[i] = (cell[i] == 2) | (cell[i] == 3);

@@ -98,54 +98,39 @@ inline void Confirm(std::uint8_t* code, std::size_t n) {
   }
 }
 
-// Whether kept[i], for every i, is cell[i] where that is 2 or 3 and 0 elsewhere.
-inline bool SameAllocated(const std::uint8_t* cell, const std::uint8_t* kept, std::size_t n) {
-#if defined(__SSE2__)
-  using namespace detail;
-  int same = 0xFFFF;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i c = Load(cell + i);
-        const __m128i allocated = _mm_and_si128(c, _mm_or_si128(Is(c, 2), Is(c, 3)));
-        same &= _mm_movemask_epi8(_mm_cmpeq_epi8(allocated, Load(kept + i)));
-      }))
-    return same == 0xFFFF;
-#endif
-  std::uint8_t differs = 0;
-  for (std::size_t i = 0; i < n; ++i)
-    differs |= std::uint8_t((cell[i] == 2 || cell[i] == 3) ? cell[i] : 0) ^ kept[i];
-  return differs == 0;
+// What a comparison makes of a cell: Allocated, the cell where it is 2 or 3, else 0; AllocatedAt, 1
+// where it is 2 or 3, else 0; OpenAt, 1 where it is 1, else 0.
+enum class TMade { Allocated, AllocatedAt, OpenAt };
+
+template <TMade K> inline std::uint8_t Made(std::uint8_t c) {
+  if constexpr (K == TMade::OpenAt) return c == 1;
+  const bool allocated = c == 2 || c == 3;
+  if constexpr (K == TMade::Allocated) return allocated ? c : 0;
+  return allocated;
 }
 
-// Whether open[i], for every i, is 1 where code[i] is 1 and 0 elsewhere.
-inline bool SameOpen(const std::uint8_t* code, const std::uint8_t* open, std::size_t n) {
 #if defined(__SSE2__)
-  using namespace detail;
-  int same = 0xFFFF;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i ones = _mm_and_si128(Is(Load(code + i), 1), Byte(1));
-        same &= _mm_movemask_epi8(_mm_cmpeq_epi8(ones, Load(open + i)));
-      }))
-    return same == 0xFFFF;
-#endif
-  std::uint8_t differs = 0;
-  for (std::size_t i = 0; i < n; ++i) differs |= std::uint8_t(code[i] == 1) ^ open[i];
-  return differs == 0;
+namespace detail {
+template <TMade K> inline __m128i Made(__m128i c) {
+  if constexpr (K == TMade::OpenAt) return _mm_and_si128(Is(c, 1), Byte(1));
+  const __m128i allocated = _mm_or_si128(Is(c, 2), Is(c, 3));
+  if constexpr (K == TMade::Allocated) return _mm_and_si128(c, allocated);
+  return _mm_and_si128(allocated, Byte(1));
 }
+}  // namespace detail
+#endif
 
-// Whether mask[i], for every i, is 1 where cell[i] is 2 or 3 and 0 elsewhere.
-inline bool SameAllocatedAt(const std::uint8_t* cell, const std::uint8_t* mask, std::size_t n) {
+// Whether kept[i], for every i, is what K makes of cell[i].
+template <TMade K> inline bool Same(const std::uint8_t* cell, const std::uint8_t* kept, std::size_t n) {
 #if defined(__SSE2__)
-  using namespace detail;
   int same = 0xFFFF;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i c = Load(cell + i);
-        const __m128i ones = _mm_and_si128(_mm_or_si128(Is(c, 2), Is(c, 3)), Byte(1));
-        same &= _mm_movemask_epi8(_mm_cmpeq_epi8(ones, Load(mask + i)));
+  if (detail::Chunks(n, [&](std::size_t i) {
+        same &= _mm_movemask_epi8(_mm_cmpeq_epi8(detail::Made<K>(detail::Load(cell + i)), detail::Load(kept + i)));
       }))
     return same == 0xFFFF;
 #endif
   std::uint8_t differs = 0;
-  for (std::size_t i = 0; i < n; ++i) differs |= std::uint8_t(cell[i] == 2 || cell[i] == 3) ^ mask[i];
+  for (std::size_t i = 0; i < n; ++i) differs |= Made<K>(cell[i]) ^ kept[i];
   return differs == 0;
 }
 
@@ -154,13 +139,11 @@ inline void MarkAllocated(std::uint8_t* taken, const std::uint8_t* cell, std::si
 #if defined(__SSE2__)
   using namespace detail;
   if (Chunks(n, [&](std::size_t i) {
-        const __m128i c = Load(cell + i);
-        const __m128i ones = _mm_and_si128(_mm_or_si128(Is(c, 2), Is(c, 3)), Byte(1));
-        Store(taken + i, _mm_or_si128(Load(taken + i), ones));
+        Store(taken + i, _mm_or_si128(Load(taken + i), Made<TMade::AllocatedAt>(Load(cell + i))));
       }))
     return;
 #endif
-  for (std::size_t i = 0; i < n; ++i) taken[i] |= std::uint8_t(cell[i] == 2 || cell[i] == 3);
+  for (std::size_t i = 0; i < n; ++i) taken[i] |= Made<TMade::AllocatedAt>(cell[i]);
 }
 
 // closes[i] = 1 where code[i] is not 0, taken[i] is not 0 or AAll, else 0.
