@@ -13,6 +13,7 @@
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/row_cells.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/analysis/match_tables.h"
@@ -84,9 +85,7 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
     if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
       const Array1DByte& cells = At(PossibleMA, h);
       if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-      const std::uint8_t* c = cells.data();
-      std::uint8_t* t = taken.data();
-      for (int p = 1; p <= P; ++p) t[p] |= (c[p] == 2) | (c[p] == 3);
+      RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
     }
   AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
   for (int b = 1; b <= blocks; ++b) {
@@ -94,11 +93,8 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
     if (g < 1 || g > G) continue;
     const Array1DInteger& row = At(codes, b);
     if (int(row.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-    const std::int32_t* code = row.data() + 1;
-    const std::uint8_t* t = taken.data() + 1;
-    std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
-    const std::uint8_t idle = At(PeriodsRemForGrp, g) <= 0;
-    for (std::size_t i = 0; i < n; ++i) closes[i] = (code[i] != 0) | idle | t[i];
+    RowCells::ClosingsOf(row.data() + 1, taken.data() + 1, At(PeriodsRemForGrp, g) <= 0,
+                         AClosings.data() + std::size_t(b - 1) * n, n);
   }
 }
 
@@ -120,8 +116,7 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
     std::copy(row.begin() + 1, row.begin() + P + 1, symbols.begin() + 1);
     if (std::vector<char>& written = SymbolsWritten(); std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
-    std::uint8_t* cell = ma.data() + 1;
-    for (std::size_t i = 0; i < n; ++i) cell[i] = (cell[i] == 1) & closes[i] ? 0 : cell[i];
+    RowCells::CloseWhere(ma.data() + 1, closes, n);
     if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
@@ -272,8 +267,6 @@ struct TRecodingState {
   int epoch = 0, globalsChangedAt = 0;
   std::vector<std::uint8_t> cells;  // [row]: W bytes, its cells 2 and 3, the others 0
   std::vector<int> counts;           // [row]: periods, doubles, triples and quadruples left
-  std::vector<std::uint8_t> cellsNow;  // the storage Observe fills before it keeps it
-  std::vector<int> countsNow;
   Array2DInteger rurPeriods;
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
@@ -455,34 +448,29 @@ void TRecodingState::Size() {
 void TRecodingState::Observe() {
   ++epoch;
   const int rows = G + M;
-  std::vector<std::uint8_t>& now = cellsNow;
-  std::vector<int>& left = countsNow;
-  now.assign(std::size_t(rows + 1) * W, 0);
-  left.assign(std::size_t(rows + 1) * 4, 0);
+  const bool first = cells.empty();
+  if (first) {
+    cells.assign(std::size_t(rows + 1) * W, 0);
+    counts.assign(std::size_t(rows + 1) * 4, 0);
+  }
   for (int g = 1; g <= rows; ++g) {
-    std::uint8_t* kept = now.data() + std::size_t(g) * W;
+    std::uint8_t* kept = cells.data() + std::size_t(g) * W;
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
-    for (int p = 1, last = P; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
-    int* c = left.data() + std::size_t(g) * 4;
-    c[0] = At(PeriodsRemForGrp, g);
-    c[1] = At(DoublesRemForGrp, g);
-    c[2] = At(TriplesRemForGrp, g);
-    c[3] = At(QuadsRemForGrp, g);
-  }
-  const bool first = cells.empty();
-  for (int g = 1; g <= rows; ++g) {
-    const std::size_t a = std::size_t(g) * W, k = std::size_t(g) * 4;
-    if (first || !std::equal(now.begin() + std::ptrdiff_t(a), now.begin() + std::ptrdiff_t(a + W),
-                             cells.begin() + std::ptrdiff_t(a)) ||
-        !std::equal(left.begin() + std::ptrdiff_t(k), left.begin() + std::ptrdiff_t(k + 4),
-                    counts.begin() + std::ptrdiff_t(k)))
+    // The row's cells 2 and 3 against the kept ones, written over them only where they differ.
+    const bool same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+    const int left[4] = {At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g),
+                         At(QuadsRemForGrp, g)};
+    int* c = counts.data() + std::size_t(g) * 4;
+    if (first || !same || !std::equal(left, left + 4, c)) {
       changedAt[std::size_t(g)] = epoch;
+      for (int p = 1, last = P; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
+      std::copy(left, left + 4, c);
+    }
     // A row's allocated cells are the cells of its codes that are allocated, as the reopening made them.
     const int n = g > G ? 1 : At(PeriodsForGrp, g);  // a meeting needs one period
     if (changedAt[std::size_t(g)] != epoch && n == periods[std::size_t(g)]) continue;
-    const std::uint8_t* kept = now.data() + a;
     int allocated = 0;
     for (std::size_t p = 1; p < W; ++p) allocated += kept[p] != 0;
     leftSeen += std::max(0, n - allocated) - std::max(0, periods[std::size_t(g)] - held[std::size_t(g)]);
@@ -490,7 +478,11 @@ void TRecodingState::Observe() {
     periods[std::size_t(g)] = n;
   }
   for (int r = 1; r <= U; ++r)
-    if (first || At(rurPeriods, r) != At(RURPeriods, r)) changedAt[std::size_t(rows + r)] = epoch;
+    if (first || At(rurPeriods, r) != At(RURPeriods, r)) {
+      changedAt[std::size_t(rows + r)] = epoch;
+      if (!first) At(rurPeriods, r) = At(RURPeriods, r);
+    }
+  if (first) rurPeriods = RURPeriods;
   for (int x = 1; x <= rows + U; ++x) {
     if (changedAt[std::size_t(x)] != epoch) continue;
     for (const auto& [rc, b] : dependents[std::size_t(x)]) {
@@ -501,11 +493,10 @@ void TRecodingState::Observe() {
     if (std::size_t(x) < clashingMeetings.size())
       for (int m : clashingMeetings[std::size_t(x)]) meetingChangedAt[std::size_t(m)] = epoch;
   }
-  if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) globalsChangedAt = epoch;
-  cells.swap(now);
-  counts.swap(left);
-  rurPeriods = RURPeriods;
-  periodLoad = PeriodLoad;
+  if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) {
+    globalsChangedAt = epoch;
+    periodLoad = PeriodLoad;
+  }
   periodLoadMostUsedNo = PeriodLoadMostUsedNo;
 }
 
@@ -805,19 +796,6 @@ void ReopenCells() {
 }
 
 namespace {
-
-// An open code whose cell the judging left closed or held is closed.
-void CloseUnjudged(std::uint8_t* __restrict code, std::uint8_t* __restrict cell, int P) {
-  for (int p = 1; p <= P; ++p) {
-    const std::uint8_t closes = ((cell[p] == 0) | (cell[p] == 5)) & (code[p] == 1);
-    code[p] = closes ? 3 : code[p];
-    cell[p] = closes ? 0 : cell[p];
-  }
-}
-
-}  // namespace
-
-namespace {
 // The state with the fewest periods left the caption has shown since the preparation, and that count:
 // the periods it leaves once the run's allocations since gRunStart that break a rule are taken back
 // (those of gKeep aside), as the close takes them.
@@ -900,9 +878,7 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
     for (int g = 1; g <= G + M; ++g) {
       Array1DByte& aa = At(PossibleAA, g);
       if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
-      std::uint8_t* code = aa.data();
-      // 3 and 5 are the codes whose difference from 3 is 0 or 2.
-      for (int p = 1; p <= P; ++p) code[p] = (std::uint8_t(code[p] - 3) & 0xfd) == 0 ? 1 : code[p];
+      RowCells::ReopenClosed(aa.data() + 1, std::size_t(P));
     }
   }
   TRecodingState& state = RecodingState();
@@ -937,7 +913,8 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
     Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("TryNewCoding");
-    CloseUnjudged(aa.data(), ma.data(), P);
+    // An open code whose cell the judging left closed or held is closed.
+    RowCells::CloseUnjudged(aa.data() + 1, ma.data() + 1, std::size_t(P));
   }
   CalculateResourcePeriodsAndAllotments();
   AllocationRun::LetMessagesThroughNowAndThen();

@@ -4,6 +4,7 @@
 #include <array>
 #include <stdexcept>
 
+#include "timetable/analysis/row_cells.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -151,9 +152,12 @@ void RecountChangedRows(TKeptRecount& k) {
   k.now.resize(W);
   for (int g = 1; g <= k.rows; ++g) {
     std::uint8_t* was = k.open.data() + std::size_t(g) * W;
-    OpenCells(g, k.P, k.now.data());
+    const Array1DByte& cells = At(PossibleAA, g);
+    if (int(cells.size()) < k.P + 1) throw std::out_of_range("Recount");
+    const std::uint8_t* c = cells.data();
     const int left = At(PeriodsRemForGrp, g);
-    if (left == k.left[std::size_t(g)] && std::equal(k.now.begin() + 1, k.now.end(), was + 1)) continue;
+    if (left == k.left[std::size_t(g)] && RowCells::Same<RowCells::TMade::OpenAt>(c + 1, was + 1, std::size_t(k.P))) continue;
+    OpenCells(g, k.P, k.now.data());
     for (const auto& [kind, r] : k.resources[std::size_t(g)]) {
       At(k.lotAct[std::size_t(kind)], r) += left - k.left[std::size_t(g)];
       Array1DInteger& counts = At(k.period[std::size_t(kind)], r);

@@ -8,6 +8,7 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/row_cells.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
@@ -186,11 +187,7 @@ void ConfirmAllocations() {
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& row = At(PossibleAA, g);
     if (int(row.size()) < P + 1) throw std::out_of_range("ConfirmAllocations");
-    std::uint8_t* code = row.data();
-    for (int p = 1; p <= P; ++p) {
-      const std::uint8_t c = code[p];
-      code[p] = ((c == 4) | (c == 6)) ? 2 : c == 5 ? 3 : c;
-    }
+    RowCells::Confirm(row.data() + 1, std::size_t(P));
   }
   CurrentlyAllocated = 0;
   adjustFullRC();

@@ -9,6 +9,7 @@
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/row_cells.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/band_td.h"
@@ -67,9 +68,7 @@ struct TAllocatedColumns {
       looked[std::size_t(h)] = 1;
       const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
       std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
-      std::uint8_t differs = 0;
-      for (int i = 0; i < P; ++i) differs |= std::uint8_t((cell[i] == 2) | (cell[i] == 3)) ^ m[i];
-      if (differs) {
+      if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
         int found = 0;
         for (int i = 0; i < P; ++i) {
           m[i] = (cell[i] == 2) | (cell[i] == 3);
