@@ -542,8 +542,34 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
   return {};
 }
 
-// Every teacher, room and roll class with rows: its kind's word ("Teacher "), its code, and its rows.
-void ForEachResource(const std::function<void(const char*, const QString&, const std::set<int>&)>& AVisit) {
+bool Clash(int g, int h) { return At(ArrayGroupClash, g, h) < xwillNotClash; }
+
+// Rows no two of which may share a period.
+bool AllClash(const std::vector<int>& ARows) {
+  for (auto a = ARows.begin(); a != ARows.end(); ++a)
+    for (auto b = std::next(a); b != ARows.end(); ++b)
+      if (!Clash(*a, *b)) return false;
+  return true;
+}
+
+// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, and its rows (sorted,
+// each once).
+struct TResource {
+  const char* kind;
+  QString code;
+  std::vector<int> rows;
+  bool Has(int g) const { return std::binary_search(rows.begin(), rows.end(), g); }
+  // Whether no two of its rows may share a period; worked out when first asked.
+  bool AllClash() const {
+    if (!fAllClash) fAllClash = AllocationRun::AllClash(rows);
+    return *fAllClash;
+  }
+  mutable std::optional<bool> fAllClash = {};
+};
+
+// Every teacher, room and roll class with rows.
+std::vector<TResource> AllResources() {
+  std::vector<TResource> found;
   const struct {
     const Array2DInteger* rows;
     TBaseNameList* list;
@@ -555,18 +581,21 @@ void ForEachResource(const std::function<void(const char*, const QString&, const
     for (int x = 1; x <= n && x < int(kind.rows->size()); ++x) {
       const Array1DInteger& row = (*kind.rows)[std::size_t(x)];
       if (row.empty()) continue;
-      std::set<int> rows;
-      for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.insert(row[std::size_t(i)]);
-      AVisit(kind.kind, kind.list->Items(x - 1)->GetCode(), rows);
+      std::vector<int> rows;
+      for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.push_back(row[std::size_t(i)]);
+      std::sort(rows.begin(), rows.end());
+      rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), std::move(rows)});
     }
   }
+  return found;
 }
 
 // The periods the rows of a resource need, and those open to any of them.
 struct TLoad {
   int needed = 0, open = 0;
 };
-TLoad LoadOf(const Array2DByte& APrepared, const std::set<int>& ARows) {
+TLoad LoadOf(const Array2DByte& APrepared, const std::vector<int>& ARows) {
   TLoad load;
   for (int g : ARows) load.needed += RowPeriods(g);
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
@@ -576,25 +605,6 @@ TLoad LoadOf(const Array2DByte& APrepared, const std::set<int>& ARows) {
         break;
       }
   return load;
-}
-
-TImpossible ImpossibleResource(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  TImpossible found;
-  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
-    if (!found.why.isEmpty()) return;
-    int left = 0;
-    for (int g : ARows) left += RowPeriodsLeft(ACells, g);
-    if (left == 0) return;
-    const TLoad load = LoadOf(APrepared, ARows);
-    if (load.open < load.needed)
-      found = {QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are "
-                       "open to them.")
-                   .arg(AKind, ACode)
-                   .arg(load.needed)
-                   .arg(load.open),
-               std::vector<int>(ARows.begin(), ARows.end()), load.needed - load.open};
-  });
-  return found;
 }
 
 // The cells open to each row after the preparation (OpenAfterPreparation), and those held, a bit a period.
@@ -631,25 +641,78 @@ private:
   std::vector<std::uint64_t> fBits, fHeld;
 };
 
-bool Clash(int g, int h) { return At(ArrayGroupClash, g, h) < xwillNotClash; }
+// What the findings read of one state: the cells after the preparation and now, and what they share, built
+// when first asked for.
+class TScan {
+public:
+  TScan(const Array2DByte& APrepared, const Array2DByte& ACells) : prepared(APrepared), cells(ACells) {}
+  const std::vector<TResource>& Resources() {
+    if (!fResources) fResources = AllResources();
+    return *fResources;
+  }
+  const TOpenRows& Open() {
+    if (!fOpen) fOpen.emplace(prepared);
+    return *fOpen;
+  }
+  // The load of the i-th resource.
+  const TLoad& Load(std::size_t i) {
+    if (fLoads.empty()) fLoads.resize(Resources().size());
+    if (!fLoads[i]) fLoads[i] = LoadOf(prepared, Resources()[i].rows);
+    return *fLoads[i];
+  }
+  // RowPeriods of each row, 0 to AllocationRows().
+  const std::vector<int>& Periods() {
+    if (fPeriods.empty()) {
+      fPeriods.assign(1, 0);
+      for (int g = 1, rows = AllocationRows(), G = NoGroupsTD(); g <= rows; ++g) fPeriods.push_back(RowPeriods(g, G));
+    }
+    return fPeriods;
+  }
+  const Array2DByte& prepared;
+  const Array2DByte& cells;
+
+private:
+  std::vector<int> fPeriods;
+  std::optional<std::vector<TResource>> fResources;
+  std::optional<TOpenRows> fOpen;
+  std::vector<std::optional<TLoad>> fLoads;
+};
+
+TImpossible ImpossibleResource(TScan& AScan) {
+  const std::vector<TResource>& resources = AScan.Resources();
+  for (std::size_t i = 0; i < resources.size(); ++i) {
+    const TResource& r = resources[i];
+    int left = 0;
+    for (int g : r.rows) left += RowPeriodsLeft(AScan.cells, g);
+    if (left == 0) continue;
+    const TLoad& load = AScan.Load(i);
+    if (load.open < load.needed)
+      return {QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are "
+                      "open to them.")
+                  .arg(r.kind, r.code)
+                  .arg(load.needed)
+                  .arg(load.open),
+              r.rows, load.needed - load.open};
+  }
+  return {};
+}
 
 // A row with periods left kept out of its open periods by a resource whose rows need every period open to
 // them: in such a period the row clashes with each of the resource's rows open there, so that placing it
 // there leaves the resource a period short. With too few periods open to it otherwise, no timetable gives
 // it all its periods.
-TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& ACells) {
+TImpossible ImpossibleBeside(TScan& AScan) {
   const int rows = AllocationRows();
-  std::optional<TOpenRows> open;
+  const Array2DByte& ACells = AScan.cells;
   TImpossible found;
-  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
-    if (!found.why.isEmpty()) return;
-    const TLoad load = LoadOf(APrepared, ARows);
-    if (load.needed == 0 || load.open != load.needed) return;
+  const std::vector<TResource>& resources = AScan.Resources();
+  for (std::size_t i = 0; i < resources.size() && found.why.isEmpty(); ++i) {
+    const TResource& r = resources[i];
+    const std::vector<int>& ARows = r.rows;
+    const TLoad& load = AScan.Load(i);
     // Only rows that never share a period need every period open to them.
-    for (auto a = ARows.begin(); a != ARows.end(); ++a)
-      for (auto b = std::next(a); b != ARows.end(); ++b)
-        if (At(ArrayGroupClash, *a, *b) >= xwillNotClash) return;
-    if (!open) open.emplace(APrepared);
+    if (load.needed == 0 || load.open != load.needed || !r.AllClash()) continue;
+    const TOpenRows* open = &AScan.Open();
     const int words = open->Words();
     // The periods open to the resource's rows.
     std::vector<std::uint64_t> needed(std::size_t(words), 0);
@@ -657,7 +720,7 @@ TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& AC
       for (int w = 0; w < words; ++w) needed[std::size_t(w)] |= open->Of(h)[w];
     std::vector<std::uint64_t> usable(std::size_t(words), 0);
     for (int g = 1; g <= rows && found.why.isEmpty(); ++g) {
-      if (ARows.count(g) || RowPeriodsLeft(ACells, g) <= 0 || g >= int(ArrayGroupClash.size())) continue;
+      if (r.Has(g) || RowPeriodsLeft(ACells, g) <= 0 || g >= int(ArrayGroupClash.size())) continue;
       // Usable: a period g holds already, one none of the resource's rows is open in, or one a row of the
       // resource open there may share with g.
       for (int w = 0; w < words; ++w) usable[std::size_t(w)] = open->HeldOf(g)[w] | ~needed[std::size_t(w)];
@@ -674,33 +737,28 @@ TImpossible ImpossibleBeside(const Array2DByte& APrepared, const Array2DByte& AC
                      .arg(AllocationRowName(g))
                      .arg(periods)
                      .arg(count)
-                     .arg(AKind, ACode),
+                     .arg(r.kind, r.code),
                  {g}, periods - count};
     }
-  });
+  }
   return found;
-}
-
-// Rows no two of which may share a period.
-bool AllClash(const std::set<int>& ARows) {
-  for (auto a = ARows.begin(); a != ARows.end(); ++a)
-    for (auto b = std::next(a); b != ARows.end(); ++b)
-      if (!Clash(*a, *b)) return false;
-  return true;
 }
 
 // Rows no two of which may share a period hold their periods in periods of their own: together they need
 // no more than the periods open to any of them. A resource's rows, which clash with each other, are taken
 // with the rows that clash with every one of them and add more periods than they open, as long as any do;
 // of the resources where that needs more than is open, the one that takes the fewest rows (and periods).
-TImpossible ImpossibleWithRowsBeside(const Array2DByte& APrepared, const Array2DByte& ACells) {
+TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
   const int rows = std::min(AllocationRows(), int(ArrayGroupClash.size()) - 2);
-  const TOpenRows open(APrepared);
+  const Array2DByte& ACells = AScan.cells;
   TImpossible found;
   // What was found: the rows added to the resource's, and their periods; the fewest of both kept.
   std::pair<std::size_t, int> fewest{0, 0};
-  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
-    if (!AllClash(ARows)) return;
+  for (const TResource& r : AScan.Resources()) {
+    if (!r.AllClash()) continue;
+    const TOpenRows& open = AScan.Open();
+    const std::vector<int>& periods = AScan.Periods();
+    const std::vector<int>& ARows = r.rows;
     std::vector<std::uint64_t> in(std::size_t(open.Words()), 0);
     int needed = 0;
     for (int g : ARows) {
@@ -709,43 +767,41 @@ TImpossible ImpossibleWithRowsBeside(const Array2DByte& APrepared, const Array2D
     }
     std::vector<int> beside;
     for (int g = 1; g <= rows; ++g) {
-      if (ARows.count(g) || RowPeriods(g) <= 0) continue;
+      if (periods[std::size_t(g)] <= 0) continue;
       bool all = true;
       for (auto h = ARows.begin(); h != ARows.end() && all; ++h) all = Clash(g, *h);
-      if (all) beside.push_back(g);
+      if (all && !r.Has(g)) beside.push_back(g);
     }
+    // Taken, in turn, the first of those that clash with every row taken so far that adds the most; the
+    // others leave the candidates as each is taken.
     std::vector<int> taken;
     int added = 0;
     while (found.why.isEmpty() || taken.size() < fewest.first) {
       int best = 0, gain = 0;
-      for (int g : beside) {
-        const int more = RowPeriods(g) - open.Outside(g, in);
-        if (more <= gain) continue;
-        bool all = true;
-        for (auto t = taken.begin(); t != taken.end() && all; ++t) all = *t != g && Clash(g, *t);
-        if (all) {
+      for (int g : beside)
+        if (const int more = periods[std::size_t(g)] - open.Outside(g, in); more > gain) {
           best = g;
           gain = more;
         }
-      }
       if (best == 0) break;
+      std::erase_if(beside, [best](int g) { return g == best || !Clash(g, best); });
       taken.push_back(best);
       open.AddTo(best, in);
       needed += RowPeriods(best);
       added += RowPeriods(best);
     }
-    if (taken.empty() || (!found.why.isEmpty() && std::pair(taken.size(), added) >= fewest)) return;
+    if (taken.empty() || (!found.why.isEmpty() && std::pair(taken.size(), added) >= fewest)) continue;
     int left = 0, openCount = 0;
     for (int g : ARows) left += RowPeriodsLeft(ACells, g);
     for (int g : taken) left += RowPeriodsLeft(ACells, g);
     for (std::uint64_t w : in) openCount += std::popcount(w);
-    if (left == 0 || needed <= openCount) return;
+    if (left == 0 || needed <= openCount) continue;
     QStringList names;
     for (int g : taken) names << AllocationRowName(g);
     fewest = {taken.size(), added};
     found = {QString("%1 cannot be scheduled beside %2%3: %4 with each of its groups and meetings%5, and together "
                      "they need %6 periods and only %7 periods are open to them.")
-                 .arg(names.join(", "), AKind, ACode, taken.size() == 1 ? "it clashes" : "they clash",
+                 .arg(names.join(", "), r.kind, r.code, taken.size() == 1 ? "it clashes" : "they clash",
                       taken.size() == 1 ? "" : " and with each other")
                  .arg(needed)
                  .arg(openCount),
@@ -755,7 +811,7 @@ TImpossible ImpossibleWithRowsBeside(const Array2DByte& APrepared, const Array2D
       if (g <= NoGroupsTD() && (found.cut == 0 || RowPeriodsLeft(ACells, g) > RowPeriodsLeft(ACells, found.cut)))
         found.cut = g;
     found.rows.insert(found.rows.end(), ARows.begin(), ARows.end());
-  });
+  }
   return found;
 }
 
@@ -802,25 +858,27 @@ bool CanShare(int a, int b, const Array2DByte& APrepared) {
 // Two resources whose rows clash with each other and need every period open to them, the same periods,
 // and whose rows are the same but for one each: those two hold the periods the others leave, the same
 // ones. Where their spreads and doubles cannot share periods, they cannot both have all theirs.
-TImpossible ImpossiblePair(const Array2DByte& APrepared, const Array2DByte& ACells) {
+TImpossible ImpossiblePair(TScan& AScan) {
   struct TFull {
     QString name;
-    std::set<int> rows;
+    const std::vector<int>& rows;
   };
+  const Array2DByte& APrepared = AScan.prepared;
+  const Array2DByte& ACells = AScan.cells;
   std::map<std::vector<std::uint64_t>, std::vector<TFull>> byOpen;
-  const TOpenRows open(APrepared);
   const int G = NoGroupsTD();
-  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
-    if (ARows.size() < 2 || !AllClash(ARows)) return;
+  for (const TResource& r : AScan.Resources()) {
+    if (r.rows.size() < 2 || !r.AllClash()) continue;
+    const TOpenRows& open = AScan.Open();
     std::vector<std::uint64_t> in(std::size_t(open.Words()), 0);
     int needed = 0, openCount = 0;
-    for (int g : ARows) {
+    for (int g : r.rows) {
       open.AddTo(g, in);
       needed += RowPeriods(g);
     }
     for (std::uint64_t w : in) openCount += std::popcount(w);
-    if (needed == openCount) byOpen[in].push_back({QString(AKind) + ACode, ARows});
-  });
+    if (needed == openCount) byOpen[in].push_back({QString(r.kind) + r.code, r.rows});
+  }
   const auto heldAny = [&](int g) {
     for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
       if (Held(APrepared, g, c)) return true;
@@ -829,8 +887,8 @@ TImpossible ImpossiblePair(const Array2DByte& APrepared, const Array2DByte& ACel
   for (const auto& [in, fulls] : byOpen)
     for (std::size_t i = 0; i < fulls.size(); ++i)
       for (std::size_t j = i + 1; j < fulls.size(); ++j) {
-        const std::set<int>& x = fulls[i].rows;
-        const std::set<int>& y = fulls[j].rows;
+        const std::vector<int>& x = fulls[i].rows;
+        const std::vector<int>& y = fulls[j].rows;
         if (x.size() != y.size()) continue;
         std::vector<int> onlyX, onlyY;
         std::set_difference(x.begin(), x.end(), y.begin(), y.end(), std::back_inserter(onlyX));
@@ -908,17 +966,20 @@ private:
 // them cannot hold them all so (the most a flow from the rows through their days to the periods carries,
 // beside the cells they hold already), no timetable can. The rows that lose what is too many, as the flow
 // leaves them short.
-TImpossible ImpossibleWithSpreads(const Array2DByte& APrepared, const Array2DByte& ACells) {
+TImpossible ImpossibleWithSpreads(TScan& AScan) {
   const int D = NoDaysTD(), P = NoPeriodsTD(), G = NoGroupsTD();
+  const Array2DByte& APrepared = AScan.prepared;
+  const Array2DByte& ACells = AScan.cells;
   TImpossible found;
   if (D < 1) return found;
-  ForEachResource([&](const char* AKind, const QString& ACode, const std::set<int>& ARows) {
-    if (!found.why.isEmpty() || ARows.size() < 2 || !AllClash(ARows)) return;
-    const std::vector<int> rows(ARows.begin(), ARows.end());
+  for (const TResource& r : AScan.Resources()) {
+    if (!found.why.isEmpty()) break;
+    if (r.rows.size() < 2 || !r.AllClash()) continue;
+    const std::vector<int>& rows = r.rows;
     const int R = int(rows.size());
     int left = 0;
     for (int g : rows) left += RowPeriodsLeft(ACells, g);
-    if (left == 0) return;
+    if (left == 0) continue;
     // Of each row: the periods it still needs, what more it may take in all and on each day, and its open
     // cells (not held) in the periods none of the rows holds.
     std::vector<int> need(static_cast<std::size_t>(R)), more(static_cast<std::size_t>(R));
@@ -967,7 +1028,7 @@ TImpossible ImpossibleWithSpreads(const Array2DByte& APrepared, const Array2DByt
       for (int c = 1; c <= P; ++c) periods += openToAny[std::size_t(c)] && FirstGeneration::ColumnDay(c) == d + 1;
       byDays += std::min(share, periods);
     }
-    if (heldAlready + std::min(byRows, byDays) >= needed) return;
+    if (heldAlready + std::min(byRows, byDays) >= needed) continue;
     // Nodes: the source, each row, each row's days, each period, the sink.
     const int source = 0, sink = 1 + R + R * D + P;
     const auto period = [R, D](int c) { return 1 + R + R * D + (c - 1); };
@@ -986,10 +1047,10 @@ TImpossible ImpossibleWithSpreads(const Array2DByte& APrepared, const Array2DByt
           fromSource[std::size_t(i)] = flow.Edge(source, 1 + i, std::min(need[std::size_t(i)], more[std::size_t(i)]));
       carried += flow.Max(source, sink);
     }
-    if (heldAlready + carried >= needed) return;
+    if (heldAlready + carried >= needed) continue;
     found.why = QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and their spreads let them "
                         "hold only %4 of the periods open to them.")
-                    .arg(AKind, ACode)
+                    .arg(r.kind, r.code)
                     .arg(needed)
                     .arg(heldAlready + carried);
     found.rows = rows;
@@ -997,17 +1058,18 @@ TImpossible ImpossibleWithSpreads(const Array2DByte& APrepared, const Array2DByt
     for (int i = 0; i < R; ++i)
       if (const int lost = need[std::size_t(i)] - flow.Carried(fromSource[std::size_t(i)]); lost > 0)
         found.cuts.emplace_back(rows[std::size_t(i)], lost);
-  });
+  }
   return found;
 }
 
 TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
   TImpossible found = ImpossibleGroup(APrepared, ACells);
-  if (found.why.isEmpty()) found = ImpossibleResource(APrepared, ACells);
-  if (found.why.isEmpty()) found = ImpossibleBeside(APrepared, ACells);
-  if (found.why.isEmpty()) found = ImpossibleWithRowsBeside(APrepared, ACells);
-  if (found.why.isEmpty()) found = ImpossiblePair(APrepared, ACells);
-  return found.why.isEmpty() ? ImpossibleWithSpreads(APrepared, ACells) : found;
+  if (!found.why.isEmpty()) return found;
+  TScan scan(APrepared, ACells);
+  for (TImpossible (*find)(TScan&) : {ImpossibleResource, ImpossibleBeside, ImpossibleWithRowsBeside, ImpossiblePair,
+                                      ImpossibleWithSpreads})
+    if (found = find(scan); !found.why.isEmpty()) return found;
+  return found;
 }
 
 }  // namespace
@@ -1017,7 +1079,8 @@ QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte&
 }
 
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  return ImpossibleResource(APrepared, ACells).why;
+  TScan scan(APrepared, ACells);
+  return ImpossibleResource(scan).why;
 }
 
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) { return Impossible(APrepared, ACells).why; }
