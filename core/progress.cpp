@@ -1,5 +1,7 @@
 #include "core/progress.h"
 
+#include <utility>
+
 namespace {
 
 class TNoProgress : public TProgress {
@@ -17,7 +19,7 @@ TProgress* gProgress = nullptr;
 
 TProgress& Progress() { return gProgress ? *gProgress : gNoProgress; }
 
-void InstallProgress(TProgress* AProgress) { gProgress = AProgress; }
+TProgress* InstallProgress(TProgress* AProgress) { return std::exchange(gProgress, AProgress); }
 
 bool TCancelPoll::Pressed() {
   if (fPressed) return true;
