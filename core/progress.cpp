@@ -1,7 +1,5 @@
 #include "core/progress.h"
 
-#include <utility>
-
 namespace {
 
 class TNoProgress : public TProgress {
@@ -19,7 +17,7 @@ TProgress* gProgress = nullptr;
 
 TProgress& Progress() { return gProgress ? *gProgress : gNoProgress; }
 
-TProgress* InstallProgress(TProgress* AProgress) { return std::exchange(gProgress, AProgress); }
+void InstallProgress(TProgress* AProgress) { gProgress = AProgress; }
 
 bool TCancelPoll::Pressed() {
   if (fPressed) return true;

@@ -33,8 +33,8 @@ public:
 
 // The installed progress; one that does nothing while none is.
 TProgress& Progress();
-// Not owned; null leaves none installed. The one installed before (null for none).
-TProgress* InstallProgress(TProgress* AProgress);
+// Not owned; null leaves none installed.
+void InstallProgress(TProgress* AProgress);
 
 // Cancel on the installed progress as long work polls it: asked at most every 100 ms (each ask lets the
 // window messages through and keeps the form painted), and kept once pressed until Reset.
