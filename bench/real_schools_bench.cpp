@@ -52,6 +52,7 @@
 #include "platform/modal_service.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_beside_the_screen.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/analysis/analysis_setup.h"
@@ -340,7 +341,7 @@ bool AutoAllocateRoad(TMode AMode) {
   NinePointOneTD = AMode != kFirstGeneration;
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
-  if (AMode == kThreePhases) AllocationRun::Run(AllocationRun::TMode::ThreePhases, false);
+  if (AMode == kThreePhases) AllocationRun::RunBesideTheScreen(AllocationRun::TMode::ThreePhases, false);
   else TPAutoAllocateUnit::AutoAllocations();
   gResult.forced = AllocationRun::LastResult().forcedCells;
   gResult.resultLeft = AllocationRun::LastResult().periodsLeft;

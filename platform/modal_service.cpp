@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include "platform/screen_hand_over.h"
 #include "platform/window_services.h"
 
 namespace {
@@ -163,6 +164,11 @@ void SetResponder(TModalResponder* responder) { gResponder = responder; }
 TModalResponder* Responder() { return gResponder ? gResponder : &QtResponder(); }
 
 TModalReply Show(const TModalRequest& request) {
+  if (Platform::BesideTheScreen()) {
+    TModalReply reply;
+    Platform::OnTheScreen([&] { reply = Show(request); });
+    return reply;
+  }
   const bool restoreBusy = !request.keepCursor && IsBusyCursor();
   if (restoreBusy) SetBusyCursor(false);
   TModalRequest shown = request;

@@ -9,9 +9,13 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "platform/screen_hand_over.h"
+
 namespace Platform {
 
-void ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+void ProcessMessages() {
+  OnTheScreen([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
 
 void BringWindowToFront(QWidget* AWindow) {
   if (!AWindow) return;

@@ -8,6 +8,7 @@
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_beside_the_screen.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/lookahead/engine_write_back.h"
@@ -19,7 +20,7 @@ public:
     NinePointOneTD = AMode != AllocationRun::TMode::FirstGeneration;
     ASSERT_TRUE(AnalysisTablesSetUp(false, false));
     AllocationsSetup();
-    AllocationRun::Run(AMode, false);
+    AllocationRun::RunBesideTheScreen(AMode, false);
     Progress().Close();  // as the screen's clearing does, for the next press
     if (AMode == AllocationRun::TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -273,6 +274,46 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
 }  // namespace
 
 namespace {
+
+// A press runs its engine on a thread of its own, which writes the cells it places into the form's grid,
+// while the grid's paint runs on the screen's thread, the engine waiting for it; Cancel stops the run
+// within a second.
+TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStopsIt) {
+  const std::thread::id screen = std::this_thread::get_id();
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 4, 3});
+    TAdvStringGrid grid;
+    grid.SetRowCount(RollClassTDList->Count() + 1);
+    grid.SetColCount(NoPeriodsTD() + 1);
+    grid.BeginUpdate();
+    std::set<std::thread::id> writers, painters;
+    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&] {
+      writers.insert(std::this_thread::get_id());
+      return &grid;
+    });
+    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&] { painters.insert(std::this_thread::get_id()); });
+    int polls = 0;
+    TRecordingProgress progress([&] { return ++polls > 2; });
+    InstallProgress(&progress);
+    AllocationRun::RunSeconds = 600;
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    FrameHooks().GetAsg = getAsg;
+    FrameHooks().RepaintAsgNow = repaint;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(painters, std::set<std::thread::id>{screen});
+    EXPECT_TRUE(writers.size() == 1 && !writers.count(screen)) << "the engine writes the grid from its own thread";
+    ASSERT_TRUE(progress.pressed || r.periodsLeft == 0);
+    if (progress.pressed && r.periodsLeft > 0) {
+      EXPECT_EQ(r.end, TEnd::Cancelled) << r.message.toStdString();
+      EXPECT_LT(progress.pressedAt.elapsed(), 1000) << "ended within a second of Cancel";
+    }
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    Restart();
+  }
+}
 
 // A teacher no timetable can give all its periods: the run names it, and places everything else the
 // rules allow, whichever engine runs it.

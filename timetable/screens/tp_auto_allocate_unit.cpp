@@ -7,6 +7,7 @@
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_beside_the_screen.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/lists/cell_look_slots_td.h"
@@ -65,7 +66,7 @@ void AutoAllocations() {
     const auto release = qScopeGuard([asg] {
       if (asg && asg == GetAsg()) asg->EndUpdate();
     });
-    AllocationRun::Run(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);
+    AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);
   }
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
 }

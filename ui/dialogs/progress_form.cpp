@@ -38,7 +38,7 @@ public:
   }
   bool Responsecancel() override {
     PBarF()->DrawPending();
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    Platform::ProcessMessages();
     return ::Responsecancel;
   }
   void Close() override { PBarF()->Close(); }

@@ -14,6 +14,7 @@
 
 #include "exchange/liss/liss_client.h"
 #include "platform/modal_service.h"
+#include "platform/screen_hand_over.h"
 #include "platform/window_services.h"
 #include "ui/dialogs/liss_request.h"
 #include "testing/scripted_responder.h"
@@ -154,6 +155,42 @@ TEST(ProgressForm, ClosingGivesBackTheBusyCursorAfterEveryRoad) {
 // A run that goes on working after its set-up and a quick pass: the form has already painted its
 // sub-heading, bar and Cancel. The window system's delay shows under a real display (-platform xcb);
 // offscreen the window is on the screen at once.
+// Driven from work run beside the screen, the engines' progress does its window work on the screen's
+// thread: its form is made and shown there with the caption the work gives, and Cancel clicked there
+// reaches the work.
+TEST(ProgressForm, WorkBesideTheScreenHasItsFormMadeAndDrawnOnTheScreensThread) {
+  FreePBarF();
+  TProgress& progress = PBarProgress();
+  QThread* const screen = QThread::currentThread();
+  QThread* formThread = nullptr;
+  bool visible = false, cancelled = false, cancelledAfterClose = true;
+  QString title;
+  Platform::RunBesideTheScreen([&] {
+    progress.PBarSetUpCancel("Automatic Allocate ... 9 group periods left to allocate ", "Please Wait...", 60, true);
+    progress.PBarPosition(5);
+    progress.PBarCaption("Automatic Allocate ... 8 group periods left to allocate ");
+    progress.PBarDrawNow();
+    Platform::OnTheScreen([&] {
+      TPBarFormF* form = PBarF()->Form();
+      if (!form) return;
+      formThread = form->thread();
+      visible = form->isVisible();
+      title = form->windowTitle();
+      form->btnCancel->click();
+    });
+    cancelled = progress.Responsecancel();
+    progress.Close();
+    cancelledAfterClose = progress.Responsecancel();
+  });
+  EXPECT_EQ(formThread, screen);
+  EXPECT_TRUE(visible);
+  EXPECT_EQ(title, "Automatic Allocate ... 8 group periods left to allocate ");
+  EXPECT_TRUE(cancelled);
+  EXPECT_FALSE(cancelledAfterClose);
+  ASSERT_NE(PBarF()->Form(), nullptr);
+  EXPECT_FALSE(PBarF()->Form()->isVisible());
+}
+
 TEST(ProgressForm, TheFormIsPaintedBeforeTheRunWorksOn) {
   class TPaints : public QObject {
   public:

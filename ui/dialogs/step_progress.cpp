@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "platform/modal_service.h"
+#include "platform/screen_hand_over.h"
 
 TStepProgress::TStepProgress(bool& AResponseCancel, bool& AShowCancelButton)
     : fResponseCancel(AResponseCancel), fShowCancelButton(AShowCancelButton) {}
@@ -11,7 +12,13 @@ TStepProgress::TStepProgress(bool& AResponseCancel, bool& AShowCancelButton)
 TStepProgress::~TStepProgress() { HoldBusyCursor(false); }
 
 void TStepProgress::LetMessagesThrough() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  Platform::OnTheScreen([] {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+  });
+}
+
+void TStepProgress::RefreshOnTheScreen() {
+  Platform::OnTheScreen([this] { Refresh(); });
 }
 
 bool TStepProgress::CanMakeForm() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
@@ -32,14 +39,16 @@ void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeadi
 
 void TStepProgress::Show() {
   fVisible = true;
-  if (QWidget* form = FormWindow(true)) {
-    // Filled before it is shown: a window given its caption after goes on the screen a moment with the
-    // caption before, or with none (the window system shows the program's name).
+  Platform::OnTheScreen([this] {
+    if (QWidget* form = FormWindow(true)) {
+      // Filled before it is shown: a window given its caption after goes on the screen a moment with the
+      // caption before, or with none (the window system shows the program's name).
+      Refresh();
+      form->show();
+      form->raise();
+    }
     Refresh();
-    form->show();
-    form->raise();
-  }
-  Refresh();
+  });
   LetMessagesThrough();
 }
 
@@ -78,7 +87,7 @@ void TStepProgress::RefreshWhenChanged() {
   const TShown now{fCaption, fSubHeading, fMax, fPosition, fCancelShown};
   if (fCancelShown && fVisible && now == fShown) return;
   fShown = fCancelShown && fVisible ? now : TShown{};
-  Refresh();
+  RefreshOnTheScreen();
 }
 
 void TStepProgress::DrawPending() {
@@ -93,13 +102,16 @@ void TStepProgress::DrawNow() {
   fDrawPending = false;
   fDrawn = std::chrono::steady_clock::now();
   fShown = {};
-  Refresh();
+  RefreshOnTheScreen();
   LetMessagesThrough();
 }
 
 void TStepProgress::PBarPosUp() {
   if (!fVisible || fPosition >= fMax) return;
-  if (QWidget* form = FormWindow(false); form && fRaiseOnStep) form->raise();
+  if (fRaiseOnStep)
+    Platform::OnTheScreen([this] {
+      if (QWidget* form = FormWindow(false)) form->raise();
+    });
   PBarPosition(fPosition + 1);
 }
 
@@ -111,7 +123,7 @@ void TStepProgress::PBarPosUpWithProgressDetails() {
 
 void TStepProgress::PBarPosUpSubHeading(const QString& ASubHeading) {
   fSubHeading = ASubHeading;
-  Refresh();
+  RefreshOnTheScreen();
   PBarPosUp();
 }
 
@@ -127,7 +139,9 @@ void TStepProgress::PBarResume() {
 }
 
 void TStepProgress::Hide() {
-  if (QWidget* form = FormWindow(false)) form->hide();
+  Platform::OnTheScreen([this] {
+    if (QWidget* form = FormWindow(false)) form->hide();
+  });
   fVisible = false;
   fResponseCancel = false;
   fShowCancelButton = false;
@@ -143,5 +157,5 @@ void TStepProgress::Close() {
 void TStepProgress::HoldBusyCursor(bool AHold) {
   if (fHoldsBusyCursor == AHold) return;
   fHoldsBusyCursor = AHold;
-  ModalService::SetBusyCursor(AHold);
+  Platform::OnTheScreen([AHold] { ModalService::SetBusyCursor(AHold); });
 }

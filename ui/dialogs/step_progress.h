@@ -1,7 +1,9 @@
 #pragma once
 // What the progress forms share: a caption, a sub-heading and a step bar whose first three positions are
 // reserved (step k of n shows as position k + 3), with Cancel setting the cancel flag of the form's own unit.
-// Each step lets pending window messages through, so that Cancel is handled inside the long loop.
+// Each step lets pending window messages through, so that Cancel is handled inside the long loop. Called
+// from work run beside the screen (Platform::RunBesideTheScreen), what it does to its window is handed to
+// the screen's thread.
 #include <QString>
 #include <chrono>
 
@@ -45,6 +47,8 @@ protected:
   void SetUpSteps(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps);
   void Show();  // shows the form (made when a widget application runs) and lets messages through
   static void LetMessagesThrough();
+  // Refresh on the screen's thread (work run beside the screen hands it over, Platform::OnTheScreen).
+  void RefreshOnTheScreen();
   static bool CanMakeForm();
 
   // The form's window, made first when AMake is set and a widget application runs; null without one.
