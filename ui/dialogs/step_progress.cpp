@@ -5,6 +5,7 @@
 
 #include "platform/modal_service.h"
 #include "platform/screen_hand_over.h"
+#include "platform/window_services.h"
 
 TStepProgress::TStepProgress(bool& AResponseCancel, bool& AShowCancelButton)
     : fResponseCancel(AResponseCancel), fShowCancelButton(AShowCancelButton) {}
@@ -12,9 +13,7 @@ TStepProgress::TStepProgress(bool& AResponseCancel, bool& AShowCancelButton)
 TStepProgress::~TStepProgress() { HoldBusyCursor(false); }
 
 void TStepProgress::LetMessagesThrough() {
-  Platform::OnTheScreen([] {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
-  });
+  if (QCoreApplication::instance()) Platform::ProcessMessages();
 }
 
 void TStepProgress::RefreshOnTheScreen() {
