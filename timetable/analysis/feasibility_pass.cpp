@@ -1918,7 +1918,6 @@ void TFeasibilityPass::AvoidClash(int theNo) {
 
 void TFeasibilityPass::MeetingLastChance() {
   const int M = NoMeetingsTD();
-  Array1DInteger counts = Array1DIntegerSetLength({}, P);
   int multi = 0;
   // A full resource blocks a period it is taken in when none of its groups can still take it there: none
   // is open there and is the meeting or apart from it. Each resource's periods taken, as bits, found
@@ -1939,7 +1938,8 @@ void TFeasibilityPass::MeetingLastChance() {
   // The rows apart from meeting m, as bits by row number (the clash table is fixed while a run lasts).
   const int rows = G + M;
   const std::size_t rowWords = std::size_t(rows) / 64 + 1;
-  std::vector<std::uint64_t> blocked(PW), helpedAt(PW);
+  // The periods open to any of the meetings with more than one usable period.
+  std::vector<std::uint64_t> blocked(PW), helpedAt(PW), multiOpen(PW);
   for (int i = 1; i <= M && Result != NotFeasible; ++i) {
     const int m = G + i;
     if (At(PeriodsRemForGrp, m) != 1) continue;
@@ -1996,22 +1996,25 @@ void TFeasibilityPass::MeetingLastChance() {
       getAllocation(lastSpread, 0, firstUsable, m);
     } else if (usable <= M) {
       ++multi;
-      for (int p = 1; p <= P; ++p)
-        if (At(PossibleAA, m, p) == 1 && ++At(counts, p) == 1) ++At(counts, 0);
+      for (std::size_t w = 0; w < PW; ++w) multiOpen[w] |= openOfM[w];
     }
   }
-  if (Result != MoreThanNoDegrees || multi < 2 || At(counts, 0) != multi) return;
+  if (Result != MoreThanNoDegrees || multi < 2) return;
+  int periodsOpen = 0;
+  for (const std::uint64_t bits : multiOpen) periodsOpen += std::popcount(bits);
+  if (periodsOpen != multi) return;
   const int k = multi;
   std::vector<int> listed;
   int candidatePeriod = 0, candidateMeeting = 0;
   for (int i = 1; i <= M && int(listed.size()) < k; ++i) {
     const int m = G + i;
     if (At(PeriodsRemForGrp, m) != 1) continue;
+    const std::uint64_t* open = OpenPeriodsOf(m);
     int first = 0, eligible = 0;
-    for (int p = 1; p <= P; ++p)
-      if (At(PossibleAA, m, p) == 1) {
-        if (first == 0) first = p;
-        ++eligible;
+    for (std::size_t w = PW; w-- > 0;)
+      if (open[w] != 0) {
+        eligible += std::popcount(open[w]);
+        first = int(w * 64) + std::countr_zero(open[w]);
       }
     const bool setPeriod = candidatePeriod == 0 && first > 0;
     if (setPeriod) candidatePeriod = first;
