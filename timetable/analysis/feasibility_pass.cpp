@@ -99,12 +99,20 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
 }
 
-// Zero-filled, every array is as an empty one to the set-lengths that size it.
+namespace {
+bool TeachersArray(TRowBlock TFeasibilityPass::* AMember);
+void SizedRows(TRowBlock& a, int ARows, int AColumns);
+void ZeroedRows(TRowBlock& a, int ABlocks, int AColumns);
+}  // namespace
+
+// Zero-filled, every array is as an empty one to the set-lengths that size it; the teachers' arrays are
+// set up afresh wherever they are read, so they are taken as they are.
 void TFeasibilityPass::TakeSpareArrays() {
   TSpareArrays& spares = Spares();
   if (spares.twoD.size() == std::size(kWorking2D) && spares.oneD.size() == std::size(kWorking1D)) {
     for (std::size_t i = 0; i < std::size(kWorking2D); ++i)
-      this->*kWorking2D[i] = Array2DIntegerInitialise(std::move(spares.twoD[i]));
+      this->*kWorking2D[i] = TeachersArray(kWorking2D[i]) ? std::move(spares.twoD[i])
+                                                           : Array2DIntegerInitialise(std::move(spares.twoD[i]));
     for (std::size_t i = 0; i < std::size(kWorking1D); ++i)
       this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
     fTeachersOf = std::move(spares.teachersOf);
@@ -146,10 +154,6 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   }
   return Result;
 }
-
-namespace {
-void SizedRows(TRowBlock& a, int ARows, int AColumns);
-}  // namespace
 
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   // The arrays the last kind's resources left, before they take this kind's lengths; after the last
@@ -1063,8 +1067,12 @@ void TFeasibilityPass::ReCountItUp() {
 
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
-  for (auto [a, columns] : {std::pair{&TeachPeriodArray, P}, {&TeachDayArray, D}, {&TeachPeriodExtra, P}, {&TeachDayExtra, D}})
-    *a = Array2DIntegerSetLength(Array2DIntegerInitialise(std::move(*a)), T, columns);
+  // The placed periods are written below into zeros; the must-allocates' arrays are cleared where they
+  // are set up (AddOnMustAllocates), so they are only sized here.
+  ZeroedRows(TeachPeriodArray, T, P);
+  ZeroedRows(TeachDayArray, T, D);
+  SizedRows(TeachPeriodExtra, T, P);
+  SizedRows(TeachDayExtra, T, D);
   // The periods of the highest load, as bits; a teacher's period goes to the lowest group placed there.
   const std::size_t PW = PeriodWords();
   std::vector<std::uint64_t> heavy(PW, 0);
