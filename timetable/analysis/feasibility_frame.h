@@ -76,6 +76,7 @@ public:
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
+  bool fResourcePeriodsFound = false;  // RCPeriods, RmPeriods and TchrPeriods, once for the whole pass
   // A resource's number across the kinds: the first of each kind less one, and the place in
   // fFullResources of each number (-1 for a resource that is not full).
   int fIdBase[3] = {0, 0, 0};

@@ -132,6 +132,8 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   GroupTeachers(fTeachersOf);
   FindFullResources();
   fFullResourcesFound = true;
+  SetNoPrdsForRCRmOrTchrInArrays();
+  fResourcePeriodsFound = true;
   GetTeachPeriodAndCommonDoubles();
   TheLABkupNo = 0;
   TheLABkupTypeNo = 0;
@@ -161,7 +163,7 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
   TakeGivenArrays();
   Result = StartVal;
   fCarriedId = 0;
-  SetNoPrdsForRCRmOrTchrInArrays();
+  if (!fResourcePeriodsFound) SetNoPrdsForRCRmOrTchrInArrays();
   if (!fFullResourcesFound) FindFullResources();
   int kinds = 0;
   MaxNo = 0;
