@@ -281,6 +281,8 @@ public:
       fSameWithSingle;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
+  // Scratch of PruneFreeChoices: the resource's groups, each with its first block.
+  std::vector<std::pair<int, int>> fPruneBlocks;
   std::vector<TPattern> fPatterns;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
   // blocks found outside it; false when there is none.
