@@ -76,6 +76,7 @@ public:
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
+  bool fResourcePeriodsFound = false;  // RCPeriods, RmPeriods and TchrPeriods, once for the whole pass
   // A resource's number across the kinds: the first of each kind less one, and the place in
   // fFullResources of each number (-1 for a resource that is not full).
   int fIdBase[3] = {0, 0, 0};
@@ -280,6 +281,8 @@ public:
       fSameWithSingle;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
+  // Scratch of PruneFreeChoices: the resource's groups, each with its first block.
+  std::vector<std::pair<int, int>> fPruneBlocks;
   std::vector<TPattern> fPatterns;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
   // blocks found outside it; false when there is none.

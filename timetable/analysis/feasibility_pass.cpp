@@ -99,12 +99,20 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
 }
 
-// Zero-filled, every array is as an empty one to the set-lengths that size it.
+namespace {
+bool TeachersArray(TRowBlock TFeasibilityPass::* AMember);
+void SizedRows(TRowBlock& a, int ARows, int AColumns);
+void ZeroedRows(TRowBlock& a, int ABlocks, int AColumns);
+}  // namespace
+
+// Zero-filled, every array is as an empty one to the set-lengths that size it; the teachers' arrays are
+// set up afresh wherever they are read, so they are taken as they are.
 void TFeasibilityPass::TakeSpareArrays() {
   TSpareArrays& spares = Spares();
   if (spares.twoD.size() == std::size(kWorking2D) && spares.oneD.size() == std::size(kWorking1D)) {
     for (std::size_t i = 0; i < std::size(kWorking2D); ++i)
-      this->*kWorking2D[i] = Array2DIntegerInitialise(std::move(spares.twoD[i]));
+      this->*kWorking2D[i] = TeachersArray(kWorking2D[i]) ? std::move(spares.twoD[i])
+                                                           : Array2DIntegerInitialise(std::move(spares.twoD[i]));
     for (std::size_t i = 0; i < std::size(kWorking1D); ++i)
       this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
     fTeachersOf = std::move(spares.teachersOf);
@@ -124,6 +132,8 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   GroupTeachers(fTeachersOf);
   FindFullResources();
   fFullResourcesFound = true;
+  SetNoPrdsForRCRmOrTchrInArrays();
+  fResourcePeriodsFound = true;
   GetTeachPeriodAndCommonDoubles();
   TheLABkupNo = 0;
   TheLABkupTypeNo = 0;
@@ -147,17 +157,13 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   return Result;
 }
 
-namespace {
-void SizedRows(TRowBlock& a, int ARows, int AColumns);
-}  // namespace
-
 DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility StartVal) {
   // The arrays the last kind's resources left, before they take this kind's lengths; after the last
   // kind nothing reads them (the next pass has them zeroed).
   TakeGivenArrays();
   Result = StartVal;
   fCarriedId = 0;
-  SetNoPrdsForRCRmOrTchrInArrays();
+  if (!fResourcePeriodsFound) SetNoPrdsForRCRmOrTchrInArrays();
   if (!fFullResourcesFound) FindFullResources();
   int kinds = 0;
   MaxNo = 0;
@@ -1063,8 +1069,12 @@ void TFeasibilityPass::ReCountItUp() {
 
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
-  for (auto [a, columns] : {std::pair{&TeachPeriodArray, P}, {&TeachDayArray, D}, {&TeachPeriodExtra, P}, {&TeachDayExtra, D}})
-    *a = Array2DIntegerSetLength(Array2DIntegerInitialise(std::move(*a)), T, columns);
+  // The placed periods are written below into zeros; the must-allocates' arrays are cleared where they
+  // are set up (AddOnMustAllocates), so they are only sized here.
+  ZeroedRows(TeachPeriodArray, T, P);
+  ZeroedRows(TeachDayArray, T, D);
+  SizedRows(TeachPeriodExtra, T, P);
+  SizedRows(TeachDayExtra, T, D);
   // The periods of the highest load, as bits; a teacher's period goes to the lowest group placed there.
   const std::size_t PW = PeriodWords();
   std::vector<std::uint64_t> heavy(PW, 0);
@@ -1918,7 +1928,6 @@ void TFeasibilityPass::AvoidClash(int theNo) {
 
 void TFeasibilityPass::MeetingLastChance() {
   const int M = NoMeetingsTD();
-  Array1DInteger counts = Array1DIntegerSetLength({}, P);
   int multi = 0;
   // A full resource blocks a period it is taken in when none of its groups can still take it there: none
   // is open there and is the meeting or apart from it. Each resource's periods taken, as bits, found
@@ -1939,7 +1948,8 @@ void TFeasibilityPass::MeetingLastChance() {
   // The rows apart from meeting m, as bits by row number (the clash table is fixed while a run lasts).
   const int rows = G + M;
   const std::size_t rowWords = std::size_t(rows) / 64 + 1;
-  std::vector<std::uint64_t> blocked(PW), helpedAt(PW);
+  // The periods open to any of the meetings with more than one usable period.
+  std::vector<std::uint64_t> blocked(PW), helpedAt(PW), multiOpen(PW);
   for (int i = 1; i <= M && Result != NotFeasible; ++i) {
     const int m = G + i;
     if (At(PeriodsRemForGrp, m) != 1) continue;
@@ -1996,22 +2006,25 @@ void TFeasibilityPass::MeetingLastChance() {
       getAllocation(lastSpread, 0, firstUsable, m);
     } else if (usable <= M) {
       ++multi;
-      for (int p = 1; p <= P; ++p)
-        if (At(PossibleAA, m, p) == 1 && ++At(counts, p) == 1) ++At(counts, 0);
+      for (std::size_t w = 0; w < PW; ++w) multiOpen[w] |= openOfM[w];
     }
   }
-  if (Result != MoreThanNoDegrees || multi < 2 || At(counts, 0) != multi) return;
+  if (Result != MoreThanNoDegrees || multi < 2) return;
+  int periodsOpen = 0;
+  for (const std::uint64_t bits : multiOpen) periodsOpen += std::popcount(bits);
+  if (periodsOpen != multi) return;
   const int k = multi;
   std::vector<int> listed;
   int candidatePeriod = 0, candidateMeeting = 0;
   for (int i = 1; i <= M && int(listed.size()) < k; ++i) {
     const int m = G + i;
     if (At(PeriodsRemForGrp, m) != 1) continue;
+    const std::uint64_t* open = OpenPeriodsOf(m);
     int first = 0, eligible = 0;
-    for (int p = 1; p <= P; ++p)
-      if (At(PossibleAA, m, p) == 1) {
-        if (first == 0) first = p;
-        ++eligible;
+    for (std::size_t w = PW; w-- > 0;)
+      if (open[w] != 0) {
+        eligible += std::popcount(open[w]);
+        first = int(w * 64) + std::countr_zero(open[w]);
       }
     const bool setPeriod = candidatePeriod == 0 && first > 0;
     if (setPeriod) candidatePeriod = first;

@@ -312,18 +312,29 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
 void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   if (MoreThan1DegFreeCount <= 1) return;
   const int n = Blocks();
-  // The cells and counts stay as they are below: the set is found once, when first needed.
+  // The choices mostly belong to other resources: the resource's groups are read once.
+  std::vector<std::pair<int, int>>& blocks = fPruneBlocks;
+  blocks.clear();
+  for (int b = 1; b <= n; ++b) {
+    const int g = GroupOf(b);
+    if (std::none_of(blocks.begin(), blocks.end(), [g](const auto& e) { return e.first == g; })) blocks.push_back({g, b});
+  }
+  auto blockOf = [&](int g) {
+    for (const auto& [g2, b] : blocks)
+      if (g2 == g) return b;
+    return 0;
+  };
+  // The cells and counts stay as they are below: the set is found once, when first needed; without
+  // one no choice goes.
   TSubSet set;
   int found = -1;
   int CountNo = 0;
   do {
     ++CountNo;
     const AllocRecord record = At(MoreThan1DegFreeAllocate, CountNo);
-    int block = 0;
-    for (int b = 1; b <= n && block == 0; ++b)
-      if (GroupOf(b) == record.AllocGroup) block = b;
-    if (block > 0 && found < 0) found = FindSubSet(set);
-    if (block > 0 && found > 0 && SubSetHolds(set, block, record.AllocPeriod)) {
+    const int block = blockOf(record.AllocGroup);
+    if (block > 0 && found < 0 && (found = FindSubSet(set)) <= 0) return;
+    if (block > 0 && SubSetHolds(set, block, record.AllocPeriod)) {
       for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
         At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
       --MoreThan1DegFreeCount;
