@@ -218,17 +218,34 @@ void FindClashProfile(const std::vector<int>& clashing, int P, TAllocatedRows& a
     if (bits[std::size_t(p)] != kNoClash) AProfile.push_back({p, bits[std::size_t(p)]});
 }
 
+// The order number of meeting mNo's fixed period, kNotFixed for none.
+constexpr int kNotFixed = -1;
+int FindFixedPeriod(int mNo) {
+  const TPeriodTD* fixed = MeetingTDList->Item(mNo - 1)->GetPeriod();
+  return fixed ? fixed->GetOrderNo() : kNotFixed;
+}
+
+const std::vector<int>& MeetingClashes(int mNo);
+int MeetingFixedPeriod(int mNo);
+
 // A meeting with a fixed period judged: placed there, it keeps its cell and the rows it clashes with may
 // not go there; not placed, a row still open there (the meeting itself among them) closes it to the
-// meeting. False for a meeting without one.
+// meeting with the bit its kind of clash adds. False for a meeting without one.
 bool JudgeFixedMeeting(int mNo, const std::vector<int>& clashing) {
-  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
-  TPeriodTD* fixed = meeting->GetPeriod();
-  if (!fixed) return false;
-  const int m = NoGroupsTD() + mNo, f = fixed->GetOrderNo();
+  const int f = MeetingFixedPeriod(mNo);
+  if (f == kNotFixed) return false;
+  const int m = NoGroupsTD() + mNo;
   const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
-  for (std::size_t i = 0; i < clashing.size(); i += 2)
-    if (const int x = clashing[i]; MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
+  for (std::size_t i = 0; i + 1 < clashing.size(); i += 2) {
+    const int x = clashing[i];
+    if (MA(x, f) != 1) continue;
+    if (placed) {
+      ClashSymbol(x, m, f);
+    } else {
+      MA(m, f) = 0;
+      if (const int bit = clashing[i + 1]) AddBit(At(possibleAASymbol, m, f), bit);
+    }
+  }
   return true;
 }
 
@@ -286,6 +303,7 @@ struct TRecodingState {
   std::vector<char> meetingClashesFound;
   std::vector<std::vector<int>> meetingUnavailable;  // [meeting]: FindMeetingUnavailable, once found
   std::vector<char> meetingUnavailableFound;
+  std::vector<int> meetingFixed;  // [meeting]: FindFixedPeriod, once found; kUnknownFixed before
   std::vector<std::vector<int>> clashingMeetings;  // [row]: the meetings whose clashing rows it is among
   std::vector<int> meetingChangedAt;  // [meeting]: the latest changedAt of its clashing rows
   std::vector<int> profiledAt;        // [meeting]: the epoch its clash profile was found at, 0 for none
@@ -324,8 +342,8 @@ struct TRecodingState {
   void Judge(int rc);
   const std::vector<char>* Changed(int rc);
   void Reuse(int rc);
-  const TClashProfile& Profile(int mNo, TAllocatedRows& allocated, bool& AKept);
-  void JudgeOpen(int mNo, TAllocatedRows& allocated);
+  const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
+  void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
 };
 
 TRecodingState& RecodingState() {
@@ -375,6 +393,24 @@ const std::vector<int>& MeetingUnavailable(int mNo) {
   TRecodingState& state = RecodingState();
   return KeptForMeeting(mNo, state.meetingUnavailable, state.meetingUnavailableFound, scratch,
                         [mNo](std::vector<int>& AList) { FindMeetingUnavailable(mNo, AList); });
+}
+
+constexpr int kUnknownFixed = -2;
+
+// FindFixedPeriod of meeting mNo: the meetings' periods stay as they are while held.
+int MeetingFixedPeriod(int mNo) {
+  TRecodingState& state = RecodingState();
+  if (state.holds == 0) return FindFixedPeriod(mNo);
+  std::vector<int>& kept = state.meetingFixed;
+  if (kept.size() != std::size_t(NoMeetingsTD()) + 1) kept.assign(std::size_t(NoMeetingsTD()) + 1, kUnknownFixed);
+  int& f = kept.at(std::size_t(mNo));
+  if (f == kUnknownFixed) {
+    f = FindFixedPeriod(mNo);
+  } else if (CheckRecodingMemo && f != FindFixedPeriod(mNo)) {
+    ++state.statistics.mismatches;
+    f = FindFixedPeriod(mNo);
+  }
+  return f;
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -568,9 +604,11 @@ void TRecodingState::Judge(int rc) {
   ApplyCodes(rc, P, AllocationCode, &closings[std::size_t(rc)]);
 }
 
-// Meeting mNo's clash profile, kept from the recoding it was found at while none of its clashing rows'
-// allocated cells has changed since (checked against a fresh one in the checked mode).
-const TClashProfile& TRecodingState::Profile(int mNo, TAllocatedRows& allocated, bool& AKept) {
+// Meeting mNo's clash profile from its clashing rows (MeetingClashes), kept from the recoding it was found
+// at while none of their allocated cells has changed since (checked against a fresh one in the checked
+// mode).
+const TClashProfile& TRecodingState::Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated,
+                                             bool& AKept) {
   TClashProfile& kept = profiles[std::size_t(mNo)];
   const int at = profiledAt[std::size_t(mNo)];
   AKept = at != 0 && meetingChangedAt[std::size_t(mNo)] <= at;
@@ -578,22 +616,22 @@ const TClashProfile& TRecodingState::Profile(int mNo, TAllocatedRows& allocated,
     ++statistics.meetingsReused;
     if (!CheckRecodingMemo) return kept;
     static TClashProfile fresh;
-    FindClashProfile(MeetingClashes(mNo), P, allocated, fresh);
+    FindClashProfile(clashing, P, allocated, fresh);
     if (fresh != kept) ++statistics.mismatches;
     kept = fresh;
     return kept;
   }
   ++statistics.meetingsJudged;
-  FindClashProfile(MeetingClashes(mNo), P, allocated, kept);
+  FindClashProfile(clashing, P, allocated, kept);
   profiledAt[std::size_t(mNo)] = epoch;
   return kept;
 }
 
 // Meeting mNo without a fixed period judged from its profile: when the profile is kept and the meeting's
 // cells and symbols are as its last judging began with them, they become as that judging left them.
-void TRecodingState::JudgeOpen(int mNo, TAllocatedRows& allocated) {
+void TRecodingState::JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated) {
   bool kept = false;
-  const TClashProfile& profile = Profile(mNo, allocated, kept);
+  const TClashProfile& profile = Profile(mNo, clashing, allocated, kept);
   const int m = G + mNo;
   Array1DByte& row = At(PossibleMA, m);
   Array1DInteger& symbols = At(possibleAASymbol, m);
@@ -901,11 +939,12 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   if (M > 0) allocated.Reset(G + M, P);
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    if (JudgeFixedMeeting(m, MeetingClashes(m))) continue;
+    const std::vector<int>& clashing = MeetingClashes(m);
+    if (JudgeFixedMeeting(m, clashing)) continue;
     if (observed) {
-      state.JudgeOpen(m, allocated);
+      state.JudgeOpen(m, clashing, allocated);
     } else {
-      FindClashProfile(MeetingClashes(m), P, allocated, profile);
+      FindClashProfile(clashing, P, allocated, profile);
       JudgeOpenMeeting(m, P, profile);
     }
   }
