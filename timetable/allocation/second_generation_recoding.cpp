@@ -51,8 +51,11 @@ void FindMeetingUnavailable(int mNo, std::vector<int>& APeriods) {
   APeriods.erase(std::unique(APeriods.begin(), APeriods.end()), APeriods.end());
 }
 
+// bit (a power of two) added to the symbol unless its quotient by bit is odd; for a symbol not
+// negative, the bit set.
 void AddBit(int& symbol, int bit) {
-  if ((symbol / bit) % 2 == 0) symbol += bit;
+  if (symbol >= 0) symbol |= bit;
+  else if ((symbol / bit) % 2 == 0) symbol += bit;
 }
 
 // The bit a clash of that kind adds to the symbols, 0 for none.
@@ -258,6 +261,11 @@ bool JudgeFixedMeeting(int mNo, const std::vector<int>& clashing) {
 
 // The kinds' bits of a profile entry added to a symbol.
 void AddProfileBits(int& symbol, int bits) {
+  constexpr int kKinds = 1 | 65536 | 131072;
+  if (symbol >= 0) {
+    symbol |= bits & kKinds;
+    return;
+  }
   for (const int bit : {1, 65536, 131072})
     if (bits & bit) AddBit(symbol, bit);
 }
