@@ -51,20 +51,15 @@ void FindMeetingUnavailable(int mNo, std::vector<int>& APeriods) {
   APeriods.erase(std::unique(APeriods.begin(), APeriods.end()), APeriods.end());
 }
 
+// bit (a power of two) added to the symbol unless its quotient by bit is odd; for a symbol not
+// negative, the bit set.
 void AddBit(int& symbol, int bit) {
-  if ((symbol / bit) % 2 == 0) symbol += bit;
+  if (symbol >= 0) symbol |= bit;
+  else if ((symbol / bit) % 2 == 0) symbol += bit;
 }
 
 // The bit a clash of that kind adds to the symbols, 0 for none.
 int ClashBit(int kind) { return kind == 0 ? 1 : kind == 1 ? 65536 : kind == 2 ? 131072 : 0; }
-
-// Row x clashes with meeting row m at p: the meeting is not available there, with the bit of the kind.
-void ClashSymbol(int m, int x, int p) {
-  const int kind = At(ArrayGroupClash, m, x);
-  if (kind == xdoesNotClash) return;
-  MA(m, p) = 0;
-  if (const int bit = ClashBit(kind)) AddBit(At(possibleAASymbol, m, p), bit);
-}
 
 // [row]: whether ApplyCodes wrote the row's symbols in this recoding.
 std::vector<char>& SymbolsWritten() {
@@ -149,6 +144,17 @@ void FindClashingRows(int m, std::vector<int>& AClashing) {
     if (const int kind = At(kinds, x); kind != xdoesNotClash) AClashing.insert(AClashing.end(), {x, ClashBit(kind)});
 }
 
+// The rows of AClashing, in its order, each followed by the bit row m's kind of clash with it adds to the
+// row's symbols, kNoClashBit where the row does not clash with m that way round.
+constexpr int kNoClashBit = -1;
+void FindClashedBy(int m, const std::vector<int>& AClashing, std::vector<int>& AClashedBy) {
+  AClashedBy.clear();
+  for (std::size_t i = 0; i + 1 < AClashing.size(); i += 2) {
+    const int x = AClashing[i], kind = At(ArrayGroupClash, x, m);
+    AClashedBy.insert(AClashedBy.end(), {x, kind == xdoesNotClash ? kNoClashBit : ClashBit(kind)});
+  }
+}
+
 // The columns of a row whose cells are 2 or 3, ascending, found when first asked for after Reset
 // (judging only closes open cells, so they hold while the meetings are judged).
 struct TAllocatedRows {
@@ -218,23 +224,56 @@ void FindClashProfile(const std::vector<int>& clashing, int P, TAllocatedRows& a
     if (bits[std::size_t(p)] != kNoClash) AProfile.push_back({p, bits[std::size_t(p)]});
 }
 
+// The order number of meeting mNo's fixed period, kNotFixed for none.
+constexpr int kNotFixed = -1;
+int FindFixedPeriod(int mNo) {
+  const TPeriodTD* fixed = MeetingTDList->Item(mNo - 1)->GetPeriod();
+  return fixed ? fixed->GetOrderNo() : kNotFixed;
+}
+
+const std::vector<int>& MeetingClashes(int mNo);
+const std::vector<int>& MeetingClashedBy(int mNo, const std::vector<int>& clashing);
+int MeetingFixedPeriod(int mNo);
+
 // A meeting with a fixed period judged: placed there, it keeps its cell and the rows it clashes with may
 // not go there; not placed, a row still open there (the meeting itself among them) closes it to the
-// meeting. False for a meeting without one.
+// meeting with the bit its kind of clash adds. False for a meeting without one.
 bool JudgeFixedMeeting(int mNo, const std::vector<int>& clashing) {
-  TMeetingTD* meeting = MeetingTDList->Item(mNo - 1);
-  TPeriodTD* fixed = meeting->GetPeriod();
-  if (!fixed) return false;
-  const int m = NoGroupsTD() + mNo, f = fixed->GetOrderNo();
-  const bool placed = IsAllocatedCode(At(PossibleAA, m, f));
-  for (std::size_t i = 0; i < clashing.size(); i += 2)
-    if (const int x = clashing[i]; MA(x, f) == 1) placed ? ClashSymbol(x, m, f) : ClashSymbol(m, x, f);
+  const int f = MeetingFixedPeriod(mNo);
+  if (f == kNotFixed) return false;
+  const int m = NoGroupsTD() + mNo;
+  if (IsAllocatedCode(At(PossibleAA, m, f))) {
+    const std::vector<int>& by = MeetingClashedBy(mNo, clashing);
+    for (std::size_t i = 0; i + 1 < by.size(); i += 2)
+      if (const int x = by[i], bit = by[i + 1]; bit != kNoClashBit && MA(x, f) == 1) {
+        MA(x, f) = 0;
+        if (bit) AddBit(At(possibleAASymbol, x, f), bit);
+      }
+    return true;
+  }
+  for (std::size_t i = 0; i + 1 < clashing.size(); i += 2)
+    if (const int x = clashing[i]; MA(x, f) == 1) {
+      MA(m, f) = 0;
+      if (const int bit = clashing[i + 1]) AddBit(At(possibleAASymbol, m, f), bit);
+    }
   return true;
 }
 
+// The kinds' bits of a profile entry added to a symbol.
+void AddProfileBits(int& symbol, int bits) {
+  constexpr int kKinds = 1 | 65536 | 131072;
+  if (symbol >= 0) {
+    symbol |= bits & kKinds;
+    return;
+  }
+  for (const int bit : {1, 65536, 131072})
+    if (bits & bit) AddBit(symbol, bit);
+}
+
 // A meeting without a fixed period judged from its clash profile: its unavailable periods close, then
-// each period still open where a clashing row is allocated closes and takes the kinds' bits.
-void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile) {
+// each period still open where a clashing row is allocated closes and takes the kinds' bits. AApplied,
+// when given, is left with the entries of the profile that closed a period.
+void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile, TClashProfile* AApplied = nullptr) {
   const int m = NoGroupsTD() + mNo;
   Array1DByte& row = At(PossibleMA, m);
   for (int p : MeetingUnavailable(mNo)) {
@@ -243,11 +282,12 @@ void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile) {
   }
   Array1DInteger& symbols = At(possibleAASymbol, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
+  if (AApplied) AApplied->clear();
   for (const auto& [p, bits] : AProfile) {
     if (row[std::size_t(p)] != 1) continue;
     row[std::size_t(p)] = 0;
-    for (const int bit : {1, 65536, 131072})
-      if (bits & bit) AddBit(symbols[std::size_t(p)], bit);
+    AddProfileBits(symbols[std::size_t(p)], bits);
+    if (AApplied) AApplied->push_back({p, bits});
   }
 }
 
@@ -284,16 +324,19 @@ struct TRecodingState {
   std::vector<char> only;                     // scratch: the blocks to work out
   std::vector<std::vector<int>> meetingClashes;  // [meeting]: FindClashingRows of its row, once found
   std::vector<char> meetingClashesFound;
+  std::vector<std::vector<int>> meetingClashedBy;  // [meeting]: FindClashedBy of its row, once found
+  std::vector<char> meetingClashedByFound;
   std::vector<std::vector<int>> meetingUnavailable;  // [meeting]: FindMeetingUnavailable, once found
   std::vector<char> meetingUnavailableFound;
+  std::vector<int> meetingFixed;  // [meeting]: FindFixedPeriod, once found; kUnknownFixed before
   std::vector<std::vector<int>> clashingMeetings;  // [row]: the meetings whose clashing rows it is among
   std::vector<int> meetingChangedAt;  // [meeting]: the latest changedAt of its clashing rows
   std::vector<int> profiledAt;        // [meeting]: the epoch its clash profile was found at, 0 for none
   std::vector<TClashProfile> profiles;  // [meeting]
-  // [meeting]: the cells and symbols its last judging from its profile began with and left (P of
-  // each), and the epoch of the profile it used, 0 for none.
+  // [meeting]: the cells its last judging from its profile began with and left (P of each), the entries
+  // of the profile that closed a period, and the epoch of the profile it used, 0 for none.
   std::vector<std::uint8_t> meetingCells;
-  std::vector<int> meetingSymbols;
+  std::vector<TClashProfile> meetingApplied;
   std::vector<int> meetingJudgedWith;
   bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
   std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
@@ -324,8 +367,8 @@ struct TRecodingState {
   void Judge(int rc);
   const std::vector<char>* Changed(int rc);
   void Reuse(int rc);
-  const TClashProfile& Profile(int mNo, TAllocatedRows& allocated, bool& AKept);
-  void JudgeOpen(int mNo, TAllocatedRows& allocated);
+  const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
+  void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
 };
 
 TRecodingState& RecodingState() {
@@ -368,6 +411,14 @@ const std::vector<int>& MeetingClashes(int mNo) {
                         [mNo](std::vector<int>& AList) { FindClashingRows(NoGroupsTD() + mNo, AList); });
 }
 
+// FindClashedBy of meeting mNo's row from its MeetingClashes: the clash table stays as it is while held.
+const std::vector<int>& MeetingClashedBy(int mNo, const std::vector<int>& clashing) {
+  static std::vector<int> scratch;
+  TRecodingState& state = RecodingState();
+  return KeptForMeeting(mNo, state.meetingClashedBy, state.meetingClashedByFound, scratch,
+                        [mNo, &clashing](std::vector<int>& AList) { FindClashedBy(NoGroupsTD() + mNo, clashing, AList); });
+}
+
 // FindMeetingUnavailable of meeting mNo: the meetings' and teachers' unavailable periods stay as they are
 // while held.
 const std::vector<int>& MeetingUnavailable(int mNo) {
@@ -375,6 +426,24 @@ const std::vector<int>& MeetingUnavailable(int mNo) {
   TRecodingState& state = RecodingState();
   return KeptForMeeting(mNo, state.meetingUnavailable, state.meetingUnavailableFound, scratch,
                         [mNo](std::vector<int>& AList) { FindMeetingUnavailable(mNo, AList); });
+}
+
+constexpr int kUnknownFixed = -2;
+
+// FindFixedPeriod of meeting mNo: the meetings' periods stay as they are while held.
+int MeetingFixedPeriod(int mNo) {
+  TRecodingState& state = RecodingState();
+  if (state.holds == 0) return FindFixedPeriod(mNo);
+  std::vector<int>& kept = state.meetingFixed;
+  if (kept.size() != std::size_t(NoMeetingsTD()) + 1) kept.assign(std::size_t(NoMeetingsTD()) + 1, kUnknownFixed);
+  int& f = kept.at(std::size_t(mNo));
+  if (f == kUnknownFixed) {
+    f = FindFixedPeriod(mNo);
+  } else if (CheckRecodingMemo && f != FindFixedPeriod(mNo)) {
+    ++state.statistics.mismatches;
+    f = FindFixedPeriod(mNo);
+  }
+  return f;
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -436,7 +505,7 @@ void TRecodingState::Size() {
   profiledAt.assign(std::size_t(M + 1), 0);
   profiles.assign(std::size_t(M + 1), {});
   meetingCells.assign(std::size_t(M + 1) * 2 * std::size_t(P), 0);
-  meetingSymbols.assign(std::size_t(M + 1) * 2 * std::size_t(P), 0);
+  meetingApplied.assign(std::size_t(M + 1), {});
   meetingJudgedWith.assign(std::size_t(M + 1), 0);
   for (int m = 1; m <= M; ++m) {
     const std::vector<int>& clashing = MeetingClashes(m);
@@ -568,9 +637,11 @@ void TRecodingState::Judge(int rc) {
   ApplyCodes(rc, P, AllocationCode, &closings[std::size_t(rc)]);
 }
 
-// Meeting mNo's clash profile, kept from the recoding it was found at while none of its clashing rows'
-// allocated cells has changed since (checked against a fresh one in the checked mode).
-const TClashProfile& TRecodingState::Profile(int mNo, TAllocatedRows& allocated, bool& AKept) {
+// Meeting mNo's clash profile from its clashing rows (MeetingClashes), kept from the recoding it was found
+// at while none of their allocated cells has changed since (checked against a fresh one in the checked
+// mode).
+const TClashProfile& TRecodingState::Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated,
+                                             bool& AKept) {
   TClashProfile& kept = profiles[std::size_t(mNo)];
   const int at = profiledAt[std::size_t(mNo)];
   AKept = at != 0 && meetingChangedAt[std::size_t(mNo)] <= at;
@@ -578,45 +649,46 @@ const TClashProfile& TRecodingState::Profile(int mNo, TAllocatedRows& allocated,
     ++statistics.meetingsReused;
     if (!CheckRecodingMemo) return kept;
     static TClashProfile fresh;
-    FindClashProfile(MeetingClashes(mNo), P, allocated, fresh);
+    FindClashProfile(clashing, P, allocated, fresh);
     if (fresh != kept) ++statistics.mismatches;
     kept = fresh;
     return kept;
   }
   ++statistics.meetingsJudged;
-  FindClashProfile(MeetingClashes(mNo), P, allocated, kept);
+  FindClashProfile(clashing, P, allocated, kept);
   profiledAt[std::size_t(mNo)] = epoch;
   return kept;
 }
 
 // Meeting mNo without a fixed period judged from its profile: when the profile is kept and the meeting's
-// cells and symbols are as its last judging began with them, they become as that judging left them.
-void TRecodingState::JudgeOpen(int mNo, TAllocatedRows& allocated) {
+// cells are as its last judging began with them, they become as that judging left them and its symbols
+// take the bits of the entries that closed a period then (which entries close depends on the cells alone).
+void TRecodingState::JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated) {
   bool kept = false;
-  const TClashProfile& profile = Profile(mNo, allocated, kept);
+  const TClashProfile& profile = Profile(mNo, clashing, allocated, kept);
   const int m = G + mNo;
   Array1DByte& row = At(PossibleMA, m);
   Array1DInteger& symbols = At(possibleAASymbol, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
-  const std::size_t n = std::size_t(P), a = std::size_t(mNo) * 2 * n;
-  std::uint8_t* cells = meetingCells.data() + a;
-  int* symbolsKept = meetingSymbols.data() + a;
+  const std::size_t n = std::size_t(P);
+  std::uint8_t* cells = meetingCells.data() + std::size_t(mNo) * 2 * n;
+  TClashProfile& applied = meetingApplied[std::size_t(mNo)];
   const bool same = kept && meetingJudgedWith[std::size_t(mNo)] == profiledAt[std::size_t(mNo)] &&
-                    std::memcmp(cells, row.data() + 1, n) == 0 &&
-                    std::memcmp(symbolsKept, symbols.data() + 1, n * sizeof(int)) == 0;
+                    std::memcmp(cells, row.data() + 1, n) == 0;
   if (same && !CheckRecodingMemo) {
     std::memcpy(row.data() + 1, cells + n, n);
-    std::memcpy(symbols.data() + 1, symbolsKept + n, n * sizeof(int));
+    for (const auto& [p, bits] : applied) AddProfileBits(symbols[std::size_t(p)], bits);
     return;
   }
+  static Array1DInteger replayed;
+  if (same) {
+    replayed = symbols;
+    for (const auto& [p, bits] : applied) AddProfileBits(replayed[std::size_t(p)], bits);
+  }
   std::memcpy(cells, row.data() + 1, n);
-  std::memcpy(symbolsKept, symbols.data() + 1, n * sizeof(int));
-  JudgeOpenMeeting(mNo, P, profile);
-  if (same && (std::memcmp(cells + n, row.data() + 1, n) != 0 ||
-               std::memcmp(symbolsKept + n, symbols.data() + 1, n * sizeof(int)) != 0))
-    ++statistics.mismatches;
+  JudgeOpenMeeting(mNo, P, profile, &applied);
+  if (same && (std::memcmp(cells + n, row.data() + 1, n) != 0 || replayed != symbols)) ++statistics.mismatches;
   std::memcpy(cells + n, row.data() + 1, n);
-  std::memcpy(symbolsKept + n, symbols.data() + 1, n * sizeof(int));
   meetingJudgedWith[std::size_t(mNo)] = profiledAt[std::size_t(mNo)];
 }
 
@@ -901,11 +973,12 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   if (M > 0) allocated.Reset(G + M, P);
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    if (JudgeFixedMeeting(m, MeetingClashes(m))) continue;
+    const std::vector<int>& clashing = MeetingClashes(m);
+    if (JudgeFixedMeeting(m, clashing)) continue;
     if (observed) {
-      state.JudgeOpen(m, allocated);
+      state.JudgeOpen(m, clashing, allocated);
     } else {
-      FindClashProfile(MeetingClashes(m), P, allocated, profile);
+      FindClashProfile(clashing, P, allocated, profile);
       JudgeOpenMeeting(m, P, profile);
     }
   }

@@ -2,7 +2,9 @@
 // Sweeps over a row of cell bytes that the engines and the allocation codes make for every row at each
 // recoding. A row is short (one byte a period), so sixteen bytes are taken at a time where the build
 // has SSE2, and the last sixteen of a row of at least sixteen are taken again, overlapping the ones
-// before: every sweep here leaves a byte it has already made as it is when it meets it again.
+// before. Each byte made depends on that byte's inputs alone, and a sweep that writes in place reads its
+// last two chunks before it writes either, so the overlapping ones are made from the same inputs and no
+// read waits on a write it overlaps.
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,22 @@ template <class F> bool Chunks(std::size_t n, F&& AChunk) {
   return true;
 }
 
+// The same chunks, for a sweep that writes what it reads: APut(i, AMake(i)), the last whole chunk and the
+// overlapping last sixteen both made before either is put.
+template <class Make, class Put> bool Sweep(std::size_t n, Make&& AMake, Put&& APut) {
+  if (n < 16) return false;
+  const std::size_t last = n / 16 * 16 - 16;
+  for (std::size_t i = 0; i < last; i += 16) APut(i, AMake(i));
+  if (n % 16 == 0) {
+    APut(last, AMake(last));
+    return true;
+  }
+  const auto whole = AMake(last), tail = AMake(n - 16);
+  APut(last, whole);
+  APut(n - 16, tail);
+  return true;
+}
+
 }  // namespace detail
 #endif
 
@@ -37,11 +55,14 @@ template <class F> bool Chunks(std::size_t n, F&& AChunk) {
 inline void CloseWhere(std::uint8_t* cell, const std::uint8_t* closes, std::size_t n) {
 #if defined(__SSE2__)
   using namespace detail;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i c = Load(cell + i);
-        const __m128i shut = _mm_andnot_si128(Is(Load(closes + i), 0), Is(c, 1));
-        Store(cell + i, _mm_andnot_si128(shut, c));
-      }))
+  if (Sweep(
+          n,
+          [&](std::size_t i) {
+            const __m128i c = Load(cell + i);
+            const __m128i shut = _mm_andnot_si128(Is(Load(closes + i), 0), Is(c, 1));
+            return _mm_andnot_si128(shut, c);
+          },
+          [&](std::size_t i, __m128i v) { Store(cell + i, v); }))
     return;
 #endif
   for (std::size_t i = 0; i < n; ++i) cell[i] = (cell[i] == 1 && closes[i] != 0) ? 0 : cell[i];
@@ -51,12 +72,20 @@ inline void CloseWhere(std::uint8_t* cell, const std::uint8_t* closes, std::size
 inline void CloseUnjudged(std::uint8_t* code, std::uint8_t* cell, std::size_t n) {
 #if defined(__SSE2__)
   using namespace detail;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i k = Load(code + i), c = Load(cell + i);
-        const __m128i shut = _mm_and_si128(_mm_or_si128(Is(c, 0), Is(c, 5)), Is(k, 1));
-        Store(code + i, _mm_or_si128(_mm_andnot_si128(shut, k), _mm_and_si128(shut, Byte(3))));
-        Store(cell + i, _mm_andnot_si128(shut, c));
-      }))
+  struct TMade2 {
+    __m128i code, cell;
+  };
+  if (Sweep(
+          n,
+          [&](std::size_t i) {
+            const __m128i k = Load(code + i), c = Load(cell + i);
+            const __m128i shut = _mm_and_si128(_mm_or_si128(Is(c, 0), Is(c, 5)), Is(k, 1));
+            return TMade2{_mm_or_si128(_mm_andnot_si128(shut, k), _mm_and_si128(shut, Byte(3))), _mm_andnot_si128(shut, c)};
+          },
+          [&](std::size_t i, const TMade2& v) {
+            Store(code + i, v.code);
+            Store(cell + i, v.cell);
+          }))
     return;
 #endif
   for (std::size_t i = 0; i < n; ++i) {
@@ -70,11 +99,14 @@ inline void CloseUnjudged(std::uint8_t* code, std::uint8_t* cell, std::size_t n)
 inline void ReopenClosed(std::uint8_t* code, std::size_t n) {
 #if defined(__SSE2__)
   using namespace detail;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i k = Load(code + i);
-        const __m128i open = _mm_or_si128(Is(k, 3), Is(k, 5));
-        Store(code + i, _mm_or_si128(_mm_andnot_si128(open, k), _mm_and_si128(open, Byte(1))));
-      }))
+  if (Sweep(
+          n,
+          [&](std::size_t i) {
+            const __m128i k = Load(code + i);
+            const __m128i open = _mm_or_si128(Is(k, 3), Is(k, 5));
+            return _mm_or_si128(_mm_andnot_si128(open, k), _mm_and_si128(open, Byte(1)));
+          },
+          [&](std::size_t i, __m128i v) { Store(code + i, v); }))
     return;
 #endif
   for (std::size_t i = 0; i < n; ++i) code[i] = (code[i] == 3 || code[i] == 5) ? 1 : code[i];
@@ -84,12 +116,15 @@ inline void ReopenClosed(std::uint8_t* code, std::size_t n) {
 inline void Confirm(std::uint8_t* code, std::size_t n) {
 #if defined(__SSE2__)
   using namespace detail;
-  if (Chunks(n, [&](std::size_t i) {
-        const __m128i k = Load(code + i);
-        const __m128i two = _mm_or_si128(Is(k, 4), Is(k, 6)), three = Is(k, 5);
-        const __m128i keep = _mm_andnot_si128(_mm_or_si128(two, three), k);
-        Store(code + i, _mm_or_si128(keep, _mm_or_si128(_mm_and_si128(two, Byte(2)), _mm_and_si128(three, Byte(3)))));
-      }))
+  if (Sweep(
+          n,
+          [&](std::size_t i) {
+            const __m128i k = Load(code + i);
+            const __m128i two = _mm_or_si128(Is(k, 4), Is(k, 6)), three = Is(k, 5);
+            const __m128i keep = _mm_andnot_si128(_mm_or_si128(two, three), k);
+            return _mm_or_si128(keep, _mm_or_si128(_mm_and_si128(two, Byte(2)), _mm_and_si128(three, Byte(3))));
+          },
+          [&](std::size_t i, __m128i v) { Store(code + i, v); }))
     return;
 #endif
   for (std::size_t i = 0; i < n; ++i) {
@@ -138,9 +173,9 @@ template <TMade K> inline bool Same(const std::uint8_t* cell, const std::uint8_t
 inline void MarkAllocated(std::uint8_t* taken, const std::uint8_t* cell, std::size_t n) {
 #if defined(__SSE2__)
   using namespace detail;
-  if (Chunks(n, [&](std::size_t i) {
-        Store(taken + i, _mm_or_si128(Load(taken + i), Made<TMade::AllocatedAt>(Load(cell + i))));
-      }))
+  if (Sweep(
+          n, [&](std::size_t i) { return _mm_or_si128(Load(taken + i), Made<TMade::AllocatedAt>(Load(cell + i))); },
+          [&](std::size_t i, __m128i v) { Store(taken + i, v); }))
     return;
 #endif
   for (std::size_t i = 0; i < n; ++i) taken[i] |= Made<TMade::AllocatedAt>(cell[i]);
