@@ -1,5 +1,6 @@
 #include "timetable/allocation/put_back.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <bit>
 #include <vector>
@@ -41,9 +42,30 @@ void Count(Array2DInteger& counts, Array1DInteger& lotAct, Array1DInteger& lotMa
 
 int RoomUsageRecords() { return RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2; }
 
+// While checkPutBack reopens cells, a cell a placed row clashes with stays closed untested further. The
+// test of a cell of a row under the optimum spread leaves the spread working array as that row's cells
+// make it; of the cells so passed over, the one after which no test has written the array is tested
+// whole at the end, so that the array is left as testing every cell whole leaves it. Only where no band
+// test writes its arrays, and only for rows without a colour, whose array reads other rows' cells.
+struct TClashSkips {
+  bool on = false;
+  bool pending = false;  // a cell passed over since the spread array was last written
+  int q = 0, g = 0;
+};
+TClashSkips gSkips;
+
 // Reopens q for g when nothing forbids it now.
 void Reopen(int q, int g) {
-  if (!In(Cell(g, q), {3, 5}) || canReplace(g, q, 0, 0) != 0) return;
+  if (!In(Cell(g, q), {3, 5})) return;
+  if (gSkips.on && (g > NoGroupsTD() || At(GroupColorNo, g) == 0)) {
+    if (ClashesWithPlaced(g, q)) {
+      if (DoesOptimumSpreadApply(g)) gSkips = {true, true, q, g};
+      return;
+    }
+    if (canReplaceClashFree(g, q, 0, 0) != 0) return;
+  } else if (canReplace(g, q, 0, 0) != 0) {
+    return;
+  }
   SetCell(g, q, 5);
   PNOT(q, g);
 }
@@ -102,6 +124,8 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
 
 void checkPutBack(int GrpNo, int PrdNo) {
   if (GrpNo < 1 || !In(Cell(GrpNo, PrdNo), {2, 4})) return;
+  gSkips = {!(BandTDList && BandTDList->Count() > 0), false, 0, 0};
+  const auto skipsOff = qScopeGuard([] { gSkips.on = false; });
   if (Cell(GrpNo, PrdNo) == 2) SetCell(GrpNo, PrdNo, 4);
   PutBack(2, PrdNo, GrpNo);
   const int G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD(), P = NoPeriodsTD();
@@ -194,6 +218,7 @@ void checkPutBack(int GrpNo, int PrdNo) {
         for (int q : DayColumns(ColumnDay(PrdNo))) Reopen(q, g3);
       }
     }
+  if (gSkips.pending) (void)canReplace(gSkips.g, gSkips.q, 0, 0);
 }
 
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay) {
@@ -336,6 +361,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
     }
   };
   if (DoesOptimumSpreadApply(GrpNoNew)) {
+    gSkips.pending = false;  // the array is written below
     const Array1DByte& cells = At(PossibleAA, GrpNoNew);
     if (P >= 1) {  // out of range, as cell by cell
       (void)At(cells, P);
