@@ -10,7 +10,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QScopeGuard>
+#include <QPointer>
 #include <QTableView>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
@@ -268,6 +270,63 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     EXPECT_EQ(paintsAtMessage, closings.paintsAtHide) << "the message comes before the display's paint";
     QApplication::processEvents();
     EXPECT_GT(closings.paints, paintsAtMessage) << "the display paints the result behind the message";
+    fMessages.clear();
+  }
+}
+
+// While the run goes, the Auto Allocate form's grid paints only when the run has it drawn: a paint its
+// window asks for itself (the progress form taking the focus from it) waits, and the run is not held
+// for it. After the run its paints are its own again.
+TEST_F(EngineButtons, TheFormsGridPaintsDuringARunOnlyWhenTheRunDrawsIt) {
+  class TPaints : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+      paints += AEvent->type() == QEvent::Paint;
+      return false;
+    }
+    int paints = 0;
+  } paints;
+  InstallProgress(&PBarProgress());
+  const auto uninstall = qScopeGuard([] { InstallProgress(nullptr); });
+  for (const bool ninePointOne : {true, false}) {
+    SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
+    ASSERT_TRUE(ReadyForOneRun(ninePointOne));
+    int asked = -1, before = -1, after = -1;
+    bool heldAfterTheRun = true;
+    QPointer<QWidget> body;
+    AnswerAll(mrOk, [&] {
+      TAdvStringGridView* view = GetASgForm()->CreateView();
+      SecondF->resize(800, 600);
+      SecondF->show();
+      body = view->BodyView()->viewport();
+      body->installEventFilter(&paints);
+      body->update();
+      QApplication::processEvents();
+      // Asked once the run's progress form is up.
+      QTimer* ask = new QTimer(view);
+      QObject::connect(ask, &QTimer::timeout, ask, [&, ask] {
+        if (asked >= 0 || !PBarF()->Form() || !PBarF()->Form()->isVisible()) return;
+        asked = 1;
+        before = paints.paints;
+        body->update();
+        QApplication::processEvents();
+        after = paints.paints;
+        ask->stop();
+      });
+      ask->start(0);
+      if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
+      ask->stop();
+      heldAfterTheRun = !view->updatesEnabled() || !body->updatesEnabled();
+      body->removeEventFilter(&paints);
+      return mrOk;
+    });
+    paints.paints = 0;
+    Click("AutoAllocate");
+    Responder().Reset();
+    ASSERT_GE(asked, 0) << "the run let messages through with its progress form up";
+    EXPECT_EQ(after, before) << "no paint of its own during the run";
+    EXPECT_GT(before, 0) << "the form's grid is painted";
+    EXPECT_FALSE(heldAfterTheRun) << "its paints are its own after the run";
     fMessages.clear();
   }
 }
