@@ -34,6 +34,15 @@ void ShowInfo(const QString& text) {
   if (text.isEmpty()) return;
   try {
     QCoreApplication::processEvents();
+  } catch (...) {
+    return;
+  }
+  ShowInfoAtOnce(text);
+}
+
+void ShowInfoAtOnce(const QString& text) {
+  if (text.isEmpty()) return;
+  try {
     const QString shown = text.endsWith('.') ? text : text + '.';
     Ask(TMsgDlgType::mtInformation, shown, mbOK, mbOK);
   } catch (...) {

@@ -6,7 +6,11 @@
 
 #include "platform/modal_service.h"
 
+// Pending window messages are let through first, so that the screen behind the box is up to date.
 void ShowInfo(const QString& text);
+// As ShowInfo, without letting them through first: what waits to be painted paints behind the box, and
+// the box is not kept waiting for it.
+void ShowInfoAtOnce(const QString& text);
 void ShowError(const QString& text);
 bool ShowQuestion(const QString& text);                 // Yes is the default button
 bool ShowQuestionNo(const QString& text);               // No is the default button

@@ -7,6 +7,7 @@
 #include <QCompleter>
 #include <QDateEdit>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -108,6 +109,30 @@ QString ShownFromTheLeft(const QString& line, const QFontMetrics& metrics, int w
   return shown;
 }
 
+// The QFont of a cell's grid font: the one last made while the grid font and the application's font stay
+// the same. Making one, and the painter finding its glyphs again for a new one, costs more than the rest of
+// a cell's paint, and a grid's cells mostly share one font. Painting is done on the screen's thread only.
+const QFont& CellFont(const TGridFont& AFont) {
+  static struct {
+    QString name;
+    int size = 0;
+    TFontStyles style = 0;
+    QFont base;
+    QFont font;
+    bool made = false;
+  } last;
+  const QFont base = QGuiApplication::font();
+  if (!last.made || last.size != AFont.Size || last.style != AFont.Style || last.name != AFont.Name || last.base != base) {
+    last.name = AFont.Name;
+    last.size = AFont.Size;
+    last.style = AFont.Style;
+    last.base = base;
+    last.font = GridFontToQFont(AFont);
+    last.made = true;
+  }
+  return last.font;
+}
+
 void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, const QRect& rect, bool focusShown,
                const QWidget* widget) {
   const TCellAppearance look = grid.CellAppearance(col, row);
@@ -132,8 +157,9 @@ void PaintCell(QPainter& painter, const TAdvStringGrid& grid, int col, int row, 
     text.setLeft(box.right() + 4);
   }
 
-  const QFont font = GridFontToQFont(look.Font);
-  painter.setFont(font);
+  const QFont& font = CellFont(look.Font);
+  // The painter keeps the font from cell to cell: set again, it would look its glyphs up again.
+  if (painter.font() != font) painter.setFont(font);
   painter.setPen(ColorToQColor(look.Font.Color, clBlack));
   if (grid.HasRadio(col, row)) {
     const QStringList items = grid.RadioItems(col, row);

@@ -1299,8 +1299,9 @@ void THeldMessage::Show() {
   Progress().Close();
   const QString text = std::exchange(fText, QString());
   if (text.isEmpty()) return;
+  // The screen has the result written back; it paints behind the box rather than before it.
   if (fError) ShowError(text);
-  else ShowInfo(text);
+  else ShowInfoAtOnce(text);
 }
 
 

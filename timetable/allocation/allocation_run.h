@@ -150,7 +150,8 @@ void CloseProgress();
 void ShowClosingMessage(const QString& AText, bool AError = false);
 
 // While one lives, a run's closing message is kept instead of shown, so that the screen can write the
-// result back and show it first; Show closes the run's progress and shows what was kept, once.
+// result back and show it first; Show closes the run's progress and shows what was kept, once, without
+// waiting for the screen's paint (which follows behind the box).
 class THeldMessage {
 public:
   THeldMessage();

@@ -1,11 +1,15 @@
 #include "timetable/screens/tp_auto_allocate_unit.h"
 
 #include <QCheckBox>
+#include <QPointer>
 #include <QScopeGuard>
+#include <functional>
 
+#include "core/frame_hooks.h"
 #include "core/project.h"
 #include "core/text_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_beside_the_screen.h"
 #include "timetable/analysis/analysis_state.h"
@@ -19,6 +23,7 @@
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
+#include "ui/grid/a_string_grid_form.h"
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/second_form.h"
 
@@ -60,10 +65,26 @@ void AutoAllocations() {
   {
     // The engines write each cell they place into the form's grid, and every message the run lets through
     // would paint the whole grid again: it is held for the run and drawn now and then
-    // (AllocationRun::RepaintTheGridNowAndThen), then once at the end.
+    // (AllocationRun::RepaintTheGridNowAndThen), then once at the end. Its window's paints are held too
+    // (the progress form taking the focus from it would have the whole grid painted while the run waits):
+    // the screen shows what it last drew until the run has it drawn.
     TAdvStringGrid* asg = GetAsg();
     if (asg) asg->BeginUpdate();
-    const auto release = qScopeGuard([asg] {
+    const TAStringGridF* form = GetASgForm();
+    const QPointer<QWidget> view = form && form->View() && form->View()->updatesEnabled() ? form->View() : nullptr;
+    if (view) view->setUpdatesEnabled(false);
+    TFrameHooks& hooks = FrameHooks();
+    const std::function<void()> repaint = hooks.RepaintAsgNow;
+    // Let go, the window asks for its whole paint, bands and body, which it gets at once.
+    hooks.RepaintAsgNow = [&repaint, view] {
+      if (!view) return repaint();
+      view->setUpdatesEnabled(true);
+      view->repaint();
+      view->setUpdatesEnabled(false);
+    };
+    const auto release = qScopeGuard([asg, view, &repaint] {
+      FrameHooks().RepaintAsgNow = repaint;
+      if (view) view->setUpdatesEnabled(true);
       if (asg && asg == GetAsg()) asg->EndUpdate();
     });
     AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);

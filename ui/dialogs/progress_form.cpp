@@ -100,12 +100,13 @@ void TPBarF::Refresh() {
   fForm->btnCancel->setVisible(fCancelShown);
   if (!UnderWay()) fForm->update();
   if (fAwaitingFirstPaint && fForm->isVisible()) {
-    // The window system puts a new window on the screen a moment after it is shown; work that lets no
-    // messages through meanwhile would leave it blank. The form waits a little for it and paints.
+    // The window system puts a new window on the screen a moment after it is shown; work on the screen's
+    // thread that lets no messages through meanwhile would leave it blank. The form waits a little for it
+    // and paints. Work beside the screen does not wait: the screen's thread paints it as it comes.
     fAwaitingFirstPaint = false;
     QElapsedTimer waited;
     waited.start();
-    const QWindow* window = fForm->windowHandle();
+    const QWindow* window = fShownBesideTheScreen ? nullptr : fForm->windowHandle();
     while (window && !window->isExposed() && waited.elapsed() < 500) {
       QCoreApplication::processEvents();
       if (!window->isExposed()) QThread::msleep(5);

@@ -38,6 +38,7 @@ void TStepProgress::SetUpSteps(const QString& AHeading, const QString& ASubHeadi
 
 void TStepProgress::Show() {
   fVisible = true;
+  fShownBesideTheScreen = Platform::BesideTheScreen();
   Platform::OnTheScreen([this] {
     if (QWidget* form = FormWindow(true)) {
       // Filled before it is shown: a window given its caption after goes on the screen a moment with the

@@ -64,6 +64,9 @@ protected:
   int fPosition = 0;
   bool fVisible = false;
   bool fCancelShown = false;
+  // Shown from work run beside the screen, whose thread puts the form on the screen and paints it when
+  // the work lets messages through, without the work waiting for it.
+  bool fShownBesideTheScreen = false;
 
 private:
   void HoldBusyCursor(bool AHold);

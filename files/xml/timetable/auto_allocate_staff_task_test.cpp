@@ -6,9 +6,13 @@
 // before, and confirms the proposal when the form closes. Each road saves and reopens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QScopeGuard>
+#include <QPointer>
+#include <QTableView>
+#include <QTimer>
 #include <QComboBox>
 #include <QLabel>
 #include <QTabBar>
@@ -21,6 +25,7 @@
 #include "core/messages.h"
 #include "core/number_date_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_run.h"
@@ -78,6 +83,17 @@ protected:
     QStringList all;
     for (TRollClassTD* rc : RollClassTDList->Records()) all << rc->GetCode();
     TPRollClassAllocationsUnit::SieveAllocations(true, true, false, false, false, all, 0);
+  }
+  // The sample read again and shown on the roll-class display with its single-class groups and meetings
+  // sieved, for one run of either engine.
+  bool ReadyForOneRun(bool ANinePointOne) {
+    if (!Open()) return false;
+    NinePointOneTD = ANinePointOne;
+    RegT->fTPAutoAllocateTrials = false;
+    Show(TPRollClassAllocations);
+    SieveSingleClassGroupsAndMeetings();
+    Show(TPRollClassAllocations);
+    return true;
   }
   static TCells Model() {
     TCells cells;
@@ -179,37 +195,44 @@ TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEn
 }
 
 // The run's closing message comes once the result is written back and the display shows it; until then
-// the progress form stays, its caption the result's count. A form closed with no run changes nothing.
+// the progress form stays, its caption the result's count. The message does not wait for the display's
+// paint, which follows behind it. A form closed with no run changes nothing.
 TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherEngine) {
   class TClosings : public QObject {
   public:
     bool eventFilter(QObject* AWatched, QEvent* AEvent) override {
-      if (AEvent->type() == QEvent::Hide) {
+      if (AEvent->type() == QEvent::Paint && AWatched != progress) ++paints;
+      if (AEvent->type() == QEvent::Hide && AWatched == progress) {
         std::set<std::pair<int, int>> cells;
         for (const auto& [cell, manual] : Model()) cells.insert(cell);
         seen.append({static_cast<QWidget*>(AWatched)->windowTitle(), cells});
+        paintsAtHide = paints;
       }
       return false;
     }
+    QObject* progress = nullptr;
     QList<std::pair<QString, std::set<std::pair<int, int>>>> seen;  // the caption and the model as it closed
+    int paints = 0;             // of the display's grid
+    int paintsAtHide = -1;      // as the progress form closed
   } closings;
+  TAdvStringGridView* view = asgF->CreateView();
+  asgF->resize(800, 600);
+  asgF->show();
+  view->BodyView()->viewport()->installEventFilter(&closings);
   InstallProgress(&PBarProgress());
   PBarF()->PBarSetUp("Reading", "", 1);
   PBarF()->Close();
   ASSERT_NE(PBarF()->Form(), nullptr);
   PBarF()->Form()->installEventFilter(&closings);
-  const auto uninstall = qScopeGuard([&closings] {
+  closings.progress = PBarF()->Form();
+  const auto uninstall = qScopeGuard([&closings, view] {
+    view->BodyView()->viewport()->removeEventFilter(&closings);
     PBarF()->Form()->removeEventFilter(&closings);
     InstallProgress(nullptr);
   });
   for (const bool ninePointOne : {true, false}) {
     SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
-    ASSERT_TRUE(Open());
-    NinePointOneTD = ninePointOne;
-    RegT->fTPAutoAllocateTrials = false;
-    Show(TPRollClassAllocations);
-    SieveSingleClassGroupsAndMeetings();
-    Show(TPRollClassAllocations);
+    ASSERT_TRUE(ReadyForOneRun(ninePointOne));
     const TCells before = Model();
     AnswerAll(mrOk, [] { return mrCancel; });
     Click("AutoAllocate");
@@ -218,10 +241,12 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     EXPECT_TRUE(fMessages.isEmpty());
     std::set<std::pair<int, int>> result;
     QList<std::pair<TTaskTD, std::set<std::pair<int, int>>>> seen;
-    fAtMessage = [&seen] {
+    int paintsAtMessage = -1;
+    fAtMessage = [&seen, &closings, &paintsAtMessage] {
       std::set<std::pair<int, int>> cells;
       for (const auto& [cell, manual] : Model()) cells.insert(cell);
       seen.append({Project->fTaskTD, cells});
+      paintsAtMessage = closings.paints;
     };
     AnswerAll(mrOk, [&result] {
       if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
@@ -242,6 +267,66 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     EXPECT_EQ(closings.seen.last().first.toStdString(),
               AllocationRun::LeftCaption(AllocationRun::LastResult().periodsLeft).toStdString());
     EXPECT_EQ(closings.seen.last().second, result) << "the progress form stays over the write-back";
+    EXPECT_EQ(paintsAtMessage, closings.paintsAtHide) << "the message comes before the display's paint";
+    QApplication::processEvents();
+    EXPECT_GT(closings.paints, paintsAtMessage) << "the display paints the result behind the message";
+    fMessages.clear();
+  }
+}
+
+// While the run goes, the Auto Allocate form's grid paints only when the run has it drawn: a paint its
+// window asks for itself (the progress form taking the focus from it) waits, and the run is not held
+// for it. After the run its paints are its own again.
+TEST_F(EngineButtons, TheFormsGridPaintsDuringARunOnlyWhenTheRunDrawsIt) {
+  class TPaints : public QObject {
+  public:
+    bool eventFilter(QObject*, QEvent* AEvent) override {
+      paints += AEvent->type() == QEvent::Paint;
+      return false;
+    }
+    int paints = 0;
+  } paints;
+  InstallProgress(&PBarProgress());
+  const auto uninstall = qScopeGuard([] { InstallProgress(nullptr); });
+  for (const bool ninePointOne : {true, false}) {
+    SCOPED_TRACE(ninePointOne ? "9.1" : "first generation");
+    ASSERT_TRUE(ReadyForOneRun(ninePointOne));
+    int asked = -1, before = -1, after = -1;
+    bool heldAfterTheRun = true;
+    QPointer<QWidget> body;
+    AnswerAll(mrOk, [&] {
+      TAdvStringGridView* view = GetASgForm()->CreateView();
+      SecondF->resize(800, 600);
+      SecondF->show();
+      body = view->BodyView()->viewport();
+      body->installEventFilter(&paints);
+      body->update();
+      QApplication::processEvents();
+      // Asked once the run's progress form is up.
+      QTimer* ask = new QTimer(view);
+      QObject::connect(ask, &QTimer::timeout, ask, [&, ask] {
+        if (asked >= 0 || !PBarF()->Form() || !PBarF()->Form()->isVisible()) return;
+        asked = 1;
+        before = paints.paints;
+        body->update();
+        QApplication::processEvents();
+        after = paints.paints;
+        ask->stop();
+      });
+      ask->start(0);
+      if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
+      ask->stop();
+      heldAfterTheRun = !view->updatesEnabled() || !body->updatesEnabled();
+      body->removeEventFilter(&paints);
+      return mrOk;
+    });
+    paints.paints = 0;
+    Click("AutoAllocate");
+    Responder().Reset();
+    ASSERT_GE(asked, 0) << "the run let messages through with its progress form up";
+    EXPECT_EQ(after, before) << "no paint of its own during the run";
+    EXPECT_GT(before, 0) << "the form's grid is painted";
+    EXPECT_FALSE(heldAfterTheRun) << "its paints are its own after the run";
     fMessages.clear();
   }
 }
