@@ -52,11 +52,13 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
 int Patience() { return FillFirstPatience > 0 ? FillFirstPatience : kFillFirstPatience; }
 
 // How the fill's try ended: with the cells complete, or given way on its pace with so many of its states
-// not taken, which would take about so many seconds (with the engine's state put back after them).
+// not taken, which would take about so many seconds (with the engine's state put back after them), and
+// the fewest periods it left.
 struct TFillTry {
   bool completed = false;
   int statesLeft = 0;
   double seconds = 0;
+  int least = 0;
 };
 
 // AFill tried (AOn: on from its own best cells) from the designed search's best state under AStop, its
@@ -125,6 +127,7 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
   if (!fill.completed && *paced && counting.Reports() > 0) {
     fill.statesLeft = states - counting.Reports();
     fill.seconds = fill.statesLeft * (*lastState - spent) / counting.Reports() + counting.Elapsed() - *lastState;
+    fill.least = counting.Least();
   }
   return fill;
 }
@@ -204,9 +207,14 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
     bool filled = fill.completed || PrepareFailed;
     if (!filled) {
       // Where the fill gave way on its pace, the search again leaves it the time of the states it did not
-      // take (and the fill's own second) to go on from its best cells if the search does not complete.
+      // take (and the fill's own second) to go on from its best cells, unless the search has by then
+      // left fewer periods than the fill.
       const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
-      SearchAgain(owed > 0 ? searches.Earlier(owed) : searches, &before);
+      const TRunStop early = searches.Earlier(owed);
+      const int fillLeast = fill.least;
+      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && sumPeriodsLow >= fillLeast; })
+                           : searches,
+                  &before);
       filled = FilledOn(searches, fill, AFill, before) || PrepareFailed;
     }
     if (filled) {
