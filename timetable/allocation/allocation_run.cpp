@@ -303,12 +303,16 @@ void Run(TMode AMode, bool ALocked) {
   const TRunStop fillStop = budget.Fill(bothEngines);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
-  // leaves periods, the cells are put back and the one run prepared again, to search on from there.
-  const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry) {
+  // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
+  // on, it starts from the best cells it reached.
+  Array2DByte fillBest;
+  const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry, bool AOn) {
     const Array2DByte designed = PossibleAA;
+    if (AOn && !fillBest.empty()) PossibleAA = fillBest;
     FirstGeneration::FillCells(ALocked, ATry, &impossibleRows, true);
     const int filled = PeriodsLeft(PossibleAA);
     if (filled == 0) return true;
+    if (fillBest.empty() || filled < PeriodsLeft(fillBest)) fillBest = PossibleAA;
     // The caption has shown the fill's count: a stop in the search again, which goes on from the designed
     // state, keeps the filled one where nothing after it does better. Its count is of the whole school.
     if (reserveLeft < 0 || filled + setAsidePeriods < reserveLeft) {

@@ -1235,6 +1235,23 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
   }
 }
 
+// On the first of those schools the fill, tried with its own patience, soon stops gaining: it gives way
+// before its patience runs out, and the search again completes the school.
+TEST_F(AllocationRunTest, TheFillThatStopsGainingGivesWayToTheSearchAgain) {
+  school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
+  SecondGeneration::Statistics = {};
+  const int refills = FirstGeneration::RunCounters().Refills;
+  AllocationRun::RunSeconds = 600;
+  Press(TMode::OneRun);
+  AllocationRun::RunSeconds = 0;
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+  EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0);
+  EXPECT_LT(FirstGeneration::RunCounters().Refills - refills, 30) << "the fill waited out its patience";
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // The progress form of a machine that answers slowly: each move of its bar takes AMilliseconds.
 class TSlowProgress : public TRecordingProgress {
 public:

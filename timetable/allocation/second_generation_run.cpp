@@ -25,6 +25,9 @@ namespace {
 // gains, it mostly gains again within thirty), and after twice as many in all: about as long as half the
 // designed search took on most schools.
 constexpr int kFillFirstPatience = 30;
+// It gives way sooner where, at the pace of its last so many states, it would need more than twice the
+// states it has left to place what is left: then it seldom completes, and the search again mostly does.
+constexpr int kFillPaceStates = 10;
 
 bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
@@ -46,20 +49,22 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
   return RunResult(ABefore, AOpen, AStop);
 }
 
-// AFill tried from the designed search's best state until FillFirstPatience states it reports in a row
-// leave no fewer periods than its best, or it has reported twice as many in all (bounds in what it does,
-// not in seconds, so that a run that ends before its limit comes to the same cells however fast the
-// machine), or half the searches' time left has gone; not tried where less is left than four times half
-// the time so far (0.15 s at least, a sixtieth of the searches' share at most). True when it completed
-// the cells. Else the engine is back where the designed search ended, its best state kept, or, where its
-// preparation again was cut short, the cells are.
-bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
-  if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return false;
-  const double spent = ASearches.Elapsed();
-  if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return false;
-  const double until = spent + ASearches.SecondsLeft() / 2;
-  const TRunStop counting = ASearches.Counting();
-  const int patience = FillFirstPatience > 0 ? FillFirstPatience : kFillFirstPatience;
+int Patience() { return FillFirstPatience > 0 ? FillFirstPatience : kFillFirstPatience; }
+
+// How the fill's try ended: with the cells complete, or given way on its pace with so many of its states
+// not taken, which would take about so many seconds (with the engine's state put back after them), and
+// the fewest periods it left.
+struct TFillTry {
+  bool completed = false;
+  int statesLeft = 0;
+  double seconds = 0;
+  int least = 0;
+};
+
+// AFill tried (AOn: on from its own best cells) from the designed search's best state under AStop, its
+// count of states kept by AStop's end. True when it completed the cells. Else the engine is back where it
+// was, its best state kept, or, where its preparation again was cut short, the cells are.
+bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const Array2DByte& ABefore) {
   const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
   const int low = sumPeriodsLow;
   const Array1DInteger order = fullRCOrder;
@@ -68,11 +73,7 @@ bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array
   const std::uint8_t trial = AutoTrial;
   const bool fromBest = low < SumPeriodsLeft && !best.empty();
   if (fromBest) PossibleAA = best;
-  if (AFill(counting.Or([counting, until, patience] {
-        return counting.SinceLeast() >= patience || counting.Reports() >= 2 * patience ||
-               counting.Elapsed() >= until;
-      })))
-    return true;
+  if (AFill(AStop, AOn)) return true;
   if (PrepareFailed) {
     PossibleAA = fromBest ? best : ended;
     return false;
@@ -89,6 +90,58 @@ bool FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array
     sumPeriodsLow = low;
   }
   return false;
+}
+
+// AFill tried from the designed search's best state until Patience states it reports in a row leave no
+// fewer periods than its best, or it has reported twice as many in all, or its pace says it would not
+// complete in those (bounds in what it does, not in seconds, so that a run that ends before its limit
+// comes to the same cells however fast the machine), or half the searches' time left has gone; not tried
+// where less is left than four times half the time so far (0.15 s at least, a sixtieth of the searches'
+// share at most).
+TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
+  TFillTry fill;
+  if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
+  const double spent = ASearches.Elapsed();
+  if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return fill;
+  const double until = spent + ASearches.SecondsLeft() / 2;
+  const TRunStop counting = ASearches.Counting();
+  const int states = 2 * Patience();
+  // A patience the tests set keeps the fill's try to it alone.
+  const bool pace = FillFirstPatience <= 0;
+  // The fewest left after each state reported, and when the last was.
+  auto least = std::make_shared<std::vector<int>>();
+  auto paced = std::make_shared<bool>(false);
+  auto lastState = std::make_shared<double>(spent);
+  fill.completed = TryTheFill(
+      counting.Or([counting, until, states, pace, least, paced, lastState] {
+        const int r = counting.Reports();
+        if (int(least->size()) < r) *lastState = counting.Elapsed();
+        while (int(least->size()) < r) least->push_back(counting.Least());
+        if (pace && r > kFillPaceStates && counting.Least() > 0) {
+          const int fell = (*least)[std::size_t(r - 1 - kFillPaceStates)] - counting.Least();
+          *paced = fell <= 0 || counting.Least() * kFillPaceStates > 2 * fell * (states - r);
+        }
+        return *paced || counting.SinceLeast() >= states / 2 || r >= states || counting.Elapsed() >= until;
+      }),
+      AFill, false, ABefore);
+  if (!fill.completed && *paced && counting.Reports() > 0) {
+    fill.statesLeft = states - counting.Reports();
+    fill.seconds = fill.statesLeft * (*lastState - spent) / counting.Reports() + counting.Elapsed() - *lastState;
+    fill.least = counting.Least();
+  }
+  return fill;
+}
+
+// The states AFill gave way without, tried on from its best cells where the search again ended with
+// periods left; AStop the searches'. True when that completed the cells.
+bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst& AFill, const Array2DByte& ABefore) {
+  if (AFillTry.statesLeft <= 0 || SumPeriodsLeft == 0 || AStop.Now()) return false;
+  const TRunStop counting = AStop.Counting();
+  const int states = AFillTry.statesLeft, patience = Patience();
+  return TryTheFill(counting.Or([counting, states, patience] {
+                      return counting.SinceLeast() >= patience || counting.Reports() >= states;
+                    }),
+                    AFill, true, ABefore);
 }
 
 }  // namespace
@@ -150,12 +203,25 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
     // limit to the fill, or the close's time where that is more.
     const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
     FinishAutoAllocations(&searches);
-    if (FilledFirst(searches, AFill, before) || PrepareFailed) {
+    const TFillTry fill = FilledFirst(searches, AFill, before);
+    bool filled = fill.completed || PrepareFailed;
+    if (!filled) {
+      // Where the fill gave way on its pace, the search again leaves it the time of the states it did not
+      // take (and the fill's own second) to go on from its best cells, unless the search has by then
+      // left fewer periods than the fill.
+      const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
+      const TRunStop early = searches.Earlier(owed);
+      const int fillLeast = fill.least;
+      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && sumPeriodsLow >= fillLeast; })
+                           : searches,
+                  &before);
+      filled = FilledOn(searches, fill, AFill, before) || PrepareFailed;
+    }
+    if (filled) {
       AResult.startLeft = AllocationRun::PeriodsLeft(before);
       AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
       AResult.end = AllocationRun::EndOf(searches, AResult.periodsLeft, 0);
     } else {
-      SearchAgain(searches, &before);
       AResult = CloseRun(before, open, searches);
     }
     RestoreFromPossibleMABkup();

@@ -17,15 +17,16 @@ void AutoStartV91();
 // The run without its closing message: false when it did not run (refused, nothing left, or an internal
 // error, which it reports), else AResult is what it came to.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult);
-// A fill tried once after the designed search, under the stop it is handed: true when it left nothing
-// (its cells are the run's result), else false once it has put the cells back and prepared this engine
-// again.
-using TFillFirst = std::function<bool(const TRunStop&)>;
+// A fill tried after the designed search, under the stop it is handed (with AOn, on from the best cells
+// it reached before, where the search again did not complete): true when it left nothing (its cells are
+// the run's result), else false once it has put the cells back and prepared this engine again.
+using TFillFirst = std::function<bool(const TRunStop& AStop, bool AOn)>;
 // The run as above, AFill tried (when given) before the search again, which then goes on from the designed
 // search's state.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill);
 // The states AFill may report in a row that leave no fewer periods than its best before it gives way (and
-// twice as many in all), where more than 0 (the tests); else 30.
+// twice as many in all), where more than 0 (the tests; the try then does not give way on its pace); else
+// 30.
 extern int FillFirstPatience;
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
