@@ -30,8 +30,10 @@
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -149,6 +151,45 @@ public:
     }
     if (!AKeep) school_builder::ClearAllocations();
     return first;
+  }
+  // The planted school of AShape, its allocations cleared (AKeep: kept), with five meetings in a ring (each of a teacher
+  // and the next, the fifth of the last and the first), open only at two periods: the two hold at most
+  // four of them. No two of them share more than a teacher, and no three clash with each other, so no rule
+  // shows the fifth lost: every search goes on, and none completes the school. The two periods are those
+  // where the most teachers are free in the planted timetable, the five teachers first those free at both.
+  static void PlantedWithARingOfMeetings(school_builder::TSchoolShape AShape, bool AKeep = false) {
+    AShape.keepAllocations = true;
+    school_builder::MakePlantedSchool(AShape);
+    std::map<TTeacherTD*, std::set<TPeriodTD*>> busy;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i)
+        for (TTeacherTD* teacher : group->GetListTeachers()) busy[teacher].insert(group->_ListPeriodsAllocated.Items(i)->fPeriod);
+    QList<TPeriodTD*> periods;
+    for (TPeriodTD* period : PeriodList()->Records()) periods << period;
+    QList<TTeacherTD*> ring;
+    std::pair<TPeriodTD*, TPeriodTD*> at;
+    for (int a = 0; a < periods.size(); ++a)
+      for (int b = a + 1; b < periods.size(); ++b) {
+        QList<TTeacherTD*> free;
+        for (TTeacherTD* teacher : TeacherList()->Records())
+          if (!busy[teacher].count(periods[a]) && !busy[teacher].count(periods[b])) free << teacher;
+        if (free.size() <= ring.size()) continue;
+        ring = free;
+        at = {periods[a], periods[b]};
+      }
+    for (TTeacherTD* teacher : TeacherList()->Records())
+      if (ring.size() < 5 && !ring.contains(teacher)) ring << teacher;
+    ASSERT_GE(ring.size(), 5);
+    for (int k = 0; k < 5; ++k) {
+      const QString code = "RING" + QString::number(k + 1);
+      auto* meeting = new TMeetingTD(code, code, "", 100, MeetingTDList->Count() + 1);
+      MeetingTDList->Add(meeting);
+      meeting->AddTeacher(ring[k]);
+      meeting->AddTeacher(ring[(k + 1) % 5]);
+      for (TPeriodTD* period : periods)
+        if (period != at.first && period != at.second) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
+    }
+    if (!AKeep) school_builder::ClearAllocations();
   }
   // A press in AMode within ASeconds under AProgress, which throws AError (AThrown once it has): it ends
   // with one message, saying the run stopped on that internal error with the best allocations found
@@ -808,6 +849,30 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
   if (r.periodsLeft > 0) EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
   EXPECT_FALSE(r.message.contains("complete")) << r.message.toStdString();
+}
+
+// The forcing of what the one run leaves, on a planted school kept but for a ring of meetings no
+// timetable holds: four of them take the two periods open to them, and the fifth a period it may not have,
+// a cell the preparation closes without a reason of the recoding's. That cell is counted against the
+// rule, with the rule named, and the run is not called complete.
+TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstTheRule) {
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
+  Prepare(false);
+  AllocationRun::TRunResult r;
+  r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  ASSERT_EQ(r.periodsLeft, 5);
+  ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(20), r));
+  WriteEngineResultBack();
+  EXPECT_EQ(r.periodsLeft, 0);
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_GE(r.forcedCells, 1);
+  EXPECT_NE(r.end, TEnd::Complete);
+  const QStringList faults = allocation_checking::Violations();
+  ASSERT_FALSE(faults.isEmpty());
+  for (const QString& fault : faults) {
+    EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
+    if (fault.contains(" unavailable at ")) EXPECT_TRUE(r.forcedRules.contains("unavailability")) << r.forcedRules.toStdString();
+  }
 }
 
 // A planted school that neither engine's search again completes in the time it has, given no bound of
