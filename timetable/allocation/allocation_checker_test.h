@@ -69,6 +69,7 @@ inline QStringList Violations() {
     for (int m = 1; m <= M; ++m) {
       if (!Allocated(G + m, p)) continue;
       TMeetingTD* meeting = MeetingTDList->Item(m - 1);
+      if (Unavailable(meeting->_ListPeriodsUnavailable, period)) faults << meeting->GetCode() + " unavailable at " + QString::number(p);
       for (TTeacherTD* t : meeting->_ListTeachers) {
         ++teachers[t];
         if (Unavailable(*t->GetListPeriodsUnavailable(), period))

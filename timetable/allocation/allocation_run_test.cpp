@@ -30,8 +30,10 @@
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace {
 
@@ -149,6 +151,45 @@ public:
     }
     if (!AKeep) school_builder::ClearAllocations();
     return first;
+  }
+  // The planted school of AShape, its allocations cleared (AKeep: kept), with five meetings in a ring (each of a teacher
+  // and the next, the fifth of the last and the first), open only at two periods: the two hold at most
+  // four of them. No two of them share more than a teacher, and no three clash with each other, so no rule
+  // shows the fifth lost: every search goes on, and none completes the school. The two periods are those
+  // where the most teachers are free in the planted timetable, the five teachers first those free at both.
+  static void PlantedWithARingOfMeetings(school_builder::TSchoolShape AShape, bool AKeep = false) {
+    AShape.keepAllocations = true;
+    school_builder::MakePlantedSchool(AShape);
+    std::map<TTeacherTD*, std::set<TPeriodTD*>> busy;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i)
+        for (TTeacherTD* teacher : group->GetListTeachers()) busy[teacher].insert(group->_ListPeriodsAllocated.Items(i)->fPeriod);
+    QList<TPeriodTD*> periods;
+    for (TPeriodTD* period : PeriodList()->Records()) periods << period;
+    QList<TTeacherTD*> ring;
+    std::pair<TPeriodTD*, TPeriodTD*> at;
+    for (int a = 0; a < periods.size(); ++a)
+      for (int b = a + 1; b < periods.size(); ++b) {
+        QList<TTeacherTD*> free;
+        for (TTeacherTD* teacher : TeacherList()->Records())
+          if (!busy[teacher].count(periods[a]) && !busy[teacher].count(periods[b])) free << teacher;
+        if (free.size() <= ring.size()) continue;
+        ring = free;
+        at = {periods[a], periods[b]};
+      }
+    for (TTeacherTD* teacher : TeacherList()->Records())
+      if (ring.size() < 5 && !ring.contains(teacher)) ring << teacher;
+    ASSERT_GE(ring.size(), 5);
+    for (int k = 0; k < 5; ++k) {
+      const QString code = "RING" + QString::number(k + 1);
+      auto* meeting = new TMeetingTD(code, code, "", 100, MeetingTDList->Count() + 1);
+      MeetingTDList->Add(meeting);
+      meeting->AddTeacher(ring[k]);
+      meeting->AddTeacher(ring[(k + 1) % 5]);
+      for (TPeriodTD* period : periods)
+        if (period != at.first && period != at.second) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
+    }
+    if (!AKeep) school_builder::ClearAllocations();
   }
   // A press in AMode within ASeconds under AProgress, which throws AError (AThrown once it has): it ends
   // with one message, saying the run stopped on that internal error with the best allocations found
@@ -810,41 +851,82 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   EXPECT_FALSE(r.message.contains("complete")) << r.message.toStdString();
 }
 
-// A planted school that neither engine's search again completes in the time it has, given no bound of
-// work: the run leaves the search by filling, which goes on from states the analysis finds infeasible,
-// its share of the limit (the 9.1 one run half of it, the three phases a twelfth, after both engines'
-// searches; the first generation's search again gives way once it stalls past the half). With no share the
-// searches take the time to their end and the fill makes no refill at all. The shares are of the limit,
-// but what comes before them (the first generation's first search, the 9.1 preparation) has none: given
-// too little of the processor, it takes the whole limit. So the limit is a multiple of the time the first
-// generation's first search takes here. How far the fill gets in its share still depends on the machine,
-// so only that it ran is asked, and that what it left keeps to the rules.
+// The forcing of what the one run leaves, on a planted school kept but for a ring of meetings no
+// timetable holds: four of them take the two periods open to them, and the fifth a period it may not have,
+// a cell the preparation closes without a reason of the recoding's. That cell is counted against the
+// rule, with the rule named, and the run is not called complete.
+TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstTheRule) {
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
+  Prepare(false);
+  AllocationRun::TRunResult r;
+  r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  ASSERT_EQ(r.periodsLeft, 5);
+  ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(20), r));
+  WriteEngineResultBack();
+  EXPECT_EQ(r.periodsLeft, 0);
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_GE(r.forcedCells, 1);
+  EXPECT_NE(r.end, TEnd::Complete);
+  const QStringList faults = allocation_checking::Violations();
+  ASSERT_FALSE(faults.isEmpty());
+  for (const QString& fault : faults) {
+    EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
+    if (fault.contains(" unavailable at ")) EXPECT_TRUE(r.forcedRules.contains("unavailability")) << r.forcedRules.toStdString();
+  }
+}
+
+// The progress form, counting the moves of its bar by the fill after the 9.1 engine's run (the fill the
+// one run tries first, within that run, not counted; the first generation's searches from the start work
+// with that engine's own analysis): each a refill of the search by filling.
+class TFillAfterTheRun : public TRecordingProgress {
+public:
+  void PBarPosition(int) override {
+    refills += TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && NinePointOneTD;
+  }
+  int refills = 0;
+};
+
+// A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
+// search takes the time it is given: the run leaves the search by filling, which goes on from states the
+// analysis finds infeasible, its share of the limit (the 9.1 one run half of it, the three phases a
+// twelfth, after both engines' searches; the first generation's search again gives way once it stalls
+// past the half). With no share the searches take the time to their end and the fill makes no refill at
+// all. The shares are of the limit, but what comes before them (the first generation's first search, the
+// 9.1 preparation) has none: given too little of the processor, it takes the whole limit. So the limit is
+// a multiple of the time the first generation's first search takes here. How far the fill gets in its
+// share still depends on the machine, so only that it ran is asked, and that what it left keeps to the
+// rules.
 TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
-  // The 9.1 modes' searches run to their share on this school, so the limits are short; the first
-  // generation's search again gives way only once it has stalled, which takes it longer.
   const struct {
     TModeCase mode;
     double firstSearches;  // the limit, in times the first search takes
   } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 14}};
+  const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;
     SCOPED_TRACE(m.name);
-    // The first generation's search again completes the one-double school: it has two blocks of doubles,
-    // and in the three phases, which search with both engines, that search again has little work.
-    const double limit =
-        c.firstSearches *
-        FirstSearchSeconds({5, 6, 8, 6, 12, 10, 0, m.mode == TMode::FirstGeneration ? 2 : 1, 2, 0, 0, 0});
-    FirstGeneration::RetryWork = m.mode == TMode::ThreePhases ? 300 : 0;
+    const double limit = c.firstSearches * FirstSearchSeconds(shape);
+    Restart();
+    PlantedWithARingOfMeetings(shape);
+    // The searches again without a bound of work: only the time ends them.
+    FirstGeneration::RetryWork = 0;
     AllocationRun::RunSeconds = limit;
-    const int refills = m.mode != TMode::FirstGeneration ? FirstGeneration::RunCounters().Refills : 0;
+    const int refills = FirstGeneration::RunCounters().Refills;
+    TFillAfterTheRun progress;
+    InstallProgress(&progress);
     Press(m.mode);
+    InstallProgress(nullptr);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-    EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
+    if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
+    else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     // What the three phases force once the fill's share is over breaks a rule by design.
-    if (r.forcedCells == 0) EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    if (r.forcedCells == 0) {
+      EXPECT_GT(r.periodsLeft, 0) << "no timetable holds the ring: " << r.message.toStdString();
+      EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    }
     Restart();
   }
 }
@@ -903,12 +985,12 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
 
 namespace {
 
-// The progress form, its bar throwing the first time the first generation's searches move it: a fault
-// from within them.
+// The progress form, its bar throwing the first time the first generation's searches move it outside the
+// 9.1 engine's run (not in the fill that run tries): a fault from within them.
 class TFaultyProgress : public TRecordingProgress {
 public:
   void PBarPosition(int) override {
-    if (thrown || !TAnalysisRun::Running()) return;
+    if (thrown || !TAnalysisRun::Running() || SecondGeneration::TEngineRun::Running()) return;
     thrown = true;
     throw std::runtime_error("a fault in the search");
   }
@@ -917,7 +999,8 @@ public:
 
 // An internal error in the first generation's fill or searches from the start, beside the 9.1 engine's
 // cells: the step puts back the cells it began from and passes the error on, and the run ends on it
-// with the best state found before, saying so.
+// with the best state found before, saying so. On a planted school with a ring of meetings no search
+// completes, so the 9.1 engine's searches leave periods for the step however fast the machine runs.
 TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWithTheBestState) {
   static const std::vector<int> none;
   const struct {
@@ -932,8 +1015,12 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    school_builder::MakePlantedSchool(shape);
-    FirstGeneration::RetryWork = 300;
+    // The step comes once the one run's share is over (half the limit; a quarter in the three phases),
+    // and the three phases' searches from the start need the time the first generation's first search
+    // takes here to reach theirs: the limit is a multiple of it.
+    const double seconds = std::max(4.0, 4 * FirstSearchSeconds(shape));
+    Restart();
+    PlantedWithARingOfMeetings(shape);
     {
       Prepare(false);
       const Array2DByte prepared = PossibleAA;
@@ -950,14 +1037,10 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
       InstallProgress(nullptr);
     }
     Restart();
-    // A short limit, so that the 9.1 search stops short and the step comes: 2 s, or the time the first
-    // generation's first search takes here where that is more (a loaded machine), as the 9.1 search
-    // before the step takes about as long.
-    const double seconds = std::max(2.0, FirstSearchSeconds(shape));
+    PlantedWithARingOfMeetings(shape);
     TFaultyProgress progress;
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
-    FirstGeneration::RetryWork = 60000;
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();

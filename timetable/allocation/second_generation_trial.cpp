@@ -30,6 +30,8 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
+#include "timetable/model/teacher_td.h"
 
 namespace SecondGeneration {
 
@@ -195,13 +197,40 @@ private:
   // then its most serious obstacle, then how many obstacles it has.
   static std::tuple<int, int, int> Cost(int g, int p) {
     const int code = At(PossibleAA, g, p);
-    const int bits = code == 1 ? 0 : At(possibleAASymbol, g, p);
+    const int bits = code == 1 ? 0 : ClosedBy(g, p);
     int value = 10, n = 0;
     for (int b = bits; b != 0; b &= b - 1) ++n;
     for (const TReasonClass& c : kClasses)
       for (int bit : c.bits)
         if ((bits & bit) != 0) value = c.value;
     return {ResourcesHeldTwice(g, p), -value, n};
+  }
+
+  // What closes row g's cell p, as the recoding records it; where it records nothing (a cell the
+  // preparation holds for the unavailability of the row, its teachers or its rooms), that unavailability,
+  // as the model has it.
+  static int ClosedBy(int g, int p) {
+    if (const int bits = At(possibleAASymbol, g, p); bits != 0) return bits;
+    const auto at = [p](TPeriodUnavailableTDList& AList) {
+      return std::any_of(AList.begin(), AList.end(),
+                         [p](TPeriodUnavailableTD* u) { return u && u->GetPeriod() && u->GetPeriod()->GetOrderNo() == p; });
+    };
+    const int G = NoGroupsTD();
+    int bits = 0;
+    if (g > G) {
+      TMeetingTD* meeting = MeetingTDList->Item(g - G - 1);
+      if (at(meeting->_ListPeriodsUnavailable)) bits |= acGroupUnavailable;
+      for (TTeacherTD* t : meeting->_ListTeachers)
+        if (t && at(*t->GetListPeriodsUnavailable())) bits |= acUnavailable;
+      return bits;
+    }
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    if (at(group->_ListPeriodsUnavailable)) bits |= acGroupUnavailable;
+    for (TTeacherTD* t : group->GetListTeachers())
+      if (t && at(*t->GetListPeriodsUnavailable())) bits |= acUnavailable;
+    for (TRoomTD* r : group->GetListRooms())
+      if (r && at(r->_ListPeriodsUnavailable)) bits |= acUnavailable;
+    return bits;
   }
 
   // Each period still left placed, row by row (those with the fewest periods open to them first), in the
@@ -236,7 +265,7 @@ private:
         // A cell that would hold a resource twice: a period where the rows in its way can move first.
         if (std::get<0>(least) > 0 && PlaceByLifting(g, lift, true)) continue;
         const bool closed = At(PossibleAA, g, at) != 1;
-        const int why = closed ? At(possibleAASymbol, g, at) : 0;
+        const int why = closed ? ClosedBy(g, at) : 0;
         const bool twice = std::get<0>(least) > 0;
         Put(g, at);
         Settle();
@@ -487,7 +516,7 @@ private:
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
       const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
-      const int why = closed ? At(possibleAASymbol, GrpNoX, PrdNoX) : 0;
+      const int why = closed ? ClosedBy(GrpNoX, PrdNoX) : 0;
       if (closed) MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
@@ -560,7 +589,7 @@ private:
     const std::vector<std::pair<int, int>> mine = BrokenAllocations::RowResources(g);
     for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
       if (IsAllocatedCode(At(PossibleAA, g, q))) continue;
-      const int why = At(PossibleAA, g, q) == 1 ? 0 : At(possibleAASymbol, g, q) & ~kClashOnly;
+      const int why = At(PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashOnly;
       if ((why != 0) != AForce) continue;
       std::vector<int> way;
       bool movable = true;
@@ -644,11 +673,11 @@ private:
     Recode();
     int tries = 0;
     for (int q = 1; q <= P && tries < 24; ++q) {
-      if (q == p || IsAllocatedCode(At(PossibleAA, g, q)) || (At(possibleAASymbol, g, q) & ~kClashOnly) != 0) continue;
+      if (q == p || IsAllocatedCode(At(PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashOnly) != 0) continue;
       for (int h = 1; h <= rows && tries < 24; ++h) {
         if (h == g || !Removable(h, q) || At(ArrayGroupClash, h, g) == xdoesNotClash) continue;
         const bool hForced = At(Forced, h, q);
-        const int hWhy = At(possibleAASymbol, h, p);
+        const int hWhy = IsAllocatedCode(At(PossibleAA, h, p)) || At(PossibleAA, h, p) == 1 ? At(possibleAASymbol, h, p) : ClosedBy(h, p);
         if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
         if (fMoves.Now()) return false;
         ++tries;
