@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -329,13 +330,22 @@ TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStops
     grid.SetColCount(NoPeriodsTD() + 1);
     grid.BeginUpdate();
     std::set<std::thread::id> writers, painters;
+    std::atomic<bool> written{false}, painted{false};
     const auto getAsg = std::exchange(FrameHooks().GetAsg, [&] {
       writers.insert(std::this_thread::get_id());
+      written = true;
       return &grid;
     });
-    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&] { painters.insert(std::this_thread::get_id()); });
+    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&] {
+      painters.insert(std::this_thread::get_id());
+      painted = true;
+    });
+    // Cancel once the engine has written a cell and the screen has painted the grid, however long the
+    // preparation takes on a busy machine; after 20 s without either, Cancel anyway and let the checks fail.
+    QElapsedTimer sincePress;
+    sincePress.start();
     int polls = 0;
-    TRecordingProgress progress([&] { return ++polls > 2; });
+    TRecordingProgress progress([&] { return (written && painted && ++polls > 2) || sincePress.elapsed() > 20000; });
     InstallProgress(&progress);
     AllocationRun::RunSeconds = 600;
     Press(m.mode);
