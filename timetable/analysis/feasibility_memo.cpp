@@ -18,42 +18,117 @@ bool CheckFeasibilityMemo = false;
 namespace {
 
 // The cells as the pass sees them: it tells open cells, allocated ones (2, 4, 6) and the rest (0, 3, 5)
-// apart and no more, so a step confirmed or still open is the same position to it. Each row is its
-// length (four bytes) and its cells' classes, the rows one after the other.
-void TakeCells(std::vector<std::uint8_t>& ATo) {
-  std::size_t n = 0;
-  for (const Array1DByte& row : PossibleAA) n += sizeof(std::uint32_t) + row.size();
-  ATo.resize(n);
-  std::uint8_t* to = ATo.data();
-  for (const Array1DByte& row : PossibleAA) {
-    const std::uint32_t size = std::uint32_t(row.size());
-    std::memcpy(to, &size, sizeof size);
-    to += sizeof size;
-    // Without branches, so that the loop runs many cells at a time.
-    const std::uint8_t* __restrict from = row.data();
-    std::uint8_t* __restrict into = to;
-    std::uint32_t i = 0;
+// apart and no more, so a step confirmed or still open is the same position to it.
+void ClassCells(const std::uint8_t* __restrict AFrom, std::uint8_t* __restrict ATo, std::uint32_t ASize) {
+  // Without branches, so that the loop runs many cells at a time.
+  std::uint32_t i = 0;
 #if defined(__SSE2__)
-    // Sixteen cells at a time: a code above 6 or 1 is kept, 2, 4 and 6 become 2, the others 0.
-    const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), six = _mm_set1_epi8(6), zero = _mm_setzero_si128();
-    for (; i + 16 <= size; i += 16) {
-      const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
-      const __m128i small = _mm_cmpeq_epi8(_mm_min_epu8(code, six), code);
-      const __m128i keep = _mm_or_si128(_mm_andnot_si128(small, _mm_set1_epi8(-1)), _mm_cmpeq_epi8(code, one));
-      const __m128i even = _mm_cmpeq_epi8(_mm_and_si128(code, one), zero);
-      const __m128i held = _mm_and_si128(_mm_andnot_si128(_mm_cmpeq_epi8(code, zero), even), two);
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(into + i),
-                       _mm_or_si128(_mm_and_si128(keep, code), _mm_andnot_si128(keep, held)));
-    }
+  // Sixteen cells at a time: a code above 6 or 1 is kept, 2, 4 and 6 become 2, the others 0.
+  const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), six = _mm_set1_epi8(6), zero = _mm_setzero_si128();
+  for (; i + 16 <= ASize; i += 16) {
+    const __m128i code = _mm_loadu_si128(reinterpret_cast<const __m128i*>(AFrom + i));
+    const __m128i small = _mm_cmpeq_epi8(_mm_min_epu8(code, six), code);
+    const __m128i keep = _mm_or_si128(_mm_andnot_si128(small, _mm_set1_epi8(-1)), _mm_cmpeq_epi8(code, one));
+    const __m128i even = _mm_cmpeq_epi8(_mm_and_si128(code, one), zero);
+    const __m128i held = _mm_and_si128(_mm_andnot_si128(_mm_cmpeq_epi8(code, zero), even), two);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(ATo + i),
+                     _mm_or_si128(_mm_and_si128(keep, code), _mm_andnot_si128(keep, held)));
+  }
 #endif
-    for (; i < size; ++i) {
-      const std::uint8_t code = from[i];
-      const std::uint8_t low = ((code & 1) | (code == 0)) ? 0 : 2;  // of 0 to 6 but 1
-      into[i] = code > 6 || code == 1 ? code : low;
-    }
-    to += size;
+  for (; i < ASize; ++i) {
+    const std::uint8_t code = AFrom[i];
+    const std::uint8_t low = ((code & 1) | (code == 0)) ? 0 : 2;  // of 0 to 6 but 1
+    ATo[i] = code > 6 || code == 1 ? code : low;
   }
 }
+
+constexpr std::uint64_t kHashBasis = 14695981039346656037ull, kHashPrime = 1099511628211ull;
+void Mix(std::uint64_t& AHash, std::uint64_t AValue) { AHash = (AHash ^ AValue) * kHashPrime; }
+// Spreads every bit of AHash over all of it.
+std::uint64_t Spread(std::uint64_t AHash) {
+  AHash ^= AHash >> 33;
+  AHash *= 0xff51afd7ed558ccdull;
+  AHash ^= AHash >> 33;
+  AHash *= 0xc4ceb9fe1a85ec53ull;
+  return AHash ^ (AHash >> 33);
+}
+
+// The live cells classed (ClassCells), each row its length (four bytes) and its cells' classes, the rows one
+// after the other; with the codes they were classed from, so that a row is classed again only when its codes
+// changed, and a hash of each row (of its number and classes), their sum a hash of all the cells.
+struct TLiveCells {
+  std::vector<std::uint8_t> classed;
+  std::vector<std::uint8_t> codes;  // row r's codes at its classes' place
+  std::vector<std::uint32_t> at, size;  // [r]: where row r's cells start, and their number
+  std::vector<std::uint64_t> rowHash;
+  std::uint64_t hash = 0;
+
+  static std::uint64_t RowHash(std::size_t r, const std::uint8_t* AClasses, std::uint32_t ASize) {
+    std::uint64_t h = kHashBasis;
+    Mix(h, r);
+    Mix(h, ASize);
+    std::uint32_t i = 0;
+    for (std::uint64_t word; i + sizeof word <= ASize; i += sizeof word) {
+      std::memcpy(&word, AClasses + i, sizeof word);
+      Mix(h, word);
+    }
+    for (; i < ASize; ++i) Mix(h, AClasses[i]);
+    return Spread(h);
+  }
+  void Make(std::size_t r) {
+    ClassCells(codes.data() + at[r], classed.data() + at[r], size[r]);
+    hash -= rowHash[r];
+    rowHash[r] = RowHash(r, classed.data() + at[r], size[r]);
+    hash += rowHash[r];
+  }
+  // Every row afresh, into the storage it has.
+  void Build() {
+    const std::size_t rows = PossibleAA.size();
+    at.resize(rows);
+    size.resize(rows);
+    rowHash.assign(rows, 0);
+    hash = 0;
+    std::size_t n = 0;
+    for (std::size_t r = 0; r < rows; ++r) {
+      size[r] = std::uint32_t(PossibleAA[r].size());
+      n += sizeof(std::uint32_t);
+      at[r] = std::uint32_t(n);
+      n += size[r];
+    }
+    classed.resize(n);
+    codes.resize(n);
+    for (std::size_t r = 0; r < rows; ++r) {
+      std::memcpy(classed.data() + at[r] - sizeof(std::uint32_t), &size[r], sizeof(std::uint32_t));
+      if (size[r] > 0) std::memcpy(codes.data() + at[r], PossibleAA[r].data(), size[r]);
+      Make(r);
+    }
+  }
+  // Up to date with PossibleAA.
+  void Take() {
+    const std::size_t rows = PossibleAA.size();
+    if (rows != size.size()) return Build();
+    // The storage stays where it is until Build.
+    const Array1DByte* live = PossibleAA.data();
+    const std::uint32_t *start = at.data(), *length = size.data();
+    std::uint8_t* kept = codes.data();
+    for (std::size_t r = 0; r < rows; ++r) {
+      const Array1DByte& row = live[r];
+      if (row.size() != length[r]) return Build();
+      std::uint8_t* was = kept + start[r];
+      if (row.empty() || std::memcmp(was, row.data(), row.size()) == 0) continue;
+      std::memcpy(was, row.data(), row.size());
+      Make(r);
+    }
+  }
+  void Clear() {
+    classed.clear();
+    codes.clear();
+    at.clear();
+    size.clear();
+    rowHash.clear();
+    hash = 0;
+  }
+};
 
 // A kept copy of a live value; a two-dimensional table is kept in one block.
 template <class K, class L> void Keep(K& AKept, const L& ALive) { AKept = ALive; }
@@ -93,7 +168,7 @@ struct TPassInputs {
   std::uint8_t mode = 0, autoTrial = 0;
   int halfWay = 0, lastSize = 0, sumDoublesLeft = 0, periodLoadMostUsedNo = 0, noColorGroups = 0, blockDimension = 0;
   bool onlyTopRC = false, ninePointOne = false, autoBlock = false;
-  std::vector<std::uint8_t> cells;  // TakeCells
+  std::vector<std::uint8_t> cells;  // TLiveCells::classed
   Array1DInteger periodsRem, doublesRem, triplesRem, quadsRem;
   Array1DInteger tLotAct, rLotAct, rcLotAct, tLotMax, rLotMax, rcLotMax, bandPeriodsAlloc, periodLoad;
   TKeptRows tPeriods, rPeriods, rcPeriods, rurPeriods, remainMax, remainMin;
@@ -133,12 +208,11 @@ struct TPassInputs {
     f(remainMin, RemainMinTeachDay);
     f(minMatch, gMinMatchId);
   }
-  // Takes the cells' storage too (ACells is found afresh for each pass).
-  void Take(std::uint8_t AMode, int AHalfWay, std::vector<std::uint8_t>& ACells) {
+  void Take(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
     Fields(AMode, AHalfWay, [](auto& kept, const auto& now) { Keep(kept, now); });
-    cells.swap(ACells);
+    cells = ACells;
   }
-  // ACells: the live cells as TakeCells gives them.
+  // ACells: the live cells classed.
   bool Holds(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
     if (cells != ACells) return false;
     bool same = true;
@@ -252,7 +326,7 @@ struct TMemo {
   int holds = 0;
   std::deque<TEntry> entries;
   TEntry spare;  // the storage of the last entry that made way
-  std::vector<std::uint8_t> cells;  // scratch: the live cells (TakeCells)
+  TLiveCells live;
   TFeasibilityMemoStatistics statistics;
   TFeasibilityMemoStatistics totals;  // of the holds let go since the totals were reset
   std::vector<std::vector<std::uint64_t>> apart;  // [g]: ApartRows, empty until found
@@ -267,6 +341,7 @@ struct TMemo {
   std::unordered_map<std::uint64_t, std::uint64_t> carriedHashes;  // checked mode: [number] the content's hash
   TTableSnapshot minMatch;
   void Clear() {
+    live.Clear();
     minMatch.Clear();
     lost = {};
     groupCells.Clear();
@@ -286,25 +361,15 @@ TMemo& Memo() {
   return memo;
 }
 
-// ACells: the live cells (TakeCells), in four independent streams of eight bytes, mixed at the end.
-std::uint64_t LiveHash(std::uint8_t AMode, const std::vector<std::uint8_t>& ACells) {
-  constexpr std::uint64_t kPrime = 1099511628211ull;
-  std::uint64_t h = 14695981039346656037ull;
-  auto mix = [](std::uint64_t& x, std::uint64_t v) { x = (x ^ v) * kPrime; };
-  mix(h, AMode);
-  mix(h, std::uint64_t(SecondGeneration::SumDoublesLeft));
-  mix(h, FeasibilityValue);
-  mix(h, std::uint64_t(NoInfeasibilities));
-  std::uint64_t lane[4] = {h, h ^ 1, h ^ 2, h ^ 3};
-  const std::size_t n = ACells.size();
-  std::size_t i = 0;
-  for (std::uint64_t word[4]; i + sizeof word <= n; i += sizeof word) {
-    std::memcpy(word, ACells.data() + i, sizeof word);
-    for (int k = 0; k < 4; ++k) mix(lane[k], word[k]);
-  }
-  for (; i < n; ++i) mix(lane[0], ACells[i]);
-  for (int k = 1; k < 4; ++k) mix(lane[0], lane[k]);
-  return lane[0];
+// A filter for the entries: equal positions have equal hashes.
+std::uint64_t LiveHash(std::uint8_t AMode, const TLiveCells& ALive) {
+  std::uint64_t h = kHashBasis;
+  Mix(h, AMode);
+  Mix(h, std::uint64_t(SecondGeneration::SumDoublesLeft));
+  Mix(h, FeasibilityValue);
+  Mix(h, std::uint64_t(NoInfeasibilities));
+  Mix(h, ALive.hash);
+  return Spread(h);
 }
 
 }  // namespace
@@ -527,16 +592,16 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
                                            DegreesOfFeasibility (*APass)(std::uint8_t, int)) {
   TMemo& memo = Memo();
   if (memo.holds == 0 || AMode > 1) return APass(AMode, AHalfWay);
-  std::vector<std::uint8_t>& cells = memo.cells;
-  TakeCells(cells);
+  const std::vector<std::uint8_t>& cells = memo.live.classed;
+  memo.live.Take();
   gMinMatchId = memo.minMatch.Of(MinMatch);
-  const std::uint64_t hash = LiveHash(AMode, cells);
+  const std::uint64_t hash = LiveHash(AMode, memo.live);
   for (TEntry& known : memo.entries) {
     if (known.hash != hash || !known.inputs.Holds(AMode, AHalfWay, cells) || !known.before.Holds()) continue;
     ++memo.statistics.hits;
     if (!CheckFeasibilityMemo) return known.outputs.Give();
     const DegreesOfFeasibility result = APass(AMode, AHalfWay);
-    TakeCells(cells);
+    memo.live.Take();
     gMinMatchId = memo.minMatch.Of(MinMatch);
     if (!known.outputs.Holds(result) || !known.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
     return result;
@@ -551,7 +616,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
   entry.outputs.Take(result);
   // The memo takes the pass to leave what it only reads as it was.
   if (CheckFeasibilityMemo) {
-    TakeCells(cells);
+    memo.live.Take();
     gMinMatchId = memo.minMatch.Of(MinMatch);
     if (!entry.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
   }

@@ -91,6 +91,10 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
       {"a cell allocated in the open step", [h] { At(PossibleAA, h, 1) = 4; }, [h] { At(PossibleAA, h, 1) = 2; }, true},
       {"a cell closed in the open step", [g] { At(PossibleAA, g, 10) = 5; }, [g] { At(PossibleAA, g, 10) = 3; }, true},
       {"an open cell closed", [g] { At(PossibleAA, g, 3) = 3; }, [g] { At(PossibleAA, g, 3) = 1; }, false},
+      // The cells' shape is part of the position, whatever the pass reads of it.
+      {"a cell past a row's end", [g] { PossibleAA.at(std::size_t(g)).push_back(0); },
+       [g] { PossibleAA.at(std::size_t(g)).pop_back(); }, false},
+      {"a row past the last", [] { PossibleAA.push_back(PossibleAA.back()); }, [] { PossibleAA.pop_back(); }, false},
       {"a group's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
       {"a teacher's periods to place", [] { ++At(TLotAct, 1); }, [] { --At(TLotAct, 1); }, false},
       {"a room's periods taken", [] { ++At(RResourcePeriod, 2, 4); }, [] { --At(RResourcePeriod, 2, 4); }, false},
