@@ -1,7 +1,7 @@
 #include "timetable/allocation/broken_allocations.h"
 
 #include <algorithm>
-#include <map>
+#include <cstring>
 
 #include "core/array_utils.h"
 #include "timetable/analysis/analysis_state.h"
@@ -97,37 +97,126 @@ bool Explained(const TCells& ACells, int g, const std::vector<int>& AColumns, co
   return last - first == n - 1;
 }
 
+// Appends row g's resources, each once, to AHeld.
+void AddRowResources(int g, std::vector<TResource>& AHeld) {
+  const std::size_t from = AHeld.size();
+  auto add = [&AHeld, from](int kind, int n) {
+    if (n >= 1 && std::find(AHeld.begin() + std::ptrdiff_t(from), AHeld.end(), TResource{kind, n}) == AHeld.end())
+      AHeld.push_back({kind, n});
+  };
+  const int G = NoGroupsTD();
+  if (g < 1 || g > Rows()) return;
+  if (g > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
+      if (t) add(0, t->GetOrderNo());
+    return;
+  }
+  TGroupTD* group = GroupTDList->Item(g - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (c->GetTeacher() && !c->TeacherShare()) add(0, c->GetTeacher()->GetOrderNo());
+    if (c->GetRoom() && !c->RoomShare()) add(1, c->GetRoom()->GetOrderNo());
+  }
+  for (TClassGroupTD* cg : group->GetListClassGroups())
+    if (cg->GetRollClass()) add(2, cg->GetRollClass()->GetOrderNo());
+}
+
+// Each row's resources by a number of their own, 0 to count - 1: row g's are number[first[g]] up to
+// number[first[g + 1]].
+struct TNumbered {
+  std::vector<int> first, number;
+  int count = 0;
+};
+
+TNumbered NumberedResources(int ARows) {
+  TNumbered n;
+  std::vector<TResource> held;
+  n.first.assign(std::size_t(ARows + 2), 0);
+  for (int g = 1; g <= ARows; ++g) {
+    n.first[std::size_t(g)] = int(held.size());
+    AddRowResources(g, held);
+  }
+  n.first[std::size_t(ARows + 1)] = int(held.size());
+  std::vector<std::int64_t> keys;
+  keys.reserve(held.size());
+  for (const TResource& r : held) keys.push_back(std::int64_t(r.first) << 32 | std::uint32_t(r.second));
+  std::vector<std::int64_t> distinct = keys;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  n.count = int(distinct.size());
+  n.number.reserve(keys.size());
+  for (std::int64_t k : keys) n.number.push_back(int(std::lower_bound(distinct.begin(), distinct.end(), k) - distinct.begin()));
+  return n;
+}
+
+// The held cells, rows ascending within each column: the rows of column c are rows[start[c]] up to
+// rows[start[c + 1]].
+struct THeld {
+  std::vector<int> start, rows;
+};
+
+THeld HeldByColumn(const TCells& ACells, int ARows, int P) {
+  std::vector<std::pair<int, int>> cells;  // (column, row), row by row
+  for (int g = 1; g <= ARows; ++g) {
+    if (!ACells.table) {
+      for (int c = 1; c <= P; ++c)
+        if (ACells.placed(g, c)) cells.push_back({c, g});
+      continue;
+    }
+    const std::uint8_t* row = ACells.table + std::size_t(g) * ACells.width;
+    int c = 1;
+    // Eight columns at a time while none is held.
+    for (std::uint64_t word; c + 8 <= P + 1; c += 8) {
+      std::memcpy(&word, row + c, sizeof word);
+      if (word == 0) continue;
+      for (int i = c; i < c + 8; ++i)
+        if (row[i]) cells.push_back({i, g});
+    }
+    for (; c <= P; ++c)
+      if (row[c]) cells.push_back({c, g});
+  }
+  THeld held;
+  held.start.assign(std::size_t(P + 2), 0);
+  for (const auto& cell : cells) ++held.start[std::size_t(cell.first + 1)];
+  for (int c = 1; c <= P; ++c) held.start[std::size_t(c + 1)] += held.start[std::size_t(c)];
+  held.rows.resize(cells.size());
+  std::vector<int> next(held.start.begin(), held.start.end() - 1);
+  for (const auto& cell : cells) held.rows[std::size_t(next[std::size_t(cell.first)]++)] = cell.second;
+  return held;
+}
+
 int TakeBackClashes(const TCells& ACells) {
   const int rows = Rows(), P = NoPeriodsTD();
-  // Each row's resources by a number of their own, 0 to the resources' count.
-  std::vector<std::vector<int>> held(std::size_t(rows + 1));
-  std::map<TResource, int> numbers;
-  for (int g = 1; g <= rows; ++g)
-    for (const TResource& r : RowResources(g))
-      held[std::size_t(g)].push_back(numbers.emplace(r, int(numbers.size())).first->second);
-  std::vector<int> holders(numbers.size(), 0), here;
+  const TNumbered resources = NumberedResources(rows);
+  const THeld held = HeldByColumn(ACells, rows, P);
+  const auto mine = [&resources](int g) {
+    const int* n = resources.number.data();
+    return std::make_pair(n + resources.first[std::size_t(g)], n + resources.first[std::size_t(g + 1)]);
+  };
+  std::vector<int> holders(std::size_t(resources.count), 0), here;
   int taken = 0;
   for (int c = 1; c <= P; ++c) {
     here.clear();
-    for (int g = 1; g <= rows; ++g)
-      if (Placed(ACells, g, c)) {
-        here.push_back(g);
-        for (int r : held[std::size_t(g)]) ++holders[std::size_t(r)];
-      }
+    for (int i = held.start[std::size_t(c)]; i < held.start[std::size_t(c + 1)]; ++i) {
+      const int g = held.rows[std::size_t(i)];
+      if (!Placed(ACells, g, c)) continue;
+      here.push_back(g);
+      for (auto [r, end] = mine(g); r != end; ++r) ++holders[std::size_t(*r)];
+    }
     // The last row first: it gives way when it shares the period with a row it clashes with.
     for (auto it = here.rbegin(); it != here.rend(); ++it) {
       const int h = *it;
-      if (!Placed(ACells, h, c) || !ACells.mayTake(h, c)) continue;
+      if (!Placed(ACells, h, c)) continue;
       bool clash = false;
-      for (int r : held[std::size_t(h)]) clash = clash || holders[std::size_t(r)] > 1;
-      for (int g : here) clash = clash || (g != h && Placed(ACells, g, c) && TableClash(g, h));
-      if (!clash) continue;
+      for (auto [r, end] = mine(h); r != end && !clash; ++r) clash = holders[std::size_t(*r)] > 1;
+      for (auto g = here.begin(); g != here.end() && !clash; ++g)
+        clash = *g != h && TableClash(*g, h) && Placed(ACells, *g, c);
+      if (!clash || !ACells.mayTake(h, c)) continue;
       ACells.takeBack(h, c);
-      for (int r : held[std::size_t(h)]) --holders[std::size_t(r)];
+      for (auto [r, end] = mine(h); r != end; ++r) --holders[std::size_t(*r)];
       ++taken;
     }
     for (int g : here)
-      for (int r : held[std::size_t(g)]) holders[std::size_t(r)] = 0;
+      for (auto [r, end] = mine(g); r != end; ++r) holders[std::size_t(*r)] = 0;
   }
   return taken;
 }
@@ -176,17 +265,22 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
 int TakeBackRooms(const TCells& ACells) {
   const int U = std::min(int(RURGroups.size()), int(RURRoomLimit.size())) - 2, G = NoGroupsTD(), P = NoPeriodsTD();
   int taken = 0;
+  std::vector<int> needing;  // the groups that need the record's rooms
   for (int r = 1; r <= U; ++r) {
     const Array1DInteger& need = At(RURGroups, r);
     if (int(need.size()) < G + 1) continue;
+    needing.clear();
+    for (int g = 1; g <= G; ++g)
+      if (At(need, g) > 0) needing.push_back(g);
+    if (needing.empty()) continue;
     for (int c = 1; c <= P; ++c) {
       int used = 0;
-      for (int g = 1; g <= G; ++g)
-        if (At(need, g) > 0 && Placed(ACells, g, c)) used += At(need, g);
-      for (int g = G; g >= 1 && used > At(RURRoomLimit, r); --g)
-        if (At(need, g) > 0 && Placed(ACells, g, c) && ACells.mayTake(g, c)) {
-          ACells.takeBack(g, c);
-          used -= At(need, g);
+      for (int g : needing)
+        if (Placed(ACells, g, c)) used += At(need, g);
+      for (auto g = needing.rbegin(); g != needing.rend() && used > At(RURRoomLimit, r); ++g)
+        if (Placed(ACells, *g, c) && ACells.mayTake(*g, c)) {
+          ACells.takeBack(*g, c);
+          used -= At(need, *g);
           ++taken;
         }
     }
@@ -312,23 +406,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
 
 std::vector<std::pair<int, int>> RowResources(int g) {
   std::vector<TResource> held;
-  auto add = [&held](int kind, int n) {
-    if (n >= 1 && std::find(held.begin(), held.end(), TResource{kind, n}) == held.end()) held.push_back({kind, n});
-  };
-  const int G = NoGroupsTD();
-  if (g < 1 || g > Rows()) return held;
-  if (g > G) {
-    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
-      if (t) add(0, t->GetOrderNo());
-    return held;
-  }
-  TGroupTD* group = GroupTDList->Item(g - 1);
-  for (TClassTD* c : group->GetListClasses()) {
-    if (c->GetTeacher() && !c->TeacherShare()) add(0, c->GetTeacher()->GetOrderNo());
-    if (c->GetRoom() && !c->RoomShare()) add(1, c->GetRoom()->GetOrderNo());
-  }
-  for (TClassGroupTD* cg : group->GetListClassGroups())
-    if (cg->GetRollClass()) add(2, cg->GetRollClass()->GetOrderNo());
+  AddRowResources(g, held);
   return held;
 }
 

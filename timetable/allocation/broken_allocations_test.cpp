@@ -5,10 +5,14 @@
 // allocations and keep those placed before the run. And the 9.1 cell code of a full room usage record.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "timetable/allocation/allocation_checker_test.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
@@ -224,6 +228,69 @@ TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoo
   ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 1, RC("7A")->GetOrderNo(), false, true));
   EXPECT_NE(At(AllocationCode, 1, 1) & acRUR, 0) << At(AllocationCode, 1, 1);
   EXPECT_EQ(At(AllocationCode, 1, 2) & acRUR, 0) << At(AllocationCode, 1, 2);
+}
+
+
+// One day of eleven periods. A (T1, R1) first and the meeting STAFF (T1) last, rows far apart; X with
+// teacher T4 and Y with room R4, a teacher and a room of the same order number, share nothing.
+// Each case places cells straight into the take-back's own cells, all the run's but those kept, and
+// names the cells it takes back, in the order taken.
+struct TClashCase {
+  const char* name;
+  std::vector<std::pair<char, int>> placed, kept, taken;
+};
+
+const std::vector<TClashCase> kClashCases = {
+    {"a meeting and a group sharing a teacher in the last period", {{'A', 11}, {'M', 11}}, {}, {{'M', 11}}},
+    {"the same at the end of the first eight periods", {{'A', 8}, {'M', 8}, {'B', 8}}, {}, {{'M', 8}}},
+    {"the same beyond the eighth, with the other rows between", {{'A', 9}, {'B', 9}, {'X', 9}, {'M', 9}}, {}, {{'M', 9}}},
+    {"the meeting kept, the group gives way", {{'A', 4}, {'M', 4}}, {{'M', 4}}, {{'A', 4}}},
+    {"a teacher and a room of one number", {{'X', 5}, {'Y', 5}, {'X', 10}, {'Y', 10}}, {}, {}},
+    {"the teacher in different periods", {{'A', 1}, {'M', 2}, {'A', 10}, {'M', 11}}, {}, {}},
+    {"each period in turn", {{'M', 3}, {'A', 3}, {'A', 7}, {'M', 7}, {'M', 11}, {'A', 11}}, {}, {{'M', 3}, {'M', 7}, {'M', 11}}},
+};
+
+using BrokenAllocationsClashes = TFeasibilityTest;
+
+TEST_F(BrokenAllocationsClashes, TheLaterRowHoldingAResourceTwiceInAPeriodGivesWay) {
+  MakeCycle(1, 11);
+  const std::map<char, TClassGroupTD*> blocks = {{'A', Block("7A", 1, 3, "T1", "R1")},
+                                                 {'B', Block("7B", 1, 3, "T2", "R2")},
+                                                 {'C', Block("7C", 1, 3, "T3", "R3")},
+                                                 {'X', Block("8X", 1, 3, "T4", "")},
+                                                 {'Y', Block("8Y", 1, 3, "", "R4")}};
+  TMeetingTD* staff = Meeting("STAFF", {"T1"});
+  Prepare();
+  std::map<char, int> row = {{'M', G(staff)}};
+  for (auto [name, cg] : blocks) row[name] = G(cg);
+  ASSERT_EQ(T("T4")->GetOrderNo(), R("R4")->GetOrderNo());
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  for (bool byTable : {true, false})
+    for (const TClashCase& c : kClashCases) {
+      SCOPED_TRACE(std::string(c.name) + (byTable ? ", by the table" : ", by the calls"));
+      const std::size_t W = std::size_t(P) + 1;
+      std::vector<std::uint8_t> held(std::size_t(rows + 1) * W, 0);
+      for (auto [g, p] : c.placed) held[std::size_t(row.at(g)) * W + std::size_t(p)] = 1;
+      std::vector<std::pair<int, int>> kept, taken, expected;
+      for (auto [g, p] : c.kept) kept.push_back({row.at(g), p});
+      for (auto [g, p] : c.taken) expected.push_back({row.at(g), p});
+      BrokenAllocations::TCells cells;
+      cells.placed = [&](int g, int p) { return held[std::size_t(g) * W + std::size_t(p)] != 0; };
+      if (byTable) {
+        cells.table = held.data();
+        cells.width = W;
+      }
+      cells.mayTake = [&](int g, int p) { return std::find(kept.begin(), kept.end(), std::make_pair(g, p)) == kept.end(); };
+      cells.takeBack = [&](int g, int p) {
+        held[std::size_t(g) * W + std::size_t(p)] = 0;
+        taken.push_back({g, p});
+      };
+      cells.period = [](int p) { return p; };
+      const BrokenAllocations::TTakenBack kinds = BrokenAllocations::TakeBack(cells);
+      EXPECT_EQ(taken, expected);
+      EXPECT_EQ(kinds.clashes, int(expected.size()));
+      EXPECT_EQ(kinds.Total(), int(expected.size()));
+    }
 }
 
 }  // namespace
