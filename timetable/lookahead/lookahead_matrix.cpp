@@ -36,9 +36,9 @@ public:
   bool Run();
 
 private:
-  int& mx(int r, int c) { return x.maximum[std::size_t(r)][std::size_t(c)]; }
-  int& om(int r, int c) { return x.origMaximum[std::size_t(r)][std::size_t(c)]; }
-  int& ca(int r, int c) { return x.currentAlloc[std::size_t(r)][std::size_t(c)]; }
+  int& mx(int r, int c) { return fMaximum[std::size_t(r)][c]; }
+  int& om(int r, int c) { return fOrigMaximum[std::size_t(r)][c]; }
+  int& ca(int r, int c) { return fCurrentAlloc[std::size_t(r)][c]; }
   int& rp(int r) { return x.rowPeriods[std::size_t(r)]; }
   int& cp(int c) { return x.colPeriods[std::size_t(c)]; }
   int& ra(int r) { return x.rowAvailable[std::size_t(r)]; }
@@ -94,6 +94,8 @@ private:
   const int M;
   const int P1;
   bool fEveryCell = true;  // no cell capped yet
+  // The rows of maximum, origMaximum and currentAlloc, which keep their storage through the search.
+  std::vector<int*> fMaximum, fOrigMaximum, fCurrentAlloc;
   std::vector<char> fRowMarked, fColumnMarked;
   std::vector<int> fMarkedRows, fMarkedColumns;
 };
@@ -130,7 +132,7 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   auto rowCapOf = [&](int r) { return rp(r) >= 0 ? rp(r) : kNoCap; };
   // The same for the one cell of row r in column c.
   auto lowerCell = [&](int r, int c, int ACap) {
-    int& m = x.maximum[std::size_t(r)][std::size_t(c)];
+    int& m = fMaximum[std::size_t(r)][c];
     const int S = std::min(columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap, ACap);
     if (m <= S) return;
     available[c] -= m - S;
@@ -139,7 +141,7 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   };
   // Row ROW takes only its row's cap, column COL only its column's; the crossing cell keeps its value.
   auto wholeRow = [&](int r) {
-    int* m = x.maximum[std::size_t(r)].data();
+    int* m = fMaximum[std::size_t(r)];
     const int rowCap = rowCapOf(r);
     const bool columnCap = r != ROW;
     int taken = lower(m, columnCap, rowCap, 1, split);
@@ -200,7 +202,7 @@ bool TSearch::hinum() {
   for (int i = 1; i <= x.rowtotal; ++i) {
     if (rp(i) <= 0) continue;
     const int above = std::max(0, ra(i) - rp(i));
-    const int* m = x.maximum[std::size_t(i)].data();
+    const int* m = fMaximum[std::size_t(i)];
     for (int j = 1; j <= x.colTotal; ++j)
       if (m[j] > above) {
         takeOut(m[j] - (ra(i) - rp(i)), i, j);
@@ -330,15 +332,16 @@ bool TSearch::canRetrieveRow(int theRow) {
 
 int TSearch::LeastColSlack(int row) {
   int least = P1;
+  const int* m = fMaximum[std::size_t(row)];
   for (int c = 1; c <= x.colTotal; ++c)
-    if (cv(c) >= cp(c) && mx(row, c) > 0) least = std::min(least, cv(c) - cp(c));
+    if (m[c] > 0 && cv(c) >= cp(c)) least = std::min(least, cv(c) - cp(c));
   return least;
 }
 
 int TSearch::LeastRowSlack(int col) {
   int least = P1;
   for (int r = 1; r <= x.rowtotal; ++r)
-    if (ra(r) >= rp(r) && mx(r, col) > 0) least = std::min(least, ra(r) - rp(r));
+    if (mx(r, col) > 0 && ra(r) >= rp(r)) least = std::min(least, ra(r) - rp(r));
   return least;
 }
 
@@ -399,6 +402,13 @@ void TSearch::RowStep(int wRow, int scope) {
 }
 
 bool TSearch::Run() {
+  const auto rowsOf = [this](Array2DInteger& ATable, std::vector<int*>& ARows) {
+    ARows.assign(std::size_t(x.rowtotal + 1), nullptr);
+    for (int r = 1; r <= x.rowtotal; ++r) ARows[std::size_t(r)] = ATable[std::size_t(r)].data();
+  };
+  rowsOf(x.maximum, fMaximum);
+  rowsOf(x.origMaximum, fOrigMaximum);
+  rowsOf(x.currentAlloc, fCurrentAlloc);
   if (M == 6 && x.ZA > 0) takeOut(x.ZA, x.XA, x.YA);
   for (int r = 1; r <= x.rowtotal; ++r)
     for (int c = 1; c <= x.colTotal; ++c) {
@@ -413,7 +423,9 @@ bool TSearch::Run() {
     if (++x.passes > limit) return true;
     const long long before = static_cast<long long>(x.aRow) + x.aCol;
     int scope = P1, wRow = 0, wCol = 0;
-    int wRowSlack = -1, wColSlack = -1;  // the least crossing slack of wRow (wCol), once asked; -1 before
+    // The least crossing slack of wRow (wCol), once asked; -1 before. Slacks are not negative, so no tie
+    // displaces a line whose least is 0.
+    int wRowSlack = -1, wColSlack = -1;
     bool repaired = false;
     for (int i = 1; i <= x.rowtotal && !repaired; ++i) {
       if (rp(i) <= 0) continue;
@@ -424,7 +436,7 @@ bool TSearch::Run() {
         scope = d;
         wRow = i;
         wRowSlack = -1;
-      } else if (d == scope && wRow > 0) {
+      } else if (d == scope && wRow > 0 && wRowSlack != 0) {
         if (wRowSlack < 0) wRowSlack = LeastColSlack(wRow);
         if (const int least = LeastColSlack(i); least < wRowSlack) {
           wRow = i;
@@ -441,7 +453,7 @@ bool TSearch::Run() {
         scope = d;
         wCol = j;
         wColSlack = -1;
-      } else if (d == scope && wCol > 0) {
+      } else if (d == scope && wCol > 0 && wColSlack != 0) {
         if (wColSlack < 0) wColSlack = LeastRowSlack(wCol);
         if (const int least = LeastRowSlack(j); least < wColSlack) {
           wCol = j;

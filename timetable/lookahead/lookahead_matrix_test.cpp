@@ -80,6 +80,20 @@ TEST(MatrixSearch, TheVerdictGoesToItsSlot) {
   EXPECT_FALSE(order[0][0]);
 }
 
+TEST(MatrixSearch, RowsTiedOnSlackGoToTheOneCrossingTheTighterColumns) {
+  // Rows 2 and 3 both have slack 1; row 3 crosses column 2 (slack 1), row 2 only columns of slack 2,
+  // so row 3 takes the first step.
+  TLookaheadMatrix x = Build({{2, 1, 3}, {3, 1, 2}, {{2, 1, 2}, {2, 0, 1}, {2, 1, 1}}}, 40);
+  const TLookaheadMatrix built = x;
+  ASSERT_FALSE(SearchMatrix(x, 1));
+  EXPECT_EQ(matrix_check::WitnessFault(built, x), "");
+  const std::vector<std::vector<int>> placed{{1, 0, 1}, {1, 0, 0}, {1, 1, 1}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 3; ++c)
+      EXPECT_EQ(x.currentAlloc[std::size_t(r)][std::size_t(c)], placed[std::size_t(r - 1)][std::size_t(c - 1)])
+          << r << "," << c;
+}
+
 TEST(MatrixSearch, LastChanceModePrePlacesItsCellAndRecordsThePlacement) {
   TLookaheadMatrix x = Build({{2, 2}, {2, 2}, {{2, 2}, {2, 2}}}, 40);
   x.ZA = 2;
