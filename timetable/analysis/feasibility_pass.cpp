@@ -1238,6 +1238,21 @@ bool TFeasibilityPass::DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo
   return n <= Deficit;
 }
 
+int TFeasibilityPass::DaysWithCells(int BlckNo) const {
+  const int* row = At(Mtrx, BlckNo).data();
+  const auto must = At(MustAllocateDay, BlckNo);
+  if (D < 1) return 0;
+  (void)At(must, D), (void)At(PeriodsOnDay, D);
+  const int* last = PeriodsOnDay.data();
+  int n = 0;
+  for (int d = 1; d <= D; ++d) {
+    bool any = must[std::size_t(d)] > 0;
+    for (int p = last[d - 1] + 1; p <= last[d] && !any; ++p) any = row[p] == 1;
+    n += any;
+  }
+  return n;
+}
+
 void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
   const int* row = At(Mtrx, BlckNo).data();
@@ -1350,18 +1365,14 @@ void TFeasibilityPass::analysePeriods() {
       getInfeasibility(TheNo, 10, lastTried, g, Lastdouble);
     }
   }
-  // A block's day counts are worked out where they are read; they are left as the last block looked at
-  // would have set them up.
-  int last = 0, setUp = 0;
   for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
-    last = b;
     const int g = GroupOf(b);
     if (g > G || At(MaxSinglePrdsPerDayForGrp, g) >= 2 || At(DoublesForGrp, g) * 2 >= At(PeriodsForGrp, g) ||
         At(PeriodsRemForGrp, g) <= At(MustAllocateDay, b, 0))
       continue;
-    SetUpCountBlockDay(setUp = b);
     const int rem = At(PeriodsRemForGrp, g);
     bool passes = false;
+    int days = 0;
     if (At(CountMult, b, 0) > 0) {
       passes = true;
       if (MiscTD && MiscTD->fMaxDaySpread) {
@@ -1373,7 +1384,7 @@ void TFeasibilityPass::analysePeriods() {
           passes = sum >= rem;
         }
       }
-    } else if (At(CountBlockDay, 0) >= rem) {
+    } else if ((days = DaysWithCells(b)) >= rem) {
       passes = true;
     } else if (At(DoublesRemForGrp, g) > 0) {
       int k = 0;
@@ -1385,16 +1396,15 @@ void TFeasibilityPass::analysePeriods() {
                      (At(DoublePeriod, p) && p > 1 && (At(Mtrx, b, p) > 1 || At(Mtrx, b, p - 1) > 1));
         if (counts) ++k;
       }
-      passes = At(CountBlockDay, 0) >= rem - k;
+      passes = days >= rem - k;
     } else {
-      passes = At(CountBlockDay, 0) + At(MustAllocateDay, b, 0) >= rem;
+      passes = days + At(MustAllocateDay, b, 0) >= rem;
     }
     if (!passes) {
       Result = NotFeasible;
       getInfeasibility(TheNo, 37, 0, g, lastSpread);
     }
   }
-  if (last != setUp) SetUpCountBlockDay(last);
 }
 
 void TFeasibilityPass::finalTests() {

@@ -361,6 +361,21 @@ TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
   EXPECT_EQ(frame->getColTotals(5, 4), 0);
 }
 
+// The days a block has cells on, counted alone, are those its day counts give: a day whose only cell is a
+// registered one counts, a day with all its cells closed does not.
+TEST_F(FeasibilityFrame, TheDaysWithCellsAreThoseTheDayCountsGive) {
+  auto frame = Frame(1);
+  LastCount = 0;
+  frame->registerMustAllocate(frame->TheNo, 2, 2, 7, G(b), 3);
+  frame->removeEligible(1, 2, frame->TheNo, "as a test.");
+  for (int block : {1, 2}) {
+    frame->SetUpCountBlockDay(block);
+    EXPECT_EQ(frame->DaysWithCells(block), frame->CountBlockDay.at(0)) << block;
+  }
+  EXPECT_EQ(frame->DaysWithCells(1), 4);
+  EXPECT_EQ(frame->DaysWithCells(2), 5);
+}
+
 // A block's day counts kept from one pass to the next under a memo are those a count without the memo gives
 // after each change of what they are counted from. 7A-1 has a double to form (doubles within days) and its
 // period 4 closed.
