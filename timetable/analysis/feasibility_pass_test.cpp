@@ -361,6 +361,25 @@ TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
   EXPECT_EQ(frame->getColTotals(5, 4), 0);
 }
 
+// The matrix is set up over whatever the last resource left in it: a block's row holds 1 exactly at its
+// group's open cells, and a block with nothing left to place (7A-2 here) has a row of 0.
+TEST_F(FeasibilityFrame, TheMatrixHoldsOnlyTheOpenCellsOfTheBlocksStillToPlace) {
+  Place(a, 2);
+  auto frame = Frame(1);
+  frame->Mtrx.Fill(5);
+  const int held = At(PeriodsRemForGrp, G(b));
+  At(PeriodsRemForGrp, G(b)) = 0;
+  frame->prepareData();
+  At(PeriodsRemForGrp, G(b)) = held;
+  ASSERT_EQ(frame->Mtrx.size(), 4u);
+  for (std::size_t r = 0; r < 4; ++r)
+    for (std::size_t p = 0; p < frame->Mtrx.Columns(); ++p)
+      EXPECT_EQ(frame->Mtrx.at(r).at(p), int(r == 1 && p >= 1 && p <= 15 && PossibleAA.at(std::size_t(G(a))).at(p) == 1))
+          << r << " " << p;
+  EXPECT_EQ(frame->Mtrx.at(1).at(4), 1);
+  EXPECT_EQ(frame->Allocated.at(1).at(1), 1);
+}
+
 // The days a block has cells on, counted alone, are those its day counts give: a day whose only cell is a
 // registered one counts, a day with all its cells closed does not.
 TEST_F(FeasibilityFrame, TheDaysWithCellsAreThoseTheDayCountsGive) {
