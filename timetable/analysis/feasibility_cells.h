@@ -62,4 +62,39 @@ inline int CountOpen(const int* ARow, int AFirst, int ALast) {
   return n;
 }
 
+// A matrix row's cells AFirst to ALast from its group's cell codes: 1 where the code is 1 (open), 0
+// elsewhere, each open cell also counted into AColumns; true when any code there is an allocated one.
+inline bool OpenCellsOfCodes(const std::uint8_t* ACodes, int AFirst, int ALast, int* ARow, int* AColumns) {
+  int p = AFirst;
+  bool placed = false;
+#if defined(__SSE2__)
+  // Sixteen codes at a time, widened to four groups of four cells.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1);
+  const __m128i two = _mm_set1_epi8(2), four = _mm_set1_epi8(4), six = _mm_set1_epi8(6);
+  __m128i held = zero;
+  for (; p + 15 <= ALast; p += 16) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ACodes + p));
+    held = _mm_or_si128(held, _mm_or_si128(_mm_cmpeq_epi8(c, two), _mm_or_si128(_mm_cmpeq_epi8(c, four), _mm_cmpeq_epi8(c, six))));
+    const __m128i open = _mm_and_si128(_mm_cmpeq_epi8(c, one), one);
+    const __m128i low = _mm_unpacklo_epi8(open, zero), high = _mm_unpackhi_epi8(open, zero);
+    const __m128i cells[4] = {_mm_unpacklo_epi16(low, zero), _mm_unpackhi_epi16(low, zero),
+                              _mm_unpacklo_epi16(high, zero), _mm_unpackhi_epi16(high, zero)};
+    for (int i = 0; i < 4; ++i) {
+      __m128i* row = reinterpret_cast<__m128i*>(ARow + p + 4 * i);
+      __m128i* columns = reinterpret_cast<__m128i*>(AColumns + p + 4 * i);
+      _mm_storeu_si128(row, cells[i]);
+      _mm_storeu_si128(columns, _mm_add_epi32(_mm_loadu_si128(columns), cells[i]));
+    }
+  }
+  placed = _mm_movemask_epi8(held) != 0;
+#endif
+  for (; p <= ALast; ++p) {
+    const int code = ACodes[p], open = code == 1;
+    ARow[p] = open;
+    AColumns[p] += open;
+    placed |= PlacedCode(code);
+  }
+  return placed;
+}
+
 }  // namespace feasibility_cells

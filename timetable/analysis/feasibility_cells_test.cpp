@@ -34,4 +34,32 @@ TEST(FeasibilityCells, OpenCellsCountAndBitsAsCellByCell) {
   }
 }
 
+// A matrix row's cells from a group's codes over ranges around the sixteen-code steps: each cell 1 only
+// where the code is 1, the cells outside the range untouched, every open cell counted into the columns
+// besides what they held, and an allocated code (2, 4 or 6) reported wherever in the range it lies.
+TEST(FeasibilityCells, OpenCellsFromCodesAsCellByCell) {
+  constexpr int kCells = 70;
+  for (const int placedAt : {-1, 3, 20, 33})  // none, in the first sixteen, the second, the tail of 34
+    for (const int first : {1, 2, 5})
+      for (const int last : {first - 1, first + 14, first + 15, first + 16, 34, 66}) {
+        SCOPED_TRACE(testing::Message() << placedAt << ": " << first << " to " << last);
+        std::vector<std::uint8_t> codes(kCells);
+        for (int p = 0; p < kCells; ++p) codes[std::size_t(p)] = std::uint8_t(p % 3 == 0 ? 1 : p % 2 == 0 ? 3 : p % 5 == 0 ? 7 : 0);
+        if (placedAt >= 0)
+          for (const int code : {2, 4, 6}) codes[std::size_t(placedAt + code / 2 - 1)] = std::uint8_t(code);
+        std::vector<int> row(kCells, 9), columns(kCells), wantRow(kCells, 9), wantColumns(kCells);
+        for (int p = 0; p < kCells; ++p) columns[std::size_t(p)] = wantColumns[std::size_t(p)] = p % 4;
+        bool wantPlaced = false;
+        for (int p = first; p <= last; ++p) {
+          const int code = codes[std::size_t(p)];
+          wantRow[std::size_t(p)] = code == 1;
+          wantColumns[std::size_t(p)] += code == 1;
+          wantPlaced |= code == 2 || code == 4 || code == 6;
+        }
+        EXPECT_EQ(feasibility_cells::OpenCellsOfCodes(codes.data(), first, last, row.data(), columns.data()), wantPlaced);
+        EXPECT_EQ(row, wantRow);
+        EXPECT_EQ(columns, wantColumns);
+      }
+}
+
 }  // namespace

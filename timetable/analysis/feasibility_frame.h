@@ -155,6 +155,8 @@ public:
   mutable std::vector<int> DayDoubles, DayDoublesFrom;
   bool DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo, int Deficit) const;
   void SetUpCountBlockDay(int BlckNo);
+  // The days on which block BlckNo has an open cell or a must-allocate: CountBlockDay[0] as set up for it.
+  int DaysWithCells(int BlckNo) const;
   int getColTotals(int PrdNo1, int PrdNo2) const;
   void GetCountColDay();
 

@@ -934,7 +934,13 @@ void ZeroedRows(TRowBlock& a, int ABlocks, int AColumns) {
 void TFeasibilityPass::prepareData() {
   for (Array1DInteger* a : {&CountCol, &CountColDay}) *a = Array1DIntegerInitialise(std::move(*a));
   CountNo = Blocks();
-  ZeroedRows(Mtrx, CountNo, P);
+  // Every cell of the matrix is written below: the rows' open cells from their groups, the rest 0.
+  Mtrx.BareShape(std::size_t(CountNo) + 2, std::size_t(P) + 2);
+  const auto clear = [&](int b, int from, int to) {
+    if (from <= to) std::fill(&At(Mtrx, b, from), &At(Mtrx, b, to) + 1, 0);
+  };
+  clear(0, 0, P + 1);
+  clear(CountNo + 1, 0, P + 1);
   for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
                        &PeriodCountMax})
     ZeroedRows(*a, CountNo, D);
@@ -942,6 +948,7 @@ void TFeasibilityPass::prepareData() {
   const bool daysInOrder = D < 1 || std::is_sorted(PeriodsOnDay.begin(), PeriodsOnDay.begin() + D + 1);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
+    if (At(PeriodsRemForGrp, GrpNo) <= 0 || !daysInOrder) clear(b, 0, P + 1);
     if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
     // Rows of P + 2 cells: every period of a day indexes them directly.
     const std::uint8_t* cells = At(PossibleAA, GrpNo).data();
@@ -950,15 +957,14 @@ void TFeasibilityPass::prepareData() {
     auto allocated = At(Allocated, b);
     (void)At(allocated, D), (void)At(PeriodsOnDay, D);
     const int* lastOf = PeriodsOnDay.data();
-    // The matrix row was cleared above: an open cell sets it, any other leaves it 0. Days that follow
-    // one another are met in one sweep, and their placed cells counted only where there are any.
-    bool anyPlaced = !daysInOrder;
-    for (int p = lastOf[0] + 1, last = lastOf[D]; p <= last && daysInOrder; ++p) {
-      const int code = cells[p], open = code == 1;
-      row[p] = open;
-      columns[p] += open;
-      anyPlaced |= feasibility_cells::PlacedCode(code);
+    // An open cell sets the row, any other leaves it 0. Days that follow one another are met in one
+    // sweep, and their placed cells counted only where there are any.
+    if (daysInOrder) {
+      clear(b, 0, lastOf[0]);
+      clear(b, lastOf[D] + 1, P + 1);
     }
+    const bool anyPlaced =
+        !daysInOrder || feasibility_cells::OpenCellsOfCodes(cells, lastOf[0] + 1, lastOf[D], row, columns);
     if (!anyPlaced) continue;
     for (int d = 1; d <= D; ++d) {
       int placed = 0;
@@ -1238,6 +1244,21 @@ bool TFeasibilityPass::DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo
   return n <= Deficit;
 }
 
+int TFeasibilityPass::DaysWithCells(int BlckNo) const {
+  const int* row = At(Mtrx, BlckNo).data();
+  const auto must = At(MustAllocateDay, BlckNo);
+  if (D < 1) return 0;
+  (void)At(must, D), (void)At(PeriodsOnDay, D);
+  const int* last = PeriodsOnDay.data();
+  int n = 0;
+  for (int d = 1; d <= D; ++d) {
+    bool any = must[std::size_t(d)] > 0;
+    for (int p = last[d - 1] + 1; p <= last[d] && !any; ++p) any = row[p] == 1;
+    n += any;
+  }
+  return n;
+}
+
 void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
   const int* row = At(Mtrx, BlckNo).data();
@@ -1350,18 +1371,14 @@ void TFeasibilityPass::analysePeriods() {
       getInfeasibility(TheNo, 10, lastTried, g, Lastdouble);
     }
   }
-  // A block's day counts are worked out where they are read; they are left as the last block looked at
-  // would have set them up.
-  int last = 0, setUp = 0;
   for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
-    last = b;
     const int g = GroupOf(b);
     if (g > G || At(MaxSinglePrdsPerDayForGrp, g) >= 2 || At(DoublesForGrp, g) * 2 >= At(PeriodsForGrp, g) ||
         At(PeriodsRemForGrp, g) <= At(MustAllocateDay, b, 0))
       continue;
-    SetUpCountBlockDay(setUp = b);
     const int rem = At(PeriodsRemForGrp, g);
     bool passes = false;
+    int days = 0;
     if (At(CountMult, b, 0) > 0) {
       passes = true;
       if (MiscTD && MiscTD->fMaxDaySpread) {
@@ -1373,7 +1390,7 @@ void TFeasibilityPass::analysePeriods() {
           passes = sum >= rem;
         }
       }
-    } else if (At(CountBlockDay, 0) >= rem) {
+    } else if ((days = DaysWithCells(b)) >= rem) {
       passes = true;
     } else if (At(DoublesRemForGrp, g) > 0) {
       int k = 0;
@@ -1385,16 +1402,15 @@ void TFeasibilityPass::analysePeriods() {
                      (At(DoublePeriod, p) && p > 1 && (At(Mtrx, b, p) > 1 || At(Mtrx, b, p - 1) > 1));
         if (counts) ++k;
       }
-      passes = At(CountBlockDay, 0) >= rem - k;
+      passes = days >= rem - k;
     } else {
-      passes = At(CountBlockDay, 0) + At(MustAllocateDay, b, 0) >= rem;
+      passes = days + At(MustAllocateDay, b, 0) >= rem;
     }
     if (!passes) {
       Result = NotFeasible;
       getInfeasibility(TheNo, 37, 0, g, lastSpread);
     }
   }
-  if (last != setUp) SetUpCountBlockDay(last);
 }
 
 void TFeasibilityPass::finalTests() {

@@ -361,6 +361,40 @@ TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
   EXPECT_EQ(frame->getColTotals(5, 4), 0);
 }
 
+// The matrix is set up over whatever the last resource left in it: a block's row holds 1 exactly at its
+// group's open cells, and a block with nothing left to place (7A-2 here) has a row of 0.
+TEST_F(FeasibilityFrame, TheMatrixHoldsOnlyTheOpenCellsOfTheBlocksStillToPlace) {
+  Place(a, 2);
+  auto frame = Frame(1);
+  frame->Mtrx.Fill(5);
+  const int held = At(PeriodsRemForGrp, G(b));
+  At(PeriodsRemForGrp, G(b)) = 0;
+  frame->prepareData();
+  At(PeriodsRemForGrp, G(b)) = held;
+  ASSERT_EQ(frame->Mtrx.size(), 4u);
+  for (std::size_t r = 0; r < 4; ++r)
+    for (std::size_t p = 0; p < frame->Mtrx.Columns(); ++p)
+      EXPECT_EQ(frame->Mtrx.at(r).at(p), int(r == 1 && p >= 1 && p <= 15 && PossibleAA.at(std::size_t(G(a))).at(p) == 1))
+          << r << " " << p;
+  EXPECT_EQ(frame->Mtrx.at(1).at(4), 1);
+  EXPECT_EQ(frame->Allocated.at(1).at(1), 1);
+}
+
+// The days a block has cells on, counted alone, are those its day counts give: a day whose only cell is a
+// registered one counts, a day with all its cells closed does not.
+TEST_F(FeasibilityFrame, TheDaysWithCellsAreThoseTheDayCountsGive) {
+  auto frame = Frame(1);
+  LastCount = 0;
+  frame->registerMustAllocate(frame->TheNo, 2, 2, 7, G(b), 3);
+  frame->removeEligible(1, 2, frame->TheNo, "as a test.");
+  for (int block : {1, 2}) {
+    frame->SetUpCountBlockDay(block);
+    EXPECT_EQ(frame->DaysWithCells(block), frame->CountBlockDay.at(0)) << block;
+  }
+  EXPECT_EQ(frame->DaysWithCells(1), 4);
+  EXPECT_EQ(frame->DaysWithCells(2), 5);
+}
+
 // A block's day counts kept from one pass to the next under a memo are those a count without the memo gives
 // after each change of what they are counted from. 7A-1 has a double to form (doubles within days) and its
 // period 4 closed.

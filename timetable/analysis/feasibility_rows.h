@@ -99,6 +99,8 @@ public:
   void Zero() { Fill(0); }
   // As Reshape, every number 0.
   void ZeroShape(std::size_t ARows, std::size_t AColumns);
+  // ARows rows of AColumns numbers, any values: for a caller that writes every number before it is read.
+  void BareShape(std::size_t ARows, std::size_t AColumns);
   bool operator==(const TRowBlock& AOther) const;
 
 private:
@@ -144,10 +146,14 @@ inline void TRowBlock::Reshape(std::size_t ARows, std::size_t AColumns) {
 }
 
 inline void TRowBlock::ZeroShape(std::size_t ARows, std::size_t AColumns) {
+  BareShape(ARows, AColumns);
+  Zero();
+}
+
+inline void TRowBlock::BareShape(std::size_t ARows, std::size_t AColumns) {
   fRows = ARows;
   fColumns = AColumns;
   if (fCells.size() < ARows * AColumns) fCells.resize(ARows * AColumns);
-  Zero();
 }
 
 inline bool TRowBlock::operator==(const TRowBlock& AOther) const {

@@ -41,21 +41,11 @@ bool TFeasibilityPass::resolveVertically(int theNo) {
 
 bool TFeasibilityPass::resolveHorizontally(int theNo) {
   const int n = Blocks();
-  // A block's day counts are worked out where they are read: most blocks leave them unread or set them
-  // up again first. They are left as the last block set them up.
-  int pending = 0;
-  auto settle = [&] {
-    if (pending > 0) SetUpCountBlockDay(pending);
-    pending = 0;
-  };
-  auto must = [&](int ACode, int b, int p, int g, int d) {
-    settle();
-    return registerMustAllocate(theNo, ACode, b, p, g, d);
-  };
+  // A block's day counts are set up where they are read; nothing after this rule reads them.
+  auto must = [&](int ACode, int b, int p, int g, int d) { return registerMustAllocate(theNo, ACode, b, p, g, d); };
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     if (At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g)) continue;
-    pending = b;
     auto open = [&](int p) { return At(Mtrx, b, p) == 1; };
     auto closed = [&](int p) { return At(Mtrx, b, p) == 0 && !Placed(g, p); };
     auto held = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
@@ -85,7 +75,6 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
           }
         }
       }
-      pending = 0;
       SetUpCountBlockDay(b);
       int days = 0;
       for (int d = 1; d <= D; ++d)
@@ -130,7 +119,6 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
           if (half && held(p - 1) && open(p)) return must(3, b, p, g, d);
         }
       }
-    pending = 0;
     SetUpCountBlockDay(b);
     if (At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g)) continue;
     for (int d = 1; d <= D; ++d) {
@@ -141,7 +129,6 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
         if (open(p)) return must(7, b, p, g, d);
     }
   }
-  settle();
   return false;
 }
 
