@@ -538,8 +538,8 @@ std::uint64_t NewCarriedId() { return ++Memo().carriedIds; }
 namespace {
 
 std::uint64_t ContentHash(const std::vector<int>& AContent) {
-  std::uint64_t h = 14695981039346656037ull;
-  for (const int v : AContent) h = (h ^ std::uint32_t(v)) * 1099511628211ull;
+  std::uint64_t h = kHashBasis;
+  for (const int v : AContent) Mix(h, std::uint32_t(v));
   return h;
 }
 
