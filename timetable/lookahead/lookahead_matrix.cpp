@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
@@ -29,10 +30,39 @@ void Grow(Array2DInteger& a, int n, int m) {
   for (Array1DInteger& row : a) Grow(row, m);
 }
 
+constexpr int kNoCap = std::numeric_limits<int>::max();
+
+// Whether one of the cells m[1..n] is above its column's cap or ARowCap.
+bool AboveCaps(const int* __restrict m, const int* __restrict columnCaps, int ARowCap, int n) {
+  bool above = false;
+  for (int c = 1; c <= n; ++c) above |= (m[c] > columnCaps[c]) | (m[c] > ARowCap);
+  return above;
+}
+
+// A search's working vectors. Their storage passes from one search to the next on the thread.
+struct TSearchVectors {
+  // The rows of maximum, origMaximum and currentAlloc, which keep their storage through the search.
+  std::vector<int*> fMaximum, fOrigMaximum, fCurrentAlloc;
+  std::vector<char> fRowMarked, fColumnMarked;
+  std::vector<int> fMarkedRows, fMarkedColumns;
+  // At least the largest cell of each line and 0. Cells fall everywhere but in GiveBack, so a bound
+  // rises only there; hinum lowers a line's bound to its largest cell when it reads the whole line.
+  std::vector<int> fRowBound, fColumnBound;
+  std::vector<int> fColumnCap;  // each column's cap at the first takeOut, kNoCap where none
+};
+thread_local TSearchVectors tSpareVectors;
+
 // The search's working routines over one matrix; M is the mode.
-class TSearch {
+class TSearch : TSearchVectors {
 public:
-  TSearch(TLookaheadMatrix& AMatrix, int AMode) : x(AMatrix), M(AMode), P1(AMatrix.cyclePeriods + 1) {}
+  TSearch(TLookaheadMatrix& AMatrix, int AMode) : x(AMatrix), M(AMode), P1(AMatrix.cyclePeriods + 1) {
+    static_cast<TSearchVectors&>(*this) = std::move(tSpareVectors);
+    fMarkedRows.clear();
+    fMarkedColumns.clear();
+  }
+  ~TSearch() { tSpareVectors = std::move(static_cast<TSearchVectors&>(*this)); }
+  TSearch(const TSearch&) = delete;
+  TSearch& operator=(const TSearch&) = delete;
   bool Run();
 
 private:
@@ -50,6 +80,7 @@ private:
   bool Lost(int r, int c) { return mx(r, c) + ca(r, c) < om(r, c); }
   void GiveBack(int r, int c) {
     ++mx(r, c);
+    Raised(r, c);
     ++ra(r);
     ++cv(c);
     MarkRow(r);
@@ -61,6 +92,11 @@ private:
     ++x.aCol;
     MarkRow(r);
     MarkColumn(c);
+  }
+  // Keeps the bounds of the cell's lines at or above it.
+  void Raised(int r, int c) {
+    fRowBound[std::size_t(r)] = std::max(fRowBound[std::size_t(r)], mx(r, c));
+    fColumnBound[std::size_t(c)] = std::max(fColumnBound[std::size_t(c)], mx(r, c));
   }
   // Lines whose cells may stand above a cap of their crossing lines; takeOut caps only their cells and
   // those of its own row and column (every cell before its first call).
@@ -94,14 +130,11 @@ private:
   const int M;
   const int P1;
   bool fEveryCell = true;  // no cell capped yet
-  // The rows of maximum, origMaximum and currentAlloc, which keep their storage through the search.
-  std::vector<int*> fMaximum, fOrigMaximum, fCurrentAlloc;
-  std::vector<char> fRowMarked, fColumnMarked;
-  std::vector<int> fMarkedRows, fMarkedColumns;
 };
 
 void TSearch::takeOut(int NO, int ROW, int COL) {
   mx(ROW, COL) -= NO;
+  if (NO < 0) Raised(ROW, COL);
   rp(ROW) -= NO;
   cp(COL) -= NO;
   ra(ROW) -= NO;
@@ -111,8 +144,8 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   // Every cell but (ROW, COL) capped by its column's periods left outside row ROW and by its row's
   // outside column COL, where those are not negative, as capping by each in turn. A cell within both
   // caps stays so until its value rises or a cap of its lines changes, which marks the line: only the
-  // cells of marked lines and of row ROW and column COL are capped (every cell at the first call).
-  constexpr int kNoCap = std::numeric_limits<int>::max();
+  // cells of marked lines and of row ROW and column COL are capped (at the first call, those and the
+  // rows holding a cell above its caps).
   const int* columnPeriods = x.colPeriods.data();
   int* available = x.colAvailable.data();
   const int split = COL >= 1 && COL <= x.colTotal ? COL : x.colTotal + 1;
@@ -152,23 +185,26 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
     ra(r) -= taken;
   };
   if (fEveryCell) {
+    // Capping changes only the cells above a cap of their lines: the rows holding one are capped whole.
     fRowMarked.assign(std::size_t(x.rowtotal + 1), 0);
     fColumnMarked.assign(std::size_t(x.colTotal + 1), 0);
-    for (int r = 1; r <= x.rowtotal; ++r) wholeRow(r);
-  } else {
-    MarkRow(ROW);
-    if (split <= x.colTotal) MarkColumn(split);
-    for (const int r : fMarkedRows) wholeRow(r);
-    for (const int c : fMarkedColumns)
-      for (int r = 1; r <= x.rowtotal; ++r)
-        if (!fRowMarked[std::size_t(r)])
-          lowerCell(r, c, c == split ? kNoCap : rowCapOf(r));
-    for (const int r : fMarkedRows) fRowMarked[std::size_t(r)] = 0;
-    for (const int c : fMarkedColumns) fColumnMarked[std::size_t(c)] = 0;
-    fMarkedRows.clear();
-    fMarkedColumns.clear();
+    fEveryCell = false;
+    fColumnCap.resize(std::size_t(x.colTotal + 1));
+    for (int c = 1; c <= x.colTotal; ++c) fColumnCap[std::size_t(c)] = columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap;
+    for (int r = 1; r <= x.rowtotal; ++r)
+      if (r != ROW && AboveCaps(fMaximum[std::size_t(r)], fColumnCap.data(), rowCapOf(r), x.colTotal)) MarkRow(r);
   }
-  fEveryCell = false;
+  MarkRow(ROW);
+  if (split <= x.colTotal) MarkColumn(split);
+  for (const int r : fMarkedRows) wholeRow(r);
+  for (const int c : fMarkedColumns)
+    for (int r = 1; r <= x.rowtotal; ++r)
+      if (!fRowMarked[std::size_t(r)])
+        lowerCell(r, c, c == split ? kNoCap : rowCapOf(r));
+  for (const int r : fMarkedRows) fRowMarked[std::size_t(r)] = 0;
+  for (const int c : fMarkedColumns) fColumnMarked[std::size_t(c)] = 0;
+  fMarkedRows.clear();
+  fMarkedColumns.clear();
   // Row ROW kept out of its columns' caps, column COL out of its rows'.
   MarkRow(ROW);
   if (split <= x.colTotal) MarkColumn(split);
@@ -189,25 +225,37 @@ bool TSearch::canGetCol(int z) {
 }
 
 bool TSearch::hinum() {
-  // A cell above both 0 and its line's slack is placed down to that slack.
+  // A cell above both 0 and its line's slack is placed down to that slack. A line whose bound is not
+  // above its slack holds no such cell.
   for (int j = 1; j <= x.colTotal; ++j) {
     if (cp(j) <= 0) continue;
     const int above = std::max(0, cv(j) - cp(j));
-    for (int i = 1; i <= x.rowtotal; ++i)
-      if (const int v = mx(i, j); v > above) {
+    if (fColumnBound[std::size_t(j)] <= above) continue;
+    int most = 0;
+    for (int i = 1; i <= x.rowtotal; ++i) {
+      const int v = mx(i, j);
+      if (v > above) {
         takeOut(v - (cv(j) - cp(j)), i, j);
         return true;
       }
+      most = std::max(most, v);
+    }
+    fColumnBound[std::size_t(j)] = most;
   }
   for (int i = 1; i <= x.rowtotal; ++i) {
     if (rp(i) <= 0) continue;
     const int above = std::max(0, ra(i) - rp(i));
+    if (fRowBound[std::size_t(i)] <= above) continue;
     const int* m = fMaximum[std::size_t(i)];
-    for (int j = 1; j <= x.colTotal; ++j)
+    int most = 0;
+    for (int j = 1; j <= x.colTotal; ++j) {
       if (m[j] > above) {
         takeOut(m[j] - (ra(i) - rp(i)), i, j);
         return true;
       }
+      most = std::max(most, m[j]);
+    }
+    fRowBound[std::size_t(i)] = most;
   }
   return false;
 }
@@ -333,14 +381,14 @@ bool TSearch::canRetrieveRow(int theRow) {
 int TSearch::LeastColSlack(int row) {
   int least = P1;
   const int* m = fMaximum[std::size_t(row)];
-  for (int c = 1; c <= x.colTotal; ++c)
+  for (int c = 1; c <= x.colTotal && least > 0; ++c)
     if (m[c] > 0 && cv(c) >= cp(c)) least = std::min(least, cv(c) - cp(c));
   return least;
 }
 
 int TSearch::LeastRowSlack(int col) {
   int least = P1;
-  for (int r = 1; r <= x.rowtotal; ++r)
+  for (int r = 1; r <= x.rowtotal && least > 0; ++r)
     if (mx(r, col) > 0 && ra(r) >= rp(r)) least = std::min(least, ra(r) - rp(r));
   return least;
 }
@@ -409,12 +457,19 @@ bool TSearch::Run() {
   rowsOf(x.maximum, fMaximum);
   rowsOf(x.origMaximum, fOrigMaximum);
   rowsOf(x.currentAlloc, fCurrentAlloc);
+  fRowBound.assign(std::size_t(x.rowtotal + 1), 0);
+  fColumnBound.assign(std::size_t(x.colTotal + 1), 0);
   if (M == 6 && x.ZA > 0) takeOut(x.ZA, x.XA, x.YA);
-  for (int r = 1; r <= x.rowtotal; ++r)
+  for (int r = 1; r <= x.rowtotal; ++r) {
+    int most = 0;
     for (int c = 1; c <= x.colTotal; ++c) {
       om(r, c) = mx(r, c);
       ca(r, c) = 0;
+      most = std::max(most, mx(r, c));
+      fColumnBound[std::size_t(c)] = std::max(fColumnBound[std::size_t(c)], mx(r, c));
     }
+    fRowBound[std::size_t(r)] = most;
+  }
   x.passes = 0;
   // Every pass places at least one period; a pass that places none (or more passes than periods) ends
   // the search as infeasible rather than repeating.

@@ -94,6 +94,30 @@ TEST(MatrixSearch, RowsTiedOnSlackGoToTheOneCrossingTheTighterColumns) {
           << r << "," << c;
 }
 
+TEST(MatrixSearch, ARowLoweredBelowItsCellsAfterTheBuildPlacesNoMoreThanItsPeriods) {
+  // A builder may lower a line's periods after setting its cells (a block shared with the matched pair):
+  // the search places within the lowered periods, though the row's cells stand above them.
+  struct TCase {
+    TPlainMatrix m;
+    int row, lowerBy;
+  };
+  const TCase cases[] = {
+      {{{3, 1, 2}, {2, 3, 3}, {{0, 3, 1}, {2, 1, 1}, {3, 3, 2}}}, 2, 1},
+      {{{1, 3, 3}, {2, 3, 2}, {{1, 2, 2}, {1, 3, 3}, {3, 1, 0}}}, 3, 2},
+      {{{3, 1, 0}, {2, 2, 1}, {{3, 1, 1}, {2, 1, 2}, {2, 1, 0}}}, 2, 1},
+      {{{1, 2, 3}, {2, 2, 2}, {{1, 1, 1}, {2, 2, 2}, {2, 1, 3}}}, 2, 1},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.row);
+    TLookaheadMatrix x = Build(c.m, 40);
+    x.rowPeriods[std::size_t(c.row)] -= c.lowerBy;
+    x.aRow -= c.lowerBy;
+    const TLookaheadMatrix built = x;
+    ASSERT_FALSE(SearchMatrix(x, 1));
+    EXPECT_EQ(matrix_check::WitnessFault(built, x), "");
+  }
+}
+
 TEST(MatrixSearch, LastChanceModePrePlacesItsCellAndRecordsThePlacement) {
   TLookaheadMatrix x = Build({{2, 2}, {2, 2}, {{2, 2}, {2, 2}}}, 40);
   x.ZA = 2;
