@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <vector>
 
@@ -168,7 +169,8 @@ public:
 };
 
 // The rows a placement closes and a closed cell's first reason come from the clash table's row, past the
-// first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round.
+// first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round. The
+// clashing group found at a cell is the one placed row other than the group that clashes with it.
 TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
   school_builder::TSchoolShape shape{5, 6, 10, 8, 14, 8, 2, 1, 2, 2, 3, 1, false};
   shape.meetings = 12;
@@ -200,6 +202,9 @@ TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
         for (int k = 1; k <= rows; ++k)
           if (const int code = PossibleAA[std::size_t(k)][std::size_t(p)]; (code == 2 || code == 4) && clashes(g, k))
             placed.push_back(k);
+        std::vector<int> others;
+        std::copy_if(placed.begin(), placed.end(), std::back_inserter(others), [g](int k) { return k != g; });
+        EXPECT_EQ(FirstGeneration::findClashingGroup(g, p), others.size() == 1 ? others.front() : 0) << g << " " << p;
         for (int except : {0, g, placed.empty() ? 0 : placed.front()}) {
           const bool other = std::any_of(placed.begin(), placed.end(), [&](int k) { return k != except; });
           EXPECT_EQ(FirstGeneration::ClashesWithPlaced(g, p, except), other) << g << " " << p << " " << except;

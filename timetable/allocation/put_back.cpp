@@ -141,7 +141,7 @@ void checkPutBack(int GrpNo, int PrdNo) {
       if (PR == 1 && DR == 1) {
         for (int d = 1; d <= D; ++d) {
           if (AllocationOnDay(d, g2) != 1) continue;
-          const std::vector<int> cols = DayColumns(d);
+          const TDayColumns cols = DayColumns(d);
           for (std::size_t i = 1; i < cols.size(); ++i) {
             const int q = cols[i];
             if (!ColumnDouble(q)) continue;
@@ -413,7 +413,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
     const QList<TClassTD*>& classes = GrpNew->GetListClasses();
     Array2DBoolean map = Array2DBooleanSetLength({}, int(classes.size()), P);
     setUpTeacherDayLoad(GrpNew, PrdNoNew, DyNo, map);
-    const std::vector<int> cols = DayColumns(DyNo);
+    const TDayColumns cols = DayColumns(DyNo);
     int row = 0;
     for (TClassTD* c : classes) {
       ++row;
