@@ -1,6 +1,8 @@
 #include "timetable/allocation/allocation_step.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/analysis/colour_groups.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
@@ -34,12 +37,9 @@ namespace FirstGeneration {
 
 TGroupTD* GroupNo(int g) { return GroupTDList->Item(g - 1); }
 TMeetingTD* MeetingNo(int m) { return MeetingTDList->Item(m - 1); }
-std::vector<int> DayColumns(int d) {
-  std::vector<int> columns;
-  const int P = NoPeriodsTD();
-  columns.reserve(std::size_t(std::max(P, 0)));
-  for (int c = 1; c <= P; ++c)
-    if (ColumnDay(c) == d) columns.push_back(c);
+TDayColumns DayColumns(int d) {
+  TDayColumns columns;
+  EachColumnOfDay(d, NoPeriodsTD(), [&columns](int c) { columns.push_back(c); });
   return columns;
 }
 bool FirstOfDay(int c) { return c <= 1 || ColumnDay(c - 1) != ColumnDay(c); }
@@ -248,15 +248,20 @@ void RemoveAllocations() {
 }
 
 int findClashingGroup(int GrpNo, int PrdNo) {
+  static std::vector<std::uint64_t> apartScratch;
   const int rows = NoGroupsTD() + NoMeetingsTD();
+  if (rows < 1) return 0;
+  // The rows l whose clash [l][GrpNo] is none, as bits; the others are tested in row order.
+  const std::uint64_t* apart = ApartColumn(GrpNo, std::size_t(rows) / 64 + 1, apartScratch);
   int count = 0, last = 0;
-  for (int l = 1; l <= rows && count <= 1; ++l) {
-    if (l == GrpNo) continue;
-    if (Placed(l, PrdNo) && At(ArrayGroupClash, l, GrpNo) != xdoesNotClash) {
+  for (int w = 0; w <= rows / 64 && count <= 1; ++w)
+    for (std::uint64_t bits = ~apart[w]; bits != 0 && count <= 1; bits &= bits - 1) {
+      const int l = w * 64 + std::countr_zero(bits);
+      if (l > rows) break;
+      if (l < 1 || l == GrpNo || !Placed(l, PrdNo)) continue;
       ++count;
       last = l;
     }
-  }
   return count == 1 ? last : 0;
 }
 

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
+#include <random>
 #include <vector>
 
 #include "timetable/allocation/allocation_step.h"
@@ -159,6 +162,66 @@ TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
   EXPECT_EQ(SuggestionsText(false), "Classes taken by Teacher T2 cannot fill the allocations required on Day 1 and get their spread.");
 }
 
+// The reasons for closed cells, and the spread working array they leave, are the same with the memo held
+// as without it: taken again with the same cells, after the run widens a group's daily limits, and after a
+// group's double count changes.
+TEST_F(AllocationStep, TheReasonsForAClosedCellAreTheSameWithTheMemoHeld) {
+  MakeCycle(5, 4);
+  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true), Period(d, 4)->SetDoubles(true);
+  std::vector<TClassGroupTD*> blocks = {Block("7A", 1, 4, "T1", "R1"), Block("7A", 2, 3, "T2", "R2"),
+                                        Block("7B", 1, 5, "T1", "R3"), Block("7B", 2, 2, "T3", "R1"),
+                                        Block("8A", 1, 4, "T3", "R2"), Block("8A", 2, 3, "T2", "R3")};
+  blocks[0]->fDoubles = 1;
+  blocks[2]->fDoubles = 2;
+  Prepare();
+  const int P = NoPeriodsTD();
+  std::mt19937 random(7);
+  for (TClassGroupTD* cg : blocks)
+    for (int p = 1; p <= P; ++p) PossibleAA.at(std::size_t(G(cg))).at(std::size_t(p)) = std::uint8_t("1112345"[random() % 7] - '0');
+  struct TAnswer {
+    int reasons;
+    Array1DInteger spread;
+    bool operator==(const TAnswer&) const = default;
+  };
+  const Array1DInteger spreadBefore = PeriodSpreadCheck;
+  const auto answers = [&] {
+    PeriodSpreadCheck = spreadBefore;
+    std::vector<TAnswer> all;
+    for (TClassGroupTD* cg : blocks)
+      for (int p = 1; p <= P; ++p)
+        for (int old : {0, 1, 6, 11}) all.push_back({canReplace(G(cg), p, 0, old), PeriodSpreadCheck});
+    return all;
+  };
+  const int a = G(blocks[0]), c = G(blocks[2]);
+  const std::vector<std::function<void()>> changes = {
+      [] {},
+      [a] {  // every day may hold two of the group's periods
+        Array1DInteger& row = GroupMaxPeriodsPerDay.at(std::size_t(a));
+        std::fill(row.begin(), row.end(), 0);
+        row.at(0) = row.at(2) = 2;
+        row.at(1) = 3;
+      },
+      [c] { DoublesForGrp.at(std::size_t(c)) = 1; },
+  };
+  const Array2DInteger limitsBefore = GroupMaxPeriodsPerDay;
+  const Array1DInteger doublesBefore = DoublesForGrp;
+  std::vector<std::vector<TAnswer>> direct;
+  for (const auto& change : changes) {
+    change();
+    direct.push_back(answers());
+    ASSERT_GT(std::count_if(direct.back().begin(), direct.back().end(), [](const TAnswer& x) { return x.reasons > 0; }), 0);
+  }
+  GroupMaxPeriodsPerDay = limitsBefore;
+  DoublesForGrp = doublesBefore;
+  const TFeasibilityMemo memo;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    SCOPED_TRACE(i);
+    changes[i]();
+    EXPECT_TRUE(answers() == direct[i]);
+    EXPECT_TRUE(answers() == direct[i]) << "taken again";
+  }
+}
+
 class ClashingRowsSchool : public TModelTest {
 public:
   void TearDown() override {
@@ -168,7 +231,8 @@ public:
 };
 
 // The rows a placement closes and a closed cell's first reason come from the clash table's row, past the
-// first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round.
+// first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round. The
+// clashing group found at a cell is the one placed row other than the group that clashes with it.
 TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
   school_builder::TSchoolShape shape{5, 6, 10, 8, 14, 8, 2, 1, 2, 2, 3, 1, false};
   shape.meetings = 12;
@@ -200,6 +264,9 @@ TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
         for (int k = 1; k <= rows; ++k)
           if (const int code = PossibleAA[std::size_t(k)][std::size_t(p)]; (code == 2 || code == 4) && clashes(g, k))
             placed.push_back(k);
+        std::vector<int> others;
+        std::copy_if(placed.begin(), placed.end(), std::back_inserter(others), [g](int k) { return k != g; });
+        EXPECT_EQ(FirstGeneration::findClashingGroup(g, p), others.size() == 1 ? others.front() : 0) << g << " " << p;
         for (int except : {0, g, placed.empty() ? 0 : placed.front()}) {
           const bool other = std::any_of(placed.begin(), placed.end(), [&](int k) { return k != except; });
           EXPECT_EQ(FirstGeneration::ClashesWithPlaced(g, p, except), other) << g << " " << p << " " << except;

@@ -78,7 +78,7 @@ void RuleC(int p, int d, int g) {
   const QList<TClassTD*>& classes = Grp->GetListClasses();
   const int P = NoPeriodsTD();
   const int CP = MiscTD->fConsecutivePeriods, PTO = MiscTD->fPeriodsTeacherOff;
-  const std::vector<int> cols = DayColumns(d);
+  const TDayColumns cols = DayColumns(d);
   const int L = int(cols.size());
   Array2DBoolean nam2 = Array2DBooleanSetLength({}, int(classes.size()), P);
   setUpTeacherDayLoad(Grp, p, d, nam2);

@@ -29,7 +29,34 @@ inline bool Placed(int g, int p) { return In(Cell(g, p), {2, 4}); }
 
 TGroupTD* GroupNo(int g);      // 1..G
 TMeetingTD* MeetingNo(int m);  // 1..M
-std::vector<int> DayColumns(int d);  // in column order
+
+// The columns of one day, in column order, held without a heap allocation for a day of up to
+// kInline columns.
+class TDayColumns {
+public:
+  static constexpr std::size_t kInline = 32;
+  void push_back(int c) {
+    if (fSize < kInline) {
+      fInline[fSize++] = c;
+      return;
+    }
+    if (fSize == kInline) fMore.assign(fInline, fInline + kInline);
+    fMore.push_back(c);
+    ++fSize;
+  }
+  const int* begin() const { return fSize <= kInline ? fInline : fMore.data(); }
+  const int* end() const { return begin() + fSize; }
+  std::size_t size() const { return fSize; }
+  bool empty() const { return fSize == 0; }
+  int operator[](std::size_t i) const { return begin()[i]; }
+  operator std::vector<int>() const { return std::vector<int>(begin(), end()); }
+
+private:
+  int fInline[kInline];
+  std::vector<int> fMore;  // every column once there are more than kInline
+  std::size_t fSize = 0;
+};
+TDayColumns DayColumns(int d);
 bool FirstOfDay(int c);
 bool LastOfDay(int c);
 int ColumnLoad(int c);          // PeriodLoad of the column's period

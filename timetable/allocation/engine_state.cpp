@@ -108,18 +108,29 @@ void InitialiseTheData() {
   calcTeacherDailyMaxMin();
 }
 
-int AllocationOnDay(int DyNo, int GrpNo) {
+namespace {
+
+// The number of the day's cells of row GrpNo that Count takes.
+template <class TCount>
+int CountOnDay(int DyNo, int GrpNo, TCount ACount) {
+  const int P = NoPeriodsTD();
+  if (P < 1) return 0;
+  const Array1DByte& row = At(PossibleAA, GrpNo);
+  (void)At(row, P);  // out of range, as cell by cell
+  const std::uint8_t* cells = row.data();
   int n = 0;
-  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
-    if (In(Cell(GrpNo, c), {2, 4}) && ColumnDay(c) == DyNo) ++n;
+  EachColumnOfDay(DyNo, P, [&](int c) { n += ACount(cells[c]); });
   return n;
 }
 
+}  // namespace
+
+int AllocationOnDay(int DyNo, int GrpNo) {
+  return CountOnDay(DyNo, GrpNo, [](std::uint8_t code) { return int(code == 2 || code == 4); });
+}
+
 std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
-  std::uint16_t n = 0;
-  for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
-    if (Cell(GrpNo, c) == 1 && ColumnDay(c) == DayNo) ++n;
-  return n;
+  return std::uint16_t(CountOnDay(DayNo, GrpNo, [](std::uint8_t code) { return int(code == 1); }));
 }
 
 void makenoteligible(int PrdNo, int GrpNo) {
@@ -198,7 +209,7 @@ void Noteligible(int PrdNo, int GrpNo) {
   const int day = ColumnDay(PrdNo), D = NoDaysTD();
   for (int k = 1; k <= D; ++k) {
     if (k == day) continue;
-    const std::vector<int> columns = DayColumns(k);
+    const TDayColumns columns = DayColumns(k);
     for (std::size_t i = 0; i < columns.size(); ++i) {
       const int e = columns[i];
       if (Cell(GrpNo, e) != 1) continue;
@@ -217,7 +228,7 @@ void Noteligible(int PrdNo, int GrpNo) {
 }
 
 void setUpTeacherDayLoad(TGroupTD* Grp, int ThePrdNo, int DyNo, Array2DBoolean& nam2) {
-  const std::vector<int> columns = DayColumns(DyNo);
+  const TDayColumns columns = DayColumns(DyNo);
   const QList<TClassTD*>& classes = Grp->GetListClasses();
   for (int p : columns)
     for (int c = 1; c <= int(classes.size()); ++c) At(nam2, c, p) = false;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "timetable/allocation/engine_cells.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/period_index.h"
 
@@ -113,6 +116,37 @@ TEST_F(EngineState, InBlockingModeAColumnTakesTheDayOfThePeriodItShows) {
   EXPECT_EQ(EligPerOnDay(1, G(a)), 2);
   AutoBlock = false;
   EXPECT_EQ(AllocationOnDay(2, G(a)), 1);
+}
+
+// A day's columns, and the placed and open cells counted on it, are those whose column shows a period of
+// the day: on days longer than a short list holds, and in blocking mode with the columns out of order.
+TEST_F(EngineState, ADaysColumnsAndCountsAreThoseOfTheColumnsShowingItsPeriods) {
+  MakeCycle(3, 40);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  Prepare();
+  const int P = NoPeriodsTD(), g = G(a);
+  for (int c = 1; c <= P; ++c) PossibleAA.at(std::size_t(g)).at(std::size_t(c)) = std::uint8_t(c % 5);
+  ScalePeriod = Array1DIntegerSetLength({}, P);
+  for (int c = 1; c <= P; ++c) ScalePeriod.at(std::size_t(c)) = (c * 7) % P + 1;  // 7 and 120 share no factor
+  for (const bool blocking : {false, true}) {
+    SCOPED_TRACE(blocking);
+    AutoBlock = blocking;
+    for (int d = 1; d <= 3; ++d) {
+      std::vector<int> columns;
+      int placed = 0, open = 0;
+      for (int c = 1; c <= P; ++c)
+        if (ColumnDay(c) == d) {
+          columns.push_back(c);
+          placed += c % 5 == 2 || c % 5 == 4;
+          open += c % 5 == 1;
+        }
+      ASSERT_EQ(columns.size(), 40u);
+      EXPECT_EQ(std::vector<int>(DayColumns(d)), columns) << d;
+      EXPECT_EQ(AllocationOnDay(d, g), placed) << d;
+      EXPECT_EQ(EligPerOnDay(d, g), open) << d;
+    }
+  }
+  AutoBlock = false;
 }
 
 TEST_F(EngineState, ATeachersDayLoadNamesThePeriodsTheTeacherTeachesElsewhere) {

@@ -2,7 +2,9 @@
 
 #include <QScopeGuard>
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 #include "timetable/allocation/allocation_step.h"
@@ -75,6 +77,71 @@ void ReopenUnasked(int q, int g) {
   PNOT(q, g);
 }
 
+// The daily limit test of one group, remembered while a feasibility memo is held (the days and the
+// period tables fixed): the same spread array in, with the same row of limits and counts of the
+// group, gives the same array out. Without a hold, or where the array is short, the test runs.
+class TGroupDailyLimits {
+public:
+  void Reach(int g) {
+    const std::uint64_t hold = FeasibilityMemoHold();
+    const int P = NoPeriodsTD();
+    if (hold == 0 || P < 1 || PeriodSpreadCheck.size() <= std::size_t(P)) {
+      DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+      return;
+    }
+    if (hold != fHold) {
+      fEntries.assign(kEntries, {});
+      fHold = hold;
+    }
+    const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
+    const auto count = [g](const Array1DInteger& a) { return std::size_t(g) < a.size() ? a[std::size_t(g)] : -1; };
+    const std::array<int, 5> counts{count(PeriodsForGrp), count(DoublesForGrp), count(TriplesForGrp),
+                                    count(QuadsForGrp), MiscTD && MiscTD->fMaxDaySpread ? 1 : 0};
+    int* spread = PeriodSpreadCheck.data() + 1;
+    const std::size_t n = std::size_t(P);
+    TEntry& e = fEntries[Slot(g, spread, n)];
+    if (e.g == g && e.counts == counts && e.in.size() == n && std::equal(spread, spread + n, e.in.begin()) &&
+        e.row == row) {
+      std::copy(e.out.begin(), e.out.end(), spread);
+      return;
+    }
+    e.g = 0;
+    e.in.assign(spread, spread + n);
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    e.out.assign(spread, spread + n);
+    e.row = row;
+    e.counts = counts;
+    e.g = g;
+  }
+
+private:
+  static constexpr int kSlotBits = 11;
+  static constexpr std::size_t kEntries = std::size_t(1) << kSlotBits;
+  // Two words of the array at a time, in two chains that run side by side.
+  static std::size_t Slot(int g, const int* spread, std::size_t n) {
+    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull, m = 0x100000001B3ull;
+    std::uint64_t a = std::uint64_t(g) * k, b = 0;
+    std::size_t p = 0;
+    for (; p + 4 <= n; p += 4) {
+      std::uint64_t x, y;
+      std::memcpy(&x, spread + p, sizeof x);
+      std::memcpy(&y, spread + p + 2, sizeof y);
+      a = (a ^ x) * m;
+      b = (b ^ y) * m;
+    }
+    for (; p < n; ++p) a = (a ^ std::uint32_t(spread[p])) * m;
+    return std::size_t(((a ^ (b * k)) * k) >> (64 - kSlotBits));
+  }
+  struct TEntry {
+    int g = 0;  // 0: empty
+    std::array<int, 5> counts{};
+    Array1DInteger row, in, out;
+  };
+  std::vector<TEntry> fEntries;
+  std::uint64_t fHold = 0;
+};
+TGroupDailyLimits gDailyLimits;
+
 bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
   for (TPeriodUnavailableTD* u : list)
     if (u->GetPeriod() && At(ReverseScalePeriod, u->GetPeriod()->GetOrderNo()) == PrdNo) return true;
@@ -141,7 +208,7 @@ void checkPutBack(int GrpNo, int PrdNo) {
       if (PR == 1 && DR == 1) {
         for (int d = 1; d <= D; ++d) {
           if (AllocationOnDay(d, g2) != 1) continue;
-          const std::vector<int> cols = DayColumns(d);
+          const TDayColumns cols = DayColumns(d);
           for (std::size_t i = 1; i < cols.size(); ++i) {
             const int q = cols[i];
             if (!ColumnDouble(q)) continue;
@@ -379,7 +446,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
     }
     if (PrdNoOld >= 1 && PrdNoOld <= P && code[PrdNoOld] < 8 && spread[PrdNoOld] == 2) spread[PrdNoOld] = 0;
     At(PeriodSpreadCheck, PrdNoNew) = 1;
-    DailyLimitReach(GrpNoNew, 0, GroupMaxPeriodsPerDay);
+    gDailyLimits.Reach(GrpNoNew);
     const int v = At(PeriodSpreadCheck, PrdNoNew);
     if (v == 3) add(4096);
     if (v == 7) add(8192);
@@ -413,7 +480,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
     const QList<TClassTD*>& classes = GrpNew->GetListClasses();
     Array2DBoolean map = Array2DBooleanSetLength({}, int(classes.size()), P);
     setUpTeacherDayLoad(GrpNew, PrdNoNew, DyNo, map);
-    const std::vector<int> cols = DayColumns(DyNo);
+    const TDayColumns cols = DayColumns(DyNo);
     int row = 0;
     for (TClassTD* c : classes) {
       ++row;

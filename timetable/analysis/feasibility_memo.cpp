@@ -324,6 +324,7 @@ constexpr std::size_t kEntries = 64;
 
 struct TMemo {
   int holds = 0;
+  std::uint64_t hold = 0, holdsTaken = 0;  // FeasibilityMemoHold
   std::deque<TEntry> entries;
   TEntry spare;  // the storage of the last entry that made way
   TLiveCells live;
@@ -438,6 +439,7 @@ TFeasibilityMemo::TFeasibilityMemo() {
   if (fOuter) {
     memo.Clear();
     memo.statistics = {};
+    memo.hold = ++memo.holdsTaken;
   }
 }
 
@@ -446,8 +448,11 @@ TFeasibilityMemo::~TFeasibilityMemo() {
   if (--memo.holds == 0) {
     memo.totals += memo.statistics;
     memo.Clear();
+    memo.hold = 0;
   }
 }
+
+std::uint64_t FeasibilityMemoHold() { return Memo().hold; }
 
 TFeasibilityMemoStatistics& TFeasibilityMemoStatistics::operator+=(const TFeasibilityMemoStatistics& AOther) {
   hits += AOther.hits;

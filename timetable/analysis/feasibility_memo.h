@@ -36,6 +36,10 @@ private:
   bool fOuter = false;
 };
 
+// A number for the outer hold now held, new with each hold (0 while none is held): a memo of its own
+// that takes the tables as fixed keeps it and starts afresh when it changes.
+std::uint64_t FeasibilityMemoHold();
+
 // Rows of numbers kept in one block (a two-dimensional working array, a list by row): row r is
 // cells[from[r]] to cells[from[r + 1]].
 struct TKeptRows {
