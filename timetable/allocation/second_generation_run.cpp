@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_run.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/progress.h"
@@ -25,8 +26,8 @@ namespace {
 // gains, it mostly gains again within thirty), and after twice as many in all: about as long as half the
 // designed search took on most schools.
 constexpr int kFillFirstPatience = 30;
-// It gives way sooner where, at the pace of its last so many states, it would need more than twice the
-// states it has left to place what is left: then it seldom completes, and the search again mostly does.
+// It gives way sooner where, at the pace of its last so many states, it would need more states than it
+// has left to place what is left: then it seldom completes, and the search again mostly does.
 constexpr int kFillPaceStates = 10;
 
 bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
@@ -117,10 +118,7 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
         const int r = counting.Reports();
         if (int(least->size()) < r) *lastState = counting.Elapsed();
         while (int(least->size()) < r) least->push_back(counting.Least());
-        if (pace && r > kFillPaceStates && counting.Least() > 0) {
-          const int fell = (*least)[std::size_t(r - 1 - kFillPaceStates)] - counting.Least();
-          *paced = fell <= 0 || counting.Least() * kFillPaceStates > 2 * fell * (states - r);
-        }
+        if (pace && counting.Least() > 0) *paced = FillGivesWayOnItsPace(*least, states);
         return *paced || counting.SinceLeast() >= states / 2 || r >= states || counting.Elapsed() >= until;
       }),
       AFill, false, ABefore);
@@ -147,6 +145,13 @@ bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst&
 }  // namespace
 
 int FillFirstPatience = 0;
+
+bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates) {
+  const int r = int(ALeast.size());
+  if (r <= kFillPaceStates || ALeast.back() <= 0) return false;
+  const int fell = ALeast[std::size_t(r - 1 - kFillPaceStates)] - ALeast.back();
+  return fell <= 0 || ALeast.back() * kFillPaceStates > fell * (AStates - r);
+}
 
 QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
 

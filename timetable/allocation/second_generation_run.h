@@ -4,6 +4,7 @@
 // and the display copy restored, so that the caller can compare it with the result in PossibleAA.
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_stop.h"
@@ -28,6 +29,10 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
 // twice as many in all), where more than 0 (the tests; the try then does not give way on its pace); else
 // 30.
 extern int FillFirstPatience;
+// Whether the fill's try, ALeast the fewest periods left after each of its states so far, of AStates in all,
+// gives way on its pace: over its last ten states it placed nothing more, or at that pace it would need
+// more states than it has left to place what is left.
+bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates);
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "core/progress.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
@@ -541,6 +544,35 @@ public:
   bool modal = false, closed = false;
   int last = -1;
 };
+
+// The fill's try of 60 states gives way on its pace once, over its last ten states, it placed nothing more or
+// would need more states than it has left to place what is left at that pace; never before its eleventh
+// state, and never once it has placed everything.
+TEST(FillPace, TheFillGivesWayOnceItsPaceWouldNotPlaceWhatIsLeftInTheStatesItHasLeft) {
+  // After each state the fewest left: from AFirst, falling by AFall a state, AStates states.
+  auto falling = [](int AFirst, int AFall, int AStates) {
+    std::vector<int> least;
+    for (int r = 0; r < AStates; ++r) least.push_back(std::max(0, AFirst - AFall * r));
+    return least;
+  };
+  const struct {
+    const char* name;
+    std::vector<int> least;
+    bool givesWay;
+  } cases[] = {
+      {"ten states are too few to judge a pace", std::vector<int>(10, 40), false},
+      {"nothing more placed over the last ten states", std::vector<int>(11, 40), true},
+      {"at its pace it places what is left with states to spare", falling(55, 1, 30), false},
+      {"at its pace it needs exactly the states it has left", falling(59, 1, 30), false},
+      {"at its pace it needs more states than it has left, not twice as many", falling(60, 1, 30), true},
+      {"at its pace it needs over twice the states it has left", falling(100, 1, 30), true},
+      {"everything placed", falling(20, 1, 30), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FillGivesWayOnItsPace(c.least, 60), c.givesWay);
+  }
+}
 
 TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachRecoding) {
   MakeCycle(1, 3);
