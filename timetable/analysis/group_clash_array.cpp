@@ -36,13 +36,31 @@ void TGroupClashTable::Reset(int AGroups, int AMeetings) {
   fRows.assign(std::size_t(n) + 2, {});
   fPairs.assign(std::size_t(fGroups + 1) * std::size_t(fGroups + 1), std::uint8_t(xdoesNotClash));
   for (int i = 0; i <= fGroups; ++i) Pair(i, i) = Pair(0, i) = Pair(i, 0) = xDoesClash;
+  const std::size_t rows = fRows.size();
+  fCells.clear();
+  if (AMeetings > 0 && rows * rows <= MostDenseCells) {
+    fCells.assign(rows * rows, std::uint8_t(xdoesNotClash));
+    for (std::size_t i = 0; i < rows; ++i)
+      for (std::size_t j : {std::size_t(0), i, rows - 1}) fCells[i * rows + j] = fCells[j * rows + i] = xDoesClash;
+  }
   fBuildStamp = 0;
+}
+
+void TGroupClashTable::FillCells() {
+  if (fCells.empty()) return;
+  const std::size_t rows = fRows.size(), pairs = std::size_t(fGroups) + 1;
+  for (std::size_t i = 0; i < pairs; ++i)
+    std::copy_n(fPairs.begin() + std::ptrdiff_t(i * pairs), pairs, fCells.begin() + std::ptrdiff_t(i * rows));
+  for (std::size_t i = 0; i < rows; ++i)
+    for (std::uint32_t entry : fRows[i])
+      fCells[i * rows + std::size_t(ColumnOf(entry))] = std::uint8_t(entry & kValueMask);
 }
 
 void TGroupClashTable::clear() {
   fGroups = 0;
   fPairs = {};
   fRows = {};
+  fCells = {};
   fBuildStamp = 0;
 }
 
@@ -63,6 +81,7 @@ void TGroupClashTable::Set(int i, int j, int AValue) {
   if (i < 0 || j < 0 || AValue < 0 || std::uint32_t(AValue) > kValueMask) throw std::out_of_range("group clash table");
   Check(std::size_t(i), std::size_t(j));
   fBuildStamp = 0;
+  if (!fCells.empty()) fCells[std::size_t(i) * fRows.size() + std::size_t(j)] = std::uint8_t(AValue);
   if (i <= fGroups && j <= fGroups) {
     Pair(i, j) = std::uint8_t(AValue);
     return;
@@ -168,7 +187,10 @@ std::uint64_t gBuildStamp = 0, gBuilds = 0;
 class TGroupClashBuild {
 public:
   TGroupClashBuild(TGroupClashTable& ATable, const TGroupClashInputs& AIn) : fTable(ATable), fIn(AIn) {}
-  void Run();
+  void Run() {
+    Write();
+    fTable.FillCells();
+  }
   void Stamp(std::uint64_t AStamp) { fTable.fBuildStamp = AStamp; }
 
 private:
@@ -195,6 +217,7 @@ private:
     if (!InPairs(g1, g2)) return Mark(g1, g2, kMarkClash);
     fTable.Pair(g1, g2) = fTable.Pair(g2, g1) = xDoesClash;
   }
+  void Write();
   void SharedRows(const Array2DInteger& table, int rows, int single);
   void ClashesFromBands();
   void Fold();
@@ -263,7 +286,7 @@ void TGroupClashBuild::Fold() {
   }
 }
 
-void TGroupClashBuild::Run() {
+void TGroupClashBuild::Write() {
   const int G = fIn.groups;
   fTable.Reset(G, fIn.meetings);
   fMarks.assign(fTable.fRows.size(), {});

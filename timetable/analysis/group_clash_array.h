@@ -13,12 +13,16 @@
 // pairs of two groups take a byte each; the pairs with a meeting are kept as rows of the cells that differ
 // from the plain value, so the table grows with the clashes, not with the square of the meetings. Plain
 // values: xDoesClash on the diagonal and in rows and columns 0 and G + M + 1, xdoesNotClash elsewhere.
+// A table with meetings of no more than MostDenseCells cells also keeps every cell in a byte, so that a
+// cell with a meeting is read without a search of its row.
 // Cells are read and written as on the other tables (At(t, i, j), t[i][j], t.at(i).at(j)); a whole row
 // read as an Array1DInteger is a copy of it.
 class TGroupClashTable {
 public:
   // A cell of a row kept apart: column << kValueBits | value.
   static constexpr std::uint32_t kValueBits = 3, kValueMask = 7;
+  // Cells of the largest table whose every cell is kept in a byte too.
+  static inline std::size_t MostDenseCells = std::size_t(1) << 24;
 
   class Cell {
   public:
@@ -67,6 +71,8 @@ public:
 
   int Get(int i, int j) const {  // throws std::out_of_range outside the table
     if (unsigned(i) <= unsigned(fGroups) && unsigned(j) <= unsigned(fGroups) && !fPairs.empty()) return Pair(i, j);
+    if (!fCells.empty() && unsigned(i) < fRows.size() && unsigned(j) < fRows.size())
+      return fCells[std::size_t(i) * fRows.size() + std::size_t(j)];
     return GetWithMeeting(i, j);
   }
   void Set(int i, int j, int AValue);
@@ -103,6 +109,8 @@ private:
     return i == j || i == 0 || j == 0 || i == last || j == last ? xDoesClash : xdoesNotClash;
   }
   int GetWithMeeting(int i, int j) const;
+  // fCells written again from the pairs and the rows kept apart, where it is kept.
+  void FillCells();
   std::uint8_t& Pair(int i, int j) { return fPairs[std::size_t(i) * std::size_t(fGroups + 1) + std::size_t(j)]; }
   int Pair(int i, int j) const { return fPairs[std::size_t(i) * std::size_t(fGroups + 1) + std::size_t(j)]; }
 
@@ -110,6 +118,8 @@ private:
   std::vector<std::uint8_t> fPairs;  // [0 .. G][0 .. G]
   // Per row the cells with a meeting (or row G + M + 1) that are not plain: column << 3 | value, by column.
   std::vector<std::vector<std::uint32_t>> fRows;
+  // Every cell, [i * size() + j], or empty.
+  std::vector<std::uint8_t> fCells;
   std::uint64_t fBuildStamp = 0;
 };
 

@@ -46,6 +46,26 @@ void ExpectAsDense(bool AIncludeFaculties) {
   ExpectWalksAsGet(ArrayGroupClash, NoGroupsTD());
 }
 
+// While it lives, tables of more than ACells cells keep their cells with a meeting only as rows apart.
+class TMostDenseCells {
+public:
+  explicit TMostDenseCells(std::size_t ACells) : fBefore(TGroupClashTable::MostDenseCells) {
+    TGroupClashTable::MostDenseCells = ACells;
+  }
+  ~TMostDenseCells() { TGroupClashTable::MostDenseCells = fBefore; }
+  TMostDenseCells(const TMostDenseCells&) = delete;
+  TMostDenseCells& operator=(const TMostDenseCells&) = delete;
+
+private:
+  const std::size_t fBefore;
+};
+
+// Both forms of a table with meetings: every cell kept in a byte too, and only the rows apart.
+const struct {
+  const char* name;
+  std::size_t mostDenseCells;
+} kForms[] = {{"every cell kept", TGroupClashTable::MostDenseCells}, {"rows apart only", 0}};
+
 class GroupClashSchools : public TModelTest {
 public:
   void TearDown() override {
@@ -55,7 +75,7 @@ public:
 };
 
 // Made-up schools of many meetings, MRCGs and faculty-tagged classes: every cell, groups and meetings,
-// answers as the table of a cell for every pair did.
+// answers as the table of a cell for every pair did, in either form.
 TEST_F(GroupClashSchools, EveryCellAnswersAsTheDenseTable) {
   struct TCase {
     const char* name;
@@ -70,16 +90,18 @@ TEST_F(GroupClashSchools, EveryCellAnswersAsTheDenseTable) {
   staffing.yardDuties = 6;
   staffing.meetings = 6;
   const TCase cases[] = {{"meetings and MRCGs", meetings, false}, {"faculties", staffing, true}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    c.staffing ? school_builder::MakeStaffingSchool(c.shape) : school_builder::MakePlantedSchool(c.shape);
-    ASSERT_GT(NoMeetingsTD(), 0);
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    ExpectAsDense(false);
-    ExpectAsDense(true);
-  }
+  for (const auto& form : kForms)
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + ", " + form.name);
+      const TMostDenseCells most(form.mostDenseCells);
+      TearDown();
+      SetUp();
+      c.staffing ? school_builder::MakeStaffingSchool(c.shape) : school_builder::MakePlantedSchool(c.shape);
+      ASSERT_GT(NoMeetingsTD(), 0);
+      ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+      ExpectAsDense(false);
+      ExpectAsDense(true);
+    }
 }
 
 class GroupClashCache : public TAnalysisSchoolTest {
@@ -152,9 +174,7 @@ TEST_F(GroupClashCache, KeptUntilWhatItIsMadeFromChanges) {
   EXPECT_EQ(ArrayGroupClash.Get(G(a3), G(f2)), apart);
 }
 
-// Cells with a meeting are kept apart from the pairs of groups; a cell written back to its plain value
-// leaves the table as it was, and the row read whole is the cells.
-TEST(GroupClashTable, CellsOfBothKindsReadBackAsWritten) {
+void CellsReadBackAsWritten() {
   TGroupClashTable table, plain;
   table.Reset(2, 2);
   plain.Reset(2, 2);
@@ -182,6 +202,16 @@ TEST(GroupClashTable, CellsOfBothKindsReadBackAsWritten) {
   EXPECT_THROW(table.Get(6, 1), std::out_of_range);
   EXPECT_THROW(table.at(1).at(6), std::out_of_range);
   EXPECT_THROW(table.Set(-1, 1, xDoesClash), std::out_of_range);
+}
+
+// Cells with a meeting are kept apart from the pairs of groups; a cell written back to its plain value
+// leaves the table as it was, and the row read whole is the cells; in either form.
+TEST(GroupClashTable, CellsOfBothKindsReadBackAsWritten) {
+  for (const auto& form : kForms) {
+    SCOPED_TRACE(form.name);
+    const TMostDenseCells most(form.mostDenseCells);
+    CellsReadBackAsWritten();
+  }
 }
 
 }  // namespace
