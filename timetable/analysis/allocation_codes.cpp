@@ -382,9 +382,7 @@ void TAllocationDisplay::FindClashesOf(int g) {
     }
   fMeetingCells.clear();
   fMeetingByTeacher.clear();
-  if (fClashMeetings->empty()) return;
-  // A copy of g's row of the clash table, taken once.
-  const Array1DInteger clashes = ArrayGroupClash.at(std::size_t(g));
+  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
   for (int k : *fClashMeetings) {
     const Array1DByte& cells = PossibleMA.at(std::size_t(k));
     if (cells.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
