@@ -273,12 +273,6 @@ private:
   // [column]: the first group in list order of fClashBits allocated there, and whether another is.
   std::vector<int> fFirstClash;
   std::vector<std::uint8_t> fMoreClashes;
-  // [group]: for the groups of fClashBits, how it clashes with fClashesOf (kFull, kByTeacher or kByRoom).
-  static constexpr std::uint8_t kFull = 0, kByTeacher = 1, kByRoom = 2;
-  std::vector<std::uint8_t> fKindOf;
-  // fClashMeetings' rows of PossibleMA, and for each whether it clashes with fClashesOf by a teacher.
-  std::vector<const std::uint8_t*> fMeetingCells;
-  std::vector<std::uint8_t> fMeetingByTeacher;
   std::vector<std::uint64_t> fClashKindsOwn;
   const std::uint64_t* fClashKinds = nullptr;  // fClashesOf's row of the index's kinds, or the own one
   std::vector<int> fClashMeetingsOwn;
@@ -364,14 +358,9 @@ void TAllocationDisplay::FindClashesOf(int g) {
     for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
   fFirstClash.assign(std::size_t(P + 1), 0);
   fMoreClashes.assign(std::size_t(P + 1), 0);
-  if (fKindOf.size() < std::size_t(G) + 1) fKindOf.resize(std::size_t(G) + 1);
-  const std::uint64_t* fullKinds = fClashKinds;
-  const std::uint64_t* teacherKinds = fClashKinds + fWords;
   for (std::size_t w = 0; w < fWords; ++w)
     for (std::uint64_t bits = fClashBits[w]; bits != 0; bits &= bits - 1) {
-      const int at = std::countr_zero(bits), h = int(w * 64) + at;
-      const std::uint64_t bit = std::uint64_t(1) << at;
-      fKindOf[std::size_t(h)] = fullKinds[w] & bit ? kFull : teacherKinds[w] & bit ? kByTeacher : kByRoom;
+      const int h = int(w * 64) + std::countr_zero(bits);
       int n = 0;
       const int* columns = fAllocated->Of(h, n);
       for (int i = 0; i < n; ++i) {
@@ -380,15 +369,6 @@ void TAllocationDisplay::FindClashesOf(int g) {
         else fMoreClashes[std::size_t(columns[i])] = 1;
       }
     }
-  fMeetingCells.clear();
-  fMeetingByTeacher.clear();
-  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
-  for (int k : *fClashMeetings) {
-    const Array1DByte& cells = PossibleMA.at(std::size_t(k));
-    if (cells.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
-    fMeetingCells.push_back(cells.data());
-    fMeetingByTeacher.push_back(clashes.at(std::size_t(k)) == xTeacherClash);
-  }
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
@@ -396,32 +376,34 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
   // Locals, so that the loop need not read them again after each write of a code.
-  const int P = this->P;
+  const int P = this->P, M = this->M;
   const int* firstClash = fFirstClash.data();
   const std::uint8_t* moreClashes = fMoreClashes.data();
-  const std::uint8_t* kindOf = fKindOf.data();
-  const std::uint8_t* const* meetingCells = fMeetingCells.data();
-  const std::uint8_t* byTeacher = fMeetingByTeacher.data();
-  const std::size_t meetings = fMeetingCells.size();
+  const std::uint64_t* fullKinds = fClashKinds;
+  const std::uint64_t* teacherKinds = fClashKinds + fWords;
   int* codes = row.data();
   for (int c = 1; c <= P; ++c) {
     int& code = codes[c];
     if (HasBit(code, acClash)) continue;
     // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
     // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-    if (const int first = firstClash[c]; first != 0) {
-      const std::uint8_t kind = kindOf[first];
-      if (kind == kFull) {
+    const int first = firstClash[c];
+    if (first != 0) {
+      // The kind of the first clash, from the row's kind bits rather than the clash table.
+      const std::size_t w = std::size_t(first) / 64;
+      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+      if (fullKinds[w] & bit) {
         AddCodeBit(code, acClash);
       } else {
-        AddCodeBit(code, code == 0 ? (kind == kByTeacher ? acOneTeacher : acOneRoom) : acClash);
+        AddCodeBit(code, code == 0 ? (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) : acClash);
         if (moreClashes[c]) AddCodeBit(code, acClash);
       }
     }
-    if (meetings == 0 || HasBit(code, acClash)) continue;
-    for (std::size_t i = 0; i < meetings; ++i)
-      if (meetingCells[i][c] == 2) {
-        AddCodeBit(code, code == 0 && byTeacher[i] ? acOneTeacher : acClash);
+    if (M == 0 || HasBit(code, acClash)) continue;
+    for (int k : *fClashMeetings)
+      if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
+        const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
+        AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
         break;
       }
   }

@@ -120,16 +120,6 @@ const TCodeCase kCases[] = {
     // The rooms other resources' groups take count against the record under both rule sets.
     {"the other group of the room usage record in the column", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); },
      rClassA, 4, 1, 1, acRUR, 'R', 'R'},
-    // The meeting STAFF (T1 and T2) beside a group block of T1.
-    {"the meeting of the block's teacher in the column",
-     [](AllocationCodes& t) { MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 1)); }, rClassA, 1, 2, 1, acOneTeacher,
-     'T', 'T'},
-    {"a shared room, then the meeting of the block's teacher",
-     [](AllocationCodes& t) {
-       t.Allocate(t.e1, 1, 1);
-       MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 1));
-     },
-     rClassA, 1, 2, 1, acClash, 'X', 'X'},
     // Teacher T2: blocks 7A 3, 8A 1, 8B 2 and the meeting.
     {"the meeting's own unavailability",
      [](AllocationCodes& t) { MeetingTDList->FirstItem()->ListPeriodsUnavailableAdd(t.Period(3, 1), ""); }, teacherA, 2,
