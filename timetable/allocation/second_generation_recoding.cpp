@@ -99,20 +99,21 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   const std::size_t n = std::size_t(std::max(P, 0));
   if (AClosings.size() != std::size_t(std::max(blocks, 0)) * n) throw std::out_of_range("ApplyCodes");
+  std::vector<char>& written = SymbolsWritten();
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
-    const bool needs = At(PeriodsRemForGrp, g) > 0;
+    const int left = At(PeriodsRemForGrp, g);
     const Array1DInteger& row = At(codes, b);
     Array1DInteger& symbols = At(possibleAASymbol, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
-    std::copy(row.begin() + 1, row.begin() + P + 1, symbols.begin() + 1);
-    if (std::vector<char>& written = SymbolsWritten(); std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
+    std::memcpy(symbols.data() + 1, row.data() + 1, n * sizeof(std::int32_t));
+    if (std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
     RowCells::CloseWhere(ma.data() + 1, closes, n);
-    if (needs && At(PeriodsRemForGrp, g) == At(DoublesRemForGrp, g))
+    if (left > 0 && left == At(DoublesRemForGrp, g))
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
         const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;

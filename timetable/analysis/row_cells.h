@@ -112,10 +112,15 @@ inline void ReopenClosed(std::uint8_t* code, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) code[i] = (code[i] == 3 || code[i] == 5) ? 1 : code[i];
 }
 
-// Codes 4 and 6 become 2, 5 becomes 3.
+// Codes 4 and 6 become 2, 5 becomes 3. A row with no code above 3 (most rows, after the first) is read,
+// not written.
 inline void Confirm(std::uint8_t* code, std::size_t n) {
 #if defined(__SSE2__)
   using namespace detail;
+  __m128i most = _mm_setzero_si128();
+  if (Chunks(n, [&](std::size_t i) { most = _mm_max_epu8(most, Load(code + i)); }) &&
+      _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_subs_epu8(most, Byte(3)), _mm_setzero_si128())) == 0xFFFF)
+    return;
   if (Sweep(
           n,
           [&](std::size_t i) {
