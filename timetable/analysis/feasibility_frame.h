@@ -143,7 +143,7 @@ public:
   void getLastChance();
   bool removeEligible(int BlckNo, int DyNo, int theNo, TLazyText msg2);
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
-  int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
+  int MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
   // The open cells (1) of a matrix row of P + 2 cells on a day.
   static int EligOnDay(const int* ARow, int DyNo) {
     return feasibility_cells::CountOpen(ARow, feasibility_cells::FirstOfDay(DyNo), feasibility_cells::LastOfDay(DyNo));
@@ -191,9 +191,19 @@ public:
   void CountDays(int b, int g, int rem, int must, const int* row, int* single, int* dbl, int* half) const;
   void DayCountsFrom(int g, int rem, int must, const int* row, std::vector<std::uint64_t>& AFrom) const;
   std::vector<std::uint64_t> fDayCountsKey;
-  int DayAllowance(int b, int d) const;
+  int DayAllowance(int b, int d) const {
+    if (At(CountMult, b, d) != 0) return At(CountMult, b, d);
+    if (At(CountDouble, b, d) > 0) return 2;
+    if (At(CountSingle, b, d) > 0) return 1;
+    return 0;
+  }
   // The periods the block can still take on the day, the missing half of a double counting one.
-  int DayCapacity(int b, int d) const;
+  int DayCapacity(int b, int d) const {
+    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
+    if (At(CountDouble, b, d) > 0) return 2;
+    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
+    return 0;
+  }
   int getMtrxRank(int DyNo) const;
   void SameDayColours(int theNo);
   void SamePeriodSingles(int theNo);

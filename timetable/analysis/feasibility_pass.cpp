@@ -1212,8 +1212,6 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
     for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
 }
 
-int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
-
 int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
   const int left = At(DoublesRemForGrp, AGrpNo);
   return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
@@ -2251,20 +2249,6 @@ void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, s
   feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
   const std::uint64_t* placed = CellFormsOf(g).allocated;
   std::copy(placed, placed + PW, AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
-}
-
-int TFeasibilityPass::DayAllowance(int b, int d) const {
-  if (At(CountMult, b, d) != 0) return At(CountMult, b, d);
-  if (At(CountDouble, b, d) > 0) return 2;
-  if (At(CountSingle, b, d) > 0) return 1;
-  return 0;
-}
-
-int TFeasibilityPass::DayCapacity(int b, int d) const {
-  if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
-  if (At(CountDouble, b, d) > 0) return 2;
-  if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
-  return 0;
 }
 
 int TFeasibilityPass::getMtrxRank(int DyNo) const {
