@@ -56,6 +56,8 @@ public:
     // OpenSets[p * Words].
     std::size_t Words = 0;
     std::vector<std::uint64_t> OpenSets;
+    // Each group's open periods, Groups[k]'s PeriodWords words from k * PeriodWords.
+    std::vector<std::uint64_t> GroupOpen;
     // The periods, ascending, at which the resource is taken and none of its groups is open.
     std::vector<int> TakenWithNoneOpen;
     int Id = 0;  // its number across the kinds (TKeptLost)
@@ -87,7 +89,7 @@ public:
   mutable std::vector<std::vector<std::pair<int, int>>> fRoomRecordsOf;
   mutable std::vector<std::uint8_t> fRoomRecordsFound;
   // Scratch of WorkOutLostPeriods, kept to spare an allocation per call.
-  mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch;
+  mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch, fNoneOpenScratch;
   mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
   mutable std::vector<std::uint64_t> fApartScratch;
 
@@ -141,7 +143,7 @@ public:
   void getLastChance();
   bool removeEligible(int BlckNo, int DyNo, int theNo, TLazyText msg2);
   void deleteColours(int AGrpNo, int BlckNo, int theNo, int DyNo);
-  int MtrxEligPerOnDay(int BlckNo, int DyNo) const;
+  int MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
   // The open cells (1) of a matrix row of P + 2 cells on a day.
   static int EligOnDay(const int* ARow, int DyNo) {
     return feasibility_cells::CountOpen(ARow, feasibility_cells::FirstOfDay(DyNo), feasibility_cells::LastOfDay(DyNo));
@@ -189,9 +191,19 @@ public:
   void CountDays(int b, int g, int rem, int must, const int* row, int* single, int* dbl, int* half) const;
   void DayCountsFrom(int g, int rem, int must, const int* row, std::vector<std::uint64_t>& AFrom) const;
   std::vector<std::uint64_t> fDayCountsKey;
-  int DayAllowance(int b, int d) const;
+  int DayAllowance(int b, int d) const {
+    if (At(CountMult, b, d) != 0) return At(CountMult, b, d);
+    if (At(CountDouble, b, d) > 0) return 2;
+    if (At(CountSingle, b, d) > 0) return 1;
+    return 0;
+  }
   // The periods the block can still take on the day, the missing half of a double counting one.
-  int DayCapacity(int b, int d) const;
+  int DayCapacity(int b, int d) const {
+    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
+    if (At(CountDouble, b, d) > 0) return 2;
+    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
+    return 0;
+  }
   int getMtrxRank(int DyNo) const;
   void SameDayColours(int theNo);
   void SamePeriodSingles(int theNo);
@@ -399,12 +411,22 @@ public:
   // The summary afresh into ASummary; the resources whose result read the room usage counts into
   // AWithRooms.
   void WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const;
+  // What the lost periods read of group g whatever the resource, found once for all of them: whether it
+  // has periods left, the rows apart from it (ApartRows) and its room usage records (none for a meeting).
+  struct TLostOf {
+    int g = 0;
+    bool left = false;
+    const std::uint64_t* apart = nullptr;
+    const std::vector<std::pair<int, int>>* rooms = nullptr;
+  };
+  TLostOf LostOf(int g) const;
   // The resource's segment of g's summary, appended when g loses any periods to it.
-  void AddLostSegment(const TFullResource& full, int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const;
+  void AddLostSegment(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ASummary,
+                      std::vector<int>& AWithRooms) const;
   // Appends the periods, ascending, at which g is open, the resource is taken and none of the resource's
   // groups open there can take its place beside g (a clash, or a room usage record overrun); none for
   // the resource's own groups.
-  void WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost, bool& AReadsRooms) const;
+  void WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ALost, bool& AReadsRooms) const;
   int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
   // A remembered analysis given back leaves the working arrays it kept in its entry until something
   // reads them: fGivenFrom, with one bit in fGivenPending for each array not yet taken over, in the order

@@ -710,16 +710,24 @@ std::uint64_t TFeasibilityPass::CarriedState() {
 void TFeasibilityPass::WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const {
   ASummary.clear();
   AWithRooms.clear();
-  for (const TFullResource& full : fFullResources) AddLostSegment(full, g, ASummary, AWithRooms);
+  if (fFullResources.empty()) return;
+  const TLostOf of = LostOf(g);
+  for (const TFullResource& full : fFullResources) AddLostSegment(full, of, ASummary, AWithRooms);
 }
 
-void TFeasibilityPass::AddLostSegment(const TFullResource& full, int g, std::vector<int>& ASummary,
+TFeasibilityPass::TLostOf TFeasibilityPass::LostOf(int g) const {
+  // A group with nothing left to place loses nothing: the rest is not read.
+  if (At(PeriodsRemForGrp, g) <= 0) return {g, false};
+  return {g, true, ApartRows(g, RowWords(), fApartScratch), g <= G ? &RoomRecordsOf(g) : nullptr};
+}
+
+void TFeasibilityPass::AddLostSegment(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ASummary,
                                       std::vector<int>& AWithRooms) const {
   const std::size_t at = ASummary.size();
   ASummary.push_back(full.Id);
   ASummary.push_back(0);
   bool readsRooms = false;
-  WorkOutLostPeriods(full, g, ASummary, readsRooms);
+  WorkOutLostPeriods(full, AOf, ASummary, readsRooms);
   if (readsRooms) AWithRooms.push_back(full.Id);
   if (ASummary.size() == at + 2)
     ASummary.resize(at);
@@ -808,11 +816,12 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
           i += n;
         }
       };
+      const TLostOf of = LostOf(g);
       for (const int id : ids) {
         copyBefore(id);
         if (i < old.size() && old[i] == id) i += std::size_t(old[i + 1]) + 2;
         if (const int at = fFullAt.at(std::size_t(id)); at >= 0)
-          AddLostSegment(fFullResources[std::size_t(at)], g, merged, known.withRooms);
+          AddLostSegment(fFullResources[std::size_t(at)], of, merged, known.withRooms);
       }
       copyBefore(std::numeric_limits<int>::max());
       known.summary.swap(merged);
@@ -1202,8 +1211,6 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
   if (total >= At(CountColoursLimit, c, DyNo) && total >= DailyPrdsReqd(c))
     for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
 }
-
-int TFeasibilityPass::MtrxEligPerOnDay(int BlckNo, int DyNo) const { return EligOnDay(At(Mtrx, BlckNo).data(), DyNo); }
 
 int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
   const int left = At(DoublesRemForGrp, AGrpNo);
@@ -1728,8 +1735,10 @@ void TFeasibilityPass::FindFullResources() {
       }
       full.Words = (full.Groups.size() + 63) / 64;
       full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
+      full.GroupOpen.resize(full.Groups.size() * PeriodWords());
       for (std::size_t k = 0; k < full.Groups.size(); ++k) {
         const std::uint64_t* open = OpenPeriodsOf(full.Groups[k]);
+        std::copy(open, open + PeriodWords(), full.GroupOpen.begin() + std::ptrdiff_t(k * PeriodWords()));
         for (std::size_t w = 0; w < PeriodWords(); ++w)
           for (std::uint64_t bits = open[w]; bits != 0; bits &= bits - 1) {
             const std::size_t p = w * 64 + std::size_t(std::countr_zero(bits));
@@ -1796,11 +1805,12 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) c
 
 const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open; }
 
-void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std::vector<int>& ALost,
+void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ALost,
                                           bool& AReadsRooms) const {
   const std::vector<int>& kGroups = full.Groups;
+  const int g = AOf.g;
   // A group with nothing left to place has no open cell in the matrix during the pass.
-  if (At(PeriodsRemForGrp, g) <= 0 || ((full.GroupRows.at(std::size_t(g) / 64) >> (g % 64)) & 1)) return;
+  if (!AOf.left || ((full.GroupRows.at(std::size_t(g) / 64) >> (g % 64)) & 1)) return;
   auto loseWhereNoneOpen = [&] {
     const Array1DByte& cells = At(PossibleAA, g);
     for (const int p : full.TakenWithNoneOpen)
@@ -1808,10 +1818,10 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   };
   // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
   // then loses only the periods where none of them is open.
-  const std::uint64_t* apart = ApartRows(g, full.GroupRows.size(), fApartScratch);
+  const std::uint64_t* apart = AOf.apart;
   bool roomsApart = true, groupsApart = true;
-  if (g <= G)
-    for (const auto& [r, rooms] : RoomRecordsOf(g))
+  if (AOf.rooms)
+    for (const auto& [r, rooms] : *AOf.rooms)
       if (At(full.RoomRecords, r)) roomsApart = false;
   for (std::size_t w = 0; w < full.GroupRows.size() && groupsApart; ++w) groupsApart = (full.GroupRows[w] & ~apart[w]) == 0;
   if (roomsApart && groupsApart) {
@@ -1831,7 +1841,7 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   // Read only for the groups of the second kind.
   if (!roomsApart) partners.assign(kGroups.size(), {0, 0});
   shared.clear();
-  const std::vector<std::pair<int, int>>* mine = g <= G ? &RoomRecordsOf(g) : nullptr;
+  const std::vector<std::pair<int, int>>* mine = AOf.rooms;
   // The clash table is symmetric: g's row is read for [g2][g].
   for (std::size_t k = 0; k < kGroups.size() && roomsApart; ++k) {
     const std::size_t g2 = std::size_t(kGroups[k]);
@@ -1860,12 +1870,23 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, int g, std:
   }
   const std::uint64_t* openOfG = OpenPeriodsOf(g);
   AReadsRooms = !shared.empty();
-  for (std::size_t pw = 0; pw < full.Taken.size(); ++pw) {
-    for (std::uint64_t candidates = openOfG[pw] & full.Taken[pw]; candidates != 0; candidates &= candidates - 1) {
+  // The periods g is open at and the resource is taken in where none of the first kind is open.
+  const std::size_t PW = full.Taken.size();
+  std::vector<std::uint64_t>& noneOpen = fNoneOpenScratch;
+  noneOpen.resize(PW);
+  std::uint64_t any = 0;
+  for (std::size_t pw = 0; pw < PW; ++pw) any |= noneOpen[pw] = openOfG[pw] & full.Taken[pw];
+  for (std::size_t w = 0; w < W && any != 0; ++w)
+    for (std::uint64_t bits = plain[w]; bits != 0 && any != 0; bits &= bits - 1) {
+      const std::uint64_t* open = full.GroupOpen.data() + (w * 64 + std::size_t(std::countr_zero(bits))) * PW;
+      any = 0;
+      for (std::size_t pw = 0; pw < PW; ++pw) any |= noneOpen[pw] &= ~open[pw];
+    }
+  for (std::size_t pw = 0; pw < PW && any != 0; ++pw) {
+    for (std::uint64_t candidates = noneOpen[pw]; candidates != 0; candidates &= candidates - 1) {
       const int p = int(pw * 64) + std::countr_zero(candidates);
       const std::uint64_t* open = full.OpenSets.data() + std::size_t(p) * W;
       bool lost = true;
-      for (std::size_t w = 0; w < W && lost; ++w) lost = (open[w] & plain[w]) == 0;
       for (std::size_t w = 0; w < W && lost; ++w)
         for (std::uint64_t bits = open[w] & withRooms[w]; bits != 0 && lost; bits &= bits - 1) {
           const auto [from, to] = partners[w * 64 + std::size_t(std::countr_zero(bits))];
@@ -2228,20 +2249,6 @@ void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, s
   feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
   const std::uint64_t* placed = CellFormsOf(g).allocated;
   std::copy(placed, placed + PW, AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
-}
-
-int TFeasibilityPass::DayAllowance(int b, int d) const {
-  if (At(CountMult, b, d) != 0) return At(CountMult, b, d);
-  if (At(CountDouble, b, d) > 0) return 2;
-  if (At(CountSingle, b, d) > 0) return 1;
-  return 0;
-}
-
-int TFeasibilityPass::DayCapacity(int b, int d) const {
-  if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
-  if (At(CountDouble, b, d) > 0) return 2;
-  if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
-  return 0;
 }
 
 int TFeasibilityPass::getMtrxRank(int DyNo) const {

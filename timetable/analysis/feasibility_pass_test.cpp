@@ -90,6 +90,42 @@ TEST_F(FullTeacherAndBusyRoom, ModeOneGoesOnToTheRoomThatIsOverCommitted) {
   EXPECT_EQ(nonAllocate.at(1), Rec(roomA, R("R5")->GetOrderNo(), 0, 6));
 }
 
+// T4 teaches two singles of 9A, open at periods 1 and 3 and at 1 and 5, and one of 9B, so T4 is full at
+// 1, 3 and 5; 9A block 3 clashes with T4's 9A groups (their roll class) and, when it shares its room, with
+// the 9B one. It loses the periods where none of T4's groups it can stand beside is open.
+TEST_F(FeasibilityPass, AGroupLosesThePeriodsWhereNoGroupOfAFullTeacherBesideItIsOpen) {
+  struct TCase {
+    const char* what;
+    std::initializer_list<int> open9B;
+    bool sharedRoom;
+    std::vector<int> lost;
+  };
+  const TCase cases[] = {
+      {"9B open at every period", {1, 3, 5}, false, {}},
+      {"9B closed at the first", {3, 5}, false, {1}},
+      {"9B closed at the last", {1, 3}, false, {5}},
+      {"9B in the same room", {3, 5}, true, {1, 3, 5}},
+  };
+  for (const TCase& k : cases) {
+    SCOPED_TRACE(k.what);
+    Restart();
+    MakeCycle(5, 2);
+    TClassGroupTD* own = Block("9A", 1, 1, "T4", "R1");
+    TClassGroupTD* own2 = Block("9A", 2, 1, "T4", "R3");
+    TClassGroupTD* g = Block("9A", 3, 2, "T1", "R9");
+    TClassGroupTD* other = Block("9B", 1, 1, "T4", k.sharedRoom ? "R9" : "R2");
+    Prepare();
+    CloseAllBut(own, {1, 3});
+    CloseAllBut(own2, {1, 5});
+    CloseAllBut(other, k.open9B);
+    Run(0);
+    std::vector<int> lost;
+    for (const AllocRecord& r : Records(LastAllocate, LastIneligCount))
+      if (r.AllocType == notElig && r.AllocGroup == G(g)) lost.push_back(r.AllocPeriod);
+    EXPECT_EQ(lost, k.lost);
+  }
+}
+
 // T4 teaches one single of 9A and one of 9B, both in R9 and both able to go only at periods 1 and 3, so
 // T4 is full without any forced move; 7A block 1 shares their room.
 TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
