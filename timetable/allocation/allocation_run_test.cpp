@@ -399,8 +399,9 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
     const auto [shut, open] = PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 0, 1, 2, 2, 0, 0});
     ASSERT_NE(shut, nullptr);
     // The searches again too. The 9.1 search again is seeded, so the work it needs is the same each time; the
-    // limit leaves room for a slow machine and is not reached when the rest is completed (about 9 s here).
-    AllocationRun::RunSeconds = 45;
+    // limit leaves room for a slow machine (a sanitizer build under load has taken 80 s) and is not reached
+    // when the rest is completed (about 9 s here).
+    AllocationRun::RunSeconds = 90;
     TRecordingProgress progress;
     InstallProgress(&progress);
     Press(m.mode);
