@@ -49,7 +49,7 @@ public:
   std::size_t size() const { return fSize; }
   bool empty() const { return fSize == 0; }
   int operator[](std::size_t i) const { return begin()[i]; }
-  operator std::vector<int>() const { return std::vector<int>(begin(), end()); }
+  explicit operator std::vector<int>() const { return std::vector<int>(begin(), end()); }
 
 private:
   int fInline[kInline];

@@ -42,7 +42,7 @@ bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int P
     } else if (At(DoublesRemForGrp, g) > 0) {
       for (int d = 1; d <= D && fDayCountNo < At(DoublesRemForGrp, g); ++d) {
         if (d == DyNo) continue;
-        const std::vector<int> cols = DayColumns(d);
+        const TDayColumns cols = DayColumns(d);
         for (std::size_t i = 1; i < cols.size(); ++i) {
           const int q = cols[i];
           if (ColumnDouble(q) && Cell(g, q - 1) == 1 && Cell(g, q) == 1) {

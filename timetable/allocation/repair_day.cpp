@@ -13,7 +13,7 @@ bool TInfeasibilityRepair::MakeEligibleDay(int theDyNo, int TheNo, AllocateType 
   const int D = theDyNo, days = NoDaysTD(), blocks = Blocks(TheType, TheNo);
   fDayType = TheType;
   fDayNo = TheNo;
-  const std::vector<int> dayCols = DayColumns(D);
+  const TDayColumns dayCols = DayColumns(D);
   for (int pass : {1, 2, 6, 7}) {
     for (int b = 1; b <= blocks; ++b) {
       const int g = GroupOfBlock(TheType, TheNo, b);
@@ -53,7 +53,7 @@ bool TInfeasibilityRepair::MakeEligibleDay(int theDyNo, int TheNo, AllocateType 
           } else if (r == 4096 && canPutDoubleIn(g, p)) {
             for (int d = 1; d <= days; ++d) {
               if (d == D || AllocationOnDay(d, g) != 1) continue;
-              const std::vector<int> cols = DayColumns(d);
+              const TDayColumns cols = DayColumns(d);
               for (std::size_t i = 1; i < cols.size(); ++i) {
                 const int q = cols[i];
                 if (!Placed(g, q)) continue;
@@ -79,7 +79,7 @@ bool TInfeasibilityRepair::MakeEligibleDay(int theDyNo, int TheNo, AllocateType 
           continue;
         for (int d = 1; d <= days; ++d) {
           if (d == D || AllocationOnDay(d, g) < 2) continue;
-          const std::vector<int> cols = DayColumns(d);
+          const TDayColumns cols = DayColumns(d);
           for (std::size_t i = 1; i < cols.size(); ++i) {
             const int q = cols[i];
             if (!ColumnDouble(q) || !Placed(g, q - 1) || !Placed(g, q)) continue;

@@ -120,7 +120,7 @@ bool TInfeasibilityRepair::GiveTeacherPeriodsOff(TGroupTD* TheGrp, int ThePrdNo,
   Array2DBoolean table = Array2DBooleanSetLength({}, int(classes.size()), P);
   setUpTeacherDayLoad(TheGrp, ThePrdNo, TheDyNo, table);
   const int off = MiscTD ? MiscTD->fPeriodsTeacherOff : 0;
-  const std::vector<int> cols = DayColumns(TheDyNo);
+  const TDayColumns cols = DayColumns(TheDyNo);
   const bool doublesOnly = At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g) &&
                            At(PeriodsRemForGrp, g) == 2 * At(DoublesRemForGrp, g);
   int row = 0;

@@ -124,7 +124,7 @@ bool TInfeasibilityRepair::CanMakeRoomWithLargePrdGrp(int TheGrpNo, int DyNo) {
   const int RC = RollClassOfGroup(TheGrpNo);
   if (RC < 1) return false;
   const int blocks = Blocks(rClassA, RC);
-  const std::vector<int> cols = DayColumns(DyNo);
+  const TDayColumns cols = DayColumns(DyNo);
   for (int b = 1; b <= blocks; ++b) {
     const int g = GroupOfBlock(rClassA, RC, b);
     if (g < 1 || g == TheGrpNo || MaxSinglePeriodsForGroupOnDay(g, DyNo) <= 1) continue;
