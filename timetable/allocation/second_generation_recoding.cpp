@@ -109,7 +109,7 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
     Array1DByte& ma = At(PossibleMA, g);
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
-    std::memcpy(symbols.data() + 1, row.data() + 1, n * sizeof(std::int32_t));
+    std::copy_n(row.data() + 1, n, symbols.data() + 1);
     if (std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
     RowCells::CloseWhere(ma.data() + 1, closes, n);
