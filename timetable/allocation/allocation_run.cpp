@@ -201,35 +201,49 @@ TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft) {
 namespace {
 
 // How the limit of a press is shared among the steps of its run, each handed its stop. The three phases
-// first run what the one run does within three quarters of the limit, and force in the rest what that
-// leaves. The one run searches until half the limit, and fills until the end of its share: the fill makes
+// first run what the one run does, and force in the rest what that leaves. The forcing has the last sixth
+// of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares the engine again
+// before it forces a cell, and a machine that took long for the run's first preparation takes as long for
+// that one. The one run searches until half the limit, and fills until the steps' end: the fill makes
 // room for what is left from the search's best state on, where the search again cannot, since it takes a
 // state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the three
 // phases search with both engines: the one run's search until a quarter of the limit, the first
-// generation's searches from the start until three quarters, the fill of the better state until five
-// sixths. Halfway through their time the first generation's searches give way to the fill unless they
-// have reached a state with fewer left than the one run's (GivingWayUnlessFewer): what they reach after
-// that seldom catches up, and the fill, which goes on from the one run's state, then has the time.
+// generation's searches from the start until a twelfth of the limit before the forcing's share, the fill
+// of the better state until that share. Halfway through their time the first generation's searches give
+// way to the fill unless they have reached a state with fewer left than the one run's
+// (GivingWayUnlessFewer): what they reach after that seldom catches up, and the fill, which goes on from
+// the one run's state, then has the time. No search of the one run ends after the steps.
 class TRunBudget {
 public:
-  TRunBudget(double ASeconds, TMode AMode)
-      : fPress(ASeconds), fSteps(AMode == TMode::ThreePhases ? fPress.Earlier(fPress.Seconds() / 4) : fPress) {}
+  TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
   // The whole limit: the forcing's and the close's.
   const TRunStop& Press() const { return fPress; }
   // The preparations, the first generation's run and searches: all of it but the forcing's share.
   const TRunStop& Steps() const { return fSteps; }
-  TRunStop OneRunSearch(bool ABothEngines) const { return fPress.Earlier(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2)); }
-  TRunStop Fill(bool ABothEngines) const { return ABothEngines ? fPress.Earlier(fPress.Seconds() / 6) : fSteps; }
+  // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
+  void Prepared(double ASeconds) { Share(ASeconds); }
+  TRunStop OneRunSearch(bool ABothEngines) const {
+    return fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
+  }
+  TRunStop Fill(bool ABothEngines) const { return ABothEngines ? fPress.Earlier(fForcing) : fSteps; }
 
 private:
+  void Share(double APrepared) {
+    if (!fThreePhases) return;
+    fForcing = std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared));
+    fStepsEarlier = fForcing + fPress.Seconds() / 12;
+    fSteps = fPress.Earlier(fStepsEarlier);
+  }
   const TRunStop fPress;
-  const TRunStop fSteps;
+  const bool fThreePhases;
+  TRunStop fSteps = fPress;
+  double fForcing = 0, fStepsEarlier = 0;  // seconds before the limit: the forcing's share, the steps' end
 };
 
 }  // namespace
 
 void Run(TMode AMode, bool ALocked) {
-  const TRunBudget budget(RunSeconds, AMode);
+  TRunBudget budget(RunSeconds, AMode);
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
   PaintTheGridFromTheStart();
@@ -259,6 +273,7 @@ void Run(TMode AMode, bool ALocked) {
       return;
     }
   }
+  budget.Prepared(stop.Elapsed());
   if (SecondGeneration::PrepareStopped) {
     CloseAsPrepared(stop, press);
     return;

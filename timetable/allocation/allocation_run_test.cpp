@@ -886,6 +886,37 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
   }
 }
 
+// Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth
+// of the limit, on a planted school kept but for a ring of meetings no timetable holds (so that every
+// search takes the time it is given): the forcing, which prepares the engine again, still has the time to
+// force what the searches leave, and the run ends within its limit with every period placed. The limit is
+// a multiple of the preparation's time here, so that the shares come out the same on any machine.
+TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePreparationIsSlow) {
+  const school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
+  PlantedWithARingOfMeetings(shape, true);
+  QElapsedTimer clock;
+  clock.start();
+  Prepare(false);
+  const double limit = 8 * clock.elapsed() / 1000.0;
+  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
+  Restart();
+  PlantedWithARingOfMeetings(shape, true);
+  AllocationRun::RunSeconds = limit;
+  clock.restart();
+  Press(TMode::ThreePhases);
+  const double seconds = clock.elapsed() / 1000.0;
+  AllocationRun::RunSeconds = 0;
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_LT(seconds, limit + 1.0) << "ended within a second of its limit of " << limit << " s";
+  EXPECT_EQ(r.periodsLeft, 0) << r.message.toStdString();
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_GE(r.forcedCells, 1);
+  EXPECT_NE(r.end, TEnd::Complete);
+  for (const QString& fault : allocation_checking::Violations())
+    EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
+}
+
 // The progress form, counting the moves of its bar by the fill after the 9.1 engine's run (the fill the
 // one run tries first, within that run, not counted; the first generation's searches from the start work
 // with that engine's own analysis): each a refill of the search by filling.

@@ -69,6 +69,12 @@ constexpr int kJudgedAgain = acClash | acOneTeacher | acOneRoom | acRUR | acDail
 
 class TTrial {
 public:
+  // The steps after the forced cells are moved (the cell being moved put back, a recoding, the take-back,
+  // the judging, the advice): a second of a minute's limit, as the searches leave to the fill, or a few
+  // recodings' time where that is more; never under a quarter of a second.
+  static double LastStepsSeconds(const TRunStop& AStop) {
+    return std::max({0.25, std::min(1.0, AStop.Seconds() / 60), 6 * CloseSeconds(AStop)});
+  }
   ~TTrial() { ForgetTheShownBest(); }
   explicit TTrial(const TRunStop& AStop)
       : fMoves(AStop.Earlier(LastStepsSeconds(AStop))),
@@ -246,10 +252,10 @@ private:
     }
     std::sort(left.begin(), left.end());
     // Moving rows out of the way takes recodings: it has half the time the passes leave, so that every
-    // period left is placed in the other half.
+    // period left is placed in the other half, a recoding each, until the moves' stop.
     const TRunStop lift = fPasses.Earlier(std::min(fPasses.SecondsLeft(), fPasses.Seconds()) / 2);
     for (const auto& [open, g] : left)
-      while (At(PeriodsRemForGrp, g) > 0 && !fPasses.Now()) {
+      while (At(PeriodsRemForGrp, g) > 0 && !fMoves.Now()) {
         if (PlaceByLifting(g, lift)) continue;
         int at = 0;
         std::tuple<int, int, int> least;
@@ -278,12 +284,6 @@ private:
       }
   }
 
-  // The steps after the forced cells are moved (the cell being moved put back, a recoding, the take-back,
-  // the judging, the advice): a second of a minute's limit, as the searches leave to the fill, or a few
-  // recodings' time where that is more; never under a quarter of a second.
-  static double LastStepsSeconds(const TRunStop& AStop) {
-    return std::max({0.25, std::min(1.0, AStop.Seconds() / 60), 6 * CloseSeconds(AStop)});
-  }
   // The passes and their breaks end before the run's stop, leaving a thirtieth of its limit to moving the
   // forced cells and the last steps' time after that, so that the call ends within the limit.
   const TRunStop fMoves;
@@ -618,7 +618,8 @@ private:
       for (std::size_t k = 0; k < way.size() && ok; ++k) {
         const int h = way[k];
         ok = false;
-        for (int x = 1; x <= P && !ok; ++x) {
+        // A recoding a period tried: the stop ends the try, the state put back.
+        for (int x = 1; x <= P && !ok && !AStop.Now(); ++x) {
           if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
           AllocateGroup(autoA, 0, x, h);
           Recode();
@@ -902,6 +903,10 @@ bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult&
 }
 
 }  // namespace
+
+double ForcingSeconds(const TRunStop& AStop, double APrepared) {
+  return 6 * APrepared + TTrial::LastStepsSeconds(AStop) + AStop.Seconds() / 30;
+}
 
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
   gReport = {};
