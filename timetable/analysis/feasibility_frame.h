@@ -279,6 +279,10 @@ public:
   // Scratch tables of the same-day and common-doubles rules, zeroed by each call.
   Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
   Array1DInteger fPeriodCountScratch;
+  // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
+  // the columns and days the lower day limits hold.
+  Array2DInteger fSpreadEligScratch;
+  Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.
