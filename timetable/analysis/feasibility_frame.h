@@ -279,6 +279,10 @@ public:
   // Scratch tables of the same-day and common-doubles rules, zeroed by each call.
   Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
   Array1DInteger fPeriodCountScratch;
+  // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
+  // the columns and days the lower day limits hold.
+  Array2DInteger fSpreadEligScratch;
+  Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.
@@ -299,19 +303,24 @@ public:
   std::vector<std::pair<int, int>> fPruneBlocks;
   std::vector<TPattern> fPatterns;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
-  // blocks found outside it; false when there is none.
+  // blocks found outside it; none when there is none. The set found is fSubSetLast, kept until the next call.
   struct TSubSet {
     TBlockSet inside, outside;
     int need = 0, coveredCount = 0;
   };
-  bool FindSubSet(TSubSet& ASet);
+  const TSubSet* FindSubSet();
   // FindSubSet's last needs and open periods and what it found from them (the periods it covers stay
   // in fSubSetCovered until another set is found).
   bool fSubSetKnown = false, fSubSetLastFound = false;
   std::vector<int> fSubSetLastRemaining;
   std::vector<std::uint64_t> fSubSetLastOpen;
-  // The matrix rows (cells 0 to P) of the blocks still in need that fSubSetLastOpen was made from, in order.
-  std::vector<int> fSubSetLastRows;
+  // Each block's matrix row (cells 0 to P) as FindSubSet last read it, at b * fSubSetCells, with its open
+  // periods as bits (fSubSetRowKnown[b] once read); and the blocks in need, their counts of open periods,
+  // best overlaps and whether placed in or outside the set.
+  std::size_t fSubSetCells = 0;
+  std::vector<int> fSubSetRows, fSubSetActive, fSubSetCount, fSubSetMost;
+  std::vector<std::uint64_t> fSubSetRowBits;
+  std::vector<std::uint8_t> fSubSetRowKnown, fSubSetPlaced;
   TSubSet fSubSetLast;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
   // GetSubSet's test 3 of a free choice against the set found (FindSubSet).

@@ -50,11 +50,14 @@ bool TFeasibilityPass::colorIsIn() {
 bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int /*ACountNoX*/) {
   bool result = false;
   const int n = Blocks();
-  Array2DInteger PeriodElig = Array2DIntegerSetLength({}, n, D);
+  Array2DInteger& PeriodElig = fSpreadEligScratch;
+  Array2DIntegerZero(PeriodElig, n, D);
   PeriodCountMin = Array2DIntegerInitialise(std::move(PeriodCountMin));
   PeriodCountMax = Array2DIntegerInitialise(std::move(PeriodCountMax));
-  Array1DInteger PeriodCountCol = Array1DIntegerSetLength({}, P);
-  Array1DInteger DayCountCol = Array1DIntegerSetLength({}, D);
+  Array1DInteger& PeriodCountCol = fSpreadColumnScratch;
+  PeriodCountCol.assign(std::size_t(std::max(P + 2, 0)), 0);
+  Array1DInteger& DayCountCol = fSpreadDayScratch;
+  DayCountCol.assign(std::size_t(std::max(D + 2, 0)), 0);
   auto inSet = [&](int b) { return setBlcks.Contains(b); };
   auto& Min = PeriodCountMin;
   auto& Max = PeriodCountMax;

@@ -12,7 +12,7 @@
 using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
-bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
+const TFeasibilityPass::TSubSet* TFeasibilityPass::FindSubSet() {
   const int NB = Blocks();
   // Test 3 only reads: the matrix and the counts may still stand in a remembered analysis. The others
   // run within an analysis, which took everything over.
@@ -22,101 +22,121 @@ bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
   remaining.assign(std::size_t(NB + 1), 0);
   for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b, mustDay);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
-  // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
-  // what it found then. Rows as they were then have the open periods they had.
-  const std::size_t cells = std::size_t(P) + 1;
-  if (fSubSetKnown && fSubSetLastRemaining == remaining) {
-    bool same = true;
-    const int* last = fSubSetLastRows.data();
-    for (int b = 1; b <= NB && same; ++b) {
-      if (R(b) <= 0) continue;
-      same = std::equal(last, last + cells, mtrx.Row(Mtrx, b));
-      last += cells;
-    }
-    if (same) {
-      if (fSubSetLastFound) ASet = fSubSetLast;
-      return fSubSetLastFound;
-    }
+  const std::size_t cells = std::size_t(P) + 1, W = std::size_t(P) / 64 + 1, NR = std::size_t(NB + 1);
+  // Each block's row as last read, with its open periods as bits: a row read again as it was keeps them.
+  if (fSubSetCells != cells) {
+    fSubSetCells = cells;
+    fSubSetRowKnown.clear();
   }
-  // The overlaps of every two blocks, row and column 0 holding the counts and best overlaps of each.
-  const std::size_t NR = std::size_t(NB + 1);
-  std::vector<int>& overlap = fSubSetOverlap;
-  overlap.assign(NR * NR, 0);
-  auto OverLap = [&](int b, int b2) -> int& { return overlap[std::size_t(b) * NR + std::size_t(b2)]; };
-  // Each block's open periods as a bit set, then the overlaps of every two.
-  const std::size_t W = std::size_t(P) / 64 + 1;
-  std::vector<std::uint64_t>& open = fSubSetOpen;
-  open.assign(NR * W, 0);
+  if (fSubSetRowKnown.size() < NR) {
+    fSubSetRows.resize(NR * cells);
+    fSubSetRowBits.resize(NR * W);
+    fSubSetRowKnown.resize(NR, 0);
+  }
+  bool rowsSame = true;
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
     const int* row = mtrx.Row(Mtrx, b);
-    std::uint64_t* bits = open.data() + std::size_t(b) * W;
-    feasibility_cells::OpenBitsOfRow(row, P, bits, W);
-    int count = 0;
-    for (std::size_t w = 0; w < W; ++w) count += std::popcount(bits[w]);
-    OverLap(b, 0) = count;
+    int* kept = fSubSetRows.data() + std::size_t(b) * cells;
+    if (fSubSetRowKnown[std::size_t(b)] && std::equal(row, row + cells, kept)) continue;
+    std::copy(row, row + cells, kept);
+    feasibility_cells::OpenBitsOfRow(row, P, fSubSetRowBits.data() + std::size_t(b) * W, W);
+    fSubSetRowKnown[std::size_t(b)] = 1;
+    rowsSame = false;
   }
-  fSubSetLastRows.clear();
-  for (int b = 1; b <= NB; ++b)
-    if (R(b) > 0) fSubSetLastRows.insert(fSubSetLastRows.end(), mtrx.Row(Mtrx, b), mtrx.Row(Mtrx, b) + cells);
-  if (fSubSetKnown && fSubSetLastRemaining == remaining && fSubSetLastOpen == open) {
-    if (fSubSetLastFound) ASet = fSubSetLast;
-    return fSubSetLastFound;
+  // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
+  // what it found then. Every call leaves the needs it was given as the last ones, so rows as they were
+  // at the last call have the open periods they had.
+  if (fSubSetKnown && rowsSame && fSubSetLastRemaining == remaining) return fSubSetLastFound ? &fSubSetLast : nullptr;
+  // The blocks still in need, in order, each with its open periods as bits and how many.
+  std::vector<int>& active = fSubSetActive;
+  active.clear();
+  std::vector<std::uint64_t>& open = fSubSetOpen;
+  open.assign(NR * W, 0);
+  std::vector<int>& count = fSubSetCount;
+  count.clear();
+  for (int b = 1; b <= NB; ++b) {
+    if (R(b) <= 0) continue;
+    const std::uint64_t* bits = fSubSetRowBits.data() + std::size_t(b) * W;
+    std::copy(bits, bits + W, open.data() + std::size_t(b) * W);
+    int n = 0;
+    for (std::size_t w = 0; w < W; ++w) n += std::popcount(bits[w]);
+    active.push_back(b);
+    count.push_back(n);
   }
+  if (fSubSetKnown && fSubSetLastRemaining == remaining && fSubSetLastOpen == open)
+    return fSubSetLastFound ? &fSubSetLast : nullptr;
   fSubSetKnown = true;
   fSubSetLastRemaining = remaining;
   fSubSetLastOpen = open;
   fSubSetLastFound = false;
-  for (int b = 1; b <= NB; ++b) {
-    if (R(b) <= 0) continue;
-    const std::uint64_t* mine = open.data() + std::size_t(b) * W;
-    for (int b2 = b + 1; b2 <= NB; ++b2) {
-      if (R(b2) <= 0) continue;
-      const std::uint64_t* theirs = open.data() + std::size_t(b2) * W;
+  // The overlaps of every two blocks in need, by their places in the list.
+  const std::size_t k = active.size();
+  auto bitsOf = [&](std::size_t i) { return open.data() + std::size_t(active[i]) * W; };
+  std::vector<int>& overlap = fSubSetOverlap;
+  overlap.assign(k * k, 0);
+  for (std::size_t i = 0; i < k; ++i) {
+    const std::uint64_t* mine = bitsOf(i);
+    for (std::size_t j = i + 1; j < k; ++j) {
+      const std::uint64_t* theirs = bitsOf(j);
       int both = 0;
       for (std::size_t w = 0; w < W; ++w) both += std::popcount(mine[w] & theirs[w]);
-      OverLap(b, b2) = OverLap(b2, b) = both;
+      overlap[i * k + j] = overlap[j * k + i] = both;
     }
   }
-  int best = 2 * P + 1, first = 0, second = 0;
-  for (int b2 = 1; b2 <= NB; ++b2) {
-    if (R(b2) <= 0) continue;
-    for (int b = 1; b <= NB; ++b) {
-      if (R(b) <= 0 || b == b2 || OverLap(b, b2) <= OverLap(0, b2)) continue;
-      OverLap(0, b2) = OverLap(b, b2);
-      const int v = OverLap(0, b2) + OverLap(0, b) - 2 * OverLap(b2, b);
-      if (second == 0 || v < best || (v == best && OverLap(0, b2) > OverLap(0, second))) {
-        first = b;
-        second = b2;
+  // Each block's best overlap so far, raised as the blocks are taken in turn: a block not yet taken
+  // counts 0. A block's overlap with itself is 0 and never raises it.
+  std::vector<int>& most = fSubSetMost;
+  most.assign(k, 0);
+  int best = 2 * P + 1;
+  std::size_t first = k, second = k;
+  for (std::size_t j = 0; j < k; ++j) {
+    const int* row = overlap.data() + j * k;
+    int& mine = most[j];
+    for (std::size_t i = 0; i < k; ++i) {
+      if (row[i] <= mine) continue;
+      mine = row[i];
+      const int v = mine + most[i] - 2 * row[i];
+      if (second == k || v < best || (v == best && mine > most[second])) {
+        first = i;
+        second = j;
         best = v;
       }
     }
   }
-  if (second == 0) return false;
-  const int shared = OverLap(first, second);
-  if (OverLap(first, 0) - R(first) > shared || OverLap(second, 0) - R(second) > shared) return false;
+  if (second == k) return nullptr;
+  const int shared = overlap[first * k + second];
+  const int firstBlock = active[first], secondBlock = active[second];
+  if (count[first] - R(firstBlock) > shared || count[second] - R(secondBlock) > shared) return nullptr;
 
+  // The set is built where it is kept; clearing keeps the storage of the last one.
+  TSubSet& ASet = fSubSetLast;
   TBlockSet& OLap = ASet.inside;
   TBlockSet& NonOLap = ASet.outside;
-  OLap = TBlockSet();
-  NonOLap = TBlockSet();
-  OLap.Include(first);
-  OLap.Include(second);
-  int need = R(first) + R(second);
+  OLap.Clear();
+  NonOLap.Clear();
+  OLap.Include(firstBlock);
+  OLap.Include(secondBlock);
+  int need = R(firstBlock) + R(secondBlock);
   // The periods the set's blocks are open at, as bits, and how many.
   std::vector<std::uint64_t>& covered = fSubSetCovered;
   covered.assign(W, 0);
   int coveredCount = 0;
   for (std::size_t w = 0; w < W; ++w) {
-    covered[w] = open[std::size_t(first) * W + w] | open[std::size_t(second) * W + w];
+    covered[w] = bitsOf(first)[w] | bitsOf(second)[w];
     coveredCount += std::popcount(covered[w]);
   }
-  // A block open at fewer periods outside the set than it needs joins it.
+  // A block open at fewer periods outside the set than it needs joins it; each block is placed once.
+  std::vector<std::uint8_t>& placed = fSubSetPlaced;
+  placed.assign(k, 0);
+  placed[first] = placed[second] = 1;
   for (bool grew = coveredCount > 0; grew;) {
     grew = false;
-    for (int x = 1; x <= NB; ++x) {
-      if (OLap.Contains(x) || NonOLap.Contains(x) || R(x) <= 0) continue;
-      const std::uint64_t* bits = open.data() + std::size_t(x) * W;
+    for (std::size_t i = 0; i < k; ++i) {
+      if (placed[i]) continue;
+      placed[i] = 1;
+      const int x = active[i];
+      const std::uint64_t* bits = bitsOf(i);
       int outside = 0;
       for (std::size_t w = 0; w < W; ++w) outside += std::popcount(bits[w] & ~covered[w]);
       if (outside < R(x)) {
@@ -132,9 +152,8 @@ bool TFeasibilityPass::FindSubSet(TSubSet& ASet) {
   }
   ASet.need = need;
   ASet.coveredCount = coveredCount;
-  fSubSetLast = ASet;
   fSubSetLastFound = true;
-  return true;
+  return &ASet;
 }
 
 bool TFeasibilityPass::SubSetHolds(const TSubSet& ASet, int ALotActNo, int ACountNoX) const {
@@ -143,12 +162,12 @@ bool TFeasibilityPass::SubSetHolds(const TSubSet& ASet, int ALotActNo, int ACoun
 }
 
 bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing) {
-  TSubSet set;
-  if (!FindSubSet(set)) return false;
-  if (testing == 3) return SubSetHolds(set, ALotActNo, ACountNoX);
-  const TBlockSet& OLap = set.inside;
-  const TBlockSet& NonOLap = set.outside;
-  const int need = set.need, coveredCount = set.coveredCount, NB = Blocks();
+  const TSubSet* set = FindSubSet();
+  if (!set) return false;
+  if (testing == 3) return SubSetHolds(*set, ALotActNo, ACountNoX);
+  const TBlockSet& OLap = set->inside;
+  const TBlockSet& NonOLap = set->outside;
+  const int need = set->need, coveredCount = set->coveredCount, NB = Blocks();
   auto Covered = [&](int p) { return (fSubSetCovered[std::size_t(p) / 64] >> (p % 64)) & 1; };
   if (NonOLap.Empty() || ALotActNo - At(MustAllocateDay, 0, 0) <= need || coveredCount <= 0) return false;
   if (testing == 1) {
@@ -326,15 +345,18 @@ void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   };
   // The cells and counts stay as they are below: the set is found once, when first needed; without
   // one no choice goes.
-  TSubSet set;
-  int found = -1;
+  const TSubSet* set = nullptr;
+  bool looked = false;
   int CountNo = 0;
   do {
     ++CountNo;
     const AllocRecord record = At(MoreThan1DegFreeAllocate, CountNo);
     const int block = blockOf(record.AllocGroup);
-    if (block > 0 && found < 0 && (found = FindSubSet(set)) <= 0) return;
-    if (block > 0 && SubSetHolds(set, block, record.AllocPeriod)) {
+    if (block > 0 && !looked) {
+      looked = true;
+      if (!(set = FindSubSet())) return;
+    }
+    if (block > 0 && SubSetHolds(*set, block, record.AllocPeriod)) {
       for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
         At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
       --MoreThan1DegFreeCount;

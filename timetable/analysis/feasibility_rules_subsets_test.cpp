@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
@@ -70,6 +72,52 @@ TEST_F(ThreeBlocksOnFivePeriods, ASecondLookAtTheSetSeesTheCellsAsTheyAreThen) {
       ResetResults();
       EXPECT_EQ(f->GetSubSet(f->TheNo, f->LotActNo, 0, 1), !open) << (open ? "six periods for six" : "five for six");
     }
+  }
+}
+
+// A frame that has looked before finds what a frame looking for the first time finds on the same cells
+// and needs, whatever changed between the looks.
+TEST_F(ThreeBlocksOnFivePeriods, ALookAfterOthersFindsWhatAFirstLookFinds) {
+  Build(2, {6, 7, 8});
+  auto f = Frame(1);
+  auto need = [&](int b, int placed) { f->MustAllocateDay.at(std::size_t(b)).at(0) = placed; };
+  auto openAll = [&](int b) {
+    for (int p = 1; p <= 8; ++p) f->Mtrx.at(std::size_t(b)).at(std::size_t(p)) = 1;
+  };
+  const TRowBlock built = f->Mtrx;
+  struct TStep {
+    const char* what;
+    std::function<void()> change;
+  };
+  const TStep steps[] = {
+      {"as built", [] {}},
+      {"every cell of blocks 1 to 4 open", [&] { for (int b = 1; b <= 4; ++b) openAll(b); }},
+      {"the cells as built again", [&] { f->Mtrx = built; }},
+      {"block 1's closed cells closed for another reason: its row changes, its open periods do not",
+       [&] {
+         for (int p = 1; p <= 8; ++p)
+           if (f->Mtrx.at(1).at(std::size_t(p)) == 0) f->Mtrx.at(1).at(std::size_t(p)) = 3;
+       }},
+      {"block 2 needs nothing more", [&] { need(2, 2); }},
+      {"every cell of block 2 open while it needs nothing", [&] { openAll(2); }},
+      {"block 2 needs its periods again", [&] { need(2, 0); }},
+      {"block 1 needs one period fewer", [&] { need(1, 1); }},
+  };
+  for (const TStep& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    auto fresh = Frame(1);
+    fresh->Mtrx = f->Mtrx;
+    fresh->MustAllocateDay = f->MustAllocateDay;
+    const auto* expected = fresh->FindSubSet();
+    const auto* found = f->FindSubSet();
+    ASSERT_EQ(found != nullptr, expected != nullptr);
+    if (!found) continue;
+    EXPECT_EQ(found->inside, expected->inside);
+    EXPECT_EQ(found->outside, expected->outside);
+    EXPECT_EQ(found->need, expected->need);
+    EXPECT_EQ(found->coveredCount, expected->coveredCount);
+    EXPECT_EQ(f->fSubSetCovered, fresh->fSubSetCovered);
   }
 }
 

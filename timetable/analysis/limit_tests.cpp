@@ -1,7 +1,12 @@
 #include "timetable/analysis/limit_tests.h"
 
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/colour_groups.h"
@@ -12,6 +17,25 @@
 namespace {
 
 int gEngineCells = 0;  // scopes of TEngineCellsForLimitTests open
+
+// How many of the values at spread[from] to spread[to] are 2 and how many are 1.
+void CountTwosAndOnes(const int* spread, int from, int to, int& twos, int& ones) {
+  twos = ones = 0;
+  int p = from;
+#if defined(__SSE2__)
+  // Four values at a time, counted from the masks of those equal to 2 and to 1.
+  const __m128i two = _mm_set1_epi32(2), one = _mm_set1_epi32(1);
+  for (; p + 3 <= to; p += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + p));
+    twos += std::popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, two)))));
+    ones += std::popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, one)))));
+  }
+#endif
+  for (; p <= to; ++p) {
+    twos += spread[p] == 2;
+    ones += spread[p] == 1;
+  }
+}
 
 // One call of DailyLimitReach: its arguments, per-day counts and the nested tests.
 class TDailyLimit {
@@ -39,9 +63,8 @@ private:
   int First(int d) const { return fDays[d - 1] + 1; }
   int Last(int d) const { return fDays[d]; }
   int R(int n) const { return row.at(std::size_t(n)); }
-  bool RunEnds(int n, int k) const {
-    return n == 2 ? DoublePeriod.at(std::size_t(k)) : n == 3 ? TriplePeriod.at(std::size_t(k)) : QuadPeriod.at(std::size_t(k));
-  }
+  // The periods a run of n periods may end at.
+  static const Array1DBoolean& RunEnds(int n) { return n == 2 ? DoublePeriod : n == 3 ? TriplePeriod : QuadPeriod; }
   // Adds to every period of day d whose value is in the set.
   void Mark(int d, std::initializer_list<int> values, int add) {
     for (int p = First(d); p <= Last(d); ++p)
@@ -102,8 +125,9 @@ private:
 int TDailyLimit::RunIn(int d, int n) {
   const int b = alloc.at(std::size_t(d));
   if (b == 0 || b > n) return 0;
+  const Array1DBoolean& ends = RunEnds(n);
   for (int k = First(d) + n - 1, last = Last(d); k <= last; ++k) {
-    if (!RunEnds(n, k)) continue;
+    if (!ends.at(std::size_t(k))) continue;
     int twos = 0;
     bool rest = true;
     for (int p = k - n + 1; p <= k; ++p) {
@@ -123,8 +147,9 @@ void TDailyLimit::MarkOutsideFreeWindows(int d, int n) {
     for (int p = open; p <= last; ++p)
       if (V(p) == 1) V(p) += 4;
   };
+  const Array1DBoolean& ends = RunEnds(n);
   for (int k = First(d) + n - 1, last = Last(d); k <= last; ++k) {
-    if (!RunEnds(n, k)) continue;
+    if (!ends.at(std::size_t(k))) continue;
     bool free = true;
     for (int p = k - n + 1; p <= k && free; ++p) free = V(p) == 1;
     if (!free) continue;
@@ -271,14 +296,7 @@ void TDailyLimit::Run() {
     const int* const spread = fSpread;
     for (int d = 1, from = First(1); d <= D; ++d) {
       const int to = Last(d);
-      int twos = 0, ones = 0;
-      for (int p = from; p <= to; ++p) {
-        const int v = spread[p];
-        twos += v == 2;
-        ones += v == 1;
-      }
-      allocated[d] = twos;
-      available[d] = ones;
+      CountTwosAndOnes(spread, from, to, allocated[d], available[d]);
       from = to + 1;
     }
   }
@@ -469,9 +487,11 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
   if (hi >= total) return;
   if (PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1) throw std::out_of_range("CycleLimitReach");
   int* spread = PeriodSpreadCheck.data();
-  int A = 0, B = 0;
-  for (int p = 1; p <= P; ++p)
-    if (spread[p] == 2) ++(p <= Halfway ? A : B);
+  // The halves: periods 1 to Halfway and the rest.
+  const int firstEnd = std::min(Halfway, P), secondFrom = std::max(Halfway + 1, 1);
+  int A = 0, B = 0, ones = 0;
+  CountTwosAndOnes(spread, 1, firstEnd, A, ones);
+  CountTwosAndOnes(spread, secondFrom, P, B, ones);
   if (A == B) return;
   const int most = std::max(A, B);
   const bool firstHalf = A > B;
@@ -486,8 +506,7 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
   }
   if (value < allowance) return;
   const bool allocatedToo = value > allowance;
-  for (int p = 1; p <= P; ++p) {
-    if ((p <= Halfway) != firstHalf) continue;
+  for (int p = firstHalf ? 1 : secondFrom, last = firstHalf ? firstEnd : P; p <= last; ++p) {
     int& v = spread[p];
     if (v == 1 || (allocatedToo && v == 2)) v += 2;
   }

@@ -107,7 +107,8 @@ TEST_F(LimitTests, TheCycleLimitMarksTheFullerHalfOfALongCycle) {
     const char* what;
     bool optimise;
     std::vector<int> allocated;
-    bool available, allocatedToo;  // first-half periods marked
+    bool available, allocatedToo;  // periods of the fuller half marked
+    bool second = false;            // the second half, periods 16 to 30, is the fuller one
   };
   const TCase cases[] = {
       {"three in the first half: its free periods close", true, {1, 4, 7}, true, false},
@@ -115,13 +116,16 @@ TEST_F(LimitTests, TheCycleLimitMarksTheFullerHalfOfALongCycle) {
       {"two and one: under the allowance", true, {1, 4, 16}, false, false},
       {"equal halves", true, {1, 4, 16, 19}, false, false},
       {"without the option a half takes four", false, {1, 4, 7}, false, false},
+      {"three in the second half beside one at the last of the first: the second half closes", true, {15, 16, 17, 18},
+       true, false, true},
+      {"four in the second half: its allocations are marked too", true, {16, 20, 25, 30}, true, true, true},
   };
   for (const TCase& c : cases) {
     MiscTD->SetOptimiseSpread(c.optimise);
     Prepare(c.allocated);
     CycleLimitReach(2, 0, GroupMaxPeriodsPerDay);
     std::map<int, int> expected;
-    for (int p = 1; p <= 15; ++p) {
+    for (int p = c.second ? 16 : 1; p <= (c.second ? 30 : 15); ++p) {
       const bool mine = std::find(c.allocated.begin(), c.allocated.end(), p) != c.allocated.end();
       if (mine ? c.allocatedToo : c.available) expected[p] = mine ? 4 : 3;
     }
