@@ -140,7 +140,7 @@ private:
   std::vector<TEntry> fEntries;
   std::uint64_t fHold = 0;
 };
-TGroupDailyLimits gDailyLimits;
+TGroupDailyLimits gDailyLimits, gClosingDailyLimits;
 
 bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
   for (TPeriodUnavailableTD* u : list)
@@ -149,6 +149,8 @@ bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
 }
 
 }  // namespace
+
+void DailyLimitsOnClosing(int GrpNo) { gClosingDailyLimits.Reach(GrpNo); }
 
 void PutBack(int Diff, int PrdNo, int GrpNo) {
   if (Cell(GrpNo, PrdNo) != 4) return;

@@ -32,5 +32,8 @@ void EachClashingRow(int GrpNo, int ARows, TVisit AVisit) {
 // The rows other than GrpNo that clash with it, in row order.
 std::vector<int> ClashingRowList(int GrpNo);
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);
+// DailyLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay) on PeriodSpreadCheck as a placement's closings ask
+// for it, remembered while a feasibility memo is held apart from the test canReplace remembers.
+void DailyLimitsOnClosing(int GrpNo);
 
 }  // namespace FirstGeneration
