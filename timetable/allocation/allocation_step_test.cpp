@@ -163,9 +163,10 @@ TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
 }
 
 // The reasons for closed cells, and the spread working array they leave, are the same with the memo held
-// as without it, and so are a placement's daily limits: taken again with the same cells, after the run
-// widens a group's daily limits, and after a group's double count changes.
-TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSameWithTheMemoHeld) {
+// as without it, and so are a placement's daily limits; the reasons are the same again while the state is
+// held unchanged: taken again with the same cells, after the run widens a group's daily limits, and after
+// a group's double count changes (each between two holds).
+TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSameWithTheMemoOrTheStateHeld) {
   MakeCycle(5, 4);
   for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true), Period(d, 4)->SetDoubles(true);
   std::vector<TClassGroupTD*> blocks = {Block("7A", 1, 4, "T1", "R1"), Block("7A", 2, 3, "T2", "R2"),
@@ -228,6 +229,9 @@ TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSa
     changes[i]();
     EXPECT_TRUE(answers() == direct[i]);
     EXPECT_TRUE(answers() == direct[i]) << "taken again";
+    const TUnchangedState unchanged;
+    EXPECT_TRUE(answers() == direct[i]) << "with the state held";
+    EXPECT_TRUE(answers() == direct[i]) << "taken again with the state held";
   }
 }
 
