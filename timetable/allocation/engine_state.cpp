@@ -164,13 +164,13 @@ std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
 
 void makenoteligible(int PrdNo, int GrpNo) {
   At(PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
-  TRowCounters unlisted;
-  const TRowCounters& row = GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()
-                                ? gRowCounters[std::size_t(GrpNo)]
-                                : (unlisted = RowCountersOf(GrpNo));
-  for (const int t : row.teachers) Move(TResourcePeriod, TLotMax, t, PrdNo, -1);
-  for (const int r : row.rooms) Move(RResourcePeriod, RLotMax, r, PrdNo, -1);
-  for (const int rc : row.rollClasses) Move(RCResourcePeriod, RCLotMax, rc, PrdNo, -1);
+  const auto lower = [PrdNo](const TRowCounters& row) {
+    for (const int t : row.teachers) Move(TResourcePeriod, TLotMax, t, PrdNo, -1);
+    for (const int r : row.rooms) Move(RResourcePeriod, RLotMax, r, PrdNo, -1);
+    for (const int rc : row.rollClasses) Move(RCResourcePeriod, RCLotMax, rc, PrdNo, -1);
+  };
+  if (GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()) lower(gRowCounters[std::size_t(GrpNo)]);
+  else lower(RowCountersOf(GrpNo));
 }
 
 void PNOT(int PrdNo, int GrpNo) {
