@@ -660,6 +660,14 @@ private:
   std::vector<std::uint64_t> fBits, fHeld;
 };
 
+// Of one row, what the spread finding reads of it alone (ImpossibleWithSpreads): its periods, those it holds
+// on a day, those it still needs, the most more it may take in all and on each day.
+struct TRowSpread {
+  int periods = 0, held = 0, need = 0, more = 0;
+  std::vector<int> onDay;
+};
+TRowSpread RowSpread(const Array2DByte& APrepared, int g);
+
 // What the findings read of one state: the cells after the preparation and now, and what they share, built
 // when first asked for.
 class TScan {
@@ -679,6 +687,23 @@ public:
     if (!fLoads[i]) fLoads[i] = LoadOf(prepared, Resources()[i].rows);
     return *fLoads[i];
   }
+  const TRowSpread& Spread(int g) {
+    // Sized once for every row, so that a reference given out stays good.
+    if (fSpreads.size() <= std::size_t(g)) fSpreads.resize(std::max(std::size_t(g), std::size_t(AllocationRows())) + 1);
+    if (!fSpreads[std::size_t(g)]) fSpreads[std::size_t(g)] = RowSpread(prepared, g);
+    return *fSpreads[std::size_t(g)];
+  }
+  // The periods of each day d, bits as Open() keeps them, at [d]; at [0] those of any day.
+  const std::vector<std::vector<std::uint64_t>>& DayPeriods() {
+    if (fDayPeriods.empty()) {
+      const int D = NoDaysTD(), words = Open().Words();
+      fDayPeriods.assign(std::size_t(std::max(D, 0)) + 1, std::vector<std::uint64_t>(std::size_t(words), 0));
+      for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
+        if (const int d = FirstGeneration::ColumnDay(c); d >= 1 && d <= D)
+          for (const int at : {0, d}) fDayPeriods[std::size_t(at)][std::size_t(c / 64)] |= std::uint64_t(1) << (c % 64);
+    }
+    return fDayPeriods;
+  }
   // RowPeriods of each row, 0 to AllocationRows().
   const std::vector<int>& Periods() {
     if (fPeriods.empty()) {
@@ -695,6 +720,8 @@ private:
   std::optional<std::vector<TResource>> fResources;
   std::optional<TOpenRows> fOpen;
   std::vector<std::optional<TLoad>> fLoads;
+  std::vector<std::optional<TRowSpread>> fSpreads;
+  std::vector<std::vector<std::uint64_t>> fDayPeriods;
 };
 
 TImpossible ImpossibleResource(TScan& AScan) {
@@ -980,6 +1007,30 @@ private:
   std::vector<int> fTo, fLeft;
 };
 
+TRowSpread RowSpread(const Array2DByte& APrepared, int g) {
+  const int D = NoDaysTD(), P = NoPeriodsTD(), G = NoGroupsTD();
+  const TOpenCells open = OpenCells(APrepared, g);
+  std::vector<int> heldOnDay(std::size_t(D), 0);
+  TRowSpread spread;
+  for (int c = 1; c <= P; ++c)
+    if (const int d = FirstGeneration::ColumnDay(c); d >= 1 && d <= D && Held(APrepared, g, c)) {
+      ++spread.held;
+      ++heldOnDay[std::size_t(d - 1)];
+    }
+  // A meeting takes one period. A group of doubles, triples or quadruples is held to no more than the
+  // periods open to it: a day may hold more of such a group than its day distribution says.
+  const bool singles = g <= G && At(DoublesForGrp, g) == 0 && At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0;
+  const int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
+  spread.periods = RowPeriods(g);
+  spread.need = std::max(0, spread.periods - spread.held);
+  spread.more = std::max(0, std::min(spread.periods, all) - spread.held);
+  const int most = g > G ? 1 : singles ? ADaysMost(g) : MaxNoPeriodInDay();
+  spread.onDay.assign(std::size_t(D), 0);
+  for (int d = 0; d < D; ++d)
+    spread.onDay[std::size_t(d)] = std::max(0, std::min(open.byDay[std::size_t(d)], most) - heldOnDay[std::size_t(d)]);
+  return spread;
+}
+
 // A resource's rows, no two of which may share a period, each held on a day to what its spread lets it
 // have there and in all to what its spread lets it have on the days open to it: where the periods open to
 // them cannot hold them all so (the most a flow from the rows through their days to the periods carries,
@@ -987,7 +1038,6 @@ private:
 // leaves them short.
 TImpossible ImpossibleWithSpreads(TScan& AScan) {
   const int D = NoDaysTD(), P = NoPeriodsTD(), G = NoGroupsTD();
-  const Array2DByte& APrepared = AScan.prepared;
   const Array2DByte& ACells = AScan.cells;
   TImpossible found;
   if (D < 1) return found;
@@ -999,52 +1049,27 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
     int left = 0;
     for (int g : rows) left += RowPeriodsLeft(ACells, g);
     if (left == 0) continue;
-    // Of each row: the periods it still needs, what more it may take in all and on each day, and its open
-    // cells (not held) in the periods none of the rows holds.
-    std::vector<int> need(static_cast<std::size_t>(R)), more(static_cast<std::size_t>(R));
-    std::vector<std::vector<int>> onDay(static_cast<std::size_t>(R), std::vector<int>(static_cast<std::size_t>(D), 0));
-    std::vector<std::vector<int>> cells(static_cast<std::size_t>(R));
-    std::vector<bool> taken(std::size_t(P + 1), false), openToAny(std::size_t(P + 1), false);
-    int needed = 0, heldAlready = 0;
-    for (int c = 1; c <= P; ++c)
-      for (int g : rows) taken[std::size_t(c)] = taken[std::size_t(c)] || Held(APrepared, g, c);
-    for (int i = 0; i < R; ++i) {
-      const int g = rows[std::size_t(i)];
-      const TOpenCells open = OpenCells(APrepared, g);
-      std::vector<int> heldOnDay(std::size_t(D), 0);
-      int held = 0;
-      for (int c = 1; c <= P; ++c) {
-        const int d = FirstGeneration::ColumnDay(c);
-        if (d < 1 || d > D) continue;
-        if (Held(APrepared, g, c)) {
-          ++held;
-          ++heldOnDay[std::size_t(d - 1)];
-        } else if (!taken[std::size_t(c)] && OpenAfterPreparation(APrepared, g, c)) {
-          cells[std::size_t(i)].push_back(c);
-          openToAny[std::size_t(c)] = true;
-        }
-      }
-      // A meeting takes one period. A group of doubles, triples or quadruples is held to no more than the
-      // periods open to it: a day may hold more of such a group than its day distribution says.
-      const bool singles =
-          g <= G && At(DoublesForGrp, g) == 0 && At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0;
-      const int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
-      need[std::size_t(i)] = std::max(0, RowPeriods(g) - held);
-      more[std::size_t(i)] = std::max(0, std::min(RowPeriods(g), all) - held);
-      const int most = g > G ? 1 : singles ? ADaysMost(g) : MaxNoPeriodInDay();
-      for (int d = 0; d < D; ++d)
-        onDay[std::size_t(i)][std::size_t(d)] =
-            std::max(0, std::min(open.byDay[std::size_t(d)], most) - heldOnDay[std::size_t(d)]);
-      needed += RowPeriods(g);
-      heldAlready += held;
-    }
+    const TOpenRows& open = AScan.Open();
+    const std::vector<std::vector<std::uint64_t>>& days = AScan.DayPeriods();
+    const std::size_t words = std::size_t(open.Words());
+    // The periods any of the rows holds, and those of a day open to a row (not held) that none holds.
+    std::vector<std::uint64_t> taken(words, 0), spare(words, 0);
+    for (int g : rows)
+      for (std::size_t w = 0; w < words; ++w) taken[w] |= open.HeldOf(g)[w];
+    for (int g : rows)
+      for (std::size_t w = 0; w < words; ++w) spare[w] |= open.Of(g)[w] & ~taken[w] & days[0][w];
     // A bound first, of each day on its own and of each row: where it holds them all, no flow is needed.
-    int byRows = 0, byDays = 0;
-    for (int i = 0; i < R; ++i) byRows += std::min(need[std::size_t(i)], more[std::size_t(i)]);
+    int needed = 0, heldAlready = 0, byRows = 0, byDays = 0;
+    for (int g : rows) {
+      const TRowSpread& spread = AScan.Spread(g);
+      needed += spread.periods;
+      heldAlready += spread.held;
+      byRows += std::min(spread.need, spread.more);
+    }
     for (int d = 0; d < D; ++d) {
       int share = 0, periods = 0;
-      for (int i = 0; i < R; ++i) share += onDay[std::size_t(i)][std::size_t(d)];
-      for (int c = 1; c <= P; ++c) periods += openToAny[std::size_t(c)] && FirstGeneration::ColumnDay(c) == d + 1;
+      for (int g : rows) share += AScan.Spread(g).onDay[std::size_t(d)];
+      for (std::size_t w = 0; w < words; ++w) periods += std::popcount(spare[w] & days[std::size_t(d) + 1][w]);
       byDays += std::min(share, periods);
     }
     if (heldAlready + std::min(byRows, byDays) >= needed) continue;
@@ -1053,8 +1078,14 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
     const auto period = [R, D](int c) { return 1 + R + R * D + (c - 1); };
     TFlow flow(sink + 1);
     for (int i = 0; i < R; ++i) {
-      for (int d = 0; d < D; ++d) flow.Edge(1 + i, 1 + R + i * D + d, onDay[std::size_t(i)][std::size_t(d)]);
-      for (int c : cells[std::size_t(i)]) flow.Edge(1 + R + i * D + FirstGeneration::ColumnDay(c) - 1, period(c), 1);
+      const int g = rows[std::size_t(i)];
+      for (int d = 0; d < D; ++d) flow.Edge(1 + i, 1 + R + i * D + d, AScan.Spread(g).onDay[std::size_t(d)]);
+      // Its open cells (not held) in the periods none of the rows holds.
+      for (std::size_t w = 0; w < words; ++w)
+        for (std::uint64_t bits = open.Of(g)[w] & ~taken[w] & days[0][w]; bits != 0; bits &= bits - 1) {
+          const int c = int(w * 64) + std::countr_zero(bits);
+          flow.Edge(1 + R + i * D + FirstGeneration::ColumnDay(c) - 1, period(c), 1);
+        }
     }
     for (int c = 1; c <= P; ++c) flow.Edge(period(c), sink, 1);
     // The meetings first: a flow keeps what it carries from the source, and only groups can be set aside.
@@ -1062,8 +1093,8 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
     int carried = 0;
     for (const bool meetings : {true, false}) {
       for (int i = 0; i < R; ++i)
-        if ((rows[std::size_t(i)] > G) == meetings)
-          fromSource[std::size_t(i)] = flow.Edge(source, 1 + i, std::min(need[std::size_t(i)], more[std::size_t(i)]));
+        if (const TRowSpread& spread = AScan.Spread(rows[std::size_t(i)]); (rows[std::size_t(i)] > G) == meetings)
+          fromSource[std::size_t(i)] = flow.Edge(source, 1 + i, std::min(spread.need, spread.more));
       carried += flow.Max(source, sink);
     }
     if (heldAlready + carried >= needed) continue;
@@ -1075,7 +1106,7 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
     found.rows = rows;
     found.excess = needed - heldAlready - carried;
     for (int i = 0; i < R; ++i)
-      if (const int lost = need[std::size_t(i)] - flow.Carried(fromSource[std::size_t(i)]); lost > 0)
+      if (const int lost = AScan.Spread(rows[std::size_t(i)]).need - flow.Carried(fromSource[std::size_t(i)]); lost > 0)
         found.cuts.emplace_back(rows[std::size_t(i)], lost);
   }
   return found;

@@ -86,7 +86,7 @@ void CloseBySpread(int GrpNo) {
     else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = 2;
     else if (In(code, {0, 3, 5, 7})) At(PeriodSpreadCheck, p) = 0;
   }
-  DailyLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
+  DailyLimitsOnClosing(GrpNo);
   for (int p = 1; p <= P; ++p)
     if (Cell(GrpNo, p) == 1 && In(At(PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
   if (NoDaysTD() <= 9) return;

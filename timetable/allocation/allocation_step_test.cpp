@@ -163,9 +163,10 @@ TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
 }
 
 // The reasons for closed cells, and the spread working array they leave, are the same with the memo held
-// as without it: taken again with the same cells, after the run widens a group's daily limits, and after a
-// group's double count changes.
-TEST_F(AllocationStep, TheReasonsForAClosedCellAreTheSameWithTheMemoHeld) {
+// as without it, and so are a placement's daily limits; the reasons are the same again while the state is
+// held unchanged: taken again with the same cells, after the run widens a group's daily limits, and after
+// a group's double count changes (each between two holds).
+TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSameWithTheMemoOrTheStateHeld) {
   MakeCycle(5, 4);
   for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true), Period(d, 4)->SetDoubles(true);
   std::vector<TClassGroupTD*> blocks = {Block("7A", 1, 4, "T1", "R1"), Block("7A", 2, 3, "T2", "R2"),
@@ -190,6 +191,15 @@ TEST_F(AllocationStep, TheReasonsForAClosedCellAreTheSameWithTheMemoHeld) {
     for (TClassGroupTD* cg : blocks)
       for (int p = 1; p <= P; ++p)
         for (int old : {0, 1, 6, 11}) all.push_back({canReplace(G(cg), p, 0, old), PeriodSpreadCheck});
+    // The daily limits a placement's closings test, on the spread array its row's cells give.
+    for (TClassGroupTD* cg : blocks) {
+      for (int p = 1; p <= P; ++p) {
+        const int code = CellOf(G(cg), p);
+        PeriodSpreadCheck.at(std::size_t(p)) = code == 1 ? 1 : code == 2 || code == 4 ? 2 : 0;
+      }
+      DailyLimitsOnClosing(G(cg));
+      all.push_back({-1, PeriodSpreadCheck});
+    }
     return all;
   };
   const int a = G(blocks[0]), c = G(blocks[2]);
@@ -219,6 +229,9 @@ TEST_F(AllocationStep, TheReasonsForAClosedCellAreTheSameWithTheMemoHeld) {
     changes[i]();
     EXPECT_TRUE(answers() == direct[i]);
     EXPECT_TRUE(answers() == direct[i]) << "taken again";
+    const TUnchangedState unchanged;
+    EXPECT_TRUE(answers() == direct[i]) << "with the state held";
+    EXPECT_TRUE(answers() == direct[i]) << "taken again with the state held";
   }
 }
 

@@ -31,6 +31,33 @@ namespace {
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
+// Of one row, the teachers, rooms and roll classes whose counters closing one of its cells lowers.
+struct TRowCounters {
+  std::vector<int> teachers, rooms, rollClasses;
+};
+
+TRowCounters RowCountersOf(int GrpNo) {
+  TRowCounters row;
+  const int G = NoGroupsTD();
+  if (GrpNo > G) {
+    for (TTeacherTD* t : MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers)
+      if (t && t->GetOrderNo() >= 1) row.teachers.push_back(t->GetOrderNo());
+    return row;
+  }
+  TGroupTD* group = GroupTDList->Item(GrpNo - 1);
+  for (TClassTD* c : group->GetListClasses()) {
+    if (TTeacherTD* t = OwnTeacher(c)) row.teachers.push_back(t->GetOrderNo());
+    if (TRoomTD* r = OwnRoom(c)) row.rooms.push_back(r->GetOrderNo());
+  }
+  for (TClassGroupTD* cg : group->GetListClassGroups())
+    if (TRollClassTD* rc = cg->GetRollClass(); rc && rc->GetOrderNo() >= 1) row.rollClasses.push_back(rc->GetOrderNo());
+  return row;
+}
+
+// Each row's counters, [0] unused, built with the run's state from the model, which stays as it is
+// while the run goes on.
+std::vector<TRowCounters> gRowCounters;
+
 
 // Lowers (ADelta -1) or raises (+1) one resource-period count and the resource's LotMax with it.
 void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADelta) {
@@ -105,6 +132,8 @@ void InitialiseTheData() {
   }
   for (Array1DInteger& row : RURPeriods)
     for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
+  gRowCounters.assign(1, {});
+  for (int g = 1; g <= G + M; ++g) gRowCounters.push_back(RowCountersOf(g));
   calcTeacherDailyMaxMin();
 }
 
@@ -135,20 +164,13 @@ std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
 
 void makenoteligible(int PrdNo, int GrpNo) {
   At(PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
-  const int G = NoGroupsTD();
-  if (GrpNo > G) {
-    for (TTeacherTD* t : MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, -1);
-    return;
-  }
-  TGroupTD* group = GroupTDList->Item(GrpNo - 1);
-  for (TClassTD* c : group->GetListClasses()) {
-    if (TTeacherTD* t = OwnTeacher(c)) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, -1);
-    if (TRoomTD* r = OwnRoom(c)) Move(RResourcePeriod, RLotMax, r->GetOrderNo(), PrdNo, -1);
-  }
-  for (TClassGroupTD* cg : group->GetListClassGroups())
-    if (TRollClassTD* rc = cg->GetRollClass(); rc && rc->GetOrderNo() >= 1)
-      Move(RCResourcePeriod, RCLotMax, rc->GetOrderNo(), PrdNo, -1);
+  const auto lower = [PrdNo](const TRowCounters& row) {
+    for (const int t : row.teachers) Move(TResourcePeriod, TLotMax, t, PrdNo, -1);
+    for (const int r : row.rooms) Move(RResourcePeriod, RLotMax, r, PrdNo, -1);
+    for (const int rc : row.rollClasses) Move(RCResourcePeriod, RCLotMax, rc, PrdNo, -1);
+  };
+  if (GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()) lower(gRowCounters[std::size_t(GrpNo)]);
+  else lower(RowCountersOf(GrpNo));
 }
 
 void PNOT(int PrdNo, int GrpNo) {

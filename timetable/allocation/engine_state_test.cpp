@@ -69,6 +69,36 @@ TEST_F(EngineState, ClosingACellLowersTheCountersAndReopeningRestoresThem) {
   EXPECT_EQ(PossibleAA.at(std::size_t(G(a))).at(5), 3);
 }
 
+TEST_F(EngineState, ClosingACellLowersTheCountersOfTheResourcesTheModelGivesTheRowInThisRun) {
+  MakeCycle(5, 2);
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  T("T2");
+  R("R2");
+  TMeetingTD* staff = Meeting("STAFF", {"T1"});
+  TClassTD* c = a->GetListClasses()->First();
+  // The same school run twice: the second run's class is taught by T2 in R2, the meeting held by T2.
+  struct TRun {
+    const char *teacher, *room, *other, *otherRoom;
+  };
+  for (const TRun& run : {TRun{"T1", "R1", "T2", "R2"}, TRun{"T2", "R2", "T1", "R1"}}) {
+    c->SetTeacher(T(run.teacher));
+    c->SetRoom(R(run.room));
+    staff->_ListTeachers.Clear();
+    staff->AddTeacher(T(run.teacher));
+    Prepare();
+    const std::size_t t = std::size_t(T(run.teacher)->GetOrderNo()), o = std::size_t(T(run.other)->GetOrderNo());
+    const std::size_t r = std::size_t(R(run.room)->GetOrderNo()), s = std::size_t(R(run.otherRoom)->GetOrderNo());
+    const int teacher = TResourcePeriod.at(t).at(4), other = TResourcePeriod.at(o).at(4);
+    const int room = RResourcePeriod.at(r).at(4), otherRoom = RResourcePeriod.at(s).at(4);
+    makenoteligible(4, G(a));
+    makenoteligible(4, G(staff));
+    EXPECT_EQ(TResourcePeriod.at(t).at(4), teacher - 2) << run.teacher;
+    EXPECT_EQ(TResourcePeriod.at(o).at(4), other) << run.teacher;
+    EXPECT_EQ(RResourcePeriod.at(r).at(4), room - 1) << run.teacher;
+    EXPECT_EQ(RResourcePeriod.at(s).at(4), otherRoom) << run.teacher;
+  }
+}
+
 TEST_F(EngineState, ClosingTheOpenPartnerOfAHalfDoubleClosesWhatCanNoLongerMakeADouble) {
   MakeCycle(3, 3);
   TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");

@@ -5,6 +5,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "timetable/allocation/allocation_step.h"
@@ -140,7 +141,7 @@ private:
   std::vector<TEntry> fEntries;
   std::uint64_t fHold = 0;
 };
-TGroupDailyLimits gDailyLimits;
+TGroupDailyLimits gDailyLimits, gClosingDailyLimits;
 
 bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
   for (TPeriodUnavailableTD* u : list)
@@ -149,6 +150,8 @@ bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
 }
 
 }  // namespace
+
+void DailyLimitsOnClosing(int GrpNo) { gClosingDailyLimits.Reach(GrpNo); }
 
 void PutBack(int Diff, int PrdNo, int GrpNo) {
   if (Cell(GrpNo, PrdNo) != 4) return;
@@ -347,6 +350,8 @@ bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
 
 namespace {
 
+bool gSpreadWritten = false;  // set where Reasons writes the spread working array
+
 // AClashFree: ClashesWithPlaced is known to be false.
 int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashFree) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
@@ -429,6 +434,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
   };
   if (DoesOptimumSpreadApply(GrpNoNew)) {
     gSkips.pending = false;  // the array is written below
+    gSpreadWritten = true;
     const Array1DByte& cells = At(PossibleAA, GrpNoNew);
     if (P >= 1) {  // out of range, as cell by cell
       (void)At(cells, P);
@@ -537,9 +543,55 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
   return result;
 }
 
+// canReplace's answers while a TUnchangedState is held, by its arguments, with the spread working
+// array as each left it where it wrote it.
+class TUnchangedReasons {
+public:
+  int depth = 0;
+  int Ask(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
+    const std::uint64_t key = std::uint64_t(std::uint16_t(GrpNoNew)) | std::uint64_t(std::uint16_t(PrdNoNew)) << 16 |
+                              std::uint64_t(std::uint16_t(GrpNoOld)) << 32 | std::uint64_t(std::uint16_t(PrdNoOld)) << 48;
+    if (const auto found = fAnswers.find(key); found != fAnswers.end()) {
+      const TAnswer& a = found->second;
+      if (a.spread >= 0)
+        std::copy_n(fSpreads.begin() + a.spread, PeriodSpreadCheck.size(), PeriodSpreadCheck.begin());
+      return a.reasons;
+    }
+    gSpreadWritten = false;
+    TAnswer a{Reasons(GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld, false), -1};
+    if (gSpreadWritten) {
+      a.spread = std::ptrdiff_t(fSpreads.size());
+      fSpreads.insert(fSpreads.end(), PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
+    }
+    fAnswers.emplace(key, a);
+    return a.reasons;
+  }
+  void Clear() {
+    fAnswers.clear();
+    fSpreads.clear();
+  }
+
+private:
+  struct TAnswer {
+    int reasons;
+    std::ptrdiff_t spread;  // where its array starts in fSpreads; -1: the array was not written
+  };
+  std::unordered_map<std::uint64_t, TAnswer> fAnswers;
+  std::vector<int> fSpreads;
+};
+TUnchangedReasons gUnchanged;
+
 }  // namespace
 
+TUnchangedState::TUnchangedState() { ++gUnchanged.depth; }
+TUnchangedState::~TUnchangedState() {
+  if (--gUnchanged.depth == 0) gUnchanged.Clear();
+}
+
 int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld) {
+  if (gUnchanged.depth > 0 && GrpNoNew >= 0 && PrdNoNew >= 0 && GrpNoOld >= 0 && PrdNoOld >= 0 &&
+      std::max({GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld}) <= 0xFFFF)
+    return gUnchanged.Ask(GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld);
   return Reasons(GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld, false);
 }
 

@@ -13,6 +13,16 @@ void checkPutBack(int GrpNo, int PrdNo);
 // The sum of the reasons that forbid GrpNoNew at the closed cell PrdNoNew (0: none), -1 for a cell
 // that is not closed; GrpNoOld would leave that period, the new group would leave PrdNoOld.
 int canReplace(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
+// While one is held, canReplace gives again the answer it gave to the same arguments, and leaves the
+// spread working array as it did then: for a caller that changes no cell, counter or table meanwhile.
+// The answers are forgotten when the outermost hold ends.
+class TUnchangedState {
+public:
+  TUnchangedState();
+  ~TUnchangedState();
+  TUnchangedState(const TUnchangedState&) = delete;
+  TUnchangedState& operator=(const TUnchangedState&) = delete;
+};
 // canReplace for a caller that has found ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld) false.
 int canReplaceClashFree(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
 // Whether a row other than AExcept placed at PrdNo clashes with GrpNo: canReplace's first reason.
@@ -32,5 +42,8 @@ void EachClashingRow(int GrpNo, int ARows, TVisit AVisit) {
 // The rows other than GrpNo that clash with it, in row order.
 std::vector<int> ClashingRowList(int GrpNo);
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);
+// DailyLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay) on PeriodSpreadCheck as a placement's closings ask
+// for it, remembered while a feasibility memo is held apart from the test canReplace remembers.
+void DailyLimitsOnClosing(int GrpNo);
 
 }  // namespace FirstGeneration

@@ -31,6 +31,8 @@ template <class Takes> bool ShiftedDouble(int g, int PrdNo, Takes takes) {
 }  // namespace
 
 bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int PrdNo) {
+  // Only the finder and the day counts change below: the same question of canReplace has the same answer.
+  const TUnchangedState unchanged;
   const int D = NoDaysTD(), g = GrpNo;
   bool result = true;
   fDayCount = Array1DIntegerSetLength({}, D);

@@ -3,7 +3,9 @@
 // repairs of its kind, every move tentative through the engine's own primitives. The repairs are the
 // members of this object and share only the displacement table and the note list.
 #include <bitset>
+#include <optional>
 
+#include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
@@ -103,6 +105,8 @@ private:
     Array1DInteger PeriodCount;
     int LoopCount = 0;
     int BlckNo2 = 0;
+    // Held while the call only looks: ended before its moves.
+    std::optional<TUnchangedState>* unchanged = nullptr;
   } fOverlap;
 };
 

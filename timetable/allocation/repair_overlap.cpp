@@ -1,5 +1,7 @@
 // A resource that is not busy every period: among its blocks a subset competing for the same periods,
 // and a group from outside it moved to a period the subset does not need.
+#include <QScopeGuard>
+
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"
@@ -28,6 +30,9 @@ bool TInfeasibilityRepair::RCRmTchrNotFull(int TheNo, int, AllocateType TheType)
   o.TheType = TheType;
   o.TheNo = TheNo;
   GetSubSetOLap();
+  std::optional<TUnchangedState> unchanged(std::in_place);
+  o.unchanged = &unchanged;
+  const auto ended = qScopeGuard([&o] { o.unchanged = nullptr; });
   const Array2DInteger& counts = Counts(TheType);
   const int blocks = Blocks(TheType, TheNo);
   for (o.LoopCount = 1; o.LoopCount <= 4; ++o.LoopCount)
@@ -146,12 +151,14 @@ bool TInfeasibilityRepair::clashInNonOLap(int TheDyNo, int ThePrdNo, int TheGrpN
       if (At(o.PeriodCount, q) != 0 || !In(Cell(GrpNo, q), {3, 5})) continue;
       const int v = canReplace(GrpNo, q, 0, ThePrdNo);
       if (v == 0 && (k == 1 || k == 3)) {
+        if (o.unchanged) o.unchanged->reset();
         checkPutBack(GrpNo, ThePrdNo);
         if (k == 3) checkPutBack(g3, ThePrdNo);
       } else if (v == 1 && (k == 2 || k == 4)) {
         const int g2 = findClashingGroup(GrpNo, q);
         if (g2 <= 0 || !canCoverIt(g2, q, GrpNo, false)) continue;
         if (!FindIfEnufPeriodsAvailable(g2, d, q) && canReplace(g2, ThePrdNo, GrpNo, q) != 0) continue;
+        if (o.unchanged) o.unchanged->reset();
         checkPutBack(GrpNo, ThePrdNo);
         if (k == 4) checkPutBack(g3, ThePrdNo);
         checkPutBack(g2, q);
