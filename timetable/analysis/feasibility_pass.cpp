@@ -509,7 +509,36 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
   std::fill(AAllocated, AAllocated + APeriodWords, 0);
   // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
   static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
-  for (int p = 1; p <= P; ++p) {
+  int p = 1;
+#if defined(__SSE2__)
+  // A packed word's sixteen cells at a time, where all sixteen codes can be read.
+  const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), four = _mm_set1_epi8(4), six = _mm_set1_epi8(6);
+  // Bit i of a 16-bit mask to bit 2i.
+  const auto spread = [](std::uint32_t x) {
+    x = (x | x << 8) & 0x00ff00ffu;
+    x = (x | x << 4) & 0x0f0f0f0fu;
+    x = (x | x << 2) & 0x33333333u;
+    return (x | x << 1) & 0x55555555u;
+  };
+  std::size_t k = 0;
+  for (; 16 * k <= std::size_t(P) && 16 * k + 16 <= ACells.size(); ++k) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ACells.data() + 16 * k));
+    std::uint32_t open = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(c, one)));
+    std::uint32_t placed = std::uint32_t(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(c, two), _mm_or_si128(_mm_cmpeq_epi8(c, four), _mm_cmpeq_epi8(c, six)))));
+    // Periods 1 to P only.
+    std::uint32_t valid = 0xffffu;
+    if (k == 0) valid &= ~1u;
+    if (16 * k + 15 > std::size_t(P)) valid &= (1u << (std::size_t(P) - 16 * k + 1)) - 1;
+    open &= valid;
+    placed &= valid;
+    APacked[k] = int(spread(open) | spread(placed) << 1);
+    AOpen[k / 4] |= std::uint64_t(open) << (16 * (k % 4));
+    AAllocated[k / 4] |= std::uint64_t(placed) << (16 * (k % 4));
+  }
+  p = std::max(1, int(16 * k));
+#endif
+  for (; p <= P; ++p) {
     const std::uint8_t kind = ACells[std::size_t(p)] < 8 ? kClass[ACells[std::size_t(p)]] : 0;
     APacked[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
     AOpen[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
