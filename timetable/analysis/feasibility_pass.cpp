@@ -549,11 +549,15 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
 }  // namespace
 
 TGroupCellForms TFeasibilityPass::CellFormsOf(int g) const {
+  // Most calls ask again for forms the pass has made.
+  if (std::size_t(g) < fCellFormsFound.size() && fCellFormsFound[std::size_t(g)])
+    return fCellFormsIn->Row(std::size_t(g));
   TKeptCellForms* kept = KeptGroupCells();
   TKeptCellForms& all = kept ? *kept : fCellForms;
   const std::size_t PK = PackedCellWords(), PW = PeriodWords();
   if (fCellFormsFound.empty()) {
     // Laid out at the pass's first call only, so that the rows handed out stay where they are.
+    fCellFormsIn = &all;
     fCellFormsFound.assign(PossibleAA.size(), 0);
     std::size_t width = 0;
     for (const Array1DByte& row : PossibleAA) width = std::max(width, row.size());
