@@ -136,6 +136,8 @@ public:
   void analyseData();
   void ReCountItUp();
   void GetTeachPeriodAndCommonDoubles();
+  // The rules that read the teachers' placed periods and days (TeacherTimesOff) apply.
+  static bool TeachersRulesOn();
 
   // Primitives.
   void getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType);

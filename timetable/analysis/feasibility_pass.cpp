@@ -648,7 +648,7 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   }
   auto addAll = [&](const auto& a) { addRange(a.data(), a.data() + a.size()); };
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
-  if (MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn())) {
+  if (TeachersRulesOn()) {
     add({-2, PeriodLoadMostUsedNo});
     addAll(PeriodLoad);
     addAll(At(TeachDayArray, 0));
@@ -1115,6 +1115,10 @@ void TFeasibilityPass::ReCountItUp() {
   }
 }
 
+bool TFeasibilityPass::TeachersRulesOn() {
+  return MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn());
+}
+
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
   // The placed periods are written below into zeros; the must-allocates' arrays are cleared where they
@@ -1133,7 +1137,9 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
       any = true;
       ++At(TeachDayArray, 0, At(PeriodDay, p));
     }
-  for (int g = 1; g <= G && any; ++g) {
+  // Read only under the teachers' rules.
+  const bool read = TeachersRulesOn();
+  for (int g = 1; g <= G && any && read; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
     const std::uint64_t* placed = CellFormsOf(g).allocated;
     for (std::size_t w = 0; w < PW; ++w)
