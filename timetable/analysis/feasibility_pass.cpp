@@ -1306,7 +1306,7 @@ int TFeasibilityPass::DaysWithCells(int BlckNo) const {
 }
 
 void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
-  CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
+  std::fill(CountBlockDay.begin(), CountBlockDay.end(), 0);
   const int* row = At(Mtrx, BlckNo).data();
   const auto must = At(MustAllocateDay, BlckNo);
   if (D < 1) return;
