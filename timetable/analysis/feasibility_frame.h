@@ -294,8 +294,13 @@ public:
   };
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
-  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain, fSameBlocksAt,
-      fSameWithSingle;
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSameBlocksAt, fSameWithSingle;
+  // A block's matrix row and its day counts of singles and of several a day.
+  struct TSameRows {
+    int block;
+    const int *cells, *singles, *several;
+  };
+  std::vector<TSameRows> fSamePlain;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   // Scratch of PruneFreeChoices: the resource's groups, each with its first block.

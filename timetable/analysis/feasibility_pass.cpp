@@ -2337,12 +2337,16 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   // A day lists at most every block, from row 2.
   ZeroedRows(CountSames, n, D);
-  // The blocks whose group has no colour, found once.
-  std::vector<int>& plain = fSamePlain;
-  plain.assign(std::size_t(n + 1), 0);
+  // The blocks whose group has no colour, with the rows read below, found once.
+  std::vector<TSameRows>& plain = fSamePlain;
+  plain.clear();
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    plain[std::size_t(b)] = g > G || At(GroupColorNo, g) == 0;
+    if (g <= G && At(GroupColorNo, g) != 0) continue;
+    const auto cells = At(Mtrx, b);
+    const auto singles = At(CountSingle, b), several = At(CountMult, b);
+    (void)At(cells, P), (void)At(singles, D), (void)At(several, D);
+    plain.push_back({b, cells.data(), singles.data(), several.data()});
   }
   // A day's single open period of each block that takes singles or several that day and has one open
   // period there, found once a day: nothing below changes what they read. Only the blocks listed in
@@ -2358,16 +2362,17 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
     if (At(CountColDay, d) < 2) continue;
     withSingle.clear();
     const int first = FirstOfDay(d), last = LastOfDay(d);
-    for (int b = 1; b <= n; ++b) {
-      if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
-      const auto row = At(Mtrx, b);
-      (void)At(row, last);
-      if (feasibility_cells::CountOpen(row.data(), first, last) != 1) continue;
-      int p = first;
-      while (row[std::size_t(p)] != 1) ++p;
-      single[std::size_t(b)] = p;
-      withSingle.push_back(b);
-      ++blocksAt[std::size_t(p)];
+    if (first < 0 || last > P + 1) throw std::out_of_range("SamePeriodSingles");
+    for (const TSameRows& rows : plain) {
+      if (rows.singles[d] <= 0 && rows.several[d] <= 0) continue;
+      // The day's open period, when it has one only.
+      int open = 0, at = 0;
+      for (int p = first; p <= last && open < 2; ++p)
+        if (rows.cells[p] == 1) ++open, at = p;
+      if (open != 1) continue;
+      single[std::size_t(rows.block)] = at;
+      withSingle.push_back(rows.block);
+      ++blocksAt[std::size_t(at)];
     }
     for (std::size_t i = 0; i < withSingle.size(); ++i) {
       const int b = withSingle[i], p = single[std::size_t(b)];
