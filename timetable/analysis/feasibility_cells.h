@@ -49,17 +49,24 @@ inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::siz
 inline int CountOpen(const int* ARow, int AFirst, int ALast) {
   int n = 0, p = AFirst;
 #if defined(__SSE2__)
-  // Four cells at a time: a cell equal to 1 compares to -1, subtracted.
+  // Four cells at a time, each four counted from the mask of those equal to 1: days are short, so no
+  // sum is kept across the steps.
+  static constexpr std::uint8_t kOnes[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
   const __m128i one = _mm_set1_epi32(1);
-  __m128i sum = _mm_setzero_si128();
   for (; p + 3 <= ALast; p += 4)
-    sum = _mm_sub_epi32(sum, _mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ARow + p)), one));
-  sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0x4e));
-  sum = _mm_add_epi32(sum, _mm_shuffle_epi32(sum, 0xb1));
-  n = _mm_cvtsi128_si32(sum);
-#endif
+    n += kOnes[_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(ARow + p)), one)))];
+  // At most three cells are left.
+  switch (ALast - p) {
+  case 2: n += ARow[p + 2] == 1; [[fallthrough]];
+  case 1: n += ARow[p + 1] == 1; [[fallthrough]];
+  case 0: n += ARow[p] == 1; break;
+  default: break;
+  }
+  return n;
+#else
   for (; p <= ALast; ++p) n += ARow[p] == 1;
   return n;
+#endif
 }
 
 // A matrix row's cells AFirst to ALast from its group's cell codes: 1 where the code is 1 (open), 0

@@ -75,6 +75,7 @@ public:
   TGroupCellForms CellFormsOf(int g) const;
   mutable TKeptCellForms fCellForms;  // while no memo is held
   mutable std::vector<std::uint8_t> fCellFormsFound;
+  mutable const TKeptCellForms* fCellFormsIn = nullptr;  // where the forms found are
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass
@@ -135,6 +136,8 @@ public:
   void analyseData();
   void ReCountItUp();
   void GetTeachPeriodAndCommonDoubles();
+  // The rules that read the teachers' placed periods and days (TeacherTimesOff) apply.
+  static bool TeachersRulesOn();
 
   // Primitives.
   void getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType);
@@ -295,8 +298,13 @@ public:
   };
   // Scratch of GetSubSet and DetectGroupsIneligible, kept across calls to spare their allocations;
   // the patterns beyond the count in use keep only their storage.
-  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSamePlain, fSameBlocksAt,
-      fSameWithSingle;
+  std::vector<int> fSubSetRemaining, fSubSetOverlap, fPatternBlocks, fSameSingle, fSameBlocksAt, fSameWithSingle;
+  // A block's matrix row and its day counts of singles and of several a day.
+  struct TSameRows {
+    int block;
+    const int *cells, *singles, *several;
+  };
+  std::vector<TSameRows> fSamePlain;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
   // Scratch of PruneFreeChoices: the resource's groups, each with its first block.

@@ -392,6 +392,43 @@ TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {
   }
 }
 
+// A group's cell forms at every period over cycles around the sixteen-cell steps and the 64-period words,
+// kept across passes or not: open for code 1, allocated for 2, 4 and 6, neither for any other code, and
+// nothing at period 0 or past the last period whatever the codes there.
+class FeasibilityCellForms : public TFeasibilityTest, public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(FeasibilityCellForms, EveryPeriodTakesTheFormOfItsCode) {
+  const auto [days, periods] = GetParam();
+  MakeCycle(days, periods);
+  TClassGroupTD* cg = Block("7A", 1, 2, "T1", "R1");
+  Prepare();
+  const int g = G(cg), P = days * periods;
+  ASSERT_EQ(NoPeriodsTD(), P);
+  std::vector<std::uint8_t>& cells = PossibleAA.at(std::size_t(g));
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "no memo");
+    std::optional<TFeasibilityMemo> memo;
+    if (held) memo.emplace();
+    for (const int shift : {0, 3, 7}) {
+      SCOPED_TRACE(shift);
+      for (std::size_t p = 0; p < cells.size(); ++p)
+        cells[p] = std::uint8_t(p == 0 || int(p) > P ? 1 : (int(p) + shift) % 10);
+      TFeasibilityPass pass(0, NoPeriodsHalfWay());
+      const TGroupCellForms forms = pass.CellFormsOf(g);
+      for (int p = 0; p < (P / 64 + 1) * 64; ++p) {
+        const int code = p == 0 || p > P ? -1 : (p + shift) % 10;
+        const int kind = code == 1 ? 1 : code == 2 || code == 4 || code == 6 ? 2 : 0;
+        if (p / 16 <= P / 16) EXPECT_EQ((forms.packed[p / 16] >> (2 * (p % 16))) & 3, kind) << p;
+        EXPECT_EQ((forms.open[p / 64] >> (p % 64)) & 1, std::uint64_t(kind == 1)) << p;
+        EXPECT_EQ((forms.allocated[p / 64] >> (p % 64)) & 1, std::uint64_t(kind == 2)) << p;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cycles, FeasibilityCellForms,
+                         testing::Values(std::pair{5, 6}, std::pair{5, 7}, std::pair{2, 40}));
+
 // Within a pass, a resource whose inputs are as at its last analysis gives that analysis again; the pass
 // comes out as it does with no memo held. The period loads, read by a teachers' rule that is off here,
 // change the position for the whole pass and no resource's inputs.

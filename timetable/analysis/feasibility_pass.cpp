@@ -509,7 +509,36 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
   std::fill(AAllocated, AAllocated + APeriodWords, 0);
   // The cells as the rules tell them apart (open, allocated, neither), sixteen to a word.
   static constexpr std::uint8_t kClass[8] = {0, 1, 2, 0, 2, 0, 2, 0};
-  for (int p = 1; p <= P; ++p) {
+  int p = 1;
+#if defined(__SSE2__)
+  // A packed word's sixteen cells at a time, where all sixteen codes can be read.
+  const __m128i one = _mm_set1_epi8(1), two = _mm_set1_epi8(2), four = _mm_set1_epi8(4), six = _mm_set1_epi8(6);
+  // Bit i of a 16-bit mask to bit 2i.
+  const auto spread = [](std::uint32_t x) {
+    x = (x | x << 8) & 0x00ff00ffu;
+    x = (x | x << 4) & 0x0f0f0f0fu;
+    x = (x | x << 2) & 0x33333333u;
+    return (x | x << 1) & 0x55555555u;
+  };
+  std::size_t k = 0;
+  for (; 16 * k <= std::size_t(P) && 16 * k + 16 <= ACells.size(); ++k) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ACells.data() + 16 * k));
+    std::uint32_t open = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(c, one)));
+    std::uint32_t placed = std::uint32_t(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(c, two), _mm_or_si128(_mm_cmpeq_epi8(c, four), _mm_cmpeq_epi8(c, six)))));
+    // Periods 1 to P only.
+    std::uint32_t valid = 0xffffu;
+    if (k == 0) valid &= ~1u;
+    if (16 * k + 15 > std::size_t(P)) valid &= (1u << (std::size_t(P) - 16 * k + 1)) - 1;
+    open &= valid;
+    placed &= valid;
+    APacked[k] = int(spread(open) | spread(placed) << 1);
+    AOpen[k / 4] |= std::uint64_t(open) << (16 * (k % 4));
+    AAllocated[k / 4] |= std::uint64_t(placed) << (16 * (k % 4));
+  }
+  p = std::max(1, int(16 * k));
+#endif
+  for (; p <= P; ++p) {
     const std::uint8_t kind = ACells[std::size_t(p)] < 8 ? kClass[ACells[std::size_t(p)]] : 0;
     APacked[std::size_t(p) / 16] |= int(std::uint32_t(kind) << (2 * (p % 16)));
     AOpen[std::size_t(p) / 64] |= std::uint64_t(kind == 1) << (p % 64);
@@ -520,11 +549,15 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
 }  // namespace
 
 TGroupCellForms TFeasibilityPass::CellFormsOf(int g) const {
+  // Most calls ask again for forms the pass has made.
+  if (std::size_t(g) < fCellFormsFound.size() && fCellFormsFound[std::size_t(g)])
+    return fCellFormsIn->Row(std::size_t(g));
   TKeptCellForms* kept = KeptGroupCells();
   TKeptCellForms& all = kept ? *kept : fCellForms;
   const std::size_t PK = PackedCellWords(), PW = PeriodWords();
   if (fCellFormsFound.empty()) {
     // Laid out at the pass's first call only, so that the rows handed out stay where they are.
+    fCellFormsIn = &all;
     fCellFormsFound.assign(PossibleAA.size(), 0);
     std::size_t width = 0;
     for (const Array1DByte& row : PossibleAA) width = std::max(width, row.size());
@@ -615,7 +648,7 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   }
   auto addAll = [&](const auto& a) { addRange(a.data(), a.data() + a.size()); };
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
-  if (MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn())) {
+  if (TeachersRulesOn()) {
     add({-2, PeriodLoadMostUsedNo});
     addAll(PeriodLoad);
     addAll(At(TeachDayArray, 0));
@@ -1082,6 +1115,10 @@ void TFeasibilityPass::ReCountItUp() {
   }
 }
 
+bool TFeasibilityPass::TeachersRulesOn() {
+  return MiscTD && (MiscTD->fPeriodsTeacherOff > 0 || ConsecutivePeriodsRuleOn());
+}
+
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   const int T = Count(TeacherTDList);
   // The placed periods are written below into zeros; the must-allocates' arrays are cleared where they
@@ -1100,7 +1137,9 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
       any = true;
       ++At(TeachDayArray, 0, At(PeriodDay, p));
     }
-  for (int g = 1; g <= G && any; ++g) {
+  // Read only under the teachers' rules.
+  const bool read = TeachersRulesOn();
+  for (int g = 1; g <= G && any && read; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
     const std::uint64_t* placed = CellFormsOf(g).allocated;
     for (std::size_t w = 0; w < PW; ++w)
@@ -1267,7 +1306,7 @@ int TFeasibilityPass::DaysWithCells(int BlckNo) const {
 }
 
 void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
-  CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
+  std::fill(CountBlockDay.begin(), CountBlockDay.end(), 0);
   const int* row = At(Mtrx, BlckNo).data();
   const auto must = At(MustAllocateDay, BlckNo);
   if (D < 1) return;
@@ -2298,12 +2337,16 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   // A day lists at most every block, from row 2.
   ZeroedRows(CountSames, n, D);
-  // The blocks whose group has no colour, found once.
-  std::vector<int>& plain = fSamePlain;
-  plain.assign(std::size_t(n + 1), 0);
+  // The blocks whose group has no colour, with the rows read below, found once.
+  std::vector<TSameRows>& plain = fSamePlain;
+  plain.clear();
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    plain[std::size_t(b)] = g > G || At(GroupColorNo, g) == 0;
+    if (g <= G && At(GroupColorNo, g) != 0) continue;
+    const auto cells = At(Mtrx, b);
+    const auto singles = At(CountSingle, b), several = At(CountMult, b);
+    (void)At(cells, P), (void)At(singles, D), (void)At(several, D);
+    plain.push_back({b, cells.data(), singles.data(), several.data()});
   }
   // A day's single open period of each block that takes singles or several that day and has one open
   // period there, found once a day: nothing below changes what they read. Only the blocks listed in
@@ -2319,16 +2362,17 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
     if (At(CountColDay, d) < 2) continue;
     withSingle.clear();
     const int first = FirstOfDay(d), last = LastOfDay(d);
-    for (int b = 1; b <= n; ++b) {
-      if (!(At(CountSingle, b, d) > 0 || At(CountMult, b, d) > 0) || !plain[std::size_t(b)]) continue;
-      const auto row = At(Mtrx, b);
-      (void)At(row, last);
-      if (feasibility_cells::CountOpen(row.data(), first, last) != 1) continue;
-      int p = first;
-      while (row[std::size_t(p)] != 1) ++p;
-      single[std::size_t(b)] = p;
-      withSingle.push_back(b);
-      ++blocksAt[std::size_t(p)];
+    if (first < 0 || last > P + 1) throw std::out_of_range("SamePeriodSingles");
+    for (const TSameRows& rows : plain) {
+      if (rows.singles[d] <= 0 && rows.several[d] <= 0) continue;
+      // The day's open period, when it has one only.
+      int open = 0, at = 0;
+      for (int p = first; p <= last && open < 2; ++p)
+        if (rows.cells[p] == 1) ++open, at = p;
+      if (open != 1) continue;
+      single[std::size_t(rows.block)] = at;
+      withSingle.push_back(rows.block);
+      ++blocksAt[std::size_t(at)];
     }
     for (std::size_t i = 0; i < withSingle.size(); ++i) {
       const int b = withSingle[i], p = single[std::size_t(b)];
