@@ -19,10 +19,16 @@ TProgress& Progress() { return gProgress ? *gProgress : gNoProgress; }
 
 void InstallProgress(TProgress* AProgress) { gProgress = AProgress; }
 
+namespace {
+std::chrono::milliseconds gCancelInterval{100};
+}  // namespace
+
+void TCancelPoll::SetInterval(std::chrono::milliseconds AInterval) { gCancelInterval = AInterval; }
+
 bool TCancelPoll::Pressed() {
   if (fPressed) return true;
   const auto now = std::chrono::steady_clock::now();
-  if (fAsked != std::chrono::steady_clock::time_point{} && now - fAsked < std::chrono::milliseconds(100)) return false;
+  if (fAsked != std::chrono::steady_clock::time_point{} && now - fAsked < gCancelInterval) return false;
   fAsked = now;
   fPressed = Progress().Responsecancel();
   return fPressed;

@@ -40,6 +40,9 @@ void InstallProgress(TProgress* AProgress);
 // window messages through and keeps the form painted), and kept once pressed until Reset.
 class TCancelPoll {
 public:
+  // How long after an ask the next is due, for every poll (100 ms; a test's zero asks at every poll).
+  static void SetInterval(std::chrono::milliseconds AInterval);
+
   void Reset() {
     fPressed = false;
     fAsked = {};

@@ -48,10 +48,15 @@ TEST(ReaderHelper, TheWorkInProcessReadsAsTheHelperProgramDoes) {
   }
   EXPECT_EQ(ReadBothWays(garbage, true).error, "not a readable .xls workbook");
 
-  // A workbook on which libfreexl itself reads past its buffer: its fault stays in the helper, never here.
-  const TRead overrun = ReadBothWays(SourceTreeFile("testdata/import/freexl_overrun.xls"), true);
+  // A workbook on which libfreexl itself reads past its buffer: the read fails as in the helper. Under the
+  // sanitizer the helper ends on the library's fault, which stays there, never here; without it libfreexl's
+  // open fails on what it read.
+  const QString overrunPath = SourceTreeFile("testdata/import/freexl_overrun.xls");
+  const TRead overrun = ReadBothWays(overrunPath, true);
   EXPECT_FALSE(overrun.names);
-  EXPECT_EQ(overrun.error, "the file could not be read");
+  EXPECT_FALSE(overrun.rows);
+  EXPECT_EQ(overrun.error.toStdString(), ReadBothWays(overrunPath, false).error.toStdString());
+  EXPECT_EQ(overrun.error, TestEnvironment::kAddressSanitized ? "the file could not be read" : "not a readable .xls workbook");
 
   TAccessDatabase db;
   RunReaderHelperInProcess(true);

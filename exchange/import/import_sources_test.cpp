@@ -218,18 +218,23 @@ TEST_F(ImportSources, TheOldWorkbookFormatReadsThroughFreeXL) {
 }
 
 // A workbook that makes libfreexl read past its buffers (as found by fuzzing) is read in the helper program:
-// the read fails with a message, and this process goes on.
+// the read fails with a message, and this process goes on. Under the sanitizer the helper ends on the
+// library's fault; without it libfreexl's open fails on what it read.
 TEST_F(ImportSources, AnOldWorkbookThatBreaksItsReaderIsAFailedImport) {
   const QString path = SourceTreeFile("testdata/import/freexl_overrun.xls");
+  const bool sanitized = TestEnvironment::kAddressSanitized;
+  const QString reason = sanitized ? "the file could not be read" : "not a readable .xls workbook";
   QStringList names;
   QString error;
   EXPECT_FALSE(Platform::ReadWorkbookSheetNames(path, names, &error));
-  EXPECT_EQ(error, "the file could not be read");
+  EXPECT_EQ(error, reason);
+  EXPECT_TRUE(names.isEmpty());
   FileTypeImport = ftExcel;
   WorksheetChoice = "Teachers";
   Responder().Answer(mrOk);
   EXPECT_FALSE(ConnectToExcel(path, false));
-  EXPECT_EQ(Responder().LastText(), "The program was unable to connect with Excel.xls file.\rThe file could not be read.");
+  EXPECT_EQ(Responder().LastText(), QString("The program was unable to connect with Excel.xls file.\r") +
+                                        (sanitized ? "The file could not be read." : "Not a readable .xls workbook."));
 }
 
 TEST_F(ImportSources, ReadersGiveDefaultsForMissingAndFaultyValues) {

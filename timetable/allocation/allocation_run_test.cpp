@@ -1091,8 +1091,8 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
 
 // The first generation's searches beside the one run's state in three phases: halfway through their time
 // they give way unless they have reached fewer periods left than that state; while they have, they go on
-// past three quarters of their time (the search by filling among them), unless they complete the school. On a large planted school, which the search again does
-// not complete in that time; what they keep breaks no rule.
+// past three quarters of their time (the search by filling among them). On a large planted school with a
+// ring of meetings, which no search completes however fast it runs; what they keep breaks no rule.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwayUnlessAhead) {
   constexpr double kSeconds = 6;
   const struct {
@@ -1104,7 +1104,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwa
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     // Each from the school without allocations: a case writes its cells back.
-    school_builder::MakePlantedSchool({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+    PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
     Prepare(false);
     const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
     FirstGeneration::RetryWork = 0;
@@ -1116,7 +1116,8 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwa
     FirstGeneration::RetryWork = 60000;
     EXPECT_GE(seconds, kSeconds / 2);
     if (c.givesWay) EXPECT_LT(seconds, kSeconds * 3 / 4);
-    else if (AllocationRun::PeriodsLeft(PossibleAA) > 0) EXPECT_GE(seconds, kSeconds * 3 / 4);
+    else EXPECT_GE(seconds, kSeconds * 3 / 4);
+    EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
     EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
     WriteEngineResultBack();
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");

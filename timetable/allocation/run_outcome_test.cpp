@@ -34,6 +34,7 @@ public:
     RetryPatience = 100000;
     RetryWork = 60000;
     InstallProgress(nullptr);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     TFeasibilityTest::TearDown();
   }
   void Cycle(int days) {
@@ -294,6 +295,8 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
       return true;
     });
     InstallProgress(&progress);
+    // Cancel asked at every poll: pressed at the pass it is meant for, however fast the passes go.
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     RunSeconds = cancel ? 600 : std::max(0.001, designedMs / 4000.0);
     clock.restart();
     const QStringList shown = RunEngine();
