@@ -247,22 +247,28 @@ void RemoveAllocations() {
   }
 }
 
-int findClashingGroup(int GrpNo, int PrdNo) {
+int PlacedClashingRows(int GrpNo, int PrdNo, int AExcept, int& ALast) {
   static std::vector<std::uint64_t> apartScratch;
   const int rows = NoGroupsTD() + NoMeetingsTD();
+  ALast = 0;
   if (rows < 1) return 0;
   // The rows l whose clash [l][GrpNo] is none, as bits; the others are tested in row order.
   const std::uint64_t* apart = ApartColumn(GrpNo, std::size_t(rows) / 64 + 1, apartScratch);
-  int count = 0, last = 0;
+  int count = 0;
   for (int w = 0; w <= rows / 64 && count <= 1; ++w)
     for (std::uint64_t bits = ~apart[w]; bits != 0 && count <= 1; bits &= bits - 1) {
       const int l = w * 64 + std::countr_zero(bits);
       if (l > rows) break;
-      if (l < 1 || l == GrpNo || !Placed(l, PrdNo)) continue;
+      if (l < 1 || l == GrpNo || l == AExcept || !Placed(l, PrdNo)) continue;
       ++count;
-      last = l;
+      ALast = l;
     }
-  return count == 1 ? last : 0;
+  return count;
+}
+
+int findClashingGroup(int GrpNo, int PrdNo) {
+  int last = 0;
+  return PlacedClashingRows(GrpNo, PrdNo, 0, last) == 1 ? last : 0;
 }
 
 }  // namespace FirstGeneration

@@ -19,6 +19,9 @@ void RemoveAllocations();   // the batch undone
 void dCheckFix(int grpNo);
 // The one placed group or meeting at PrdNo that clashes with GrpNo; 0 for none or several.
 int findClashingGroup(int GrpNo, int PrdNo);
+// How many placed rows at PrdNo other than GrpNo and AExcept clash with GrpNo, counted up to 2 (found
+// through the clash table's column bits), and the last of them in ALast (0 for none).
+int PlacedClashingRows(int GrpNo, int PrdNo, int AExcept, int& ALast);
 // Writes a text into the current grid (while AddClass is set) and repaints that cell at once.
 void ShowInGrid(int ACol, int ARow, const QString& AText);
 

@@ -245,7 +245,8 @@ public:
 
 // The rows a placement closes and a closed cell's first reason come from the clash table's row, past the
 // first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round. The
-// clashing group found at a cell is the one placed row other than the group that clashes with it.
+// clashing group found at a cell is the one placed row other than the group that clashes with it, and the
+// count of such rows besides one left out stops at two.
 TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
   school_builder::TSchoolShape shape{5, 6, 10, 8, 14, 8, 2, 1, 2, 2, 3, 1, false};
   shape.meetings = 12;
@@ -283,6 +284,12 @@ TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
         for (int except : {0, g, placed.empty() ? 0 : placed.front()}) {
           const bool other = std::any_of(placed.begin(), placed.end(), [&](int k) { return k != except; });
           EXPECT_EQ(FirstGeneration::ClashesWithPlaced(g, p, except), other) << g << " " << p << " " << except;
+          std::vector<int> rest;  // placed there and clashing, neither g nor except
+          std::copy_if(others.begin(), others.end(), std::back_inserter(rest), [&](int k) { return k != except; });
+          int last = -1;
+          EXPECT_EQ(FirstGeneration::PlacedClashingRows(g, p, except, last), std::min<int>(2, int(rest.size())))
+              << g << " " << p << " " << except;
+          if (rest.size() <= 1) EXPECT_EQ(last, rest.empty() ? 0 : rest.front()) << g << " " << p << " " << except;
         }
       }
     }

@@ -307,6 +307,12 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
       for (int c = 1; c <= P; ++c)
         if (Placed(ACells, g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+      // Only a held period the limit marks may go.
+      const auto over = [&](int c) { return Placed(ACells, g, c) && At(PeriodSpreadCheck, ACells.period(c)) > 2; };
+      if (std::none_of(ADays.begin() + 1, ADays.end(), [&](const std::vector<int>& AColumns) {
+            return std::any_of(AColumns.begin(), AColumns.end(), over);
+          }))
+        break;
       int back = 0;
       for (bool outside : {true, false})
         for (std::size_t d = ADays.size(); back == 0 && d-- > 1;) {

@@ -173,14 +173,9 @@ bool TInfeasibilityRepair::clashInNonOLap(int TheDyNo, int ThePrdNo, int TheGrpN
 }
 
 int TInfeasibilityRepair::OtherClashingGroup(int TheGrpNo, int GrpNo, int PrdNo) {
-  const int rows = NoGroupsTD() + NoMeetingsTD();
   int found = 0;
-  for (int g = 1; g <= rows; ++g) {
-    if (g == TheGrpNo || g == GrpNo || !Placed(g, PrdNo) || At(ArrayGroupClash, g, TheGrpNo) == xdoesNotClash) continue;
-    if (found != 0) return -1;
-    found = g;
-  }
-  return found;
+  const int count = PlacedClashingRows(TheGrpNo, PrdNo, GrpNo, found);
+  return count > 1 ? -1 : found;
 }
 
 }  // namespace FirstGeneration
