@@ -23,25 +23,34 @@ const TFeasibilityPass::TSubSet* TFeasibilityPass::FindSubSet() {
   for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b, mustDay);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
   const std::size_t cells = std::size_t(P) + 1, W = std::size_t(P) / 64 + 1, NR = std::size_t(NB + 1);
-  // Each block's row as last read, with its open periods as bits: a row read again as it was keeps them.
+  // Each block's row as last read for this resource, with its open periods as bits: a row read again as
+  // it was keeps them.
   if (fSubSetCells != cells) {
     fSubSetCells = cells;
-    fSubSetRowKnown.clear();
+    fSubSetRowsOf.clear();
+    fSubSetKnown = false;
   }
-  if (fSubSetRowKnown.size() < NR) {
-    fSubSetRows.resize(NR * cells);
-    fSubSetRowBits.resize(NR * W);
-    fSubSetRowKnown.resize(NR, 0);
+  if (fSubSetRowsOf.size() <= std::size_t(TheType)) fSubSetRowsOf.resize(std::size_t(TheType) + 1);
+  std::vector<TSubSetRows>& ofType = fSubSetRowsOf[std::size_t(TheType)];
+  if (ofType.size() <= std::size_t(TheNo)) ofType.resize(std::size_t(TheNo) + 1);
+  TSubSetRows& kept = ofType[std::size_t(TheNo)];
+  if (kept.known.size() < NR) {
+    kept.rows.resize(NR * cells);
+    kept.bits.resize(NR * W);
+    kept.known.resize(NR, 0);
   }
-  bool rowsSame = true;
+  // Rows as they were at the last call are rows of the same resource.
+  bool rowsSame = fSubSetLastType == TheType && fSubSetLastNo == TheNo;
+  fSubSetLastType = TheType;
+  fSubSetLastNo = TheNo;
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
     const int* row = mtrx.Row(Mtrx, b);
-    int* kept = fSubSetRows.data() + std::size_t(b) * cells;
-    if (fSubSetRowKnown[std::size_t(b)] && std::equal(row, row + cells, kept)) continue;
-    std::copy(row, row + cells, kept);
-    feasibility_cells::OpenBitsOfRow(row, P, fSubSetRowBits.data() + std::size_t(b) * W, W);
-    fSubSetRowKnown[std::size_t(b)] = 1;
+    int* was = kept.rows.data() + std::size_t(b) * cells;
+    if (kept.known[std::size_t(b)] && std::equal(row, row + cells, was)) continue;
+    std::copy(row, row + cells, was);
+    feasibility_cells::OpenBitsOfRow(row, P, kept.bits.data() + std::size_t(b) * W, W);
+    kept.known[std::size_t(b)] = 1;
     rowsSame = false;
   }
   // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
@@ -57,7 +66,7 @@ const TFeasibilityPass::TSubSet* TFeasibilityPass::FindSubSet() {
   count.clear();
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
-    const std::uint64_t* bits = fSubSetRowBits.data() + std::size_t(b) * W;
+    const std::uint64_t* bits = kept.bits.data() + std::size_t(b) * W;
     std::copy(bits, bits + W, open.data() + std::size_t(b) * W);
     int n = 0;
     for (std::size_t w = 0; w < W; ++w) n += std::popcount(bits[w]);

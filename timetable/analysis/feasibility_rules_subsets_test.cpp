@@ -23,15 +23,17 @@ public:
 };
 
 // Two days of four periods. Blocks 1 to 3 can use only periods 1 to 5 between them; block 4 needs two
-// periods and has three of its own.
+// periods and has three of its own. With the other class, 7B has four blocks of two periods open everywhere.
 class ThreeBlocksOnFivePeriods : public Subsets {
 public:
-  void Build(int thirdNeeds, std::initializer_list<int> fourthOpen) {
+  void Build(int thirdNeeds, std::initializer_list<int> fourthOpen, bool otherClass = false) {
     MakeCycle(2, 4);
     a = Block("7A", 1, 2, "T1", "R1");
     b = Block("7A", 2, 2, "T2", "R2");
     c = Block("7A", 3, thirdNeeds, "T3", "R3");
     e = Block("7A", 4, 2, "T4", "R4");
+    if (otherClass)
+      for (int k = 1; k <= 4; ++k) Block("7B", k, 2, "T" + QString::number(4 + k), "R" + QString::number(4 + k));
     Prepare();
     CloseAllBut(a, {1, 2, 3});
     CloseAllBut(b, {3, 4, 5});
@@ -76,10 +78,30 @@ TEST_F(ThreeBlocksOnFivePeriods, ASecondLookAtTheSetSeesTheCellsAsTheyAreThen) {
 }
 
 // A frame that has looked before finds what a frame looking for the first time finds on the same cells
-// and needs, whatever changed between the looks.
+// and needs, whatever changed between the looks, and whichever class it looked at before.
 TEST_F(ThreeBlocksOnFivePeriods, ALookAfterOthersFindsWhatAFirstLookFinds) {
-  Build(2, {6, 7, 8});
+  Build(2, {6, 7, 8}, true);
   auto f = Frame(1);
+  // What the frame holds of one class while it looks at the other.
+  struct TClassView {
+    QString name;
+    int no, lotAct, lotMax;
+    TRowBlock mtrx, mustDay;
+  };
+  auto other = RollClassFrame("7B", 1);
+  other->ReCountItUp();
+  TClassView away{"7B", other->TheNo, other->LotActNo, other->LotMaxNo, other->Mtrx, other->MustAllocateDay};
+  QString looking = "7A";
+  auto lookAtOther = [&] {
+    TClassView here{looking, f->TheNo, f->LotActNo, f->LotMaxNo, f->Mtrx, f->MustAllocateDay};
+    looking = away.name;
+    f->TheNo = away.no;
+    f->LotActNo = away.lotAct;
+    f->LotMaxNo = away.lotMax;
+    f->Mtrx = away.mtrx;
+    f->MustAllocateDay = away.mustDay;
+    away = here;
+  };
   auto need = [&](int b, int placed) { f->MustAllocateDay.at(std::size_t(b)).at(0) = placed; };
   auto openAll = [&](int b) {
     for (int p = 1; p <= 8; ++p) f->Mtrx.at(std::size_t(b)).at(std::size_t(p)) = 1;
@@ -102,11 +124,20 @@ TEST_F(ThreeBlocksOnFivePeriods, ALookAfterOthersFindsWhatAFirstLookFinds) {
       {"every cell of block 2 open while it needs nothing", [&] { openAll(2); }},
       {"block 2 needs its periods again", [&] { need(2, 0); }},
       {"block 1 needs one period fewer", [&] { need(1, 1); }},
+      {"block 1 needs its periods again", [&] { need(1, 0); }},
+      {"7B, whose blocks need what 7A's need", lookAtOther},
+      {"7A's cells as they were before 7B", lookAtOther},
+      {"7B again", lookAtOther},
+      {"7A again, block 1 needing one period fewer", [&] {
+         lookAtOther();
+         need(1, 1);
+       }},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
-    auto fresh = Frame(1);
+    auto fresh = RollClassFrame(looking, 1);
+    fresh->ReCountItUp();
     fresh->Mtrx = f->Mtrx;
     fresh->MustAllocateDay = f->MustAllocateDay;
     const auto* expected = fresh->FindSubSet();
