@@ -307,8 +307,10 @@ public:
   std::vector<TSameRows> fSamePlain;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
-  // Scratch of PruneFreeChoices: the resource's groups, each with its first block.
+  // Scratch of PruneFreeChoices: the resource's groups, each with its first block, and that block by
+  // group number (0 between calls).
   std::vector<std::pair<int, int>> fPruneBlocks;
+  std::vector<int> fPruneBlockOf;
   std::vector<TPattern> fPatterns;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
   // blocks found outside it; none when there is none. The set found is fSubSetLast, kept until the next call.

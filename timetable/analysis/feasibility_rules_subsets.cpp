@@ -340,18 +340,21 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
 void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   if (MoreThan1DegFreeCount <= 1) return;
   const int n = Blocks();
-  // The choices mostly belong to other resources: the resource's groups are read once.
+  // The choices mostly belong to other resources: the resource's groups are read once, each with its
+  // first block, by group number (0 for the groups of other resources).
   std::vector<std::pair<int, int>>& blocks = fPruneBlocks;
+  std::vector<int>& blockOfGroup = fPruneBlockOf;
   blocks.clear();
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (std::none_of(blocks.begin(), blocks.end(), [g](const auto& e) { return e.first == g; })) blocks.push_back({g, b});
+    if (g < 0) continue;
+    if (std::size_t(g) >= blockOfGroup.size()) blockOfGroup.resize(std::size_t(g) + 1, 0);
+    if (blockOfGroup[std::size_t(g)] == 0) {
+      blockOfGroup[std::size_t(g)] = b;
+      blocks.push_back({g, b});
+    }
   }
-  auto blockOf = [&](int g) {
-    for (const auto& [g2, b] : blocks)
-      if (g2 == g) return b;
-    return 0;
-  };
+  auto blockOf = [&](int g) { return g >= 0 && std::size_t(g) < blockOfGroup.size() ? blockOfGroup[std::size_t(g)] : 0; };
   // The cells and counts stay as they are below: the set is found once, when first needed; without
   // one no choice goes.
   const TSubSet* set = nullptr;
@@ -369,7 +372,9 @@ void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
       for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
         At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
       --MoreThan1DegFreeCount;
-      CountNo = 0;
+      // The choices before it were looked at against the same set: the next one takes its place.
+      --CountNo;
     }
   } while (CountNo < MoreThan1DegFreeCount && MoreThan1DegFreeCount > 1);
+  for (const auto& [g, b] : blocks) blockOfGroup[std::size_t(g)] = 0;
 }

@@ -194,6 +194,7 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceThatRunsIntoTheSetIsDroppedButNeverT
   const TCase cases[] = {
       {"the record at period 5 goes", {5, 6, 7}, {6, 7}},
       {"of two records at period 5 the last stays", {5, 5}, {5}},
+      {"records at period 5 one after another all go", {5, 5, 6, 5}, {6}},
   };
   for (const TCase& k : cases) {
     MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
