@@ -356,7 +356,7 @@ void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   }
   auto blockOf = [&](int g) { return g >= 0 && std::size_t(g) < blockOfGroup.size() ? blockOfGroup[std::size_t(g)] : 0; };
   // The cells and counts stay as they are below: the set is found once, when first needed; without
-  // one no choice goes.
+  // one no choice goes (and the groups are cleared as after every call).
   const TSubSet* set = nullptr;
   bool looked = false;
   int CountNo = 0;
@@ -366,7 +366,7 @@ void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
     const int block = blockOf(record.AllocGroup);
     if (block > 0 && !looked) {
       looked = true;
-      if (!(set = FindSubSet())) return;
+      if (!(set = FindSubSet())) break;
     }
     if (block > 0 && SubSetHolds(*set, block, record.AllocPeriod)) {
       for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)

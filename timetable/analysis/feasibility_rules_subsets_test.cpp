@@ -208,6 +208,37 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceThatRunsIntoTheSetIsDroppedButNeverT
   }
 }
 
+// Free choices of 7B's groups are looked at for 7B, which has no set, then for 7A: none of them is 7A's.
+TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceOfAnotherClassIsNeverTakenForOneOfTheClasses) {
+  Build(1, {5, 6, 7, 8}, true);
+  auto other = RollClassFrame("7B", 0);
+  other->ReCountItUp();
+  auto f = Frame(0);
+  const int home = f->TheNo, lotAct = f->LotActNo, lotMax = f->LotMaxNo;
+  const TRowBlock mtrx = f->Mtrx, mustDay = f->MustAllocateDay;
+  f->TheNo = other->TheNo;
+  f->LotActNo = other->LotActNo;
+  f->LotMaxNo = other->LotMaxNo;
+  f->Mtrx = other->Mtrx;
+  f->MustAllocateDay = other->MustAllocateDay;
+  for (std::size_t b = 2; b <= 4; ++b) f->MustAllocateDay.at(b).at(0) = 2;
+  ASSERT_EQ(f->FindSubSet(), nullptr) << "only 7B's block 1 still needs periods";
+  const int group = f->GroupOf(4);
+  MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
+  MoreThan1DegFreeCount = 2;
+  MoreThan1DegFreeAllocate.at(1) = Rec(autoA, 20002, group, 5);
+  MoreThan1DegFreeAllocate.at(2) = Rec(autoA, 20002, group, 6);
+  f->PruneFreeChoices(f->TheNo);
+  ASSERT_EQ(MoreThan1DegFreeCount, 2) << "7B has no set";
+  f->TheNo = home;
+  f->LotActNo = lotAct;
+  f->LotMaxNo = lotMax;
+  f->Mtrx = mtrx;
+  f->MustAllocateDay = mustDay;
+  f->PruneFreeChoices(f->TheNo);
+  EXPECT_EQ(MoreThan1DegFreeCount, 2) << "7B's block 4 at period 5 is not 7A's block 4 there";
+}
+
 // One day of six periods, all blocks under consideration. Periods 5 and 6 hold the most blocks and are
 // never sorted into patterns.
 TEST_F(Subsets, BlocksThatNeedEveryPeriodOnlyTheyShareLeaveThePeriodsTheyShareWithOthers) {
