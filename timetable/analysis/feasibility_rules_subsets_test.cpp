@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
@@ -40,6 +41,14 @@ public:
     CloseAllBut(c, {1, 5});
     CloseAllBut(e, fourthOpen);
     ResetResults();
+  }
+  // Two frames trade the classes they look at, with their cells and needs.
+  static void Trade(TFeasibilityPass& x, TFeasibilityPass& y) {
+    std::swap(x.TheNo, y.TheNo);
+    std::swap(x.LotActNo, y.LotActNo);
+    std::swap(x.LotMaxNo, y.LotMaxNo);
+    std::swap(x.Mtrx, y.Mtrx);
+    std::swap(x.MustAllocateDay, y.MustAllocateDay);
   }
   TClassGroupTD *a = nullptr, *b = nullptr, *c = nullptr, *e = nullptr;
 };
@@ -81,26 +90,13 @@ TEST_F(ThreeBlocksOnFivePeriods, ASecondLookAtTheSetSeesTheCellsAsTheyAreThen) {
 // and needs, whatever changed between the looks, and whichever class it looked at before.
 TEST_F(ThreeBlocksOnFivePeriods, ALookAfterOthersFindsWhatAFirstLookFinds) {
   Build(2, {6, 7, 8}, true);
+  auto away = RollClassFrame("7B", 1);
+  away->ReCountItUp();
   auto f = Frame(1);
-  // What the frame holds of one class while it looks at the other.
-  struct TClassView {
-    QString name;
-    int no, lotAct, lotMax;
-    TRowBlock mtrx, mustDay;
-  };
-  auto other = RollClassFrame("7B", 1);
-  other->ReCountItUp();
-  TClassView away{"7B", other->TheNo, other->LotActNo, other->LotMaxNo, other->Mtrx, other->MustAllocateDay};
-  QString looking = "7A";
+  QString looking = "7A", other = "7B";
   auto lookAtOther = [&] {
-    TClassView here{looking, f->TheNo, f->LotActNo, f->LotMaxNo, f->Mtrx, f->MustAllocateDay};
-    looking = away.name;
-    f->TheNo = away.no;
-    f->LotActNo = away.lotAct;
-    f->LotMaxNo = away.lotMax;
-    f->Mtrx = away.mtrx;
-    f->MustAllocateDay = away.mustDay;
-    away = here;
+    Trade(*f, *away);
+    std::swap(looking, other);
   };
   auto need = [&](int b, int placed) { f->MustAllocateDay.at(std::size_t(b)).at(0) = placed; };
   auto openAll = [&](int b) {
@@ -214,13 +210,7 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceOfAnotherClassIsNeverTakenForOneOfTh
   auto other = RollClassFrame("7B", 0);
   other->ReCountItUp();
   auto f = Frame(0);
-  const int home = f->TheNo, lotAct = f->LotActNo, lotMax = f->LotMaxNo;
-  const TRowBlock mtrx = f->Mtrx, mustDay = f->MustAllocateDay;
-  f->TheNo = other->TheNo;
-  f->LotActNo = other->LotActNo;
-  f->LotMaxNo = other->LotMaxNo;
-  f->Mtrx = other->Mtrx;
-  f->MustAllocateDay = other->MustAllocateDay;
+  Trade(*f, *other);
   for (std::size_t b = 2; b <= 4; ++b) f->MustAllocateDay.at(b).at(0) = 2;
   ASSERT_EQ(f->FindSubSet(), nullptr) << "only 7B's block 1 still needs periods";
   const int group = f->GroupOf(4);
@@ -230,11 +220,7 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceOfAnotherClassIsNeverTakenForOneOfTh
   MoreThan1DegFreeAllocate.at(2) = Rec(autoA, 20002, group, 6);
   f->PruneFreeChoices(f->TheNo);
   ASSERT_EQ(MoreThan1DegFreeCount, 2) << "7B has no set";
-  f->TheNo = home;
-  f->LotActNo = lotAct;
-  f->LotMaxNo = lotMax;
-  f->Mtrx = mtrx;
-  f->MustAllocateDay = mustDay;
+  Trade(*f, *other);
   f->PruneFreeChoices(f->TheNo);
   EXPECT_EQ(MoreThan1DegFreeCount, 2) << "7B's block 4 at period 5 is not 7A's block 4 there";
 }
