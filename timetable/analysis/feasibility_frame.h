@@ -307,8 +307,10 @@ public:
   std::vector<TSameRows> fSamePlain;
   std::vector<std::uint8_t> fSamePeriodCheck;
   std::vector<std::uint64_t> fSubSetOpen, fSubSetCovered;
-  // Scratch of PruneFreeChoices: the resource's groups, each with its first block.
+  // Scratch of PruneFreeChoices: the resource's groups, each with its first block, and that block by
+  // group number (0 between calls).
   std::vector<std::pair<int, int>> fPruneBlocks;
+  std::vector<int> fPruneBlockOf;
   std::vector<TPattern> fPatterns;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
   // blocks found outside it; none when there is none. The set found is fSubSetLast, kept until the next call.
@@ -322,13 +324,21 @@ public:
   bool fSubSetKnown = false, fSubSetLastFound = false;
   std::vector<int> fSubSetLastRemaining;
   std::vector<std::uint64_t> fSubSetLastOpen;
-  // Each block's matrix row (cells 0 to P) as FindSubSet last read it, at b * fSubSetCells, with its open
-  // periods as bits (fSubSetRowKnown[b] once read); and the blocks in need, their counts of open periods,
-  // best overlaps and whether placed in or outside the set.
+  // Each resource's block rows (cells 0 to P) as FindSubSet last read them, at b * fSubSetCells, with
+  // their open periods as bits (known[b] once read), by type and number: calls alternate between resources.
+  struct TSubSetRows {
+    std::vector<int> rows;
+    std::vector<std::uint64_t> bits;
+    std::vector<std::uint8_t> known;
+  };
+  std::vector<std::vector<TSubSetRows>> fSubSetRowsOf;
+  // The resource of FindSubSet's last call; the blocks in need, their counts of open periods, best
+  // overlaps and whether placed in or outside the set.
+  AllocateType fSubSetLastType = RClassDayA;
+  int fSubSetLastNo = -1;
   std::size_t fSubSetCells = 0;
-  std::vector<int> fSubSetRows, fSubSetActive, fSubSetCount, fSubSetMost;
-  std::vector<std::uint64_t> fSubSetRowBits;
-  std::vector<std::uint8_t> fSubSetRowKnown, fSubSetPlaced;
+  std::vector<int> fSubSetActive, fSubSetCount, fSubSetMost;
+  std::vector<std::uint8_t> fSubSetPlaced;
   TSubSet fSubSetLast;
   bool GetSubSet(int theNo, int ALotActNo, int ACountNoX, int testing);
   // GetSubSet's test 3 of a free choice against the set found (FindSubSet).

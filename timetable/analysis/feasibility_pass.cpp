@@ -59,6 +59,9 @@ struct TSpareArrays {
   std::vector<Array1DInteger> oneD;
   TKeptRows teachersOf;
   std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
+  // The subset rule's rows by resource: most are as the next pass reads them.
+  std::vector<std::vector<TFeasibilityPass::TSubSetRows>> subSetRows;
+  std::size_t subSetCells = 0;
 };
 TSpareArrays& Spares() {
   static TSpareArrays spares;
@@ -97,6 +100,8 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
   spares.teachersOf = std::move(fTeachersOf);
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
+  spares.subSetRows = std::move(fSubSetRowsOf);
+  spares.subSetCells = fSubSetCells;
 }
 
 namespace {
@@ -117,6 +122,9 @@ void TFeasibilityPass::TakeSpareArrays() {
       this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
     fTeachersOf = std::move(spares.teachersOf);
   }
+  fSubSetRowsOf = std::move(spares.subSetRows);
+  fSubSetCells = spares.subSetCells;
+  spares.subSetRows.clear();
   spares.twoD.clear();
   spares.oneD.clear();
   spares.teachersOf = {};

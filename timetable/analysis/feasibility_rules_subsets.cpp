@@ -23,25 +23,34 @@ const TFeasibilityPass::TSubSet* TFeasibilityPass::FindSubSet() {
   for (int b = 1; b <= NB; ++b) remaining[std::size_t(b)] = Remaining(b, mustDay);
   auto R = [&](int b) { return remaining[std::size_t(b)]; };
   const std::size_t cells = std::size_t(P) + 1, W = std::size_t(P) / 64 + 1, NR = std::size_t(NB + 1);
-  // Each block's row as last read, with its open periods as bits: a row read again as it was keeps them.
+  // Each block's row as last read for this resource, with its open periods as bits: a row read again as
+  // it was keeps them.
   if (fSubSetCells != cells) {
     fSubSetCells = cells;
-    fSubSetRowKnown.clear();
+    fSubSetRowsOf.clear();
+    fSubSetKnown = false;
   }
-  if (fSubSetRowKnown.size() < NR) {
-    fSubSetRows.resize(NR * cells);
-    fSubSetRowBits.resize(NR * W);
-    fSubSetRowKnown.resize(NR, 0);
+  if (fSubSetRowsOf.size() <= std::size_t(TheType)) fSubSetRowsOf.resize(std::size_t(TheType) + 1);
+  std::vector<TSubSetRows>& ofType = fSubSetRowsOf[std::size_t(TheType)];
+  if (ofType.size() <= std::size_t(TheNo)) ofType.resize(std::size_t(TheNo) + 1);
+  TSubSetRows& kept = ofType[std::size_t(TheNo)];
+  if (kept.known.size() < NR) {
+    kept.rows.resize(NR * cells);
+    kept.bits.resize(NR * W);
+    kept.known.resize(NR, 0);
   }
-  bool rowsSame = true;
+  // Rows as they were at the last call are rows of the same resource.
+  bool rowsSame = fSubSetLastType == TheType && fSubSetLastNo == TheNo;
+  fSubSetLastType = TheType;
+  fSubSetLastNo = TheNo;
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
     const int* row = mtrx.Row(Mtrx, b);
-    int* kept = fSubSetRows.data() + std::size_t(b) * cells;
-    if (fSubSetRowKnown[std::size_t(b)] && std::equal(row, row + cells, kept)) continue;
-    std::copy(row, row + cells, kept);
-    feasibility_cells::OpenBitsOfRow(row, P, fSubSetRowBits.data() + std::size_t(b) * W, W);
-    fSubSetRowKnown[std::size_t(b)] = 1;
+    int* was = kept.rows.data() + std::size_t(b) * cells;
+    if (kept.known[std::size_t(b)] && std::equal(row, row + cells, was)) continue;
+    std::copy(row, row + cells, was);
+    feasibility_cells::OpenBitsOfRow(row, P, kept.bits.data() + std::size_t(b) * W, W);
+    kept.known[std::size_t(b)] = 1;
     rowsSame = false;
   }
   // What follows reads only the blocks' needs and open periods: the same as at the last call, it finds
@@ -57,7 +66,7 @@ const TFeasibilityPass::TSubSet* TFeasibilityPass::FindSubSet() {
   count.clear();
   for (int b = 1; b <= NB; ++b) {
     if (R(b) <= 0) continue;
-    const std::uint64_t* bits = fSubSetRowBits.data() + std::size_t(b) * W;
+    const std::uint64_t* bits = kept.bits.data() + std::size_t(b) * W;
     std::copy(bits, bits + W, open.data() + std::size_t(b) * W);
     int n = 0;
     for (std::size_t w = 0; w < W; ++w) n += std::popcount(bits[w]);
@@ -331,20 +340,23 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
 void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   if (MoreThan1DegFreeCount <= 1) return;
   const int n = Blocks();
-  // The choices mostly belong to other resources: the resource's groups are read once.
+  // The choices mostly belong to other resources: the resource's groups are read once, each with its
+  // first block, by group number (0 for the groups of other resources).
   std::vector<std::pair<int, int>>& blocks = fPruneBlocks;
+  std::vector<int>& blockOfGroup = fPruneBlockOf;
   blocks.clear();
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (std::none_of(blocks.begin(), blocks.end(), [g](const auto& e) { return e.first == g; })) blocks.push_back({g, b});
+    if (g < 0) continue;
+    if (std::size_t(g) >= blockOfGroup.size()) blockOfGroup.resize(std::size_t(g) + 1, 0);
+    if (blockOfGroup[std::size_t(g)] == 0) {
+      blockOfGroup[std::size_t(g)] = b;
+      blocks.push_back({g, b});
+    }
   }
-  auto blockOf = [&](int g) {
-    for (const auto& [g2, b] : blocks)
-      if (g2 == g) return b;
-    return 0;
-  };
+  auto blockOf = [&](int g) { return g >= 0 && std::size_t(g) < blockOfGroup.size() ? blockOfGroup[std::size_t(g)] : 0; };
   // The cells and counts stay as they are below: the set is found once, when first needed; without
-  // one no choice goes.
+  // one no choice goes (and the groups are cleared as after every call).
   const TSubSet* set = nullptr;
   bool looked = false;
   int CountNo = 0;
@@ -354,13 +366,15 @@ void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
     const int block = blockOf(record.AllocGroup);
     if (block > 0 && !looked) {
       looked = true;
-      if (!(set = FindSubSet())) return;
+      if (!(set = FindSubSet())) break;
     }
     if (block > 0 && SubSetHolds(*set, block, record.AllocPeriod)) {
       for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
         At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
       --MoreThan1DegFreeCount;
-      CountNo = 0;
+      // The choices before it were looked at against the same set: the next one takes its place.
+      --CountNo;
     }
   } while (CountNo < MoreThan1DegFreeCount && MoreThan1DegFreeCount > 1);
+  for (const auto& [g, b] : blocks) blockOfGroup[std::size_t(g)] = 0;
 }

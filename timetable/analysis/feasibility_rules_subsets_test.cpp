@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <utility>
 
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
@@ -23,21 +24,31 @@ public:
 };
 
 // Two days of four periods. Blocks 1 to 3 can use only periods 1 to 5 between them; block 4 needs two
-// periods and has three of its own.
+// periods and has three of its own. With the other class, 7B has four blocks of two periods open everywhere.
 class ThreeBlocksOnFivePeriods : public Subsets {
 public:
-  void Build(int thirdNeeds, std::initializer_list<int> fourthOpen) {
+  void Build(int thirdNeeds, std::initializer_list<int> fourthOpen, bool otherClass = false) {
     MakeCycle(2, 4);
     a = Block("7A", 1, 2, "T1", "R1");
     b = Block("7A", 2, 2, "T2", "R2");
     c = Block("7A", 3, thirdNeeds, "T3", "R3");
     e = Block("7A", 4, 2, "T4", "R4");
+    if (otherClass)
+      for (int k = 1; k <= 4; ++k) Block("7B", k, 2, "T" + QString::number(4 + k), "R" + QString::number(4 + k));
     Prepare();
     CloseAllBut(a, {1, 2, 3});
     CloseAllBut(b, {3, 4, 5});
     CloseAllBut(c, {1, 5});
     CloseAllBut(e, fourthOpen);
     ResetResults();
+  }
+  // Two frames trade the classes they look at, with their cells and needs.
+  static void Trade(TFeasibilityPass& x, TFeasibilityPass& y) {
+    std::swap(x.TheNo, y.TheNo);
+    std::swap(x.LotActNo, y.LotActNo);
+    std::swap(x.LotMaxNo, y.LotMaxNo);
+    std::swap(x.Mtrx, y.Mtrx);
+    std::swap(x.MustAllocateDay, y.MustAllocateDay);
   }
   TClassGroupTD *a = nullptr, *b = nullptr, *c = nullptr, *e = nullptr;
 };
@@ -76,10 +87,17 @@ TEST_F(ThreeBlocksOnFivePeriods, ASecondLookAtTheSetSeesTheCellsAsTheyAreThen) {
 }
 
 // A frame that has looked before finds what a frame looking for the first time finds on the same cells
-// and needs, whatever changed between the looks.
+// and needs, whatever changed between the looks, and whichever class it looked at before.
 TEST_F(ThreeBlocksOnFivePeriods, ALookAfterOthersFindsWhatAFirstLookFinds) {
-  Build(2, {6, 7, 8});
+  Build(2, {6, 7, 8}, true);
+  auto away = RollClassFrame("7B", 1);
+  away->ReCountItUp();
   auto f = Frame(1);
+  QString looking = "7A", other = "7B";
+  auto lookAtOther = [&] {
+    Trade(*f, *away);
+    std::swap(looking, other);
+  };
   auto need = [&](int b, int placed) { f->MustAllocateDay.at(std::size_t(b)).at(0) = placed; };
   auto openAll = [&](int b) {
     for (int p = 1; p <= 8; ++p) f->Mtrx.at(std::size_t(b)).at(std::size_t(p)) = 1;
@@ -102,11 +120,20 @@ TEST_F(ThreeBlocksOnFivePeriods, ALookAfterOthersFindsWhatAFirstLookFinds) {
       {"every cell of block 2 open while it needs nothing", [&] { openAll(2); }},
       {"block 2 needs its periods again", [&] { need(2, 0); }},
       {"block 1 needs one period fewer", [&] { need(1, 1); }},
+      {"block 1 needs its periods again", [&] { need(1, 0); }},
+      {"7B, whose blocks need what 7A's need", lookAtOther},
+      {"7A's cells as they were before 7B", lookAtOther},
+      {"7B again", lookAtOther},
+      {"7A again, block 1 needing one period fewer", [&] {
+         lookAtOther();
+         need(1, 1);
+       }},
   };
   for (const TStep& step : steps) {
     SCOPED_TRACE(step.what);
     step.change();
-    auto fresh = Frame(1);
+    auto fresh = RollClassFrame(looking, 1);
+    fresh->ReCountItUp();
     fresh->Mtrx = f->Mtrx;
     fresh->MustAllocateDay = f->MustAllocateDay;
     const auto* expected = fresh->FindSubSet();
@@ -163,6 +190,7 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceThatRunsIntoTheSetIsDroppedButNeverT
   const TCase cases[] = {
       {"the record at period 5 goes", {5, 6, 7}, {6, 7}},
       {"of two records at period 5 the last stays", {5, 5}, {5}},
+      {"records at period 5 one after another all go", {5, 5, 6, 5}, {6}},
   };
   for (const TCase& k : cases) {
     MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
@@ -174,6 +202,27 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceThatRunsIntoTheSetIsDroppedButNeverT
     for (int i = 1; i <= MoreThan1DegFreeCount; ++i) kept.push_back(MoreThan1DegFreeAllocate.at(std::size_t(i)).AllocPeriod);
     EXPECT_EQ(kept, k.kept) << k.what;
   }
+}
+
+// Free choices of 7B's groups are looked at for 7B, which has no set, then for 7A: none of them is 7A's.
+TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceOfAnotherClassIsNeverTakenForOneOfTheClasses) {
+  Build(1, {5, 6, 7, 8}, true);
+  auto other = RollClassFrame("7B", 0);
+  other->ReCountItUp();
+  auto f = Frame(0);
+  Trade(*f, *other);
+  for (std::size_t b = 2; b <= 4; ++b) f->MustAllocateDay.at(b).at(0) = 2;
+  ASSERT_EQ(f->FindSubSet(), nullptr) << "only 7B's block 1 still needs periods";
+  const int group = f->GroupOf(4);
+  MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
+  MoreThan1DegFreeCount = 2;
+  MoreThan1DegFreeAllocate.at(1) = Rec(autoA, 20002, group, 5);
+  MoreThan1DegFreeAllocate.at(2) = Rec(autoA, 20002, group, 6);
+  f->PruneFreeChoices(f->TheNo);
+  ASSERT_EQ(MoreThan1DegFreeCount, 2) << "7B has no set";
+  Trade(*f, *other);
+  f->PruneFreeChoices(f->TheNo);
+  EXPECT_EQ(MoreThan1DegFreeCount, 2) << "7B's block 4 at period 5 is not 7A's block 4 there";
 }
 
 // One day of six periods, all blocks under consideration. Periods 5 and 6 hold the most blocks and are
