@@ -316,7 +316,8 @@ template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
   pass.EvenHalf = even != 0;
 }
 
-void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore) {
+// With ATrade, the entry takes the working arrays' blocks, the pass left them as any values.
+void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore, bool ATrade = false) {
   pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
@@ -334,7 +335,10 @@ void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBef
   ATo.oneD.resize(std::size(kWorking1D));
   std::size_t i = 0;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member)) ATo.twoD[i++].Take(pass.*member);
+    if (KeptFromResource(member)) {
+      if (ATrade) ATo.twoD[i++].TakeBlock(pass.*member);
+      else ATo.twoD[i++].Take(pass.*member);
+    }
   ATo.twoD.resize(i);
   i = 0;
   for (auto member : kWorking1D)
@@ -942,7 +946,10 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   else
     std::rotate(kept->begin(), kept->begin() + 1, kept->end());
   TRememberedResource& entry = kept->back();
-  TakeResource(*this, entry, lastBefore);
+  // The arrays are left in the entry as on a hit, not copied there.
+  TakeResource(*this, entry, lastBefore, true);
+  LeaveGivenArrays(entry);
+  if (CheckFeasibilityMemo) SpoilGivenArrays(*this);
   entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
   entry.choices.clear();
