@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -101,6 +102,7 @@ TFeasibilityPass::~TFeasibilityPass() {
 
 namespace {
 bool TeachersArray(TRowBlock TFeasibilityPass::* AMember);
+bool CarriedArray(TRowBlock TFeasibilityPass::* AMember);
 void SizedRows(TRowBlock& a, int ARows, int AColumns);
 void ZeroedRows(TRowBlock& a, int ABlocks, int AColumns);
 }  // namespace
@@ -316,8 +318,9 @@ template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
   pass.EvenHalf = even != 0;
 }
 
-// With ATrade, the entry takes the working arrays' blocks, the pass left them as any values.
-void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore, bool ATrade = false) {
+// With ATrade, the entry takes the blocks of the two-dimensional arrays the next resource's rules set up
+// before they read them, the pass left them as any values: their bits in the given arrays are returned.
+std::uint32_t TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore, bool ATrade = false) {
   pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
@@ -334,16 +337,22 @@ void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBef
   ATo.twoD.resize(std::size(kWorking2D));
   ATo.oneD.resize(std::size(kWorking1D));
   std::size_t i = 0;
+  std::uint32_t traded = 0;
   for (auto member : kWorking2D)
     if (KeptFromResource(member)) {
-      if (ATrade) ATo.twoD[i++].TakeBlock(pass.*member);
-      else ATo.twoD[i++].Take(pass.*member);
+      if (ATrade && !CarriedArray(member)) {
+        traded |= std::uint32_t(1) << i;
+        ATo.twoD[i++].TakeBlock(pass.*member);
+      } else {
+        ATo.twoD[i++].Take(pass.*member);
+      }
     }
   ATo.twoD.resize(i);
   i = 0;
   for (auto member : kWorking1D)
     if (KeptFromResource(member)) ATo.oneD[i++] = pass.*member;
   ATo.oneD.resize(i);
+  return traded;
 }
 
 // Each resource of a cell records it, so a pass (or a remembered one given again) may record more
@@ -369,10 +378,16 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
 
 // Every element of the arrays left in an entry or not kept, in the checked mode: a reader that does not
 // take them over or set them up first then reads what no analysis left.
-void SpoilGivenArrays(TFeasibilityPass& pass) {
+// With AOnly, only the two-dimensional kept arrays of those bits.
+void SpoilGivenArrays(TFeasibilityPass& pass, std::optional<std::uint32_t> AOnly = std::nullopt) {
   constexpr int kSpoilt = -1000003;
-  for (auto member : kWorking2D)
-    if (!TeachersArray(member)) (pass.*member).Fill(kSpoilt);
+  std::size_t bit = 0;
+  for (auto member : kWorking2D) {
+    const bool kept = KeptFromResource(member);
+    if (!TeachersArray(member) && (!AOnly || (kept && ((*AOnly >> bit) & 1)))) (pass.*member).Fill(kSpoilt);
+    bit += kept;
+  }
+  if (AOnly) return;
   for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
 }
 
@@ -677,6 +692,10 @@ Array1DInteger TFeasibilityPass::* const kCarried1D[] = {&TFeasibilityPass::SetB
 TRowBlock TFeasibilityPass::* const kCarried2D[] = {&TFeasibilityPass::BlckNoCountLongCycle,
                                                     &TFeasibilityPass::ColourBlockTotals, &TFeasibilityPass::ColourPeriod};
 
+bool CarriedArray(TRowBlock TFeasibilityPass::* AMember) {
+  return std::find(std::begin(kCarried2D), std::end(kCarried2D), AMember) != std::end(kCarried2D);
+}
+
 // Their content, in a fixed order.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
   AContent.clear();
@@ -946,10 +965,11 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   else
     std::rotate(kept->begin(), kept->begin() + 1, kept->end());
   TRememberedResource& entry = kept->back();
-  // The arrays are left in the entry as on a hit, not copied there.
-  TakeResource(*this, entry, lastBefore, true);
+  // The arrays traded are left in the entry as on a hit, not copied there.
+  const std::uint32_t traded = TakeResource(*this, entry, lastBefore, true);
   LeaveGivenArrays(entry);
-  if (CheckFeasibilityMemo) SpoilGivenArrays(*this);
+  fGivenPending = traded;
+  if (CheckFeasibilityMemo) SpoilGivenArrays(*this, traded);
   entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
   entry.choices.clear();
