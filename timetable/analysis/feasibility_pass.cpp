@@ -1057,7 +1057,8 @@ void TFeasibilityPass::analyseData() {
   if (Result == NotFeasible) return;
   for (int round = 0;; ++round) {
     if (round > 0) ++Restarts[IsRollClassKind(TheType) ? 0 : IsRoomKind(TheType) ? 1 : 2];
-    CountItUp(TheNo, LotActNo);
+    // The first count follows prepareData, which zeroed the day counts, and the clash rule, which leaves them.
+    CountItUp(TheNo, LotActNo, round == 0);
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
     if (Restarted("TeacherTimesOff", TeacherTimesOff(TheNo))) continue;
     if (Restarted("detectOneAvailableColour", detectOneAvailableColour(TheNo, LotMaxNo, LotActNo))) continue;
@@ -2155,9 +2156,10 @@ void TFeasibilityPass::MeetingLastChance() {
 // ---------------------------------------------------------------------------------------------------
 // Day allowances, colours and same-period singles
 
-void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
-  for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
-    *a = Array2DIntegerInitialise(std::move(*a));
+void TFeasibilityPass::CountItUp(int theNo, int ALotActNo, bool AZeroed) {
+  if (!AZeroed)
+    for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
+      *a = Array2DIntegerInitialise(std::move(*a));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   std::vector<TKeptDayCounts>* kept = KeptDayCounts(TheType, theNo);
   if (kept && kept->size() <= std::size_t(n)) kept->resize(std::size_t(n) + 1);
