@@ -186,7 +186,8 @@ public:
   int ResourcePeriodOf(AllocateType K, int N, int p) const;
 
   // Counts of the day allowances, colours and same-period singles.
-  void CountItUp(int theNo, int ALotActNo);
+  // AZeroed: the single, double, half-double and multiple day counts hold zeros in their shape already.
+  void CountItUp(int theNo, int ALotActNo, bool AZeroed = false);
   // The day counts (CountSingle, CountDouble, CountHalfDouble) of block b with singles and doubles, into its
   // zeroed rows. While a memo is held they are kept for the next count with what they are counted from (its
   // group's periods and doubles left and allocated cells, its must-allocates, its matrix row's open and held

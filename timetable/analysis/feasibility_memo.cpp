@@ -411,6 +411,19 @@ void TKeptRows::Take(const TRowBlock& AFrom) {
   cells.assign(AFrom.Cells(), AFrom.Cells() + rows * columns);
 }
 
+void TKeptRows::TakeBlock(TRowBlock& AFrom) {
+  const std::size_t rows = AFrom.size(), columns = AFrom.Columns();
+  from.resize(rows + 1);
+  for (std::size_t r = 0; r <= rows; ++r) from[r] = std::uint32_t(r * columns);
+  AFrom.SwapCells(cells);
+}
+
+bool TKeptRows::operator==(const TKeptRows& AOther) const {
+  if (from != AOther.from) return false;
+  const std::size_t n = from.empty() ? 0 : from.back();
+  return std::equal(cells.begin(), cells.begin() + std::ptrdiff_t(n), AOther.cells.begin());
+}
+
 void TKeptCellForms::Shape(std::size_t ARows, std::size_t ACellWidth, std::size_t APackedWords,
                            std::size_t APeriodWords) {
   if (ARows == rows && ACellWidth == cellWidth && APackedWords == packedWords && APeriodWords == periodWords) return;

@@ -41,7 +41,7 @@ private:
 std::uint64_t FeasibilityMemoHold();
 
 // Rows of numbers kept in one block (a two-dimensional working array, a list by row): row r is
-// cells[from[r]] to cells[from[r + 1]].
+// cells[from[r]] to cells[from[r + 1]]; numbers past the last row's are not read.
 struct TKeptRows {
   std::vector<std::uint32_t> from;
   std::vector<int> cells;
@@ -50,6 +50,8 @@ struct TKeptRows {
   // Into the storage it has.
   void Take(const Array2DInteger& AFrom);
   void Take(const TRowBlock& AFrom);
+  // As Take, trading blocks: AFrom keeps its shape and is left any values.
+  void TakeBlock(TRowBlock& AFrom);
   std::size_t Rows() const { return from.empty() ? 0 : from.size() - 1; }
   const int* Row(std::size_t r) const { return cells.data() + from[r]; }
   std::size_t RowSize(std::size_t r) const { return from[r + 1] - from[r]; }
@@ -67,7 +69,7 @@ struct TKeptRows {
   void CopyRow(std::size_t r, Array1DInteger& ATo) const;
   // Into a row of its length.
   void CopyRow(std::size_t r, TRowBlock::Row ATo) const;
-  bool operator==(const TKeptRows&) const = default;
+  bool operator==(const TKeptRows& AOther) const;
 };
 
 // A working array as a reader sees it: its rows from `taken` on, while a remembered analysis

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <numeric>
 #include <optional>
@@ -711,6 +712,47 @@ TEST(FeasibilityMemoGiven, AKeptRowIsCopiedWholeAtAnyLength) {
       kept.CopyRow(1, to);
       EXPECT_EQ(to, row) << n << " into " << size;
     }
+  }
+}
+
+// A block traded into an entry is kept as a copy of it would be, whatever the block held past its shape
+// or the entry held before; the working array keeps its shape with room for every number.
+TEST(FeasibilityMemoGiven, ABlockTradedIntoAnEntryIsKeptAsACopyWouldBe) {
+  const struct {
+    const char* name;
+    std::size_t rows, columns;  // the shape before the one kept
+    Array2DInteger before;  // what the entry held
+  } cases[] = {{"same shape, empty entry", 4, 3, {}},
+               {"fewer rows, entry of more numbers", 6, 3, {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}}},
+               {"more columns, entry of fewer numbers", 4, 5, {{9}}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRowBlock live(c.rows, c.columns);
+    live.Fill(-7);
+    live.Reshape(4, 3);
+    for (std::size_t r = 0; r < 4; ++r)
+      for (std::size_t k = 0; k < 3; ++k) live[r][k] = int(10 * r + k);
+    const TKeptRows copy = [&] {
+      TKeptRows kept;
+      kept.Take(live);
+      return kept;
+    }();
+    TKeptRows traded(c.before);
+    traded.TakeBlock(live);
+    EXPECT_TRUE(traded == copy);
+    ASSERT_EQ(traded.Rows(), 4u);
+    for (std::size_t r = 0; r < 4; ++r)
+      EXPECT_EQ(std::vector<int>(traded[r].begin(), traded[r].end()), std::vector<int>(copy[r].begin(), copy[r].end()));
+    EXPECT_EQ(live.size(), 4u);
+    EXPECT_EQ(live.Columns(), 3u);
+    live.Fill(1);
+    EXPECT_EQ(std::count(live.Cells(), live.Cells() + 12, 1), 12);
+    // A number past the shape does not make two keepings differ.
+    TKeptRows longer = copy;
+    longer.cells.push_back(99);
+    EXPECT_TRUE(longer == copy);
+    longer.cells[0] = 98;
+    EXPECT_FALSE(longer == copy);
   }
 }
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <limits>
 #include <numeric>
+#include <optional>
 #include <stdexcept>
 #include <tuple>
 
@@ -106,6 +107,7 @@ TFeasibilityPass::~TFeasibilityPass() {
 
 namespace {
 bool TeachersArray(TRowBlock TFeasibilityPass::* AMember);
+bool CarriedArray(TRowBlock TFeasibilityPass::* AMember);
 void SizedRows(TRowBlock& a, int ARows, int AColumns);
 void ZeroedRows(TRowBlock& a, int ABlocks, int AColumns);
 }  // namespace
@@ -324,7 +326,9 @@ template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
   pass.EvenHalf = even != 0;
 }
 
-void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore) {
+// With ATrade, the entry takes the blocks of the two-dimensional arrays the next resource's rules set up
+// before they read them, the pass left them as any values: their bits in the given arrays are returned.
+std::uint32_t TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBefore, bool ATrade = false) {
   pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
@@ -341,13 +345,22 @@ void TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int ALastBef
   ATo.twoD.resize(std::size(kWorking2D));
   ATo.oneD.resize(std::size(kWorking1D));
   std::size_t i = 0;
+  std::uint32_t traded = 0;
   for (auto member : kWorking2D)
-    if (KeptFromResource(member)) ATo.twoD[i++].Take(pass.*member);
+    if (KeptFromResource(member)) {
+      if (ATrade && !CarriedArray(member)) {
+        traded |= std::uint32_t(1) << i;
+        ATo.twoD[i++].TakeBlock(pass.*member);
+      } else {
+        ATo.twoD[i++].Take(pass.*member);
+      }
+    }
   ATo.twoD.resize(i);
   i = 0;
   for (auto member : kWorking1D)
     if (KeptFromResource(member)) ATo.oneD[i++] = pass.*member;
   ATo.oneD.resize(i);
+  return traded;
 }
 
 // Each resource of a cell records it, so a pass (or a remembered one given again) may record more
@@ -373,10 +386,16 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
 
 // Every element of the arrays left in an entry or not kept, in the checked mode: a reader that does not
 // take them over or set them up first then reads what no analysis left.
-void SpoilGivenArrays(TFeasibilityPass& pass) {
+// With AOnly, only the two-dimensional kept arrays of those bits.
+void SpoilGivenArrays(TFeasibilityPass& pass, std::optional<std::uint32_t> AOnly = std::nullopt) {
   constexpr int kSpoilt = -1000003;
-  for (auto member : kWorking2D)
-    if (!TeachersArray(member)) (pass.*member).Fill(kSpoilt);
+  std::size_t bit = 0;
+  for (auto member : kWorking2D) {
+    const bool kept = KeptFromResource(member);
+    if (!TeachersArray(member) && (!AOnly || (kept && ((*AOnly >> bit) & 1)))) (pass.*member).Fill(kSpoilt);
+    bit += kept;
+  }
+  if (AOnly) return;
   for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
 }
 
@@ -681,6 +700,10 @@ Array1DInteger TFeasibilityPass::* const kCarried1D[] = {&TFeasibilityPass::SetB
 TRowBlock TFeasibilityPass::* const kCarried2D[] = {&TFeasibilityPass::BlckNoCountLongCycle,
                                                     &TFeasibilityPass::ColourBlockTotals, &TFeasibilityPass::ColourPeriod};
 
+bool CarriedArray(TRowBlock TFeasibilityPass::* AMember) {
+  return std::find(std::begin(kCarried2D), std::end(kCarried2D), AMember) != std::end(kCarried2D);
+}
+
 // Their content, in a fixed order.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
   AContent.clear();
@@ -950,7 +973,11 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   else
     std::rotate(kept->begin(), kept->begin() + 1, kept->end());
   TRememberedResource& entry = kept->back();
-  TakeResource(*this, entry, lastBefore);
+  // The arrays traded are left in the entry as on a hit, not copied there.
+  const std::uint32_t traded = TakeResource(*this, entry, lastBefore, true);
+  LeaveGivenArrays(entry);
+  fGivenPending = traded;
+  if (CheckFeasibilityMemo) SpoilGivenArrays(*this, traded);
   entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
   entry.choices.clear();
@@ -1038,7 +1065,8 @@ void TFeasibilityPass::analyseData() {
   if (Result == NotFeasible) return;
   for (int round = 0;; ++round) {
     if (round > 0) ++Restarts[IsRollClassKind(TheType) ? 0 : IsRoomKind(TheType) ? 1 : 2];
-    CountItUp(TheNo, LotActNo);
+    // The first count follows prepareData, which zeroed the day counts, and the clash rule, which leaves them.
+    CountItUp(TheNo, LotActNo, round == 0);
     if (LotActNo - At(MustAllocateDay, 0, 0) > CountNoX) return;
     if (Restarted("TeacherTimesOff", TeacherTimesOff(TheNo))) continue;
     if (Restarted("detectOneAvailableColour", detectOneAvailableColour(TheNo, LotMaxNo, LotActNo))) continue;
@@ -2136,9 +2164,10 @@ void TFeasibilityPass::MeetingLastChance() {
 // ---------------------------------------------------------------------------------------------------
 // Day allowances, colours and same-period singles
 
-void TFeasibilityPass::CountItUp(int theNo, int ALotActNo) {
-  for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
-    *a = Array2DIntegerInitialise(std::move(*a));
+void TFeasibilityPass::CountItUp(int theNo, int ALotActNo, bool AZeroed) {
+  if (!AZeroed)
+    for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult})
+      *a = Array2DIntegerInitialise(std::move(*a));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   std::vector<TKeptDayCounts>* kept = KeptDayCounts(TheType, theNo);
   if (kept && kept->size() <= std::size_t(n)) kept->resize(std::size_t(n) + 1);

@@ -101,6 +101,11 @@ public:
   void ZeroShape(std::size_t ARows, std::size_t AColumns);
   // ARows rows of AColumns numbers, any values: for a caller that writes every number before it is read.
   void BareShape(std::size_t ARows, std::size_t AColumns);
+  // Trades blocks with ACells, keeping the shape: ACells gets the numbers (and any beyond), this block any values.
+  void SwapCells(std::vector<int>& ACells) {
+    fCells.swap(ACells);
+    if (fCells.size() < fRows * fColumns) fCells.resize(fRows * fColumns);
+  }
   bool operator==(const TRowBlock& AOther) const;
 
 private:
