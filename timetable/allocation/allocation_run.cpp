@@ -395,7 +395,7 @@ void Run(TMode AMode, bool ALocked) {
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;
-    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) PossibleAA = kept;
+    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);
 }
