@@ -1031,15 +1031,23 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
 namespace {
 
 // The progress form, its bar throwing the first time the first generation's searches move it outside the
-// 9.1 engine's run (not in the fill that run tries): a fault from within them.
+// 9.1 engine's run (not in the fill that run tries), with AAfterTheOneRun once that run has moved it: a
+// fault from within them.
 class TFaultyProgress : public TRecordingProgress {
 public:
+  explicit TFaultyProgress(bool AAfterTheOneRun = false) : fAfterTheOneRun(AAfterTheOneRun) {}
   void PBarPosition(int) override {
+    if (SecondGeneration::TEngineRun::Running()) fOneRunMoved = true;
     if (thrown || !TAnalysisRun::Running() || SecondGeneration::TEngineRun::Running()) return;
+    if (fAfterTheOneRun && !fOneRunMoved) return;
     thrown = true;
     throw std::runtime_error("a fault in the search");
   }
   bool thrown = false;
+
+private:
+  const bool fAfterTheOneRun;
+  bool fOneRunMoved = false;
 };
 
 // An internal error in the first generation's fill or searches from the start, beside the 9.1 engine's
@@ -1083,7 +1091,9 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     }
     Restart();
     PlantedWithARingOfMeetings(shape);
-    TFaultyProgress progress;
+    // The three phases' searches from the start also come before the one run's: the fault comes in those
+    // after it.
+    TFaultyProgress progress(true);
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
@@ -1359,6 +1369,27 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+// Three phases on those schools, which the first generation completes from the start at once: its searches
+// go first, and the one run, which would search again, never searches. Nothing is forced.
+TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItCompletesTheSchool) {
+  for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
+    SCOPED_TRACE(shape.rollClasses);
+    school_builder::MakePlantedSchool(shape);
+    SecondGeneration::Statistics = {};
+    // The first generation's share is a fifteenth of the limit: forty seconds, a guard for a loaded machine.
+    AllocationRun::RunSeconds = 600;
+    Press(TMode::ThreePhases);
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(SecondGeneration::Statistics.candidatesTried, 0);
+    EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(r.forcedCells, 0);
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
