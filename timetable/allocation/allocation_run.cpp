@@ -207,12 +207,14 @@ namespace {
 // that one. The one run searches until half the limit, and fills until the steps' end: the fill makes
 // room for what is left from the search's best state on, where the search again cannot, since it takes a
 // state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the three
-// phases search with both engines: the one run's search until a quarter of the limit, the first
-// generation's searches from the start until a twelfth of the limit before the forcing's share, the fill
-// of the better state until that share. Halfway through their time the first generation's searches give
-// way to the fill unless they have reached a state with fewer left than the one run's
-// (GivingWayUnlessFewer): what they reach after that seldom catches up, and the fill, which goes on from
-// the one run's state, then has the time. No search of the one run ends after the steps.
+// phases search with both engines: the first generation's searches from the start for a fifteenth of the
+// limit (where they complete the school, that ends the search), the one run's search until a quarter of
+// the limit, the first generation's searches from the start again until a twelfth of the limit before the
+// forcing's share, the fill of the better state until that share. Halfway through their time the first
+// generation's searches after the one run's give way to the fill unless they have reached a state with
+// fewer left than the one run's (GivingWayUnlessFewer): what they reach after that seldom catches up, and
+// the fill, which goes on from the one run's state, then has the time. No search of the one run ends
+// after the steps.
 class TRunBudget {
 public:
   TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
@@ -226,6 +228,12 @@ public:
     return fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
   }
   TRunStop Fill(bool ABothEngines) const { return ABothEngines ? fPress.Earlier(fForcing) : fSteps; }
+  // The first generation's searches before the one run's: a fifteenth of the limit from now.
+  TRunStop FirstGenerationFirst() const {
+    const double end = fSteps.Elapsed() + fPress.Seconds() / 15;
+    const TRunStop steps = fSteps;
+    return fSteps.Or([steps, end] { return steps.Elapsed() >= end; });
+  }
 
 private:
   void Share(double APrepared) {
@@ -341,8 +349,38 @@ void Run(TMode AMode, bool ALocked) {
   TRunResult result;
   // The steps after the search end the run on an internal error, the best state found before them kept.
   bool failed = false;
-  if ((stop.Now() || PeriodsLeft(PossibleAA) == 0 || SecondGeneration::SumPeriodsLeft == 0) &&
-      !SecondGeneration::PrepareFailed) {
+  // Where both engines search, the first generation's searches from the start have the first share
+  // (FirstGenerationFirst): they complete at once many schools that the one run takes long on. Where they
+  // do not complete the school, the cells they came to are kept in reserve, the prepared cells put back and
+  // the one run prepared again.
+  bool completed = false;
+  if (bothEngines && press.Limited() && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
+    const Array2DByte prepared = PossibleAA;
+    result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
+    if (!RunStep(result, [&] {
+          if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst())) {
+            completed = PeriodsLeft(PossibleAA) == 0;
+            if (completed) return;
+            reserve = PossibleAA;
+            reserveLeft = PeriodsLeft(reserve);
+          }
+          PossibleAA = prepared;
+          SecondGeneration::PrepareOrThrow(ALocked, stop);
+        })) {
+      Close(result, press);
+      return;
+    }
+    if (!completed && SecondGeneration::PrepareStopped) {
+      if (reserveLeft >= 0) PossibleAA = std::move(reserve);
+      CloseAsPrepared(stop, press, result.startLeft);
+      return;
+    }
+  }
+  if (completed) {
+    result.periodsLeft = 0;
+    result.end = EndOf(stop, 0, 0);
+  } else if ((stop.Now() || PeriodsLeft(PossibleAA) == 0 || SecondGeneration::SumPeriodsLeft == 0) &&
+             !SecondGeneration::PrepareFailed) {
     // The preparation took all the time, or nothing is left but what is set aside: no search, the
     // prepared cells filled.
     result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
@@ -395,7 +433,7 @@ void Run(TMode AMode, bool ALocked) {
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;
-    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result)) PossibleAA = kept;
+    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);
 }

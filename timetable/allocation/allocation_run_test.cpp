@@ -463,6 +463,9 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     }
     EXPECT_EQ(written, cells);
     const QStringList faults = allocation_checking::Violations();
+    // The periods shut out are as few cells as any forcing can place them in: forced in that many, holding
+    // nothing twice, cell by cell, no phases run after that for fewer.
+    EXPECT_EQ(SecondGeneration::LastTrialReport().phaseRuns, 0) << r.forcedHeldTwice;
     if (c.shut == 0) {
       EXPECT_EQ(faults.join("\n").toStdString(), "");
       EXPECT_EQ(r.forcedCells, 0);
@@ -1028,15 +1031,23 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
 namespace {
 
 // The progress form, its bar throwing the first time the first generation's searches move it outside the
-// 9.1 engine's run (not in the fill that run tries): a fault from within them.
+// 9.1 engine's run (not in the fill that run tries), with AAfterTheOneRun once that run has moved it: a
+// fault from within them.
 class TFaultyProgress : public TRecordingProgress {
 public:
+  explicit TFaultyProgress(bool AAfterTheOneRun = false) : fAfterTheOneRun(AAfterTheOneRun) {}
   void PBarPosition(int) override {
+    if (SecondGeneration::TEngineRun::Running()) fOneRunMoved = true;
     if (thrown || !TAnalysisRun::Running() || SecondGeneration::TEngineRun::Running()) return;
+    if (fAfterTheOneRun && !fOneRunMoved) return;
     thrown = true;
     throw std::runtime_error("a fault in the search");
   }
   bool thrown = false;
+
+private:
+  const bool fAfterTheOneRun;
+  bool fOneRunMoved = false;
 };
 
 // An internal error in the first generation's fill or searches from the start, beside the 9.1 engine's
@@ -1080,7 +1091,9 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     }
     Restart();
     PlantedWithARingOfMeetings(shape);
-    TFaultyProgress progress;
+    // The three phases' searches from the start also come before the one run's: the fault comes in those
+    // after it.
+    TFaultyProgress progress(true);
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
@@ -1174,8 +1187,9 @@ private:
   int fSetUps = 0;
 };
 
-// An internal error while the three phases force what the one run leaves, on a school with one period no
-// timetable places: the run ends on it with the best state before the step it stopped, nothing of that
+// An internal error while the three phases force what the one run leaves, on a planted school kept but for
+// a ring of meetings no timetable holds, which no rule shows lost (so that the phases run after the forcing
+// of each period left): the run ends on it with the best state before the step it stopped, nothing of that
 // step kept, saying so. Stopped while forcing each period left (in it, once the forced cell is placed, or
 // in the engine's preparation for it), the one run's cells are kept; stopped in the phases after that (or
 // in their preparation), the cells that forcing came to.
@@ -1187,22 +1201,22 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
     bool preparing;  // in the preparation that follows it, else in the search
     int left;        // the periods the best state before it leaves
     int forced;      // and the cells it placed against a rule
-  } cases[] = {{"forcing each period left", 2, false, 1, 0},
-               {"the phases after it", 3, false, 0, 1},
-               {"preparing the forcing of each period left", 1, true, 1, 0},
-               {"preparing the phases after it", 2, true, 0, 1}};
+  } cases[] = {{"forcing each period left", 2, false, 2, 0},
+               {"the phases after it", 3, false, 0, 2},
+               {"preparing the forcing of each period left", 1, true, 2, 0},
+               {"preparing the phases after it", 2, true, 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}).first, nullptr);
+    PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
     TFaultWhileForcing progress(c.setUp, c.preparing);
     const AllocationRun::TRunResult& r =
-        PressEndingOnAnError(TMode::ThreePhases, 45, progress, progress.thrown, "a fault in the forcing");
+        PressEndingOnAnError(TMode::ThreePhases, 4, progress, progress.thrown, "a fault in the forcing");
     EXPECT_EQ(r.periodsLeft, c.left);
     EXPECT_EQ(r.forcedCells, c.forced);
     const QStringList faults = allocation_checking::Violations();
     EXPECT_EQ(faults.isEmpty(), c.forced == 0) << faults.join("\n").toStdString();
-    EXPECT_EQ(fMessages.value(0).contains("1 cell was placed against a rule"), c.forced == 1)
-        << fMessages.value(0).toStdString();
+    const QString against = c.forced == 1 ? "1 cell was placed" : QString("%1 cells were placed").arg(c.forced);
+    EXPECT_EQ(fMessages.value(0).contains(against + " against a rule"), c.forced > 0) << fMessages.value(0).toStdString();
     Restart();
   }
 }
@@ -1355,6 +1369,27 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    Restart();
+  }
+}
+
+// Three phases on those schools, which the first generation completes from the start at once: its searches
+// go first, and the one run, which would search again, never searches. Nothing is forced.
+TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItCompletesTheSchool) {
+  for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
+    SCOPED_TRACE(shape.rollClasses);
+    school_builder::MakePlantedSchool(shape);
+    SecondGeneration::Statistics = {};
+    // The first generation's share is a fifteenth of the limit: forty seconds, a guard for a loaded machine.
+    AllocationRun::RunSeconds = 600;
+    Press(TMode::ThreePhases);
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(SecondGeneration::Statistics.candidatesTried, 0);
+    EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(r.forcedCells, 0);
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();

@@ -908,7 +908,7 @@ double ForcingSeconds(const TRunStop& AStop, double APrepared) {
   return 6 * APrepared + TTrial::LastStepsSeconds(AStop) + AStop.Seconds() / 30;
 }
 
-bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
+bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast) {
   gReport = {};
   if (AResult.periodsLeft == 0 || AStop.Now()) return true;
   // The display copy as the run found it, for the caller to write the difference back.
@@ -920,6 +920,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   // Unless an internal error ends it: forced, or not begun, its preparation stopped (the one run's result
   // stands) or refused.
   enum class TForcing { Forced, Stopped, Refused } forcing = TForcing::Forced;
+  int runs = 0;
   AllocationRun::RunStep(result, [&] {
     // Whatever way this ends before the phases are through, the best state is put back: nothing of the
     // step it stopped is kept.
@@ -940,12 +941,16 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     kept = PossibleAA;
     report = gReport;
     // Then the phases from the one run's cells, and from the start, each while the time left allows twice
-    // what the last took, as they may place some of it within the rules: the best is kept.
+    // what the last took, as they may place some of it within the rules: the best is kept. No cells fewer
+    // than AAtLeast can be forced; at that count the phases from the one run's cells may still hold fewer
+    // resources twice, and the phases from the start, which seldom force as few, are not run.
     for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
-      if (result.forcedCells == 0 && result.periodsLeft == 0) break;
+      const bool fewest = result.periodsLeft == 0 && result.forcedCells <= AAtLeast;
+      if (fewest && (result.forcedHeldTwice == 0 || !start)) break;
       if (AStop.Now() || AStop.SecondsLeft() <= 2 * (AStop.Elapsed() - from)) break;
       from = AStop.Elapsed();
       AllocationRun::TRunResult other;
+      ++runs;
       const bool ran = PhasesAfresh(ALocked, AStop, start, other);
       if (!ran && !PrepareStopped) {
         forcing = TForcing::Refused;
@@ -963,6 +968,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     }
     putBack.dismiss();
   });
+  gReport.phaseRuns = runs;
   if (forcing == TForcing::Refused) return false;
   if (forcing == TForcing::Stopped) return true;
   result.startLeft = AResult.startLeft;

@@ -24,9 +24,11 @@ void AutoStartTrial();
 // phases from those cells and from the start, kept when they leave fewer periods or force fewer cells.
 // AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. An
 // internal error ends it on the best state found before it (the one run's, or a forcing's that ended),
-// AResult Failed with the error. False when a preparation stopped on an internal error, which it has
-// reported.
-bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
+// AResult Failed with the error. AAtLeast: the periods no timetable can place within the rules (those the
+// run set aside); no forcing places them in fewer cells, and a forcing that reaches that count ends the
+// forcing (once it holds nothing twice). False when a preparation stopped on an internal error, which it
+// has reported.
+bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0);
 
 // The seconds ForceWhatIsLeft needs before AStop's limit to force what is left, where the run's first
 // preparation took APrepared: it prepares the engine again and places the run's cells again (a few times
@@ -40,6 +42,7 @@ struct TTrialReport {
   int MltNo = 0;
   int SnglNo = 0;
   int heldTwice = 0;  // teachers, rooms and roll classes held twice in a period with one of those cells
+  int phaseRuns = 0;  // runs of the phases ForceWhatIsLeft made after forcing a cell a period
 };
 const TTrialReport& LastTrialReport();
 
