@@ -68,11 +68,17 @@ public:
   };
   std::size_t PeriodWords() const { return std::size_t(P) / 64 + 1; }
   // Row g's open periods (cell 1), bits of PeriodWords words (see CellFormsOf).
-  const std::uint64_t* OpenPeriodsOf(int g) const;
+  const std::uint64_t* OpenPeriodsOf(int g) const { return CellFormsOf(g).open; }
   // Row g's cells in the forms the rules and the key read, found when first asked in a pass (the cells
   // do not change in a pass); while a memo is held, kept across passes with the cells they were made
   // from and made again only when those changed.
-  TGroupCellForms CellFormsOf(int g) const;
+  TGroupCellForms CellFormsOf(int g) const {
+    // Most calls ask again for forms the pass has made.
+    if (std::size_t(g) < fCellFormsFound.size() && fCellFormsFound[std::size_t(g)])
+      return fCellFormsIn->Row(std::size_t(g));
+    return FindCellForms(g);
+  }
+  TGroupCellForms FindCellForms(int g) const;
   mutable TKeptCellForms fCellForms;  // while no memo is held
   mutable std::vector<std::uint8_t> fCellFormsFound;
   mutable const TKeptCellForms* fCellFormsIn = nullptr;  // where the forms found are
@@ -420,9 +426,10 @@ public:
   std::uint64_t CarriedState();
   void KnowCarriedState(int ANo);
   // Group g's cells for the key, packed (see CellFormsOf).
-  const int* PackedCellsOf(int g) const;
+  const int* PackedCellsOf(int g) const { return CellFormsOf(g).packed; }
   std::size_t PackedCellWords() const { return std::size_t(P) / 16 + 1; }
   std::vector<int> fResourceInputs;
+  std::vector<int> fInputGroups;  // ResourceInputs' groups by block
   // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
   // count and the periods; found when first asked in a pass (kept across passes while a memo is held).
   const std::vector<int>& LostSummaryOf(int g);

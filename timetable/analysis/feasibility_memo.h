@@ -154,6 +154,7 @@ struct TKeptLost {
   std::uint64_t numbers = 0;  // summary numbers given
   std::vector<TKeptFullResource> resources;  // [number]
   std::vector<std::pair<std::uint64_t, int>> changes;  // (pass, number), ascending
+  std::vector<std::size_t> passChanges;  // [p]: the changes logged before pass p
   // For each change in turn, a bit a period whose open set changed (every bit where more than that did).
   std::vector<std::uint64_t> changedPeriods;
   std::vector<TKeptGroupLost> groups;  // [g]
