@@ -92,9 +92,15 @@ public:
   std::vector<int> fFullAt;
   int FullId(AllocateType K, int N) const;
   // Group g's room usage records, ascending, with the rooms it takes in each; found when first asked.
-  const std::vector<std::pair<int, int>>& RoomRecordsOf(int g) const;
-  mutable std::vector<std::vector<std::pair<int, int>>> fRoomRecordsOf;
-  mutable std::vector<std::uint8_t> fRoomRecordsFound;
+  const std::vector<std::pair<int, int>>& RoomRecordsOf(int g) const {
+    if (fRoomRecordsIn && std::size_t(g) < fRoomRecordsIn->found.size() && fRoomRecordsIn->found[std::size_t(g)])
+      return fRoomRecordsIn->of[std::size_t(g)];
+    return FindRoomRecords(g);
+  }
+  const std::vector<std::pair<int, int>>& FindRoomRecords(int g) const;
+  // The memo's while one is held (but in the checked mode), else the pass's own.
+  mutable TKeptRoomRecords fRoomRecords;
+  mutable TKeptRoomRecords* fRoomRecordsIn = nullptr;
   // Scratch of WorkOutLostPeriods, kept to spare an allocation per call.
   mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch, fNoneOpenScratch;
   mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
@@ -440,6 +446,16 @@ public:
   // without it.
   void LogFullChange(TKeptLost& AKept, int AId, const std::vector<std::uint64_t>* AOldOpenSets,
                      const TFullResource* ANow) const;
+  // KeptLost, asked once a pass (a memo is held or not for the whole of it).
+  TKeptLost* Lost() {
+    if (!fLostAsked) {
+      fLostAsked = true;
+      fKeptLost = KeptLost();
+    }
+    return fKeptLost;
+  }
+  bool fLostAsked = false;
+  TKeptLost* fKeptLost = nullptr;
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
   std::vector<int> fLostScratch, fLostIds;

@@ -188,6 +188,14 @@ struct TKeptCellForms {
 };
 // Kept across the passes of a run; null while no memo is held.
 TKeptCellForms* KeptGroupCells();
+// Each group's room usage records, ascending, with the rooms it takes in each, [g] once found: the pass's own,
+// or kept across the passes of a run (the records' table is fixed while a memo is held).
+struct TKeptRoomRecords {
+  std::vector<std::vector<std::pair<int, int>>> of;
+  std::vector<std::uint8_t> found;
+};
+// Null while no memo is held.
+TKeptRoomRecords* KeptRoomRecords();
 // A block's day counts of singles, doubles and half doubles as the pass last counted them (CountItUp), with
 // what they were counted from, in the order the pass lays it out.
 struct TKeptDayCounts {

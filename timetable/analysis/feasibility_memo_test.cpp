@@ -363,6 +363,41 @@ TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
   }
 }
 
+// A group's room usage records are found once a hold and read again by every pass in it; without a memo, and
+// in the checked mode (where a kept record that differs counts), each pass finds them in the table.
+TEST_F(FeasibilityMemo, AGroupsRoomRecordsAreFoundOnceAHold) {
+  const int g = 1;
+  const Array1DInteger limits = RURRoomLimit;
+  const Array2DInteger groups = RURGroups;
+  RURRoomLimit.assign(3, 0);
+  RURRoomLimit[1] = 1;
+  RURGroups = Array2DIntegerSetLength({}, 1, NoGroupsTD());
+  using TRecords = std::vector<std::pair<int, int>>;
+  auto records = [&] { return TFeasibilityPass(0, NoPeriodsHalfWay()).RoomRecordsOf(g); };
+  const struct {
+    const char* name;
+    bool held, checked, followsTable;
+    int mismatches;
+  } cases[] = {{"no memo", false, false, true, 0},
+               {"held", true, false, false, 0},
+               {"held and checked", true, true, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckFeasibilityMemo = c.checked;
+    std::optional<TFeasibilityMemo> memo;
+    if (c.held) memo.emplace();
+    const int mismatches = FeasibilityMemoStatistics().mismatches;
+    At(RURGroups, 1, g) = 2;
+    EXPECT_EQ(records(), (TRecords{{1, 2}}));
+    At(RURGroups, 1, g) = 0;
+    const TRecords kept{{1, 2}};
+    EXPECT_EQ(records(), c.followsTable ? TRecords() : kept);
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches - mismatches, c.mismatches);
+  }
+  RURRoomLimit = limits;
+  RURGroups = groups;
+}
+
 // A group's cells in the forms the key and the rules read follow its cells from pass to pass, kept
 // across them or not.
 TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {

@@ -806,7 +806,7 @@ void TFeasibilityPass::AddLostSegment(const TFullResource& full, const TLostOf& 
 }
 
 const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
-  TKeptLost* kept = KeptLost();
+  TKeptLost* kept = Lost();
   if (fLostSummaryFound.empty()) {
     fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
     if (!kept) fLostSummary.resize(fLostSummaryFound.size());
@@ -934,7 +934,7 @@ void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnow
 }
 
 std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
-  TKeptLost* kept = KeptLost();
+  TKeptLost* kept = Lost();
   if (!kept) return 0;
   LostSummaryOf(g);
   return kept->groups.at(std::size_t(g)).Number();
@@ -1777,9 +1777,11 @@ int TFeasibilityPass::FullId(AllocateType K, int N) const {
 void TFeasibilityPass::FindFullResources() {
   for (TFullResource& full : fFullResources) Spares().fullResources.push_back(std::move(full));
   fFullResources.clear();
+  // Room for as many as the passes before found, so that they are not moved as more come.
+  fFullResources.reserve(Spares().fullResources.size());
   fLostSummaryFound.clear();
   fCellFormsFound.clear();
-  TKeptLost* kept = KeptLost();
+  TKeptLost* kept = Lost();
   if (kept) {
     ++kept->pass;
     kept->passChanges.resize(std::size_t(kept->pass) + 1, kept->changes.size());
@@ -1838,11 +1840,13 @@ void TFeasibilityPass::FindFullResources() {
           }
       }
       full.Taken.assign(PeriodWords(), 0);
-      for (int p = 1; p <= P; ++p)
-        if (At(*full.Counts, p) > 0) full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+      if (full.Counts->size() <= std::size_t(P)) throw std::out_of_range("FindFullResources");
+      const int* taken = full.Counts->data();
       for (int p = 1; p <= P; ++p) {
+        if (taken[p] <= 0) continue;
+        full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
         const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
-        if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
+        if (std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
           full.TakenWithNoneOpen.push_back(p);
       }
       // The groups' lost periods read nothing else of the resource that a run changes.
@@ -1879,18 +1883,33 @@ void TFeasibilityPass::LogFullChange(TKeptLost& AKept, int AId, const std::vecto
       AKept.changedPeriods[at + p / 64] |= std::uint64_t(1) << (p % 64);
 }
 
-const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
-  if (fRoomRecordsFound.empty()) {
-    fRoomRecordsFound.assign(std::size_t(G + 2), 0);
-    fRoomRecordsOf.resize(std::size_t(G + 2));
+const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g) const {
+  TKeptRoomRecords* kept = KeptRoomRecords();
+  if (!fRoomRecordsIn) fRoomRecordsIn = kept && !CheckFeasibilityMemo ? kept : &fRoomRecords;
+  TKeptRoomRecords& all = *fRoomRecordsIn;
+  if (all.found.size() < std::size_t(G + 2)) {
+    all.found.resize(std::size_t(G + 2), 0);
+    all.of.resize(std::size_t(G + 2));
   }
-  std::vector<std::pair<int, int>>& records = fRoomRecordsOf[std::size_t(g)];
-  if (!fRoomRecordsFound[std::size_t(g)]) {
-    fRoomRecordsFound[std::size_t(g)] = 1;
-    records.clear();
-    const int U = int(RURRoomLimit.size()) - 2;
-    for (int r = 1; r <= U; ++r)
-      if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
+  std::vector<std::pair<int, int>>& records = all.of.at(std::size_t(g));
+  if (all.found[std::size_t(g)]) return records;
+  all.found[std::size_t(g)] = 1;
+  records.clear();
+  const int U = int(RURRoomLimit.size()) - 2;
+  for (int r = 1; r <= U; ++r)
+    if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
+  // The checked mode finds them in each pass and holds them against the memo's.
+  if (kept && &all != kept) {
+    if (kept->found.size() < all.found.size()) {
+      kept->found.resize(all.found.size(), 0);
+      kept->of.resize(all.of.size());
+    }
+    if (!kept->found[std::size_t(g)]) {
+      kept->found[std::size_t(g)] = 1;
+      kept->of[std::size_t(g)] = records;
+    } else if (kept->of[std::size_t(g)] != records) {
+      CountMemoMismatch();
+    }
   }
   return records;
 }
