@@ -68,11 +68,17 @@ public:
   };
   std::size_t PeriodWords() const { return std::size_t(P) / 64 + 1; }
   // Row g's open periods (cell 1), bits of PeriodWords words (see CellFormsOf).
-  const std::uint64_t* OpenPeriodsOf(int g) const;
+  const std::uint64_t* OpenPeriodsOf(int g) const { return CellFormsOf(g).open; }
   // Row g's cells in the forms the rules and the key read, found when first asked in a pass (the cells
   // do not change in a pass); while a memo is held, kept across passes with the cells they were made
   // from and made again only when those changed.
-  TGroupCellForms CellFormsOf(int g) const;
+  TGroupCellForms CellFormsOf(int g) const {
+    // Most calls ask again for forms the pass has made.
+    if (std::size_t(g) < fCellFormsFound.size() && fCellFormsFound[std::size_t(g)])
+      return fCellFormsIn->Row(std::size_t(g));
+    return FindCellForms(g);
+  }
+  TGroupCellForms FindCellForms(int g) const;
   mutable TKeptCellForms fCellForms;  // while no memo is held
   mutable std::vector<std::uint8_t> fCellFormsFound;
   mutable const TKeptCellForms* fCellFormsIn = nullptr;  // where the forms found are
@@ -86,9 +92,15 @@ public:
   std::vector<int> fFullAt;
   int FullId(AllocateType K, int N) const;
   // Group g's room usage records, ascending, with the rooms it takes in each; found when first asked.
-  const std::vector<std::pair<int, int>>& RoomRecordsOf(int g) const;
-  mutable std::vector<std::vector<std::pair<int, int>>> fRoomRecordsOf;
-  mutable std::vector<std::uint8_t> fRoomRecordsFound;
+  const std::vector<std::pair<int, int>>& RoomRecordsOf(int g) const {
+    if (fRoomRecordsIn && std::size_t(g) < fRoomRecordsIn->found.size() && fRoomRecordsIn->found[std::size_t(g)])
+      return fRoomRecordsIn->of[std::size_t(g)];
+    return FindRoomRecords(g);
+  }
+  const std::vector<std::pair<int, int>>& FindRoomRecords(int g) const;
+  // The memo's while one is held (but in the checked mode), else the pass's own.
+  mutable TKeptRoomRecords fRoomRecords;
+  mutable TKeptRoomRecords* fRoomRecordsIn = nullptr;
   // Scratch of WorkOutLostPeriods, kept to spare an allocation per call.
   mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch, fNoneOpenScratch;
   mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
@@ -420,9 +432,10 @@ public:
   std::uint64_t CarriedState();
   void KnowCarriedState(int ANo);
   // Group g's cells for the key, packed (see CellFormsOf).
-  const int* PackedCellsOf(int g) const;
+  const int* PackedCellsOf(int g) const { return CellFormsOf(g).packed; }
   std::size_t PackedCellWords() const { return std::size_t(P) / 16 + 1; }
   std::vector<int> fResourceInputs;
+  std::vector<int> fInputGroups;  // ResourceInputs' groups by block
   // Group g's lost periods by full resource: for each that takes any, ascending, its number (FullId), the
   // count and the periods; found when first asked in a pass (kept across passes while a memo is held).
   const std::vector<int>& LostSummaryOf(int g);
@@ -433,6 +446,16 @@ public:
   // without it.
   void LogFullChange(TKeptLost& AKept, int AId, const std::vector<std::uint64_t>* AOldOpenSets,
                      const TFullResource* ANow) const;
+  // KeptLost, asked once a pass (a memo is held or not for the whole of it).
+  TKeptLost* Lost() {
+    if (!fLostAsked) {
+      fLostAsked = true;
+      fKeptLost = KeptLost();
+    }
+    return fKeptLost;
+  }
+  bool fLostAsked = false;
+  TKeptLost* fKeptLost = nullptr;
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
   std::vector<int> fLostScratch, fLostIds;

@@ -336,6 +336,7 @@ struct TMemo {
   std::vector<std::vector<TRememberedResource>> resources[2][3];
   TKeptLost lost;
   TKeptCellForms groupCells;
+  TKeptRoomRecords roomRecords;
   std::vector<std::vector<TKeptDayCounts>> dayCounts[3];  // [kind][number][block]
   std::vector<std::vector<TCarriedState>> carried[2][3];  // [mode][kind][number]
   std::uint64_t carriedIds = 0;
@@ -346,6 +347,7 @@ struct TMemo {
     minMatch.Clear();
     lost = {};
     groupCells.Clear();
+    roomRecords = {};
     for (auto& kind : dayCounts) kind.clear();
     carriedHashes.clear();
     for (auto& mode : carried)
@@ -582,6 +584,11 @@ TKeptLost* KeptLost() {
 TKeptCellForms* KeptGroupCells() {
   TMemo& memo = Memo();
   return memo.holds == 0 ? nullptr : &memo.groupCells;
+}
+
+TKeptRoomRecords* KeptRoomRecords() {
+  TMemo& memo = Memo();
+  return memo.holds == 0 ? nullptr : &memo.roomRecords;
 }
 
 std::vector<TKeptDayCounts>* KeptDayCounts(AllocateType AKind, int ANo) {

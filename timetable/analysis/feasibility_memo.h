@@ -154,6 +154,7 @@ struct TKeptLost {
   std::uint64_t numbers = 0;  // summary numbers given
   std::vector<TKeptFullResource> resources;  // [number]
   std::vector<std::pair<std::uint64_t, int>> changes;  // (pass, number), ascending
+  std::vector<std::size_t> passChanges;  // [p]: the changes logged before pass p
   // For each change in turn, a bit a period whose open set changed (every bit where more than that did).
   std::vector<std::uint64_t> changedPeriods;
   std::vector<TKeptGroupLost> groups;  // [g]
@@ -187,6 +188,14 @@ struct TKeptCellForms {
 };
 // Kept across the passes of a run; null while no memo is held.
 TKeptCellForms* KeptGroupCells();
+// Each group's room usage records, ascending, with the rooms it takes in each, [g] once found: the pass's own,
+// or kept across the passes of a run (the records' table is fixed while a memo is held).
+struct TKeptRoomRecords {
+  std::vector<std::vector<std::pair<int, int>>> of;
+  std::vector<std::uint8_t> found;
+};
+// Null while no memo is held.
+TKeptRoomRecords* KeptRoomRecords();
 // A block's day counts of singles, doubles and half doubles as the pass last counted them (CountItUp), with
 // what they were counted from, in the order the pass lays it out.
 struct TKeptDayCounts {

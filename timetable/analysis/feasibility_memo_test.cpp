@@ -324,6 +324,28 @@ TEST_F(FeasibilityMemo, ACheckedMemoRunsThePassAgainAndCountsNoDifference) {
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 1);
 }
 
+// A table a hold takes as fixed, changed behind its back: without a memo the change is seen; held, the
+// table as first read; held and checked, the change, counted once.
+struct THold {
+  const char* name;
+  bool held, checked, followsTable;
+  int mismatches;
+};
+void ForEachHold(const std::function<void(const THold&)>& ACase) {
+  const THold cases[] = {{"no memo", false, false, true, 0},
+                         {"held", true, false, false, 0},
+                         {"held and checked", true, true, true, 1}};
+  for (const THold& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckFeasibilityMemo = c.checked;
+    std::optional<TFeasibilityMemo> memo;
+    if (c.held) memo.emplace();
+    const int mismatches = FeasibilityMemoStatistics().mismatches;
+    ACase(c);
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches - mismatches, c.mismatches);
+  }
+}
+
 // The rows apart from a group (no clash with it) are remembered for a hold, which takes the clash table as
 // fixed: changed behind its back, only the checked mode sees the change, and counts it.
 TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
@@ -336,19 +358,7 @@ TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
       if (At(ArrayGroupClash, g, h) == xdoesNotClash) bits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
     return bits;
   };
-  const struct {
-    const char* name;
-    bool held, checked, followsTable;
-    int mismatches;
-  } cases[] = {{"no memo", false, false, true, 0},
-               {"held", true, false, false, 0},
-               {"held and checked", true, true, true, 1}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    CheckFeasibilityMemo = c.checked;
-    std::optional<TFeasibilityMemo> memo;
-    if (c.held) memo.emplace();
-    const int mismatches = FeasibilityMemoStatistics().mismatches;
+  ForEachHold([&](const THold& c) {
     std::vector<std::uint64_t> scratch;
     const std::vector<std::uint64_t> before = apartFromTable();
     const std::uint64_t* first = ApartRows(g, W, scratch);
@@ -359,8 +369,29 @@ TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
     const std::uint64_t* second = ApartRows(g, W, scratch);
     EXPECT_EQ(std::vector<std::uint64_t>(second, second + W), c.followsTable ? changed : before);
     At(ArrayGroupClash, g, x) = kind;
-    EXPECT_EQ(FeasibilityMemoStatistics().mismatches - mismatches, c.mismatches);
-  }
+  });
+}
+
+// A group's room usage records are found once a hold and read again by every pass in it; without a memo, and
+// in the checked mode (where a kept record that differs counts), each pass finds them in the table.
+TEST_F(FeasibilityMemo, AGroupsRoomRecordsAreFoundOnceAHold) {
+  const int g = 1;
+  const Array1DInteger limits = RURRoomLimit;
+  const Array2DInteger groups = RURGroups;
+  RURRoomLimit.assign(3, 0);
+  RURRoomLimit[1] = 1;
+  RURGroups = Array2DIntegerSetLength({}, 1, NoGroupsTD());
+  using TRecords = std::vector<std::pair<int, int>>;
+  auto records = [&] { return TFeasibilityPass(0, NoPeriodsHalfWay()).RoomRecordsOf(g); };
+  ForEachHold([&](const THold& c) {
+    At(RURGroups, 1, g) = 2;
+    EXPECT_EQ(records(), (TRecords{{1, 2}}));
+    At(RURGroups, 1, g) = 0;
+    const TRecords kept{{1, 2}};
+    EXPECT_EQ(records(), c.followsTable ? TRecords() : kept);
+  });
+  RURRoomLimit = limits;
+  RURGroups = groups;
 }
 
 // A group's cells in the forms the key and the rules read follow its cells from pass to pass, kept

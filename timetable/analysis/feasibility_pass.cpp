@@ -575,10 +575,7 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
 
 }  // namespace
 
-TGroupCellForms TFeasibilityPass::CellFormsOf(int g) const {
-  // Most calls ask again for forms the pass has made.
-  if (std::size_t(g) < fCellFormsFound.size() && fCellFormsFound[std::size_t(g)])
-    return fCellFormsIn->Row(std::size_t(g));
+TGroupCellForms TFeasibilityPass::FindCellForms(int g) const {
   TKeptCellForms* kept = KeptGroupCells();
   TKeptCellForms& all = kept ? *kept : fCellForms;
   const std::size_t PK = PackedCellWords(), PW = PeriodWords();
@@ -615,8 +612,6 @@ TGroupCellForms TFeasibilityPass::CellFormsOf(int g) const {
   return forms;
 }
 
-const int* TFeasibilityPass::PackedCellsOf(int g) const { return CellFormsOf(g).packed; }
-
 const Array1DInteger& TFeasibilityPass::GivenOr(const Array1DInteger& ALive) const {
   const auto [bit, i] = GivenPlace(*this, ALive);
   return bit >= 0 && ((fGivenPending >> bit) & 1) ? fGivenFrom->oneD[std::size_t(i)] : ALive;
@@ -641,46 +636,57 @@ bool TFeasibilityPass::RememberableResource() const {
 }
 
 void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
-  // Written through a cursor into storage grown ahead, not value by value.
-  std::size_t used = 0;
-  auto room = [&](std::size_t AMore) {
-    if (AInputs.size() < used + AMore) AInputs.resize(std::max(2 * AInputs.size(), used + AMore + 64));
-    int* at = AInputs.data() + used;
-    used += AMore;
-    return at;
-  };
-  auto add = [&](std::initializer_list<int> values) { std::copy(values.begin(), values.end(), room(values.size())); };
-  auto addRange = [&](const int* AFrom, const int* ATo) { std::copy(AFrom, ATo, room(std::size_t(ATo - AFrom))); };
-  const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
-  add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
-       At(periods, TheNo), DoublesStillToPlace() == 0});
   const int n = Blocks();
-  add({n});
-  const std::size_t words = PackedCellWords();
+  std::vector<int>& groups = fInputGroups;
+  groups.resize(std::size_t(n));
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    add({g, At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g), At(QuadsRemForGrp, g)});
-    const int* cells = PackedCellsOf(g);
-    addRange(cells, cells + words);
+    if (g < 0 || std::size_t(g) >= PeriodsRemForGrp.size() || std::size_t(g) >= DoublesRemForGrp.size() ||
+        std::size_t(g) >= TriplesRemForGrp.size() || std::size_t(g) >= QuadsRemForGrp.size())
+      throw std::out_of_range("ResourceInputs");
+    groups[std::size_t(b - 1)] = g;
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
   const Array1DInteger& takenRow = At(taken, TheNo);
   if (std::size_t(P) + 1 > takenRow.size()) throw std::out_of_range("ResourceInputs");
-  addRange(takenRow.data() + 1, takenRow.data() + 1 + P);
+  const bool teachers = TeachersRulesOn();
+  const std::size_t words = PackedCellWords();
+  // Sized first, then written through a pointer.
+  std::size_t size = 11 + std::size_t(n) * (8 + words) + std::size_t(P) + 3;
+  if (teachers) {
+    size += 2 + PeriodLoad.size() + At(TeachDayArray, 0).size();
+    for (const int g : groups)
+      if (g <= G)
+        for (int t : fTeachersOf[std::size_t(g)]) size += 2 + At(TeachPeriodArray, t).size() + At(TeachDayArray, t).size();
+  }
+  AInputs.resize(size);
+  int* to = AInputs.data();
+  auto add = [&](std::initializer_list<int> values) { to = std::copy(values.begin(), values.end(), to); };
+  auto addAll = [&](const auto& a) { to = std::copy(a.begin(), a.end(), to); };
+  const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
+  add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
+       At(periods, TheNo), DoublesStillToPlace() == 0});
+  add({n});
+  for (const int g : groups) {
+    const std::size_t i = std::size_t(g);
+    add({g, PeriodsRemForGrp[i], DoublesRemForGrp[i], TriplesRemForGrp[i], QuadsRemForGrp[i]});
+    const int* cells = PackedCellsOf(g);
+    to = std::copy(cells, cells + words, to);
+  }
+  to = std::copy(takenRow.data() + 1, takenRow.data() + 1 + P, to);
   // What the full resources take away from each group (under these rules nothing else of them is read),
   // by the number of the group's summary.
-  for (int b = 1; b <= n; ++b) {
-    const std::uint64_t number = LostSummaryNumberOf(GroupOf(b));
+  for (const int g : groups) {
+    const std::uint64_t number = LostSummaryNumberOf(g);
     add({-1, int(number >> 32), int(number & 0xffffffffu)});
   }
-  auto addAll = [&](const auto& a) { addRange(a.data(), a.data() + a.size()); };
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
-  if (TeachersRulesOn()) {
+  if (teachers) {
     add({-2, PeriodLoadMostUsedNo});
     addAll(PeriodLoad);
     addAll(At(TeachDayArray, 0));
-    for (int b = 1; b <= n; ++b)
-      if (const int g = GroupOf(b); g <= G)
+    for (const int g : groups)
+      if (g <= G)
         for (int t : fTeachersOf[std::size_t(g)]) {
           add({t, At(RemainMaxTeachDay, t, 0)});
           addAll(At(TeachPeriodArray, t));
@@ -690,7 +696,7 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   // The working arrays a resource's rules may read before they set them up, by their number.
   const std::uint64_t carried = CarriedState();
   add({-3, int(carried >> 32), int(carried & 0xffffffffu)});
-  AInputs.resize(used);
+  if (to != AInputs.data() + AInputs.size()) throw std::logic_error("ResourceInputs");
 }
 
 namespace {
@@ -800,7 +806,7 @@ void TFeasibilityPass::AddLostSegment(const TFullResource& full, const TLostOf& 
 }
 
 const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
-  TKeptLost* kept = KeptLost();
+  TKeptLost* kept = Lost();
   if (fLostSummaryFound.empty()) {
     fLostSummaryFound.assign(std::size_t(G + NoMeetingsTD() + 2), 0);
     if (!kept) fLostSummary.resize(fLostSummaryFound.size());
@@ -829,9 +835,17 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   const std::size_t PW = PeriodWords();
   std::uint64_t* knownOpen = kept->open.data() + std::size_t(g) * PW;
   // The resources logged since it was found, and those whose result read the room usage counts.
-  const auto since = std::lower_bound(kept->changes.begin(), kept->changes.end(), std::pair<std::uint64_t, int>(known.upTo + 1, 0));
+  const std::size_t sinceAt =
+      known.upTo + 1 < kept->passChanges.size() ? kept->passChanges[known.upTo + 1] : kept->changes.size();
+  const auto since = kept->changes.begin() + std::ptrdiff_t(sinceAt);
   bool sameOpen = known.upTo != 0;
   for (std::size_t w = 0; w < PW && sameOpen; ++w) sameOpen = open[w] == knownOpen[w];
+  // Nothing it read has changed.
+  if (sameOpen && known.hasRem == left && since == kept->changes.end() && known.withRooms.empty() &&
+      !CheckFeasibilityMemo) {
+    known.upTo = kept->pass;
+    return known.summary;
+  }
   // Cells only closed since: a resource left alone loses what it lost before, of the periods still open.
   bool closedOnly = !sameOpen && known.upTo != 0;
   for (std::size_t w = 0; w < PW && closedOnly; ++w) closedOnly = (open[w] & ~knownOpen[w]) == 0;
@@ -920,7 +934,7 @@ void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnow
 }
 
 std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
-  TKeptLost* kept = KeptLost();
+  TKeptLost* kept = Lost();
   if (!kept) return 0;
   LostSummaryOf(g);
   return kept->groups.at(std::size_t(g)).Number();
@@ -1763,10 +1777,15 @@ int TFeasibilityPass::FullId(AllocateType K, int N) const {
 void TFeasibilityPass::FindFullResources() {
   for (TFullResource& full : fFullResources) Spares().fullResources.push_back(std::move(full));
   fFullResources.clear();
+  // Room for as many as the passes before found, so that they are not moved as more come.
+  fFullResources.reserve(Spares().fullResources.size());
   fLostSummaryFound.clear();
   fCellFormsFound.clear();
-  TKeptLost* kept = KeptLost();
-  if (kept) ++kept->pass;
+  TKeptLost* kept = Lost();
+  if (kept) {
+    ++kept->pass;
+    kept->passChanges.resize(std::size_t(kept->pass) + 1, kept->changes.size());
+  }
   // Roll classes, rooms, then teachers, numbered from 1 on.
   const int rollClasses = Count(RollClassTDList), rooms = Count(RoomTDList);
   fIdBase[0] = 0;
@@ -1821,11 +1840,13 @@ void TFeasibilityPass::FindFullResources() {
           }
       }
       full.Taken.assign(PeriodWords(), 0);
-      for (int p = 1; p <= P; ++p)
-        if (At(*full.Counts, p) > 0) full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+      if (full.Counts->size() <= std::size_t(P)) throw std::out_of_range("FindFullResources");
+      const int* taken = full.Counts->data();
       for (int p = 1; p <= P; ++p) {
+        if (taken[p] <= 0) continue;
+        full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
         const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
-        if (At(*full.Counts, p) > 0 && std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
+        if (std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
           full.TakenWithNoneOpen.push_back(p);
       }
       // The groups' lost periods read nothing else of the resource that a run changes.
@@ -1862,23 +1883,36 @@ void TFeasibilityPass::LogFullChange(TKeptLost& AKept, int AId, const std::vecto
       AKept.changedPeriods[at + p / 64] |= std::uint64_t(1) << (p % 64);
 }
 
-const std::vector<std::pair<int, int>>& TFeasibilityPass::RoomRecordsOf(int g) const {
-  if (fRoomRecordsFound.empty()) {
-    fRoomRecordsFound.assign(std::size_t(G + 2), 0);
-    fRoomRecordsOf.resize(std::size_t(G + 2));
+const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g) const {
+  TKeptRoomRecords* kept = KeptRoomRecords();
+  if (!fRoomRecordsIn) fRoomRecordsIn = kept && !CheckFeasibilityMemo ? kept : &fRoomRecords;
+  TKeptRoomRecords& all = *fRoomRecordsIn;
+  if (all.found.size() < std::size_t(G + 2)) {
+    all.found.resize(std::size_t(G + 2), 0);
+    all.of.resize(std::size_t(G + 2));
   }
-  std::vector<std::pair<int, int>>& records = fRoomRecordsOf[std::size_t(g)];
-  if (!fRoomRecordsFound[std::size_t(g)]) {
-    fRoomRecordsFound[std::size_t(g)] = 1;
-    records.clear();
-    const int U = int(RURRoomLimit.size()) - 2;
-    for (int r = 1; r <= U; ++r)
-      if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
+  std::vector<std::pair<int, int>>& records = all.of.at(std::size_t(g));
+  if (all.found[std::size_t(g)]) return records;
+  all.found[std::size_t(g)] = 1;
+  records.clear();
+  const int U = int(RURRoomLimit.size()) - 2;
+  for (int r = 1; r <= U; ++r)
+    if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
+  // The checked mode finds them in each pass and holds them against the memo's.
+  if (kept && &all != kept) {
+    if (kept->found.size() < all.found.size()) {
+      kept->found.resize(all.found.size(), 0);
+      kept->of.resize(all.of.size());
+    }
+    if (!kept->found[std::size_t(g)]) {
+      kept->found[std::size_t(g)] = 1;
+      kept->of[std::size_t(g)] = records;
+    } else if (kept->of[std::size_t(g)] != records) {
+      CountMemoMismatch();
+    }
   }
   return records;
 }
-
-const std::uint64_t* TFeasibilityPass::OpenPeriodsOf(int g) const { return CellFormsOf(g).open; }
 
 void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ALost,
                                           bool& AReadsRooms) const {
