@@ -116,7 +116,7 @@ public:
   }
 
 private:
-  static constexpr int kSlotBits = 11;
+  static constexpr int kSlotBits = 13;
   static constexpr std::size_t kEntries = std::size_t(1) << kSlotBits;
   // Two words of the array at a time, in two chains that run side by side.
   static std::size_t Slot(int g, const int* spread, std::size_t n) {
