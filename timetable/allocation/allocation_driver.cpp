@@ -879,7 +879,8 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
   const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
   FillWhatTheRulesAllow(ABest, fill);
-  if (AFirst.left > ABest.left && !fill.Now()) {
+  // The first search's state, filled, is kept only where it leaves fewer than a best that leaves some.
+  if (ABest.left > 0 && AFirst.left > ABest.left && !fill.Now()) {
     FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }

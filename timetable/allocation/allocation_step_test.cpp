@@ -135,6 +135,31 @@ TEST_F(AllocationStep, ThreeSinglesKeepOffThreeSuccessiveDays) {
   }
 }
 
+// Once its doubles are placed, a group with singles left takes back its closed cells, but not one where a
+// row it clashes with is placed (whether confirmed or placed in this batch).
+TEST_F(AllocationStep, AGroupWhoseDoublesArePlacedReopensTheCellsNoPlacedRowClashesWith) {
+  MakeCycle(2, 4);
+  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+  TClassGroupTD* b = Block("8A", 1, 1, "T1", "R2");  // a's teacher
+  TClassGroupTD* c = Block("9A", 1, 1, "T2", "R3");  // nothing in common with a
+  TClassGroupTD* d = Block("7A", 2, 1, "T3", "R4");  // a's roll class
+  Prepare();
+  DoublesWithinDays();
+  AddClass = true;
+  autoAllocate(autoA, 0, 6, G(b));
+  autoAllocate(autoA, 0, 8, G(c));
+  ConfirmAllocations();
+  autoAllocate(autoA, 0, 7, G(d));
+  const std::size_t ga = std::size_t(G(a));
+  for (std::size_t p = 1; p <= 8; ++p) PossibleAA.at(ga).at(p) = p <= 2 ? 2 : 3;
+  PeriodsRemForGrp.at(ga) = 2;
+  DoublesForGrp.at(ga) = 1;
+  DoublesRemForGrp.at(ga) = 0;
+  DayAndDoubleRules(2, G(a));
+  // The first day is full for a: its two other periods stay closed all the same.
+  for (int p = 3; p <= 8; ++p) EXPECT_EQ(CellOf(G(a), p), p == 5 || p == 8 ? 1 : 3) << p;
+}
+
 TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
   MakeCycle(1, 6);
   TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
@@ -246,7 +271,8 @@ public:
 // The rows a placement closes and a closed cell's first reason come from the clash table's row, past the
 // first 64 rows and for meetings, with the memo held or not; the table reads alike both ways round. The
 // clashing group found at a cell is the one placed row other than the group that clashes with it, and the
-// count of such rows besides one left out stops at two.
+// count of such rows besides one left out stops at two. With the placements held, the rows placed in a
+// period asked for often are read as bits, and answer alike.
 TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
   school_builder::TSchoolShape shape{5, 6, 10, 8, 14, 8, 2, 1, 2, 2, 3, 1, false};
   shape.meetings = 12;
@@ -263,10 +289,12 @@ TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
     if (k % 7 == 0) PossibleAA[std::size_t(k)][1] = 2;
     if (k % 5 == 0) PossibleAA[std::size_t(k)][2] = 4;
   }
-  for (const bool held : {false, true}) {
-    SCOPED_TRACE(held ? "memo held" : "no memo");
+  for (const int held : {0, 1, 2}) {
+    SCOPED_TRACE(held == 0 ? "no memo" : held == 1 ? "memo held" : "memo and placements held");
     std::optional<TFeasibilityMemo> memo;
-    if (held) memo.emplace();
+    if (held >= 1) memo.emplace();
+    std::optional<FirstGeneration::TPlacementsUnchanged> placements;
+    if (held == 2) placements.emplace();
     for (int g = 1; g <= rows; ++g) {
       const std::uint64_t* bits = FirstGeneration::ClashingRows(g);
       for (int k = 1; k <= rows; ++k) {

@@ -1,5 +1,8 @@
 #include "timetable/allocation/day_double_rules.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"
@@ -158,9 +161,27 @@ void RuleE(int g) {
   // the spread and band working arrays it leaves as the test of each cell would.
   int last = P;
   while (last >= 1 && !In(Cell(g, last), {3, 5})) --last;
+  // The periods where a row that clashes with g is placed, found at the first cell that asks: the loop
+  // places nothing, and g's own closed cells hold none of its placements.
+  static std::vector<std::uint8_t> blocked;
+  bool found = false;
+  const auto clashes = [g, P, &found](int q) {
+    if (!found) {
+      found = true;
+      blocked.assign(std::size_t(P) + 1, 0);
+      std::uint8_t* __restrict to = blocked.data();
+      EachClashingRow(g, NoGroupsTD() + NoMeetingsTD(), [P, to](int k) {
+        const Array1DByte& row = At(PossibleAA, k);
+        (void)At(row, P);  // out of range, as cell by cell
+        const std::uint8_t* __restrict code = row.data();
+        for (int p = 1; p <= P; ++p) to[p] |= std::uint8_t((code[p] == 2) | (code[p] == 4));
+      });
+    }
+    return blocked[std::size_t(q)] != 0;
+  };
   for (int q = 1; q <= P; ++q)
     if (In(Cell(g, q), {3, 5}) &&
-        (q == last ? canReplace(g, q, 0, 0) == 0 : !ClashesWithPlaced(g, q) && canReplaceClashFree(g, q, 0, 0) == 0)) {
+        (q == last ? canReplace(g, q, 0, 0) == 0 : !clashes(q) && canReplaceClashFree(g, q, 0, 0) == 0)) {
       SetCell(g, q, 5);
       PNOT(q, g);
     }

@@ -40,9 +40,7 @@ public:
       fInline[fSize++] = c;
       return;
     }
-    if (fSize == kInline) fMore.assign(fInline, fInline + kInline);
-    fMore.push_back(c);
-    ++fSize;
+    PushBackMore(c);
   }
   const int* begin() const { return fSize <= kInline ? fInline : fMore.data(); }
   const int* end() const { return begin() + fSize; }
@@ -52,6 +50,12 @@ public:
   explicit operator std::vector<int>() const { return std::vector<int>(begin(), end()); }
 
 private:
+  // Past kInline columns: out of line, so that the common case above inlines.
+  [[gnu::noinline]] void PushBackMore(int c) {
+    if (fSize == kInline) fMore.assign(fInline, fInline + kInline);
+    fMore.push_back(c);
+    ++fSize;
+  }
   int fInline[kInline];
   std::vector<int> fMore;  // every column once there are more than kInline
   std::size_t fSize = 0;

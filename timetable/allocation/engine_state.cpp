@@ -67,6 +67,13 @@ void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADel
   if (ADelta > 0 && v == 1) ++At(lotMax, n);
 }
 
+// The counters of a cell of the row closing, inlined where a cell closes.
+[[gnu::always_inline]] inline void Lower(const TRowCounters& ARow, int PrdNo) {
+  for (const int t : ARow.teachers) Move(TResourcePeriod, TLotMax, t, PrdNo, -1);
+  for (const int r : ARow.rooms) Move(RResourcePeriod, RLotMax, r, PrdNo, -1);
+  for (const int rc : ARow.rollClasses) Move(RCResourcePeriod, RCLotMax, rc, PrdNo, -1);
+}
+
 }  // namespace
 
 void InitialiseTheData() {
@@ -164,13 +171,8 @@ std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
 
 void makenoteligible(int PrdNo, int GrpNo) {
   At(PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
-  const auto lower = [PrdNo](const TRowCounters& row) {
-    for (const int t : row.teachers) Move(TResourcePeriod, TLotMax, t, PrdNo, -1);
-    for (const int r : row.rooms) Move(RResourcePeriod, RLotMax, r, PrdNo, -1);
-    for (const int rc : row.rollClasses) Move(RCResourcePeriod, RCLotMax, rc, PrdNo, -1);
-  };
-  if (GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()) lower(gRowCounters[std::size_t(GrpNo)]);
-  else lower(RowCountersOf(GrpNo));
+  if (GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()) Lower(gRowCounters[std::size_t(GrpNo)], PrdNo);
+  else Lower(RowCountersOf(GrpNo), PrdNo);
 }
 
 void PNOT(int PrdNo, int GrpNo) {
@@ -215,10 +217,10 @@ bool notHalfThere(int PrdNo, int GrpNo) {
 
 void Noteligible(int PrdNo, int GrpNo) {
   makenoteligible(PrdNo, GrpNo);
-  const int G = NoGroupsTD(), P = NoPeriodsTD();
-  if (GrpNo > G || At(PeriodsRemForGrp, GrpNo) != 2 * At(DoublesRemForGrp, GrpNo) || At(PeriodsRemForGrp, GrpNo) <= 0 ||
-      !notHalfThere(PrdNo, GrpNo))
+  if (GrpNo > NoGroupsTD() || At(PeriodsRemForGrp, GrpNo) != 2 * At(DoublesRemForGrp, GrpNo) ||
+      At(PeriodsRemForGrp, GrpNo) <= 0 || !notHalfThere(PrdNo, GrpNo))
     return;
+  const int P = NoPeriodsTD();
   if (ColumnDouble(PrdNo) && Cell(GrpNo, PrdNo - 1) == 1 &&
       !(ColumnDouble(PrdNo - 1) && In(Cell(GrpNo, PrdNo - 2), {1, 2, 4})))
     makenoteligible(PrdNo - 1, GrpNo);

@@ -116,7 +116,7 @@ public:
   }
 
 private:
-  static constexpr int kSlotBits = 11;
+  static constexpr int kSlotBits = 13;
   static constexpr std::size_t kEntries = std::size_t(1) << kSlotBits;
   // Two words of the array at a time, in two chains that run side by side.
   static std::size_t Slot(int g, const int* spread, std::size_t n) {
@@ -198,6 +198,8 @@ void checkPutBack(int GrpNo, int PrdNo) {
   const auto skipsOff = qScopeGuard([] { gSkips.on = false; });
   if (Cell(GrpNo, PrdNo) == 2) SetCell(GrpNo, PrdNo, 4);
   PutBack(2, PrdNo, GrpNo);
+  // From here on cells only reopen.
+  const TPlacementsUnchanged placements;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD(), P = NoPeriodsTD();
   if (GrpNo <= G) {
     TGroupTD* Grp = GroupNo(GrpNo);
@@ -335,10 +337,62 @@ std::vector<int> ClashingRowList(int GrpNo) {
   return list;
 }
 
+namespace {
+
+// The rows placed in each period, as bits by row number, while a TPlacementsUnchanged is held; a
+// period's are found once it has been asked for often enough to pay for reading every row.
+struct TPlacedRows {
+  static constexpr int kAsked = 16;
+  int depth = 0;
+  int rows = 0, periods = 0;
+  std::size_t words = 0;
+  std::vector<std::uint64_t> bits;  // period p's words from p * words on
+  std::vector<std::uint8_t> asked;  // [p]: times asked, kAsked once found
+
+  void Start() {
+    rows = NoGroupsTD() + NoMeetingsTD();
+    periods = NoPeriodsTD();
+    words = std::size_t(std::max(rows, 0)) / 64 + 1;
+    bits.resize(std::size_t(std::max(periods, 0) + 1) * words);
+    asked.assign(std::size_t(std::max(periods, 0) + 1), 0);
+  }
+  // Null until found.
+  const std::uint64_t* Period(int p) {
+    std::uint8_t& n = asked[std::size_t(p)];
+    std::uint64_t* placed = bits.data() + std::size_t(p) * words;
+    if (n == kAsked) return placed;
+    if (++n < kAsked) return nullptr;
+    std::fill(placed, placed + words, 0);
+    for (int k = 1; k <= rows; ++k)
+      if (Placed(k, p)) placed[std::size_t(k) / 64] |= std::uint64_t(1) << (k % 64);
+    return placed;
+  }
+};
+TPlacedRows gPlacedRows;
+
+}  // namespace
+
+TPlacementsUnchanged::TPlacementsUnchanged() {
+  if (gPlacedRows.depth++ == 0) gPlacedRows.Start();
+}
+TPlacementsUnchanged::~TPlacementsUnchanged() { --gPlacedRows.depth; }
+
 bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
   static std::vector<std::uint64_t> apartScratch;
   const int rows = NoGroupsTD() + NoMeetingsTD();
   const std::uint64_t* apart = ApartRows(GrpNo, std::size_t(rows) / 64 + 1, apartScratch);
+  const std::uint64_t* placed = gPlacedRows.depth > 0 && rows == gPlacedRows.rows && PrdNo >= 1 &&
+                                         PrdNo <= gPlacedRows.periods
+                                     ? gPlacedRows.Period(PrdNo)
+                                     : nullptr;
+  if (placed) {
+    for (int w = 0; w <= rows / 64; ++w) {
+      std::uint64_t bits = ~apart[w] & placed[w];
+      if (AExcept >= 1 && AExcept / 64 == w) bits &= ~(std::uint64_t(1) << (AExcept % 64));
+      if (bits != 0) return true;
+    }
+    return false;
+  }
   for (int w = 0; w <= rows / 64; ++w)
     for (std::uint64_t bits = ~apart[w]; bits != 0; bits &= bits - 1) {
       const int k = w * 64 + std::countr_zero(bits);

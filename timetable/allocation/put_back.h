@@ -27,6 +27,15 @@ public:
 int canReplaceClashFree(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
 // Whether a row other than AExcept placed at PrdNo clashes with GrpNo: canReplace's first reason.
 bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept = 0);
+// While one is held, for a caller that places and takes back nothing meanwhile (cells may close and
+// reopen), ClashesWithPlaced reads the rows placed in a period as bits, found once a period.
+class TPlacementsUnchanged {
+public:
+  TPlacementsUnchanged();
+  ~TPlacementsUnchanged();
+  TPlacementsUnchanged(const TPlacementsUnchanged&) = delete;
+  TPlacementsUnchanged& operator=(const TPlacementsUnchanged&) = delete;
+};
 // The rows (groups and meetings) that clash with GrpNo, itself among them, as bits by row number: bit
 // k of word k / 64; the bits of row 0 and of rows past the last are set too.
 const std::uint64_t* ClashingRows(int GrpNo);
