@@ -100,12 +100,12 @@ private:
   }
   // Lines whose cells may stand above a cap of their crossing lines; takeOut caps only their cells and
   // those of its own row and column (every cell before its first call).
-  void MarkRow(int r) {
+  [[gnu::always_inline]] void MarkRow(int r) {
     if (fEveryCell || r < 1 || r > x.rowtotal || fRowMarked[std::size_t(r)]) return;
     fRowMarked[std::size_t(r)] = 1;
     fMarkedRows.push_back(r);
   }
-  void MarkColumn(int c) {
+  [[gnu::always_inline]] void MarkColumn(int c) {
     if (fEveryCell || c < 1 || c > x.colTotal || fColumnMarked[std::size_t(c)]) return;
     fColumnMarked[std::size_t(c)] = 1;
     fMarkedColumns.push_back(c);
