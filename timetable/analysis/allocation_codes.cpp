@@ -302,6 +302,8 @@ private:
   std::vector<int> fFirstClash;
   std::vector<std::uint8_t> fMoreClashes;
   std::vector<int> fClashColumns;  // the columns with a first clash
+  // [column]: the first meeting of fClashMeetings allocated there, 0 for none; and those columns.
+  std::vector<int> fFirstMeeting, fMeetingColumns;
   std::vector<std::uint64_t> fClashKindsOwn;
   const std::uint64_t* fClashKinds = nullptr;  // fClashesOf's row of the index's kinds, or the own one
   std::vector<int> fClashMeetingsOwn;
@@ -414,14 +416,24 @@ void TAllocationDisplay::FindClashesOf(int g) {
         }
       }
     }
+  fFirstMeeting.assign(std::size_t(P + 1), 0);
+  fMeetingColumns.clear();
+  for (const int k : *fClashMeetings) {
+    const Array1DByte& cells = PossibleMA.at(std::size_t(k));
+    if (cells.size() < std::size_t(P) + 1) throw std::out_of_range("FindClashesOf");
+    for (int c = 1; c <= P; ++c)
+      if (cells[std::size_t(c)] == 2 && fFirstMeeting[std::size_t(c)] == 0) {
+        fFirstMeeting[std::size_t(c)] = k;
+        fMeetingColumns.push_back(c);
+      }
+  }
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   if (g != fClashesOf) FindClashesOf(g);
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
-  // Locals, so that the loop need not read them again after each write of a code.
-  const int P = this->P, M = this->M;
+  // Locals, so that the loops need not read them again after each write of a code.
   const int* firstClash = fFirstClash.data();
   const std::uint8_t* moreClashes = fMoreClashes.data();
   const std::uint64_t* fullKinds = fClashKinds;
@@ -443,22 +455,15 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
       if (moreClashes[c]) AddCodeBit(code, acClash);
     }
   };
-  if (M == 0) {
-    // No meetings: only the columns with a clash take a code.
-    for (const int c : fClashColumns) groupClash(c);
-    return;
-  }
-  for (int c = 1; c <= P; ++c) {
+  // Only the columns with a clashing group or meeting allocated take a code; the groups' first.
+  for (const int c : fClashColumns) groupClash(c);
+  // Then the first clashing meeting allocated there, in a cell the groups left without a full clash.
+  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
+  for (const int c : fMeetingColumns) {
     int& code = codes[c];
     if (HasBit(code, acClash)) continue;
-    groupClash(c);
-    if (HasBit(code, acClash)) continue;
-    for (int k : *fClashMeetings)
-      if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
-        const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
-        AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-        break;
-      }
+    const int clash = clashes.at(std::size_t(fFirstMeeting[std::size_t(c)]));
+    AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
   }
 }
 

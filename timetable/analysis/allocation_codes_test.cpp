@@ -48,6 +48,15 @@ const TCodeCase kCases[] = {
     {"one shared teacher only", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1); }, rClassA, 1, 2, 1, acOneTeacher,
      'T', 'T'},
     {"one shared room only", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); }, rClassA, 1, 2, 1, acOneRoom, 'C', 'C'},
+    // The meeting holds T1 and T2.
+    {"a meeting of the teacher only", [](AllocationCodes& t) { MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 2)); },
+     rClassA, 1, 2, 2, acOneTeacher, 'T', 'T'},
+    {"a shared room and a meeting of the teacher",
+     [](AllocationCodes& t) {
+       t.Allocate(t.e1, 1, 2);
+       MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 2));
+     },
+     rClassA, 1, 2, 2, acClash, 'X', 'X'},
     {"a shared teacher and a shared room", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1), t.Allocate(t.e1, 1, 1); },
      rClassA, 1, 2, 1, acClash, 'X', 'X'},
     {"a clash where the teacher is unavailable",
