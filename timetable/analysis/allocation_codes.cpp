@@ -416,7 +416,9 @@ void TAllocationDisplay::FindClashesOf(int g) {
         }
       }
     }
-  fFirstMeeting.assign(std::size_t(P + 1), 0);
+  // Cleared where the last group set it; sized once a group has a clashing meeting.
+  for (const int c : fMeetingColumns) fFirstMeeting[std::size_t(c)] = 0;
+  if (!fClashMeetings->empty() && fFirstMeeting.size() != std::size_t(P + 1)) fFirstMeeting.assign(std::size_t(P + 1), 0);
   fMeetingColumns.clear();
   for (const int k : *fClashMeetings) {
     const Array1DByte& cells = PossibleMA.at(std::size_t(k));
@@ -458,11 +460,10 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   // Only the columns with a clashing group or meeting allocated take a code; the groups' first.
   for (const int c : fClashColumns) groupClash(c);
   // Then the first clashing meeting allocated there, in a cell the groups left without a full clash.
-  const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
   for (const int c : fMeetingColumns) {
     int& code = codes[c];
     if (HasBit(code, acClash)) continue;
-    const int clash = clashes.at(std::size_t(fFirstMeeting[std::size_t(c)]));
+    const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(fFirstMeeting[std::size_t(c)]));
     AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
   }
 }
