@@ -40,6 +40,34 @@ void AddCodeBitWhere(int& code, int bit, int want) {
   code += HasBit(code, add) ? 0 : add;
 }
 
+// The spread check's cells of columns 1 to n at their periods (column c at period[c], or at c where
+// Identity): 2 where the group is allocated, 1 where the cell is free, else 0.
+template <bool Identity>
+void SpreadOfCells(const std::uint8_t* __restrict cells, const int* __restrict code, const int* __restrict on,
+                   const int* __restrict period, int* __restrict spread, int n) {
+  for (int c = 1; c <= n; ++c) {
+    const int placed = (cells[c] == 2) | (cells[c] == 3), free = (code[c] == 0) & (on[c] == 0);
+    spread[Identity ? c : period[c]] = 2 * placed + (free & (placed ^ 1));
+  }
+}
+
+// The daily limit's marks of periods 1 to n as codes of their columns (period p at column[p], or at p
+// where Identity), the limit's only where periods are left, and the marks taken out of spread.
+template <bool Identity>
+void DailyLimitCodes(int* __restrict spread, int* __restrict code, const int* __restrict column, int left, int n) {
+  for (int p = 1; p <= n; ++p) {
+    const int v = spread[p], multi = v > 4, limit = (v == 3) | (v == 4);
+    AddCodeBitWhere(code[Identity ? p : column[p]], multi ? acMultiPeriod : acDailyLimit, multi | (limit & left));
+    spread[p] = v - 4 * multi - 2 * limit;
+  }
+}
+
+// The half-cycle limit's marks of periods 1 to n as codes of their columns.
+template <bool Identity>
+void HalfCycleCodes(const int* __restrict spread, int* __restrict code, const int* __restrict column, int n) {
+  for (int p = 1; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
+}
+
 // The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
 // for: kept from an earlier look while its allocated cells are as they were then.
 struct TAllocatedColumns {
@@ -273,6 +301,9 @@ private:
   // [column]: the first group in list order of fClashBits allocated there, and whether another is.
   std::vector<int> fFirstClash;
   std::vector<std::uint8_t> fMoreClashes;
+  std::vector<int> fClashColumns;  // the columns with a first clash
+  // [column]: the first meeting of fClashMeetings allocated there, 0 for none; and those columns.
+  std::vector<int> fFirstMeeting, fMeetingColumns;
   std::vector<std::uint64_t> fClashKindsOwn;
   const std::uint64_t* fClashKinds = nullptr;  // fClashesOf's row of the index's kinds, or the own one
   std::vector<int> fClashMeetingsOwn;
@@ -324,6 +355,17 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   // Each column's codes depend on that column alone: the clash codes first, then the rest.
   RollClassAllocationCodesNew(g, b);
   const int load = cg ? cg->GetLoad() : 0;
+  if (records.empty()) {
+    if (!canCheckSpread) return;
+    // Columns that are the periods: the load codes straight from the rows.
+    if (fIdentityScale && ScalePeriod.data() == fIdentityScale && PeriodLoad.size() > std::size_t(P)) {
+      int* __restrict code = AllocationCode.at(std::size_t(b)).data();
+      const int* __restrict periodLoad = PeriodLoad.data();
+      for (int c = 1, n = P; c <= n; ++c)
+        if (load != periodLoad[c]) AddCodeBit(code[c], acLoad);
+      return;
+    }
+  }
   for (int c = 1; c <= P; ++c) {
     for (const auto& [r, need] : records) {
       if (HasBit(Code(b, c), acRUR)) break;
@@ -358,6 +400,7 @@ void TAllocationDisplay::FindClashesOf(int g) {
     for (std::size_t w = 0; w < fWords; ++w) fClashBits[w] &= ~fOfShownRollClass[w];
   fFirstClash.assign(std::size_t(P + 1), 0);
   fMoreClashes.assign(std::size_t(P + 1), 0);
+  fClashColumns.clear();
   for (std::size_t w = 0; w < fWords; ++w)
     for (std::uint64_t bits = fClashBits[w]; bits != 0; bits &= bits - 1) {
       const int h = int(w * 64) + std::countr_zero(bits);
@@ -365,47 +408,63 @@ void TAllocationDisplay::FindClashesOf(int g) {
       const int* columns = fAllocated->Of(h, n);
       for (int i = 0; i < n; ++i) {
         int& first = fFirstClash[std::size_t(columns[i])];
-        if (first == 0) first = h;
-        else fMoreClashes[std::size_t(columns[i])] = 1;
+        if (first == 0) {
+          first = h;
+          fClashColumns.push_back(columns[i]);
+        } else {
+          fMoreClashes[std::size_t(columns[i])] = 1;
+        }
       }
     }
+  // Cleared where the last group set it; sized once a group has a clashing meeting.
+  for (const int c : fMeetingColumns) fFirstMeeting[std::size_t(c)] = 0;
+  if (!fClashMeetings->empty() && fFirstMeeting.size() != std::size_t(P + 1)) fFirstMeeting.assign(std::size_t(P + 1), 0);
+  fMeetingColumns.clear();
+  for (const int k : *fClashMeetings) {
+    const Array1DByte& cells = PossibleMA.at(std::size_t(k));
+    if (cells.size() < std::size_t(P) + 1) throw std::out_of_range("FindClashesOf");
+    for (int c = 1; c <= P; ++c)
+      if (cells[std::size_t(c)] == 2 && fFirstMeeting[std::size_t(c)] == 0) {
+        fFirstMeeting[std::size_t(c)] = k;
+        fMeetingColumns.push_back(c);
+      }
+  }
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   if (g != fClashesOf) FindClashesOf(g);
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
-  // Locals, so that the loop need not read them again after each write of a code.
-  const int P = this->P, M = this->M;
+  // Locals, so that the loops need not read them again after each write of a code.
   const int* firstClash = fFirstClash.data();
   const std::uint8_t* moreClashes = fMoreClashes.data();
   const std::uint64_t* fullKinds = fClashKinds;
   const std::uint64_t* teacherKinds = fClashKinds + fWords;
   int* codes = row.data();
-  for (int c = 1; c <= P; ++c) {
+  // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
+  // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
+  auto groupClash = [&](int c) {
+    int& code = codes[c];
+    const int first = firstClash[c];
+    if (first == 0 || HasBit(code, acClash)) return;
+    // The kind of the first clash, from the row's kind bits rather than the clash table.
+    const std::size_t w = std::size_t(first) / 64;
+    const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+    if (fullKinds[w] & bit) {
+      AddCodeBit(code, acClash);
+    } else {
+      AddCodeBit(code, code == 0 ? (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) : acClash);
+      if (moreClashes[c]) AddCodeBit(code, acClash);
+    }
+  };
+  // Only the columns with a clashing group or meeting allocated take a code; the groups' first.
+  for (const int c : fClashColumns) groupClash(c);
+  // Then the first clashing meeting allocated there, in a cell the groups left without a full clash.
+  for (const int c : fMeetingColumns) {
     int& code = codes[c];
     if (HasBit(code, acClash)) continue;
-    // The allocated groups that clash with g, in list order: the first decides the code; a clash of every
-    // kind ends the look, and a second one of a teacher or room makes the cell a clash as well.
-    const int first = firstClash[c];
-    if (first != 0) {
-      // The kind of the first clash, from the row's kind bits rather than the clash table.
-      const std::size_t w = std::size_t(first) / 64;
-      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-      if (fullKinds[w] & bit) {
-        AddCodeBit(code, acClash);
-      } else {
-        AddCodeBit(code, code == 0 ? (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) : acClash);
-        if (moreClashes[c]) AddCodeBit(code, acClash);
-      }
-    }
-    if (M == 0 || HasBit(code, acClash)) continue;
-    for (int k : *fClashMeetings)
-      if (PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2) {
-        const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k));
-        AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-        break;
-      }
+    const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(fFirstMeeting[std::size_t(c)]));
+    AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
   }
 }
 
@@ -708,20 +767,8 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
   const int* on = fOn.data();
   const int* period = ScalePeriod.data();
   const int* column = ReverseScalePeriod.data();
-  auto periodOf = [&](int c) {
-    if constexpr (Identity) return c;
-    else return period[c];
-  };
-  auto columnOf = [&](int p) {
-    if constexpr (Identity) return p;
-    else return column[p];
-  };
   const std::size_t n = std::size_t(P) + 1;
-  int* spread = PeriodSpreadCheck.data();
-  for (int c = 1; c <= P; ++c) {
-    const int placed = (cells[c] == 2) | (cells[c] == 3), free = (code[c] == 0) & (on[c] == 0);
-    spread[periodOf(c)] = 2 * placed + (free & (placed ^ 1));
-  }
+  SpreadOfCells<Identity>(cells, code, on, period, PeriodSpreadCheck.data(), P);
   // The limit tests work in PeriodSpreadCheck in place.
   auto spreadAfter = [&] {
     if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
@@ -729,18 +776,11 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
   };
   if (opt) {
     DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
-    spread = spreadAfter();
-    const bool left = PeriodsLeft(g);
-    for (int p = 1; p <= P; ++p) {
-      const int v = spread[p], multi = v > 4, limit = (v == 3) | (v == 4);
-      AddCodeBitWhere(code[columnOf(p)], multi ? acMultiPeriod : acDailyLimit, multi | (limit & int(left)));
-      spread[p] = v - 4 * multi - 2 * limit;
-    }
+    DailyLimitCodes<Identity>(spreadAfter(), code, column, int(PeriodsLeft(g)), P);
   }
   if (D >= 10) {
     CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
-    spread = spreadAfter();
-    for (int p = 1; p <= P; ++p) AddCodeBitWhere(code[columnOf(p)], acHalfCycle, int(spread[p] > 2));
+    HalfCycleCodes<Identity>(spreadAfter(), code, column, P);
   }
   if (opt && PeriodsLeft(g)) clashedCellsSpread<Identity>(b, g);
 }
@@ -760,30 +800,35 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
     if constexpr (Identity) return c;
     else return period[c];
   };
-  auto placed = [&](int c) { return (cells[c] == 2) | (cells[c] == 3); };
   // [c - 1]: 1 where column c is taken.
   std::vector<std::uint8_t>& taken = fTakenScratch;
   taken.resize(std::size_t(P));
-  int n = 0;
-  for (int c = 1; c <= P; ++c) {
-    const int x = code[c];
-    const int t = (placed(c) ^ 1) & int(!HasBit(x, acDailyLimit)) &
-                  (int((x & clashBits) != 0) | (int((x & ~limitBits) == 0) & int(on[c] != 0)));
-    taken[std::size_t(c - 1)] = std::uint8_t(t);
-    n += t;
-  }
+  const int n = [](const std::uint8_t* __restrict cells, const int* __restrict code, const int* __restrict on,
+                   std::uint8_t* __restrict taken, int P) {
+    int count = 0;
+    for (int c = 1; c <= P; ++c) {
+      const int x = code[c], placed = (cells[c] == 2) | (cells[c] == 3);
+      const int t = (placed ^ 1) & int(!HasBit(x, acDailyLimit)) &
+                    (int((x & clashBits) != 0) | (int((x & ~limitBits) == 0) & int(on[c] != 0)));
+      taken[c - 1] = std::uint8_t(t);
+      count += t;
+    }
+    return count;
+  }(cells, code, on, taken.data(), P);
   if (n == 0) return;
   Array1DInteger& kept = fSpreadKept;
   kept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
-  int* spread = PeriodSpreadCheck.data();
-  for (int c = 1; c <= P; ++c) {
-    const int x = code[c], isPlaced = placed(c);
-    const int open = (int((x & ~limitBits) == 0) & int(on[c] == 0)) | taken[std::size_t(c - 1)];
-    spread[periodOf(c)] = 2 * isPlaced + (open & (isPlaced ^ 1));
-  }
+  [](const std::uint8_t* __restrict cells, const int* __restrict code, const int* __restrict on,
+     const std::uint8_t* __restrict taken, const int* __restrict period, int* __restrict spread, int P) {
+    for (int c = 1; c <= P; ++c) {
+      const int x = code[c], isPlaced = (cells[c] == 2) | (cells[c] == 3);
+      const int open = (int((x & ~limitBits) == 0) & int(on[c] == 0)) | taken[c - 1];
+      spread[Identity ? c : period[c]] = 2 * isPlaced + (open & (isPlaced ^ 1));
+    }
+  }(cells, code, on, taken.data(), period, PeriodSpreadCheck.data(), P);
   DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
   if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
-  spread = PeriodSpreadCheck.data();
+  const int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
     if (!taken[std::size_t(c - 1)]) continue;
     const int v = spread[periodOf(c)];

@@ -48,6 +48,15 @@ const TCodeCase kCases[] = {
     {"one shared teacher only", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1); }, rClassA, 1, 2, 1, acOneTeacher,
      'T', 'T'},
     {"one shared room only", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); }, rClassA, 1, 2, 1, acOneRoom, 'C', 'C'},
+    // The meeting holds T1 and T2.
+    {"a meeting of the teacher only", [](AllocationCodes& t) { MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 2)); },
+     rClassA, 1, 2, 2, acOneTeacher, 'T', 'T'},
+    {"a shared room and a meeting of the teacher",
+     [](AllocationCodes& t) {
+       t.Allocate(t.e1, 1, 2);
+       MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 2));
+     },
+     rClassA, 1, 2, 2, acClash, 'X', 'X'},
     {"a shared teacher and a shared room", [](AllocationCodes& t) { t.Allocate(t.b2, 1, 1), t.Allocate(t.e1, 1, 1); },
      rClassA, 1, 2, 1, acClash, 'X', 'X'},
     {"a clash where the teacher is unavailable",
@@ -186,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(EachReason, AllocationCodeReasons, testing::Range(0, in
 
 // 7A block 2 (T1 in R1) in a column where two clashing groups are allocated: the first in list order
 // decides; a teacher's clash there leaves the full clash after it as a second bit, a full clash ends
-// the look.
+// the look. The same in a school without meetings, where only the columns with a clash are looked at.
 TEST_F(AllocationCodes, TheFirstClashingGroupInListOrderDecidesTheCode) {
   const struct {
     const char* what;
@@ -198,15 +207,23 @@ TEST_F(AllocationCodes, TheFirstClashingGroupInListOrderDecidesTheCode) {
       {"a full clash, then a shared room", &AllocationCodes::b3, &AllocationCodes::e1, acClash},
       {"a shared teacher, then a shared room", &AllocationCodes::b2, &AllocationCodes::e1, acOneTeacher | acClash},
   };
-  for (const auto& c : cases) {
-    for (TGroupTD* group : GroupTDList->Records())
-      while (group->_ListPeriodsAllocated.Count() > 0) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(0));
-    ASSERT_LT(G(this->*c.first), G(this->*c.second)) << c.what;
-    Allocate(this->*c.first, 1, 1);
-    Allocate(this->*c.second, 1, 1);
-    for (bool old : {false, true})
-      EXPECT_EQ(Codes(old, rClassA, 1, 2, 1).code, c.code) << c.what << (old ? " (older rules)" : "");
+  TMeetingTD* meeting = MeetingTDList->FirstItem();
+  for (bool meetings : {true, false}) {
+    if (!meetings) MeetingTDList->Extract(meeting);
+    for (const auto& c : cases) {
+      for (TGroupTD* group : GroupTDList->Records())
+        while (group->_ListPeriodsAllocated.Count() > 0) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Items(0));
+      ASSERT_LT(G(this->*c.first), G(this->*c.second)) << c.what;
+      Allocate(this->*c.first, 1, 2);
+      Allocate(this->*c.second, 1, 2);
+      for (bool old : {false, true}) {
+        const std::string what = std::string(c.what) + (old ? " (older rules)" : "") + (meetings ? "" : " (no meetings)");
+        EXPECT_EQ(Codes(old, rClassA, 1, 2, 2).code, c.code) << what;
+        EXPECT_EQ(Codes(old, rClassA, 1, 2, 1).code, 0) << what;  // no group allocated there
+      }
+    }
   }
+  MeetingTDList->Add(meeting);
 }
 
 // 7B block 3 (T3) needs eleven periods over the ten days, one of them a double: with its single at day 1

@@ -39,6 +39,35 @@ bool AboveCaps(const int* __restrict m, const int* __restrict columnCaps, int AR
   return above;
 }
 
+// Lowers m[c] over columns [from, to) to ACap and, where AColumnCap, to the column's periods where
+// those are not negative, taking what it lowers off the columns' available sums; answers the sum.
+int LowerCells(int* __restrict m, const int* __restrict columnPeriods, int* __restrict available, bool AColumnCap,
+               int ACap, int from, int to) {
+  int taken = 0;
+  for (int c = from; c < to; ++c) {
+    const int column = AColumnCap && columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap;
+    const int S = std::min(column, ACap);
+    const int T = m[c] > S ? m[c] - S : 0;
+    m[c] -= T;
+    taken += T;
+    available[c] -= T;
+  }
+  return taken;
+}
+
+// A row's cells 1 to n as the search starts: their capacities kept in orig, none placed, each column's
+// bound raised to them; answers the row's largest cell and 0.
+int StartRow(const int* __restrict m, int* __restrict orig, int* __restrict placed, int* __restrict columnBound, int n) {
+  int most = 0;
+  for (int c = 1; c <= n; ++c) {
+    orig[c] = m[c];
+    placed[c] = 0;
+    most = std::max(most, m[c]);
+    columnBound[c] = std::max(columnBound[c], m[c]);
+  }
+  return most;
+}
+
 // A search's working vectors. Their storage passes from one search to the next on the thread.
 struct TSearchVectors {
   // The rows of maximum, origMaximum and currentAlloc, which keep their storage through the search.
@@ -100,12 +129,12 @@ private:
   }
   // Lines whose cells may stand above a cap of their crossing lines; takeOut caps only their cells and
   // those of its own row and column (every cell before its first call).
-  void MarkRow(int r) {
+  [[gnu::always_inline]] void MarkRow(int r) {
     if (fEveryCell || r < 1 || r > x.rowtotal || fRowMarked[std::size_t(r)]) return;
     fRowMarked[std::size_t(r)] = 1;
     fMarkedRows.push_back(r);
   }
-  void MarkColumn(int c) {
+  [[gnu::always_inline]] void MarkColumn(int c) {
     if (fEveryCell || c < 1 || c > x.colTotal || fColumnMarked[std::size_t(c)]) return;
     fColumnMarked[std::size_t(c)] = 1;
     fMarkedColumns.push_back(c);
@@ -149,24 +178,14 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   const int* columnPeriods = x.colPeriods.data();
   int* available = x.colAvailable.data();
   const int split = COL >= 1 && COL <= x.colTotal ? COL : x.colTotal + 1;
-  // Lowers m[c] over columns [from, to) to ACap and, where AColumnCap, to the column's cap.
   auto lower = [columnPeriods, available](int* m, bool AColumnCap, int ACap, int from, int to) {
-    int taken = 0;
-    for (int c = from; c < to; ++c) {
-      const int column = AColumnCap && columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap;
-      const int S = std::min(column, ACap);
-      const int T = m[c] > S ? m[c] - S : 0;
-      m[c] -= T;
-      taken += T;
-      available[c] -= T;
-    }
-    return taken;
+    return LowerCells(m, columnPeriods, available, AColumnCap, ACap, from, to);
   };
   auto rowCapOf = [&](int r) { return rp(r) >= 0 ? rp(r) : kNoCap; };
-  // The same for the one cell of row r in column c.
-  auto lowerCell = [&](int r, int c, int ACap) {
+  // The same for the one cell of row r in column c, whose cap is AColumnCap.
+  auto lowerCell = [&](int r, int c, int AColumnCap, int ACap) {
     int& m = fMaximum[std::size_t(r)][c];
-    const int S = std::min(columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap, ACap);
+    const int S = std::min(AColumnCap, ACap);
     if (m <= S) return;
     available[c] -= m - S;
     ra(r) -= m - S;
@@ -197,10 +216,12 @@ void TSearch::takeOut(int NO, int ROW, int COL) {
   MarkRow(ROW);
   if (split <= x.colTotal) MarkColumn(split);
   for (const int r : fMarkedRows) wholeRow(r);
-  for (const int c : fMarkedColumns)
-    for (int r = 1; r <= x.rowtotal; ++r)
-      if (!fRowMarked[std::size_t(r)])
-        lowerCell(r, c, c == split ? kNoCap : rowCapOf(r));
+  for (const int c : fMarkedColumns) {
+    const int columnCap = columnPeriods[c] >= 0 ? columnPeriods[c] : kNoCap;
+    const char* rowMarked = fRowMarked.data();
+    for (int r = 1, rows = x.rowtotal; r <= rows; ++r)
+      if (!rowMarked[r]) lowerCell(r, c, columnCap, c == split ? kNoCap : rowCapOf(r));
+  }
   for (const int r : fMarkedRows) fRowMarked[std::size_t(r)] = 0;
   for (const int c : fMarkedColumns) fColumnMarked[std::size_t(c)] = 0;
   fMarkedRows.clear();
@@ -226,36 +247,46 @@ bool TSearch::canGetCol(int z) {
 
 bool TSearch::hinum() {
   // A cell above both 0 and its line's slack is placed down to that slack. A line whose bound is not
-  // above its slack holds no such cell.
-  for (int j = 1; j <= x.colTotal; ++j) {
-    if (cp(j) <= 0) continue;
-    const int above = std::max(0, cv(j) - cp(j));
-    if (fColumnBound[std::size_t(j)] <= above) continue;
+  // above its slack holds no such cell. Nothing changes before the one placement, which ends the look.
+  const int R = x.rowtotal, C = x.colTotal;
+  const int* colPeriods = x.colPeriods.data();
+  const int* colAvailable = x.colAvailable.data();
+  const int* rowPeriods = x.rowPeriods.data();
+  const int* rowAvailable = x.rowAvailable.data();
+  int* const* rows = fMaximum.data();
+  int* columnBound = fColumnBound.data();
+  int* rowBound = fRowBound.data();
+  for (int j = 1; j <= C; ++j) {
+    if (colPeriods[j] <= 0) continue;
+    const int slack = colAvailable[j] - colPeriods[j];
+    const int above = std::max(0, slack);
+    if (columnBound[j] <= above) continue;
     int most = 0;
-    for (int i = 1; i <= x.rowtotal; ++i) {
-      const int v = mx(i, j);
+    for (int i = 1; i <= R; ++i) {
+      const int v = rows[i][j];
       if (v > above) {
-        takeOut(v - (cv(j) - cp(j)), i, j);
+        takeOut(v - slack, i, j);
         return true;
       }
       most = std::max(most, v);
     }
-    fColumnBound[std::size_t(j)] = most;
+    columnBound[j] = most;
   }
-  for (int i = 1; i <= x.rowtotal; ++i) {
-    if (rp(i) <= 0) continue;
-    const int above = std::max(0, ra(i) - rp(i));
-    if (fRowBound[std::size_t(i)] <= above) continue;
-    const int* m = fMaximum[std::size_t(i)];
+  for (int i = 1; i <= R; ++i) {
+    if (rowPeriods[i] <= 0) continue;
+    const int slack = rowAvailable[i] - rowPeriods[i];
+    const int above = std::max(0, slack);
+    if (rowBound[i] <= above) continue;
+    const int* m = rows[i];
     int most = 0;
-    for (int j = 1; j <= x.colTotal; ++j) {
+    for (int j = 1; j <= C; ++j) {
       if (m[j] > above) {
-        takeOut(m[j] - (ra(i) - rp(i)), i, j);
+        takeOut(m[j] - slack, i, j);
         return true;
       }
       most = std::max(most, m[j]);
     }
-    fRowBound[std::size_t(i)] = most;
+    rowBound[i] = most;
   }
   return false;
 }
@@ -460,16 +491,9 @@ bool TSearch::Run() {
   fRowBound.assign(std::size_t(x.rowtotal + 1), 0);
   fColumnBound.assign(std::size_t(x.colTotal + 1), 0);
   if (M == 6 && x.ZA > 0) takeOut(x.ZA, x.XA, x.YA);
-  for (int r = 1; r <= x.rowtotal; ++r) {
-    int most = 0;
-    for (int c = 1; c <= x.colTotal; ++c) {
-      om(r, c) = mx(r, c);
-      ca(r, c) = 0;
-      most = std::max(most, mx(r, c));
-      fColumnBound[std::size_t(c)] = std::max(fColumnBound[std::size_t(c)], mx(r, c));
-    }
-    fRowBound[std::size_t(r)] = most;
-  }
+  for (int r = 1, R = x.rowtotal; r <= R; ++r)
+    fRowBound[std::size_t(r)] = StartRow(fMaximum[std::size_t(r)], fOrigMaximum[std::size_t(r)],
+                                         fCurrentAlloc[std::size_t(r)], fColumnBound.data(), x.colTotal);
   x.passes = 0;
   // Every pass places at least one period; a pass that places none (or more passes than periods) ends
   // the search as infeasible rather than repeating.
@@ -482,12 +506,17 @@ bool TSearch::Run() {
     // displaces a line whose least is 0.
     int wRowSlack = -1, wColSlack = -1;
     bool repaired = false;
-    for (int i = 1; i <= x.rowtotal && !repaired; ++i) {
-      if (rp(i) <= 0) continue;
-      if (rp(i) > ra(i)) {
+    // The lines' tables keep their storage through the search.
+    const int* rowPeriods = x.rowPeriods.data();
+    const int* rowAvailable = x.rowAvailable.data();
+    const int* colPeriods = x.colPeriods.data();
+    const int* colAvailable = x.colAvailable.data();
+    for (int i = 1, R = x.rowtotal; i <= R && !repaired; ++i) {
+      if (rowPeriods[i] <= 0) continue;
+      if (rowPeriods[i] > rowAvailable[i]) {
         if (!canChangeRow(i) && !canRetrieveRow(i)) return true;
         repaired = true;
-      } else if (const int d = ra(i) - rp(i); d < scope) {
+      } else if (const int d = rowAvailable[i] - rowPeriods[i]; d < scope) {
         scope = d;
         wRow = i;
         wRowSlack = -1;
@@ -499,12 +528,12 @@ bool TSearch::Run() {
         }
       }
     }
-    for (int j = 1; j <= x.colTotal && !repaired; ++j) {
-      if (cp(j) <= 0) continue;
-      if (cp(j) > cv(j)) {
+    for (int j = 1, C = x.colTotal; j <= C && !repaired; ++j) {
+      if (colPeriods[j] <= 0) continue;
+      if (colPeriods[j] > colAvailable[j]) {
         if (!canChangeCol(j) && !canRetrieveCol(j)) return true;
         repaired = true;
-      } else if (const int d = cv(j) - cp(j); d < scope) {
+      } else if (const int d = colAvailable[j] - colPeriods[j]; d < scope) {
         scope = d;
         wCol = j;
         wColSlack = -1;

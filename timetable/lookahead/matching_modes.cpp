@@ -2,6 +2,7 @@
 #include <QString>
 #include <QStringList>
 #include <algorithm>
+#include <vector>
 
 #include "core/messages.h"
 #include "timetable/analysis/analysis_state.h"
@@ -274,6 +275,12 @@ int LastChanceSearch(const TRunStop* AStop) {
   const TLookaheadMatrix saved = x;
   // A probe changes the matrix only inside rows R + 1 and columns C + 1 (the search reads no further).
   auto restore = [&] { RestoreWindow(x, saved, R, C); };
+  // [c * (R + 1) + r]: the cell has bounds to narrow. Its lower bound only rises, so this holds throughout.
+  std::vector<char> open(std::size_t(C + 1) * std::size_t(R + 1), 0);
+  auto openAt = [&](int c, int r) -> char& { return open[std::size_t(c) * std::size_t(R + 1) + std::size_t(r)]; };
+  for (int c = 1; c <= C; ++c)
+    for (int r = 1; r <= R; ++r) openAt(c, r) = TableEntry(TheMinMatch, c, r, -1) >= 0;
+  auto isOpen = [&](int c, int r) { return openAt(c, r) != 0; };
   auto minAt = [](int c, int r) -> int& { return TheMinMatch[std::size_t(c)][std::size_t(r)]; };
   auto maxAt = [](int c, int r) -> int& { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; };
   auto probe = [&](int YA, int XA, int ZA) {
@@ -298,7 +305,7 @@ int LastChanceSearch(const TRunStop* AStop) {
   };
   for (int YA = 1; YA <= C; ++YA)
     for (int XA = 1; XA <= R; ++XA) {
-      if (TableEntry(TheMinMatch, YA, XA, -1) < 0) continue;
+      if (!isOpen(YA, XA)) continue;
       if (AStop && AStop->Now()) return result;
       bool cellDone = false;
       for (int k = 1; k <= 2 && !cellDone; ++k)
@@ -310,15 +317,17 @@ int LastChanceSearch(const TRunStop* AStop) {
           const int ZA = k == 1 ? maxAt(YA, XA) : minAt(YA, XA);
           const bool feasible = probe(YA, XA, ZA);
           if (feasible)
-            for (int c = 1; c <= C; ++c)
+            for (int c = 1; c <= C; ++c) {
+              const int* placedAt = x.theMinMatch2[std::size_t(c)].data();
+              int* most = bestMax[std::size_t(c)].data();
+              int* least = bestMin[std::size_t(c)].data();
               for (int r = 1; r <= R; ++r) {
-                if (TableEntry(TheMinMatch, c, r, -1) < 0) continue;
-                const int placed = x.theMinMatch2[std::size_t(c)][std::size_t(r)];
-                int& most = bestMax[std::size_t(c)][std::size_t(r)];
-                int& least = bestMin[std::size_t(c)][std::size_t(r)];
-                most = std::max(most, placed);
-                if (least == -1 || placed < least) least = placed;
+                if (!isOpen(c, r)) continue;
+                const int placed = placedAt[r];
+                most[r] = std::max(most[r], placed);
+                if (least[r] == -1 || placed < least[r]) least[r] = placed;
               }
+            }
           restore();
           if (feasible) break;
           if (maxAt(YA, XA) == minAt(YA, XA)) {
@@ -334,7 +343,7 @@ int LastChanceSearch(const TRunStop* AStop) {
     }
   for (int c = 1; c <= C; ++c)
     for (int r = 1; r <= R; ++r) {
-      if (TableEntry(TheMinMatch, c, r, -1) < 0) continue;
+      if (!isOpen(c, r)) continue;
       if (bestMax[std::size_t(c)][std::size_t(r)] < 0) {
         result |= 2;
       } else {
