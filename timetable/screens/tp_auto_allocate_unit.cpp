@@ -53,6 +53,13 @@ int RollClasses() { return RollClassTDList ? RollClassTDList->Count() : 0; }
 }  // namespace
 
 void AutoAllocations() {
+  // A press while a run is under way does nothing: the screen lets messages through during the run, and
+  // with the progress form closed the form's Start can be pressed again; a second run would rebuild the
+  // state the first is working on.
+  static bool running = false;
+  if (running) return;
+  running = true;
+  const auto done = qScopeGuard([] { running = false; });
   // Blocking runs the first-generation engine, which alone works on the pattern's columns.
   const bool blocking = Project && Project->fTaskTD == TPAutoBlock;
   const bool ninePointOne = NinePointOneTD && !blocking;

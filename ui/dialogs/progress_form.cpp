@@ -1,6 +1,7 @@
 #include "ui/dialogs/progress_form.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWindow>
@@ -62,6 +63,16 @@ TPBarFormF::TPBarFormF(QWidget* parent) : QDialog(parent) {
 }
 
 void TPBarFormF::btnCancelClick() { Responsecancel = true; }
+
+void TPBarFormF::reject() {
+  if (btnCancel->isVisible()) btnCancelClick();
+}
+
+void TPBarFormF::closeEvent(QCloseEvent* AEvent) {
+  if (!isVisible()) return QDialog::closeEvent(AEvent);
+  AEvent->ignore();
+  reject();
+}
 
 TPBarF::TPBarF() : TStepProgress(Responsecancel, showCancelButton) { fRaiseOnStep = true; }
 TPBarF::~TPBarF() = default;

@@ -16,4 +16,10 @@ public:
   QPushButton* btnCancel;
 
   void btnCancelClick();
+  // Escape and the window's close button stand for Cancel where it is offered, and otherwise do nothing:
+  // the form goes when the work ends, so that a modal one keeps the other windows out of reach until then.
+  void reject() override;
+
+protected:
+  void closeEvent(QCloseEvent* AEvent) override;
 };

@@ -1,5 +1,6 @@
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
 #include <QPlainTextEdit>
@@ -189,6 +190,43 @@ TEST(ProgressForm, WorkBesideTheScreenHasItsFormMadeAndDrawnOnTheScreensThread) 
   EXPECT_FALSE(cancelledAfterClose);
   ASSERT_NE(PBarF()->Form(), nullptr);
   EXPECT_FALSE(PBarF()->Form()->isVisible());
+}
+
+// Escape and the window's close button on the form of work under way: Cancel where it is offered, and
+// the form stays, modal, until the work ends; without Cancel, nothing.
+TEST(ProgressForm, EscapeOrCloseStandForCancelAndLeaveTheFormUp) {
+  const struct {
+    const char* name;
+    bool canCancel;
+    std::function<void(TPBarFormF&)> act;
+  } cases[] = {
+      {"Escape with Cancel", true, [](TPBarFormF& f) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(&f, &escape);
+       }},
+      {"close with Cancel", true, [](TPBarFormF& f) { f.close(); }},
+      {"Escape without Cancel", false, [](TPBarFormF& f) {
+         QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+         QCoreApplication::sendEvent(&f, &escape);
+       }},
+      {"close without Cancel", false, [](TPBarFormF& f) { f.close(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreePBarF();
+    TProgress& progress = PBarProgress();
+    if (c.canCancel) progress.PBarSetUpCancel("Automatic Allocate ... 9 group periods left to allocate ", "Please Wait...", 60, true);
+    else progress.PBarSetUpModal("Reading", "Please Wait...", 60);
+    TPBarFormF* form = PBarF()->Form();
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->isVisible());
+    c.act(*form);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(progress.Responsecancel(), c.canCancel);
+    progress.Close();
+    EXPECT_FALSE(form->isVisible()) << "the work's end takes the form away";
+  }
 }
 
 TEST(ProgressForm, TheFormIsPaintedBeforeTheRunWorksOn) {
