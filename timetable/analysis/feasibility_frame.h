@@ -297,7 +297,7 @@ public:
   Array1DInteger fPeriodCountScratch;
   // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
   // the columns and days the lower day limits hold.
-  Array2DInteger fSpreadEligScratch;
+  TRowBlock fSpreadEligScratch;
   Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
