@@ -195,6 +195,9 @@ public:
   void MeetingLastChance();
   bool FullResource(AllocateType K, int N) const;
   void FindFullResources();
+  // A full resource's open sets, rows, room usage records and periods taken with none of its groups open,
+  // from its groups, their open periods and the periods it is taken in.
+  void BuildFullResource(TFullResource& full) const;
   int ResourcePeriodOf(AllocateType K, int N, int p) const;
 
   // Counts of the day allowances, colours and same-period singles.
