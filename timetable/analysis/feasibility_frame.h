@@ -195,6 +195,9 @@ public:
   void MeetingLastChance();
   bool FullResource(AllocateType K, int N) const;
   void FindFullResources();
+  // A full resource's open sets, rows, room usage records and periods taken with none of its groups open,
+  // from its groups, their open periods and the periods it is taken in.
+  void BuildFullResource(TFullResource& full) const;
   int ResourcePeriodOf(AllocateType K, int N, int p) const;
 
   // Counts of the day allowances, colours and same-period singles.
@@ -297,7 +300,7 @@ public:
   Array1DInteger fPeriodCountScratch;
   // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
   // the columns and days the lower day limits hold.
-  Array2DInteger fSpreadEligScratch;
+  TRowBlock fSpreadEligScratch;
   Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 

@@ -138,6 +138,11 @@ void CountChoice(bool AHit, bool AMismatch);
 struct TKeptFullResource {
   bool full = false;
   std::vector<std::uint64_t> openSets, taken;
+  // What the pass's entry was built from (its groups and their open periods) and the rest of it, to be
+  // taken as it is while those and the periods taken are unchanged.
+  std::vector<int> groups, takenWithNoneOpen;
+  std::vector<std::uint64_t> groupOpen, groupRows;
+  std::vector<std::uint8_t> roomRecords;
 };
 struct TKeptGroupLost {
   std::uint64_t upTo = 0;  // the pass it is up to date with; 0 until found

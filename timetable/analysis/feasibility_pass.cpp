@@ -1820,49 +1820,78 @@ void TFeasibilityPass::FindFullResources() {
       full.TakenWithNoneOpen.clear();
       const int kBlocks = FindBlcksForRCRmOrTchr(K, N);
       for (int k = 1; k <= kBlocks; ++k) full.Groups.push_back(FindGrpfromRCRmOrTchr(K, N, k));
-      full.GroupRows.assign(RowWords(), 0);
-      full.RoomRecords.assign(RURRoomLimit.size(), 0);
-      for (const int g : full.Groups) {
-        full.GroupRows.at(std::size_t(g) / 64) |= std::uint64_t(1) << (g % 64);
-        if (g <= G)
-          for (const auto& [r, rooms] : RoomRecordsOf(g)) At(full.RoomRecords, r) = 1;
-      }
-      full.Words = (full.Groups.size() + 63) / 64;
-      full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
       full.GroupOpen.resize(full.Groups.size() * PeriodWords());
       for (std::size_t k = 0; k < full.Groups.size(); ++k) {
         const std::uint64_t* open = OpenPeriodsOf(full.Groups[k]);
         std::copy(open, open + PeriodWords(), full.GroupOpen.begin() + std::ptrdiff_t(k * PeriodWords()));
-        for (std::size_t w = 0; w < PeriodWords(); ++w)
-          for (std::uint64_t bits = open[w]; bits != 0; bits &= bits - 1) {
-            const std::size_t p = w * 64 + std::size_t(std::countr_zero(bits));
-            full.OpenSets[p * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
-          }
       }
       full.Taken.assign(PeriodWords(), 0);
       if (full.Counts->size() <= std::size_t(P)) throw std::out_of_range("FindFullResources");
       const int* taken = full.Counts->data();
-      for (int p = 1; p <= P; ++p) {
-        if (taken[p] <= 0) continue;
-        full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
-        const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
-        if (std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
-          full.TakenWithNoneOpen.push_back(p);
+      for (int p = 1; p <= P; ++p)
+        if (taken[p] > 0) full.Taken[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
+      // While a memo is held the rest is as kept when what it was built from is; the room usage records
+      // and the rows are fixed for the hold.
+      TKeptFullResource* known = kept ? &kept->resources[std::size_t(id)] : nullptr;
+      const bool asKept = known && known->full && known->groups == full.Groups && known->groupOpen == full.GroupOpen &&
+                          known->taken == full.Taken;
+      if (asKept && !CheckFeasibilityMemo) {
+        full.Words = (full.Groups.size() + 63) / 64;
+        full.OpenSets = known->openSets;
+        full.TakenWithNoneOpen = known->takenWithNoneOpen;
+        full.GroupRows = known->groupRows;
+        full.RoomRecords = known->roomRecords;
+      } else {
+        BuildFullResource(full);
+        if (asKept && (known->openSets != full.OpenSets || known->takenWithNoneOpen != full.TakenWithNoneOpen ||
+                       known->groupRows != full.GroupRows || known->roomRecords != full.RoomRecords))
+          CountMemoMismatch();
       }
       // The groups' lost periods read nothing else of the resource that a run changes.
-      if (kept) {
-        TKeptFullResource& known = kept->resources[std::size_t(id)];
-        if (!known.full || known.openSets != full.OpenSets || known.taken != full.Taken) {
-          const bool sameShape = known.full && known.taken == full.Taken && known.openSets.size() == full.OpenSets.size();
-          LogFullChange(*kept, id, sameShape ? &known.openSets : nullptr, &full);
-          known.full = true;
-          known.openSets = full.OpenSets;
-          known.taken = full.Taken;
+      if (known && (!asKept || CheckFeasibilityMemo)) {
+        if (!known->full || known->openSets != full.OpenSets || known->taken != full.Taken) {
+          const bool sameShape = known->full && known->taken == full.Taken && known->openSets.size() == full.OpenSets.size();
+          LogFullChange(*kept, id, sameShape ? &known->openSets : nullptr, &full);
+          known->full = true;
+          known->openSets = full.OpenSets;
+          known->taken = full.Taken;
         }
+        known->groups = full.Groups;
+        known->groupOpen = full.GroupOpen;
+        known->takenWithNoneOpen = full.TakenWithNoneOpen;
+        known->groupRows = full.GroupRows;
+        known->roomRecords = full.RoomRecords;
       }
       fFullAt[std::size_t(id)] = int(fFullResources.size());
       fFullResources.push_back(std::move(full));
     }
+  }
+}
+
+void TFeasibilityPass::BuildFullResource(TFullResource& full) const {
+  full.GroupRows.assign(RowWords(), 0);
+  full.RoomRecords.assign(RURRoomLimit.size(), 0);
+  for (const int g : full.Groups) {
+    full.GroupRows.at(std::size_t(g) / 64) |= std::uint64_t(1) << (g % 64);
+    if (g <= G)
+      for (const auto& [r, rooms] : RoomRecordsOf(g)) At(full.RoomRecords, r) = 1;
+  }
+  full.Words = (full.Groups.size() + 63) / 64;
+  full.OpenSets.assign(std::size_t(P + 2) * full.Words, 0);
+  for (std::size_t k = 0; k < full.Groups.size(); ++k) {
+    const std::uint64_t* open = full.GroupOpen.data() + k * PeriodWords();
+    for (std::size_t w = 0; w < PeriodWords(); ++w)
+      for (std::uint64_t bits = open[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t p = w * 64 + std::size_t(std::countr_zero(bits));
+        full.OpenSets[p * full.Words + k / 64] |= std::uint64_t(1) << (k % 64);
+      }
+  }
+  full.TakenWithNoneOpen.clear();
+  for (int p = 1; p <= P; ++p) {
+    if ((full.Taken[std::size_t(p) / 64] >> (p % 64) & 1) == 0) continue;
+    const auto open = full.OpenSets.begin() + std::ptrdiff_t(std::size_t(p) * full.Words);
+    if (std::all_of(open, open + std::ptrdiff_t(full.Words), [](std::uint64_t w) { return w == 0; }))
+      full.TakenWithNoneOpen.push_back(p);
   }
 }
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <tuple>
 
 #include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/misc_td.h"
 
@@ -93,7 +95,35 @@ TEST_F(FullTeacherAndBusyRoom, ModeOneGoesOnToTheRoomThatIsOverCommitted) {
 // T4 teaches two singles of 9A, open at periods 1 and 3 and at 1 and 5, and one of 9B, so T4 is full at
 // 1, 3 and 5; 9A block 3 clashes with T4's 9A groups (their roll class) and, when it shares its room, with
 // the 9B one. It loses the periods where none of T4's groups it can stand beside is open.
-TEST_F(FeasibilityPass, AGroupLosesThePeriodsWhereNoGroupOfAFullTeacherBesideItIsOpen) {
+class FullTeacherGroups : public TFeasibilityTest {
+public:
+  // A new school of these groups, 9B open at AOpen9B, with 10A block 1 (T6, R6) beside them.
+  void Build(std::initializer_list<int> AOpen9B, bool ASharedRoom) {
+    Restart();
+    MakeCycle(5, 2);
+    TClassGroupTD* own = Block("9A", 1, 1, "T4", "R1");
+    TClassGroupTD* own2 = Block("9A", 2, 1, "T4", "R3");
+    fLoser = Block("9A", 3, 2, "T1", "R9");
+    f9B = Block("9B", 1, 1, "T4", ASharedRoom ? "R9" : "R2");
+    fApart = Block("10A", 1, 2, "T6", "R6");
+    Prepare();
+    CloseAllBut(own, {1, 3});
+    CloseAllBut(own2, {1, 5});
+    CloseAllBut(f9B, AOpen9B);
+  }
+  // The periods 9A block 3 loses in a pass of mode 0.
+  std::vector<int> Lost() {
+    LastCount = LastIneligCount = 0;
+    Run(0);
+    std::vector<int> lost;
+    for (const AllocRecord& r : Records(LastAllocate, LastIneligCount))
+      if (r.AllocType == notElig && r.AllocGroup == G(fLoser)) lost.push_back(r.AllocPeriod);
+    return lost;
+  }
+  TClassGroupTD *fLoser = nullptr, *f9B = nullptr, *fApart = nullptr;
+};
+
+TEST_F(FullTeacherGroups, AGroupLosesThePeriodsWhereNoGroupOfAFullTeacherBesideItIsOpen) {
   struct TCase {
     const char* what;
     std::initializer_list<int> open9B;
@@ -108,21 +138,35 @@ TEST_F(FeasibilityPass, AGroupLosesThePeriodsWhereNoGroupOfAFullTeacherBesideItI
   };
   for (const TCase& k : cases) {
     SCOPED_TRACE(k.what);
-    Restart();
-    MakeCycle(5, 2);
-    TClassGroupTD* own = Block("9A", 1, 1, "T4", "R1");
-    TClassGroupTD* own2 = Block("9A", 2, 1, "T4", "R3");
-    TClassGroupTD* g = Block("9A", 3, 2, "T1", "R9");
-    TClassGroupTD* other = Block("9B", 1, 1, "T4", k.sharedRoom ? "R9" : "R2");
-    Prepare();
-    CloseAllBut(own, {1, 3});
-    CloseAllBut(own2, {1, 5});
-    CloseAllBut(other, k.open9B);
-    Run(0);
-    std::vector<int> lost;
-    for (const AllocRecord& r : Records(LastAllocate, LastIneligCount))
-      if (r.AllocType == notElig && r.AllocGroup == G(g)) lost.push_back(r.AllocPeriod);
-    EXPECT_EQ(lost, k.lost);
+    Build(k.open9B, k.sharedRoom);
+    EXPECT_EQ(Lost(), k.lost);
+  }
+}
+
+// As 9B closes period 1 between passes, 9A block 3 loses it: a full resource kept from the pass before is
+// taken only while its groups' open periods are as they were, held or not. A change elsewhere (10A) leaves
+// T4 to be taken as kept.
+TEST_F(FullTeacherGroups, AKeptFullResourceFollowsItsGroupsOpenPeriodsFromPassToPass) {
+  for (const auto& [held, checked] : {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
+    SCOPED_TRACE(std::string(held ? "held" : "no memo") + (checked ? " and checked" : ""));
+    Build({1, 3, 5}, false);
+    CheckFeasibilityMemo = checked;
+    std::optional<TFeasibilityMemo> memo;
+    if (held) memo.emplace();
+    const int mismatches = FeasibilityMemoStatistics().mismatches;
+    // A cell of 10A closing leaves T4 as it was.
+    const struct {
+      TClassGroupTD* FullTeacherGroups::* of;
+      int close;
+      std::vector<int> lost;
+    } steps[] = {{nullptr, 0, {}}, {&FullTeacherGroups::fApart, 2, {}}, {&FullTeacherGroups::f9B, 1, {1}},
+                 {&FullTeacherGroups::fApart, 4, {1}}};
+    for (const auto& step : steps) {
+      if (step.of) Close(this->*step.of, {step.close});
+      EXPECT_EQ(Lost(), step.lost) << "after closing " << step.close;
+    }
+    EXPECT_EQ(FeasibilityMemoStatistics().mismatches, mismatches);
+    CheckFeasibilityMemo = false;
   }
 }
 

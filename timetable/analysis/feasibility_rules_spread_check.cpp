@@ -1,5 +1,8 @@
 // The day limits of a tight resource: for every block and day the fewest and the most periods it can
 // take, narrowed until they settle, and the open cells they rule out closed with an explanation.
+#include <algorithm>
+#include <stdexcept>
+
 #include "timetable/analysis/feasibility_frame.h"
 
 #include "timetable/model/misc_td.h"
@@ -50,8 +53,8 @@ bool TFeasibilityPass::colorIsIn() {
 bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int /*ACountNoX*/) {
   bool result = false;
   const int n = Blocks();
-  Array2DInteger& PeriodElig = fSpreadEligScratch;
-  Array2DIntegerZero(PeriodElig, n, D);
+  TRowBlock& PeriodElig = fSpreadEligScratch;
+  PeriodElig.ZeroShape(std::size_t(n) + 2, std::size_t(D) + 2);
   PeriodCountMin = Array2DIntegerInitialise(std::move(PeriodCountMin));
   PeriodCountMax = Array2DIntegerInitialise(std::move(PeriodCountMax));
   Array1DInteger& PeriodCountCol = fSpreadColumnScratch;
@@ -62,23 +65,43 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   auto& Min = PeriodCountMin;
   auto& Max = PeriodCountMax;
 
+  // The tables' shapes are checked once; their rows are then read through pointers.
+  for (const TRowBlock* t : {&PeriodElig, &Min, &Max, &CountMult, &CountDouble, &CountSingle, &CountHalfDouble,
+                             &Allocated, &MustAllocateDay})
+    if (t->size() <= std::size_t(n) || t->Columns() <= std::size_t(D))
+      throw std::out_of_range("CheckSpreadCombinations");
+  (void)At(PeriodsOnDay, D);
+  const int* lastOf = PeriodsOnDay.data();
+  if (Mtrx.size() <= std::size_t(n)) throw std::out_of_range("CheckSpreadCombinations");
+  for (int d = 0; d <= D; ++d)
+    if (lastOf[d] < 0 || std::size_t(lastOf[d]) >= std::min(Mtrx.Columns(), PeriodCountCol.size()))
+      throw std::out_of_range("CheckSpreadCombinations");
+  auto row = [](TRowBlock& t, int b) { return t[std::size_t(b)].data(); };
+  int* const periodCount = PeriodCountCol.data();
+  int* const dayCount = DayCountCol.data();
+
   for (int b = 1; b <= n; ++b) {
     if (!inSet(b)) continue;
+    int *elig = row(PeriodElig, b), *mult = row(CountMult, b), *dbl = row(CountDouble, b);
+    const int *single = row(CountSingle, b), *half = row(CountHalfDouble, b), *cells = row(Mtrx, b);
     for (int d = 1; d <= D; ++d) {
-      At(PeriodElig, b, d) = MtrxEligPerOnDay(b, d);
-      if (At(PeriodElig, b, d) <= 0) continue;
-      ++At(PeriodElig, b, 0);
-      if (At(CountMult, b, d) > 0)
-        ChangeDayLimit(Max, b, d, At(CountMult, b, d));
-      else if (At(CountDouble, b, d) >= 2)
+      elig[d] = EligOnDay(cells, d);
+      if (elig[d] <= 0) continue;
+      ++elig[0];
+      if (mult[d] > 0)
+        ChangeDayLimit(Max, b, d, mult[d]);
+      else if (dbl[d] >= 2)
         ChangeDayLimit(Max, b, d, 2);
-      else if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0)
+      else if (single[d] > 0 || half[d] > 0)
         ChangeDayLimit(Max, b, d, 1);
     }
   }
 
   for (int b = 1; b <= n; ++b) {
-    if (!inSet(b) || At(PeriodElig, b, 0) <= 0) continue;
+    const int* elig = row(PeriodElig, b);
+    if (!inSet(b) || elig[0] <= 0) continue;
+    const int *dbl = row(CountDouble, b), *must = row(MustAllocateDay, b), *placed = row(Allocated, b);
+    const int *min = row(Min, b), *max = row(Max, b);
     const int g = GroupOf(b);
     const int m = MaxSinglePeriodsForGroupOnDay(g, 0);
     if (m >= 2) {
@@ -86,69 +109,72 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       const int k = m - (At(PeriodsForGrp, g) % D > 0 ? 1 : 0);
       std::vector<int> DayCount(std::size_t(D + 2), 0);
       for (int d = 1; d <= D; ++d) {
-        At(DayCount, d) = std::max(0, k - At(Allocated, b, d) - At(MustAllocateDay, b, d));
-        At(DayCount, 0) += At(DayCount, d);
+        DayCount[std::size_t(d)] = std::max(0, k - placed[d] - must[d]);
+        DayCount[0] += DayCount[std::size_t(d)];
       }
-      if (At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) >= At(DayCount, 0))
-        for (int d = 1; d <= D; ++d) ChangeDayLimit(Min, b, d, At(DayCount, d));
+      if (At(PeriodsRemForGrp, g) - must[0] >= DayCount[0])
+        for (int d = 1; d <= D; ++d) ChangeDayLimit(Min, b, d, DayCount[std::size_t(d)]);
       continue;
     }
-    const int r = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0), e = At(PeriodElig, b, 0);
+    const int r = At(PeriodsRemForGrp, g) - must[0], e = elig[0];
     int doubleDays = 0;
     for (int d = 1; d <= D; ++d)
-      if (At(CountDouble, b, d) > 0) ++doubleDays;
+      if (dbl[d] > 0) ++doubleDays;
     if (r > e) {
       if (r == e + doubleDays)
         for (int d = 1; d <= D; ++d) {
-          if (At(CountDouble, b, d) > 0)
+          if (dbl[d] > 0)
             ChangeDayLimit(Min, b, d, 2);
-          else if (At(PeriodElig, b, d) > 0)
+          else if (elig[d] > 0)
             ChangeDayLimit(Min, b, d, 1);
         }
     } else if (r == e && doubleDays == 0) {
       for (int d = 1; d <= D; ++d)
-        if (At(PeriodElig, b, d) > 0) ChangeDayLimit(Min, b, d, 1);
+        if (elig[d] > 0) ChangeDayLimit(Min, b, d, 1);
     }
     const int s = At(PeriodsForGrp, g) - At(DoublesForGrp, g);
     if (D > s) {
-      auto empty = [&](int d) { return At(MustAllocateDay, b, d) == 0 && At(Allocated, b, d) == 0; };
+      auto empty = [&](int d) { return must[d] == 0 && placed[d] == 0; };
       int z = 0;
       for (int d = 1; d <= D; ++d)
-        if (At(Max, b, d) == 0 && empty(d)) ++z;
+        if (max[d] == 0 && empty(d)) ++z;
       if (D - z == s)
         for (int d = 1; d <= D; ++d)
-          if (At(Max, b, d) > 0 && At(Min, b, d) == 0 && empty(d)) ChangeDayLimit(Min, b, d, 1);
+          if (max[d] > 0 && min[d] == 0 && empty(d)) ChangeDayLimit(Min, b, d, 1);
     }
   }
 
   // Counting rules, until none changes a limit; each narrows a positive gap.
   for (bool unChanged = false; !unChanged;) {
     unChanged = true;
-    PeriodCountCol = Array1DIntegerInitialise(std::move(PeriodCountCol));
-    DayCountCol = Array1DIntegerInitialise(std::move(DayCountCol));
+    std::fill(PeriodCountCol.begin(), PeriodCountCol.end(), 0);
+    std::fill(DayCountCol.begin(), DayCountCol.end(), 0);
     for (int b = 1; b <= n; ++b) {
-      if (!inSet(b) || At(Min, b, 0) <= 0) continue;
+      const int* min = row(Min, b);
+      if (!inSet(b) || min[0] <= 0) continue;
+      const int* cells = row(Mtrx, b);
       for (int d = 1; d <= D; ++d) {
-        if (At(Min, b, d) <= 0) continue;
-        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-          if (At(Mtrx, b, p) == 1 && ++At(PeriodCountCol, p) == 1) ++At(DayCountCol, d);
+        if (min[d] <= 0) continue;
+        for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+          if (cells[p] == 1 && ++periodCount[p] == 1) ++dayCount[d];
       }
     }
     auto closeGaps = [&](TRowBlock& limits, int d, int sign) {
       for (int b = 1; b <= n; ++b)
-        if (const int gap = At(Max, b, d) - At(Min, b, d); inSet(b) && gap > 0) {
+        if (const int gap = row(Max, b)[d] - row(Min, b)[d]; inSet(b) && gap > 0) {
           ChangeDayLimit(limits, b, d, sign * gap);
           unChanged = false;
         }
     };
     for (int d = 1; d <= D; ++d)
-      if (At(SetBlckDay, d) > 0 && At(Min, 0, d) == At(SetBlckDay, d)) closeGaps(Max, d, -1);
+      if (At(SetBlckDay, d) > 0 && row(Min, 0)[d] == At(SetBlckDay, d)) closeGaps(Max, d, -1);
     if (unChanged)
       for (int b = 1; b <= n; ++b) {
-        const int need = At(PeriodsRemForGrp, GroupOf(b)) - At(MustAllocateDay, b, 0);
-        if (!inSet(b) || need <= 0 || need != At(Min, b, 0)) continue;
+        const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0];
+        if (!inSet(b) || need <= 0 || need != row(Min, b)[0]) continue;
+        const int *min = row(Min, b), *max = row(Max, b);
         for (int d = 1; d <= D; ++d)
-          if (const int gap = At(Max, b, d) - At(Min, b, d); gap > 0) {
+          if (const int gap = max[d] - min[d]; gap > 0) {
             ChangeDayLimit(Max, b, d, -gap);
             unChanged = false;
           }
@@ -157,18 +183,19 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       for (int d = 1; d <= D; ++d) {
         int sum = 0;
         for (int b = 1; b <= n; ++b)
-          if (inSet(b)) sum += At(Max, b, d);
+          if (inSet(b)) sum += row(Max, b)[d];
         if (At(CountColDay, d) == sum) closeGaps(Min, d, 1);
       }
     if (unChanged)
       for (int b = 1; b <= n; ++b) {
         if (!inSet(b)) continue;
-        const int need = At(PeriodsRemForGrp, GroupOf(b)) - At(MustAllocateDay, b, 0) - At(Min, b, 0);
+        const int *min = row(Min, b), *max = row(Max, b);
+        const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0] - min[0];
         int gaps = 0;
-        for (int d = 1; d <= D; ++d) gaps += std::max(0, At(Max, b, d) - At(Min, b, d));
+        for (int d = 1; d <= D; ++d) gaps += std::max(0, max[d] - min[d]);
         if (need <= 0 || need != gaps) continue;
         for (int d = 1; d <= D; ++d)
-          if (const int gap = At(Max, b, d) - At(Min, b, d); gap > 0) {
+          if (const int gap = max[d] - min[d]; gap > 0) {
             ChangeDayLimit(Min, b, d, gap);
             unChanged = false;
           }
@@ -178,13 +205,15 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
         if (!inSet(b)) continue;
         const int g = GroupOf(b);
         const int wanted = DoublesStillToForm(b, g);
-        auto doubleDay = [&](int d) { return At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 0; };
+        const int *half = row(CountHalfDouble, b), *dbl = row(CountDouble, b);
+        auto doubleDay = [&](int d) { return half[d] > 0 || dbl[d] > 0; };
         int days = 0;
         for (int d = 1; d <= D; ++d)
           if (doubleDay(d)) ++days;
         if (wanted <= 0 || wanted != days) continue;
+        const int *min = row(Min, b), *max = row(Max, b);
         for (int d = 1; d <= D; ++d)
-          if (const int gap = At(Max, b, d) - At(Min, b, d); doubleDay(d) && gap > 0) {
+          if (const int gap = max[d] - min[d]; doubleDay(d) && gap > 0) {
             ChangeDayLimit(Min, b, d, gap);
             unChanged = false;
           }
@@ -200,13 +229,14 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   };
   auto G_ = [&](int b) { return GetGrpOrMtng(GroupOf(b)); };
   auto closeDay = [&](int b, int d, const QString& why) {
-    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-      if (At(Mtrx, b, p) == 1) close(b, p, "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + why);
+    const int* cells = row(Mtrx, b);
+    for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+      if (cells[p] == 1) close(b, p, "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + why);
   };
   auto withMinimum = [&](int d) {
     TBlockSet set;
     for (int c = 1; c <= n; ++c)
-      if (At(Min, c, d) > 0) set.Include(c);
+      if (row(Min, c)[d] > 0) set.Include(c);
     return set;
   };
   auto allDaysText = [&](int d, int b, int p) {
@@ -216,37 +246,39 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   };
 
   for (int d = 1; d <= D && !result; ++d) {
-    if (!(At(DayCountCol, d) > 0 && At(Min, 0, d) == At(DayCountCol, d))) continue;
-    for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-      if (At(PeriodCountCol, p) > 0)
+    if (!(dayCount[d] > 0 && row(Min, 0)[d] == dayCount[d])) continue;
+    for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+      if (periodCount[p] > 0)
         for (int b = 1; b <= n; ++b)
-          if (At(Min, b, d) == 0 && At(Mtrx, b, p) == 1) close(b, p, allDaysText(d, b, p));
+          if (row(Min, b)[d] == 0 && row(Mtrx, b)[p] == 1) close(b, p, allDaysText(d, b, p));
   }
   for (int d = 1; d <= D && !result; ++d) {
-    const bool pairDay = At(SetBlckDay, d) == 2 && At(Min, 0, d) == 1;
-    if (!((At(DayCountCol, d) > 0 && At(Min, 0, d) == At(DayCountCol, d)) || pairDay)) continue;
+    const bool pairDay = At(SetBlckDay, d) == 2 && row(Min, 0)[d] == 1;
+    if (!((dayCount[d] > 0 && row(Min, 0)[d] == dayCount[d]) || pairDay)) continue;
     for (int b = 1; b <= n; ++b) {
-      if (!inSet(b) || At(Min, b, d) != 0 || At(CountDouble, b, d) <= 0 || !OnlyDoubles(GroupOf(b)) ||
-          MtrxEligPerOnDay(b, d) <= 1)
+      const int* cells = row(Mtrx, b);
+      if (!inSet(b) || row(Min, b)[d] != 0 || row(CountDouble, b)[d] <= 0 || !OnlyDoubles(GroupOf(b)) ||
+          EligOnDay(cells, d) <= 1)
         continue;
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
-        if (At(Mtrx, b, p) == 1 && (At(PeriodCountCol, p) > 0 || (At(CountColDay, d) == 2 && At(Min, 0, d) == 1)))
+      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+        if (cells[p] == 1 && (periodCount[p] > 0 || (At(CountColDay, d) == 2 && row(Min, 0)[d] == 1)))
           close(b, p, allDaysText(d, b, p));
     }
   }
   if (!result)
     for (int b = 1; b <= n; ++b)
       for (int d = 1; d <= D; ++d)
-        if (At(Max, b, d) == 0 && MtrxEligPerOnDay(b, d) > 0)
+        if (row(Max, b)[d] == 0 && EligOnDay(row(Mtrx, b), d) > 0)
           closeDay(b, d, " as its allocations needed to be made on other days.");
   if (!result)
     for (int c = 1; c <= n; ++c)
       for (int d = 1; d <= D; ++d) {
-        if (!(At(Min, c, d) > 0 && At(Max, c, d) == At(Min, c, d) && MtrxEligPerOnDay(c, d) == At(Max, c, d))) continue;
-        for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-          if (At(Mtrx, c, p) != 1) continue;
+        const int min = row(Min, c)[d], max = row(Max, c)[d];
+        if (!(min > 0 && max == min && EligOnDay(row(Mtrx, c), d) == max)) continue;
+        for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p) {
+          if (row(Mtrx, c)[p] != 1) continue;
           for (int b = 1; b <= n; ++b)
-            if (b != c && At(Mtrx, b, p) == 1)
+            if (b != c && row(Mtrx, b)[p] == 1)
               close(b, p,
                     "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + " as the group " + G_(c) +
                         " needed to be allocated at that time.");
@@ -258,13 +290,14 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     int need = 0;
     bool open = false;
     for (int b = 1; b <= n; ++b) {
-      need += At(Min, b, d);
-      if (At(Min, b, d) == 0 && At(Max, b, d) > 0) open = true;
+      const int min = row(Min, b)[d];
+      need += min;
+      if (min == 0 && row(Max, b)[d] > 0) open = true;
     }
     if (need <= 0 || !open || At(CountColDay, d) > need + 1) continue;
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
-      if (At(Min, b, d) != 0 || At(Max, b, d) <= 0 || At(PeriodsRemForGrp, g) <= 0) continue;
+      if (row(Min, b)[d] != 0 || row(Max, b)[d] <= 0 || At(PeriodsRemForGrp, g) <= 0) continue;
       if (At(CountColDay, d) == need || (At(CountColDay, d) == need + 1 && DoublesRightForGrp(g, b)))
         closeDay(b, d, " as other Groups needed to be allocated on this day.");
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
@@ -158,6 +160,26 @@ TEST_F(SpreadCheck, GroupsAreListedWithCommasAndAFinalAnd) {
     TBlockSet set;
     for (int blk : c.blocks) set.Include(blk);
     EXPECT_EQ(frame->ListTheGroups(frame->TheNo, set), c.text);
+  }
+}
+
+// The rows are read through pointers once the tables' shapes are checked: a table short of a block's
+// row or a day's column is refused, never read past its end.
+TEST_F(SpreadCheck, ATableShortOfTheBlocksOrDaysIsRefused) {
+  Block("7A", 1, 5, "T1", "R1");
+  Block("7A", 2, 5, "T2", "R2");
+  Prepare();
+  struct TShort {
+    TRowBlock TFeasibilityPass::* table;
+    std::size_t rows, columns;  // less than the 2 blocks + 2 by 5 days + 2 they hold, or 10 periods + 2
+  };
+  for (const TShort& c : {TShort{&TFeasibilityPass::Allocated, 2, 7}, TShort{&TFeasibilityPass::CountDouble, 4, 5},
+                          TShort{&TFeasibilityPass::MustAllocateDay, 2, 7}, TShort{&TFeasibilityPass::Mtrx, 4, 10},
+                          TShort{&TFeasibilityPass::Mtrx, 2, 12}}) {
+    auto frame = Frame();
+    ((*frame).*c.table).Reshape(c.rows, c.columns);
+    EXPECT_THROW(frame->CheckSpreadCombinations(frame->TheNo, frame->LotActNo, frame->CountNoX), std::out_of_range)
+        << c.rows << " by " << c.columns;
   }
 }
 
