@@ -39,6 +39,18 @@ bool Placed(const TCells& ACells, int g, int c) {
 
 bool Forced(const TCells& ACells, int g, int c) { return ACells.forced && Placed(ACells, g, c) && ACells.forced(g, c); }
 
+// How many columns 1..P row g holds.
+int HeldInRow(const TCells& ACells, int g, int P) {
+  int n = 0;
+  if (ACells.table) {
+    const std::uint8_t* row = ACells.table + std::size_t(g) * ACells.width;
+    for (int c = 1; c <= P; ++c) n += row[c] != 0;
+  } else {
+    for (int c = 1; c <= P; ++c) n += ACells.placed(g, c);
+  }
+  return n;
+}
+
 // The columns of each day, in column order.
 std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
   const int D = NoDaysTD(), P = NoPeriodsTD();
@@ -226,11 +238,14 @@ int TakeBackClashes(const TCells& ACells) {
 // and the last first, until it passes.
 int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
   MaximumSinglePeriodsPerDayForGroups();
+  const int P = NoPeriodsTD();
   int taken = 0;
   TDay day, other;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (!DoesOptimumSpreadApply(g)) continue;
     const int most = At(MaxSinglePrdsPerDayForGrp, g);
+    // A day holds no more than the whole row.
+    if (HeldInRow(ACells, g, P) <= most) continue;
     auto doublesLeft = [&] {
       int made = 0;
       for (std::size_t d = 1; d < ADays.size(); ++d) {
@@ -299,6 +314,7 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
   int taken = 0;
   TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+    if (HeldInRow(ACells, g, P) == 0) continue;
     bool forced = false;
     for (int c = 1; c <= P && !forced; ++c) forced = Forced(ACells, g, c);
     if (forced) continue;
@@ -307,6 +323,9 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
       for (int c = 1; c <= P; ++c)
         if (Placed(ACells, g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+      // The held periods are 2 before the test: none above it, none marked.
+      const int* spread = PeriodSpreadCheck.data();
+      if (std::none_of(spread + 1, spread + P + 1, [](int v) { return v > 2; })) break;
       // Only a held period the limit marks may go.
       const auto over = [&](int c) { return Placed(ACells, g, c) && At(PeriodSpreadCheck, ACells.period(c)) > 2; };
       if (std::none_of(ADays.begin() + 1, ADays.end(), [&](const std::vector<int>& AColumns) {
@@ -335,11 +354,14 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
 // periods that make a double), gives back one period of the run's own of a double day, the last day
 // first, until it holds the doubles it needs.
 int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
+  const int P = NoPeriodsTD();
   int taken = 0;
   TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int needs = At(DoublesForGrp, g);
     if (needs <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
+    // A double day holds two periods: too few held for more doubles than it needs.
+    if (HeldInRow(ACells, g, P) < 2 * (needs + 1)) continue;
     std::vector<std::size_t> doubleDays;
     bool forced = false;
     for (std::size_t d = 1; d < ADays.size(); ++d) {
@@ -367,16 +389,19 @@ int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& A
 // Allocations counts it, a day of two periods that make one, and a period beside the double of a day of
 // three goes first (the day then holds the double alone), the last day first.
 int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>& ADays) {
+  const int P = NoPeriodsTD();
   int taken = 0;
   TDay day;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int doubles = At(DoublesForGrp, g);
     if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
+    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
+    // No more held than its singles passes however its doubles lie.
+    if (HeldInRow(ACells, g, P) <= singles) continue;
     if (std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
           return std::any_of(AColumns.begin(), AColumns.end(), [&](int c) { return Forced(ACells, g, c); });
         }))
       continue;
-    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
     for (;;) {
       // The doubles made, wherever they are and as Check Allocations counts them, and the periods each
       // way leaves outside them that may go.

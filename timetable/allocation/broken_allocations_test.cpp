@@ -137,6 +137,7 @@ const std::vector<TRuleCase> kRuleCases = {
      {{'A', 1}, {'A', 2}, {'A', 4}}},
     {"a double placed before the run beyond the one needed", 5, 3, 4, 1, false, 1, {{'A', 4}, {'A', 5}},
      {{'A', 1}, {'A', 2}}, {{'A', 4}, {'A', 5}, {'A', 1}}},
+    {"one day holding two singles", 5, 3, 4, 1, false, 0, {}, {{'A', 1}, {'A', 2}}, {{'A', 1}}},
     // Two doubles and three singles: the run completes the half of day 1 and puts a single beside day
     // 5's, a third double.
     {"a single beside one placed before, a third double", 5, 3, 7, 1, false, 2, {{'A', 2}, {'A', 4}, {'A', 5}, {'A', 13}},

@@ -18,7 +18,8 @@ namespace {
 
 int gEngineCells = 0;  // scopes of TEngineCellsForLimitTests open
 
-// How many of the values at spread[from] to spread[to] are 2 and how many are 1.
+// How many of the values at spread[from] to spread[to] are 2 and, with Ones, how many are 1.
+template <bool Ones = true>
 void CountTwosAndOnes(const int* spread, int from, int to, int& twos, int& ones) {
   twos = ones = 0;
   int p = from;
@@ -28,12 +29,12 @@ void CountTwosAndOnes(const int* spread, int from, int to, int& twos, int& ones)
   for (; p + 3 <= to; p += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(spread + p));
     twos += std::popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, two)))));
-    ones += std::popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, one)))));
+    if constexpr (Ones) ones += std::popcount(unsigned(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, one)))));
   }
 #endif
   for (; p <= to; ++p) {
     twos += spread[p] == 2;
-    ones += spread[p] == 1;
+    if constexpr (Ones) ones += spread[p] == 1;
   }
 }
 
@@ -278,8 +279,6 @@ void TDailyLimit::Run() {
   if (BoundsNothing()) return;
   if (PeriodsOnDay.size() < std::size_t(D) + 1 || PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1)
     throw std::out_of_range("DailyLimitReach");
-  for (int d = 0; d <= D; ++d)
-    if (PeriodsOnDay[std::size_t(d)] < 0 || PeriodsOnDay[std::size_t(d)] > P) throw std::out_of_range("DailyLimitReach");
   // Known before the days are counted.
   const TDailyBound bound = DistributionBound();
   if (bound.Limit == 0) return;
@@ -294,9 +293,14 @@ void TDailyLimit::Run() {
   allocated[0] = allocated[D + 1] = available[0] = available[D + 1] = 0;
   {
     const int* const spread = fSpread;
+    if (fDays[0] < 0 || fDays[0] > P) throw std::out_of_range("DailyLimitReach");
+    // A day may hold one period: only the allocated periods are counted.
+    const bool ones = Limit != 1;
     for (int d = 1, from = First(1); d <= D; ++d) {
       const int to = Last(d);
-      CountTwosAndOnes(spread, from, to, allocated[d], available[d]);
+      if (to < 0 || to > P) throw std::out_of_range("DailyLimitReach");
+      if (ones) CountTwosAndOnes(spread, from, to, allocated[d], available[d]);
+      else CountTwosAndOnes<false>(spread, from, to, allocated[d], available[d]);
       from = to + 1;
     }
   }
