@@ -80,12 +80,12 @@ int BandBlockGroupAt(int rc, int setNo, int p, bool& used) {
 // The group's spread limits, by the daily and (on a long cycle) the half-cycle test.
 void CloseBySpread(int GrpNo) {
   const int P = NoPeriodsTD();
-  for (int p = 1; p <= P; ++p) {
-    const int code = Cell(GrpNo, p);
-    if (code == 1) At(PeriodSpreadCheck, p) = 1;
-    else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = 2;
-    else if (In(code, {0, 3, 5, 7})) At(PeriodSpreadCheck, p) = 0;
+  const Array1DByte& cells = At(PossibleAA, GrpNo);
+  if (P >= 1) {  // out of range, as cell by cell
+    (void)At(cells, P);
+    (void)At(PeriodSpreadCheck, P);
   }
+  SpreadFromCodes(cells.data(), PeriodSpreadCheck.data(), P);
   DailyLimitsOnClosing(GrpNo);
   for (int p = 1; p <= P; ++p)
     if (Cell(GrpNo, p) == 1 && In(At(PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);

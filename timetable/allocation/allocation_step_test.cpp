@@ -260,6 +260,34 @@ TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSa
   }
 }
 
+// The spread working array a row's cell codes give, for every code and for rows of any length (whole
+// blocks of periods and the rest, with codes above 7 among them or not); entry 0 and those past P stay.
+TEST(SpreadFromCodes, EachCodeGivesItsEntryAndACodeAbove7LeavesItsOwn) {
+  const auto expected = [](unsigned c, int kept) { return c == 2 || c == 4 || c == 6 ? 2 : c == 1 ? 1 : c <= 7 ? 0 : kept; };
+  std::mt19937 random(11);
+  for (int P : {0, 1, 15, 16, 17, 31, 32, 40, 64}) {
+    for (bool high : {false, true}) {
+      SCOPED_TRACE(testing::Message() << "P " << P << (high ? " with codes above 7" : ""));
+      std::vector<std::uint8_t> code(std::size_t(P) + 2);
+      std::vector<int> spread(std::size_t(P) + 2);
+      for (std::size_t p = 0; p < code.size(); ++p) {
+        code[p] = std::uint8_t(high ? random() % 256 : random() % 8);
+        spread[p] = 100 + int(p);
+      }
+      if (high && P >= 16) code[5] = 200;  // one in a whole block
+      std::vector<int> want = spread;
+      for (int p = 1; p <= P; ++p) want[std::size_t(p)] = expected(code[std::size_t(p)], spread[std::size_t(p)]);
+      SpreadFromCodes(code.data(), spread.data(), P);
+      EXPECT_EQ(spread, want);
+    }
+  }
+  std::vector<std::uint8_t> all(257);
+  for (int c = 0; c < 256; ++c) all[std::size_t(c) + 1] = std::uint8_t(c);
+  std::vector<int> spread(257, -1);
+  SpreadFromCodes(all.data(), spread.data(), 256);
+  for (int c = 0; c < 256; ++c) EXPECT_EQ(spread[std::size_t(c) + 1], expected(unsigned(c), -1)) << "code " << c;
+}
+
 class ClashingRowsSchool : public TModelTest {
 public:
   void TearDown() override {

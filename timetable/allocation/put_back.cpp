@@ -7,6 +7,9 @@
 #include <cstring>
 #include <unordered_map>
 #include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/day_double_rules.h"
@@ -402,9 +405,47 @@ bool ClashesWithPlaced(int GrpNo, int PrdNo, int AExcept) {
   return false;
 }
 
+void SpreadFromCodes(const std::uint8_t* __restrict code, int* __restrict spread, int P) {
+  int p = 1;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1), two = _mm_set1_epi8(2),
+                seven = _mm_set1_epi8(7);
+  const auto sixteen = [&](int q) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code + q));
+    const __m128i held = _mm_andnot_si128(_mm_cmpeq_epi8(c, zero), _mm_cmpeq_epi8(_mm_and_si128(c, one), zero));
+    const __m128i v = _mm_or_si128(_mm_and_si128(_mm_cmpeq_epi8(c, one), one), _mm_and_si128(held, two));
+    const __m128i small = _mm_cmpeq_epi8(_mm_max_epu8(c, seven), seven);  // code <= 7
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    const __m128i w[4] = {_mm_unpacklo_epi16(lo, zero), _mm_unpackhi_epi16(lo, zero), _mm_unpacklo_epi16(hi, zero),
+                          _mm_unpackhi_epi16(hi, zero)};
+    __m128i* out = reinterpret_cast<__m128i*>(spread + q);
+    if (_mm_movemask_epi8(small) == 0xFFFF) {
+      for (int i = 0; i < 4; ++i) _mm_storeu_si128(out + i, w[i]);
+      return;
+    }
+    const __m128i mlo = _mm_unpacklo_epi8(small, small), mhi = _mm_unpackhi_epi8(small, small);
+    const __m128i m[4] = {_mm_unpacklo_epi16(mlo, mlo), _mm_unpackhi_epi16(mlo, mlo), _mm_unpacklo_epi16(mhi, mhi),
+                          _mm_unpackhi_epi16(mhi, mhi)};
+    for (int i = 0; i < 4; ++i)
+      _mm_storeu_si128(out + i, _mm_or_si128(_mm_and_si128(m[i], w[i]), _mm_andnot_si128(m[i], _mm_loadu_si128(out + i))));
+  };
+  // The last sixteen overlap those before them: an entry written again is written alike.
+  if (P >= 16) {
+    for (; p < P - 15; p += 16) sixteen(p);
+    sixteen(P - 15);
+    return;
+  }
+#endif
+  for (; p <= P; ++p) {
+    const unsigned c = code[p];
+    if (c < 8) spread[p] = int(c == 1) | (int((c & 1) == 0 && c != 0) << 1);
+  }
+}
+
 namespace {
 
 bool gSpreadWritten = false;  // set where Reasons writes the spread working array
+
 
 // AClashFree: ClashesWithPlaced is known to be false.
 int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashFree) {
@@ -494,16 +535,9 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
       (void)At(cells, P);
       (void)At(PeriodSpreadCheck, P);
     }
-    // By code: 2, 4 and 6 held, 1 open, 0, 3, 5 and 7 closed; a code above 7 leaves its entry as it
-    // is. Written without a branch, so that the loop runs over several periods at once.
-    const std::uint8_t* __restrict code = cells.data();
-    int* __restrict spread = PeriodSpreadCheck.data();
-    for (int p = 1; p <= P; ++p) {
-      const unsigned c = code[p];
-      const int v = int(c == 1) | (int((c & 1) == 0 && c != 0) << 1);
-      const int kept = spread[p];
-      spread[p] = c < 8 ? v : kept;
-    }
+    const std::uint8_t* code = cells.data();
+    int* spread = PeriodSpreadCheck.data();
+    SpreadFromCodes(code, spread, P);
     if (PrdNoOld >= 1 && PrdNoOld <= P && code[PrdNoOld] < 8 && spread[PrdNoOld] == 2) spread[PrdNoOld] = 0;
     At(PeriodSpreadCheck, PrdNoNew) = 1;
     gDailyLimits.Reach(GrpNoNew);

@@ -23,6 +23,9 @@ public:
   TUnchangedState(const TUnchangedState&) = delete;
   TUnchangedState& operator=(const TUnchangedState&) = delete;
 };
+// spread[p] for p = 1 to P by code[p]: 2, 4 and 6 held (2), 1 open (1), 0, 3, 5 and 7 closed (0); a code
+// above 7 leaves its entry as it is.
+void SpreadFromCodes(const std::uint8_t* code, int* spread, int P);
 // canReplace for a caller that has found ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld) false.
 int canReplaceClashFree(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld);
 // Whether a row other than AExcept placed at PrdNo clashes with GrpNo: canReplace's first reason.
