@@ -281,7 +281,8 @@ void Run(TMode AMode, bool ALocked) {
       return;
     }
   }
-  budget.Prepared(stop.Elapsed());
+  const double firstPreparation = stop.Elapsed();
+  budget.Prepared(firstPreparation);
   if (SecondGeneration::PrepareStopped) {
     CloseAsPrepared(stop, press);
     return;
@@ -354,7 +355,9 @@ void Run(TMode AMode, bool ALocked) {
   // do not complete the school, the cells they came to are kept in reserve, the prepared cells put back and
   // the one run prepared again.
   bool completed = false;
-  if (bothEngines && press.Limited() && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
+  // They go first only where the steps leave room for their share and a preparation after it.
+  const bool roomFirst = stop.SecondsLeft() > press.Seconds() / 15 + 2 * firstPreparation;
+  if (bothEngines && press.Limited() && roomFirst && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     if (!RunStep(result, [&] {
