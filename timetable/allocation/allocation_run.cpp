@@ -357,7 +357,7 @@ void Run(TMode AMode, bool ALocked) {
   bool completed = false;
   // They go first only where the steps leave room for their share and a preparation after it.
   const bool roomFirst = stop.SecondsLeft() > press.Seconds() / 15 + 2 * firstPreparation;
-  if (bothEngines && press.Limited() && roomFirst && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
+  if (bothEngines && press.Limited() && roomFirst && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     if (!RunStep(result, [&] {
