@@ -48,13 +48,13 @@ bool gDesignedSearch = false;  // the first search of a run
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
 
-// The caption counts ALeft, those set aside with it, where that is fewer than it has shown: of the best
-// state reached, never more than it showed before (the search takes allocations back to try again).
+// The caption's best so far counts ALeft, those set aside with it, where that is fewer than it has shown
+// (the search takes allocations back to try again); its first count is what the grid shows.
 void ShowOnTheCaption(int ALeft) {
   if (!gCaption) return;
   const int before = AllocationRun::CaptionLeast();
   const int shown = AllocationRun::CaptionLeft(ALeft);
-  if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::LeftCaption(shown));
+  if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::RunCaption());
 }
 
 // A search's count of the periods left, reported to its stop, which may give way on it, and shown on the
