@@ -847,6 +847,8 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
     AStop.Reached(left);
+    // The fill places through no step that shows its cells: the grid shows each fill now and then.
+    AllocationRun::RepaintTheGridNowAndThen();
     ++unchanged;
     ++gCounters.Refills;
     if (left <= current.left) {
