@@ -47,6 +47,12 @@ TRunCounters gCounters;
 bool gDesignedSearch = false;  // the first search of a run
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
+bool gOwnBar = false;          // the progress bar is this engine's run's: it counts the seconds of the limit
+
+// The bar moved on: by the seconds in this engine's run, by the periods placed in the 9.1 engine's.
+void MoveTheBar(const TRunStop& AStop) {
+  Progress().PBarPosition(gOwnBar ? int(AStop.Elapsed()) : AllocationRun::OneRunBar(PeriodsLeft()));
+}
 
 // The caption's best so far counts ALeft, those set aside with it, where that is fewer than it has shown
 // (the search takes allocations back to try again); its first count is what the grid shows.
@@ -635,7 +641,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
       better = AStop.Elapsed();
       ShowLeft(AStop, ABest.left);
     }
-    Progress().PBarPosition(int(AStop.Elapsed()));
+    MoveTheBar(AStop);
   }
   PossibleAA = ABest.cells;
 }
@@ -867,7 +873,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       current = ABest;
       noChain = false;
     }
-    Progress().PBarPosition(int(AStop.Elapsed()));
+    MoveTheBar(AStop);
   }
   PossibleAA = ABest.cells;
 }
@@ -1000,7 +1006,9 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
   Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
                              true);
+  gOwnBar = true;
   const auto stopClock = qScopeGuard([] {
+    gOwnBar = false;
     gCaption = false;
     gDesignedSearch = false;
     AllocationRun::CloseProgress();

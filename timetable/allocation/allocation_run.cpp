@@ -488,6 +488,8 @@ QString LeftCaption(int ALeft, int AMulti, int ABest) {
   return st;
 }
 
+int OneRunBar(int ALeft) { return std::max(0, SecondGeneration::sumPeriodsOrig - ALeft); }
+
 int ShownLeft(int ALeft) {
   const TSetAside* aside = TSetAside::Current();
   return ALeft + (aside ? aside->Periods() : 0);

@@ -65,6 +65,9 @@ QString LeftCaption(int ALeft, int AMulti, int ABest);
 // phase) and CaptionLeast; before the grid showed any, of CaptionLeast and AMulti. The grid's count is
 // forgotten by CaptionFromTheStart.
 QString RunCaption(int AMulti = -1);
+// The bar's position for the first generation's searches in the 9.1 engine's run, ALeft periods left:
+// the periods placed as that engine's bar counts them, from what its preparation left.
+int OneRunBar(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
 // TSetAside took off count as left while they are off.
 int ShownLeft(int ALeft);
