@@ -1,5 +1,6 @@
 #include "shell/file_close.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "core/messages.h"
@@ -127,6 +128,11 @@ QStringList FilesCloseOnTermination() {
   Project->SetFileDO(QString());
   Project->SetModule(current);
   return closed;
+}
+
+QStringList EndOnTermination() {
+  QCoreApplication::exit(0);
+  return FilesCloseOnTermination();
 }
 
 bool FileClose(TModule AModule) {

@@ -20,3 +20,7 @@ void ResetDODisplay();
 // written. Each open file's unsaved changes go into its automatic backup and the files are closed without
 // a question; the answer is the files whose lock files are to go once the program's work has ended.
 QStringList FilesCloseOnTermination();
+// The same for the program's own answer to the request: every event loop is told to end first (a
+// message box up at the time, and one the backup shows, return at once), so that nothing waits for an
+// answer.
+QStringList EndOnTermination();

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSysInfo>
+#include <QTimer>
+#include <QEventLoop>
 #include <gtest/gtest.h>
 
 #include "core/data_folders.h"
@@ -317,6 +319,47 @@ TEST_F(FileCommands, EndedFromOutsideTheChangesGoToTheBackupAndNothingIsAsked) {
     EXPECT_EQ(QDir(fFolder + "/Backups").entryList(QDir::Files).size(), c.previous[0] == '<' ? 1 : 2);
     FileSeams.TD.SaveData = save;
   }
+}
+
+// Ended from outside while a message box is up, with a backup whose save fails and says so in another box:
+// neither box waits for an answer, and the files are closed.
+TEST_F(FileCommands, EndedFromOutsideWhileAMessageIsUpNothingWaitsForAnAnswer) {
+  OpenFile();
+  fState = TTDSaveState::Changes;
+  bool answerAwaited = false;
+  const auto save = FileSeams.TD.SaveData;
+  FileSeams.TD.SaveData = [&answerAwaited](const QString&) {
+    QEventLoop box;
+    QTimer::singleShot(3000, &box, [&] {
+      answerAwaited = true;
+      box.quit();
+    });
+    box.exec();
+    return false;
+  };
+  QStringList closed;
+  Platform::TTerminationSignals termination;
+  QObject::connect(&termination, &Platform::TTerminationSignals::Requested, [&closed] { closed << EndOnTermination(); });
+  QEventLoop message;
+  bool messageAnswered = false;
+  QTimer::singleShot(6000, &message, [&] {
+    messageAnswered = true;
+    message.quit();
+  });
+  QTimer::singleShot(0, [&] {
+    if (termination.Active()) Platform::RaiseTerminationSignal(Platform::TerminateSignalNumber());
+    else closed << EndOnTermination();
+  });
+  message.exec();
+  // The loops of the tests after this one run again.
+  QTimer::singleShot(0, [] { QCoreApplication::quit(); });
+  QCoreApplication::exec();
+  FileSeams.TD.SaveData = save;
+  EXPECT_FALSE(answerAwaited);
+  EXPECT_FALSE(messageAnswered);
+  EXPECT_EQ(closed, QStringList{fFile});
+  EXPECT_TRUE(Project->GetFileTD().isEmpty());
+  for (const QString& file : closed) DeleteDATFile(file);
 }
 
 // A file its user may only read (by its permission bits, which hold for root as well) opens read-only and

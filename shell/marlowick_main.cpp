@@ -42,8 +42,7 @@ int main(int argc, char** argv) {
   Platform::TTerminationSignals termination;
   QStringList closedFiles;
   QObject::connect(&termination, &Platform::TTerminationSignals::Requested, &app, [&closedFiles] {
-    closedFiles << FilesCloseOnTermination();
-    QCoreApplication::exit(0);
+    closedFiles << EndOnTermination();
   });
   const int result = app.exec();
   FreeAddItemRulesSO();

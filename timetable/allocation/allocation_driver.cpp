@@ -47,14 +47,20 @@ TRunCounters gCounters;
 bool gDesignedSearch = false;  // the first search of a run
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
+bool gOwnBar = false;          // the progress bar is this engine's run's: it counts the seconds of the limit
 
-// The caption counts ALeft, those set aside with it, where that is fewer than it has shown: of the best
-// state reached, never more than it showed before (the search takes allocations back to try again).
+// The bar moved on: by the seconds in this engine's run, by the periods placed in the 9.1 engine's.
+void MoveTheBar(const TRunStop& AStop) {
+  Progress().PBarPosition(gOwnBar ? int(AStop.Elapsed()) : AllocationRun::OneRunBar(PeriodsLeft()));
+}
+
+// The caption's best so far counts ALeft, those set aside with it, where that is fewer than it has shown
+// (the search takes allocations back to try again); its first count is what the grid shows.
 void ShowOnTheCaption(int ALeft) {
   if (!gCaption) return;
   const int before = AllocationRun::CaptionLeast();
   const int shown = AllocationRun::CaptionLeft(ALeft);
-  if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::LeftCaption(shown));
+  if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::RunCaption());
 }
 
 // A search's count of the periods left, reported to its stop, which may give way on it, and shown on the
@@ -635,7 +641,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
       better = AStop.Elapsed();
       ShowLeft(AStop, ABest.left);
     }
-    Progress().PBarPosition(int(AStop.Elapsed()));
+    MoveTheBar(AStop);
   }
   PossibleAA = ABest.cells;
 }
@@ -847,6 +853,8 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
     FillRows(FillOrder(first, &random), AStop, &random);
     const int left = PeriodsLeft();
     AStop.Reached(left);
+    // The fill places through no step that shows its cells: the grid shows each fill now and then.
+    AllocationRun::RepaintTheGridNowAndThen();
     ++unchanged;
     ++gCounters.Refills;
     if (left <= current.left) {
@@ -865,7 +873,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       current = ABest;
       noChain = false;
     }
-    Progress().PBarPosition(int(AStop.Elapsed()));
+    MoveTheBar(AStop);
   }
   PossibleAA = ABest.cells;
 }
@@ -998,7 +1006,9 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
   Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
                              true);
+  gOwnBar = true;
   const auto stopClock = qScopeGuard([] {
+    gOwnBar = false;
     gCaption = false;
     gDesignedSearch = false;
     AllocationRun::CloseProgress();

@@ -478,9 +478,17 @@ QString PeriodsLeftText(int ALeft) {
                     : QString("%1 periods of groups and meetings are left to allocate.").arg(ALeft);
 }
 
-QString LeftCaption(int ALeft) {
-  return "Automatic Allocate ... " + QString::number(ALeft) + " group periods left to allocate ";
+QString LeftCaption(int ALeft) { return LeftCaption(ALeft, -1, -1); }
+
+QString LeftCaption(int ALeft, int AMulti, int ABest) {
+  QString st = "Automatic Allocate ... " + QString::number(ALeft) + " group periods ";
+  if (AMulti >= 0) st += "(" + QString::number(AMulti) + " are multi class group periods) ";
+  st += "left to allocate ";
+  if (ABest >= 0 && ABest < ALeft) st += "(best so far " + QString::number(ABest) + ") ";
+  return st;
 }
+
+int OneRunBar(int ALeft) { return std::max(0, SecondGeneration::sumPeriodsOrig - ALeft); }
 
 int ShownLeft(int ALeft) {
   const TSetAside* aside = TSetAside::Current();
@@ -489,9 +497,22 @@ int ShownLeft(int ALeft) {
 
 namespace {
 int gCaptionLeast = -1;
+// What the form's grid last showed of the run under way: the periods left (ShownLeft), those of multi
+// class groups (-1 unless counted); -1 before it showed any.
+int gGridLeft = -1, gGridMulti = -1;
+bool gCaptionFollows = false;  // a run's caption, from CaptionFromTheStart to the run's close
 }  // namespace
 
-void CaptionFromTheStart() { gCaptionLeast = -1; }
+void CaptionFromTheStart() {
+  gCaptionLeast = -1;
+  gGridLeft = gGridMulti = -1;
+  gCaptionFollows = true;
+}
+
+QString RunCaption(int AMulti) {
+  if (gGridLeft < 0) return LeftCaption(gCaptionLeast, AMulti, -1);
+  return LeftCaption(gGridLeft, gGridMulti, gCaptionLeast);
+}
 
 int CaptionLeft(int ALeft) {
   const int now = ShownLeft(ALeft);
@@ -1357,6 +1378,7 @@ void Close(TRunResult& AResult, const TRunStop& AStop) {
   AResult.message = ClosingMessage(AResult);
   gLast = AResult;
   // The caption ends on the result's count (the best state's), drawn before the progress closes.
+  gCaptionFollows = false;
   Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
   Progress().PBarDrawNow();
   ShowClosingMessage(AResult.message, AResult.end == TEnd::Failed);
@@ -1409,13 +1431,13 @@ int GridColumn(int c) {
 // The cells the run is at written into the form's grid: in each roll class's row its block's letter
 // where a group of it holds the cell, else a blank. The engines write each cell they place or take back,
 // but a state they put back whole (a best state, a preparation, the fill's) passes that by.
-void ShowTheCellsInTheGrid() {
+bool ShowTheCellsInTheGrid() {
   TAdvStringGrid* asg = FrameHooks().GetAsg();
   const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList ? RollClassTDList->Count() : 0;
   // The form's grid has a row for each roll class and a column for each period.
   if (!asg || asg->RowCount() != R + 1 || asg->ColCount() != P + 1 || !GroupTDList || G > GroupTDList->Count() ||
       int(PossibleAA.size()) <= G)
-    return;
+    return false;
   std::vector<QChar> shown(std::size_t(R + 1) * std::size_t(P + 1), QLatin1Char(' '));
   for (int g = 1; g <= G; ++g)
     for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups()) {
@@ -1435,6 +1457,20 @@ void ShowTheCellsInTheGrid() {
       if (letter == QLatin1Char(' ') ? text.trimmed().isEmpty() : text == QString(letter)) continue;
       asg->SetCells(col, r, QString(letter));
     }
+  return true;
+}
+
+// The caption counts what the grid now shows, with the best state's count where that is fewer.
+void ShowTheGridsCountOnTheCaption() {
+  if (!gCaptionFollows) return;
+  gGridLeft = ShownLeft(PeriodsLeft(PossibleAA));
+  gGridMulti = -1;
+  if (AutoTrial == 2) {
+    gGridMulti = 0;
+    for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
+      if (SecondGeneration::MultiClassGroup(g)) gGridMulti += RowPeriodsLeft(PossibleAA, g);
+  }
+  Progress().PBarCaption(RunCaption());
 }
 
 }  // namespace
@@ -1445,7 +1481,7 @@ void RepaintTheGridNowAndThen() {
   const auto now = std::chrono::steady_clock::now();
   if (now - gPainted < kPaintGap) return;
   gPainted = now;
-  ShowTheCellsInTheGrid();
+  if (ShowTheCellsInTheGrid()) ShowTheGridsCountOnTheCaption();
   FrameHooks().RepaintAsgNow();
 }
 

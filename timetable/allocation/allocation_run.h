@@ -57,6 +57,17 @@ int PeriodsLeft(const Array2DByte& ACells);
 QString PeriodsLeftText(int ALeft);
 // The progress caption: "Automatic Allocate ... N group periods left to allocate ".
 QString LeftCaption(int ALeft);
+// The caption while a run is under way: N the periods left in the cells the form's grid last showed
+// (ABest before it showed any), AMulti of them those of multi class groups where given (not -1), and
+// "(best so far B) " after it where the best state leaves fewer.
+QString LeftCaption(int ALeft, int AMulti, int ABest);
+// LeftCaption of what the grid last showed (its multi class groups' periods in the three phases' second
+// phase) and CaptionLeast; before the grid showed any, of CaptionLeast and AMulti. The grid's count is
+// forgotten by CaptionFromTheStart.
+QString RunCaption(int AMulti = -1);
+// The bar's position for the first generation's searches in the 9.1 engine's run, ALeft periods left:
+// the periods placed as that engine's bar counts them, from what its preparation left.
+int OneRunBar(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
 // TSetAside took off count as left while they are off.
 int ShownLeft(int ALeft);

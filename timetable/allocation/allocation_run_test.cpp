@@ -1591,4 +1591,59 @@ TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
   }
 }
 
+// While a run searches, the caption counts what the grid's paint shows: the periods left in the cells the
+// run is at, with the best state's count after it where that is fewer (a search that lifted allocations
+// to try again), and in the three phases' second phase the multi class groups' periods of them.
+TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
+  const struct {
+    const char* name;
+    int lifted;      // cells held in the best state, taken back in the cells painted
+    bool multiPhase;
+  } cases[] = {{"the best state", 0, false}, {"allocations lifted since the best", 2, false},
+               {"lifted, in the multi class phase", 2, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
+    NinePointOneTD = false;
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    FirstGeneration::AutoPrepare(false);
+    TGroupTD* multi = nullptr;
+    for (TGroupTD* group : GroupTDList->Records())
+      if (!multi && group->GetListClassGroups().size() > 1 && group->ClassGroup()->GetPeriods() >= 3) multi = group;
+    ASSERT_NE(multi, nullptr);
+    const int g = multi->GetOrderNo();
+    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = 2;
+    AllocationRun::CaptionFromTheStart();
+    const int best = AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA));
+    for (int col = 1; col <= c.lifted; ++col) At(PossibleAA, g, col) = 1;
+    const int shown = AllocationRun::PeriodsLeft(PossibleAA);
+    int multiLeft = 0;
+    for (int r = 1; r <= NoGroupsTD(); ++r)
+      if (SecondGeneration::MultiClassGroup(r)) multiLeft += AllocationRun::RowPeriodsLeft(PossibleAA, r);
+    TAdvStringGrid grid;
+    grid.SetRowCount(RollClassTDList->Count() + 1);
+    grid.SetColCount(NoPeriodsTD() + 1);
+    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
+    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [] {});
+    TRecordingProgress progress;
+    InstallProgress(&progress);
+    AutoTrial = c.multiPhase ? 2 : 0;
+    AllocationRun::PaintTheGridFromTheStart();
+    AllocationRun::RepaintTheGridNowAndThen();
+    AutoTrial = 0;
+    InstallProgress(nullptr);
+    FrameHooks().GetAsg = getAsg;
+    FrameHooks().RepaintAsgNow = repaint;
+    QString want = "Automatic Allocate ... " + QString::number(shown) + " group periods ";
+    if (c.multiPhase) want += "(" + QString::number(multiLeft) + " are multi class group periods) ";
+    want += "left to allocate ";
+    if (c.lifted > 0) want += "(best so far " + QString::number(best) + ") ";
+    EXPECT_EQ(shown, best + c.lifted);
+    ASSERT_FALSE(progress.captions.isEmpty());
+    EXPECT_EQ(progress.captions.last().toStdString(), want.toStdString());
+    FirstGeneration::AutoClear();
+    Restart();
+  }
+}
+
 }  // namespace

@@ -919,14 +919,14 @@ int LeftToShowFrom(int raw) {
   return AllocationRun::CaptionLeft(left);
 }
 
+// Where the form's grid shows the cells, the caption counts what it shows (AllocationRun::RunCaption).
 QString ProgressCaptionFrom(int raw) {
-  const int left = LeftToShowFrom(raw);
-  if (AutoTrial != 2) return AllocationRun::LeftCaption(left);
+  LeftToShowFrom(raw);
+  if (AutoTrial != 2) return AllocationRun::RunCaption();
   int multi = 0;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
     if (MultiClassGroup(g)) multi += AllocationRun::RowPeriodsLeft(PossibleAA, g);
-  return "Automatic Allocate ... " + QString::number(left) + " group periods (" + QString::number(multi) +
-         " are multi class group periods) left to allocate ";
+  return AllocationRun::RunCaption(multi);
 }
 
 }  // namespace
