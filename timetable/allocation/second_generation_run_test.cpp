@@ -56,6 +56,8 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
   } cases[] = {
       {"singles", {3, 4, 3, 4, 6, 4, 0, 0, 2, 0, 0, 0}},
       {"free periods and unavailability", {5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 0}},
+      // Groups of two roll classes: each roll class's codes are kept apart and both write the group's cells.
+      {"groups of two roll classes", {5, 6, 4, 5, 10, 6, 2, 0, 2, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
