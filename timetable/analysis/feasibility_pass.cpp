@@ -1307,6 +1307,9 @@ int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
 }
 
 int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
+  // Only a registered cell holds more than 1, and each is counted in its block's must-allocates: a block
+  // without them forms none.
+  if (At(MustAllocateDay, BlckNo, 0) == 0) return 0;
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const auto row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);
