@@ -1170,6 +1170,11 @@ bool TFeasibilityPass::TeachersRulesOn() {
 }
 
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
+  CommonDoubles = false;
+  for (int p = 2; p <= P; ++p)
+    if (At(DoublePeriod, p) && At(DoublePeriod, p - 1)) CommonDoubles = true;
+  // The teachers' arrays are read only under the teachers' rules.
+  if (!TeachersRulesOn()) return;
   const int T = Count(TeacherTDList);
   // The placed periods are written below into zeros; the must-allocates' arrays are cleared where they
   // are set up (AddOnMustAllocates), so they are only sized here.
@@ -1187,9 +1192,7 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
       any = true;
       ++At(TeachDayArray, 0, At(PeriodDay, p));
     }
-  // Read only under the teachers' rules.
-  const bool read = TeachersRulesOn();
-  for (int g = 1; g <= G && any && read; ++g) {
+  for (int g = 1; g <= G && any; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
     const std::uint64_t* placed = CellFormsOf(g).allocated;
     for (std::size_t w = 0; w < PW; ++w)
@@ -1202,9 +1205,6 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
           }
       }
   }
-  CommonDoubles = false;
-  for (int p = 2; p <= P; ++p)
-    if (At(DoublePeriod, p) && At(DoublePeriod, p - 1)) CommonDoubles = true;
 }
 
 // ---------------------------------------------------------------------------------------------------
