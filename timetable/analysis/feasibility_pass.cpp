@@ -63,6 +63,9 @@ struct TSpareArrays {
   // The subset rule's rows by resource: most are as the next pass reads them.
   std::vector<std::vector<TFeasibilityPass::TSubSetRows>> subSetRows;
   std::size_t subSetCells = 0;
+  // The rules' scratch, set up by each call: their storage only.
+  Array2DInteger groupDay, combinedDoubles;
+  std::vector<TFeasibilityPass::TPattern> patterns;
 };
 TSpareArrays& Spares() {
   static TSpareArrays spares;
@@ -103,6 +106,9 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
   spares.subSetRows = std::move(fSubSetRowsOf);
   spares.subSetCells = fSubSetCells;
+  spares.groupDay = std::move(fGroupDayScratch);
+  spares.combinedDoubles = std::move(fCombinedDoublesScratch);
+  spares.patterns = std::move(fPatterns);
 }
 
 namespace {
@@ -126,6 +132,9 @@ void TFeasibilityPass::TakeSpareArrays() {
   }
   fSubSetRowsOf = std::move(spares.subSetRows);
   fSubSetCells = spares.subSetCells;
+  fGroupDayScratch = std::move(spares.groupDay);
+  fCombinedDoublesScratch = std::move(spares.combinedDoubles);
+  fPatterns = std::move(spares.patterns);
   spares.subSetRows.clear();
   spares.twoD.clear();
   spares.oneD.clear();
