@@ -2,6 +2,9 @@
 
 #include <condition_variable>
 #include <exception>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -22,6 +25,16 @@ struct THandOver {
 
 thread_local THandOver* tHandOver = nullptr;  // on the work's thread
 
+// A new thread's arena is made as large as its first request and the pad, then grown a page at a time,
+// a system call each: padded, the work's memory is there at once. The pad is address space only (pages
+// come as they are written); after frees the heap keeps up to the pad.
+void PadNewArenas() {
+#if defined(__GLIBC__)
+  static const bool padded = mallopt(M_TOP_PAD, 32 << 20) == 1;
+  (void)padded;
+#endif
+}
+
 }  // namespace
 
 bool BesideTheScreen() { return tHandOver != nullptr; }
@@ -31,6 +44,7 @@ void RunBesideTheScreen(const std::function<void()>& AWork) {
     AWork();
     return;
   }
+  PadNewArenas();
   THandOver handOver;
   std::exception_ptr error;
   std::thread worker([&] {

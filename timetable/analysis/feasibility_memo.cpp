@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <limits>
 #include <unordered_map>
 
 #if defined(__SSE2__)
@@ -162,6 +163,14 @@ struct TTableSnapshot {
 };
 // The number of MinMatch for the pass being looked up (TTableSnapshot).
 std::uint64_t gMinMatchId = 0;
+
+// The pass reads MinMatch past its first cell only where that cell is set (TopRollClassNotFilled): the
+// tables without it are one to the pass, known by a number no content is given.
+constexpr std::uint64_t kMinMatchUnread = std::numeric_limits<std::uint64_t>::max();
+std::uint64_t MinMatchId(TTableSnapshot& ASnapshot) {
+  if (MinMatch.empty() || (!MinMatch[0].empty() && MinMatch[0][0] == 0)) return kMinMatchUnread;
+  return ASnapshot.Of(MinMatch);
+}
 
 // What a run changes and the pass only reads (besides the cells). MaxMatch is not read by the pass.
 struct TPassInputs {
@@ -619,7 +628,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
   if (memo.holds == 0 || AMode > 1) return APass(AMode, AHalfWay);
   const std::vector<std::uint8_t>& cells = memo.live.classed;
   memo.live.Take();
-  gMinMatchId = memo.minMatch.Of(MinMatch);
+  gMinMatchId = MinMatchId(memo.minMatch);
   const std::uint64_t hash = LiveHash(AMode, memo.live);
   for (TEntry& known : memo.entries) {
     if (known.hash != hash || !known.inputs.Holds(AMode, AHalfWay, cells) || !known.before.Holds()) continue;
@@ -627,7 +636,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
     if (!CheckFeasibilityMemo) return known.outputs.Give();
     const DegreesOfFeasibility result = APass(AMode, AHalfWay);
     memo.live.Take();
-    gMinMatchId = memo.minMatch.Of(MinMatch);
+    gMinMatchId = MinMatchId(memo.minMatch);
     if (!known.outputs.Holds(result) || !known.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
     return result;
   }
@@ -642,7 +651,7 @@ DegreesOfFeasibility RememberedFeasibility(std::uint8_t AMode, int AHalfWay,
   // The memo takes the pass to leave what it only reads as it was.
   if (CheckFeasibilityMemo) {
     memo.live.Take();
-    gMinMatchId = memo.minMatch.Of(MinMatch);
+    gMinMatchId = MinMatchId(memo.minMatch);
     if (!entry.inputs.Holds(AMode, AHalfWay, cells)) ++memo.statistics.mismatches;
   }
   if (memo.entries.size() == kEntries) {

@@ -119,6 +119,14 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
          At(MinMatch, 0, 0) = 1;
        },
        [] { MinMatch = keptMatches; }, false},
+      // Without a match counted in its first cell the pass reads none of them.
+      {"least matches the pass does not read",
+       [] {
+         keptMatches = MinMatch;
+         MinMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
+         At(MinMatch, 1, 1) = 1;
+       },
+       [] { MinMatch = keptMatches; }, true},
   };
   for (int mode : {0, 1}) {
     Settle(mode);

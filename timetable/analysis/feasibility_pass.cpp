@@ -63,6 +63,9 @@ struct TSpareArrays {
   // The subset rule's rows by resource: most are as the next pass reads them.
   std::vector<std::vector<TFeasibilityPass::TSubSetRows>> subSetRows;
   std::size_t subSetCells = 0;
+  // The rules' scratch, set up by each call: their storage only.
+  Array2DInteger groupDay, combinedDoubles;
+  std::vector<TFeasibilityPass::TPattern> patterns;
 };
 TSpareArrays& Spares() {
   static TSpareArrays spares;
@@ -103,6 +106,9 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
   spares.subSetRows = std::move(fSubSetRowsOf);
   spares.subSetCells = fSubSetCells;
+  spares.groupDay = std::move(fGroupDayScratch);
+  spares.combinedDoubles = std::move(fCombinedDoublesScratch);
+  spares.patterns = std::move(fPatterns);
 }
 
 namespace {
@@ -126,6 +132,9 @@ void TFeasibilityPass::TakeSpareArrays() {
   }
   fSubSetRowsOf = std::move(spares.subSetRows);
   fSubSetCells = spares.subSetCells;
+  fGroupDayScratch = std::move(spares.groupDay);
+  fCombinedDoublesScratch = std::move(spares.combinedDoubles);
+  fPatterns = std::move(spares.patterns);
   spares.subSetRows.clear();
   spares.twoD.clear();
   spares.oneD.clear();
@@ -1170,6 +1179,11 @@ bool TFeasibilityPass::TeachersRulesOn() {
 }
 
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
+  CommonDoubles = false;
+  for (int p = 2; p <= P; ++p)
+    if (At(DoublePeriod, p) && At(DoublePeriod, p - 1)) CommonDoubles = true;
+  // The teachers' arrays are read only under the teachers' rules.
+  if (!TeachersRulesOn()) return;
   const int T = Count(TeacherTDList);
   // The placed periods are written below into zeros; the must-allocates' arrays are cleared where they
   // are set up (AddOnMustAllocates), so they are only sized here.
@@ -1187,9 +1201,7 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
       any = true;
       ++At(TeachDayArray, 0, At(PeriodDay, p));
     }
-  // Read only under the teachers' rules.
-  const bool read = TeachersRulesOn();
-  for (int g = 1; g <= G && any && read; ++g) {
+  for (int g = 1; g <= G && any; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
     const std::uint64_t* placed = CellFormsOf(g).allocated;
     for (std::size_t w = 0; w < PW; ++w)
@@ -1202,9 +1214,6 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
           }
       }
   }
-  CommonDoubles = false;
-  for (int p = 2; p <= P; ++p)
-    if (At(DoublePeriod, p) && At(DoublePeriod, p - 1)) CommonDoubles = true;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -1307,6 +1316,9 @@ int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
 }
 
 int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
+  // Only a registered cell holds more than 1, and each is counted in its block's must-allocates: a block
+  // without them forms none.
+  if (At(MustAllocateDay, BlckNo, 0) == 0) return 0;
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const auto row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);

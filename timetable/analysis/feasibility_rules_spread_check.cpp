@@ -265,16 +265,18 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           close(b, p, allDaysText(d, b, p));
     }
   }
+  // Until a cell is closed the matrix is as the open periods of the set's blocks were counted.
+  auto openOnDay = [&](int b, int d) { return !result && inSet(b) ? row(PeriodElig, b)[d] : EligOnDay(row(Mtrx, b), d); };
   if (!result)
     for (int b = 1; b <= n; ++b)
       for (int d = 1; d <= D; ++d)
-        if (row(Max, b)[d] == 0 && EligOnDay(row(Mtrx, b), d) > 0)
+        if (row(Max, b)[d] == 0 && openOnDay(b, d) > 0)
           closeDay(b, d, " as its allocations needed to be made on other days.");
   if (!result)
     for (int c = 1; c <= n; ++c)
       for (int d = 1; d <= D; ++d) {
         const int min = row(Min, c)[d], max = row(Max, c)[d];
-        if (!(min > 0 && max == min && EligOnDay(row(Mtrx, c), d) == max)) continue;
+        if (!(min > 0 && max == min && openOnDay(c, d) == max)) continue;
         for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p) {
           if (row(Mtrx, c)[p] != 1) continue;
           for (int b = 1; b <= n; ++b)
