@@ -3,40 +3,49 @@
 // more blocks than a byte can number is still represented whole.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 class TBlockSet {
 public:
   void Include(int ABlock) {
     if (ABlock < 0) return;
-    if (std::size_t(ABlock) >= fBits.size()) fBits.resize(std::size_t(ABlock) + 1, false);
-    if (!fBits[std::size_t(ABlock)]) {
-      fBits[std::size_t(ABlock)] = true;
+    const std::size_t w = std::size_t(ABlock) / 64;
+    if (w >= fWords.size()) fWords.resize(w + 1, 0);
+    const std::uint64_t bit = Bit(ABlock);
+    if (!(fWords[w] & bit)) {
+      fWords[w] |= bit;
       ++fCount;
     }
   }
   void Exclude(int ABlock) {
     if (Contains(ABlock)) {
-      fBits[std::size_t(ABlock)] = false;
+      fWords[std::size_t(ABlock) / 64] &= ~Bit(ABlock);
       --fCount;
     }
   }
-  bool Contains(int ABlock) const { return ABlock >= 0 && std::size_t(ABlock) < fBits.size() && fBits[std::size_t(ABlock)]; }
+  bool Contains(int ABlock) const {
+    return ABlock >= 0 && std::size_t(ABlock) / 64 < fWords.size() && (fWords[std::size_t(ABlock) / 64] & Bit(ABlock)) != 0;
+  }
   bool Empty() const { return fCount == 0; }
   int Count() const { return fCount; }
+  // The words stay, emptied, for the blocks included next.
   void Clear() {
-    fBits.clear();
+    std::fill(fWords.begin(), fWords.end(), 0);
     fCount = 0;
   }
+  // Words past the end of either set count as empty.
   bool operator==(const TBlockSet& AOther) const {
     if (fCount != AOther.fCount) return false;
-    const std::size_t n = std::max(fBits.size(), AOther.fBits.size());
+    const std::size_t n = std::max(fWords.size(), AOther.fWords.size());
     for (std::size_t i = 0; i < n; ++i)
-      if (Contains(int(i)) != AOther.Contains(int(i))) return false;
+      if (WordAt(i) != AOther.WordAt(i)) return false;
     return true;
   }
 
 private:
-  std::vector<bool> fBits;
+  static std::uint64_t Bit(int ABlock) { return std::uint64_t(1) << (ABlock % 64); }
+  std::uint64_t WordAt(std::size_t i) const { return i < fWords.size() ? fWords[i] : 0; }
+  std::vector<std::uint64_t> fWords;
   int fCount = 0;
 };

@@ -182,7 +182,15 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
       if (Cell(G + m, PrdNo) == 1 && DoesMeetingClashFromSiteNo(m, PrdNo, dDay)) Noteligible(PrdNo, G + m);
 
   if (At(PeriodsRemForGrp, GrpNo) == 0) {
-    for (int p = 1; p <= P; ++p) CloseIfOpen(p, GrpNo);
+    // The open cells, found by memchr; one closed on the way is passed over as by the test cell by cell.
+    const Array1DByte& row = At(PossibleAA, GrpNo);
+    if (P >= 1) (void)At(row, P);  // out of range, as cell by cell
+    const std::uint8_t* cells = row.data();
+    for (const void* c = P >= 1 ? std::memchr(cells + 1, 1, std::size_t(P)) : nullptr; c;) {
+      const int p = int(static_cast<const std::uint8_t*>(c) - cells);
+      Noteligible(p, GrpNo);
+      c = p < P ? std::memchr(cells + p + 1, 1, std::size_t(P - p)) : nullptr;
+    }
   } else if (DoesOptimumSpreadApply(GrpNo)) {
     CloseBySpread(GrpNo);
   }

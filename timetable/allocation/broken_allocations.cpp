@@ -1,10 +1,13 @@
 #include "timetable/allocation/broken_allocations.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 #include "core/array_utils.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
@@ -205,6 +208,11 @@ int TakeBackClashes(const TCells& ACells) {
     return std::make_pair(n + resources.first[std::size_t(g)], n + resources.first[std::size_t(g + 1)]);
   };
   std::vector<int> holders(std::size_t(resources.count), 0), here;
+  // While a feasibility memo is held the rows apart from each row are kept: the rows of the period are
+  // then held as bits, and only those not apart from a row are looked up in the table.
+  const bool apartKept = FeasibilityMemoHold() != 0;
+  const std::size_t words = std::size_t(rows) / 64 + 1;
+  std::vector<std::uint64_t> hereBits(apartKept ? words : 0), apartScratch;
   int taken = 0;
   for (int c = 1; c <= P; ++c) {
     here.clear();
@@ -214,13 +222,25 @@ int TakeBackClashes(const TCells& ACells) {
       here.push_back(g);
       for (auto [r, end] = mine(g); r != end; ++r) ++holders[std::size_t(*r)];
     }
+    if (apartKept) {
+      std::fill(hereBits.begin(), hereBits.end(), 0);
+      for (const int g : here) hereBits[std::size_t(g) / 64] |= std::uint64_t(1) << (g % 64);
+    }
     // The last row first: it gives way when it shares the period with a row it clashes with.
     for (auto it = here.rbegin(); it != here.rend(); ++it) {
       const int h = *it;
       if (!Placed(ACells, h, c)) continue;
       bool clash = false;
       for (auto [r, end] = mine(h); r != end && !clash; ++r) clash = holders[std::size_t(*r)] > 1;
-      for (auto g = here.begin(); g != here.end() && !clash; ++g)
+      if (apartKept && !clash) {
+        const std::uint64_t* apart = ApartColumn(h, words, apartScratch);
+        for (std::size_t w = 0; w < words && !clash; ++w)
+          for (std::uint64_t bits = hereBits[w] & ~apart[w]; bits != 0 && !clash; bits &= bits - 1) {
+            const int g = int(w * 64) + std::countr_zero(bits);
+            clash = g != h && TableClash(g, h) && Placed(ACells, g, c);
+          }
+      }
+      for (auto g = here.begin(); g != here.end() && !clash && !apartKept; ++g)
         clash = *g != h && TableClash(*g, h) && Placed(ACells, *g, c);
       if (!clash || !ACells.mayTake(h, c)) continue;
       ACells.takeBack(h, c);

@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "timetable/allocation/allocation_checker_test.h"
@@ -19,6 +21,8 @@
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/allocation_codes.h"
+#include "timetable/analysis/feasibility_memo.h"
+#include "timetable/analysis/group_clash_array.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/rur_td.h"
@@ -233,7 +237,8 @@ TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoo
 
 
 // One day of eleven periods. A (T1, R1) first and the meeting STAFF (T1) last, rows far apart; X with
-// teacher T4 and Y with room R4, a teacher and a room of the same order number, share nothing.
+// teacher T4 and Y with room R4, a teacher and a room of the same order number, share nothing. B and C
+// share nothing but the clash table has them clash; B and X the table says will not clash.
 // Each case places cells straight into the take-back's own cells, all the run's but those kept, and
 // names the cells it takes back, in the order taken.
 struct TClashCase {
@@ -249,6 +254,8 @@ const std::vector<TClashCase> kClashCases = {
     {"a teacher and a room of one number", {{'X', 5}, {'Y', 5}, {'X', 10}, {'Y', 10}}, {}, {}},
     {"the teacher in different periods", {{'A', 1}, {'M', 2}, {'A', 10}, {'M', 11}}, {}, {}},
     {"each period in turn", {{'M', 3}, {'A', 3}, {'A', 7}, {'M', 7}, {'M', 11}, {'A', 11}}, {}, {{'M', 3}, {'M', 7}, {'M', 11}}},
+    {"two rows the clash table has clash", {{'B', 6}, {'X', 6}, {'C', 6}}, {}, {{'C', 6}}},
+    {"two rows the clash table says will not clash", {{'B', 2}, {'X', 2}}, {}, {}},
 };
 
 using BrokenAllocationsClashes = TFeasibilityTest;
@@ -265,33 +272,41 @@ TEST_F(BrokenAllocationsClashes, TheLaterRowHoldingAResourceTwiceInAPeriodGivesW
   std::map<char, int> row = {{'M', G(staff)}};
   for (auto [name, cg] : blocks) row[name] = G(cg);
   ASSERT_EQ(T("T4")->GetOrderNo(), R("R4")->GetOrderNo());
+  for (auto [a, b, kind] : {std::tuple{'B', 'C', xDoesClash}, std::tuple{'B', 'X', xwillNotClash}}) {
+    ArrayGroupClash.Set(row.at(a), row.at(b), kind);
+    ArrayGroupClash.Set(row.at(b), row.at(a), kind);
+  }
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (bool byTable : {true, false})
-    for (const TClashCase& c : kClashCases) {
-      SCOPED_TRACE(std::string(c.name) + (byTable ? ", by the table" : ", by the calls"));
-      const std::size_t W = std::size_t(P) + 1;
-      std::vector<std::uint8_t> held(std::size_t(rows + 1) * W, 0);
-      for (auto [g, p] : c.placed) held[std::size_t(row.at(g)) * W + std::size_t(p)] = 1;
-      std::vector<std::pair<int, int>> kept, taken, expected;
-      for (auto [g, p] : c.kept) kept.push_back({row.at(g), p});
-      for (auto [g, p] : c.taken) expected.push_back({row.at(g), p});
-      BrokenAllocations::TCells cells;
-      cells.placed = [&](int g, int p) { return held[std::size_t(g) * W + std::size_t(p)] != 0; };
-      if (byTable) {
-        cells.table = held.data();
-        cells.width = W;
+  // Held, a feasibility memo keeps the rows apart from each row, which the take-back reads then.
+  for (bool memoHeld : {false, true})
+    for (bool byTable : {true, false})
+      for (const TClashCase& c : kClashCases) {
+        SCOPED_TRACE(std::string(c.name) + (byTable ? ", by the table" : ", by the calls") + (memoHeld ? ", memo held" : ""));
+        std::optional<TFeasibilityMemo> memo;
+        if (memoHeld) memo.emplace();
+        const std::size_t W = std::size_t(P) + 1;
+        std::vector<std::uint8_t> held(std::size_t(rows + 1) * W, 0);
+        for (auto [g, p] : c.placed) held[std::size_t(row.at(g)) * W + std::size_t(p)] = 1;
+        std::vector<std::pair<int, int>> kept, taken, expected;
+        for (auto [g, p] : c.kept) kept.push_back({row.at(g), p});
+        for (auto [g, p] : c.taken) expected.push_back({row.at(g), p});
+        BrokenAllocations::TCells cells;
+        cells.placed = [&](int g, int p) { return held[std::size_t(g) * W + std::size_t(p)] != 0; };
+        if (byTable) {
+          cells.table = held.data();
+          cells.width = W;
+        }
+        cells.mayTake = [&](int g, int p) { return std::find(kept.begin(), kept.end(), std::make_pair(g, p)) == kept.end(); };
+        cells.takeBack = [&](int g, int p) {
+          held[std::size_t(g) * W + std::size_t(p)] = 0;
+          taken.push_back({g, p});
+        };
+        cells.period = [](int p) { return p; };
+        const BrokenAllocations::TTakenBack kinds = BrokenAllocations::TakeBack(cells);
+        EXPECT_EQ(taken, expected);
+        EXPECT_EQ(kinds.clashes, int(expected.size()));
+        EXPECT_EQ(kinds.Total(), int(expected.size()));
       }
-      cells.mayTake = [&](int g, int p) { return std::find(kept.begin(), kept.end(), std::make_pair(g, p)) == kept.end(); };
-      cells.takeBack = [&](int g, int p) {
-        held[std::size_t(g) * W + std::size_t(p)] = 0;
-        taken.push_back({g, p});
-      };
-      cells.period = [](int p) { return p; };
-      const BrokenAllocations::TTakenBack kinds = BrokenAllocations::TakeBack(cells);
-      EXPECT_EQ(taken, expected);
-      EXPECT_EQ(kinds.clashes, int(expected.size()));
-      EXPECT_EQ(kinds.Total(), int(expected.size()));
-    }
 }
 
 }  // namespace

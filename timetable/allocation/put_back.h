@@ -47,9 +47,13 @@ const std::uint64_t* ClashingRows(int GrpNo);
 template <class TVisit>
 void EachClashingRow(int GrpNo, int ARows, TVisit AVisit) {
   const std::uint64_t* clashing = ClashingRows(GrpNo);
-  for (int w = 0; w <= ARows / 64; ++w)
-    for (std::uint64_t bits = clashing[w]; bits != 0; bits &= bits - 1)
-      if (const int k = w * 64 + std::countr_zero(bits); k >= 1 && k <= ARows && k != GrpNo) AVisit(k);
+  for (int w = 0; w <= ARows / 64; ++w) {
+    std::uint64_t bits = clashing[w];
+    // The last word's bits past ARows are no rows.
+    if (w == ARows / 64 && ARows % 64 != 63) bits &= (std::uint64_t(2) << (ARows % 64)) - 1;
+    for (; bits != 0; bits &= bits - 1)
+      if (const int k = w * 64 + std::countr_zero(bits); k >= 1 && k != GrpNo) AVisit(k);
+  }
 }
 // The rows other than GrpNo that clash with it, in row order.
 std::vector<int> ClashingRowList(int GrpNo);

@@ -228,7 +228,7 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
     if (NPat == int(patterns.size())) patterns.emplace_back();
     TPattern& k = patterns[std::size_t(NPat++)];
     k.blocks.assign(list.begin(), list.end());
-    k.set = TBlockSet();
+    k.set.Clear();
     for (int b : list) k.set.Include(b);
     k.periods.assign(1, p);
     k.mark = 0;
