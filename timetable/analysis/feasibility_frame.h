@@ -65,6 +65,7 @@ public:
     std::vector<std::uint64_t> GroupRows;
     std::vector<std::uint8_t> RoomRecords;
     std::vector<std::uint64_t> Taken;  // the periods it is taken in, bits of PeriodWords words
+    TKeptFullResource* Kept = nullptr;  // while a memo is held
   };
   std::size_t PeriodWords() const { return std::size_t(P) / 64 + 1; }
   // Row g's open periods (cell 1), bits of PeriodWords words (see CellFormsOf).
@@ -102,8 +103,8 @@ public:
   mutable TKeptRoomRecords fRoomRecords;
   mutable TKeptRoomRecords* fRoomRecordsIn = nullptr;
   // Scratch of WorkOutLostPeriods, kept to spare an allocation per call.
-  mutable std::vector<std::uint64_t> fPlainScratch, fWithRoomsScratch, fNoneOpenScratch;
-  mutable std::vector<std::pair<int, int>> fPartnersScratch, fSharedScratch;
+  mutable std::vector<std::uint64_t> fNoneOpenScratch;
+  mutable TLostShape fShapeScratch, fShapeCheck;
   mutable std::vector<std::uint64_t> fApartScratch;
 
   // Frame scalars.
@@ -480,7 +481,11 @@ public:
   // Appends the periods, ascending, at which g is open, the resource is taken and none of the resource's
   // groups open there can take its place beside g (a clash, or a room usage record overrun); none for
   // the resource's own groups.
-  void WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ALost, bool& AReadsRooms) const;
+  void WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, const TLostShape& AShape, std::vector<int>& ALost,
+                          bool& AReadsRooms) const;
+  // The resource's shape to g (g has periods left): kept while a memo is held, else found into scratch.
+  const TLostShape& LostShapeOf(const TFullResource& full, const TLostOf& AOf) const;
+  void FindLostShape(const TFullResource& full, const TLostOf& AOf, TLostShape& AShape) const;
   int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
   // A remembered analysis given back leaves the working arrays it kept in its entry until something
   // reads them: fGivenFrom, with one bit in fGivenPending for each array not yet taken over, in the order

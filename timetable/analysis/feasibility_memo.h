@@ -135,6 +135,18 @@ void CountChoice(bool AHit, bool AMismatch);
 // group's summary, while its open periods and whether it has periods left are as kept, is brought up
 // to date by working out again only the resources logged since, and those whose result read the room
 // usage counts (which change from pass to pass).
+// What a full resource's groups are to a group g, whatever the periods: g loses nothing to it (one of
+// its groups), only where none of its groups is open (those all stand beside g with no room usage record
+// in common), or else period by period: its groups in Words-bit sets by place in Groups, those that stand
+// beside g whatever the rooms (plain) and those that do so where the records they share with g (shared,
+// from and to in partners by place) have the rooms.
+struct TLostShape {
+  enum TKind : std::uint8_t { unknown, nothing, noneOpen, byPeriod };
+  TKind kind = unknown;
+  std::vector<std::uint64_t> plain, withRooms;
+  std::vector<std::pair<int, int>> partners, shared;
+  bool operator==(const TLostShape&) const = default;
+};
 struct TKeptFullResource {
   bool full = false;
   std::vector<std::uint64_t> openSets, taken;
@@ -143,6 +155,10 @@ struct TKeptFullResource {
   std::vector<int> groups, takenWithNoneOpen;
   std::vector<std::uint64_t> groupOpen, groupRows;
   std::vector<std::uint8_t> roomRecords;
+  // [g]: 0 until found, the kind of its shape, or byPeriod plus the place in byPeriodShapes; found once
+  // while the groups are as kept (the clash table and the room usage records are fixed for the hold).
+  std::vector<std::uint32_t> lostShapes;
+  std::vector<TLostShape> byPeriodShapes;
 };
 struct TKeptGroupLost {
   std::uint64_t upTo = 0;  // the pass it is up to date with; 0 until found

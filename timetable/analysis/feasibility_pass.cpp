@@ -802,11 +802,16 @@ TFeasibilityPass::TLostOf TFeasibilityPass::LostOf(int g) const {
 
 void TFeasibilityPass::AddLostSegment(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ASummary,
                                       std::vector<int>& AWithRooms) const {
+  // A group with nothing left to place has no open cell in the matrix during the pass.
+  if (!AOf.left) return;
+  const TLostShape& shape = LostShapeOf(full, AOf);
+  if (shape.kind == TLostShape::nothing || (shape.kind == TLostShape::noneOpen && full.TakenWithNoneOpen.empty()))
+    return;
   const std::size_t at = ASummary.size();
   ASummary.push_back(full.Id);
   ASummary.push_back(0);
   bool readsRooms = false;
-  WorkOutLostPeriods(full, AOf, ASummary, readsRooms);
+  WorkOutLostPeriods(full, AOf, shape, ASummary, readsRooms);
   if (readsRooms) AWithRooms.push_back(full.Id);
   if (ASummary.size() == at + 2)
     ASummary.resize(at);
@@ -1861,6 +1866,10 @@ void TFeasibilityPass::FindFullResources() {
       }
       // The groups' lost periods read nothing else of the resource that a run changes.
       if (known && (!asKept || CheckFeasibilityMemo)) {
+        if (known->groups != full.Groups) {
+          known->lostShapes.clear();
+          known->byPeriodShapes.clear();
+        }
         if (!known->full || known->openSets != full.OpenSets || known->taken != full.Taken) {
           const bool sameShape = known->full && known->taken == full.Taken && known->openSets.size() == full.OpenSets.size();
           LogFullChange(*kept, id, sameShape ? &known->openSets : nullptr, &full);
@@ -1874,6 +1883,7 @@ void TFeasibilityPass::FindFullResources() {
         known->groupRows = full.GroupRows;
         known->roomRecords = full.RoomRecords;
       }
+      full.Kept = known;
       fFullAt[std::size_t(id)] = int(fFullResources.size());
       fFullResources.push_back(std::move(full));
     }
@@ -1955,17 +1965,45 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g)
   return records;
 }
 
-void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, std::vector<int>& ALost,
-                                          bool& AReadsRooms) const {
+const TLostShape& TFeasibilityPass::LostShapeOf(const TFullResource& full, const TLostOf& AOf) const {
+  TKeptFullResource* kept = full.Kept;
+  if (!kept) {
+    FindLostShape(full, AOf, fShapeScratch);
+    return fShapeScratch;
+  }
+  const std::size_t g = std::size_t(AOf.g);
+  if (kept->lostShapes.size() <= g) kept->lostShapes.resize(std::max(std::size_t(G + NoMeetingsTD() + 2), g + 1), 0);
+  std::uint32_t& at = kept->lostShapes[g];
+  const TLostShape* known = nullptr;
+  if (at >= TLostShape::byPeriod) known = &kept->byPeriodShapes.at(at - TLostShape::byPeriod);
+  else if (at != 0) {
+    fShapeCheck.kind = TLostShape::TKind(at);
+    known = &fShapeCheck;
+  }
+  if (known && !CheckFeasibilityMemo) return *known;
+  FindLostShape(full, AOf, fShapeScratch);
+  if (known) {
+    if (known->kind != fShapeScratch.kind ||
+        (known->kind == TLostShape::byPeriod && !(*known == fShapeScratch)))
+      CountMemoMismatch();
+    return fShapeScratch;
+  }
+  if (fShapeScratch.kind != TLostShape::byPeriod) {
+    at = fShapeScratch.kind;
+    return fShapeScratch;
+  }
+  at = std::uint32_t(TLostShape::byPeriod + kept->byPeriodShapes.size());
+  kept->byPeriodShapes.push_back(fShapeScratch);
+  return kept->byPeriodShapes.back();
+}
+
+void TFeasibilityPass::FindLostShape(const TFullResource& full, const TLostOf& AOf, TLostShape& AShape) const {
   const std::vector<int>& kGroups = full.Groups;
   const int g = AOf.g;
-  // A group with nothing left to place has no open cell in the matrix during the pass.
-  if (!AOf.left || ((full.GroupRows.at(std::size_t(g) / 64) >> (g % 64)) & 1)) return;
-  auto loseWhereNoneOpen = [&] {
-    const Array1DByte& cells = At(PossibleAA, g);
-    for (const int p : full.TakenWithNoneOpen)
-      if (cells[std::size_t(p)] == 1) ALost.push_back(p);
-  };
+  if ((full.GroupRows.at(std::size_t(g) / 64) >> (g % 64)) & 1) {
+    AShape.kind = TLostShape::nothing;
+    return;
+  }
   // Most often every group of the resource can stand beside g, sharing no room usage record with it: g
   // then loses only the periods where none of them is open.
   const std::uint64_t* apart = AOf.apart;
@@ -1975,21 +2013,21 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLost
       if (At(full.RoomRecords, r)) roomsApart = false;
   for (std::size_t w = 0; w < full.GroupRows.size() && groupsApart; ++w) groupsApart = (full.GroupRows[w] & ~apart[w]) == 0;
   if (roomsApart && groupsApart) {
-    loseWhereNoneOpen();
+    AShape.kind = TLostShape::noneOpen;
     return;
   }
   // The resource's groups that do not clash with g: those that share no room usage record with it (any one
   // open in a period takes g's place there), and those that do, with the records they share (from and to in
   // shared, with the rooms the two take there). With no record in common, all are of the first kind.
   const std::size_t W = full.Words;
-  std::vector<std::uint64_t>& plain = fPlainScratch;
-  std::vector<std::uint64_t>& withRooms = fWithRoomsScratch;
-  std::vector<std::pair<int, int>>& partners = fPartnersScratch;
-  std::vector<std::pair<int, int>>& shared = fSharedScratch;
+  std::vector<std::uint64_t>& plain = AShape.plain;
+  std::vector<std::uint64_t>& withRooms = AShape.withRooms;
+  std::vector<std::pair<int, int>>& partners = AShape.partners;
+  std::vector<std::pair<int, int>>& shared = AShape.shared;
   plain.assign(W, 0);
   withRooms.assign(W, 0);
   // Read only for the groups of the second kind.
-  if (!roomsApart) partners.assign(kGroups.size(), {0, 0});
+  partners.assign(roomsApart ? 0 : kGroups.size(), {0, 0});
   shared.clear();
   const std::vector<std::pair<int, int>>* mine = AOf.rooms;
   // The clash table is symmetric: g's row is read for [g2][g].
@@ -2012,12 +2050,28 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLost
     partners[k] = {from, int(shared.size())};
     (from == int(shared.size()) ? plain : withRooms)[k / 64] |= std::uint64_t(1) << (k % 64);
   }
-  if (shared.empty() && std::accumulate(plain.begin(), plain.end(), std::size_t(0), [](std::size_t n, std::uint64_t w) {
-        return n + std::size_t(std::popcount(w));
-      }) == kGroups.size()) {
-    loseWhereNoneOpen();
+  AShape.kind = shared.empty() && std::accumulate(plain.begin(), plain.end(), std::size_t(0), [](std::size_t n, std::uint64_t w) {
+                                    return n + std::size_t(std::popcount(w));
+                                  }) == kGroups.size()
+                    ? TLostShape::noneOpen
+                    : TLostShape::byPeriod;
+}
+
+void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLostOf& AOf, const TLostShape& AShape,
+                                          std::vector<int>& ALost, bool& AReadsRooms) const {
+  const int g = AOf.g;
+  if (!AOf.left || AShape.kind == TLostShape::nothing) return;
+  if (AShape.kind == TLostShape::noneOpen) {
+    const Array1DByte& cells = At(PossibleAA, g);
+    for (const int p : full.TakenWithNoneOpen)
+      if (cells[std::size_t(p)] == 1) ALost.push_back(p);
     return;
   }
+  const std::size_t W = full.Words;
+  const std::vector<std::uint64_t>& plain = AShape.plain;
+  const std::vector<std::uint64_t>& withRooms = AShape.withRooms;
+  const std::vector<std::pair<int, int>>& partners = AShape.partners;
+  const std::vector<std::pair<int, int>>& shared = AShape.shared;
   const std::uint64_t* openOfG = OpenPeriodsOf(g);
   AReadsRooms = !shared.empty();
   // The periods g is open at and the resource is taken in where none of the first kind is open.
