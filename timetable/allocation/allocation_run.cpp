@@ -466,6 +466,13 @@ int RowPeriodsLeft(const Array2DByte& ACells, int g) {
   return std::max(0, RowPeriods(g) - HeldInRow(ACells, g, NoPeriodsTD()));
 }
 
+int MultiClassPeriodsLeft(const Array2DByte& ACells) {
+  int left = 0;
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
+    if (SecondGeneration::MultiClassGroup(g)) left += RowPeriodsLeft(ACells, g);
+  return left;
+}
+
 int PeriodsLeft(const Array2DByte& ACells) {
   int left = 0;
   const int P = NoPeriodsTD(), G = NoGroupsTD();
@@ -1464,12 +1471,7 @@ bool ShowTheCellsInTheGrid() {
 void ShowTheGridsCountOnTheCaption() {
   if (!gCaptionFollows) return;
   gGridLeft = ShownLeft(PeriodsLeft(PossibleAA));
-  gGridMulti = -1;
-  if (AutoTrial == 2) {
-    gGridMulti = 0;
-    for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
-      if (SecondGeneration::MultiClassGroup(g)) gGridMulti += RowPeriodsLeft(PossibleAA, g);
-  }
+  gGridMulti = AutoTrial == 2 ? MultiClassPeriodsLeft(PossibleAA) : -1;
   Progress().PBarCaption(RunCaption());
 }
 

@@ -53,6 +53,8 @@ TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft);
 // meeting's one) less the cells 2, 4 and 6 it holds; and their sum over every row.
 int RowPeriodsLeft(const Array2DByte& ACells, int g);
 int PeriodsLeft(const Array2DByte& ACells);
+// The periods the multi class groups still lack in ACells.
+int MultiClassPeriodsLeft(const Array2DByte& ACells);
 // "N periods of groups and meetings are left to allocate."
 QString PeriodsLeftText(int ALeft);
 // The progress caption: "Automatic Allocate ... N group periods left to allocate ".

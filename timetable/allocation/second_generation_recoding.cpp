@@ -922,11 +922,7 @@ int LeftToShowFrom(int raw) {
 // Where the form's grid shows the cells, the caption counts what it shows (AllocationRun::RunCaption).
 QString ProgressCaptionFrom(int raw) {
   LeftToShowFrom(raw);
-  if (AutoTrial != 2) return AllocationRun::RunCaption();
-  int multi = 0;
-  for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
-    if (MultiClassGroup(g)) multi += AllocationRun::RowPeriodsLeft(PossibleAA, g);
-  return AllocationRun::RunCaption(multi);
+  return AllocationRun::RunCaption(AutoTrial == 2 ? AllocationRun::MultiClassPeriodsLeft(PossibleAA) : -1);
 }
 
 }  // namespace
