@@ -232,16 +232,17 @@ int TakeBackClashes(const TCells& ACells) {
       if (!Placed(ACells, h, c)) continue;
       bool clash = false;
       for (auto [r, end] = mine(h); r != end && !clash; ++r) clash = holders[std::size_t(*r)] > 1;
-      if (apartKept && !clash) {
+      if (!clash && apartKept) {
         const std::uint64_t* apart = ApartColumn(h, words, apartScratch);
         for (std::size_t w = 0; w < words && !clash; ++w)
           for (std::uint64_t bits = hereBits[w] & ~apart[w]; bits != 0 && !clash; bits &= bits - 1) {
             const int g = int(w * 64) + std::countr_zero(bits);
             clash = g != h && TableClash(g, h) && Placed(ACells, g, c);
           }
+      } else if (!clash) {
+        for (auto g = here.begin(); g != here.end() && !clash; ++g)
+          clash = *g != h && TableClash(*g, h) && Placed(ACells, *g, c);
       }
-      for (auto g = here.begin(); g != here.end() && !clash && !apartKept; ++g)
-        clash = *g != h && TableClash(*g, h) && Placed(ACells, *g, c);
       if (!clash || !ACells.mayTake(h, c)) continue;
       ACells.takeBack(h, c);
       for (auto [r, end] = mine(h); r != end; ++r) --holders[std::size_t(*r)];

@@ -446,7 +446,6 @@ namespace {
 
 bool gSpreadWritten = false;  // set where Reasons writes the spread working array
 
-
 // AClashFree: ClashesWithPlaced is known to be false.
 int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashFree) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
