@@ -896,12 +896,18 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
 // a multiple of the preparation's time here, so that the shares come out the same on any machine.
 TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePreparationIsSlow) {
   const school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
-  PlantedWithARingOfMeetings(shape, true);
+  // The slower of two preparations: a load that comes and goes on the machine moves the shares less.
   QElapsedTimer clock;
-  clock.start();
-  Prepare(false);
-  const double limit = 8 * clock.elapsed() / 1000.0;
-  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
+  double prepared = 0;
+  for (int k = 0; k < 2; ++k) {
+    if (k > 0) Restart();
+    PlantedWithARingOfMeetings(shape, true);
+    clock.restart();
+    Prepare(false);
+    prepared = std::max(prepared, clock.elapsed() / 1000.0);
+    ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
+  }
+  const double limit = 8 * prepared;
   Restart();
   PlantedWithARingOfMeetings(shape, true);
   AllocationRun::RunSeconds = limit;
