@@ -416,14 +416,15 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
-  // with room made for what is left while the time allows.
-  if (!failed && result.periodsLeft > 0 && !fillStop.Cancelled()) {
-    const bool late = fillStop.Now();
+  // with room made for what is left while the time allows. Begun after its stop, it has a second; in the
+  // three phases at most half of what the limit leaves (the rest is the forcing's), and none past it.
+  const bool late = fillStop.Now();
+  const double grace = AMode == TMode::ThreePhases ? std::min(1.0, press.SecondsLeft() / 2) : 1.0;
+  if (!failed && result.periodsLeft > 0 && !fillStop.Cancelled() && (!late || grace > 0)) {
     bool better = false;
     failed = !RunStep(result, [&] {
-      better =
-          FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(1) : fillStop, late ? nullptr : &impossibleRows, true,
-                                     setAsidePeriods);
+      better = FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(grace) : fillStop, late ? nullptr : &impossibleRows,
+                                          true, setAsidePeriods);
     });
     if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
     if (!late && !failed)

@@ -895,14 +895,28 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
 // force what the searches leave, and the run ends within its limit with every period placed. The limit is
 // a multiple of the preparation's time here, so that the shares come out the same on any machine.
 TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePreparationIsSlow) {
+  // Without the checks of every primitive, pass and recoding (the fixture's set-up turns them on): they
+  // make the forcing's placing again of every cell take several preparations' time, which a run does not.
+  const auto restart = [this] {
+    Restart();
+    SecondGeneration::CheckCounts = false;
+    CheckFeasibilityMemo = false;
+    SecondGeneration::CheckRecodingMemo = false;
+  };
   const school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
-  PlantedWithARingOfMeetings(shape, true);
+  // The slower of two preparations: a load that comes and goes on the machine moves the shares less.
   QElapsedTimer clock;
-  clock.start();
-  Prepare(false);
-  const double limit = 8 * clock.elapsed() / 1000.0;
-  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
-  Restart();
+  double prepared = 0;
+  for (int k = 0; k < 2; ++k) {
+    restart();
+    PlantedWithARingOfMeetings(shape, true);
+    clock.restart();
+    Prepare(false);
+    prepared = std::max(prepared, clock.elapsed() / 1000.0);
+    ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
+  }
+  const double limit = 8 * prepared;
+  restart();
   PlantedWithARingOfMeetings(shape, true);
   AllocationRun::RunSeconds = limit;
   clock.restart();

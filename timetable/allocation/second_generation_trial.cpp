@@ -77,7 +77,8 @@ public:
   }
   ~TTrial() { ForgetTheShownBest(); }
   explicit TTrial(const TRunStop& AStop)
-      : fMoves(AStop.Earlier(LastStepsSeconds(AStop))),
+      : fLast(AStop.Earlier(6 * CloseSeconds(AStop))),
+        fMoves(AStop.Earlier(LastStepsSeconds(AStop))),
         fPasses(AStop.Earlier(LastStepsSeconds(AStop) + AStop.Seconds() / 30)) {}
   // The three phases from the cells as they are, ABefore (AOpen open to them): one after the other until
   // every period is placed or the run must stop; what the run came to.
@@ -252,11 +253,13 @@ private:
     }
     std::sort(left.begin(), left.end());
     // Moving rows out of the way takes recodings: it has half the time the passes leave, so that every
-    // period left is placed in the other half, a recoding each, until the moves' stop.
+    // period left is placed in the other half, a recoding each, until the moves' stop. Past it, what is
+    // still left is placed all the same while the last steps' own time is left (fLast): a forcing that
+    // began late (its preparation slowed) does not end with periods it had the time to place.
     const TRunStop lift = fPasses.Earlier(std::min(fPasses.SecondsLeft(), fPasses.Seconds()) / 2);
     for (const auto& [open, g] : left)
-      while (At(PeriodsRemForGrp, g) > 0 && !fMoves.Now()) {
-        if (PlaceByLifting(g, lift)) continue;
+      while (At(PeriodsRemForGrp, g) > 0 && !fLast.Now()) {
+        if (!fMoves.Now() && PlaceByLifting(g, lift)) continue;
         int at = 0;
         std::tuple<int, int, int> least;
         for (int p = 1; p <= P; ++p) {
@@ -269,7 +272,7 @@ private:
         }
         if (at == 0) break;
         // A cell that would hold a resource twice: a period where the rows in its way can move first.
-        if (std::get<0>(least) > 0 && PlaceByLifting(g, lift, true)) continue;
+        if (std::get<0>(least) > 0 && !fMoves.Now() && PlaceByLifting(g, lift, true)) continue;
         const bool closed = At(PossibleAA, g, at) != 1;
         const int why = closed ? ClosedBy(g, at) : 0;
         const bool twice = std::get<0>(least) > 0;
@@ -284,8 +287,10 @@ private:
       }
   }
 
-  // The passes and their breaks end before the run's stop, leaving a thirtieth of its limit to moving the
-  // forced cells and the last steps' time after that, so that the call ends within the limit.
+  // The passes and their breaks end before the run's stop, leaving a thirtieth of its limit to moving
+  // the forced cells and the last steps' time after that, so that the call ends within the limit. The
+  // last steps' time has a margin over what they take (a few recodings): fLast leaves them only that.
+  const TRunStop fLast;
   const TRunStop fMoves;
   const TRunStop fPasses;
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
