@@ -347,12 +347,13 @@ struct TRecodingState {
   // [rc]: the closings its codes made (FindClosings); they stay while it is clean, being made from the
   // codes, its rows' allocated cells and periods left.
   std::vector<std::vector<std::uint8_t>> closings;
-  // The display cells each row's reopening made, with the codes and cells it made them from.
+  // The display cells each row's reopening made, with the codes and cells it made them from, and the
+  // codes with their closed ones reopened where those differ from the codes.
   struct TReopened {
     int rows = 0, P = 0;
-    Array1DBoolean doubles;               // DoublePeriod as they were made with
-    std::vector<std::uint8_t> from, made;  // [row]: P codes then P cells; P cells
-    std::vector<char> kept;               // [row]
+    Array1DBoolean doubles;                          // DoublePeriod as they were made with
+    std::vector<std::uint8_t> from, made, opened;  // [row]: P codes then P cells; P cells; P codes
+    std::vector<char> kept, closed;                // [row]; closed: opened differs from the codes
   } reopened;
 
   void Forget() {
@@ -827,43 +828,58 @@ void getPossibleMAFromPossibleAA(bool most) {
   for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most);
 }
 
-void ReopenCells() {
+void ReopenCells(bool AReopenClosed) {
   TRecodingState& state = RecodingState();
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const std::size_t n = std::size_t(std::max(P, 0));
   if (state.holds == 0) {
     getPossibleMAFromPossibleAA(false);
+    if (AReopenClosed)
+      for (int g = 1; g <= rows; ++g) RowCells::ReopenClosed(At(PossibleAA, g).data() + 1, n);
     return;
   }
-  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   TRecodingState::TReopened& memo = state.reopened;
   if (memo.rows != rows || memo.P != P || memo.doubles != DoublePeriod) {
     memo.rows = rows;
     memo.P = P;
     memo.doubles = DoublePeriod;
-    memo.from.assign(std::size_t(rows + 1) * std::size_t(2 * P), 0);
-    memo.made.assign(std::size_t(rows + 1) * std::size_t(P), 0);
+    memo.from.assign(std::size_t(rows + 1) * 2 * n, 0);
+    memo.made.assign(std::size_t(rows + 1) * n, 0);
+    memo.opened.assign(std::size_t(rows + 1) * n, 0);
     memo.kept.assign(std::size_t(rows + 1), 0);
+    memo.closed.assign(std::size_t(rows + 1), 0);
   }
-  const std::size_t n = std::size_t(P);
   for (int g = 1; g <= rows; ++g) {
-    const Array1DByte& aa = At(PossibleAA, g);
+    Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
     std::uint8_t* from = memo.from.data() + std::size_t(g) * 2 * n;
     std::uint8_t* made = memo.made.data() + std::size_t(g) * n;
+    std::uint8_t* opened = memo.opened.data() + std::size_t(g) * n;
     if (memo.kept[std::size_t(g)] && std::memcmp(from, aa.data() + 1, n) == 0 &&
         std::memcmp(from + n, ma.data() + 1, n) == 0) {
       if (CheckRecodingMemo) {
         ReopenRow(g, P, false);
         if (std::memcmp(made, ma.data() + 1, n) != 0) ++state.statistics.mismatches;
+        if (AReopenClosed) {
+          RowCells::ReopenClosed(aa.data() + 1, n);
+          if (std::memcmp(memo.closed[std::size_t(g)] ? opened : from, aa.data() + 1, n) != 0)
+            ++state.statistics.mismatches;
+        }
         continue;
       }
       std::memcpy(ma.data() + 1, made, n);
+      if (AReopenClosed && memo.closed[std::size_t(g)]) std::memcpy(aa.data() + 1, opened, n);
       continue;
     }
     std::memcpy(from, aa.data() + 1, n);
     std::memcpy(from + n, ma.data() + 1, n);
     ReopenRow(g, P, false);
     std::memcpy(made, ma.data() + 1, n);
+    std::memcpy(opened, from, n);
+    RowCells::ReopenClosed(opened, n);
+    memo.closed[std::size_t(g)] = std::memcmp(opened, from, n) != 0;
+    if (AReopenClosed && memo.closed[std::size_t(g)]) std::memcpy(aa.data() + 1, opened, n);
     memo.kept[std::size_t(g)] = 1;
   }
 }
@@ -938,18 +954,11 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   ++Statistics.recodings;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
-  ReopenCells();
+  ReopenCells(!most);
   std::vector<char>& written = SymbolsWritten();
   written.assign(std::size_t(G + M + 2), 0);
-  if (!most) {
-    // Cleared below, but for the rows the judging writes over.
-    possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
-    for (int g = 1; g <= G + M; ++g) {
-      Array1DByte& aa = At(PossibleAA, g);
-      if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
-      RowCells::ReopenClosed(aa.data() + 1, std::size_t(P));
-    }
-  }
+  // Cleared below, but for the rows the judging writes over.
+  if (!most) possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
   TRecodingState& state = RecodingState();
   const int epochBefore = state.epoch;
   if (!JudgeRollClasses(locked, P, AStop)) return false;
