@@ -236,11 +236,10 @@ const std::vector<int>& MeetingClashes(int mNo);
 const std::vector<int>& MeetingClashedBy(int mNo, const std::vector<int>& clashing);
 int MeetingFixedPeriod(int mNo);
 
-// A meeting with a fixed period judged: placed there, it keeps its cell and the rows it clashes with may
+// A meeting with a fixed period f (MeetingFixedPeriod) judged: placed there, it keeps its cell and the rows it clashes with may
 // not go there; not placed, a row still open there (the meeting itself among them) closes it to the
 // meeting with the bit its kind of clash adds. False for a meeting without one.
-bool JudgeFixedMeeting(int mNo, const std::vector<int>& clashing) {
-  const int f = MeetingFixedPeriod(mNo);
+bool JudgeFixedMeeting(int mNo, int f, const std::vector<int>& clashing) {
   if (f == kNotFixed) return false;
   const int m = NoGroupsTD() + mNo;
   if (IsAllocatedCode(At(PossibleAA, m, f))) {
@@ -371,6 +370,7 @@ struct TRecodingState {
   void Reuse(int rc);
   const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
   void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
+  void SizeMeetingLists();
 };
 
 TRecodingState& RecodingState() {
@@ -446,6 +446,17 @@ int MeetingFixedPeriod(int mNo) {
     f = FindFixedPeriod(mNo);
   }
   return f;
+}
+
+// The kept clashing rows and fixed periods sized for the meetings as MeetingClashes and MeetingFixedPeriod
+// size them, so that what they found can be read without asking them.
+void TRecodingState::SizeMeetingLists() {
+  const std::size_t n = std::size_t(NoMeetingsTD()) + 1;
+  if (meetingClashes.size() != n) {
+    meetingClashes.assign(n, {});
+    meetingClashesFound.assign(n, 0);
+  }
+  if (meetingFixed.size() != n) meetingFixed.assign(n, kUnknownFixed);
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -977,10 +988,16 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   static TAllocatedRows allocated;
   static TClashProfile profile;
   if (M > 0) allocated.Reset(G + M, P);
+  // Held, the meetings' clashing rows and fixed periods found once are read straight from the memo.
+  const bool held = state.holds > 0 && !CheckRecodingMemo && M > 0;
+  if (held) state.SizeMeetingLists();
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    const std::vector<int>& clashing = MeetingClashes(m);
-    if (JudgeFixedMeeting(m, clashing)) continue;
+    const std::size_t k = std::size_t(m);
+    const std::vector<int>& clashing =
+        held && state.meetingClashesFound[k] ? state.meetingClashes[k] : MeetingClashes(m);
+    const int f = held && state.meetingFixed[k] != kUnknownFixed ? state.meetingFixed[k] : MeetingFixedPeriod(m);
+    if (JudgeFixedMeeting(m, f, clashing)) continue;
     if (observed) {
       state.JudgeOpen(m, clashing, allocated);
     } else {
