@@ -311,6 +311,7 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
+  std::vector<std::uint64_t> observedStamp;   // [row]: the reopening's stamp of the cells Observe last kept, 0 for none
   // [row]: its allocated cells and its periods as the last Observe saw them; leftSeen, the periods left
   // then, counted as AllocationRun::PeriodsLeft counts them.
   std::vector<int> held, periods;
@@ -353,6 +354,11 @@ struct TRecodingState {
     Array1DBoolean doubles;                          // DoublePeriod as they were made with
     std::vector<std::uint8_t> from, made, opened;  // [row]: P codes then P cells; P cells; P codes
     std::vector<char> kept, closed;                // [row]; closed: opened differs from the codes
+    // [row]: which making of the cells made holds, numbered from 1 through the hold (0 for none); fresh: the
+    // rows' cells are the made ones, as no judging has closed any since the reopening.
+    std::vector<std::uint64_t> stamp;
+    std::uint64_t stamps = 0;
+    bool fresh = false;
   } reopened;
 
   void Forget() {
@@ -476,6 +482,7 @@ void TRecodingState::Size() {
   if (!usable) return;
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
+  observedStamp.assign(std::size_t(rows + 1), 0);
   held.assign(std::size_t(rows + 1), 0);
   periods.assign(std::size_t(rows + 1), 0);
   leftSeen = 0;
@@ -540,8 +547,17 @@ void TRecodingState::Observe() {
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
-    // The row's cells 2 and 3 against the kept ones, written over them only where they differ.
-    const bool same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+    // The row's cells 2 and 3 against the kept ones, written over them only where they differ; cells the
+    // reopening made as it made the kept ones are the same.
+    const std::uint64_t stamp =
+        reopened.fresh && std::size_t(g) < reopened.stamp.size() ? reopened.stamp[std::size_t(g)] : 0;
+    const bool known = !first && stamp != 0 && observedStamp[std::size_t(g)] == stamp;
+    bool same = known && !CheckRecodingMemo;
+    if (!same) {
+      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+      if (known && !same) ++statistics.mismatches;
+    }
+    observedStamp[std::size_t(g)] = stamp;
     const int left[4] = {At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g),
                          At(QuadsRemForGrp, g)};
     int* c = counts.data() + std::size_t(g) * 4;
@@ -580,6 +596,7 @@ void TRecodingState::Observe() {
     periodLoad = PeriodLoad;
   }
   periodLoadMostUsedNo = PeriodLoadMostUsedNo;
+  reopened.fresh = false;
 }
 
 bool TRecodingState::Clean(int rc) const {
@@ -859,6 +876,7 @@ void ReopenCells(bool AReopenClosed) {
     memo.opened.assign(std::size_t(rows + 1) * n, 0);
     memo.kept.assign(std::size_t(rows + 1), 0);
     memo.closed.assign(std::size_t(rows + 1), 0);
+    memo.stamp.assign(std::size_t(rows + 1), 0);
   }
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& aa = At(PossibleAA, g);
@@ -887,12 +905,14 @@ void ReopenCells(bool AReopenClosed) {
     std::memcpy(from + n, ma.data() + 1, n);
     ReopenRow(g, P, false);
     std::memcpy(made, ma.data() + 1, n);
+    memo.stamp[std::size_t(g)] = ++memo.stamps;
     std::memcpy(opened, from, n);
     RowCells::ReopenClosed(opened, n);
     memo.closed[std::size_t(g)] = std::memcmp(opened, from, n) != 0;
     if (AReopenClosed && memo.closed[std::size_t(g)]) std::memcpy(aa.data() + 1, opened, n);
     memo.kept[std::size_t(g)] = 1;
   }
+  memo.fresh = true;
 }
 
 namespace {
@@ -972,7 +992,9 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   if (!most) possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
   TRecodingState& state = RecodingState();
   const int epochBefore = state.epoch;
-  if (!JudgeRollClasses(locked, P, AStop)) return false;
+  const bool judged = JudgeRollClasses(locked, P, AStop);
+  state.reopened.fresh = false;
+  if (!judged) return false;
   // Observed: the memo saw this recoding's allocated cells.
   const bool observed = state.epoch != epochBefore;
   if (!most)
