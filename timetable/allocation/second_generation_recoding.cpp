@@ -236,11 +236,10 @@ const std::vector<int>& MeetingClashes(int mNo);
 const std::vector<int>& MeetingClashedBy(int mNo, const std::vector<int>& clashing);
 int MeetingFixedPeriod(int mNo);
 
-// A meeting with a fixed period judged: placed there, it keeps its cell and the rows it clashes with may
+// A meeting with a fixed period f (MeetingFixedPeriod) judged: placed there, it keeps its cell and the rows it clashes with may
 // not go there; not placed, a row still open there (the meeting itself among them) closes it to the
 // meeting with the bit its kind of clash adds. False for a meeting without one.
-bool JudgeFixedMeeting(int mNo, const std::vector<int>& clashing) {
-  const int f = MeetingFixedPeriod(mNo);
+bool JudgeFixedMeeting(int mNo, int f, const std::vector<int>& clashing) {
   if (f == kNotFixed) return false;
   const int m = NoGroupsTD() + mNo;
   if (IsAllocatedCode(At(PossibleAA, m, f))) {
@@ -312,6 +311,7 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
+  std::vector<std::uint64_t> observedStamp;   // [row]: the reopening's stamp of the cells Observe last kept, 0 for none
   // [row]: its allocated cells and its periods as the last Observe saw them; leftSeen, the periods left
   // then, counted as AllocationRun::PeriodsLeft counts them.
   std::vector<int> held, periods;
@@ -347,12 +347,18 @@ struct TRecodingState {
   // [rc]: the closings its codes made (FindClosings); they stay while it is clean, being made from the
   // codes, its rows' allocated cells and periods left.
   std::vector<std::vector<std::uint8_t>> closings;
-  // The display cells each row's reopening made, with the codes and cells it made them from.
+  // The display cells each row's reopening made, with the codes and cells it made them from, and the
+  // codes with their closed ones reopened where those differ from the codes.
   struct TReopened {
     int rows = 0, P = 0;
-    Array1DBoolean doubles;               // DoublePeriod as they were made with
-    std::vector<std::uint8_t> from, made;  // [row]: P codes then P cells; P cells
-    std::vector<char> kept;               // [row]
+    Array1DBoolean doubles;                          // DoublePeriod as they were made with
+    std::vector<std::uint8_t> from, made, opened;  // [row]: P codes then P cells; P cells; P codes
+    std::vector<char> kept, closed;                // [row]; closed: opened differs from the codes
+    // [row]: which making of the cells made holds, numbered from 1 through the hold (0 for none); fresh: the
+    // rows' cells are the made ones, as no judging has closed any since the reopening.
+    std::vector<std::uint64_t> stamp;
+    std::uint64_t stamps = 0;
+    bool fresh = false;
   } reopened;
 
   void Forget() {
@@ -370,6 +376,7 @@ struct TRecodingState {
   void Reuse(int rc);
   const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
   void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
+  void SizeMeetingLists();
 };
 
 TRecodingState& RecodingState() {
@@ -447,6 +454,17 @@ int MeetingFixedPeriod(int mNo) {
   return f;
 }
 
+// The kept clashing rows and fixed periods sized for the meetings as MeetingClashes and MeetingFixedPeriod
+// size them, so that what they found can be read without asking them.
+void TRecodingState::SizeMeetingLists() {
+  const std::size_t n = std::size_t(NoMeetingsTD()) + 1;
+  if (meetingClashes.size() != n) {
+    meetingClashes.assign(n, {});
+    meetingClashesFound.assign(n, 0);
+  }
+  if (meetingFixed.size() != n) meetingFixed.assign(n, kUnknownFixed);
+}
+
 constexpr int kUnwritten = -2147483000;
 
 void TRecodingState::Size() {
@@ -464,6 +482,7 @@ void TRecodingState::Size() {
   if (!usable) return;
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
+  observedStamp.assign(std::size_t(rows + 1), 0);
   held.assign(std::size_t(rows + 1), 0);
   periods.assign(std::size_t(rows + 1), 0);
   leftSeen = 0;
@@ -528,8 +547,17 @@ void TRecodingState::Observe() {
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
-    // The row's cells 2 and 3 against the kept ones, written over them only where they differ.
-    const bool same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+    // The row's cells 2 and 3 against the kept ones, written over them only where they differ; cells the
+    // reopening made as it made the kept ones are the same.
+    const std::uint64_t stamp =
+        reopened.fresh && std::size_t(g) < reopened.stamp.size() ? reopened.stamp[std::size_t(g)] : 0;
+    const bool known = !first && stamp != 0 && observedStamp[std::size_t(g)] == stamp;
+    bool same = known && !CheckRecodingMemo;
+    if (!same) {
+      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+      if (known && !same) ++statistics.mismatches;
+    }
+    observedStamp[std::size_t(g)] = stamp;
     const int left[4] = {At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g),
                          At(QuadsRemForGrp, g)};
     int* c = counts.data() + std::size_t(g) * 4;
@@ -568,6 +596,7 @@ void TRecodingState::Observe() {
     periodLoad = PeriodLoad;
   }
   periodLoadMostUsedNo = PeriodLoadMostUsedNo;
+  reopened.fresh = false;
 }
 
 bool TRecodingState::Clean(int rc) const {
@@ -827,45 +856,63 @@ void getPossibleMAFromPossibleAA(bool most) {
   for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most);
 }
 
-void ReopenCells() {
+void ReopenCells(bool AReopenClosed) {
   TRecodingState& state = RecodingState();
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const std::size_t n = std::size_t(std::max(P, 0));
   if (state.holds == 0) {
     getPossibleMAFromPossibleAA(false);
+    if (AReopenClosed)
+      for (int g = 1; g <= rows; ++g) RowCells::ReopenClosed(At(PossibleAA, g).data() + 1, n);
     return;
   }
-  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   TRecodingState::TReopened& memo = state.reopened;
   if (memo.rows != rows || memo.P != P || memo.doubles != DoublePeriod) {
     memo.rows = rows;
     memo.P = P;
     memo.doubles = DoublePeriod;
-    memo.from.assign(std::size_t(rows + 1) * std::size_t(2 * P), 0);
-    memo.made.assign(std::size_t(rows + 1) * std::size_t(P), 0);
+    memo.from.assign(std::size_t(rows + 1) * 2 * n, 0);
+    memo.made.assign(std::size_t(rows + 1) * n, 0);
+    memo.opened.assign(std::size_t(rows + 1) * n, 0);
     memo.kept.assign(std::size_t(rows + 1), 0);
+    memo.closed.assign(std::size_t(rows + 1), 0);
+    memo.stamp.assign(std::size_t(rows + 1), 0);
   }
-  const std::size_t n = std::size_t(P);
   for (int g = 1; g <= rows; ++g) {
-    const Array1DByte& aa = At(PossibleAA, g);
+    Array1DByte& aa = At(PossibleAA, g);
     Array1DByte& ma = At(PossibleMA, g);
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
     std::uint8_t* from = memo.from.data() + std::size_t(g) * 2 * n;
     std::uint8_t* made = memo.made.data() + std::size_t(g) * n;
+    std::uint8_t* opened = memo.opened.data() + std::size_t(g) * n;
     if (memo.kept[std::size_t(g)] && std::memcmp(from, aa.data() + 1, n) == 0 &&
         std::memcmp(from + n, ma.data() + 1, n) == 0) {
       if (CheckRecodingMemo) {
         ReopenRow(g, P, false);
         if (std::memcmp(made, ma.data() + 1, n) != 0) ++state.statistics.mismatches;
+        if (AReopenClosed) {
+          RowCells::ReopenClosed(aa.data() + 1, n);
+          if (std::memcmp(memo.closed[std::size_t(g)] ? opened : from, aa.data() + 1, n) != 0)
+            ++state.statistics.mismatches;
+        }
         continue;
       }
       std::memcpy(ma.data() + 1, made, n);
+      if (AReopenClosed && memo.closed[std::size_t(g)]) std::memcpy(aa.data() + 1, opened, n);
       continue;
     }
     std::memcpy(from, aa.data() + 1, n);
     std::memcpy(from + n, ma.data() + 1, n);
     ReopenRow(g, P, false);
     std::memcpy(made, ma.data() + 1, n);
+    memo.stamp[std::size_t(g)] = ++memo.stamps;
+    std::memcpy(opened, from, n);
+    RowCells::ReopenClosed(opened, n);
+    memo.closed[std::size_t(g)] = std::memcmp(opened, from, n) != 0;
+    if (AReopenClosed && memo.closed[std::size_t(g)]) std::memcpy(aa.data() + 1, opened, n);
     memo.kept[std::size_t(g)] = 1;
   }
+  memo.fresh = true;
 }
 
 namespace {
@@ -938,21 +985,16 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   ++Statistics.recodings;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
-  ReopenCells();
+  ReopenCells(!most);
   std::vector<char>& written = SymbolsWritten();
   written.assign(std::size_t(G + M + 2), 0);
-  if (!most) {
-    // Cleared below, but for the rows the judging writes over.
-    possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
-    for (int g = 1; g <= G + M; ++g) {
-      Array1DByte& aa = At(PossibleAA, g);
-      if (int(aa.size()) < P + 1) throw std::out_of_range("TryNewCoding");
-      RowCells::ReopenClosed(aa.data() + 1, std::size_t(P));
-    }
-  }
+  // Cleared below, but for the rows the judging writes over.
+  if (!most) possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
   TRecodingState& state = RecodingState();
   const int epochBefore = state.epoch;
-  if (!JudgeRollClasses(locked, P, AStop)) return false;
+  const bool judged = JudgeRollClasses(locked, P, AStop);
+  state.reopened.fresh = false;
+  if (!judged) return false;
   // Observed: the memo saw this recoding's allocated cells.
   const bool observed = state.epoch != epochBefore;
   if (!most)
@@ -968,10 +1010,16 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   static TAllocatedRows allocated;
   static TClashProfile profile;
   if (M > 0) allocated.Reset(G + M, P);
+  // Held, the meetings' clashing rows and fixed periods found once are read straight from the memo.
+  const bool held = state.holds > 0 && !CheckRecodingMemo && M > 0;
+  if (held) state.SizeMeetingLists();
   for (int m = 1; m <= M; ++m) {
     if (AStop && m % 256 == 0 && AStop->Now()) return false;
-    const std::vector<int>& clashing = MeetingClashes(m);
-    if (JudgeFixedMeeting(m, clashing)) continue;
+    const std::size_t k = std::size_t(m);
+    const std::vector<int>& clashing =
+        held && state.meetingClashesFound[k] ? state.meetingClashes[k] : MeetingClashes(m);
+    const int f = held && state.meetingFixed[k] != kUnknownFixed ? state.meetingFixed[k] : MeetingFixedPeriod(m);
+    if (JudgeFixedMeeting(m, f, clashing)) continue;
     if (observed) {
       state.JudgeOpen(m, clashing, allocated);
     } else {

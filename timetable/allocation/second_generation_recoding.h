@@ -50,9 +50,9 @@ void TryNewCoding(bool most, bool locked);
 // judged, for a preparation that is given up.
 bool TryNewCoding(bool most, bool locked, const TRunStop* AStop);
 void getPossibleMAFromPossibleAA(bool most);
-// getPossibleMAFromPossibleAA(false); while the memo is held, a row whose codes and cells are as at its
-// last reopening takes the cells that reopening made.
-void ReopenCells();
+// getPossibleMAFromPossibleAA(false), then, with AReopenClosed, the codes 3 and 5 made 1; while the memo is
+// held, a row whose codes and cells are as at its last reopening takes the cells and codes it made.
+void ReopenCells(bool AReopenClosed = false);
 // The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ", N the
 // fewest periods left (counted from the cells, those set aside with them) since
 // AllocationRun::CaptionFromTheStart, which a run calls as it begins; LeftToShow is that N.

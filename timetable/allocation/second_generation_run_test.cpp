@@ -184,6 +184,46 @@ TEST_F(SecondGenerationRun, AMeetingsRecodingFromMemoryComesOutAsAFreshOne) {
   At(PossibleAA, m, q) = 1;
 }
 
+// A recoding that takes the memo's work as it is leaves the codes, cells and symbols a checked one leaves
+// (which works them out afresh), with a meeting fixed at its period and one not, through a step and its
+// undo.
+TEST_F(SecondGenerationRun, AnUncheckedRecodingLeavesWhatACheckedOneLeaves) {
+  fPlanted = school_builder::MakePlantedSchool({5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 4});
+  ASSERT_GT(fPlanted.meetingPeriods.size(), 1u);
+  MeetingTDList->Item(0)->SetPeriod(PeriodTDList->Item(fPlanted.meetingPeriods[0] - 1));
+  Prepare(false);
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  TRecodingMemo memo;
+  auto recodeBothWays = [](const char* what) {
+    const Array2DByte codes = PossibleAA, cells = PossibleMA;
+    const Array2DInteger symbols = possibleAASymbol;
+    CheckRecodingMemo = true;
+    TryNewCoding(false, true);
+    const Array2DByte checkedCodes = std::exchange(PossibleAA, codes), checkedCells = std::exchange(PossibleMA, cells);
+    const Array2DInteger checkedSymbols = std::exchange(possibleAASymbol, symbols);
+    CheckRecodingMemo = false;
+    TryNewCoding(false, true);
+    EXPECT_EQ(PossibleAA, checkedCodes) << what;
+    EXPECT_EQ(PossibleMA, checkedCells) << what;
+    EXPECT_EQ(possibleAASymbol, checkedSymbols) << what;
+  };
+  recodeBothWays("first");
+  recodeBothWays("nothing changed");
+  // A group that clashes with the fixed meeting, at another open period.
+  const int m = G + 1;
+  int g = 1;
+  while (g <= G && At(ArrayGroupClash, m, g) == xdoesNotClash) ++g;
+  ASSERT_LE(g, G);
+  int p = 1;
+  while (p <= P && (Code(g, p) != 1 || p == fPlanted.meetingPeriods[0])) ++p;
+  ASSERT_LE(p, P);
+  AllocateGroup(autoA, 0, p, g);
+  recodeBothWays("a step");
+  removeTheAllocations();
+  recodeBothWays("its undo");
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+}
+
 // Bigger schools, with MRCGs, doubles and unavailability, whether they finish or not: whatever was
 // placed is clean, a repeated run places the same cells, and what is left is no worse than the best
 // state the repair saved.
@@ -214,8 +254,9 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
 }
 
 // The cells a run places and the figures of its search, kept as they were when the engine was first
-// measured: a change meant to make the run faster must leave both as they are. The cells are folded into
-// one hash (FNV-1a over every cell code, row by row).
+// measured: a change meant to make the run faster must leave both as they are, whether the memos' work is
+// checked against a fresh one or taken as it is. The cells are folded into one hash (FNV-1a over every
+// cell code, row by row).
 TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
   const struct {
     const char* name;
@@ -226,22 +267,24 @@ TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
       {"doubles and a meeting", {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1}, 7445300522115831881ull, {56, 25, 227, 1, 7, 2, 316, 22}},
       {"MRCGs and unavailability", {5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 17031368883222540095ull, {192, 31, 282, 2, 0, 0, 314, 0}},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
-    Statistics = {};
-    Run(c.shape);
-    std::uint64_t hash = 14695981039346656037ull;
-    for (const Array1DByte& row : PossibleAA)
-      for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
-    const TEngineStatistics& s = Statistics;
-    const std::vector<int> figures{s.periodsPlaced, s.forcedMoves, s.candidatesTried, s.stepBacks,
-                                   s.repairsCalled, s.bestStateSaves, s.recodings, SumPeriodsLeft};
-    EXPECT_EQ(hash, c.cells);
-    EXPECT_EQ(figures, c.figures);
-    Responder().Reset();
-    Restart();
-  }
+  for (const auto& c : cases)
+    for (const bool checked : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (checked ? ", checked" : ", unchecked"));
+      CheckRecodingMemo = checked;
+      Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
+      Statistics = {};
+      Run(c.shape);
+      std::uint64_t hash = 14695981039346656037ull;
+      for (const Array1DByte& row : PossibleAA)
+        for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
+      const TEngineStatistics& s = Statistics;
+      const std::vector<int> figures{s.periodsPlaced, s.forcedMoves, s.candidatesTried, s.stepBacks,
+                                     s.repairsCalled, s.bestStateSaves, s.recodings, SumPeriodsLeft};
+      EXPECT_EQ(hash, c.cells);
+      EXPECT_EQ(figures, c.figures);
+      Responder().Reset();
+      Restart();
+    }
 }
 
 // A planted school where the designed search stops short: searching again from the best state completes

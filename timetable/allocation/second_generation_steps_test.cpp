@@ -288,12 +288,13 @@ TEST_F(SecondGenerationSteps, AReopeningThroughItsMemoComesOutAsAFullOne) {
   TClassGroupTD* b = Block("8A", 1, 2, "T2", "R2");
   Start();
   CheckRecodingMemo = false;
-  TRecodingMemo memo;
   const int P = NoPeriodsTD();
   for (int p = 1; p <= P; ++p) {
-    At(PossibleAA, G(a), p) = std::uint8_t(p == 2 ? 2 : 1);
+    At(PossibleAA, G(a), p) = std::uint8_t(p == 2 ? 2 : p == 6 ? 5 : 1);
     At(PossibleAA, G(b), p) = std::uint8_t(p == 4 ? 0 : 1);
   }
+  const Array2DByte startCodes = PossibleAA, startCells = PossibleMA;
+  const Array1DBoolean startDoubles = DoublePeriod;
   const struct {
     const char* what;
     std::function<void()> change;
@@ -305,15 +306,30 @@ TEST_F(SecondGenerationSteps, AReopeningThroughItsMemoComesOutAsAFullOne) {
       {"a cell held behind the codes", [&] { At(PossibleMA, G(b), 5) = 5; }},
       {"a held cell let go", [&] { At(PossibleMA, G(b), 5) = 0; }},
       {"a code closed", [&] { At(PossibleAA, G(b), 1) = 0; }},
+      {"a code closed to be reopened", [&] { At(PossibleAA, G(b), 2) = 3; }},
+      {"nothing after it", [] {}},
       {"an allocation taken away", [&] { At(PossibleAA, G(a), 2) = At(PossibleAA, G(a), 3) = 1; }},
   };
-  for (const auto& step : changes) {
-    step.change();
-    const Array2DByte before = PossibleMA;
-    getPossibleMAFromPossibleAA(false);
-    const Array2DByte full = std::exchange(PossibleMA, before);
-    ReopenCells();
-    EXPECT_EQ(PossibleMA, full) << step.what;
+  for (const bool reopenClosed : {false, true}) {
+    PossibleAA = startCodes;
+    PossibleMA = startCells;
+    DoublePeriod = startDoubles;
+    TRecodingMemo memo;
+    for (const auto& step : changes) {
+      step.change();
+      const Array2DByte codes = PossibleAA, cells = PossibleMA;
+      getPossibleMAFromPossibleAA(false);
+      if (reopenClosed)
+        for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
+          for (int p = 1; p <= P; ++p)
+            if (std::uint8_t& c = At(PossibleAA, g, p); c == 3 || c == 5) c = 1;
+      const Array2DByte fullCodes = std::exchange(PossibleAA, codes), fullCells = std::exchange(PossibleMA, cells);
+      ReopenCells(reopenClosed);
+      EXPECT_EQ(PossibleMA, fullCells) << step.what << (reopenClosed ? ", closed codes reopened" : "");
+      EXPECT_EQ(PossibleAA, fullCodes) << step.what << (reopenClosed ? ", closed codes reopened" : "");
+      // The next step starts from the codes as they were, so that an unchanged row meets its memo.
+      PossibleAA = codes;
+    }
   }
 }
 
