@@ -46,6 +46,7 @@ public:
   const int HalfWay;
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   TKeptRows fTeachersOf;  // [row]: the teachers by order number
+  std::uint64_t fTeachersHold = 0;  // the memo hold fTeachersOf was found in
   // The resources of every kind that have no free period, in kind order, with their groups by block.
   struct TFullResource {
     AllocateType Kind;

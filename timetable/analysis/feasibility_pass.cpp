@@ -59,6 +59,7 @@ struct TSpareArrays {
   std::vector<TRowBlock> twoD;
   std::vector<Array1DInteger> oneD;
   TKeptRows teachersOf;
+  std::uint64_t teachersHold = 0;  // the memo hold teachersOf was found in (0: none)
   std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
   // The subset rule's rows by resource: most are as the next pass reads them.
   std::vector<std::vector<TFeasibilityPass::TSubSetRows>> subSetRows;
@@ -103,6 +104,7 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (auto member : kWorking2D) spares.twoD.push_back(std::move(this->*member));
   for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
   spares.teachersOf = std::move(fTeachersOf);
+  spares.teachersHold = fTeachersHold;
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
   spares.subSetRows = std::move(fSubSetRowsOf);
   spares.subSetCells = fSubSetCells;
@@ -129,6 +131,7 @@ void TFeasibilityPass::TakeSpareArrays() {
     for (std::size_t i = 0; i < std::size(kWorking1D); ++i)
       this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
     fTeachersOf = std::move(spares.teachersOf);
+    fTeachersHold = spares.teachersHold;
   }
   fSubSetRowsOf = std::move(spares.subSetRows);
   fSubSetCells = spares.subSetCells;
@@ -139,6 +142,7 @@ void TFeasibilityPass::TakeSpareArrays() {
   spares.twoD.clear();
   spares.oneD.clear();
   spares.teachersOf = {};
+  spares.teachersHold = 0;
 }
 
 DegreesOfFeasibility TFeasibilityPass::Run() {
@@ -148,7 +152,16 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   LastCount = 0;
   LastIneligCount = 0;
   hasNotLCs = false;
-  GroupTeachers(fTeachersOf);
+  // The groups' teachers are fixed while a memo is held.
+  const std::uint64_t hold = FeasibilityMemoHold();
+  if (hold == 0 || fTeachersHold != hold) {
+    GroupTeachers(fTeachersOf);
+    fTeachersHold = hold;
+  } else if (CheckFeasibilityMemo) {
+    TKeptRows found;
+    GroupTeachers(found);
+    if (!(found == fTeachersOf)) CountMemoMismatch();
+  }
   FindFullResources();
   fFullResourcesFound = true;
   SetNoPrdsForRCRmOrTchrInArrays();
