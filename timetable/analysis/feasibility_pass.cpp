@@ -881,17 +881,26 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
                std::size_t(kept->changes.end() - since) > 8 * fFullResources.size();
   bool workedOut = whole;
   if (!whole) {
-    std::vector<int>& ids = fLostIds;
-    ids.assign(known.withRooms.begin(), known.withRooms.end());
+    // Marked as bits by number, then listed in ascending order.
+    std::vector<std::uint64_t>& marks = fLostIdMarks;
+    marks.assign(kept->resources.size() / 64 + 1, 0);
+    const auto mark = [&marks](int id) {
+      if (std::size_t(id) / 64 >= marks.size()) marks.resize(std::size_t(id) / 64 + 1, 0);
+      marks[std::size_t(id) / 64] |= std::uint64_t(1) << (id % 64);
+    };
+    for (const int id : known.withRooms) mark(id);
     // A resource that changed only where g is not open takes from g what it took.
     for (auto c = since; c != kept->changes.end(); ++c) {
       const std::uint64_t* changed = kept->changedPeriods.data() + std::size_t(c - kept->changes.begin()) * PW;
       bool touches = false;
       for (std::size_t w = 0; w < PW && !touches; ++w) touches = (changed[w] & open[w]) != 0;
-      if (touches) ids.push_back(c->second);
+      if (touches) mark(c->second);
     }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<int>& ids = fLostIds;
+    ids.clear();
+    for (std::size_t w = 0; w < marks.size(); ++w)
+      for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
+        ids.push_back(int(w * 64) + std::countr_zero(bits));
     if (!ids.empty() || closedOnly) {
       workedOut = true;
       // The summary again: the segments of the resources left alone as they were (of the periods still
