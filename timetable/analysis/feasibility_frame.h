@@ -487,6 +487,8 @@ public:
                           bool& AReadsRooms) const;
   // The resource's shape to g (g has periods left): kept while a memo is held, else found into scratch.
   const TLostShape& LostShapeOf(const TFullResource& full, const TLostOf& AOf) const;
+  // The rest of LostShapeOf: a shape not yet found, or found again in the checked mode.
+  [[gnu::noinline]] const TLostShape& FindKeptLostShape(const TFullResource& full, const TLostOf& AOf) const;
   void FindLostShape(const TFullResource& full, const TLostOf& AOf, TLostShape& AShape) const;
   int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
   // A remembered analysis given back leaves the working arrays it kept in its entry until something

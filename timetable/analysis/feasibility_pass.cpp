@@ -1988,6 +1988,19 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g)
 }
 
 const TLostShape& TFeasibilityPass::LostShapeOf(const TFullResource& full, const TLostOf& AOf) const {
+  // A shape already found, read without a call.
+  if (const TKeptFullResource* kept = full.Kept; kept && !CheckFeasibilityMemo) {
+    const std::size_t g = std::size_t(AOf.g);
+    if (const std::uint32_t at = g < kept->lostShapes.size() ? kept->lostShapes[g] : 0; at != 0) {
+      if (at >= TLostShape::byPeriod) return kept->byPeriodShapes.at(at - TLostShape::byPeriod);
+      fShapeCheck.kind = TLostShape::TKind(at);
+      return fShapeCheck;
+    }
+  }
+  return FindKeptLostShape(full, AOf);
+}
+
+const TLostShape& TFeasibilityPass::FindKeptLostShape(const TFullResource& full, const TLostOf& AOf) const {
   TKeptFullResource* kept = full.Kept;
   if (!kept) {
     FindLostShape(full, AOf, fShapeScratch);
