@@ -972,7 +972,8 @@ void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnow
 std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
   TKeptLost* kept = Lost();
   if (!kept) return 0;
-  LostSummaryOf(g);
+  // Found already in this pass, it is up to date.
+  if (std::size_t(g) >= fLostSummaryFound.size() || !fLostSummaryFound[std::size_t(g)]) LostSummaryOf(g);
   return kept->groups.at(std::size_t(g)).Number();
 }
 
