@@ -1,5 +1,6 @@
 #include "timetable/allocation/day_double_rules.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -162,14 +163,23 @@ void RuleE(int g) {
   int last = P;
   while (last >= 1 && !In(Cell(g, last), {3, 5})) --last;
   // The periods where a row that clashes with g is placed, found at the first cell that asks: the loop
-  // places nothing, and g's own closed cells hold none of its placements.
-  static std::vector<std::uint8_t> blocked;
+  // places nothing, and g's own closed cells hold none of its placements. Each call has its own, on the
+  // stack up to kInline periods.
+  constexpr std::size_t kInline = 256;
+  std::uint8_t inlineBlocked[kInline];
+  std::vector<std::uint8_t> moreBlocked;
+  std::uint8_t* blocked = inlineBlocked;
   bool found = false;
-  const auto clashes = [g, P, &found](int q) {
+  const auto clashes = [g, P, &found, &blocked, &moreBlocked](int q) {
     if (!found) {
       found = true;
-      blocked.assign(std::size_t(P) + 1, 0);
-      std::uint8_t* __restrict to = blocked.data();
+      const std::size_t n = std::size_t(P) + 1;
+      if (n > kInline) {
+        moreBlocked.resize(n);
+        blocked = moreBlocked.data();
+      }
+      std::fill(blocked, blocked + n, std::uint8_t(0));
+      std::uint8_t* __restrict to = blocked;
       EachClashingRow(g, NoGroupsTD() + NoMeetingsTD(), [P, to](int k) {
         const Array1DByte& row = At(PossibleAA, k);
         (void)At(row, P);  // out of range, as cell by cell
@@ -177,7 +187,7 @@ void RuleE(int g) {
         for (int p = 1; p <= P; ++p) to[p] |= std::uint8_t((code[p] == 2) | (code[p] == 4));
       });
     }
-    return blocked[std::size_t(q)] != 0;
+    return blocked[q] != 0;
   };
   for (int q = 1; q <= P; ++q)
     if (In(Cell(g, q), {3, 5}) &&

@@ -32,6 +32,7 @@ struct TFeasibilityPass::TChoice {
   std::vector<TColumn> columns;
   std::vector<TColumn> columnsSorted;  // scratch
   std::vector<int> columnsFrom;  // scratch: where each count's columns start
+  std::vector<const int*> verticalRows;  // scratch of the column search
   // The horizontal searches' calls by block, in order, found at the first search: what they are given
   // does not change while the choice is made.
   struct TSpreadCall {

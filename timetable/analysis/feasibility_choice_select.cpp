@@ -38,6 +38,7 @@ void TFeasibilityPass::TChoice::Reset() {
   keep(columns, fresh.columns);
   keep(columnsSorted, fresh.columnsSorted);
   keep(columnsFrom, fresh.columnsFrom);
+  keep(verticalRows, fresh.verticalRows);
   keep(spreadCalls, fresh.spreadCalls);
   keep(spreadCallsBySpare, fresh.spreadCallsBySpare);
   keep(spanCounts, fresh.spanCounts);

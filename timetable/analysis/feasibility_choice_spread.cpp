@@ -187,10 +187,18 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   const auto [first, last] = std::equal_range(columns.begin(), columns.end(), TChoice::TColumn{count, 0, 0},
                                               [](const auto& x, const auto& y) { return x.count < y.count; });
   int B = 0, day = 0, k = 0;
+  // The choice blocks' rows of the matrix (null for the others), read at every column below.
+  std::vector<const int*>& rows = c.verticalRows;
+  if (first != last) {
+    rows.assign(std::size_t(n) + 1, nullptr);
+    for (int b = 1; b <= n; ++b)
+      if (ChoiceBlock(b)) rows[std::size_t(b)] = c.mtrx.Row(Mtrx, b);
+  }
   for (auto column = first; column != last; ++column) {
     const int p = column->p, d = column->d;
     for (int b = 1; b <= n; ++b) {
-      if (!ChoiceBlock(b) || c.mtrx(Mtrx, b, p) != 1) continue;
+      const int* row = rows[std::size_t(b)];
+      if (!row || row[p] != 1) continue;
       if (B != 0) {
         const int mB = c.periodCountMin(PeriodCountMin, B, day), m = c.periodCountMin(PeriodCountMin, b, d);
         if (mB > m || (mB == m && At(spare, b) >= At(spare, B))) continue;

@@ -46,6 +46,7 @@ public:
   const int HalfWay;
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   TKeptRows fTeachersOf;  // [row]: the teachers by order number
+  std::uint64_t fTeachersHold = 0;  // the memo hold fTeachersOf was found in
   // The resources of every kind that have no free period, in kind order, with their groups by block.
   struct TFullResource {
     AllocateType Kind;
@@ -463,6 +464,7 @@ public:
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
   std::vector<int> fLostScratch, fLostIds;
+  std::vector<std::uint64_t> fLostIdMarks;
   // The summary afresh into ASummary; the resources whose result read the room usage counts into
   // AWithRooms.
   void WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const;
@@ -485,6 +487,8 @@ public:
                           bool& AReadsRooms) const;
   // The resource's shape to g (g has periods left): kept while a memo is held, else found into scratch.
   const TLostShape& LostShapeOf(const TFullResource& full, const TLostOf& AOf) const;
+  // The rest of LostShapeOf: a shape not yet found, or found again in the checked mode.
+  [[gnu::noinline]] const TLostShape& FindKeptLostShape(const TFullResource& full, const TLostOf& AOf) const;
   void FindLostShape(const TFullResource& full, const TLostOf& AOf, TLostShape& AShape) const;
   int fNotesWritten = 0;  // getInfeasibility calls: the notes and the resource they name change only then
   // A remembered analysis given back leaves the working arrays it kept in its entry until something

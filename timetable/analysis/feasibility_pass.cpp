@@ -59,6 +59,7 @@ struct TSpareArrays {
   std::vector<TRowBlock> twoD;
   std::vector<Array1DInteger> oneD;
   TKeptRows teachersOf;
+  std::uint64_t teachersHold = 0;  // the memo hold teachersOf was found in (0: none)
   std::vector<TFeasibilityPass::TFullResource> fullResources;  // their storage, for the next pass's
   // The subset rule's rows by resource: most are as the next pass reads them.
   std::vector<std::vector<TFeasibilityPass::TSubSetRows>> subSetRows;
@@ -103,6 +104,7 @@ TFeasibilityPass::~TFeasibilityPass() {
   for (auto member : kWorking2D) spares.twoD.push_back(std::move(this->*member));
   for (auto member : kWorking1D) spares.oneD.push_back(std::move(this->*member));
   spares.teachersOf = std::move(fTeachersOf);
+  spares.teachersHold = fTeachersHold;
   for (TFullResource& full : fFullResources) spares.fullResources.push_back(std::move(full));
   spares.subSetRows = std::move(fSubSetRowsOf);
   spares.subSetCells = fSubSetCells;
@@ -129,6 +131,7 @@ void TFeasibilityPass::TakeSpareArrays() {
     for (std::size_t i = 0; i < std::size(kWorking1D); ++i)
       this->*kWorking1D[i] = Array1DIntegerInitialise(std::move(spares.oneD[i]));
     fTeachersOf = std::move(spares.teachersOf);
+    fTeachersHold = spares.teachersHold;
   }
   fSubSetRowsOf = std::move(spares.subSetRows);
   fSubSetCells = spares.subSetCells;
@@ -139,6 +142,7 @@ void TFeasibilityPass::TakeSpareArrays() {
   spares.twoD.clear();
   spares.oneD.clear();
   spares.teachersOf = {};
+  spares.teachersHold = 0;
 }
 
 DegreesOfFeasibility TFeasibilityPass::Run() {
@@ -148,7 +152,16 @@ DegreesOfFeasibility TFeasibilityPass::Run() {
   LastCount = 0;
   LastIneligCount = 0;
   hasNotLCs = false;
-  GroupTeachers(fTeachersOf);
+  // The groups' teachers are fixed while a memo is held.
+  const std::uint64_t hold = FeasibilityMemoHold();
+  if (hold == 0 || fTeachersHold != hold) {
+    GroupTeachers(fTeachersOf);
+    fTeachersHold = hold;
+  } else if (CheckFeasibilityMemo) {
+    TKeptRows found;
+    GroupTeachers(found);
+    if (!(found == fTeachersOf)) CountMemoMismatch();
+  }
   FindFullResources();
   fFullResourcesFound = true;
   SetNoPrdsForRCRmOrTchrInArrays();
@@ -868,17 +881,26 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
                std::size_t(kept->changes.end() - since) > 8 * fFullResources.size();
   bool workedOut = whole;
   if (!whole) {
-    std::vector<int>& ids = fLostIds;
-    ids.assign(known.withRooms.begin(), known.withRooms.end());
+    // Marked as bits by number, then listed in ascending order.
+    std::vector<std::uint64_t>& marks = fLostIdMarks;
+    marks.assign(kept->resources.size() / 64 + 1, 0);
+    const auto mark = [&marks](int id) {
+      if (std::size_t(id) / 64 >= marks.size()) marks.resize(std::size_t(id) / 64 + 1, 0);
+      marks[std::size_t(id) / 64] |= std::uint64_t(1) << (id % 64);
+    };
+    for (const int id : known.withRooms) mark(id);
     // A resource that changed only where g is not open takes from g what it took.
     for (auto c = since; c != kept->changes.end(); ++c) {
       const std::uint64_t* changed = kept->changedPeriods.data() + std::size_t(c - kept->changes.begin()) * PW;
       bool touches = false;
       for (std::size_t w = 0; w < PW && !touches; ++w) touches = (changed[w] & open[w]) != 0;
-      if (touches) ids.push_back(c->second);
+      if (touches) mark(c->second);
     }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::vector<int>& ids = fLostIds;
+    ids.clear();
+    for (std::size_t w = 0; w < marks.size(); ++w)
+      for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
+        ids.push_back(int(w * 64) + std::countr_zero(bits));
     if (!ids.empty() || closedOnly) {
       workedOut = true;
       // The summary again: the segments of the resources left alone as they were (of the periods still
@@ -950,7 +972,8 @@ void TFeasibilityPass::NumberLostSummary(TKeptLost& AKept, TKeptGroupLost& AKnow
 std::uint64_t TFeasibilityPass::LostSummaryNumberOf(int g) {
   TKeptLost* kept = Lost();
   if (!kept) return 0;
-  LostSummaryOf(g);
+  // Found already in this pass, it is up to date.
+  if (std::size_t(g) >= fLostSummaryFound.size() || !fLostSummaryFound[std::size_t(g)]) LostSummaryOf(g);
   return kept->groups.at(std::size_t(g)).Number();
 }
 
@@ -1966,6 +1989,19 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g)
 }
 
 const TLostShape& TFeasibilityPass::LostShapeOf(const TFullResource& full, const TLostOf& AOf) const {
+  // A shape already found, read without a call.
+  if (const TKeptFullResource* kept = full.Kept; kept && !CheckFeasibilityMemo) {
+    const std::size_t g = std::size_t(AOf.g);
+    if (const std::uint32_t at = g < kept->lostShapes.size() ? kept->lostShapes[g] : 0; at != 0) {
+      if (at >= TLostShape::byPeriod) return kept->byPeriodShapes.at(at - TLostShape::byPeriod);
+      fShapeCheck.kind = TLostShape::TKind(at);
+      return fShapeCheck;
+    }
+  }
+  return FindKeptLostShape(full, AOf);
+}
+
+const TLostShape& TFeasibilityPass::FindKeptLostShape(const TFullResource& full, const TLostOf& AOf) const {
   TKeptFullResource* kept = full.Kept;
   if (!kept) {
     FindLostShape(full, AOf, fShapeScratch);
