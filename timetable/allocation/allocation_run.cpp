@@ -491,7 +491,7 @@ QString LeftCaption(int ALeft, int AMulti, int ABest) {
   QString st = "Automatic Allocate ... " + QString::number(ALeft) + " group periods ";
   if (AMulti >= 0) st += "(" + QString::number(AMulti) + " are multi class group periods) ";
   st += "left to allocate ";
-  if (ABest >= 0 && ABest < ALeft) st += "(best so far " + QString::number(ABest) + ") ";
+  if (ABest >= 0 && ABest != ALeft) st += "(best so far " + QString::number(ABest) + ") ";
   return st;
 }
 
@@ -1467,7 +1467,7 @@ bool ShowTheCellsInTheGrid() {
   return true;
 }
 
-// The caption counts what the grid now shows, with the best state's count where that is fewer.
+// The caption counts what the grid now shows, with the best state's count where that differs.
 void ShowTheGridsCountOnTheCaption() {
   if (!gCaptionFollows) return;
   gGridLeft = ShownLeft(PeriodsLeft(PossibleAA));

@@ -61,7 +61,8 @@ QString PeriodsLeftText(int ALeft);
 QString LeftCaption(int ALeft);
 // The caption while a run is under way: N the periods left in the cells the form's grid last showed
 // (ABest before it showed any), AMulti of them those of multi class groups where given (not -1), and
-// "(best so far B) " after it where the best state leaves fewer.
+// "(best so far B) " after it where the best state's count differs: fewer left after allocations taken
+// back, or more where the cells shown hold some that break a rule.
 QString LeftCaption(int ALeft, int AMulti, int ABest);
 // LeftCaption of what the grid last showed (its multi class groups' periods in the three phases' second
 // phase) and CaptionLeast; before the grid showed any, of CaptionLeast and AMulti. The grid's count is

@@ -1592,15 +1592,18 @@ TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
 }
 
 // While a run searches, the caption counts what the grid's paint shows: the periods left in the cells the
-// run is at, with the best state's count after it where that is fewer (a search that lifted allocations
-// to try again), and in the three phases' second phase the multi class groups' periods of them.
+// run is at, with the best state's count after it wherever the two differ (a search that lifted allocations
+// to try again, or cells shown that hold more than the best count, which counts what the take-back of the
+// cells that break a rule leaves), and in the three phases' second phase the multi class groups' periods.
 TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
   const struct {
     const char* name;
-    int lifted;      // cells held in the best state, taken back in the cells painted
+    int best, painted;  // cells of one group held when the best count is taken, and in the cells painted
     bool multiPhase;
-  } cases[] = {{"the best state", 0, false}, {"allocations lifted since the best", 2, false},
-               {"lifted, in the multi class phase", 2, true}};
+  } cases[] = {{"the best state", 3, 3, false},
+               {"allocations lifted since the best", 3, 1, false},
+               {"lifted, in the multi class phase", 3, 1, true},
+               {"more held than the best counts", 1, 3, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
@@ -1612,10 +1615,10 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
       if (!multi && group->GetListClassGroups().size() > 1 && group->ClassGroup()->GetPeriods() >= 3) multi = group;
     ASSERT_NE(multi, nullptr);
     const int g = multi->GetOrderNo();
-    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = 2;
+    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.best ? 2 : 1;
     AllocationRun::CaptionFromTheStart();
     const int best = AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA));
-    for (int col = 1; col <= c.lifted; ++col) At(PossibleAA, g, col) = 1;
+    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.painted ? 2 : 1;
     const int shown = AllocationRun::PeriodsLeft(PossibleAA);
     int multiLeft = 0;
     for (int r = 1; r <= NoGroupsTD(); ++r)
@@ -1637,8 +1640,8 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
     QString want = "Automatic Allocate ... " + QString::number(shown) + " group periods ";
     if (c.multiPhase) want += "(" + QString::number(multiLeft) + " are multi class group periods) ";
     want += "left to allocate ";
-    if (c.lifted > 0) want += "(best so far " + QString::number(best) + ") ";
-    EXPECT_EQ(shown, best + c.lifted);
+    if (c.best != c.painted) want += "(best so far " + QString::number(best) + ") ";
+    EXPECT_EQ(shown, best + c.best - c.painted);
     ASSERT_FALSE(progress.captions.isEmpty());
     EXPECT_EQ(progress.captions.last().toStdString(), want.toStdString());
     FirstGeneration::AutoClear();
