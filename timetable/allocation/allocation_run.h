@@ -68,9 +68,12 @@ QString LeftCaption(int ALeft, int AMulti, int ABest);
 // phase) and CaptionLeast; before the grid showed any, of CaptionLeast and AMulti. The grid's count is
 // forgotten by CaptionFromTheStart.
 QString RunCaption(int AMulti = -1);
-// The bar's position for the first generation's searches in the 9.1 engine's run, ALeft periods left:
-// the periods placed as that engine's bar counts them, from what its preparation left.
-int OneRunBar(int ALeft);
+// The bar of a run of the 9.1 engine, whichever engine's step is under way: one count from its set-up to
+// its close, the periods placed of all the school's periods (those set aside counted as left).
+// SetUpTheBar shows the form with that maximum and the bar where the cells stand; MoveTheBar moves it to
+// where ALeft periods left (counted as PeriodsLeft counts them) put it.
+void SetUpTheBar(const QString& ACaption, const QString& ASubHeading);
+void MoveTheBar(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
 // TSetAside took off count as left while they are off.
 int ShownLeft(int ALeft);

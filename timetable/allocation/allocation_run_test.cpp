@@ -1591,6 +1591,51 @@ TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
   }
 }
 
+// A three-phase press shows its progress from its first search and moves its bar by one count from there to
+// its close, whichever engine's step is under way: every set-up has the school's periods for its maximum
+// (meetings one period each), and every move puts the bar at the periods placed in the cells as they stand
+// then. The schools have meetings of two teachers: one the first generation completes before the one run
+// starts, and one with a group no timetable completes, set aside while the one run searches and forced after.
+TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFromStartToClose) {
+  class TBar : public TProgress {
+  public:
+    void PBarSetUp(const QString&, const QString&, int n) override { maxima.insert(n); }
+    void PBarSetUpCancel(const QString&, const QString&, int n, bool) override { maxima.insert(n); }
+    void PBarPosUp() override {}
+    void PBarPosition(int p) override {
+      ++moves;
+      const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
+      if (p != placed && wrong.empty()) wrong = "at " + std::to_string(p) + " with " + std::to_string(placed) + " placed";
+    }
+    void Close() override {}
+    int periods = 0, moves = 0;
+    std::set<int> maxima;
+    std::string wrong;  // the first move off the count
+  };
+  for (const bool shut : {false, true}) {
+    SCOPED_TRACE(shut ? "a group no timetable completes" : "the first generation completes it");
+    const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
+    if (shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
+    else school_builder::MakePlantedSchool(shape);
+    ASSERT_GT(MeetingTDList->Count(), 0);
+    TBar bar;
+    bar.periods = MeetingTDList->Count();
+    for (TGroupTD* group : GroupTDList->Records()) bar.periods += group->ClassGroup()->GetPeriods();
+    InstallProgress(&bar);
+    AllocationRun::RunSeconds = 45;
+    Press(TMode::ThreePhases);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_EQ(r.periodsLeft, 0) << r.message.toStdString();
+    EXPECT_EQ(r.forcedCells > 0, shut);
+    EXPECT_EQ(bar.maxima, std::set<int>{bar.periods});
+    EXPECT_GT(bar.moves, 0);
+    EXPECT_EQ(bar.wrong, "");
+    Restart();
+  }
+}
+
 // While a run searches, the caption counts what the grid's paint shows: the periods left in the cells the
 // run is at, with the best state's count after it wherever the two differ (a search that lifted allocations
 // to try again, or cells shown that hold more than the best count, which counts what the take-back of the
