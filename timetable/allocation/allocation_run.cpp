@@ -360,6 +360,9 @@ void Run(TMode AMode, bool ALocked) {
   if (bothEngines && press.Limited() && roomFirst && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
+    // The progress shows from here on, as it does from the one run's start.
+    SetUpTheBar(RunCaption(), "Please Wait... searching from the start for up to " +
+                                  QString::number(int(press.Seconds() / 15 + 0.5)) + " seconds");
     if (!RunStep(result, [&] {
           if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst())) {
             completed = PeriodsLeft(PossibleAA) == 0;

@@ -1591,12 +1591,11 @@ TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
   }
 }
 
-// A three-phase press moves its bar by one count from its first set-up to its close, whichever engine's step
-// is under way: every set-up has the school's periods for its maximum (meetings one period each), and every
-// move puts the bar at the periods placed in the cells as they stand then. The schools have meetings of two
-// teachers: one the first generation completes before the one run starts (which sets up no bar, its moves
-// the preparation's and the first generation's), and one with a group no timetable completes, set aside
-// while the one run searches and forced after.
+// A three-phase press shows its progress from its first search and moves its bar by one count from there to
+// its close, whichever engine's step is under way: every set-up has the school's periods for its maximum
+// (meetings one period each), and every move puts the bar at the periods placed in the cells as they stand
+// then. The schools have meetings of two teachers: one the first generation completes before the one run
+// starts, and one with a group no timetable completes, set aside while the one run searches and forced after.
 TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFromStartToClose) {
   class TBar : public TProgress {
   public:
@@ -1630,7 +1629,7 @@ TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFro
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     ASSERT_EQ(r.periodsLeft, 0) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells > 0, shut);
-    if (shut) EXPECT_EQ(bar.maxima, std::set<int>{bar.periods});
+    EXPECT_EQ(bar.maxima, std::set<int>{bar.periods});
     EXPECT_GT(bar.moves, 0);
     EXPECT_EQ(bar.wrong, "");
     Restart();
