@@ -51,7 +51,8 @@ bool gOwnBar = false;          // the progress bar is this engine's run's: it co
 
 // The bar moved on: by the seconds in this engine's run, by the periods placed in the 9.1 engine's.
 void MoveTheBar(const TRunStop& AStop) {
-  Progress().PBarPosition(gOwnBar ? int(AStop.Elapsed()) : AllocationRun::OneRunBar(PeriodsLeft()));
+  if (gOwnBar) Progress().PBarPosition(int(AStop.Elapsed()));
+  else AllocationRun::MoveTheBar(PeriodsLeft());
 }
 
 // The caption's best so far counts ALeft, those set aside with it, where that is fewer than it has shown

@@ -360,6 +360,9 @@ void Run(TMode AMode, bool ALocked) {
   if (bothEngines && press.Limited() && roomFirst && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
+    // The progress shows from here on, as it does from the one run's start.
+    SetUpTheBar(RunCaption(), "Please Wait... searching from the start for up to " +
+                                  QString::number(int(press.Seconds() / 15 + 0.5)) + " seconds");
     if (!RunStep(result, [&] {
           if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst())) {
             completed = PeriodsLeft(PossibleAA) == 0;
@@ -492,11 +495,25 @@ QString LeftCaption(int ALeft, int AMulti, int ABest) {
   QString st = "Automatic Allocate ... " + QString::number(ALeft) + " group periods ";
   if (AMulti >= 0) st += "(" + QString::number(AMulti) + " are multi class group periods) ";
   st += "left to allocate ";
-  if (ABest >= 0 && ABest < ALeft) st += "(best so far " + QString::number(ABest) + ") ";
+  if (ABest >= 0 && ABest != ALeft) st += "(best so far " + QString::number(ABest) + ") ";
   return st;
 }
 
-int OneRunBar(int ALeft) { return std::max(0, SecondGeneration::sumPeriodsOrig - ALeft); }
+namespace {
+// The periods of every row as the run has them, those set aside taken off.
+int RowsPeriods() {
+  int periods = 0;
+  for (int g = 1, G = NoGroupsTD(), rows = AllocationRows(); g <= rows; ++g) periods += RowPeriods(g, G);
+  return periods;
+}
+}  // namespace
+
+void SetUpTheBar(const QString& ACaption, const QString& ASubHeading) {
+  Progress().PBarSetUpCancel(ACaption, ASubHeading, ShownLeft(RowsPeriods()), true);
+  MoveTheBar(PeriodsLeft(PossibleAA));
+}
+
+void MoveTheBar(int ALeft) { Progress().PBarPosition(std::max(0, RowsPeriods() - ALeft)); }
 
 int ShownLeft(int ALeft) {
   const TSetAside* aside = TSetAside::Current();
@@ -1468,7 +1485,7 @@ bool ShowTheCellsInTheGrid() {
   return true;
 }
 
-// The caption counts what the grid now shows, with the best state's count where that is fewer.
+// The caption counts what the grid now shows, with the best state's count where that differs.
 void ShowTheGridsCountOnTheCaption() {
   if (!gCaptionFollows) return;
   gGridLeft = ShownLeft(PeriodsLeft(PossibleAA));

@@ -61,15 +61,19 @@ QString PeriodsLeftText(int ALeft);
 QString LeftCaption(int ALeft);
 // The caption while a run is under way: N the periods left in the cells the form's grid last showed
 // (ABest before it showed any), AMulti of them those of multi class groups where given (not -1), and
-// "(best so far B) " after it where the best state leaves fewer.
+// "(best so far B) " after it where the best state's count differs: fewer left after allocations taken
+// back, or more where the cells shown hold some that break a rule.
 QString LeftCaption(int ALeft, int AMulti, int ABest);
 // LeftCaption of what the grid last showed (its multi class groups' periods in the three phases' second
 // phase) and CaptionLeast; before the grid showed any, of CaptionLeast and AMulti. The grid's count is
 // forgotten by CaptionFromTheStart.
 QString RunCaption(int AMulti = -1);
-// The bar's position for the first generation's searches in the 9.1 engine's run, ALeft periods left:
-// the periods placed as that engine's bar counts them, from what its preparation left.
-int OneRunBar(int ALeft);
+// The bar of a run of the 9.1 engine, whichever engine's step is under way: one count from its set-up to
+// its close, the periods placed of all the school's periods (those set aside counted as left).
+// SetUpTheBar shows the form with that maximum and the bar where the cells stand; MoveTheBar moves it to
+// where ALeft periods left (counted as PeriodsLeft counts them) put it.
+void SetUpTheBar(const QString& ACaption, const QString& ASubHeading);
+void MoveTheBar(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
 // TSetAside took off count as left while they are off.
 int ShownLeft(int ALeft);

@@ -1605,16 +1605,64 @@ TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
   }
 }
 
+// A three-phase press shows its progress from its first search and moves its bar by one count from there to
+// its close, whichever engine's step is under way: every set-up has the school's periods for its maximum
+// (meetings one period each), and every move puts the bar at the periods placed in the cells as they stand
+// then. The schools have meetings of two teachers: one the first generation completes before the one run
+// starts, and one with a group no timetable completes, set aside while the one run searches and forced after.
+TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFromStartToClose) {
+  class TBar : public TProgress {
+  public:
+    void PBarSetUp(const QString&, const QString&, int n) override { maxima.insert(n); }
+    void PBarSetUpCancel(const QString&, const QString&, int n, bool) override { maxima.insert(n); }
+    void PBarPosUp() override {}
+    void PBarPosition(int p) override {
+      ++moves;
+      const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
+      if (p != placed && wrong.empty()) wrong = "at " + std::to_string(p) + " with " + std::to_string(placed) + " placed";
+    }
+    void Close() override {}
+    int periods = 0, moves = 0;
+    std::set<int> maxima;
+    std::string wrong;  // the first move off the count
+  };
+  for (const bool shut : {false, true}) {
+    SCOPED_TRACE(shut ? "a group no timetable completes" : "the first generation completes it");
+    const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
+    if (shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
+    else school_builder::MakePlantedSchool(shape);
+    ASSERT_GT(MeetingTDList->Count(), 0);
+    TBar bar;
+    bar.periods = MeetingTDList->Count();
+    for (TGroupTD* group : GroupTDList->Records()) bar.periods += group->ClassGroup()->GetPeriods();
+    InstallProgress(&bar);
+    AllocationRun::RunSeconds = 45;
+    Press(TMode::ThreePhases);
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_EQ(r.periodsLeft, 0) << r.message.toStdString();
+    EXPECT_EQ(r.forcedCells > 0, shut);
+    EXPECT_EQ(bar.maxima, std::set<int>{bar.periods});
+    EXPECT_GT(bar.moves, 0);
+    EXPECT_EQ(bar.wrong, "");
+    Restart();
+  }
+}
+
 // While a run searches, the caption counts what the grid's paint shows: the periods left in the cells the
-// run is at, with the best state's count after it where that is fewer (a search that lifted allocations
-// to try again), and in the three phases' second phase the multi class groups' periods of them.
+// run is at, with the best state's count after it wherever the two differ (a search that lifted allocations
+// to try again, or cells shown that hold more than the best count, which counts what the take-back of the
+// cells that break a rule leaves), and in the three phases' second phase the multi class groups' periods.
 TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
   const struct {
     const char* name;
-    int lifted;      // cells held in the best state, taken back in the cells painted
+    int best, painted;  // cells of one group held when the best count is taken, and in the cells painted
     bool multiPhase;
-  } cases[] = {{"the best state", 0, false}, {"allocations lifted since the best", 2, false},
-               {"lifted, in the multi class phase", 2, true}};
+  } cases[] = {{"the best state", 3, 3, false},
+               {"allocations lifted since the best", 3, 1, false},
+               {"lifted, in the multi class phase", 3, 1, true},
+               {"more held than the best counts", 1, 3, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
@@ -1626,10 +1674,10 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
       if (!multi && group->GetListClassGroups().size() > 1 && group->ClassGroup()->GetPeriods() >= 3) multi = group;
     ASSERT_NE(multi, nullptr);
     const int g = multi->GetOrderNo();
-    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = 2;
+    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.best ? 2 : 1;
     AllocationRun::CaptionFromTheStart();
     const int best = AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA));
-    for (int col = 1; col <= c.lifted; ++col) At(PossibleAA, g, col) = 1;
+    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.painted ? 2 : 1;
     const int shown = AllocationRun::PeriodsLeft(PossibleAA);
     int multiLeft = 0;
     for (int r = 1; r <= NoGroupsTD(); ++r)
@@ -1651,8 +1699,8 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
     QString want = "Automatic Allocate ... " + QString::number(shown) + " group periods ";
     if (c.multiPhase) want += "(" + QString::number(multiLeft) + " are multi class group periods) ";
     want += "left to allocate ";
-    if (c.lifted > 0) want += "(best so far " + QString::number(best) + ") ";
-    EXPECT_EQ(shown, best + c.lifted);
+    if (c.best != c.painted) want += "(best so far " + QString::number(best) + ") ";
+    EXPECT_EQ(shown, best + c.best - c.painted);
     ASSERT_FALSE(progress.captions.isEmpty());
     EXPECT_EQ(progress.captions.last().toStdString(), want.toStdString());
     FirstGeneration::AutoClear();

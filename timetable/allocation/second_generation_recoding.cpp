@@ -1036,13 +1036,13 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   }
   CalculateResourcePeriodsAndAllotments();
   AllocationRun::LetMessagesThroughNowAndThen();
-  Progress().PBarPosition(sumPeriodsOrig - SumPeriodsLeft);
   // Observed, the periods left are the memo's count: nothing since has allocated a cell or taken one back.
   int left = observed ? state.leftSeen : AllocationRun::PeriodsLeft(PossibleAA);
   if (observed && CheckRecodingMemo && left != AllocationRun::PeriodsLeft(PossibleAA)) {
     ++state.statistics.mismatches;
     left = AllocationRun::PeriodsLeft(PossibleAA);
   }
+  AllocationRun::MoveTheBar(left);
   Progress().PBarCaption(ProgressCaptionFrom(left));
   return true;
 }

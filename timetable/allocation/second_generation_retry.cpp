@@ -232,11 +232,8 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   std::mt19937 random(20261228u);
   Settle();
   SaveIfBest();
-  Progress().PBarSetUpCancel(StartCaption(),
-                            "Please Wait... searching again from the best state for up to " +
-                                QString::number(int(AStop.SecondsLeft() + 0.5)) +
-                                " seconds",
-                            sumPeriodsOrig, true);
+  AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +
+                                                 QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
   int attempts = 0, sinceBest = 0;
   ChoiceShuffle = &random;
   while (SumPeriodsLeft > 0 && !AStop.Now()) {

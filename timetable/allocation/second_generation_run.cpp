@@ -200,7 +200,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
   return RunGuarded([cells, &AStop, &AResult, &AFill] {
     const Array2DByte before = PossibleAA, open = OpenToTheRun();
     ShowTheBestFrom(before);
-    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", sumPeriodsOrig, true);
+    AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
     AutoTrial = 0;
     AddClass = true;
     CreatePossibleMABkup();

@@ -168,7 +168,7 @@ private:
     Broken = Forced;
     Why = Array2DIntegerSetLength({}, rows, P);
     ShowTheBestFrom(ABefore, &Forced);
-    Progress().PBarSetUpCancel(StartCaption(), "Please Wait...", SumPeriodsLeft, true);
+    AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     RevPrdNo = 0;

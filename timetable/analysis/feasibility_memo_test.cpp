@@ -795,6 +795,45 @@ TEST(FeasibilityMemoGiven, ABlockTradedIntoAnEntryIsKeptAsACopyWouldBe) {
   }
 }
 
+// T1 teaches 7A and 8A in every period of the cycle. 7A holds period 1, its code written as reCoup writes
+// it, the counts left to the next recount, and 8A is closed there; 9A, of another teacher and room, stands
+// beside both. T1 is full and taken at period 1 with none of its groups open there, so 9A loses period 1
+// to it; 8A's room and roll class, full too, are taken only where 8A is open, and take nothing from 9A.
+class FeasibilityLostPeriods : public TFeasibilityTest {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    MakeCycle(1, 3);
+    fHeld = Block("7A", 1, 1, "T1", "R1");
+    TClassGroupTD* other = Block("8A", 1, 2, "T1", "R2");
+    fBeside = Block("9A", 1, 1, "T2", "R3");
+    Prepare();
+    At(PossibleAA, G(fHeld), 1) = 2;
+    Close(other, {1});
+  }
+  TClassGroupTD* fHeld = nullptr;
+  TClassGroupTD* fBeside = nullptr;
+};
+
+// Found afresh or kept across the passes of a hold, the summary of a group beside a full resource names
+// the periods at which the resource is taken and none of its groups is open.
+TEST_F(FeasibilityLostPeriods, AGroupBesideAFullResourceLosesWhereItIsTakenAndNoneOfItsGroupsIsOpen) {
+  const int t1 = T("T1")->GetOrderNo();
+  ASSERT_EQ(At(PossibleAA, G(fBeside), 1), 1);
+  ASSERT_EQ(At(TLotAct, t1), At(TLotMax, t1)) << "T1 is full";
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "held" : "no memo");
+    std::optional<TFeasibilityMemo> memo;
+    if (held) memo.emplace();
+    for (int pass = 1; pass <= 2; ++pass) {
+      TFeasibilityPass frame(0, NoPeriodsHalfWay());
+      frame.FindFullResources();
+      const std::vector<int> lost{frame.FullId(teacherA, t1), 1, 1};
+      EXPECT_EQ(frame.LostSummaryOf(G(fBeside)), lost) << "pass " << pass;
+    }
+  }
+}
+
 }  // namespace
 
 // A group's lost-period summary keeps its number while it stays, gets it back when it returns, and a
