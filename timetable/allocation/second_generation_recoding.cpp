@@ -293,10 +293,12 @@ void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile, TClashProfi
 
 // What the recoding memo keeps for a hold. An epoch is one recoding through the memo; a row (a group or
 // meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
-// A block's own checks read the rows it clashes with or shares room usage records with; every block of a
-// roll class reads the roll class's own rows (where its blocks are allocated). A roll class none of whose
-// own rows changed works out again only the blocks whose rows did; PeriodSpreadCheck is then left as the
-// last block whose spread check writes it left it, worked out again or as kept.
+// A block's own checks read the rows it clashes with or shares room usage records with; the blocks whose
+// spread check runs also read whether any of the roll class's own rows is allocated at a column, where
+// their own row is not and their codes before that check are 0. A roll class works out again only the
+// blocks whose rows changed and those whose spread check reads a column where that changed;
+// PeriodSpreadCheck is then left as the last block whose spread check writes it left it, worked
+// out again or as kept.
 struct TRecodingState {
   int holds = 0;
   std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
@@ -320,6 +322,11 @@ struct TRecodingState {
   std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
   std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
   std::vector<int> ownChangedAt;              // [rc]: the latest changedAt of its own rows
+  std::vector<std::vector<int>> blockRows;    // [rc][b]: block b's row, 0 for none
+  // [rc]: P bytes, 1 at the columns (from column 1) any of its own rows was allocated at when judged.
+  std::vector<std::vector<std::uint8_t>> ownAllocated;
+  std::vector<std::uint8_t> ownNow;           // scratch: ownAllocated as the cells are now
+  std::vector<int> ownMoved;                  // scratch: the columns where ownNow differs from ownAllocated
   std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
   std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
   std::vector<char> only;                     // scratch: the blocks to work out
@@ -372,7 +379,9 @@ struct TRecodingState {
   void Observe();
   bool Clean(int rc) const;
   void Judge(int rc);
+  void FindOwnAllocated(int rc);
   const std::vector<char>* Changed(int rc);
+  bool ReadsOwnMoved(int rc, int b) const;
   void Reuse(int rc);
   const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
   void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
@@ -490,6 +499,8 @@ void TRecodingState::Size() {
   owners.assign(std::size_t(rows + U + 1), {});
   relatedChangedAt.assign(std::size_t(RC + 1), 0);
   ownChangedAt.assign(std::size_t(RC + 1), 0);
+  blockRows.assign(std::size_t(RC + 1), {});
+  ownAllocated.assign(std::size_t(RC + 1), {});
   blockChangedAt.assign(std::size_t(RC + 1), {});
   wrote.assign(std::size_t(RC + 1), {});
   judgedAt.assign(std::size_t(RC + 1), 0);
@@ -500,16 +511,21 @@ void TRecodingState::Size() {
   std::vector<char> in(std::size_t(rows + U + 1), 0);
   for (int rc = 1; rc <= RC; ++rc) {
     const int n = FindBlcksForRCRmOrTchr(rClassA, rc);
+    // The set-up of several blocks takes no clash from these: it reads them through ownAllocated.
+    const std::vector<char> ofRollClass = n > 1 ? GroupsOfRollClass(rc) : std::vector<char>{};
     blockChangedAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
+    blockRows[std::size_t(rc)].assign(std::size_t(n + 1), 0);
     for (int b = 1; b <= n; ++b) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
       if (g < 1 || g > rows) continue;
       if (owners[std::size_t(g)].empty() || owners[std::size_t(g)].back() != rc) owners[std::size_t(g)].push_back(rc);
+      blockRows[std::size_t(rc)][std::size_t(b)] = g;
       std::fill(in.begin(), in.end(), 0);
       in[std::size_t(g)] = 1;
       const Array1DInteger& clashes = At(ArrayGroupClash, g);
       for (int x = 1; x <= rows; ++x)
-        if (At(clashes, x) < xwillNotClash) in[std::size_t(x)] = 1;
+        if (At(clashes, x) < xwillNotClash && !(std::size_t(x) < ofRollClass.size() && ofRollClass[std::size_t(x)]))
+          in[std::size_t(x)] = 1;
       for (int r = 1; r <= U; ++r) {
         if (At(RURGroups, r, g) <= 0) continue;
         in[std::size_t(rows + r)] = 1;
@@ -604,19 +620,53 @@ bool TRecodingState::Clean(int rc) const {
   return at != 0 && globalsChangedAt <= at && relatedChangedAt[std::size_t(rc)] <= at;
 }
 
-// The blocks of rc to work out again, null for all of them: every block once its own rows or the
-// globals changed or when its codes were not kept.
+// ownNow: 1 at the columns (from column 1) any of rc's own rows is allocated at.
+void TRecodingState::FindOwnAllocated(int rc) {
+  ownNow.assign(std::size_t(P), 0);
+  std::uint8_t* __restrict on = ownNow.data();
+  for (const int g : blockRows[std::size_t(rc)]) {
+    if (g == 0) continue;
+    const Array1DByte& ma = At(PossibleMA, g);
+    if (int(ma.size()) < P + 1) throw std::out_of_range("FindOwnAllocated");
+    const std::uint8_t* __restrict cell = ma.data() + 1;
+    for (int i = 0, n = P; i < n; ++i) on[i] |= std::uint8_t((cell[i] == 2) | (cell[i] == 3));
+  }
+}
+
+// Whether block b's spread check, as kept, read a column of ownMoved: one where its row is not allocated
+// and its codes have no bit but the spread check's.
+bool TRecodingState::ReadsOwnMoved(int rc, int b) const {
+  constexpr int spreadBits = acDailyLimit | acMultiPeriod | acHalfCycle;
+  const int g = blockRows[std::size_t(rc)][std::size_t(b)];
+  if (g == 0) return true;
+  const Array1DByte& cells = At(PossibleMA, g);
+  const Array1DInteger& code = At(codes[std::size_t(rc)], b);
+  for (const int c : ownMoved) {
+    const std::uint8_t cell = At(cells, c);
+    if (cell != 2 && cell != 3 && (At(code, c) & ~spreadBits) == 0) return true;
+  }
+  return false;
+}
+
+// The blocks of rc to work out again (ownNow found where its own rows changed), null for all of them:
+// every block once the globals changed or when its codes were not kept.
 const std::vector<char>* TRecodingState::Changed(int rc) {
   const int at = judgedAt[std::size_t(rc)];
   const std::vector<int>& changed = blockChangedAt[std::size_t(rc)];
   const std::vector<char>& wrote_ = wrote[std::size_t(rc)];
-  if (at == 0 || globalsChangedAt > at || ownChangedAt[std::size_t(rc)] > at || wrote_.size() != changed.size() ||
-      codes[std::size_t(rc)].size() < changed.size())
+  if (at == 0 || globalsChangedAt > at || wrote_.size() != changed.size() ||
+      codes[std::size_t(rc)].size() < changed.size() || ownAllocated[std::size_t(rc)].size() != std::size_t(P))
     return nullptr;
+  ownMoved.clear();
+  if (ownChangedAt[std::size_t(rc)] > at) {
+    const std::vector<std::uint8_t>& kept = ownAllocated[std::size_t(rc)];
+    for (int c = 1; c <= P; ++c)
+      if (ownNow[std::size_t(c - 1)] != kept[std::size_t(c - 1)]) ownMoved.push_back(c);
+  }
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;
   for (std::size_t b = 1; b < changed.size(); ++b) {
-    if (changed[b] > at) only[b] = 1;
+    if (changed[b] > at || (wrote_[b] && !ownMoved.empty() && ReadsOwnMoved(rc, int(b)))) only[b] = 1;
     if (wrote_[b]) lastWriter = int(b);
   }
   // What the last writer leaves in PeriodSpreadCheck is made from its own rows alone.
@@ -638,6 +688,12 @@ void TRecodingState::Judge(int rc) {
   Array1DInteger before = PeriodSpreadCheck;
   const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
   for (int p = 1; p <= last; ++p) PeriodSpreadCheck[std::size_t(p)] = kUnwritten;
+  // While none of rc's own rows changed, the columns they are allocated at are those kept.
+  const int at = judgedAt[std::size_t(rc)];
+  const bool findOwn =
+      at == 0 || ownChangedAt[std::size_t(rc)] > at || ownAllocated[std::size_t(rc)].size() != std::size_t(P);
+  if (findOwn || CheckRecodingMemo) FindOwnAllocated(rc);
+  if (!findOwn && CheckRecodingMemo && ownNow != ownAllocated[std::size_t(rc)]) ++statistics.mismatches;
   const std::vector<char>* changed = Changed(rc);
   std::vector<char> wroteNow;
   const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
@@ -655,6 +711,8 @@ void TRecodingState::Judge(int rc) {
                 PeriodSpreadCheck.begin() + 1);
   }
   wrote[std::size_t(rc)] = done ? std::move(wroteNow) : std::vector<char>{};
+  if (!done) ownAllocated[std::size_t(rc)].clear();
+  else if (findOwn) ownAllocated[std::size_t(rc)].swap(ownNow);
   int written = 0;
   for (int p = 1; p <= last; ++p)
     if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = before[std::size_t(p)];

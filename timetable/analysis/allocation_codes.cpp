@@ -1084,6 +1084,15 @@ bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<ch
   return SetUpCodes(rClassA, 1, blocks, rc, false, false, AOnly, AWrote);
 }
 
+std::vector<char> GroupsOfRollClass(int rc) {
+  const int G = NoGroupsTD();
+  std::vector<std::uint64_t> bits(std::size_t(G) / 64 + 1, 0);
+  FindOfRollClass(rc, G, bits.data());
+  std::vector<char> in(std::size_t(G + 1), 0);
+  for (int h = 1; h <= G; ++h) in[std::size_t(h)] = char((bits[std::size_t(h) / 64] >> (h % 64)) & 1);
+  return in;
+}
+
 QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckNo, int PrdNo, bool) {
   const int code = TableEntry(AllocationCode, BlckNo, PrdNo);
   const bool unavailable = HasBit(code, acUnavailable) || HasBit(code, acGroupUnavailable);

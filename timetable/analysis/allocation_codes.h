@@ -23,6 +23,9 @@ bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int Th
 // AWrote, when given, comes back sized to the blocks and marks those whose spread check wrote
 // PeriodSpreadCheck. Without bands and colour groups a row worked out is the row of a full set-up.
 bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<char>* AWrote);
+// [h] for groups 0..NoGroupsTD(): 1 where group h's roll classes hold roll class rc. A set-up of several
+// of rc's blocks takes no clash codes from those groups.
+std::vector<char> GroupsOfRollClass(int rc);
 
 // Held by a caller that sets up the codes of resource after resource while the allocated cells of
 // PossibleMA (2 and 3) stay as they are: the set-ups share the columns each group is allocated at, each
