@@ -83,7 +83,7 @@ public:
   TGroupCellForms FindCellForms(int g) const;
   mutable TKeptCellForms fCellForms;  // while no memo is held
   mutable std::vector<std::uint8_t> fCellFormsFound;
-  mutable const TKeptCellForms* fCellFormsIn = nullptr;  // where the forms found are
+  mutable TKeptCellForms* fCellFormsIn = nullptr;  // where the forms found are: the memo's, or fCellForms
   std::size_t RowWords() const { return std::size_t(G + NoMeetingsTD()) / 64 + 1; }
   std::vector<TFullResource> fFullResources;
   bool fFullResourcesFound = false;  // found once for the whole pass

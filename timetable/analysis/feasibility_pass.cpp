@@ -598,17 +598,19 @@ void MakeCellForms(const Array1DByte& ACells, int P, std::size_t APackedWords, s
 }  // namespace
 
 TGroupCellForms TFeasibilityPass::FindCellForms(int g) const {
-  TKeptCellForms* kept = KeptGroupCells();
-  TKeptCellForms& all = kept ? *kept : fCellForms;
   const std::size_t PK = PackedCellWords(), PW = PeriodWords();
   if (fCellFormsFound.empty()) {
-    // Laid out at the pass's first call only, so that the rows handed out stay where they are.
-    fCellFormsIn = &all;
+    // Laid out at the pass's first call only, so that the rows handed out stay where they are; a memo
+    // is held or not for the whole pass.
+    TKeptCellForms* held = KeptGroupCells();
+    fCellFormsIn = held ? held : &fCellForms;
     fCellFormsFound.assign(PossibleAA.size(), 0);
     std::size_t width = 0;
     for (const Array1DByte& row : PossibleAA) width = std::max(width, row.size());
-    all.Shape(PossibleAA.size(), width, PK, PW);
+    fCellFormsIn->Shape(PossibleAA.size(), width, PK, PW);
   }
+  TKeptCellForms& all = *fCellFormsIn;
+  const bool kept = &all != &fCellForms;
   std::uint8_t& found = fCellFormsFound.at(std::size_t(g));
   const TGroupCellForms forms = all.Row(std::size_t(g));
   if (found) return forms;
@@ -661,11 +663,11 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   const int n = Blocks();
   std::vector<int>& groups = fInputGroups;
   groups.resize(std::size_t(n));
+  const std::size_t rows =
+      std::min({PeriodsRemForGrp.size(), DoublesRemForGrp.size(), TriplesRemForGrp.size(), QuadsRemForGrp.size()});
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (g < 0 || std::size_t(g) >= PeriodsRemForGrp.size() || std::size_t(g) >= DoublesRemForGrp.size() ||
-        std::size_t(g) >= TriplesRemForGrp.size() || std::size_t(g) >= QuadsRemForGrp.size())
-      throw std::out_of_range("ResourceInputs");
+    if (g < 0 || std::size_t(g) >= rows) throw std::out_of_range("ResourceInputs");
     groups[std::size_t(b - 1)] = g;
   }
   const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
@@ -689,9 +691,16 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
        At(periods, TheNo), DoublesStillToPlace() == 0});
   add({n});
+  const int *periodsRem = PeriodsRemForGrp.data(), *doublesRem = DoublesRemForGrp.data(),
+            *triplesRem = TriplesRemForGrp.data(), *quadsRem = QuadsRemForGrp.data();
   for (const int g : groups) {
     const std::size_t i = std::size_t(g);
-    add({g, PeriodsRemForGrp[i], DoublesRemForGrp[i], TriplesRemForGrp[i], QuadsRemForGrp[i]});
+    to[0] = g;
+    to[1] = periodsRem[i];
+    to[2] = doublesRem[i];
+    to[3] = triplesRem[i];
+    to[4] = quadsRem[i];
+    to += 5;
     const int* cells = PackedCellsOf(g);
     to = std::copy(cells, cells + words, to);
   }
