@@ -4,6 +4,8 @@
 #include <QFileDialog>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QMainWindow>
+#include <QScreen>
 #include <QTreeView>
 #include <QVariant>
 #include <QWidget>
@@ -45,6 +47,41 @@ void KeepTitleWhole(QWidget& AWindow) {
   const int width = std::max(TitleWidth(AWindow), AWindow.property(own).toInt());
   if (AWindow.maximumWidth() < width) AWindow.setMaximumWidth(width);
   AWindow.setMinimumWidth(width);
+}
+
+QWidget* MainWindow() {
+  const auto shownMain = [](QWidget* AWindow) {
+    return AWindow && qobject_cast<QMainWindow*>(AWindow) && AWindow->isVisible() && !AWindow->isMinimized();
+  };
+  if (QWidget* active = QApplication::activeWindow(); shownMain(active)) return active;
+  for (QWidget* window : QApplication::topLevelWidgets())
+    if (shownMain(window)) return window;
+  return nullptr;
+}
+
+void CentreOverMainWindow(QWidget& AWindow) {
+  // Left to the toolkit, a window without a parent is placed from whatever window system state there is
+  // at the moment it is shown, at times the screen's top left corner with its title off the screen.
+  const QWidget* main = MainWindow();
+  QScreen* screen = main ? main->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect free = screen->availableGeometry();
+  const QRect over = main ? main->frameGeometry() : free;
+  // The frame as the window system draws it: the window's own once it has been shown, else the main
+  // window's, which has the same decorations.
+  const QWidget* framed = AWindow.testAttribute(Qt::WA_WState_Created) ? &AWindow : main;
+  QMargins frame;
+  if (framed) {
+    const QRect outer = framed->frameGeometry(), inner = framed->geometry();
+    frame = QMargins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                     outer.bottom() - inner.bottom());
+  }
+  AWindow.adjustSize();
+  const QSize size = AWindow.size().grownBy(frame);
+  QPoint topLeft = over.center() - QPoint(size.width() / 2, size.height() / 2);
+  topLeft.setX(std::max(free.left(), std::min(topLeft.x(), free.right() + 1 - size.width())));
+  topLeft.setY(std::max(free.top(), std::min(topLeft.y(), free.bottom() + 1 - size.height())));
+  AWindow.move(topLeft);  // a window's position is that of its frame
 }
 
 void FitFileDialogColumns(QFileDialog& ADialog) {

@@ -1,6 +1,6 @@
 #pragma once
 // Small services of the windowing system: letting pending events through, bringing a window to the
-// front and keeping a window wide enough for its title.
+// front, keeping a window wide enough for its title and placing a window over the main window.
 class QFileDialog;
 class QWidget;
 
@@ -18,6 +18,14 @@ int TitleWidth(const QWidget& AWindow);
 
 // Makes the window at least as wide as its title needs.
 void KeepTitleWhole(QWidget& AWindow);
+
+// The program's main window: the active window when it is a main window, else the first one shown; null
+// when none is shown.
+QWidget* MainWindow();
+
+// Moves a window not yet shown to the middle of the main window (of the screen without one), its frame
+// kept inside the screen's free area.
+void CentreOverMainWindow(QWidget& AWindow);
 
 // A file dialog of our own (not the desktop's) whose detail columns show their texts whole: size, type
 // and date as wide as their contents, the name taking the rest.

@@ -1,7 +1,10 @@
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
+#include <QScreen>
 #include <QSet>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -365,6 +368,51 @@ TEST(ProgressForm, EachFormIsShownWithTheCaptionOfItsSetUp) {
       form.close();
     }
   }
+}
+
+// Each time it is shown the form opens centred over the main window, or over the screen without one, its
+// frame on the screen; where the user moves it while it is up, it stays.
+TEST(ProgressForm, TheFormOpensCentredOverTheMainWindowAndStaysWhereItIsMoved) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const auto centreOf = [](const QRect& ARect) { return ARect.center(); };
+  const auto expectCentredOver = [&](const QWidget& AForm, const QRect& AOver) {
+    const QRect frame = AForm.frameGeometry();
+    EXPECT_TRUE(screen.contains(frame)) << frame.x() << "," << frame.y();
+    EXPECT_LE((centreOf(frame) - centreOf(AOver)).manhattanLength(), 4)
+        << frame.x() << "," << frame.y() << " over " << AOver.x() << "," << AOver.y();
+  };
+  TPBarF bar;
+  {
+    QMainWindow main;
+    // In the screen's lower right corner, away from where the form would be put without it.
+    main.setGeometry(screen.x() + screen.width() / 2, screen.y() + screen.height() / 2, screen.width() / 2 - 20,
+                     screen.height() / 2 - 20);
+    main.show();
+    QApplication::setActiveWindow(&main);
+    for (int shown = 0; shown < 2; ++shown) {
+      SCOPED_TRACE(shown);
+      bar.PBarSetUpCancelResponse("Automatic Allocate", "Please Wait...", true, 10);
+      ASSERT_TRUE(bar.Form());
+      expectCentredOver(*bar.Form(), main.frameGeometry());
+      const QPoint moved = screen.topLeft() + QPoint(30, 40);
+      bar.Form()->move(moved);
+      bar.PBarPosition(6);
+      bar.PBarCaption("Automatic Allocate ... 5 group periods left to allocate ");
+      bar.PBarSetUpCancelResponse("Automatic Allocate", "Searching again...", true, 10);
+      bar.DrawNow();
+      EXPECT_EQ(bar.Form()->pos(), moved);
+      bar.Close();
+    }
+    main.hide();
+  }
+  // With no main window up, or with one whose window was never made, over the screen.
+  bar.PBarSetUp("Saving", "Please wait...", 10);
+  expectCentredOver(*bar.Form(), screen);
+  bar.Close();
+  QMainWindow neverShown;
+  bar.PBarSetUp("Saving", "Please wait...", 10);
+  expectCentredOver(*bar.Form(), screen);
+  bar.Close();
 }
 
 TEST(ProgressParallelForm, SetUpsShowOrLeaveOutTheOverallBar) {

@@ -42,8 +42,10 @@ void TStepProgress::Show() {
   Platform::OnTheScreen([this] {
     if (QWidget* form = FormWindow(true)) {
       // Filled before it is shown: a window given its caption after goes on the screen a moment with the
-      // caption before, or with none (the window system shows the program's name).
+      // caption before, or with none (the window system shows the program's name). Placed once filled, as
+      // it is then as wide as its caption; left where it is while it is up.
       Refresh();
+      if (!form->isVisible()) Platform::CentreOverMainWindow(*form);
       form->show();
       form->raise();
     }

@@ -45,7 +45,9 @@ protected:
 
   // The common start of a set-up: busy cursor, caption, sub-heading, Cancel, the step bar at its start.
   void SetUpSteps(const QString& AHeading, const QString& ASubHeading, bool ACanCancel, int ASteps);
-  void Show();  // shows the form (made when a widget application runs) and lets messages through
+  // Shows the form (made when a widget application runs), put over the main window when it was hidden, and
+  // lets messages through.
+  void Show();
   static void LetMessagesThrough();
   // Refresh on the screen's thread (work run beside the screen hands it over, Platform::OnTheScreen).
   void RefreshOnTheScreen();
