@@ -224,8 +224,9 @@ void TClashIndex::Find() {
 }
 
 // The working rows of a set-up, kept between set-ups (which do not overlap on a thread) for their
-// storage: each set-up takes them empty.
+// storage: each set-up takes them empty, but for the room usage table, which it sizes and zeroes itself.
 struct TSetUpScratch {
+  Array2DInteger rurAlready;
   std::vector<std::uint64_t> clashBits, clashKinds, ofShownRollClass;
   std::vector<int> firstClash, clashColumns, firstMeeting, meetingColumns, clashMeetings;
   std::vector<std::uint8_t> moreClashes, taken;
@@ -353,6 +354,7 @@ private:
 
 void TAllocationDisplay::SwapScratch() {
   TSetUpScratch& pool = SetUpScratch();
+  RURAlready.swap(pool.rurAlready);
   fClashBits.swap(pool.clashBits);
   fClashKindsOwn.swap(pool.clashKinds);
   fOfShownRollClassOwn.swap(pool.ofShownRollClass);
@@ -392,7 +394,7 @@ void TAllocationDisplay::ClearScratch() {
 // column in their place would free them. Rooms taken by every other group count against the limit.
 void TAllocationDisplay::prepareforRURs() {
   const int U = RURTDList ? RURTDList->Count() : 0;
-  RURAlready = Array2DIntegerSetLength({}, U, P);
+  Array2DIntegerZero(RURAlready, U, P);
   for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) {
     const int g = GroupOf(b);
     if (g < 1 || g > G) continue;
@@ -979,7 +981,6 @@ void TAllocationDisplay::GroupChecks() {
     // The 9.1 rules check the teachers' spread block by block, the older rules after the bands.
     if (!Old) checkConsecutivePeriodsAndTeacherOff(b, g);
   }
-  RURAlready.clear();
 }
 
 void TAllocationDisplay::RunNew() {
