@@ -684,9 +684,9 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
 }
 
 // Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every
-// period there before reading any, or none. The rows worked out are moved into the kept codes, so that
-// AllocationCode is left as it came, to be set up again (JudgeRollClasses leaves it as the last roll
-// class's set-up would); false when the set-up failed, which leaves it empty.
+// period there before reading any, or none. The rows made are moved into the kept codes rather than
+// copied, which leaves AllocationCode holding rows fit only to be set up again (JudgeRollClasses then
+// leaves it as the last roll class's set-up would); false when the set-up failed, which leaves it empty.
 bool TRecodingState::Judge(int rc) {
   ++statistics.judged;
   const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
