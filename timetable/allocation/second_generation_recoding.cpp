@@ -330,6 +330,8 @@ struct TRecodingState {
   std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
   std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
   std::vector<char> only;                     // scratch: the blocks to work out
+  std::vector<char> wroteScratch;             // scratch: the set-up's spread writers
+  Array1DInteger spreadBefore;                // scratch: PeriodSpreadCheck as a judging found it
   std::vector<std::vector<int>> meetingClashes;  // [meeting]: FindClashingRows of its row, once found
   std::vector<char> meetingClashesFound;
   std::vector<std::vector<int>> meetingClashedBy;  // [meeting]: FindClashedBy of its row, once found
@@ -378,7 +380,7 @@ struct TRecodingState {
   void Size();
   void Observe();
   bool Clean(int rc) const;
-  void Judge(int rc);
+  bool Judge(int rc);
   void FindOwnAllocated(int rc);
   const std::vector<char>* Changed(int rc);
   bool ReadsOwnMoved(int rc, int b) const;
@@ -682,11 +684,13 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
 }
 
 // Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every
-// period there before reading any, or none.
-void TRecodingState::Judge(int rc) {
+// period there before reading any, or none. The rows made are moved into the kept codes rather than
+// copied, which leaves AllocationCode holding rows fit only to be set up again (JudgeRollClasses then
+// leaves it as the last roll class's set-up would); false when the set-up failed, which leaves it empty.
+bool TRecodingState::Judge(int rc) {
   ++statistics.judged;
-  Array1DInteger before = PeriodSpreadCheck;
   const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
+  spreadBefore.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
   for (int p = 1; p <= last; ++p) PeriodSpreadCheck[std::size_t(p)] = kUnwritten;
   // While none of rc's own rows changed, the columns they are allocated at are those kept.
   const int at = judgedAt[std::size_t(rc)];
@@ -695,34 +699,43 @@ void TRecodingState::Judge(int rc) {
   if (findOwn || CheckRecodingMemo) FindOwnAllocated(rc);
   if (!findOwn && CheckRecodingMemo && ownNow != ownAllocated[std::size_t(rc)]) ++statistics.mismatches;
   const std::vector<char>* changed = Changed(rc);
-  std::vector<char> wroteNow;
+  std::vector<char>& wroteNow = wroteScratch;
   const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
+  Array2DInteger& kept = codes[std::size_t(rc)];
+  // The rows made in this set-up are swapped into the kept ones, where the two are of one shape.
+  const bool inPlace = changed && kept.size() == AllocationCode.size() && changed->size() <= AllocationCode.size();
   if (done && changed) {
     // The rows not worked out are those kept, and so is whether their spread checks write.
-    const Array2DInteger& kept = codes[std::size_t(rc)];
     const std::vector<char>& keptWrote = wrote[std::size_t(rc)];
-    for (std::size_t b = 1; b < changed->size() && b < AllocationCode.size(); ++b)
-      if (!(*changed)[b]) {
-        AllocationCode[b] = kept[b];
+    for (std::size_t b = 0; b < AllocationCode.size(); ++b) {
+      const bool worked = b == 0 || b >= changed->size() || (*changed)[b];
+      if (worked) {
+        if (inPlace) kept[b].swap(AllocationCode[b]);
+      } else {
+        if (!inPlace) AllocationCode[b] = kept[b];
         wroteNow[b] = keptWrote[b];
       }
+    }
     if (spreadFromKept)
       std::copy(spreadAfter[std::size_t(rc)].begin() + 1, spreadAfter[std::size_t(rc)].begin() + last + 1,
                 PeriodSpreadCheck.begin() + 1);
   }
-  wrote[std::size_t(rc)] = done ? std::move(wroteNow) : std::vector<char>{};
+  if (done) wrote[std::size_t(rc)].swap(wroteNow);
+  else wrote[std::size_t(rc)].clear();
   if (!done) ownAllocated[std::size_t(rc)].clear();
   else if (findOwn) ownAllocated[std::size_t(rc)].swap(ownNow);
   int written = 0;
   for (int p = 1; p <= last; ++p)
-    if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = before[std::size_t(p)];
+    if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = spreadBefore[std::size_t(p)];
     else ++written;
   judgedAt[std::size_t(rc)] = done && (written == 0 || written == last) ? epoch : 0;
-  if (!done) return;
+  if (!done) return false;
   wroteSpread[std::size_t(rc)] = written > 0;
   if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
-  codes[std::size_t(rc)] = AllocationCode;
-  ApplyCodes(rc, P, AllocationCode, &closings[std::size_t(rc)]);
+  if (!changed) kept.swap(AllocationCode);
+  else if (!inPlace) kept = AllocationCode;
+  ApplyCodes(rc, P, kept, &closings[std::size_t(rc)]);
+  return true;
 }
 
 // Meeting mNo's clash profile from its clashing rows (MeetingClashes), kept from the recoding it was found
@@ -838,17 +851,19 @@ bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
     codesFull = std::exchange(AllocationCode, std::move(codesBefore));
   }
   state.Observe();
-  int lastReused = 0;
+  int lastReused = 0, lastJudged = 0;
   for (int rc = 1; rc <= RC; ++rc) {
     if (!judged(rc)) continue;
     if (state.Clean(rc)) {
       state.Reuse(rc);
       lastReused = rc;
+      lastJudged = 0;
     } else {
-      state.Judge(rc);
+      lastJudged = state.Judge(rc) ? rc : 0;
       lastReused = 0;
     }
   }
+  if (lastJudged > 0) AllocationCode = state.codes[std::size_t(lastJudged)];
   if (lastReused > 0) {
     // What the last roll class's set-up would have left.
     AllocationCode = state.codes[std::size_t(lastReused)];

@@ -194,18 +194,26 @@ TEST_F(SecondGenerationRun, AnUncheckedRecodingLeavesWhatACheckedOneLeaves) {
   Prepare(false);
   const int G = NoGroupsTD(), P = NoPeriodsTD();
   TRecodingMemo memo;
+  // The unchecked recoding first, so that it works out what changed itself; then, from the same state,
+  // the checked one. The codes of the last roll class and the spread check are left as well.
   auto recodeBothWays = [](const char* what) {
     const Array2DByte codes = PossibleAA, cells = PossibleMA;
-    const Array2DInteger symbols = possibleAASymbol;
-    CheckRecodingMemo = true;
-    TryNewCoding(false, true);
-    const Array2DByte checkedCodes = std::exchange(PossibleAA, codes), checkedCells = std::exchange(PossibleMA, cells);
-    const Array2DInteger checkedSymbols = std::exchange(possibleAASymbol, symbols);
+    const Array2DInteger symbols = possibleAASymbol, allocationCodes = AllocationCode;
+    const Array1DInteger spread = PeriodSpreadCheck;
     CheckRecodingMemo = false;
     TryNewCoding(false, true);
-    EXPECT_EQ(PossibleAA, checkedCodes) << what;
-    EXPECT_EQ(PossibleMA, checkedCells) << what;
-    EXPECT_EQ(possibleAASymbol, checkedSymbols) << what;
+    const Array2DByte memoCodes = std::exchange(PossibleAA, codes), memoCells = std::exchange(PossibleMA, cells);
+    const Array2DInteger memoSymbols = std::exchange(possibleAASymbol, symbols);
+    const Array2DInteger memoAllocationCodes = std::exchange(AllocationCode, allocationCodes);
+    const Array1DInteger memoSpread = std::exchange(PeriodSpreadCheck, spread);
+    CheckRecodingMemo = true;
+    TryNewCoding(false, true);
+    CheckRecodingMemo = false;
+    EXPECT_EQ(memoCodes, PossibleAA) << what;
+    EXPECT_EQ(memoCells, PossibleMA) << what;
+    EXPECT_EQ(memoSymbols, possibleAASymbol) << what;
+    EXPECT_EQ(memoAllocationCodes, AllocationCode) << what;
+    EXPECT_EQ(memoSpread, PeriodSpreadCheck) << what;
   };
   recodeBothWays("first");
   recodeBothWays("nothing changed");

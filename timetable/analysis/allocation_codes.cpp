@@ -223,6 +223,22 @@ void TClashIndex::Find() {
   found = true;
 }
 
+// The working rows of a set-up, kept between set-ups (which do not overlap on a thread) for their
+// storage: each set-up takes them empty, but for the room usage table, which it sizes and zeroes itself.
+struct TSetUpScratch {
+  Array2DInteger rurAlready;
+  std::vector<std::uint64_t> clashBits, clashKinds, ofShownRollClass;
+  std::vector<int> firstClash, clashColumns, firstMeeting, meetingColumns, clashMeetings;
+  std::vector<std::uint8_t> moreClashes, taken;
+  std::vector<std::pair<int, int>> records, unavailable;
+  std::vector<char> found;
+  Array1DInteger spreadKept, on;
+};
+TSetUpScratch& SetUpScratch() {
+  thread_local TSetUpScratch scratch;
+  return scratch;
+}
+
 // One set-up of the codes of a resource: its arguments, the per-call working values and the checks
 // of both rule sets.
 class TAllocationDisplay {
@@ -230,7 +246,14 @@ public:
   TAllocationDisplay(AllocateType AType, int ALo, int AHi, int ANo, bool ABlocking, bool AOld,
                      const std::vector<char>* AOnly = nullptr, std::vector<char>* AWrote = nullptr)
       : TheType(AType), BlckLo(ALo), BlckHi(AHi), TheNo(ANo), Blocking(ABlocking), Old(AOld), fOnly(AOnly),
-        fWrote(AWrote) {}
+        fWrote(AWrote) {
+    SwapScratch();
+    ClearScratch();
+  }
+  // The working rows go back to the pool with their storage.
+  ~TAllocationDisplay() { SwapScratch(); }
+  TAllocationDisplay(const TAllocationDisplay&) = delete;
+  TAllocationDisplay& operator=(const TAllocationDisplay&) = delete;
   void Run();
 
 private:
@@ -277,6 +300,8 @@ private:
   void ColorSpreadCheck();
   void spreadLocalRCAnalysis(int g, int clr);
   void GroupChecks();  // the checks of every group block, in block order
+  void SwapScratch();
+  void ClearScratch();
   void RunNew();
   void RunOld();
 
@@ -320,17 +345,56 @@ private:
   const std::uint64_t* fOfShownRollClass = nullptr;
   const TClashIndex* fIndex = nullptr;
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
+  std::vector<char> fFound;                        // Run's scratch: the columns fOn has a group for
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
   const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
   std::vector<char>* fWrote = nullptr;       // [b]: the blocks whose spread check wrote PeriodSpreadCheck
 };
 
+void TAllocationDisplay::SwapScratch() {
+  TSetUpScratch& pool = SetUpScratch();
+  RURAlready.swap(pool.rurAlready);
+  fClashBits.swap(pool.clashBits);
+  fClashKindsOwn.swap(pool.clashKinds);
+  fOfShownRollClassOwn.swap(pool.ofShownRollClass);
+  fFirstClash.swap(pool.firstClash);
+  fClashColumns.swap(pool.clashColumns);
+  fFirstMeeting.swap(pool.firstMeeting);
+  fMeetingColumns.swap(pool.meetingColumns);
+  fClashMeetingsOwn.swap(pool.clashMeetings);
+  fMoreClashes.swap(pool.moreClashes);
+  fTakenScratch.swap(pool.taken);
+  fRecordsScratch.swap(pool.records);
+  fUnavailableScratch.swap(pool.unavailable);
+  fFound.swap(pool.found);
+  fSpreadKept.swap(pool.spreadKept);
+  fOn.swap(pool.on);
+}
+
+void TAllocationDisplay::ClearScratch() {
+  fClashBits.clear();
+  fClashKindsOwn.clear();
+  fOfShownRollClassOwn.clear();
+  fFirstClash.clear();
+  fClashColumns.clear();
+  fFirstMeeting.clear();
+  fMeetingColumns.clear();
+  fClashMeetingsOwn.clear();
+  fMoreClashes.clear();
+  fTakenScratch.clear();
+  fRecordsScratch.clear();
+  fUnavailableScratch.clear();
+  fFound.clear();
+  fSpreadKept.clear();
+  fOn.clear();
+}
+
 // The rooms of each record the displayed resource's own groups take in each column: a group put in a
 // column in their place would free them. Rooms taken by every other group count against the limit.
 void TAllocationDisplay::prepareforRURs() {
   const int U = RURTDList ? RURTDList->Count() : 0;
-  RURAlready = Array2DIntegerSetLength({}, U, P);
+  Array2DIntegerZero(RURAlready, U, P);
   for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) {
     const int g = GroupOf(b);
     if (g < 1 || g > G) continue;
@@ -917,7 +981,6 @@ void TAllocationDisplay::GroupChecks() {
     // The 9.1 rules check the teachers' spread block by block, the older rules after the bands.
     if (!Old) checkConsecutivePeriodsAndTeacherOff(b, g);
   }
-  RURAlready.clear();
 }
 
 void TAllocationDisplay::RunNew() {
@@ -967,11 +1030,23 @@ void TAllocationDisplay::Run() {
   if (TheType == teacherA)
     while (BlckNoX > 0 && GroupOf(BlckNoX) > G) --BlckNoX;
   canCheckSpread = !Blocking || IfPeriodsIndexedForBlocks();
-  GetScaledPeriods(Blocking && canCheckSpread);
   {
-    bool identity = ScalePeriod.size() > std::size_t(P) && ReverseScalePeriod.size() > std::size_t(P);
-    for (int p = 1; identity && p <= P; ++p)
-      identity = ScalePeriod[std::size_t(p)] == p && ReverseScalePeriod[std::size_t(p)] == p;
+    auto isIdentity = [this] {
+      bool identity = ScalePeriod.size() > std::size_t(P) && ReverseScalePeriod.size() > std::size_t(P);
+      for (int p = 1; identity && p <= P; ++p)
+        identity = ScalePeriod[std::size_t(p)] == p && ReverseScalePeriod[std::size_t(p)] == p;
+      return identity;
+    };
+    // Unblocked scaled periods already made are left as they are: made again, they come out the same.
+    const bool blocked = Blocking && canCheckSpread;
+    const std::size_t made = std::size_t(P) + 2;
+    bool identity = !blocked && ScalePeriod.size() == made && ReverseScalePeriod.size() == made &&
+                    ScalePeriod[0] == 0 && ReverseScalePeriod[0] == 0 && ScalePeriod[made - 1] == 0 &&
+                    ReverseScalePeriod[made - 1] == 0 && isIdentity();
+    if (!identity) {
+      GetScaledPeriods(blocked);
+      identity = isIdentity();
+    }
     fIdentityScale = identity ? ScalePeriod.data() : nullptr;
     fIdentityReverse = identity ? ReverseScalePeriod.data() : nullptr;
   }
@@ -1000,8 +1075,9 @@ void TAllocationDisplay::Run() {
     fOfShownRollClass = fOfShownRollClassOwn.data();
   }
   // ThisGroupOn for every column at once: the first of all the resource's blocks allocated there.
-  fOn = Array1DIntegerSetLength({}, P);
-  std::vector<char> found(std::size_t(P + 1), 0);
+  fOn.assign(std::size_t(std::max(P + 2, 0)), 0);
+  std::vector<char>& found = fFound;
+  found.assign(std::size_t(P + 1), 0);
   for (int x = 1, blocks = FindBlcksForRCRmOrTchr(TheType, TheNo); x <= blocks; ++x) {
     const int g = GroupOf(x);
     if (g >= 1 && g <= G) {
