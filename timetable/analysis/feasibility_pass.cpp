@@ -917,6 +917,32 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
     for (std::size_t w = 0; w < marks.size(); ++w)
       for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
         ids.push_back(int(w * 64) + std::countr_zero(bits));
+    const TLostOf of = !ids.empty() || closedOnly ? LostOf(g) : TLostOf{g, false};
+    // With its open periods as they were, the resources worked out again most often take what they took:
+    // the summary and its number stand.
+    if (!ids.empty() && !closedOnly) {
+      std::vector<int>& fresh = fLostFresh;
+      std::vector<int>& rooms = fLostFreshRooms;
+      fresh.clear();
+      rooms.clear();
+      const std::vector<int>& old = known.summary;
+      std::size_t i = 0;
+      bool asBefore = true;
+      for (const int id : ids) {
+        while (i < old.size() && old[i] < id) i += std::size_t(old[i + 1]) + 2;
+        const std::size_t was = i < old.size() && old[i] == id ? std::size_t(old[i + 1]) + 2 : 0;
+        if (const int at = fFullAt.at(std::size_t(id)); at >= 0)
+          AddLostSegment(fFullResources[std::size_t(at)], of, fresh, rooms);
+        asBefore = fresh.size() == was && std::equal(fresh.begin(), fresh.end(), old.begin() + std::ptrdiff_t(i));
+        if (!asBefore) break;
+        fresh.clear();
+        i += was;
+      }
+      if (asBefore) {
+        known.withRooms.swap(rooms);
+        ids.clear();
+      }
+    }
     if (!ids.empty() || closedOnly) {
       workedOut = true;
       // The summary again: the segments of the resources left alone as they were (of the periods still
@@ -946,7 +972,6 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
           i += n;
         }
       };
-      const TLostOf of = LostOf(g);
       for (const int id : ids) {
         copyBefore(id);
         if (i < old.size() && old[i] == id) i += std::size_t(old[i + 1]) + 2;
