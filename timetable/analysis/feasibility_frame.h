@@ -463,7 +463,7 @@ public:
   TKeptLost* fKeptLost = nullptr;
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
-  std::vector<int> fLostScratch, fLostIds;
+  std::vector<int> fLostScratch, fLostIds, fLostFresh, fLostFreshRooms;
   std::vector<std::uint64_t> fLostIdMarks;
   // The summary afresh into ASummary; the resources whose result read the room usage counts into
   // AWithRooms.

@@ -178,6 +178,8 @@ struct TKeptLost {
   std::vector<std::size_t> passChanges;  // [p]: the changes logged before pass p
   // For each change in turn, a bit a period whose open set changed (every bit where more than that did).
   std::vector<std::uint64_t> changedPeriods;
+  // And where its open set became empty or stopped being empty.
+  std::vector<std::uint64_t> emptiedPeriods;
   std::vector<TKeptGroupLost> groups;  // [g]
   // The open periods each group's summary was found for, row g's openWords words from g * openWords.
   std::size_t openWords = 0;

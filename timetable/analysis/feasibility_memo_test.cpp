@@ -834,6 +834,28 @@ TEST_F(FeasibilityLostPeriods, AGroupBesideAFullResourceLosesWhereItIsTakenAndNo
   }
 }
 
+// A change of a full resource's open sets is logged at the periods whose set differs, and apart at those
+// whose set became empty or stopped being empty (what a group beside all its groups reads); a resource
+// that was not full before is logged as changed everywhere.
+TEST_F(FeasibilityLostPeriods, AFullResourcesChangeIsLoggedWhereItsOpenSetsChangedAndWhereTheyEmptied) {
+  const std::size_t P = std::size_t(NoPeriodsTD());
+  ASSERT_EQ(P, 3u);
+  TFeasibilityPass frame(0, NoPeriodsHalfWay());
+  TFeasibilityPass::TFullResource now;
+  now.Words = 1;
+  // Periods 0 to P + 1, a bit a group: period 1 gains a second group, 2 is as it was, 3 loses its only one.
+  now.OpenSets = {0, 0b11, 0b01, 0b00, 0};
+  const std::vector<std::uint64_t> before{0, 0b01, 0b01, 0b10, 0};
+  TKeptLost kept;
+  kept.pass = 4;
+  frame.LogFullChange(kept, 7, &before, &now);
+  frame.LogFullChange(kept, 9, nullptr, &now);
+  const std::vector<std::pair<std::uint64_t, int>> changes{{4, 7}, {4, 9}};
+  EXPECT_EQ(kept.changes, changes);
+  EXPECT_EQ(kept.changedPeriods, (std::vector<std::uint64_t>{0b1010, ~std::uint64_t(0)}));
+  EXPECT_EQ(kept.emptiedPeriods, (std::vector<std::uint64_t>{0b1000, ~std::uint64_t(0)}));
+}
+
 }  // namespace
 
 // A group's lost-period summary keeps its number while it stays, gets it back when it returns, and a

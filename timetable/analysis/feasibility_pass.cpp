@@ -898,9 +898,16 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
       marks[std::size_t(id) / 64] |= std::uint64_t(1) << (id % 64);
     };
     for (const int id : known.withRooms) mark(id);
-    // A resource that changed only where g is not open takes from g what it took.
+    // A resource that changed only where g is not open takes from g what it took; one that g is beside
+    // whatever the periods (its kept shape towards g) takes what it took while its open sets became empty
+    // or not empty nowhere g is open, and nothing from one of its own groups.
     for (auto c = since; c != kept->changes.end(); ++c) {
-      const std::uint64_t* changed = kept->changedPeriods.data() + std::size_t(c - kept->changes.begin()) * PW;
+      const std::size_t k = std::size_t(c - kept->changes.begin()) * PW;
+      const TKeptFullResource& resource = kept->resources[std::size_t(c->second)];
+      const std::uint32_t shape =
+          resource.full && std::size_t(g) < resource.lostShapes.size() ? resource.lostShapes[std::size_t(g)] : 0;
+      if (shape == TLostShape::nothing) continue;
+      const std::uint64_t* changed = (shape == TLostShape::noneOpen ? kept->emptiedPeriods : kept->changedPeriods).data() + k;
       bool touches = false;
       for (std::size_t w = 0; w < PW && !touches; ++w) touches = (changed[w] & open[w]) != 0;
       if (touches) mark(c->second);
@@ -910,6 +917,32 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
     for (std::size_t w = 0; w < marks.size(); ++w)
       for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
         ids.push_back(int(w * 64) + std::countr_zero(bits));
+    const TLostOf of = !ids.empty() || closedOnly ? LostOf(g) : TLostOf{g, false};
+    // With its open periods as they were, the resources worked out again most often take what they took:
+    // the summary and its number stand.
+    if (!ids.empty() && !closedOnly) {
+      std::vector<int>& fresh = fLostFresh;
+      std::vector<int>& rooms = fLostFreshRooms;
+      fresh.clear();
+      rooms.clear();
+      const std::vector<int>& old = known.summary;
+      std::size_t i = 0;
+      bool asBefore = true;
+      for (const int id : ids) {
+        while (i < old.size() && old[i] < id) i += std::size_t(old[i + 1]) + 2;
+        const std::size_t was = i < old.size() && old[i] == id ? std::size_t(old[i + 1]) + 2 : 0;
+        if (const int at = fFullAt.at(std::size_t(id)); at >= 0)
+          AddLostSegment(fFullResources[std::size_t(at)], of, fresh, rooms);
+        asBefore = fresh.size() == was && std::equal(fresh.begin(), fresh.end(), old.begin() + std::ptrdiff_t(i));
+        if (!asBefore) break;
+        fresh.clear();
+        i += was;
+      }
+      if (asBefore) {
+        known.withRooms.swap(rooms);
+        ids.clear();
+      }
+    }
     if (!ids.empty() || closedOnly) {
       workedOut = true;
       // The summary again: the segments of the resources left alone as they were (of the periods still
@@ -939,7 +972,6 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
           i += n;
         }
       };
-      const TLostOf of = LostOf(g);
       for (const int id : ids) {
         copyBefore(id);
         if (i < old.size() && old[i] == id) i += std::size_t(old[i + 1]) + 2;
@@ -1955,15 +1987,20 @@ void TFeasibilityPass::LogFullChange(TKeptLost& AKept, int AId, const std::vecto
   const std::size_t PW = PeriodWords(), at = AKept.changedPeriods.size();
   if (!AOldOpenSets) {
     AKept.changedPeriods.resize(at + PW, ~std::uint64_t(0));
+    AKept.emptiedPeriods.resize(at + PW, ~std::uint64_t(0));
     return;
   }
   AKept.changedPeriods.resize(at + PW, 0);
+  AKept.emptiedPeriods.resize(at + PW, 0);
   const std::size_t W = ANow->Words;
+  const auto none = [W](const std::uint64_t* set) { return std::all_of(set, set + W, [](std::uint64_t w) { return w == 0; }); };
   // The open sets hold no period past the words of a group's open periods.
-  for (std::size_t p = 0, n = std::min(std::size_t(P + 2), PW * 64); p < n; ++p)
-    if (!std::equal(AOldOpenSets->begin() + std::ptrdiff_t(p * W), AOldOpenSets->begin() + std::ptrdiff_t((p + 1) * W),
-                    ANow->OpenSets.begin() + std::ptrdiff_t(p * W)))
-      AKept.changedPeriods[at + p / 64] |= std::uint64_t(1) << (p % 64);
+  for (std::size_t p = 0, n = std::min(std::size_t(P + 2), PW * 64); p < n; ++p) {
+    const std::uint64_t *was = AOldOpenSets->data() + p * W, *now = ANow->OpenSets.data() + p * W;
+    if (std::equal(was, was + W, now)) continue;
+    AKept.changedPeriods[at + p / 64] |= std::uint64_t(1) << (p % 64);
+    if (none(was) != none(now)) AKept.emptiedPeriods[at + p / 64] |= std::uint64_t(1) << (p % 64);
+  }
 }
 
 const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g) const {
