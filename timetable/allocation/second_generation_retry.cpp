@@ -226,10 +226,12 @@ bool TakeBackWhenComplete(const Array2DByte* ABefore) {
 
 }  // namespace
 
+unsigned SearchAgainSeed = 20261228u;
+
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   if (!AStop.Limited() || AStop.Now()) return 0;
   if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
-  std::mt19937 random(20261228u);
+  std::mt19937 random(SearchAgainSeed);
   Settle();
   SaveIfBest();
   AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +

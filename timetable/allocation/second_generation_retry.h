@@ -24,4 +24,8 @@ QString StoppedText(const TRunStop& AStop);
 // the search goes on. Answers how many attempts were made.
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);
 
+// The seed of the search again's draws: fixed, so that a run that ends before its limit comes to the same
+// cells each time; the bench sets others to see how far the run's length depends on the draws.
+extern unsigned SearchAgainSeed;
+
 }  // namespace SecondGeneration
