@@ -18,6 +18,7 @@
 // index.tsv in the folder, when present, names the schools the peer solved and those with a witness.
 // REAL_SCHOOLS_CELLS=FILE: each run also appends its school, mode, share, periods placed and a hash of
 // the allocations it wrote back to FILE, to compare two builds' timetables.
+// REAL_SCHOOLS_SEED=N: the 9.1 engine's search again draws from seed N instead of its own.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -54,6 +55,7 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_beside_the_screen.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
@@ -375,6 +377,8 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
   gResult.mode = kModeKeys[AMode];
   gResult.clearedShare = AShare;
   QElapsedTimer timer;
+  if (const QByteArray seed = qgetenv("REAL_SCHOOLS_SEED"); !seed.isEmpty())
+    SecondGeneration::SearchAgainSeed = seed.toUInt();
   try {
     OpenSchool(AFile, AShare);
     const QStringList before = Findings();

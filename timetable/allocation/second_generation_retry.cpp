@@ -99,6 +99,14 @@ std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
 // Meetings are left where they are: the search places them only when they are forced.
 bool Freeable(int g, int p) { return Repair::IsGroupRow(g) && Removable(g, p); }
 
+bool Closed(int g, int p) { return At(PossibleAA, g, p) == 3 || At(PossibleAA, g, p) == 5; }
+
+// The rows allocated at p that share a teacher, room or roll class with row g.
+void FreeClashingAt(int g, int p) {
+  for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
+    if (x != g && Freeable(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash) DeAllocateGroup(x, p);
+}
+
 void FreeRow(int g) {
   for (int p = 1, P = NoPeriodsTD(); p <= P; ++p)
     if (Freeable(g, p)) DeAllocateGroup(g, p);
@@ -148,7 +156,7 @@ void FreeTightestOnDays(std::mt19937& random) {
         kind = k.kind, best = int(r);
       }
     }
-  const int D = NoDaysTD(), P = NoPeriodsTD(), rows = NoGroupsTD() + NoMeetingsTD();
+  const int D = NoDaysTD(), P = NoPeriodsTD();
   if (best == 0 || D < 1) return;
   std::vector<bool> day(std::size_t(D + 1), false);
   for (int k = std::uniform_int_distribution<int>(1, 2)(random); k > 0; --k)
@@ -160,9 +168,7 @@ void FreeTightestOnDays(std::mt19937& random) {
     for (int p = 1; p <= P; ++p) {
       if (!day[std::size_t(At(PeriodDay, p))]) continue;
       if (Freeable(g, p)) DeAllocateGroup(g, p);
-      if (!left || (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5)) continue;
-      for (int x = 1; x <= rows; ++x)
-        if (x != g && Freeable(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash) DeAllocateGroup(x, p);
+      if (left && Closed(g, p)) FreeClashingAt(g, p);
     }
   }
 }
@@ -205,7 +211,56 @@ void FreeNamed(const AllocRecord& r) {
     if (chosen[rc]) FreeRollClass(int(rc));
 }
 
+// The rows allocated where a row of AWanted still needing periods is closed by a clash with them, in the
+// periods AIn takes: what keeps out what the analysis names when none of it is placed to take back.
+template <typename TIn>
+void FreeBlockers(const std::vector<int>& AWanted, TIn AIn) {
+  const int P = NoPeriodsTD(), rows = NoGroupsTD() + NoMeetingsTD();
+  for (int g : AWanted) {
+    if (g < 1 || g > rows || At(PeriodsRemForGrp, g) <= 0) continue;
+    for (int p = 1; p <= P; ++p) {
+      if (AIn(p) && Closed(g, p)) FreeClashingAt(g, p);
+    }
+  }
+}
+
+// One or two days taken at random among those where none of ARows has an open cell or an allocation.
+std::vector<bool> ShutDays(std::mt19937& random, const std::vector<int>& ARows) {
+  const int D = NoDaysTD(), P = NoPeriodsTD();
+  std::vector<bool> shut(std::size_t(D + 1), true), chosen(std::size_t(D + 1), false);
+  shut[0] = false;
+  for (int g : ARows)
+    for (int p = 1; p <= P; ++p)
+      if (At(PossibleAA, g, p) == 1 || Repair::Allocated(g, p)) shut[std::size_t(At(PeriodDay, p))] = false;
+  std::vector<int> days;
+  for (int d = 1; d <= D; ++d)
+    if (shut[std::size_t(d)]) days.push_back(d);
+  std::shuffle(days.begin(), days.end(), random);
+  const std::size_t k = std::min<std::size_t>(days.size(), std::uniform_int_distribution<std::size_t>(1, 2)(random));
+  for (std::size_t i = 0; i < k; ++i) chosen[std::size_t(days[i])] = true;
+  return chosen;
+}
+
 }  // namespace
+
+void FreeWhatKeepsOut(std::mt19937& random, const AllocRecord& r) {
+  std::vector<int> named;
+  if (Repair::ResourceKind(r.AllocType)) {
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(Repair::BaseKind(r.AllocType), r.AllocNumber); b <= n; ++b)
+      if (const int g = FindGrpfromRCRmOrTchr(Repair::BaseKind(r.AllocType), r.AllocNumber, b); g >= 1) named.push_back(g);
+  } else if (r.AllocGroup >= 1) {
+    named.push_back(r.AllocGroup);
+  }
+  if (named.empty()) return;
+  if (Repair::ResourceKind(r.AllocType) && r.AllocPeriod >= 1 && r.AllocPeriod <= NoPeriodsTD()) {
+    const bool day = Repair::DayKind(r.AllocType);
+    const int period = r.AllocPeriod;
+    FreeBlockers(named, [day, period](int p) { return day ? At(PeriodDay, p) == At(PeriodDay, period) : p == period; });
+    return;
+  }
+  const std::vector<bool> days = ShutDays(random, named);
+  FreeBlockers(named, [&days](int p) { return days[std::size_t(At(PeriodDay, p))]; });
+}
 
 namespace {
 // Whole roll classes are freed in the first attempts and in every kClassAttemptsEvery-th after them.
@@ -226,15 +281,18 @@ bool TakeBackWhenComplete(const Array2DByte* ABefore) {
 
 }  // namespace
 
+unsigned SearchAgainSeed = 20261228u;
+
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   if (!AStop.Limited() || AStop.Now()) return 0;
   if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
-  std::mt19937 random(20261228u);
+  std::mt19937 random(SearchAgainSeed);
   Settle();
   SaveIfBest();
   AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +
                                                  QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
   int attempts = 0, sinceBest = 0;
+  bool freedAll = false;
   ChoiceShuffle = &random;
   while (SumPeriodsLeft > 0 && !AStop.Now()) {
     ++attempts;
@@ -256,11 +314,12 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     ClearRepairRecords();
     Settle();
     // A state the analysis finds infeasible gives the search nothing to start from: the rows and then the
-    // roll classes of what the analysis names are freed, a few times, and then every allocation that may
-    // go; when even that leaves it infeasible, no search of this engine from here can do better (the run
-    // goes on after it).
+    // roll classes of what the analysis names are freed, a few times, or, where none of it is placed, what
+    // keeps it out; then every allocation that may go: when even that leaves it infeasible, no search of
+    // this engine from here can do better (the run goes on after it). A search from nothing seldom comes
+    // near the best: after the first, the attempt goes back to the best instead.
     // The answer for the state the rounds leave: it is the last one asked for.
-    bool feasible = false;
+    bool feasible = false, fromNothing = false;
     for (int round = 0; !AStop.Now(); ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
@@ -271,13 +330,23 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
       const int before = SumPeriodsLeft;
       if (byRows && round < 12 && nonAllocate.size() > 1) FreeNamedRows(nonAllocate[1]);
       if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
-      if (SumPeriodsLeft == before)
+      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeWhatKeepsOut(random, nonAllocate[1]);
+      if (SumPeriodsLeft == before) {
         for (int rc = 1, n = RollClassTDList ? RollClassTDList->Count() : 0; rc <= n; ++rc) FreeRollClass(rc);
+        fromNothing = freedAll;
+        freedAll = true;
+      }
       if (SumPeriodsLeft == before) break;
       Settle();
     }
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
+    if (fromNothing && feasible && !AStop.Now()) {
+      reCoup(true, possibleAABkupBest);
+      Settle();
+      ++sinceBest;
+      continue;
+    }
     if (AStop.Now() || !feasible) break;
     Settle();
     const int bestBefore = sumPeriodsLow;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <random>
 
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
@@ -23,5 +24,15 @@ QString StoppedText(const TRunStop& AStop);
 // when the run began), a state that leaves nothing but breaks a rule has what breaks it taken back, and
 // the search goes on. Answers how many attempts were made.
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);
+
+// Frees what keeps out the rows an infeasibility record names (a resource's rows or a group) where none of
+// them is placed to take back: the rows allocated where a named row still needing periods is closed by a
+// clash with them, at the record's period (on its day for a day kind), else on a day or two, drawn from
+// ARandom, where the named rows have no open cell and no allocation.
+void FreeWhatKeepsOut(std::mt19937& ARandom, const AllocRecord& ARecord);
+
+// The seed of the search again's draws: fixed, so that a run that ends before its limit comes to the same
+// cells each time; the bench sets others to see how far the run's length depends on the draws.
+extern unsigned SearchAgainSeed;
 
 }  // namespace SecondGeneration

@@ -376,6 +376,43 @@ TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocations
   }
 }
 
+// Where an infeasibility names rows none of which is placed, what keeps them out is freed: the rows that
+// clash with them where they are closed, at the record's period or on a day they have no open cell, and
+// nothing else. Where the named rows need nothing more, nothing is freed.
+TEST_F(SecondGenerationRun, WhatKeepsOutANamedRowWithNothingPlacedIsFreedAndNoMore) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 1, "T2", "R2");
+  Block("7A", 3, 1, "T4", "R5");
+  TClassGroupTD* c = Block("8A", 1, 1, "T1", "R3");
+  TClassGroupTD* d = Block("8A", 2, 1, "T3", "R4");
+  TClassGroupTD* f = Block("8A", 3, 1, "T5", "R6");
+  MakeGroups();
+  a->fGroup->AllocatePeriod(Period(1, 1), false);
+  b->fGroup->AllocatePeriod(Period(1, 2), false);
+  d->fGroup->AllocatePeriod(Period(1, 2), false);
+  f->fGroup->AllocatePeriod(Period(1, 3), false);  // 8A-1 is closed everywhere: by its teacher at 1, its roll class after
+  const struct {
+    const char* name;
+    AllocRecord record;
+    std::vector<bool> kept;  // a, b, d, f still placed
+  } cases[] = {
+      {"a roll class at a period", {rClassA, RC("8A")->GetOrderNo(), 0, 1}, {false, true, true, true}},
+      {"a group's spread", {lastSpread, 37, G(c), 0}, {false, true, false, false}},
+      {"a teacher with nothing left", {teacherA, T("T2")->GetOrderNo(), 0, 2}, {true, true, true, true}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Prepare(false);
+    ASSERT_TRUE(At(PossibleAA, G(c), 1) == 3 || At(PossibleAA, G(c), 1) == 5);
+    std::mt19937 random(1);
+    FreeWhatKeepsOut(random, k.record);
+    const auto placed = [](TClassGroupTD* cg, int p) { return IsAllocatedCode(Code(G(cg), p)); };
+    EXPECT_EQ((std::vector<bool>{placed(a, 1), placed(b, 2), placed(d, 2), placed(f, 3)}), k.kept);
+    EXPECT_EQ(Statistics.countMismatches, 0);
+  }
+}
+
 // The repair saves the state it starts from as the best one when fewer periods are left than before,
 // and reCoup puts a better saved state back.
 TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) {
