@@ -70,7 +70,10 @@ void getGroupPeriodClashIndices() {
     }
   // Groups of one roll class, found once rather than for every pair of roll classes.
   std::vector<char> oneRollClass(std::size_t(G + 1), 0);
-  for (int g = 1; g <= G; ++g) oneRollClass[std::size_t(g)] = group(g)->GetListRollClasses().size() == 1;
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* x = group(g);
+    oneRollClass[std::size_t(g)] = x && x->GetListRollClasses().size() == 1;
+  }
   auto single = [&](int g) { return g >= 1 && g <= G && oneRollClass[std::size_t(g)]; };
   for (int l = 1; l <= RC; ++l)
     for (int m = l + 1; m <= RC; ++m) {
