@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <exception>
+#include <vector>
 
 #include "core/messages.h"
 #include "core/progress.h"
@@ -67,6 +68,13 @@ void getGroupPeriodClashIndices() {
         At(SCGPeriodsForRC, 0) += periods(x->GetOrderNo());
       }
     }
+  // Groups of one roll class, found once rather than for every pair of roll classes.
+  std::vector<char> oneRollClass(std::size_t(G + 1), 0);
+  for (int g = 1; g <= G; ++g) {
+    TGroupTD* x = group(g);
+    oneRollClass[std::size_t(g)] = x && x->GetListRollClasses().size() == 1;
+  }
+  auto single = [&](int g) { return g >= 1 && g <= G && oneRollClass[std::size_t(g)]; };
   for (int l = 1; l <= RC; ++l)
     for (int m = l + 1; m <= RC; ++m) {
       if (At(SCGPeriodsForRC, l) == 0 || At(SCGPeriodsForRC, m) == 0) continue;
@@ -77,8 +85,7 @@ void getGroupPeriodClashIndices() {
           if (a == b) {
             At(GroupPeriodClash, l, m) += periods(a);
             At(GroupPeriodClash, m, l) += periods(a);
-          } else if (group(a) && group(b) && group(a)->GetListRollClasses().size() == 1 &&
-                     group(b)->GetListRollClasses().size() == 1 && At(ArrayGroupClash, a, b) != xdoesNotClash) {
+          } else if (single(a) && single(b) && At(ArrayGroupClash, a, b) != xdoesNotClash) {
             XNo += periods(a) + periods(b);
           }
         }

@@ -233,9 +233,9 @@ void TestWithThree(TRollClassTD* RC1, TRollClassTD* RC2) {
   ShowInfo(text);
 }
 
-// Puts back from saved the part of the matrix a probe and its search can change: rows and columns 0 to
-// R + 1 and C + 1 of the tables and line totals, and the counters. Outside it both are alike.
-void RestoreWindow(TLookaheadMatrix& x, const TLookaheadMatrix& saved, int R, int C) {
+// Copies into x the part of the matrix a probe and its search can change: rows and columns 0 to R + 1 and
+// C + 1 of the tables and line totals, and the counters. Both are sized for R rows and C columns.
+void CopyWindow(TLookaheadMatrix& x, const TLookaheadMatrix& saved, int R, int C) {
   auto rows = [](Array2DInteger& to, const Array2DInteger& from, int n, int m) {
     for (int i = 0; i <= n + 1; ++i)
       std::copy_n(from[std::size_t(i)].begin(), m + 2, to[std::size_t(i)].begin());
@@ -272,9 +272,12 @@ int LastChanceSearch(const TRunStop* AStop) {
   Array2DInteger bestMax = Array2DIntegerSetLength({}, C, R), bestMin = bestMax;
   for (auto* table : {&bestMax, &bestMin})
     for (Array1DInteger& column : *table) std::fill(column.begin(), column.end(), -1);
-  const TLookaheadMatrix saved = x;
-  // A probe changes the matrix only inside rows R + 1 and columns C + 1 (the search reads no further).
-  auto restore = [&] { RestoreWindow(x, saved, R, C); };
+  // A probe changes the matrix only inside rows R + 1 and columns C + 1 (the search reads no further), so
+  // only that window is kept to put back: the shared matrix is sized for the whole school.
+  TLookaheadMatrix saved;
+  saved.Size(R, C);
+  CopyWindow(saved, x, R, C);
+  auto restore = [&] { CopyWindow(x, saved, R, C); };
   // [c * (R + 1) + r]: the cell has bounds to narrow. Its lower bound only rises, so this holds throughout.
   std::vector<char> open(std::size_t(C + 1) * std::size_t(R + 1), 0);
   auto openAt = [&](int c, int r) -> char& { return open[std::size_t(c) * std::size_t(R + 1) + std::size_t(r)]; };
