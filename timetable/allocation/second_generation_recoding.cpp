@@ -236,9 +236,9 @@ const std::vector<int>& MeetingClashes(int mNo);
 const std::vector<int>& MeetingClashedBy(int mNo, const std::vector<int>& clashing);
 int MeetingFixedPeriod(int mNo);
 
-// A meeting with a fixed period f (MeetingFixedPeriod) judged: placed there, it keeps its cell and the rows it clashes with may
-// not go there; not placed, a row still open there (the meeting itself among them) closes it to the
-// meeting with the bit its kind of clash adds. False for a meeting without one.
+// A meeting with a fixed period f (MeetingFixedPeriod) judged: placed there, it keeps its cell and the
+// rows it clashes with may not go there; not placed, a row still open there (the meeting itself among
+// them) closes it to the meeting with the bit its kind of clash adds. False for a meeting without one.
 bool JudgeFixedMeeting(int mNo, int f, const std::vector<int>& clashing) {
   if (f == kNotFixed) return false;
   const int m = NoGroupsTD() + mNo;
@@ -395,6 +395,24 @@ TRecodingState& RecodingState() {
   return state;
 }
 
+// The lists kept for each meeting and whether each was found, sized for the meetings (emptied when
+// their number changes).
+void SizeForMeetings(std::vector<std::vector<int>>& AKept, std::vector<char>& AFound) {
+  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
+  if (AKept.size() != M) {
+    AKept.assign(M, {});
+    AFound.assign(M, 0);
+  }
+}
+
+constexpr int kUnknownFixed = -2;
+
+// The fixed periods kept for each meeting, sized for the meetings, kUnknownFixed where not found yet.
+void SizeFixedForMeetings(std::vector<int>& AFixed) {
+  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
+  if (AFixed.size() != M) AFixed.assign(M, kUnknownFixed);
+}
+
 // What AFind(AList) makes of meeting mNo, made once a hold in AKept (what it is made from stays as it is
 // while held); AScratch where no memo is held or in the checked mode.
 template <class F>
@@ -405,11 +423,7 @@ const std::vector<int>& KeptForMeeting(int mNo, std::vector<std::vector<int>>& A
     AFind(AScratch);
     return AScratch;
   }
-  const std::size_t M = std::size_t(NoMeetingsTD()) + 1;
-  if (AKept.size() != M) {
-    AKept.assign(M, {});
-    AFound.assign(M, 0);
-  }
+  SizeForMeetings(AKept, AFound);
   std::vector<int>& kept = AKept[std::size_t(mNo)];
   if (!AFound[std::size_t(mNo)]) {
     AFind(kept);
@@ -447,14 +461,12 @@ const std::vector<int>& MeetingUnavailable(int mNo) {
                         [mNo](std::vector<int>& AList) { FindMeetingUnavailable(mNo, AList); });
 }
 
-constexpr int kUnknownFixed = -2;
-
 // FindFixedPeriod of meeting mNo: the meetings' periods stay as they are while held.
 int MeetingFixedPeriod(int mNo) {
   TRecodingState& state = RecodingState();
   if (state.holds == 0) return FindFixedPeriod(mNo);
   std::vector<int>& kept = state.meetingFixed;
-  if (kept.size() != std::size_t(NoMeetingsTD()) + 1) kept.assign(std::size_t(NoMeetingsTD()) + 1, kUnknownFixed);
+  SizeFixedForMeetings(kept);
   int& f = kept.at(std::size_t(mNo));
   if (f == kUnknownFixed) {
     f = FindFixedPeriod(mNo);
@@ -465,15 +477,11 @@ int MeetingFixedPeriod(int mNo) {
   return f;
 }
 
-// The kept clashing rows and fixed periods sized for the meetings as MeetingClashes and MeetingFixedPeriod
-// size them, so that what they found can be read without asking them.
+// The kept clashing rows and fixed periods sized as MeetingClashes and MeetingFixedPeriod size them, so
+// that what they found can be read without asking them.
 void TRecodingState::SizeMeetingLists() {
-  const std::size_t n = std::size_t(NoMeetingsTD()) + 1;
-  if (meetingClashes.size() != n) {
-    meetingClashes.assign(n, {});
-    meetingClashesFound.assign(n, 0);
-  }
-  if (meetingFixed.size() != n) meetingFixed.assign(n, kUnknownFixed);
+  SizeForMeetings(meetingClashes, meetingClashesFound);
+  SizeFixedForMeetings(meetingFixed);
 }
 
 constexpr int kUnwritten = -2147483000;
@@ -720,10 +728,13 @@ bool TRecodingState::Judge(int rc) {
       std::copy(spreadAfter[std::size_t(rc)].begin() + 1, spreadAfter[std::size_t(rc)].begin() + last + 1,
                 PeriodSpreadCheck.begin() + 1);
   }
-  if (done) wrote[std::size_t(rc)].swap(wroteNow);
-  else wrote[std::size_t(rc)].clear();
-  if (!done) ownAllocated[std::size_t(rc)].clear();
-  else if (findOwn) ownAllocated[std::size_t(rc)].swap(ownNow);
+  if (done) {
+    wrote[std::size_t(rc)].swap(wroteNow);
+    if (findOwn) ownAllocated[std::size_t(rc)].swap(ownNow);
+  } else {
+    wrote[std::size_t(rc)].clear();
+    ownAllocated[std::size_t(rc)].clear();
+  }
   int written = 0;
   for (int p = 1; p <= last; ++p)
     if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = spreadBefore[std::size_t(p)];
