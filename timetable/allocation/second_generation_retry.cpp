@@ -173,6 +173,14 @@ void FreeTightestOnDays(std::mt19937& random) {
   }
 }
 
+// Whether period p is the one an infeasibility record names, or on its day for a day kind; every period
+// where it names none.
+bool InRecordsPeriod(const AllocRecord& r, int p) {
+  const int period = r.AllocPeriod;
+  if (period <= 0) return true;
+  return Repair::DayKind(r.AllocType) ? At(PeriodDay, p) == At(PeriodDay, period) : p == period;
+}
+
 // The rows an infeasibility record names: the rows of a teacher, room or roll class allocated in its
 // period or on its day (all of its rows when it names neither), or the group whose spread or double is
 // in doubt.
@@ -183,14 +191,10 @@ void FreeNamedRows(const AllocRecord& r) {
     return;
   }
   const AllocateType kind = Repair::BaseKind(r.AllocType);
-  const bool day = Repair::DayKind(r.AllocType);
-  const int period = r.AllocPeriod;
   for (int b = 1, n = FindBlcksForRCRmOrTchr(kind, r.AllocNumber); b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(kind, r.AllocNumber, b);
-    for (int p = 1; g >= 1 && p <= P; ++p) {
-      const bool named = period <= 0 || (day ? At(PeriodDay, p) == At(PeriodDay, period) : p == period);
-      if (named && Freeable(g, p)) DeAllocateGroup(g, p);
-    }
+    for (int p = 1; g >= 1 && p <= P; ++p)
+      if (InRecordsPeriod(r, p) && Freeable(g, p)) DeAllocateGroup(g, p);
   }
 }
 
@@ -253,9 +257,7 @@ void FreeWhatKeepsOut(std::mt19937& random, const AllocRecord& r) {
   }
   if (named.empty()) return;
   if (Repair::ResourceKind(r.AllocType) && r.AllocPeriod >= 1 && r.AllocPeriod <= NoPeriodsTD()) {
-    const bool day = Repair::DayKind(r.AllocType);
-    const int period = r.AllocPeriod;
-    FreeBlockers(named, [day, period](int p) { return day ? At(PeriodDay, p) == At(PeriodDay, period) : p == period; });
+    FreeBlockers(named, [&r](int p) { return InRecordsPeriod(r, p); });
     return;
   }
   const std::vector<bool> days = ShutDays(random, named);
