@@ -2,6 +2,7 @@
 // A set of block numbers of any size: it grows to take whatever block it is given, so a resource with
 // more blocks than a byte can number is still represented whole.
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -28,6 +29,12 @@ public:
     return ABlock >= 0 && std::size_t(ABlock) / 64 < fWords.size() && (fWords[std::size_t(ABlock) / 64] & Bit(ABlock)) != 0;
   }
   bool Empty() const { return fCount == 0; }
+  // AVisit(block) for each block of the set, in ascending order.
+  template <typename F>
+  void ForEach(F&& AVisit) const {
+    for (std::size_t w = 0; w < fWords.size(); ++w)
+      for (std::uint64_t bits = fWords[w]; bits != 0; bits &= bits - 1) AVisit(int(w * 64) + std::countr_zero(bits));
+  }
   int Count() const { return fCount; }
   // The words stay, emptied, for the blocks included next.
   void Clear() {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <vector>
 
 namespace {
 
@@ -58,6 +59,9 @@ TEST(BlockSet, ClearedSetEmptiesAndTakesNewBlocks) {
   s.Include(7);
   EXPECT_EQ(s.Count(), 2);
   EXPECT_TRUE(s == Of({7, 90}));
+  std::vector<int> visited;
+  Of({200, 64, 0, 63, 130}).ForEach([&visited](int b) { visited.push_back(b); });
+  EXPECT_EQ(visited, (std::vector<int>{0, 63, 64, 130, 200}));
 }
 
 }  // namespace

@@ -464,7 +464,7 @@ public:
   std::vector<std::vector<int>> fLostSummary;
   std::vector<std::uint8_t> fLostSummaryFound;
   std::vector<int> fLostScratch, fLostIds, fLostFresh, fLostFreshRooms;
-  std::vector<std::uint64_t> fLostIdMarks;
+  TBlockSet fLostIdMarks;
   // The summary afresh into ASummary; the resources whose result read the room usage counts into
   // AWithRooms.
   void WholeLostSummary(int g, std::vector<int>& ASummary, std::vector<int>& AWithRooms) const;

@@ -890,14 +890,10 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
                std::size_t(kept->changes.end() - since) > 8 * fFullResources.size();
   bool workedOut = whole;
   if (!whole) {
-    // Marked as bits by number, then listed in ascending order.
-    std::vector<std::uint64_t>& marks = fLostIdMarks;
-    marks.assign(kept->resources.size() / 64 + 1, 0);
-    const auto mark = [&marks](int id) {
-      if (std::size_t(id) / 64 >= marks.size()) marks.resize(std::size_t(id) / 64 + 1, 0);
-      marks[std::size_t(id) / 64] |= std::uint64_t(1) << (id % 64);
-    };
-    for (const int id : known.withRooms) mark(id);
+    // Marked by number, then listed in ascending order.
+    TBlockSet& marks = fLostIdMarks;
+    marks.Clear();
+    for (const int id : known.withRooms) marks.Include(id);
     // A resource that changed only where g is not open takes from g what it took; one that g is beside
     // whatever the periods (its kept shape towards g) takes what it took while its open sets became empty
     // or not empty nowhere g is open, and nothing from one of its own groups.
@@ -910,13 +906,11 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
       const std::uint64_t* changed = (shape == TLostShape::noneOpen ? kept->emptiedPeriods : kept->changedPeriods).data() + k;
       bool touches = false;
       for (std::size_t w = 0; w < PW && !touches; ++w) touches = (changed[w] & open[w]) != 0;
-      if (touches) mark(c->second);
+      if (touches) marks.Include(c->second);
     }
     std::vector<int>& ids = fLostIds;
     ids.clear();
-    for (std::size_t w = 0; w < marks.size(); ++w)
-      for (std::uint64_t bits = marks[w]; bits != 0; bits &= bits - 1)
-        ids.push_back(int(w * 64) + std::countr_zero(bits));
+    marks.ForEach([&ids](int id) { ids.push_back(id); });
     const TLostOf of = !ids.empty() || closedOnly ? LostOf(g) : TLostOf{g, false};
     // With its open periods as they were, the resources worked out again most often take what they took:
     // the summary and its number stand.
