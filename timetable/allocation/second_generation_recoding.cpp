@@ -70,26 +70,38 @@ std::vector<char>& SymbolsWritten() {
 // The cells of rc's blocks' rows that their codes close where open, [b - 1] P bytes each (1 closes): where
 // a code is not 0, where the block's group is complete or another block of rc is allocated. Made from
 // the codes, the rows' allocated cells and their periods left alone.
-void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::uint8_t>& AClosings) {
+// With AOnly, AClosings holds the closings as made before and only those of the blocks AOnly marks are
+// made again, from AOwn (P bytes from column 1, 1 where a block of rc is allocated): the others stay as
+// they are while the codes, the own rows' allocated cells and periods left do.
+void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::uint8_t>& AClosings,
+                  const std::vector<char>* AOnly = nullptr, const std::uint8_t* AOwn = nullptr) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   const std::size_t n = std::size_t(std::max(P, 0));
   // The periods where a block of rc is allocated.
   static std::vector<std::uint8_t> taken;
-  taken.assign(std::size_t(P + 2), 0);
-  for (int k = 1; k <= blocks; ++k)
-    if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
-      const Array1DByte& cells = At(PossibleMA, h);
-      if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-      RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
-    }
-  AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
+  const std::uint8_t* own = AOwn;
+  if (!AOnly || !own) {
+    AOnly = nullptr;
+    taken.assign(std::size_t(P + 2), 0);
+    for (int k = 1; k <= blocks; ++k)
+      if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
+        const Array1DByte& cells = At(PossibleMA, h);
+        if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
+        RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
+      }
+    own = taken.data() + 1;
+    AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
+  } else if (AClosings.size() != std::size_t(std::max(blocks, 0)) * n) {
+    throw std::out_of_range("ApplyCodes");
+  }
   for (int b = 1; b <= blocks; ++b) {
+    if (AOnly && !(std::size_t(b) < AOnly->size() && (*AOnly)[std::size_t(b)])) continue;
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g < 1 || g > G) continue;
     const Array1DInteger& row = At(codes, b);
     if (int(row.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-    RowCells::ClosingsOf(row.data() + 1, taken.data() + 1, At(PeriodsRemForGrp, g) <= 0,
-                         AClosings.data() + std::size_t(b - 1) * n, n);
+    RowCells::ClosingsOf(row.data() + 1, own, At(PeriodsRemForGrp, g) <= 0, AClosings.data() + std::size_t(b - 1) * n,
+                         n);
   }
 }
 
@@ -745,7 +757,18 @@ bool TRecodingState::Judge(int rc) {
   if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
   if (!changed) kept.swap(AllocationCode);
   else if (!inPlace) kept = AllocationCode;
-  ApplyCodes(rc, P, kept, &closings[std::size_t(rc)]);
+  // While rc's own rows are as when it was last judged, the closings of the blocks not worked out are those kept.
+  std::vector<std::uint8_t>& closing = closings[std::size_t(rc)];
+  const std::vector<std::uint8_t>& own = ownAllocated[std::size_t(rc)];
+  const bool keptClosings = changed && !findOwn && own.size() == std::size_t(P) &&
+                            closing.size() == std::size_t(FindBlcksForRCRmOrTchr(rClassA, rc)) * std::size_t(P);
+  FindClosings(rc, P, kept, closing, keptClosings ? changed : nullptr, own.data());
+  if (keptClosings && CheckRecodingMemo) {
+    static std::vector<std::uint8_t> fresh;
+    FindClosings(rc, P, kept, fresh);
+    if (fresh != closing) ++statistics.mismatches;
+  }
+  ApplyClosings(rc, P, kept, closing);
   return true;
 }
 
