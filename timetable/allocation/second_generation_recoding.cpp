@@ -111,21 +111,28 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   const std::size_t n = std::size_t(std::max(P, 0));
   if (AClosings.size() != std::size_t(std::max(blocks, 0)) * n) throw std::out_of_range("ApplyCodes");
+  // The tables read for every block, checked once: the blocks' groups, their rows and periods left.
+  const Array1DInteger& groups = At(GroupNoFromRC, rc);
+  const std::size_t rows = std::size_t(std::max(G, 0)) + 1;
+  if (groups.size() <= std::size_t(std::max(blocks, 0)) || codes.size() <= std::size_t(std::max(blocks, 0)) ||
+      PeriodsRemForGrp.size() < rows || DoublesRemForGrp.size() < rows || possibleAASymbol.size() < rows ||
+      PossibleMA.size() < rows)
+    throw std::out_of_range("ApplyCodes");
   std::vector<char>& written = SymbolsWritten();
   for (int b = 1; b <= blocks; ++b) {
-    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+    const int g = groups[std::size_t(b)];
     if (g < 1 || g > G) continue;
-    const int left = At(PeriodsRemForGrp, g);
-    const Array1DInteger& row = At(codes, b);
-    Array1DInteger& symbols = At(possibleAASymbol, g);
-    Array1DByte& ma = At(PossibleMA, g);
+    const int left = PeriodsRemForGrp[std::size_t(g)];
+    const Array1DInteger& row = codes[std::size_t(b)];
+    Array1DInteger& symbols = possibleAASymbol[std::size_t(g)];
+    Array1DByte& ma = PossibleMA[std::size_t(g)];
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
     std::copy_n(row.data() + 1, n, symbols.data() + 1);
     if (std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
     RowCells::CloseWhere(ma.data() + 1, closes, n);
-    if (left > 0 && left == At(DoublesRemForGrp, g))
+    if (left > 0 && left == DoublesRemForGrp[std::size_t(g)])
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
         const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
