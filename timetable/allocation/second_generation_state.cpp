@@ -151,12 +151,14 @@ bool KeptRecountFits(const TKeptRecount& k) {
 void RecountChangedRows(TKeptRecount& k) {
   const std::size_t W = k.W;
   k.now.resize(W);
+  if (PossibleAA.size() < std::size_t(k.rows) + 1 || PeriodsRemForGrp.size() < std::size_t(k.rows) + 1)
+    throw std::out_of_range("Recount");
   for (int g = 1; g <= k.rows; ++g) {
     std::uint8_t* was = k.open.data() + std::size_t(g) * W;
-    const Array1DByte& cells = At(PossibleAA, g);
+    const Array1DByte& cells = PossibleAA[std::size_t(g)];
     if (int(cells.size()) < k.P + 1) throw std::out_of_range("Recount");
     const std::uint8_t* c = cells.data();
-    const int left = At(PeriodsRemForGrp, g);
+    const int left = PeriodsRemForGrp[std::size_t(g)];
     if (left == k.left[std::size_t(g)] && RowCells::Same<RowCells::TMade::OpenAt>(c + 1, was + 1, std::size_t(k.P))) continue;
     OpenCells(g, k.P, k.now.data());
     // The periods whose open cell changed, each with the change, found once for the row's resources.
