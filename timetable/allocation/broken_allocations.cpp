@@ -163,6 +163,27 @@ TNumbered NumberedResources(int ARows) {
   return n;
 }
 
+// NumberedResources of the rows, kept while a feasibility memo is held (the rows and what they hold are
+// fixed then); made into AScratch where none is held.
+const TNumbered& RowsNumbered(int ARows, TNumbered& AScratch) {
+  static thread_local struct {
+    std::uint64_t hold = 0;
+    int rows = -1;
+    TNumbered numbered;
+  } kept;
+  const std::uint64_t hold = FeasibilityMemoHold();
+  if (hold == 0) {
+    AScratch = NumberedResources(ARows);
+    return AScratch;
+  }
+  if (kept.hold != hold || kept.rows != ARows) {
+    kept.numbered = NumberedResources(ARows);
+    kept.hold = hold;
+    kept.rows = ARows;
+  }
+  return kept.numbered;
+}
+
 // The held cells, rows ascending within each column: the rows of column c are rows[start[c]] up to
 // rows[start[c + 1]].
 struct THeld {
@@ -201,7 +222,8 @@ THeld HeldByColumn(const TCells& ACells, int ARows, int P) {
 
 int TakeBackClashes(const TCells& ACells) {
   const int rows = Rows(), P = NoPeriodsTD();
-  const TNumbered resources = NumberedResources(rows);
+  TNumbered scratch;
+  const TNumbered& resources = RowsNumbered(rows, scratch);
   const THeld held = HeldByColumn(ACells, rows, P);
   const auto mine = [&resources](int g) {
     const int* n = resources.number.data();

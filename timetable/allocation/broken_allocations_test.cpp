@@ -309,4 +309,40 @@ TEST_F(BrokenAllocationsClashes, TheLaterRowHoldingAResourceTwiceInAPeriodGivesW
       }
 }
 
+// What each row holds is kept while a feasibility memo is held and found again for the next hold: a
+// class given another row's teacher between two holds makes the two rows clash in the second.
+TEST_F(BrokenAllocationsClashes, WhatTheRowsHoldIsFoundAgainForEachHold) {
+  MakeCycle(1, 4);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TClassGroupTD* b = Block("7B", 1, 2, "T2", "R2");
+  Prepare();
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  const std::size_t W = std::size_t(P) + 1;
+  auto takenBack = [&] {
+    std::vector<std::uint8_t> held(std::size_t(rows + 1) * W, 0);
+    for (TClassGroupTD* cg : {a, b}) held[std::size_t(G(cg)) * W + 2] = 1;
+    std::vector<std::pair<int, int>> taken;
+    BrokenAllocations::TCells cells;
+    cells.placed = [&](int g, int p) { return held[std::size_t(g) * W + std::size_t(p)] != 0; };
+    cells.table = held.data();
+    cells.width = W;
+    cells.mayTake = [](int, int) { return true; };
+    cells.takeBack = [&](int g, int p) {
+      held[std::size_t(g) * W + std::size_t(p)] = 0;
+      taken.push_back({g, p});
+    };
+    cells.period = [](int p) { return p; };
+    BrokenAllocations::TakeBack(cells);
+    return taken;
+  };
+  {
+    const TFeasibilityMemo memo;
+    EXPECT_TRUE(takenBack().empty());
+    EXPECT_TRUE(takenBack().empty());
+  }
+  b->GetListClasses()->First()->SetTeacher(T("T1"));
+  const TFeasibilityMemo memo;
+  EXPECT_EQ(takenBack(), (std::vector<std::pair<int, int>>{{G(b), 2}}));
+}
+
 }  // namespace

@@ -70,26 +70,43 @@ std::vector<char>& SymbolsWritten() {
 // The cells of rc's blocks' rows that their codes close where open, [b - 1] P bytes each (1 closes): where
 // a code is not 0, where the block's group is complete or another block of rc is allocated. Made from
 // the codes, the rows' allocated cells and their periods left alone.
-void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::uint8_t>& AClosings) {
+// With AOnly, AClosings holds the closings as made before and only those of the blocks AOnly marks are
+// made again, from AOwn (P bytes from column 1, 1 where a block of rc is allocated): the others stay as
+// they are while the codes, the own rows' allocated cells and periods left do.
+void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::uint8_t>& AClosings,
+                  const std::vector<char>* AOnly = nullptr, const std::uint8_t* AOwn = nullptr) {
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   const std::size_t n = std::size_t(std::max(P, 0));
   // The periods where a block of rc is allocated.
   static std::vector<std::uint8_t> taken;
-  taken.assign(std::size_t(P + 2), 0);
-  for (int k = 1; k <= blocks; ++k)
-    if (const int h = FindGrpfromRCRmOrTchr(rClassA, rc, k); h >= 1) {
-      const Array1DByte& cells = At(PossibleMA, h);
-      if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-      RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
-    }
-  AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
+  // The tables read for every block, checked once.
+  const Array1DInteger& groups = At(GroupNoFromRC, rc);
+  if (groups.size() <= std::size_t(std::max(blocks, 0)) || codes.size() <= std::size_t(std::max(blocks, 0)) ||
+      PeriodsRemForGrp.size() < std::size_t(std::max(G, 0)) + 1)
+    throw std::out_of_range("ApplyCodes");
+  const std::uint8_t* own = AOwn;
+  if (!AOnly || !own) {
+    AOnly = nullptr;
+    taken.assign(std::size_t(P + 2), 0);
+    for (int k = 1; k <= blocks; ++k)
+      if (const int h = groups[std::size_t(k)]; h >= 1) {
+        const Array1DByte& cells = At(PossibleMA, h);
+        if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
+        RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
+      }
+    own = taken.data() + 1;
+    AClosings.assign(std::size_t(std::max(blocks, 0)) * n, 0);
+  } else if (AClosings.size() != std::size_t(std::max(blocks, 0)) * n) {
+    throw std::out_of_range("ApplyCodes");
+  }
   for (int b = 1; b <= blocks; ++b) {
-    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+    if (AOnly && !(std::size_t(b) < AOnly->size() && (*AOnly)[std::size_t(b)])) continue;
+    const int g = groups[std::size_t(b)];
     if (g < 1 || g > G) continue;
-    const Array1DInteger& row = At(codes, b);
+    const Array1DInteger& row = codes[std::size_t(b)];
     if (int(row.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-    RowCells::ClosingsOf(row.data() + 1, taken.data() + 1, At(PeriodsRemForGrp, g) <= 0,
-                         AClosings.data() + std::size_t(b - 1) * n, n);
+    RowCells::ClosingsOf(row.data() + 1, own, PeriodsRemForGrp[std::size_t(g)] <= 0, AClosings.data() + std::size_t(b - 1) * n,
+                         n);
   }
 }
 
@@ -99,21 +116,28 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc), G = NoGroupsTD();
   const std::size_t n = std::size_t(std::max(P, 0));
   if (AClosings.size() != std::size_t(std::max(blocks, 0)) * n) throw std::out_of_range("ApplyCodes");
+  // The tables read for every block, checked once: the blocks' groups, their rows and periods left.
+  const Array1DInteger& groups = At(GroupNoFromRC, rc);
+  const std::size_t rows = std::size_t(std::max(G, 0)) + 1;
+  if (groups.size() <= std::size_t(std::max(blocks, 0)) || codes.size() <= std::size_t(std::max(blocks, 0)) ||
+      PeriodsRemForGrp.size() < rows || DoublesRemForGrp.size() < rows || possibleAASymbol.size() < rows ||
+      PossibleMA.size() < rows)
+    throw std::out_of_range("ApplyCodes");
   std::vector<char>& written = SymbolsWritten();
   for (int b = 1; b <= blocks; ++b) {
-    const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
+    const int g = groups[std::size_t(b)];
     if (g < 1 || g > G) continue;
-    const int left = At(PeriodsRemForGrp, g);
-    const Array1DInteger& row = At(codes, b);
-    Array1DInteger& symbols = At(possibleAASymbol, g);
-    Array1DByte& ma = At(PossibleMA, g);
+    const int left = PeriodsRemForGrp[std::size_t(g)];
+    const Array1DInteger& row = codes[std::size_t(b)];
+    Array1DInteger& symbols = possibleAASymbol[std::size_t(g)];
+    Array1DByte& ma = PossibleMA[std::size_t(g)];
     if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
       throw std::out_of_range("ApplyCodes");
     std::copy_n(row.data() + 1, n, symbols.data() + 1);
     if (std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
     const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
     RowCells::CloseWhere(ma.data() + 1, closes, n);
-    if (left > 0 && left == At(DoublesRemForGrp, g))
+    if (left > 0 && left == DoublesRemForGrp[std::size_t(g)])
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
         const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
@@ -568,9 +592,16 @@ void TRecodingState::Observe() {
     cells.assign(std::size_t(rows + 1) * W, 0);
     counts.assign(std::size_t(rows + 1) * 4, 0);
   }
+  // The tables read for every row, checked once.
+  const std::size_t last = std::size_t(std::max(rows, 0)) + 1;
+  if (PossibleMA.size() < last || PeriodsRemForGrp.size() < last || DoublesRemForGrp.size() < last ||
+      TriplesRemForGrp.size() < last || QuadsRemForGrp.size() < last ||
+      PeriodsForGrp.size() < std::size_t(std::max(G, 0)) + 1)
+    throw std::out_of_range("Observe");
   for (int g = 1; g <= rows; ++g) {
-    std::uint8_t* kept = cells.data() + std::size_t(g) * W;
-    const Array1DByte& ma = At(PossibleMA, g);
+    const std::size_t r = std::size_t(g);
+    std::uint8_t* kept = cells.data() + r * W;
+    const Array1DByte& ma = PossibleMA[r];
     if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
     // The row's cells 2 and 3 against the kept ones, written over them only where they differ; cells the
@@ -584,8 +615,7 @@ void TRecodingState::Observe() {
       if (known && !same) ++statistics.mismatches;
     }
     observedStamp[std::size_t(g)] = stamp;
-    const int left[4] = {At(PeriodsRemForGrp, g), At(DoublesRemForGrp, g), At(TriplesRemForGrp, g),
-                         At(QuadsRemForGrp, g)};
+    const int left[4] = {PeriodsRemForGrp[r], DoublesRemForGrp[r], TriplesRemForGrp[r], QuadsRemForGrp[r]};
     int* c = counts.data() + std::size_t(g) * 4;
     if (first || !same || !std::equal(left, left + 4, c)) {
       changedAt[std::size_t(g)] = epoch;
@@ -593,7 +623,7 @@ void TRecodingState::Observe() {
       std::copy(left, left + 4, c);
     }
     // A row's allocated cells are the cells of its codes that are allocated, as the reopening made them.
-    const int n = g > G ? 1 : At(PeriodsForGrp, g);  // a meeting needs one period
+    const int n = g > G ? 1 : PeriodsForGrp[r];  // a meeting needs one period
     if (changedAt[std::size_t(g)] != epoch && n == periods[std::size_t(g)]) continue;
     int allocated = 0;
     for (std::size_t p = 1; p < W; ++p) allocated += kept[p] != 0;
@@ -745,7 +775,18 @@ bool TRecodingState::Judge(int rc) {
   if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
   if (!changed) kept.swap(AllocationCode);
   else if (!inPlace) kept = AllocationCode;
-  ApplyCodes(rc, P, kept, &closings[std::size_t(rc)]);
+  // While rc's own rows are as when it was last judged, the closings of the blocks not worked out are those kept.
+  std::vector<std::uint8_t>& closing = closings[std::size_t(rc)];
+  const std::vector<std::uint8_t>& own = ownAllocated[std::size_t(rc)];
+  const bool keptClosings = changed && !findOwn && own.size() == std::size_t(P) &&
+                            closing.size() == std::size_t(FindBlcksForRCRmOrTchr(rClassA, rc)) * std::size_t(P);
+  FindClosings(rc, P, kept, closing, keptClosings ? changed : nullptr, own.data());
+  if (keptClosings && CheckRecodingMemo) {
+    static std::vector<std::uint8_t> fresh;
+    FindClosings(rc, P, kept, fresh);
+    if (fresh != closing) ++statistics.mismatches;
+  }
+  ApplyClosings(rc, P, kept, closing);
   return true;
 }
 
@@ -962,9 +1003,11 @@ void ReopenCells(bool AReopenClosed) {
     memo.closed.assign(std::size_t(rows + 1), 0);
     memo.stamp.assign(std::size_t(rows + 1), 0);
   }
+  if (PossibleAA.size() < std::size_t(std::max(rows, 0)) + 1 || PossibleMA.size() < std::size_t(std::max(rows, 0)) + 1)
+    throw std::out_of_range("getPossibleMAFromPossibleAA");
   for (int g = 1; g <= rows; ++g) {
-    Array1DByte& aa = At(PossibleAA, g);
-    Array1DByte& ma = At(PossibleMA, g);
+    Array1DByte& aa = PossibleAA[std::size_t(g)];
+    Array1DByte& ma = PossibleMA[std::size_t(g)];
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
     std::uint8_t* from = memo.from.data() + std::size_t(g) * 2 * n;
     std::uint8_t* made = memo.made.data() + std::size_t(g) * n;
@@ -1111,9 +1154,11 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
       JudgeOpenMeeting(m, P, profile);
     }
   }
+  if (PossibleAA.size() < std::size_t(G + M) + 1 || PossibleMA.size() < std::size_t(G + M) + 1)
+    throw std::out_of_range("TryNewCoding");
   for (int g = 1; g <= G + M; ++g) {
-    Array1DByte& aa = At(PossibleAA, g);
-    Array1DByte& ma = At(PossibleMA, g);
+    Array1DByte& aa = PossibleAA[std::size_t(g)];
+    Array1DByte& ma = PossibleMA[std::size_t(g)];
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("TryNewCoding");
     // An open code whose cell the judging left closed or held is closed.
     RowCells::CloseUnjudged(aa.data() + 1, ma.data() + 1, std::size_t(P));

@@ -90,6 +90,7 @@ struct TKeptRecount {
   std::size_t W = 0;                // bytes of a row's open cells
   std::vector<std::uint8_t> open;   // [row]: W bytes, 1 where the cell is open
   std::vector<std::uint8_t> now;    // the same for the rows as they are
+  std::vector<std::pair<int, int>> changes;  // scratch: (period, change) of a row's open cells
   std::vector<int> left;            // [row]: periods left
   std::vector<std::vector<std::pair<int, int>>> resources;  // [row]: (kind, resource), once a block
   std::array<Array2DInteger, 3> period;
@@ -150,21 +151,26 @@ bool KeptRecountFits(const TKeptRecount& k) {
 void RecountChangedRows(TKeptRecount& k) {
   const std::size_t W = k.W;
   k.now.resize(W);
+  if (PossibleAA.size() < std::size_t(k.rows) + 1 || PeriodsRemForGrp.size() < std::size_t(k.rows) + 1)
+    throw std::out_of_range("Recount");
   for (int g = 1; g <= k.rows; ++g) {
     std::uint8_t* was = k.open.data() + std::size_t(g) * W;
-    const Array1DByte& cells = At(PossibleAA, g);
+    const Array1DByte& cells = PossibleAA[std::size_t(g)];
     if (int(cells.size()) < k.P + 1) throw std::out_of_range("Recount");
     const std::uint8_t* c = cells.data();
-    const int left = At(PeriodsRemForGrp, g);
+    const int left = PeriodsRemForGrp[std::size_t(g)];
     if (left == k.left[std::size_t(g)] && RowCells::Same<RowCells::TMade::OpenAt>(c + 1, was + 1, std::size_t(k.P))) continue;
     OpenCells(g, k.P, k.now.data());
+    // The periods whose open cell changed, each with the change, found once for the row's resources.
+    k.changes.clear();
+    for (int p = 1; p <= k.P; ++p)
+      if (const int d = int(k.now[std::size_t(p)]) - int(was[p]); d != 0) k.changes.push_back({p, d});
     for (const auto& [kind, r] : k.resources[std::size_t(g)]) {
       At(k.lotAct[std::size_t(kind)], r) += left - k.left[std::size_t(g)];
       Array1DInteger& counts = At(k.period[std::size_t(kind)], r);
       int& open = At(k.lotMax[std::size_t(kind)], r);
-      for (int p = 1; p <= k.P; ++p) {
-        const int d = int(k.now[std::size_t(p)]) - int(was[p]);
-        if (d == 0) continue;
+      if (int(counts.size()) < k.P + 1) throw std::out_of_range("Recount");
+      for (const auto& [p, d] : k.changes) {
         int& v = counts[std::size_t(p)];
         v += d;
         if (d > 0 && v == 1) ++open;

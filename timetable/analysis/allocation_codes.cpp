@@ -425,8 +425,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
     if (fIdentityScale && ScalePeriod.data() == fIdentityScale && PeriodLoad.size() > std::size_t(P)) {
       int* __restrict code = AllocationCode.at(std::size_t(b)).data();
       const int* __restrict periodLoad = PeriodLoad.data();
-      for (int c = 1, n = P; c <= n; ++c)
-        if (load != periodLoad[c]) AddCodeBit(code[c], acLoad);
+      for (int c = 1, n = P; c <= n; ++c) AddCodeBitWhere(code[c], acLoad, int(load != periodLoad[c]));
       return;
     }
   }
@@ -1023,8 +1022,11 @@ void TAllocationDisplay::Run() {
   P = NoPeriodsTD();
   D = NoDaysTD();
   fMostInDay = MaxNoPeriodInDay();
-  AllocationCode = Array2DIntegerInitialise(
-      Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P));
+  AllocationCode = Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P);
+  // The rows of blocks not worked out are neither read nor written here: they are left as they are.
+  for (int b = 0; b < int(AllocationCode.size()); ++b)
+    if (!fOnly || b < BlckLo || b > BlckHi || Works(b))
+      std::fill(AllocationCode[std::size_t(b)].begin(), AllocationCode[std::size_t(b)].end(), 0);
   Halfway = NoPeriodsHalfWay();
   BlckNoX = BlckHi;
   if (TheType == teacherA)
@@ -1032,10 +1034,15 @@ void TAllocationDisplay::Run() {
   canCheckSpread = !Blocking || IfPeriodsIndexedForBlocks();
   {
     auto isIdentity = [this] {
-      bool identity = ScalePeriod.size() > std::size_t(P) && ReverseScalePeriod.size() > std::size_t(P);
-      for (int p = 1; identity && p <= P; ++p)
-        identity = ScalePeriod[std::size_t(p)] == p && ReverseScalePeriod[std::size_t(p)] == p;
-      return identity;
+      // Compared with 1 to P as a whole rather than period by period.
+      static thread_local Array1DInteger ascending;
+      if (ascending.size() != std::size_t(P) + 1)
+        for (int p = int(ascending.size()); p <= P; ++p) ascending.push_back(p);
+      ascending.resize(std::size_t(P) + 1);
+      const auto from = ascending.begin() + 1;
+      return ScalePeriod.size() > std::size_t(P) && ReverseScalePeriod.size() > std::size_t(P) &&
+             std::equal(from, ascending.end(), ScalePeriod.begin() + 1) &&
+             std::equal(from, ascending.end(), ReverseScalePeriod.begin() + 1);
     };
     // Unblocked scaled periods already made are left as they are: made again, they come out the same.
     const bool blocked = Blocking && canCheckSpread;
