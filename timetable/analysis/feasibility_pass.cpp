@@ -1227,14 +1227,17 @@ void TFeasibilityPass::ReCountItUp() {
   (void)At(SetBlckCol, last), (void)At(SetBlckDay, D);
   int *columns = SetBlckCol.data(), *days = SetBlckDay.data();
   const int* lastOf = PeriodsOnDay.data();
+  // The open cells are counted by column without a branch; a day then counts its columns with any.
+  const int first = lastOf[0] + 1;
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const auto row = At(Mtrx, b);
     (void)At(row, last);
-    for (int d = 1; d <= D; ++d)
-      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
-        if (row[std::size_t(p)] == 1 && ++columns[p] == 1) ++days[d];
+    const int* cells = row.data();
+    for (int p = first; p <= last; ++p) columns[p] += cells[p] == 1;
   }
+  for (int d = 1; d <= D; ++d)
+    for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p) days[d] += columns[p] > 0;
 }
 
 bool TFeasibilityPass::TeachersRulesOn() {
