@@ -137,8 +137,17 @@ public:
   TRowBlock BlckNoCountLongCycle;  // [block][column 0..22], row 0 the sums
 
   bool LastChanceMode() const { return IneligibleTestOnly == 2 || IneligibleTestOnly == 3; }
-  int Blocks() const { return FindBlcksForRCRmOrTchr(TheType, TheNo); }
-  int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
+  int Blocks() const { return GroupOf(0); }
+  // The resource's row of the groups by block is looked up again only when the resource changes (the
+  // tables are set up before a pass and left alone by it).
+  int GroupOf(int b) const {
+    if (!fGroupsRow || TheType != fGroupsType || TheNo != fGroupsNo) return FindGroupsRow(b);
+    return fGroupsRow->at(std::size_t(b));
+  }
+  int FindGroupsRow(int b) const;
+  mutable const Array1DInteger* fGroupsRow = nullptr;
+  mutable AllocateType fGroupsType = RClassDayA;
+  mutable int fGroupsNo = 0;
   QString Words(int p) const { return listDayPeriodOrColumn(p, 0, IneligibleTestOnly == 3); }
   // The group is allocated at the period (taken over, placed this round or by the other engine).
   static bool Placed(int g, int p) { return feasibility_cells::Placed(g, p); }

@@ -1070,6 +1070,15 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   fChoiceFrom = &entry;
 }
 
+int TFeasibilityPass::FindGroupsRow(int b) const {
+  const Array2DInteger* table = GroupsByBlock(TheType);
+  if (!table) return FindGrpfromRCRmOrTchr(TheType, TheNo, b);
+  fGroupsRow = &table->at(std::size_t(TheNo));
+  fGroupsType = TheType;
+  fGroupsNo = TheNo;
+  return fGroupsRow->at(std::size_t(b));
+}
+
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
