@@ -309,18 +309,9 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     // Rows of P + 2 cells: every period of a day indexes them directly.
     const int* row = At(Mtrx, blocks[k]).data();
-    for (int d = 1; d <= D; ++d) {
-      const int first = FirstOfDay(d), last = LastOfDay(d);
-      std::uint64_t* openOfDay = open.data() + k * W + from[std::size_t(d)];
-      std::uint64_t* closedOfDay = closed.data() + k * W + from[std::size_t(d)];
-      for (int p = first; p <= last; ++p) {
-        const std::size_t w = std::size_t(p - first) / 64;
-        const std::uint64_t bit = std::uint64_t(1) << ((p - first) % 64);
-        const int x = row[p];
-        openOfDay[w] |= x == 1 ? bit : 0;
-        closedOfDay[w] |= x == 0 ? bit : 0;
-      }
-    }
+    for (int d = 1; d <= D; ++d)
+      feasibility_cells::CellBitsOf(row, FirstOfDay(d), LastOfDay(d), open.data() + k * W + from[std::size_t(d)],
+                                    closed.data() + k * W + from[std::size_t(d)]);
   }
   // The periods of day d where both blocks are open, where only the first is (the second closed), and
   // where only the second is.
