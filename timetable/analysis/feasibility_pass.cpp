@@ -485,10 +485,12 @@ void TFeasibilityPass::TakeGivenRows(std::uint32_t AWhich, int ARows) {
         if (ARows < 0 || live.size() != rows) {
           // All of it, or the rows not yet taken over.
           live.Reshape(rows, rows == 0 ? 0 : kept.RowSize(0));
-          for (; from < rows; ++from) kept.CopyRow(from, live[from]);
+          kept.CopyRows(from, rows, live);
+          from = rows;
         } else {
-          for (const std::size_t to = std::min(rows, std::size_t(ARows) + 1); from < to; ++from)
-            kept.CopyRow(from, live[from]);
+          const std::size_t to = std::max(from, std::min(rows, std::size_t(ARows) + 1));
+          kept.CopyRows(from, to, live);
+          from = to;
         }
         if (from == rows) fGivenPending &= ~(std::uint32_t(1) << bit), from = 0;
       }
