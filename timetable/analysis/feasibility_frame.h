@@ -285,7 +285,9 @@ public:
   mutable std::optional<int> fDoublesLeft;  // DoublesStillToPlace's sum, once found
   // Block b's periods still to place less those it must take; its must-allocate counts read through
   // AMustDay (live unless given).
-  int Remaining(int b, const TChoiceRows& AMustDay = {}) const;
+  int Remaining(int b, const TChoiceRows& AMustDay = {}) const {
+    return At(PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
+  }
   bool SinglesOnly(int b, int d) const;
   bool DoublesOnly(int b, int d) const;
   void CloseCell(int theNo, int b, int p, TLazyText text);

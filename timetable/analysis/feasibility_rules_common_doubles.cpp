@@ -34,10 +34,6 @@ int TFeasibilityPass::DoublesStillToPlace() const {
   return *fDoublesLeft;
 }
 
-int TFeasibilityPass::Remaining(int b, const TChoiceRows& AMustDay) const {
-  return At(PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
-}
-
 bool TFeasibilityPass::SinglesOnly(int b, int d) const {
   return At(CountSingle, b, d) > 0 && At(CountHalfDouble, b, d) == 0 && At(CountDouble, b, d) == 0 &&
          At(CountMult, b, d) == 0;
