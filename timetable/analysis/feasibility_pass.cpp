@@ -744,29 +744,38 @@ bool CarriedArray(TRowBlock TFeasibilityPass::* AMember) {
 }
 
 // Their content, in a fixed order.
+// Sized first, then written through a pointer.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
-  AContent.clear();
+  std::size_t size = 0;
+  for (auto member : kCarried1D) size += 1 + pass.GivenOr(pass.*member).size();
+  for (auto member : kCarried2D) {
+    const TRowBlock& live = pass.*member;
+    if (const TKeptRows* kept = pass.GivenRowsOf(live))
+      size += 1 + kept->Rows() + (kept->Rows() == 0 ? 0 : kept->from[kept->Rows()] - kept->from[0]);
+    else
+      size += 1 + live.size() * (1 + live.Columns());
+  }
+  AContent.resize(size);
+  int* to = AContent.data();
+  auto add = [&to](const int* AFrom, std::size_t n) {
+    *to++ = int(n);
+    to = std::copy(AFrom, AFrom + n, to);
+  };
   for (auto member : kCarried1D) {
     const Array1DInteger& a = pass.GivenOr(pass.*member);
-    AContent.push_back(int(a.size()));
-    AContent.insert(AContent.end(), a.begin(), a.end());
+    add(a.data(), a.size());
   }
   for (auto member : kCarried2D) {
-    const TRowBlock* live = &(pass.*member);
-    if (const TKeptRows* kept = pass.GivenRowsOf(*live)) {
-      AContent.push_back(int(kept->Rows()));
-      for (std::size_t r = 0; r < kept->Rows(); ++r) {
-        AContent.push_back(int(kept->RowSize(r)));
-        AContent.insert(AContent.end(), kept->Row(r), kept->Row(r) + kept->RowSize(r));
-      }
+    const TRowBlock& live = pass.*member;
+    if (const TKeptRows* kept = pass.GivenRowsOf(live)) {
+      *to++ = int(kept->Rows());
+      for (std::size_t r = 0; r < kept->Rows(); ++r) add(kept->Row(r), kept->RowSize(r));
       continue;
     }
-    AContent.push_back(int(live->size()));
-    for (const auto row : *live) {
-      AContent.push_back(int(row.size()));
-      AContent.insert(AContent.end(), row.begin(), row.end());
-    }
+    *to++ = int(live.size());
+    for (std::size_t r = 0; r < live.size(); ++r) add(live[r].data(), live.Columns());
   }
+  if (to != AContent.data() + AContent.size()) throw std::logic_error("CarriedContent");
 }
 
 // Enough for the states one resource leaves as a step and its step-backs come and go.
