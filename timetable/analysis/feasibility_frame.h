@@ -141,11 +141,13 @@ public:
   // The resource's row of the groups by block is looked up again only when the resource changes (the
   // tables are set up before a pass and left alone by it).
   int GroupOf(int b) const {
-    if (!fGroupsRow || TheType != fGroupsType || TheNo != fGroupsNo) return FindGroupsRow(b);
-    return fGroupsRow->at(std::size_t(b));
+    if (TheType == fGroupsType && TheNo == fGroupsNo && std::size_t(b) < fGroupsCount) return fGroupsRow[b];
+    return FindGroupsRow(b);
   }
+  // Looks the row up (a block past its end throws).
   int FindGroupsRow(int b) const;
-  mutable const Array1DInteger* fGroupsRow = nullptr;
+  mutable const int* fGroupsRow = nullptr;
+  mutable std::size_t fGroupsCount = 0;  // 0 until found
   mutable AllocateType fGroupsType = RClassDayA;
   mutable int fGroupsNo = 0;
   QString Words(int p) const { return listDayPeriodOrColumn(p, 0, IneligibleTestOnly == 3); }

@@ -1084,10 +1084,12 @@ void TFeasibilityPass::RememberedAnalyseResource() {
 int TFeasibilityPass::FindGroupsRow(int b) const {
   const Array2DInteger* table = GroupsByBlock(TheType);
   if (!table) return FindGrpfromRCRmOrTchr(TheType, TheNo, b);
-  fGroupsRow = &table->at(std::size_t(TheNo));
+  const Array1DInteger& row = table->at(std::size_t(TheNo));
+  fGroupsRow = row.data();
+  fGroupsCount = row.size();
   fGroupsType = TheType;
   fGroupsNo = TheNo;
-  return fGroupsRow->at(std::size_t(b));
+  return row.at(std::size_t(b));
 }
 
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
