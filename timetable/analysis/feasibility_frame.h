@@ -313,6 +313,7 @@ public:
   // Scratch tables of the same-day and common-doubles rules, zeroed by each call.
   Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
   Array1DInteger fPeriodCountScratch;
+  std::vector<int> fTightDayBlocks;
   // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
   // the columns and days the lower day limits hold.
   TRowBlock fSpreadEligScratch;

@@ -51,9 +51,9 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
 
 bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo, int ALotMaxNo, bool test) {
   const int n = Blocks();
-  Array2DInteger& GroupDay = fGroupDayScratch;
-  GroupDay = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(GroupDay), n, D));
-  bool result = false;
+  // The blocks whose days can take no more than they still need; the table is set up only for two or more.
+  std::vector<int>& tight = fTightDayBlocks;
+  tight.clear();
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
@@ -61,12 +61,14 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
     if (rem <= 0) continue;
     int sum = 0;
     for (int d = 1; d <= D; ++d) sum += DayCapacity(b, d);
-    if (sum == rem) {
-      ++At(GroupDay, 0, 0);
-      ++At(GroupDay, b, 0);
-    }
+    if (sum == rem) tight.push_back(b);
   }
-  if (At(GroupDay, 0, 0) <= 1) return false;
+  if (tight.size() <= 1) return false;
+  Array2DInteger& GroupDay = fGroupDayScratch;
+  GroupDay = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(GroupDay), n, D));
+  At(GroupDay, 0, 0) = int(tight.size());
+  for (const int b : tight) At(GroupDay, b, 0) = 1;
+  bool result = false;
   Array1DInteger& PeriodCount = fPeriodCountScratch;
   PeriodCount = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(PeriodCount), P));
   for (int b = 1; b <= n; ++b) {
