@@ -77,21 +77,30 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
     if (CountNo <= 0) return false;
     Array2DInteger& CombinedDoubles = fCombinedDoublesScratch;
     CombinedDoubles = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(CombinedDoubles), n, P));
+    // The rows read below, checked once: the days' periods lie within them.
+    const int last = LastOfDay(D);
+    (void)At(DoublePeriod, last), (void)At(CombinedDoubles, 0, last);
+    std::vector<int>& columns = CombinedDoubles[0];
     for (int b = 1; b <= n; ++b) {
       if (!setBlcks.Contains(b)) continue;
       const int g = GroupOf(b);
-      auto held = [&](int p) { return At(Mtrx, b, p) > 1 || Placed(g, p); };
+      const auto mtrx = At(Mtrx, b);
+      const std::uint8_t* codes = At(PossibleAA, g).data();
+      (void)At(mtrx, last), (void)At(PossibleAA, g, last), (void)At(CombinedDoubles, b, last);
+      const int* row = mtrx.data();
+      std::vector<int>& combined = CombinedDoubles[std::size_t(b)];
+      auto held = [&](int p) { return row[p] > 1 || feasibility_cells::PlacedCode(codes[p]); };
       for (int d = 1; d <= D; ++d) {
-        if (At(CountDouble, b, d) <= 0 && At(CountHalfDouble, b, d) <= 0) continue;
+        const bool doubles = At(CountDouble, b, d) > 0, halves = At(CountHalfDouble, b, d) > 0;
+        if (!doubles && !halves) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-          if (!At(DoublePeriod, p)) continue;
-          const bool whole = At(CountDouble, b, d) > 0 && At(Mtrx, b, p - 1) == 1 && At(Mtrx, b, p) == 1;
-          const bool half = !whole && At(CountHalfDouble, b, d) > 0 &&
-                            ((At(Mtrx, b, p - 1) == 1 && held(p)) || (At(Mtrx, b, p) == 1 && held(p - 1)));
+          if (!DoublePeriod[std::size_t(p)]) continue;
+          const bool whole = doubles && row[p - 1] == 1 && row[p] == 1;
+          const bool half = !whole && halves && ((row[p - 1] == 1 && held(p)) || (row[p] == 1 && held(p - 1)));
           if (!whole && !half) continue;
-          ++At(CombinedDoubles, b, p);
-          ++At(CombinedDoubles, b, 0);
-          if (++At(CombinedDoubles, 0, p) == 1) ++At(CombinedDoubles, 0, 0);
+          ++combined[std::size_t(p)];
+          ++combined[0];
+          if (++columns[std::size_t(p)] == 1) ++columns[0];
         }
       }
     }
