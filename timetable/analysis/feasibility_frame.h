@@ -139,8 +139,9 @@ public:
   bool LastChanceMode() const { return IneligibleTestOnly == 2 || IneligibleTestOnly == 3; }
   int Blocks() const { return GroupOf(0); }
   // The resource's row of the groups by block is looked up again only when the resource changes (the
-  // tables are set up before a pass and left alone by it).
-  int GroupOf(int b) const {
+  // tables are set up before a pass and left alone by it). Always inline: the rules call it in their
+  // innermost loops.
+  [[gnu::always_inline]] int GroupOf(int b) const {
     if (TheType == fGroupsType && TheNo == fGroupsNo && std::size_t(b) < fGroupsCount) return fGroupsRow[b];
     return FindGroupsRow(b);
   }
