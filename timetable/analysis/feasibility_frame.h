@@ -230,12 +230,16 @@ public:
     if (At(CountSingle, b, d) > 0) return 1;
     return 0;
   }
-  // The periods the block can still take on the day, the missing half of a double counting one.
-  int DayCapacity(int b, int d) const {
-    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
-    if (At(CountDouble, b, d) > 0) return 2;
-    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
+  // The periods the block can still take on the day, the missing half of a double counting one: from its
+  // day counts of several, doubles, singles and half doubles.
+  static int DayCapacity(int AMult, int ADouble, int ASingle, int AHalf) {
+    if (AMult > 0) return AMult;
+    if (ADouble > 0) return 2;
+    if (ASingle > 0 || AHalf > 0) return 1;
     return 0;
+  }
+  int DayCapacity(int b, int d) const {
+    return DayCapacity(At(CountMult, b, d), At(CountDouble, b, d), At(CountSingle, b, d), At(CountHalfDouble, b, d));
   }
   int getMtrxRank(int DyNo) const;
   void SameDayColours(int theNo);
