@@ -291,8 +291,8 @@ public:
   int DoublesStillToPlace() const;
   mutable std::optional<int> fDoublesLeft;  // DoublesStillToPlace's sum, once found
   // Block b's periods still to place less those it must take; its must-allocate counts read through
-  // AMustDay (live unless given).
-  int Remaining(int b, const TChoiceRows& AMustDay = {}) const {
+  // AMustDay (live unless given). Always inline, as GroupOf.
+  [[gnu::always_inline]] int Remaining(int b, const TChoiceRows& AMustDay = {}) const {
     return At(PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
   }
   bool SinglesOnly(int b, int d) const;
@@ -418,8 +418,8 @@ public:
   TRememberedResource* fChoiceFrom = nullptr;
 
   // Free choice: ranking and recording, spread and column choices.
-  int ChoiceColumnCount(int p) const;
-  bool ChoiceBlock(int b) const;
+  int ChoiceColumnCount(int p) const { return setBlcks.Empty() ? At(CountCol, p) : At(SetBlckCol, p); }
+  bool ChoiceBlock(int b) const { return setBlcks.Empty() || setBlcks.Contains(b); }
   void AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo);
   bool limitWithDoublesNotExceeded(int DyNo, int AGrpNo);
   bool CanMakeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo, int DyNo, int BlckNo);

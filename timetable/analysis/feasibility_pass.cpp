@@ -1121,8 +1121,12 @@ void TFeasibilityPass::prepareData() {
   CountNo = Blocks();
   // Every cell of the matrix is written below: the rows' open cells from their groups, the rest 0.
   Mtrx.BareShape(std::size_t(CountNo) + 2, std::size_t(P) + 2);
+  // The ranges cleared are mostly a cell or two: a loop, not a call.
   const auto clear = [&](int b, int from, int to) {
-    if (from <= to) std::fill(&At(Mtrx, b, from), &At(Mtrx, b, to) + 1, 0);
+    if (from > to) return;
+    (void)At(Mtrx, b, from), (void)At(Mtrx, b, to);
+    int* row = Mtrx[std::size_t(b)].data();
+    for (int p = from; p <= to; ++p) row[p] = 0;
   };
   clear(0, 0, P + 1);
   clear(CountNo + 1, 0, P + 1);
