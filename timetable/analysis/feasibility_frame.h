@@ -177,10 +177,18 @@ public:
   static int EligOnDay(const int* ARow, int DyNo) {
     return feasibility_cells::CountOpen(ARow, feasibility_cells::FirstOfDay(DyNo), feasibility_cells::LastOfDay(DyNo));
   }
-  int MtrxDoubles(int BlckNo, int AGrpNo) const;
+  // The doubles block b's row forms. Only a registered cell holds more than 1, and each is counted in
+  // its block's must-allocates: a block without them forms none, found inline.
+  int MtrxDoubles(int BlckNo, int AGrpNo) const {
+    return At(MustAllocateDay, BlckNo, 0) == 0 ? 0 : CountMtrxDoubles(BlckNo, AGrpNo);
+  }
+  int CountMtrxDoubles(int BlckNo, int AGrpNo) const;
   // The doubles group g still has to place less those block b's row forms; any value not above 0 when
   // none is left to place, without counting the row.
-  int DoublesStillToForm(int BlckNo, int AGrpNo) const;
+  int DoublesStillToForm(int BlckNo, int AGrpNo) const {
+    const int left = At(DoublesRemForGrp, AGrpNo);
+    return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
+  }
   // The second periods of the doubles within each day, ascending: day d's from DayDoublesFrom[d] to
   // DayDoublesFrom[d + 1]; found at the first count of the pass.
   mutable std::vector<int> DayDoubles, DayDoublesFrom;

@@ -1402,15 +1402,7 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
     for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
 }
 
-int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
-  const int left = At(DoublesRemForGrp, AGrpNo);
-  return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
-}
-
-int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
-  // Only a registered cell holds more than 1, and each is counted in its block's must-allocates: a block
-  // without them forms none.
-  if (At(MustAllocateDay, BlckNo, 0) == 0) return 0;
+int TFeasibilityPass::CountMtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const auto row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);
