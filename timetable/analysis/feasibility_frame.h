@@ -288,7 +288,8 @@ public:
   // The same restarts by the rule that asked for them, in the order the rules first did so.
   std::vector<std::pair<std::string, int>> RuleRestarts;
   // Passes a rule's answer through, counting a true one against the rule.
-  bool Restarted(const char* rule, bool changed);
+  bool Restarted(const char* rule, bool changed) { return changed && CountRestart(rule); }
+  bool CountRestart(const char* rule);
   int RuleRestartCount(const std::string& rule) const;
 
   // Colours that must go on.

@@ -1225,8 +1225,7 @@ void TFeasibilityPass::analyseData() {
   }
 }
 
-bool TFeasibilityPass::Restarted(const char* rule, bool changed) {
-  if (!changed) return false;
+bool TFeasibilityPass::CountRestart(const char* rule) {
   for (auto& [name, count] : RuleRestarts)
     if (name == rule) {
       ++count;
