@@ -103,11 +103,15 @@ AllocateType PlainKind(AllocateType t);
 
 // Accessors of the tables. The block accessors are inline: the passes and the engine call them in
 // their innermost loops.
+// The groups by block of the resources of a kind (column 0 their count), or null for another kind.
+inline const Array2DInteger* GroupsByBlock(AllocateType TheType) {
+  return TheType == teacherA || TheType == TeacherDayA ? &GroupNoFromTchr
+         : TheType == roomA || TheType == RoomDayA     ? &GroupNoFromRm
+         : TheType == rClassA || TheType == RClassDayA ? &GroupNoFromRC
+                                                       : nullptr;
+}
 inline int FindGrpfromRCRmOrTchr(AllocateType TheType, int TheNo, int BlckNo) {
-  const Array2DInteger* table = TheType == teacherA || TheType == TeacherDayA ? &GroupNoFromTchr
-                                : TheType == roomA || TheType == RoomDayA     ? &GroupNoFromRm
-                                : TheType == rClassA || TheType == RClassDayA ? &GroupNoFromRC
-                                                                              : nullptr;
+  const Array2DInteger* table = GroupsByBlock(TheType);
   return table ? table->at(std::size_t(TheNo)).at(std::size_t(BlckNo)) : 0;
 }
 inline int FindBlcksForRCRmOrTchr(AllocateType TheType, int TheNo) { return FindGrpfromRCRmOrTchr(TheType, TheNo, 0); }

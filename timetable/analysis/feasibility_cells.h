@@ -45,6 +45,28 @@ inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::siz
   if (AHeld) AHeld[0] &= ~std::uint64_t(1);
 }
 
+// A matrix row's cells AFirst to ALast as bits from AFirst (bit k % 64 of word k / 64 for the cell AFirst + k):
+// the open ones (1) into AOpen and the closed ones (0) into AClosed, added to the bits there.
+inline void CellBitsOf(const int* ARow, int AFirst, int ALast, std::uint64_t* AOpen, std::uint64_t* AClosed) {
+  int k = 0;
+  const int cells = ALast - AFirst + 1;
+  const int* from = ARow + AFirst;
+#if defined(__SSE2__)
+  // Four cells at a time; a group of four starts at a multiple of four, so it never spans two words.
+  const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
+  for (; k + 4 <= cells; k += 4) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));
+    const std::size_t w = std::size_t(k) / 64;
+    AOpen[w] |= std::uint64_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, one)))) << (k % 64);
+    AClosed[w] |= std::uint64_t(_mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(v, zero)))) << (k % 64);
+  }
+#endif
+  for (; k < cells; ++k) {
+    AOpen[std::size_t(k) / 64] |= std::uint64_t(from[k] == 1) << (k % 64);
+    AClosed[std::size_t(k) / 64] |= std::uint64_t(from[k] == 0) << (k % 64);
+  }
+}
+
 // The open cells (1) of a matrix row from AFirst to ALast.
 inline int CountOpen(const int* ARow, int AFirst, int ALast) {
   int n = 0, p = AFirst;

@@ -7,7 +7,8 @@
 namespace {
 
 // Rows of P + 2 cells of every code the matrix holds, at lengths around the four-cell steps and the
-// 64-period words, against a cell by cell count: the open cells, and the held ones (above 1).
+// 64-period words, against a cell by cell count: the open cells, and the held ones (above 1); and a
+// range's open and closed cells as bits from its first, added to the bits already set.
 TEST(FeasibilityCells, OpenCellsCountAndBitsAsCellByCell) {
   for (const int P : {1, 2, 3, 4, 5, 7, 8, 9, 62, 63, 64, 65, 66, 127, 128, 129}) {
     SCOPED_TRACE(P);
@@ -30,6 +31,16 @@ TEST(FeasibilityCells, OpenCellsCountAndBitsAsCellByCell) {
         int n = 0;
         for (int p = first; p <= last; ++p) n += row[std::size_t(p)] == 1;
         ASSERT_EQ(feasibility_cells::CountOpen(row.data(), first, last), n) << first << " to " << last;
+        const std::uint64_t before = 0x8000000000000001u;  // bits already set stay
+        std::vector<std::uint64_t> open(words, before), closed(words, before), wantOpen(words, before), wantClosed(words, before);
+        for (int p = first; p <= last; ++p) {
+          const std::size_t k = std::size_t(p - first);
+          wantOpen[k / 64] |= std::uint64_t(row[std::size_t(p)] == 1) << (k % 64);
+          wantClosed[k / 64] |= std::uint64_t(row[std::size_t(p)] == 0) << (k % 64);
+        }
+        feasibility_cells::CellBitsOf(row.data(), first, last, open.data(), closed.data());
+        ASSERT_EQ(open, wantOpen) << first << " to " << last;
+        ASSERT_EQ(closed, wantClosed) << first << " to " << last;
       }
   }
 }

@@ -64,10 +64,6 @@ TFeasibilityPass::TChoice::TKept::~TKept() {
 std::vector<int>& TFeasibilityPass::TChoice::TKept::StateIn() { return ChoiceStorage().stateIn; }
 std::vector<int>& TFeasibilityPass::TChoice::TKept::StateOut() { return ChoiceStorage().stateOut; }
 
-int TFeasibilityPass::ChoiceColumnCount(int p) const { return setBlcks.Empty() ? At(CountCol, p) : At(SetBlckCol, p); }
-
-bool TFeasibilityPass::ChoiceBlock(int b) const { return setBlcks.Empty() || setBlcks.Contains(b); }
-
 // One more record of the choice in hand; the list grows whenever it is full.
 void TFeasibilityPass::AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo) {
   ++MoreThan1DegFreeCount;

@@ -153,9 +153,18 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   std::vector<int>& spare = c.spare;
   if (spare.empty()) {
     spare.assign(std::size_t(n + 2), 0);
+    // Days in order follow one another: their open cells are counted in one sweep.
+    bool daysInOrder = false;
+    if (D >= 1) {
+      (void)At(PeriodsOnDay, D);
+      daysInOrder = std::is_sorted(PeriodsOnDay.begin(), PeriodsOnDay.begin() + D + 1);
+    }
     for (int b = 1; b <= n; ++b) {
       const int* row = c.mtrx.Row(Mtrx, b);
-      for (int d = 1; d <= D; ++d) At(spare, b) += EligOnDay(row, d);
+      if (daysInOrder)
+        At(spare, b) += feasibility_cells::CountOpen(row, FirstOfDay(1), LastOfDay(D));
+      else
+        for (int d = 1; d <= D; ++d) At(spare, b) += EligOnDay(row, d);
       At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
     }
   }

@@ -137,8 +137,20 @@ public:
   TRowBlock BlckNoCountLongCycle;  // [block][column 0..22], row 0 the sums
 
   bool LastChanceMode() const { return IneligibleTestOnly == 2 || IneligibleTestOnly == 3; }
-  int Blocks() const { return FindBlcksForRCRmOrTchr(TheType, TheNo); }
-  int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
+  int Blocks() const { return GroupOf(0); }
+  // The resource's row of the groups by block is looked up again only when the resource changes (the
+  // tables are set up before a pass and left alone by it). Always inline: the rules call it in their
+  // innermost loops.
+  [[gnu::always_inline]] int GroupOf(int b) const {
+    if (TheType == fGroupsType && TheNo == fGroupsNo && std::size_t(b) < fGroupsCount) return fGroupsRow[b];
+    return FindGroupsRow(b);
+  }
+  // Looks the row up (a block past its end throws).
+  int FindGroupsRow(int b) const;
+  mutable const int* fGroupsRow = nullptr;
+  mutable std::size_t fGroupsCount = 0;  // 0 until found
+  mutable AllocateType fGroupsType = RClassDayA;
+  mutable int fGroupsNo = 0;
   QString Words(int p) const { return listDayPeriodOrColumn(p, 0, IneligibleTestOnly == 3); }
   // The group is allocated at the period (taken over, placed this round or by the other engine).
   static bool Placed(int g, int p) { return feasibility_cells::Placed(g, p); }
@@ -165,10 +177,18 @@ public:
   static int EligOnDay(const int* ARow, int DyNo) {
     return feasibility_cells::CountOpen(ARow, feasibility_cells::FirstOfDay(DyNo), feasibility_cells::LastOfDay(DyNo));
   }
-  int MtrxDoubles(int BlckNo, int AGrpNo) const;
+  // The doubles block b's row forms. Only a registered cell holds more than 1, and each is counted in
+  // its block's must-allocates: a block without them forms none, found inline.
+  int MtrxDoubles(int BlckNo, int AGrpNo) const {
+    return At(MustAllocateDay, BlckNo, 0) == 0 ? 0 : CountMtrxDoubles(BlckNo, AGrpNo);
+  }
+  int CountMtrxDoubles(int BlckNo, int AGrpNo) const;
   // The doubles group g still has to place less those block b's row forms; any value not above 0 when
   // none is left to place, without counting the row.
-  int DoublesStillToForm(int BlckNo, int AGrpNo) const;
+  int DoublesStillToForm(int BlckNo, int AGrpNo) const {
+    const int left = At(DoublesRemForGrp, AGrpNo);
+    return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
+  }
   // The second periods of the doubles within each day, ascending: day d's from DayDoublesFrom[d] to
   // DayDoublesFrom[d + 1]; found at the first count of the pass.
   mutable std::vector<int> DayDoubles, DayDoublesFrom;
@@ -218,12 +238,16 @@ public:
     if (At(CountSingle, b, d) > 0) return 1;
     return 0;
   }
-  // The periods the block can still take on the day, the missing half of a double counting one.
-  int DayCapacity(int b, int d) const {
-    if (At(CountMult, b, d) > 0) return At(CountMult, b, d);
-    if (At(CountDouble, b, d) > 0) return 2;
-    if (At(CountSingle, b, d) > 0 || At(CountHalfDouble, b, d) > 0) return 1;
+  // The periods the block can still take on the day, the missing half of a double counting one: from its
+  // day counts of several, doubles, singles and half doubles.
+  static int DayCapacity(int AMult, int ADouble, int ASingle, int AHalf) {
+    if (AMult > 0) return AMult;
+    if (ADouble > 0) return 2;
+    if (ASingle > 0 || AHalf > 0) return 1;
     return 0;
+  }
+  int DayCapacity(int b, int d) const {
+    return DayCapacity(At(CountMult, b, d), At(CountDouble, b, d), At(CountSingle, b, d), At(CountHalfDouble, b, d));
   }
   int getMtrxRank(int DyNo) const;
   void SameDayColours(int theNo);
@@ -264,7 +288,8 @@ public:
   // The same restarts by the rule that asked for them, in the order the rules first did so.
   std::vector<std::pair<std::string, int>> RuleRestarts;
   // Passes a rule's answer through, counting a true one against the rule.
-  bool Restarted(const char* rule, bool changed);
+  bool Restarted(const char* rule, bool changed) { return changed && CountRestart(rule); }
+  bool CountRestart(const char* rule);
   int RuleRestartCount(const std::string& rule) const;
 
   // Colours that must go on.
@@ -275,8 +300,10 @@ public:
   int DoublesStillToPlace() const;
   mutable std::optional<int> fDoublesLeft;  // DoublesStillToPlace's sum, once found
   // Block b's periods still to place less those it must take; its must-allocate counts read through
-  // AMustDay (live unless given).
-  int Remaining(int b, const TChoiceRows& AMustDay = {}) const;
+  // AMustDay (live unless given). Always inline, as GroupOf.
+  [[gnu::always_inline]] int Remaining(int b, const TChoiceRows& AMustDay = {}) const {
+    return At(PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
+  }
   bool SinglesOnly(int b, int d) const;
   bool DoublesOnly(int b, int d) const;
   void CloseCell(int theNo, int b, int p, TLazyText text);
@@ -300,6 +327,7 @@ public:
   // Scratch tables of the same-day and common-doubles rules, zeroed by each call.
   Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
   Array1DInteger fPeriodCountScratch;
+  std::vector<int> fTightDayBlocks;
   // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
   // the columns and days the lower day limits hold.
   TRowBlock fSpreadEligScratch;
@@ -399,8 +427,8 @@ public:
   TRememberedResource* fChoiceFrom = nullptr;
 
   // Free choice: ranking and recording, spread and column choices.
-  int ChoiceColumnCount(int p) const;
-  bool ChoiceBlock(int b) const;
+  int ChoiceColumnCount(int p) const { return setBlcks.Empty() ? At(CountCol, p) : At(SetBlckCol, p); }
+  bool ChoiceBlock(int b) const { return setBlcks.Empty() || setBlcks.Contains(b); }
   void AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo);
   bool limitWithDoublesNotExceeded(int DyNo, int AGrpNo);
   bool CanMakeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo, int DyNo, int BlckNo);

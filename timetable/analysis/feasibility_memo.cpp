@@ -457,6 +457,18 @@ void TKeptRows::CopyRow(std::size_t r, Array1DInteger& ATo) const {
 
 void TKeptRows::CopyRow(std::size_t r, TRowBlock::Row ATo) const { CopyShort(Row(r), ATo.data(), RowSize(r)); }
 
+void TKeptRows::CopyRows(std::size_t AFrom, std::size_t ATo, TRowBlock& ABlock) const {
+  // Rows of the block's length lie as the block's do: one copy.
+  const std::size_t columns = ABlock.Columns();
+  bool even = true;
+  for (std::size_t r = AFrom; r < ATo && even; ++r) even = RowSize(r) == columns;
+  if (!even) {
+    for (std::size_t r = AFrom; r < ATo; ++r) CopyRow(r, ABlock[r]);
+    return;
+  }
+  if (AFrom < ATo) std::memcpy(ABlock[AFrom].data(), Row(AFrom), (ATo - AFrom) * columns * sizeof(int));
+}
+
 TFeasibilityMemo::TFeasibilityMemo() {
   TMemo& memo = Memo();
   fOuter = memo.holds++ == 0;

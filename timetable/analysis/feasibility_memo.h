@@ -69,6 +69,8 @@ struct TKeptRows {
   void CopyRow(std::size_t r, Array1DInteger& ATo) const;
   // Into a row of its length.
   void CopyRow(std::size_t r, TRowBlock::Row ATo) const;
+  // Rows AFrom to ATo (ATo not included) into the same rows of a block whose rows have their length.
+  void CopyRows(std::size_t AFrom, std::size_t ATo, TRowBlock& ABlock) const;
   bool operator==(const TKeptRows& AOther) const;
 };
 

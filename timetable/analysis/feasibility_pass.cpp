@@ -485,10 +485,12 @@ void TFeasibilityPass::TakeGivenRows(std::uint32_t AWhich, int ARows) {
         if (ARows < 0 || live.size() != rows) {
           // All of it, or the rows not yet taken over.
           live.Reshape(rows, rows == 0 ? 0 : kept.RowSize(0));
-          for (; from < rows; ++from) kept.CopyRow(from, live[from]);
+          kept.CopyRows(from, rows, live);
+          from = rows;
         } else {
-          for (const std::size_t to = std::min(rows, std::size_t(ARows) + 1); from < to; ++from)
-            kept.CopyRow(from, live[from]);
+          const std::size_t to = std::max(from, std::min(rows, std::size_t(ARows) + 1));
+          kept.CopyRows(from, to, live);
+          from = to;
         }
         if (from == rows) fGivenPending &= ~(std::uint32_t(1) << bit), from = 0;
       }
@@ -742,29 +744,38 @@ bool CarriedArray(TRowBlock TFeasibilityPass::* AMember) {
 }
 
 // Their content, in a fixed order.
+// Sized first, then written through a pointer.
 void CarriedContent(const TFeasibilityPass& pass, std::vector<int>& AContent) {
-  AContent.clear();
+  std::size_t size = 0;
+  for (auto member : kCarried1D) size += 1 + pass.GivenOr(pass.*member).size();
+  for (auto member : kCarried2D) {
+    const TRowBlock& live = pass.*member;
+    if (const TKeptRows* kept = pass.GivenRowsOf(live))
+      size += 1 + kept->Rows() + (kept->Rows() == 0 ? 0 : kept->from[kept->Rows()] - kept->from[0]);
+    else
+      size += 1 + live.size() * (1 + live.Columns());
+  }
+  AContent.resize(size);
+  int* to = AContent.data();
+  auto add = [&to](const int* AFrom, std::size_t n) {
+    *to++ = int(n);
+    to = std::copy(AFrom, AFrom + n, to);
+  };
   for (auto member : kCarried1D) {
     const Array1DInteger& a = pass.GivenOr(pass.*member);
-    AContent.push_back(int(a.size()));
-    AContent.insert(AContent.end(), a.begin(), a.end());
+    add(a.data(), a.size());
   }
   for (auto member : kCarried2D) {
-    const TRowBlock* live = &(pass.*member);
-    if (const TKeptRows* kept = pass.GivenRowsOf(*live)) {
-      AContent.push_back(int(kept->Rows()));
-      for (std::size_t r = 0; r < kept->Rows(); ++r) {
-        AContent.push_back(int(kept->RowSize(r)));
-        AContent.insert(AContent.end(), kept->Row(r), kept->Row(r) + kept->RowSize(r));
-      }
+    const TRowBlock& live = pass.*member;
+    if (const TKeptRows* kept = pass.GivenRowsOf(live)) {
+      *to++ = int(kept->Rows());
+      for (std::size_t r = 0; r < kept->Rows(); ++r) add(kept->Row(r), kept->RowSize(r));
       continue;
     }
-    AContent.push_back(int(live->size()));
-    for (const auto row : *live) {
-      AContent.push_back(int(row.size()));
-      AContent.insert(AContent.end(), row.begin(), row.end());
-    }
+    *to++ = int(live.size());
+    for (std::size_t r = 0; r < live.size(); ++r) add(live[r].data(), live.Columns());
   }
+  if (to != AContent.data() + AContent.size()) throw std::logic_error("CarriedContent");
 }
 
 // Enough for the states one resource leaves as a step and its step-backs come and go.
@@ -1070,6 +1081,17 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   fChoiceFrom = &entry;
 }
 
+int TFeasibilityPass::FindGroupsRow(int b) const {
+  const Array2DInteger* table = GroupsByBlock(TheType);
+  if (!table) return FindGrpfromRCRmOrTchr(TheType, TheNo, b);
+  const Array1DInteger& row = table->at(std::size_t(TheNo));
+  fGroupsRow = row.data();
+  fGroupsCount = row.size();
+  fGroupsType = TheType;
+  fGroupsNo = TheNo;
+  return row.at(std::size_t(b));
+}
+
 bool TFeasibilityPass::noTriplesOrQuadsLeft() {
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
@@ -1099,8 +1121,12 @@ void TFeasibilityPass::prepareData() {
   CountNo = Blocks();
   // Every cell of the matrix is written below: the rows' open cells from their groups, the rest 0.
   Mtrx.BareShape(std::size_t(CountNo) + 2, std::size_t(P) + 2);
+  // The ranges cleared are mostly a cell or two: a loop, not a call.
   const auto clear = [&](int b, int from, int to) {
-    if (from <= to) std::fill(&At(Mtrx, b, from), &At(Mtrx, b, to) + 1, 0);
+    if (from > to) return;
+    (void)At(Mtrx, b, from), (void)At(Mtrx, b, to);
+    int* row = Mtrx[std::size_t(b)].data();
+    for (int p = from; p <= to; ++p) row[p] = 0;
   };
   clear(0, 0, P + 1);
   clear(CountNo + 1, 0, P + 1);
@@ -1199,8 +1225,7 @@ void TFeasibilityPass::analyseData() {
   }
 }
 
-bool TFeasibilityPass::Restarted(const char* rule, bool changed) {
-  if (!changed) return false;
+bool TFeasibilityPass::CountRestart(const char* rule) {
   for (auto& [name, count] : RuleRestarts)
     if (name == rule) {
       ++count;
@@ -1227,14 +1252,17 @@ void TFeasibilityPass::ReCountItUp() {
   (void)At(SetBlckCol, last), (void)At(SetBlckDay, D);
   int *columns = SetBlckCol.data(), *days = SetBlckDay.data();
   const int* lastOf = PeriodsOnDay.data();
+  // The open cells are counted by column without a branch; a day then counts its columns with any.
+  const int first = lastOf[0] + 1;
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const auto row = At(Mtrx, b);
     (void)At(row, last);
-    for (int d = 1; d <= D; ++d)
-      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
-        if (row[std::size_t(p)] == 1 && ++columns[p] == 1) ++days[d];
+    const int* cells = row.data();
+    for (int p = first; p <= last; ++p) columns[p] += cells[p] == 1;
   }
+  for (int d = 1; d <= D; ++d)
+    for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p) days[d] += columns[p] > 0;
 }
 
 bool TFeasibilityPass::TeachersRulesOn() {
@@ -1373,15 +1401,7 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
     for (int b : members) removeEligible(b, DyNo, theNo, "due to group colour restrictions");
 }
 
-int TFeasibilityPass::DoublesStillToForm(int BlckNo, int AGrpNo) const {
-  const int left = At(DoublesRemForGrp, AGrpNo);
-  return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
-}
-
-int TFeasibilityPass::MtrxDoubles(int BlckNo, int AGrpNo) const {
-  // Only a registered cell holds more than 1, and each is counted in its block's must-allocates: a block
-  // without them forms none.
-  if (At(MustAllocateDay, BlckNo, 0) == 0) return 0;
+int TFeasibilityPass::CountMtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const auto row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);

@@ -34,10 +34,6 @@ int TFeasibilityPass::DoublesStillToPlace() const {
   return *fDoublesLeft;
 }
 
-int TFeasibilityPass::Remaining(int b, const TChoiceRows& AMustDay) const {
-  return At(PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
-}
-
 bool TFeasibilityPass::SinglesOnly(int b, int d) const {
   return At(CountSingle, b, d) > 0 && At(CountHalfDouble, b, d) == 0 && At(CountDouble, b, d) == 0 &&
          At(CountMult, b, d) == 0;
@@ -81,21 +77,30 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
     if (CountNo <= 0) return false;
     Array2DInteger& CombinedDoubles = fCombinedDoublesScratch;
     CombinedDoubles = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(CombinedDoubles), n, P));
+    // The rows read below, checked once: the days' periods lie within them.
+    const int last = LastOfDay(D);
+    (void)At(DoublePeriod, last), (void)At(CombinedDoubles, 0, last);
+    std::vector<int>& columns = CombinedDoubles[0];
     for (int b = 1; b <= n; ++b) {
       if (!setBlcks.Contains(b)) continue;
       const int g = GroupOf(b);
-      auto held = [&](int p) { return At(Mtrx, b, p) > 1 || Placed(g, p); };
+      const auto mtrx = At(Mtrx, b);
+      const std::uint8_t* codes = At(PossibleAA, g).data();
+      (void)At(mtrx, last), (void)At(PossibleAA, g, last), (void)At(CombinedDoubles, b, last);
+      const int* row = mtrx.data();
+      std::vector<int>& combined = CombinedDoubles[std::size_t(b)];
+      auto held = [&](int p) { return row[p] > 1 || feasibility_cells::PlacedCode(codes[p]); };
       for (int d = 1; d <= D; ++d) {
-        if (At(CountDouble, b, d) <= 0 && At(CountHalfDouble, b, d) <= 0) continue;
+        const bool doubles = At(CountDouble, b, d) > 0, halves = At(CountHalfDouble, b, d) > 0;
+        if (!doubles && !halves) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-          if (!At(DoublePeriod, p)) continue;
-          const bool whole = At(CountDouble, b, d) > 0 && At(Mtrx, b, p - 1) == 1 && At(Mtrx, b, p) == 1;
-          const bool half = !whole && At(CountHalfDouble, b, d) > 0 &&
-                            ((At(Mtrx, b, p - 1) == 1 && held(p)) || (At(Mtrx, b, p) == 1 && held(p - 1)));
+          if (!DoublePeriod[std::size_t(p)]) continue;
+          const bool whole = doubles && row[p - 1] == 1 && row[p] == 1;
+          const bool half = !whole && halves && ((row[p - 1] == 1 && held(p)) || (row[p] == 1 && held(p - 1)));
           if (!whole && !half) continue;
-          ++At(CombinedDoubles, b, p);
-          ++At(CombinedDoubles, b, 0);
-          if (++At(CombinedDoubles, 0, p) == 1) ++At(CombinedDoubles, 0, 0);
+          ++combined[std::size_t(p)];
+          ++combined[0];
+          if (++columns[std::size_t(p)] == 1) ++columns[0];
         }
       }
     }
@@ -309,18 +314,9 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
   for (std::size_t k = 0; k < blocks.size(); ++k) {
     // Rows of P + 2 cells: every period of a day indexes them directly.
     const int* row = At(Mtrx, blocks[k]).data();
-    for (int d = 1; d <= D; ++d) {
-      const int first = FirstOfDay(d), last = LastOfDay(d);
-      std::uint64_t* openOfDay = open.data() + k * W + from[std::size_t(d)];
-      std::uint64_t* closedOfDay = closed.data() + k * W + from[std::size_t(d)];
-      for (int p = first; p <= last; ++p) {
-        const std::size_t w = std::size_t(p - first) / 64;
-        const std::uint64_t bit = std::uint64_t(1) << ((p - first) % 64);
-        const int x = row[p];
-        openOfDay[w] |= x == 1 ? bit : 0;
-        closedOfDay[w] |= x == 0 ? bit : 0;
-      }
-    }
+    for (int d = 1; d <= D; ++d)
+      feasibility_cells::CellBitsOf(row, FirstOfDay(d), LastOfDay(d), open.data() + k * W + from[std::size_t(d)],
+                                    closed.data() + k * W + from[std::size_t(d)]);
   }
   // The periods of day d where both blocks are open, where only the first is (the second closed), and
   // where only the second is.

@@ -51,28 +51,38 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
 
 bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo, int ALotMaxNo, bool test) {
   const int n = Blocks();
-  Array2DInteger& GroupDay = fGroupDayScratch;
-  GroupDay = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(GroupDay), n, D));
-  bool result = false;
+  // A block's day capacities, read through its rows checked once.
+  auto capacities = [&](int b) {
+    const auto mult = At(CountMult, b), dbl = At(CountDouble, b), single = At(CountSingle, b), half = At(CountHalfDouble, b);
+    (void)At(mult, D), (void)At(dbl, D), (void)At(single, D), (void)At(half, D);
+    return [=](int d) { return DayCapacity(mult[std::size_t(d)], dbl[std::size_t(d)], single[std::size_t(d)], half[std::size_t(d)]); };
+  };
+  // The blocks whose days can take no more than they still need; the table is set up only for two or more.
+  std::vector<int>& tight = fTightDayBlocks;
+  tight.clear();
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
     const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     if (rem <= 0) continue;
+    const auto capacity = capacities(b);
     int sum = 0;
-    for (int d = 1; d <= D; ++d) sum += DayCapacity(b, d);
-    if (sum == rem) {
-      ++At(GroupDay, 0, 0);
-      ++At(GroupDay, b, 0);
-    }
+    for (int d = 1; d <= D; ++d) sum += capacity(d);
+    if (sum == rem) tight.push_back(b);
   }
-  if (At(GroupDay, 0, 0) <= 1) return false;
+  if (tight.size() <= 1) return false;
+  Array2DInteger& GroupDay = fGroupDayScratch;
+  GroupDay = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(GroupDay), n, D));
+  At(GroupDay, 0, 0) = int(tight.size());
+  for (const int b : tight) At(GroupDay, b, 0) = 1;
+  bool result = false;
   Array1DInteger& PeriodCount = fPeriodCountScratch;
   PeriodCount = Array1DIntegerInitialise(Array1DIntegerSetLength(std::move(PeriodCount), P));
   for (int b = 1; b <= n; ++b) {
     if (At(GroupDay, b, 0) == 0) continue;
+    const auto capacity = capacities(b);
     for (int d = 1; d <= D; ++d) {
-      const int need = DayCapacity(b, d);
+      const int need = capacity(d);
       if (need == 0) continue;
       At(GroupDay, b, d) = need;
       At(GroupDay, 0, d) += need;
