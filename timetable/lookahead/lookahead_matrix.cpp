@@ -563,6 +563,8 @@ bool TSearch::Run() {
 }  // namespace
 
 void TLookaheadMatrix::Size(int ARows, int ACols) {
+  // Tables only grow here: where every one is long enough already there is nothing to do.
+  if (ARows <= sizedRows && ACols <= sizedCols && ACols <= shortestRow && ARows <= shortestColumn) return;
   Grow(rowPeriods, ARows);
   Grow(rowAvailable, ARows);
   Grow(colPeriods, ACols);
@@ -571,6 +573,12 @@ void TLookaheadMatrix::Size(int ARows, int ACols) {
   Grow(origMaximum, ARows, ACols);
   Grow(currentAlloc, ARows, ACols);
   Grow(theMinMatch2, ACols, ARows);
+  // Every row now reaches the columns asked for, but rows added just now reach no further.
+  shortestRow = ARows > sizedRows ? std::min(std::max(shortestRow, ACols), std::max(ACols, -2)) : std::max(shortestRow, ACols);
+  shortestColumn =
+      ACols > sizedCols ? std::min(std::max(shortestColumn, ARows), std::max(ARows, -2)) : std::max(shortestColumn, ARows);
+  sizedRows = std::max(sizedRows, ARows);
+  sizedCols = std::max(sizedCols, ACols);
 }
 
 void TLookaheadMatrix::SetCell(int ARow, int ACol, int ALimit) {

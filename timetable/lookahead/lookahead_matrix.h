@@ -5,6 +5,7 @@
 // screens build their matrices here, one at a time.
 #include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "core/array_utils.h"
 
@@ -22,6 +23,10 @@ struct TLookaheadMatrix {
   int ZA = 0, XA = 0, YA = 0;                 // a cell pre-placed by the last-chance search: ZA periods at row XA, column YA
   int cyclePeriods = 0;                       // periods in the cycle: the best slack starts one above it
   int passes = 0;                             // passes of the last search
+  // What Size has made of the tables, less the two spare elements: the most rows and columns asked for,
+  // and the shortest row of maximum, origMaximum and currentAlloc and of theMinMatch2.
+  int sizedRows = -2, sizedCols = -2, shortestRow = std::numeric_limits<int>::max(),
+      shortestColumn = std::numeric_limits<int>::max();
 
   // Sizes every table for ARows rows and ACols columns (spare elements at both ends), keeping what fits.
   void Size(int ARows, int ACols);

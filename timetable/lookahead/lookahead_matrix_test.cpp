@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "timetable/lookahead/matrix_check_for_tests.h"
 
@@ -187,3 +188,34 @@ TEST(MatrixSearch, PlantedLargerMatricesLeaveValidWitnesses) {
 }
 
 }  // namespace
+
+TEST(MatrixSize, EveryTableHoldsWhatEachCallAsks) {
+  // Sizes growing one way then the other: a call within the largest rows and columns asked so far can
+  // still need rows added by an earlier call lengthened.
+  struct TStep {
+    int rows, cols;
+  };
+  const std::vector<std::vector<TStep>> sequences = {
+      {{8, 2}, {2, 8}, {8, 8}},
+      {{2, 8}, {8, 2}, {8, 8}},
+      {{3, 3}, {6, 1}, {1, 6}, {5, 5}, {2, 2}},
+      {{4, 4}, {4, 4}, {0, 0}, {4, 4}},
+  };
+  for (std::size_t s = 0; s < sequences.size(); ++s) {
+    SCOPED_TRACE(s);
+    TLookaheadMatrix x;
+    for (const TStep& step : sequences[s]) {
+      SCOPED_TRACE(testing::Message() << step.rows << " x " << step.cols);
+      x.Size(step.rows, step.cols);
+      const std::size_t R = std::size_t(step.rows + 2), C = std::size_t(step.cols + 2);
+      for (const Array1DInteger* line : {&x.rowPeriods, &x.rowAvailable}) EXPECT_GE(line->size(), R);
+      for (const Array1DInteger* line : {&x.colPeriods, &x.colAvailable}) EXPECT_GE(line->size(), C);
+      for (const Array2DInteger* table : {&x.maximum, &x.origMaximum, &x.currentAlloc}) {
+        ASSERT_GE(table->size(), R);
+        for (std::size_t r = 0; r < R; ++r) EXPECT_GE((*table)[r].size(), C) << "row " << r;
+      }
+      ASSERT_GE(x.theMinMatch2.size(), C);
+      for (std::size_t c = 0; c < C; ++c) EXPECT_GE(x.theMinMatch2[c].size(), R) << "column " << c;
+    }
+  }
+}

@@ -273,8 +273,9 @@ int LastChanceSearch(const TRunStop* AStop) {
   for (auto* table : {&bestMax, &bestMin})
     for (Array1DInteger& column : *table) std::fill(column.begin(), column.end(), -1);
   // A probe changes the matrix only inside rows R + 1 and columns C + 1 (the search reads no further), so
-  // only that window is kept to put back: the shared matrix is sized for the whole school.
-  TLookaheadMatrix saved;
+  // only that window is kept to put back: the shared matrix is sized for the whole school. The copy's
+  // storage is kept from one search to the next on the thread.
+  thread_local TLookaheadMatrix saved;
   saved.Size(R, C);
   CopyWindow(saved, x, R, C);
   auto restore = [&] { CopyWindow(x, saved, R, C); };
