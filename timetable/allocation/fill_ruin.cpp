@@ -221,8 +221,10 @@ public:
     for (TUnit& unit : FreeUnits(h, int(AFrom.size()))) {
       if (std::find_first_of(unit.begin(), unit.end(), AFrom.begin(), AFrom.end()) != unit.end()) continue;
       const std::size_t ways = InTheWay(h, unit).size();
-      if (ways > 4 || !OnlyClashesBar(h, unit, AFrom)) continue;
-      (ways == 0 ? open : blocked).push_back(std::move(unit));
+      if (ways > 4) continue;
+      // The blocked are judged by the rules only if they are tried.
+      if (ways > 0) blocked.push_back(std::move(unit));
+      else if (OnlyClashesBar(h, unit, AFrom)) open.push_back(std::move(unit));
     }
     if (!open.empty()) {
       Take(h, open[fRandom() % open.size()]);
@@ -233,6 +235,7 @@ public:
     fMoved.push_back(h);
     for (int c : AFrom) fFreed.emplace_back(h, c);
     if (ADepth > 1) {
+      std::erase_if(blocked, [&](const TUnit& AUnit) { return !OnlyClashesBar(h, AUnit, AFrom); });
       std::shuffle(blocked.begin(), blocked.end(), fRandom);
       int tried = 0;
       for (const TUnit& unit : blocked) {
