@@ -135,10 +135,8 @@ public:
     return units;
   }
 
-  // Calls AVisit(h) for each row h that clashes with g and is held at column c as the chain leaves it,
-  // in row order.
-  template <class TVisit>
-  void EachHeldClashing(int g, int c, TVisit AVisit) const {
+  // The rows that clash with g and are held at column c as the chain leaves it, as bits into fScratch.
+  void HeldClashing(int g, int c) const {
     const std::uint64_t* held = fState.HeldAt(c);
     fScratch.assign(held, held + fState.Words());
     const auto set = [this](int h, bool AOn) {
@@ -151,8 +149,16 @@ public:
     for (const auto& [t, x] : fTaken)
       if (x == c) set(t, true);
     const std::uint64_t* clashing = fState.Clashing(g);
+    for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] &= clashing[w];
+  }
+
+  // Calls AVisit(h) for each row h that clashes with g and is held at column c as the chain leaves it,
+  // in row order.
+  template <class TVisit>
+  void EachHeldClashing(int g, int c, TVisit AVisit) const {
+    HeldClashing(g, c);
     for (std::size_t w = 0; w < fScratch.size(); ++w)
-      for (std::uint64_t bits = fScratch[w] & clashing[w]; bits != 0; bits &= bits - 1)
+      for (std::uint64_t bits = fScratch[w]; bits != 0; bits &= bits - 1)
         AVisit(int(w * 64) + std::countr_zero(bits));
   }
 
@@ -164,6 +170,18 @@ public:
         if (std::find(rows.begin(), rows.end(), h) == rows.end()) rows.push_back(h);
       });
     return rows;
+  }
+
+  // How many rows InTheWay(g, AUnit) gives.
+  std::size_t WaysAt(int g, const TUnit& AUnit) const {
+    fUnion.assign(fState.Words(), 0);
+    for (int c : AUnit) {
+      HeldClashing(g, c);
+      for (std::size_t w = 0; w < fScratch.size(); ++w) fUnion[w] |= fScratch[w];
+    }
+    std::size_t ways = 0;
+    for (std::uint64_t word : fUnion) ways += std::size_t(std::popcount(word));
+    return ways;
   }
 
   // The unit of row g holding column c: with the other half of its double there.
@@ -220,7 +238,7 @@ public:
     std::vector<TUnit> open, blocked;
     for (TUnit& unit : FreeUnits(h, int(AFrom.size()))) {
       if (std::find_first_of(unit.begin(), unit.end(), AFrom.begin(), AFrom.end()) != unit.end()) continue;
-      const std::size_t ways = InTheWay(h, unit).size();
+      const std::size_t ways = WaysAt(h, unit);
       if (ways > 4) continue;
       // The blocked are judged by the rules only if they are tried.
       if (ways > 0) blocked.push_back(std::move(unit));
@@ -341,7 +359,7 @@ private:
   std::vector<std::pair<int, int>> fFreed, fTaken;
   std::vector<int> fMoved;
   int fEjections = 0;  // periods of the rows in the way the chain may lift and leave unplaced
-  mutable std::vector<std::uint64_t> fScratch;
+  mutable std::vector<std::uint64_t> fScratch, fUnion;
 };
 
 }  // namespace
@@ -421,7 +439,7 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
     // there), then with the fewest rows in its way.
     std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
     for (TChain::TUnit& unit : chain.FreeUnits(s, size)) {
-      const int ways = int(chain.InTheWay(s, unit).size());
+      const int ways = int(chain.WaysAt(s, unit));
       if (ways == 0 || !TChain::OnlyClashesBar(s, unit, {})) continue;
       int onDay = 0;
       for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) onDay += ColumnDay(c) == ColumnDay(unit[0]) && HeldIn(AKeep, s, c);
