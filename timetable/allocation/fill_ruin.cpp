@@ -1,6 +1,8 @@
 #include "timetable/allocation/fill_ruin.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <tuple>
 
 #include "timetable/allocation/allocation_run.h"
@@ -54,12 +56,54 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
 // The most rows an exchange of two columns' contents moves.
 constexpr std::size_t kSwapRows = 12;
 
+// What the chains over one state read of it again and again, as bits by row number: the rows that clash
+// with a row (itself aside) and the rows a column holds, each found the first time it is asked for. The
+// state must stay as it is while this is held.
+class TChainState {
+public:
+  explicit TChainState(const Array2DByte& AKeep)
+      : fKeep(AKeep), fRows(NoGroupsTD() + NoMeetingsTD()), fWords(std::size_t(std::max(fRows, 0)) / 64 + 1) {}
+
+  int Rows() const { return fRows; }
+  std::size_t Words() const { return fWords; }
+
+  const std::uint64_t* Clashing(int g) {
+    return Bits(fClashing, g, [this](int AGroup, std::uint64_t* ABits) {
+      EachClashingRow(AGroup, fRows, [ABits](int k) { ABits[std::size_t(k) / 64] |= std::uint64_t(1) << (k % 64); });
+    });
+  }
+  const std::uint64_t* HeldAt(int c) {
+    return Bits(fHeld, c, [this](int AColumn, std::uint64_t* ABits) {
+      for (int h = 1; h <= fRows; ++h)
+        if (HeldIn(fKeep, h, AColumn)) ABits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
+    });
+  }
+
+private:
+  template <class TFind>
+  const std::uint64_t* Bits(std::vector<std::vector<std::uint64_t>>& AKnown, int ANo, TFind AFind) {
+    if (AKnown.size() <= std::size_t(ANo)) AKnown.resize(std::size_t(ANo) + 1);
+    std::vector<std::uint64_t>& bits = AKnown[std::size_t(ANo)];
+    if (bits.empty()) {
+      bits.assign(fWords, 0);
+      AFind(ANo, bits.data());
+    }
+    return bits.data();
+  }
+
+  const Array2DByte& fKeep;
+  const int fRows;
+  const std::size_t fWords;
+  std::vector<std::vector<std::uint64_t>> fClashing, fHeld;  // by row, by column; empty until asked for
+};
+
 // An ejection chain planned over a state: the cells its moves free and those they take.
 class TChain {
 public:
-  TChain(const Array2DByte& APrepared, const Array2DByte& AKeep, const std::vector<int>& ATabu,
+  TChain(const Array2DByte& APrepared, const Array2DByte& AKeep, TChainState& AState, const std::vector<int>& ATabu,
          const std::vector<int>& AImpossible, std::mt19937& ARandom)
-      : fPrepared(APrepared), fKeep(AKeep), fTabu(ATabu), fImpossible(AImpossible), fRandom(ARandom) {}
+      : fPrepared(APrepared), fKeep(AKeep), fState(AState), fTabu(ATabu), fImpossible(AImpossible),
+        fRandom(ARandom) {}
 
   using TUnit = std::vector<int>;  // the columns of a period, or of a double
 
@@ -91,14 +135,53 @@ public:
     return units;
   }
 
+  // The rows that clash with g and are held at column c as the chain leaves it, as bits into fScratch.
+  void HeldClashing(int g, int c) const {
+    const std::uint64_t* held = fState.HeldAt(c);
+    fScratch.assign(held, held + fState.Words());
+    const auto set = [this](int h, bool AOn) {
+      std::uint64_t& word = fScratch[std::size_t(h) / 64];
+      const std::uint64_t bit = std::uint64_t(1) << (h % 64);
+      word = AOn ? word | bit : word & ~bit;
+    };
+    for (const auto& [f, x] : fFreed)
+      if (x == c) set(f, false);
+    for (const auto& [t, x] : fTaken)
+      if (x == c) set(t, true);
+    const std::uint64_t* clashing = fState.Clashing(g);
+    for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] &= clashing[w];
+  }
+
+  // Calls AVisit(h) for each row h that clashes with g and is held at column c as the chain leaves it,
+  // in row order.
+  template <class TVisit>
+  void EachHeldClashing(int g, int c, TVisit AVisit) const {
+    HeldClashing(g, c);
+    for (std::size_t w = 0; w < fScratch.size(); ++w)
+      for (std::uint64_t bits = fScratch[w]; bits != 0; bits &= bits - 1)
+        AVisit(int(w * 64) + std::countr_zero(bits));
+  }
+
   // The rows held in AUnit that clash with g, each once.
   std::vector<int> InTheWay(int g, const TUnit& AUnit) const {
     std::vector<int> rows;
-    const std::vector<int> clashing = ClashingRowList(g);
     for (int c : AUnit)
-      for (int h : clashing)
-        if (Held(h, c) && std::find(rows.begin(), rows.end(), h) == rows.end()) rows.push_back(h);
+      EachHeldClashing(g, c, [&rows](int h) {
+        if (std::find(rows.begin(), rows.end(), h) == rows.end()) rows.push_back(h);
+      });
     return rows;
+  }
+
+  // How many rows InTheWay(g, AUnit) gives.
+  std::size_t WaysAt(int g, const TUnit& AUnit) const {
+    fUnion.assign(fState.Words(), 0);
+    for (int c : AUnit) {
+      HeldClashing(g, c);
+      for (std::size_t w = 0; w < fScratch.size(); ++w) fUnion[w] |= fScratch[w];
+    }
+    std::size_t ways = 0;
+    for (std::uint64_t word : fUnion) ways += std::size_t(std::popcount(word));
+    return ways;
   }
 
   // The unit of row g holding column c: with the other half of its double there.
@@ -155,9 +238,11 @@ public:
     std::vector<TUnit> open, blocked;
     for (TUnit& unit : FreeUnits(h, int(AFrom.size()))) {
       if (std::find_first_of(unit.begin(), unit.end(), AFrom.begin(), AFrom.end()) != unit.end()) continue;
-      const std::size_t ways = InTheWay(h, unit).size();
-      if (ways > 4 || !OnlyClashesBar(h, unit, AFrom)) continue;
-      (ways == 0 ? open : blocked).push_back(std::move(unit));
+      const std::size_t ways = WaysAt(h, unit);
+      if (ways > 4) continue;
+      // The blocked are judged by the rules only if they are tried.
+      if (ways > 0) blocked.push_back(std::move(unit));
+      else if (OnlyClashesBar(h, unit, AFrom)) open.push_back(std::move(unit));
     }
     if (!open.empty()) {
       Take(h, open[fRandom() % open.size()]);
@@ -168,6 +253,7 @@ public:
     fMoved.push_back(h);
     for (int c : AFrom) fFreed.emplace_back(h, c);
     if (ADepth > 1) {
+      std::erase_if(blocked, [&](const TUnit& AUnit) { return !OnlyClashesBar(h, AUnit, AFrom); });
       std::shuffle(blocked.begin(), blocked.end(), fRandom);
       int tried = 0;
       for (const TUnit& unit : blocked) {
@@ -231,8 +317,9 @@ public:
       const int to = from == c ? o : c;
       for (const auto& [t, x] : fTaken)
         if (x == to && GroupsClash(t, g)) return false;
-      for (int k : ClashingRowList(g)) {
-        if (!Held(k, to)) continue;
+      std::vector<int> held;
+      EachHeldClashing(g, to, [&held](int k) { held.push_back(k); });
+      for (int k : held) {
         bool known = false;
         for (const auto& [m, at] : AMoving) known = known || (m == k && at == to);
         if (known) continue;
@@ -265,12 +352,14 @@ public:
 private:
   const Array2DByte& fPrepared;
   const Array2DByte& fKeep;
+  TChainState& fState;
   const std::vector<int>& fTabu;
   const std::vector<int>& fImpossible;
   std::mt19937& fRandom;
   std::vector<std::pair<int, int>> fFreed, fTaken;
   std::vector<int> fMoved;
   int fEjections = 0;  // periods of the rows in the way the chain may lift and leave unplaced
+  mutable std::vector<std::uint64_t> fScratch, fUnion;
 };
 
 }  // namespace
@@ -341,15 +430,16 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
     if (left[g] > 0) stuck.push_back(int(g));
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   const int G = NoGroupsTD();
+  TChainState state(AKeep);
   for (int s : stuck) {
     if (AStop.Now()) break;
     const int size = s <= G && At(DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
-    TChain chain(APrepared, AKeep, ATabu, AImpossible, ARandom);
+    TChain chain(APrepared, AKeep, state, ATabu, AImpossible, ARandom);
     // The units where rows are in its way, on the days it holds least first (its spread lets it in
     // there), then with the fewest rows in its way.
     std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
     for (TChain::TUnit& unit : chain.FreeUnits(s, size)) {
-      const int ways = int(chain.InTheWay(s, unit).size());
+      const int ways = int(chain.WaysAt(s, unit));
       if (ways == 0 || !TChain::OnlyClashesBar(s, unit, {})) continue;
       int onDay = 0;
       for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) onDay += ColumnDay(c) == ColumnDay(unit[0]) && HeldIn(AKeep, s, c);

@@ -121,6 +121,43 @@ TEST_F(FillRuinTest, AChainMovesTheRowsInTheWayAsDeepAsItMay) {
   }
 }
 
+// The state of the first chain built again: 10A (one teacher with 9A) may only have the third period,
+// where the first chain moved 9A; the second chain finds 9A in its way there and moves it back to the
+// second, and 8A, in its way there and kept out of the first by 7A, is left for the fill.
+TEST_F(FillRuinTest, TheNextChainSeesWhereTheLastLeftTheRows) {
+  MakeCycle(3, 1);
+  TClassGroupTD* s = Add("7A", 1, "T1", "R1", {2, 3});
+  TClassGroupTD* h1 = Add("8A", 1, "T1", "R2", {3});
+  TClassGroupTD* h2 = Add("9A", 1, "T2", "R2", {1});
+  TClassGroupTD* u = Add("10A", 1, "T2", "R3", {1, 2});
+  MakeGroupsWithUnavailability();
+  ASSERT_TRUE(Build({{h1, 1}, {h2, 2}}));
+  ASSERT_TRUE(Chain(2, false));
+  EXPECT_EQ(HeldBy(fKeep, h2), std::vector<int>{3});
+  ASSERT_TRUE(BuildFrom(fKeep));
+  ASSERT_TRUE(Chain(2, true));
+  for (const auto& [block, columns] : {std::pair{s, std::vector<int>{1}}, {h1, {}}, {h2, {2}}, {u, {3}}})
+    EXPECT_EQ(HeldBy(fKeep, block), columns) << block->fGroup->GetOrderNo();
+  ASSERT_TRUE(BuildFrom(fKeep));
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
+// Two days of one period. 7A may only have the first, which 8A holds (one teacher); 8A may have the
+// second, where 9A is (one room); 9A may go to the first, which 8A leaves and 7A takes (no clash).
+TEST_F(FillRuinTest, ARowMovedOnMayTakeThePeriodTheFirstLeft) {
+  MakeCycle(2, 1);
+  TClassGroupTD* s = Add("7A", 1, "T1", "R1", {2});
+  TClassGroupTD* h1 = Add("8A", 1, "T1", "R2");
+  TClassGroupTD* h2 = Add("9A", 1, "T2", "R2");
+  MakeGroupsWithUnavailability();
+  ASSERT_TRUE(Build({{h1, 1}, {h2, 2}}));
+  ASSERT_TRUE(Chain(2, false));
+  for (const auto& [block, column] : {std::pair{s, 1}, {h1, 2}, {h2, 1}})
+    EXPECT_EQ(HeldBy(fKeep, block), std::vector<int>{column}) << block->fGroup->GetOrderNo();
+  ASSERT_TRUE(BuildFrom(fKeep));
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // A double: 7A lacks its double and the only pair open to it is 8A's double (one teacher); 8A's double
 // moves to the other day whole.
 TEST_F(FillRuinTest, ADoubleInTheWayMovesWhole) {
