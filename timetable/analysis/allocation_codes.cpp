@@ -300,6 +300,9 @@ private:
   void ColorSpreadCheck();
   void spreadLocalRCAnalysis(int g, int clr);
   void GroupChecks();  // the checks of every group block, in block order
+  // Calls AOn(mine, pooled) for each working row kept in the pool but the room usage table.
+  template <class F>
+  void EachScratch(F AOn);
   void SwapScratch();
   void ClearScratch();
   void RunNew();
@@ -352,42 +355,34 @@ private:
   std::vector<char>* fWrote = nullptr;       // [b]: the blocks whose spread check wrote PeriodSpreadCheck
 };
 
-void TAllocationDisplay::SwapScratch() {
+template <class F>
+void TAllocationDisplay::EachScratch(F AOn) {
   TSetUpScratch& pool = SetUpScratch();
-  RURAlready.swap(pool.rurAlready);
-  fClashBits.swap(pool.clashBits);
-  fClashKindsOwn.swap(pool.clashKinds);
-  fOfShownRollClassOwn.swap(pool.ofShownRollClass);
-  fFirstClash.swap(pool.firstClash);
-  fClashColumns.swap(pool.clashColumns);
-  fFirstMeeting.swap(pool.firstMeeting);
-  fMeetingColumns.swap(pool.meetingColumns);
-  fClashMeetingsOwn.swap(pool.clashMeetings);
-  fMoreClashes.swap(pool.moreClashes);
-  fTakenScratch.swap(pool.taken);
-  fRecordsScratch.swap(pool.records);
-  fUnavailableScratch.swap(pool.unavailable);
-  fFound.swap(pool.found);
-  fSpreadKept.swap(pool.spreadKept);
-  fOn.swap(pool.on);
+  AOn(fClashBits, pool.clashBits);
+  AOn(fClashKindsOwn, pool.clashKinds);
+  AOn(fOfShownRollClassOwn, pool.ofShownRollClass);
+  AOn(fFirstClash, pool.firstClash);
+  AOn(fClashColumns, pool.clashColumns);
+  AOn(fFirstMeeting, pool.firstMeeting);
+  AOn(fMeetingColumns, pool.meetingColumns);
+  AOn(fClashMeetingsOwn, pool.clashMeetings);
+  AOn(fMoreClashes, pool.moreClashes);
+  AOn(fTakenScratch, pool.taken);
+  AOn(fRecordsScratch, pool.records);
+  AOn(fUnavailableScratch, pool.unavailable);
+  AOn(fFound, pool.found);
+  AOn(fSpreadKept, pool.spreadKept);
+  AOn(fOn, pool.on);
+}
+
+// The room usage table is sized and zeroed by the set-up itself, so it is only swapped.
+void TAllocationDisplay::SwapScratch() {
+  RURAlready.swap(SetUpScratch().rurAlready);
+  EachScratch([](auto& AMine, auto& APooled) { AMine.swap(APooled); });
 }
 
 void TAllocationDisplay::ClearScratch() {
-  fClashBits.clear();
-  fClashKindsOwn.clear();
-  fOfShownRollClassOwn.clear();
-  fFirstClash.clear();
-  fClashColumns.clear();
-  fFirstMeeting.clear();
-  fMeetingColumns.clear();
-  fClashMeetingsOwn.clear();
-  fMoreClashes.clear();
-  fTakenScratch.clear();
-  fRecordsScratch.clear();
-  fUnavailableScratch.clear();
-  fFound.clear();
-  fSpreadKept.clear();
-  fOn.clear();
+  EachScratch([](auto& AMine, auto&) { AMine.clear(); });
 }
 
 // The rooms of each record the displayed resource's own groups take in each column: a group put in a
