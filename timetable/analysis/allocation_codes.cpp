@@ -1,6 +1,7 @@
 #include "timetable/analysis/allocation_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <stdexcept>
 #include <vector>
@@ -68,6 +69,12 @@ void HalfCycleCodes(const int* __restrict spread, int* __restrict code, const in
   for (int p = 1; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
 }
 
+// A number no earlier call returned.
+std::uint64_t NextStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
+}
+
 // The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
 // for: kept from an earlier look while its allocated cells are as they were then.
 struct TAllocatedColumns {
@@ -76,6 +83,9 @@ struct TAllocatedColumns {
   std::vector<int> columns;          // [h]: P entries, the first count[h] of them its columns
   std::vector<std::uint8_t> mask;    // [h]: P bytes, 1 at the columns (from column 1)
   std::vector<std::uint8_t> looked;  // [h]: looked at since the last Reset
+  std::vector<std::uint32_t> version;  // [h]: bumped each time a look finds its columns changed
+  std::vector<std::uint8_t> before;    // [h]: P bytes, mask as it was before the last bump
+  std::uint64_t made = 0;              // which sizing the versions count from, unique over all of them
   void clear() { looked.assign(looked.size(), 0); }
   // Sized for groups 1..G; every group's row must hold P columns.
   void Reset(int G, int AP) {
@@ -86,6 +96,9 @@ struct TAllocatedColumns {
       count.assign(std::size_t(G + 1), 0);
       columns.assign(std::size_t(G + 1) * std::size_t(P), 0);
       mask.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      version.assign(std::size_t(G + 1), 0);
+      before.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      made = NextStamp();
     }
     looked.assign(std::size_t(G + 1), 0);
   }
@@ -97,12 +110,14 @@ struct TAllocatedColumns {
       const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
       std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
       if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
+        std::copy(m, m + P, before.data() + std::size_t(h) * std::size_t(P));
         int found = 0;
         for (int i = 0; i < P; ++i) {
           m[i] = (cell[i] == 2) | (cell[i] == 3);
           if (m[i]) own[found++] = i + 1;
         }
         count[std::size_t(h)] = found;
+        ++version[std::size_t(h)];
       }
     }
     n = count[std::size_t(h)];
@@ -132,6 +147,7 @@ struct TClashIndex {
   int holds = 0;
   bool found = false;
   int G = 0, M = 0, RC = 0;
+  std::uint64_t made = 0;  // unique to each Find
   std::size_t words = 0;
   std::vector<std::uint64_t> groups;       // [row]: words bits, the groups that clash with it, itself left out
   std::vector<std::uint64_t> kinds;        // [row]: 2 x words bits, those of them that clash fully, then by a teacher
@@ -200,6 +216,7 @@ void FindUnavailables(TGroupTD* group, const TTeacherTD* AShownTeacher, const TR
 }
 
 void TClashIndex::Find() {
+  made = NextStamp();
   G = NoGroupsTD();
   M = NoMeetingsTD();
   RC = RollClassTDList ? RollClassTDList->Count() : 0;
@@ -221,6 +238,52 @@ void TClashIndex::Find() {
     at.erase(std::unique(at.begin(), at.end()), at.end());
   }
   found = true;
+}
+
+// What set-ups found that a later one may take again while both holds are held: made for one clash
+// index and one sizing of the allocated columns, and the days and runs of periods as they were.
+struct TSetUpMemo {
+  std::uint64_t index = 0, allocated = 0;
+  int P = 0;
+  // The clash codes a fresh row of group g takes from the groups, with those of shown roll class
+  // shown (0: none) left out, and the versions of the clashing groups' columns they were made from.
+  struct TClashRow {
+    int shown = 0;
+    std::vector<int> codes;
+    std::vector<std::uint32_t> versions;
+  };
+  std::vector<std::vector<TClashRow>> clashRows;  // [g]
+  // A daily limit test of group g: what it read and what it left, and the group's figures it read.
+  struct TDaily {
+    std::vector<int> in, out, figures;
+  };
+  std::vector<std::array<TDaily, 2>> daily;  // [g][the first test of a block, or the one of its clashed cells]
+  Array1DInteger days;
+  Array1DBoolean doubles, triples, quads;
+  bool maxDaySpread = false;
+  int mostInDay = 0;
+  // The days and runs the daily limit tests read as they are now.
+  bool SameDays(int AMostInDay) const {
+    return mostInDay == AMostInDay && maxDaySpread == (MiscTD && MiscTD->fMaxDaySpread) && days == PeriodsOnDay &&
+           doubles == DoublePeriod && triples == TriplePeriod && quads == QuadPeriod;
+  }
+  void Make(std::uint64_t AIndex, std::uint64_t AAllocated, int AP, int AG, int AMostInDay) {
+    index = AIndex;
+    allocated = AAllocated;
+    P = AP;
+    clashRows.assign(std::size_t(AG + 1), {});
+    daily.assign(std::size_t(AG + 1), {});
+    days = PeriodsOnDay;
+    doubles = DoublePeriod;
+    triples = TriplePeriod;
+    quads = QuadPeriod;
+    maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
+    mostInDay = AMostInDay;
+  }
+};
+TSetUpMemo& SetUpMemo() {
+  static TSetUpMemo memo;
+  return memo;
 }
 
 // The working rows of a set-up, kept between set-ups (which do not overlap on a thread) for their
@@ -281,8 +344,21 @@ private:
   void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
   void prepareforRURs();
   void checkRURsClashesAndLoads(int b, int g);
-  void RollClassAllocationCodesNew(int g, int b);  // the clash codes of b's columns not yet a clash
+  // The clash codes of b's columns not yet a clash; AFresh: b's row holds no code yet.
+  void RollClassAllocationCodesNew(int g, int b, bool AFresh = false);
   void FindClashesOf(int g);
+  void FindMeetingCells(int g);
+  void MeetingClashCodes(int g, int* codes);  // the codes the clashing meetings add to g's row
+  // The kept clash codes of a fresh row of g in this display, null where none are kept.
+  TSetUpMemo::TClashRow* KeptClashRow(int g);
+  // Brings AKept to the clashing groups' columns as they are now; false where it cannot.
+  bool KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept);
+  // Calls AOn(h) for each group whose columns the clash codes of g's row read, in list order.
+  template <class F>
+  void EachClashingGroup(int g, F AOn);
+  // DailyLimitReach of group g (opt: its optimum spread applies), taken from the memo's slot where it read
+  // the same cells.
+  void DailyLimitOf(int g, bool opt, int slot);
   void checkUnavailables(int b, int g, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
   void MeetingTeachersUnavailable(int b, int k);
@@ -325,6 +401,8 @@ private:
   // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
   // display of several blocks, without the groups of the shown roll class.
   int fClashesOf = -1;
+  int fMeetingsOf = -1;  // the row fFirstMeeting and fMeetingColumns were found for
+  TSetUpMemo* fMemo = nullptr;  // while both holds are held
   std::vector<std::uint64_t> fClashBits;
   // [column]: the first group in list order of fClashBits allocated there, and whether another is.
   std::vector<int> fFirstClash;
@@ -348,7 +426,7 @@ private:
   const std::uint64_t* fOfShownRollClass = nullptr;
   const TClashIndex* fIndex = nullptr;
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
-  std::vector<char> fFound;                        // Run's scratch: the columns fOn has a group for
+  std::vector<char> fFound;  // scratch: the columns fOn has a group for (Run), those to find again (a kept row)
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
   const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
@@ -412,7 +490,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   for (int r = 1; r <= U; ++r)
     if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
   // Each column's codes depend on that column alone: the clash codes first, then the rest.
-  RollClassAllocationCodesNew(g, b);
+  RollClassAllocationCodesNew(g, b, true);
   const int load = cg ? cg->GetLoad() : 0;
   if (records.empty()) {
     if (!canCheckSpread) return;
@@ -474,6 +552,12 @@ void TAllocationDisplay::FindClashesOf(int g) {
         }
       }
     }
+}
+
+void TAllocationDisplay::FindMeetingCells(int g) {
+  fMeetingsOf = g;
+  // Without the index, FindClashesOf(g) found the meetings.
+  if (fIndex) fClashMeetings = &fIndex->meetings.at(std::size_t(g));
   // Cleared where the last group set it; sized once a group has a clashing meeting.
   for (const int c : fMeetingColumns) fFirstMeeting[std::size_t(c)] = 0;
   if (!fClashMeetings->empty() && fFirstMeeting.size() != std::size_t(P + 1)) fFirstMeeting.assign(std::size_t(P + 1), 0);
@@ -489,10 +573,90 @@ void TAllocationDisplay::FindClashesOf(int g) {
   }
 }
 
-void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
-  if (g != fClashesOf) FindClashesOf(g);
+template <class F>
+void TAllocationDisplay::EachClashingGroup(int g, F AOn) {
+  const std::uint64_t* row = fIndex->groups.data() + std::size_t(g) * fWords;
+  const bool leaveOut = BlckLo != BlckHi;
+  for (std::size_t w = 0; w < fWords; ++w)
+    for (std::uint64_t bits = row[w] & ~(leaveOut ? fOfShownRollClass[w] : 0); bits != 0; bits &= bits - 1)
+      AOn(int(w * 64) + std::countr_zero(bits));
+}
+
+bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept) {
+  // A look that finds a group's columns changed bumps its version and keeps its mask from before: the
+  // columns of a group one version on are found again, those of groups further on cannot be.
+  const std::size_t stride = std::size_t(P);
+  std::vector<char>& again = fFound;
+  again.assign(std::size_t(P + 1), 0);
+  std::size_t i = 0;
+  bool fits = true, any = false;
+  EachClashingGroup(g, [&](int h) {
+    if (!fits) return;
+    int n = 0;
+    fAllocated->Of(h, n);
+    const std::uint32_t now = fAllocated->version[std::size_t(h)];
+    if (i >= AKept.versions.size()) {
+      fits = false;
+      return;
+    }
+    std::uint32_t& was = AKept.versions[i++];
+    if (now == was) return;
+    if (now != was + 1) {
+      fits = false;
+      return;
+    }
+    const std::uint8_t* m = fAllocated->mask.data() + std::size_t(h) * stride;
+    const std::uint8_t* b = fAllocated->before.data() + std::size_t(h) * stride;
+    for (int c = 1; c <= P; ++c)
+      if (m[c - 1] != b[c - 1]) again[std::size_t(c)] = any = true;
+    was = now;
+  });
+  if (!fits || i != AKept.versions.size()) return false;
+  if (!any) return true;
+  const std::uint64_t* fullKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
+  const std::uint64_t* teacherKinds = fullKinds + fWords;
+  for (int c = 1; c <= P; ++c) {
+    if (!again[std::size_t(c)]) continue;
+    // The code a fresh cell takes from the first clashing group allocated there and whether another is.
+    int first = 0;
+    bool more = false;
+    EachClashingGroup(g, [&](int h) {
+      if (more || !fAllocated->mask[std::size_t(h) * stride + std::size_t(c - 1)]) return;
+      if (first == 0) first = h;
+      else more = true;
+    });
+    int code = 0;
+    if (first != 0) {
+      const std::size_t w = std::size_t(first) / 64;
+      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+      if (fullKinds[w] & bit) code = acClash;
+      else code = (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) + (more ? acClash : 0);
+    }
+    AKept.codes[std::size_t(c)] = code;
+  }
+  return true;
+}
+
+TSetUpMemo::TClashRow* TAllocationDisplay::KeptClashRow(int g) {
+  if (!fMemo || (TheType != rClassA && TheType != RClassDayA) || g < 1 || g > G) return nullptr;
+  const int shown = BlckLo != BlckHi ? TheNo : 0;
+  std::vector<TSetUpMemo::TClashRow>& kept = fMemo->clashRows.at(std::size_t(g));
+  for (TSetUpMemo::TClashRow& one : kept)
+    if (one.shown == shown) return &one;
+  kept.push_back({shown, {}, {}});
+  return &kept.back();
+}
+
+void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, bool AFresh) {
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
+  TSetUpMemo::TClashRow* kept = AFresh ? KeptClashRow(g) : nullptr;
+  if (kept && kept->codes.size() == std::size_t(P) + 1 && KeptClashRowMadeNow(g, *kept)) {
+    std::copy(kept->codes.begin(), kept->codes.end(), row.begin());
+    MeetingClashCodes(g, row.data());
+    return;
+  }
+  if (g != fClashesOf) FindClashesOf(g);
   // Locals, so that the loops need not read them again after each write of a code.
   const int* firstClash = fFirstClash.data();
   const std::uint8_t* moreClashes = fMoreClashes.data();
@@ -517,7 +681,17 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   };
   // Only the columns with a clashing group or meeting allocated take a code; the groups' first.
   for (const int c : fClashColumns) groupClash(c);
-  // Then the first clashing meeting allocated there, in a cell the groups left without a full clash.
+  if (kept) {
+    kept->codes.assign(row.begin(), row.begin() + P + 1);
+    kept->versions.clear();
+    EachClashingGroup(g, [&](int h) { kept->versions.push_back(fAllocated->version[std::size_t(h)]); });
+  }
+  MeetingClashCodes(g, codes);
+}
+
+void TAllocationDisplay::MeetingClashCodes(int g, int* codes) {
+  if (g != fMeetingsOf) FindMeetingCells(g);
+  // The first clashing meeting allocated in each column, in a cell the groups left without a full clash.
   for (const int c : fMeetingColumns) {
     int& code = codes[c];
     if (HasBit(code, acClash)) continue;
@@ -817,6 +991,30 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   SpreadChecks<false>(b, g, opt);
 }
 
+void TAllocationDisplay::DailyLimitOf(int g, bool opt, int slot) {
+  if (!fMemo || g < 1 || g > G || PeriodSpreadCheck.size() < std::size_t(P) + 1) {
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    return;
+  }
+  TSetUpMemo::TDaily& kept = fMemo->daily.at(std::size_t(g))[std::size_t(slot)];
+  const Array1DInteger& limits = GroupMaxPeriodsPerDay.at(std::size_t(g));
+  const int own[4] = {DoublesForGrp.at(std::size_t(g)), PeriodsForGrp.at(std::size_t(g)), QuadsForGrp.at(std::size_t(g)), opt};
+  const auto sameFigures = [&] {
+    return kept.figures.size() == limits.size() + 4 && std::equal(own, own + 4, kept.figures.begin()) &&
+           std::equal(limits.begin(), limits.end(), kept.figures.begin() + 4);
+  };
+  int* spread = PeriodSpreadCheck.data() + 1;
+  if (kept.in.size() == std::size_t(P) && std::equal(spread, spread + P, kept.in.begin()) && sameFigures()) {
+    std::copy(kept.out.begin(), kept.out.end(), spread);
+    return;
+  }
+  kept.in.assign(spread, spread + P);
+  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+  kept.out.assign(spread, spread + P);
+  kept.figures.assign(own, own + 4);
+  kept.figures.insert(kept.figures.end(), limits.begin(), limits.end());
+}
+
 // Identity: the columns are the periods (the scaled periods map each to itself).
 template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, bool opt) {
   const int P = this->P;  // a local, so that the loops below need not read it again after each write
@@ -833,7 +1031,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
     return PeriodSpreadCheck.data();
   };
   if (opt) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    DailyLimitOf(g, opt, 0);
     DailyLimitCodes<Identity>(spreadAfter(), code, column, int(PeriodsLeft(g)), P);
   }
   if (D >= 10) {
@@ -884,7 +1082,7 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
       spread[Identity ? c : period[c]] = 2 * isPlaced + (open & (isPlaced ^ 1));
     }
   }(cells, code, on, taken.data(), period, PeriodSpreadCheck.data(), P);
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+  DailyLimitOf(g, true, 1);
   if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
   const int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
@@ -1061,6 +1259,7 @@ void TAllocationDisplay::Run() {
   const bool share = fixed.holds > 0 && fixed.Fits(G, P, RURTDList ? RURTDList->Count() : 0);
   fAllocated = share ? &fixed.allocated : &fAllocatedOwn;
   fWords = std::size_t(G) / 64 + 1;
+  const bool firstOfHold = share && !fixed.groupsFound;
   if (!share || !fixed.groupsFound) {
     (share ? fixed.allocated : fAllocatedOwn).Reset(G, P);
     fixed.groupsFound = fixed.groupsFound || share;
@@ -1068,6 +1267,15 @@ void TAllocationDisplay::Run() {
   TClashIndex& index = ClashIndex();
   if (index.holds > 0 && !index.Fits()) index.Find();
   fIndex = index.holds > 0 ? &index : nullptr;
+  fMemo = nullptr;
+  if (share && fIndex) {
+    TSetUpMemo& memo = SetUpMemo();
+    // The days are looked at once a hold of the allocated cells.
+    if (memo.index != index.made || memo.allocated != fixed.allocated.made || memo.P != P ||
+        memo.clashRows.size() != std::size_t(G + 1) || (firstOfHold && !memo.SameDays(fMostInDay)))
+      memo.Make(index.made, fixed.allocated.made, P, G, fMostInDay);
+    fMemo = &memo;
+  }
   const bool rollClass = TheType == rClassA || TheType == RClassDayA;
   if (fIndex && rollClass && TheNo >= 1 && TheNo <= index.RC) {
     fOfShownRollClass = index.ofRollClass.data() + std::size_t(TheNo) * fWords;
@@ -1137,7 +1345,10 @@ TGroupClashesFixed::TGroupClashesFixed() {
 }
 
 TGroupClashesFixed::~TGroupClashesFixed() {
-  if (--ClashIndex().holds == 0) ClashIndex() = {};
+  if (--ClashIndex().holds == 0) {
+    ClashIndex() = {};
+    SetUpMemo() = {};
+  }
 }
 
 bool GroupClashesFixedAgree() {
