@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
 
@@ -295,6 +296,7 @@ struct TSetUpScratch {
   std::vector<std::uint8_t> moreClashes, taken;
   std::vector<std::pair<int, int>> records, unavailable;
   std::vector<char> found;
+  std::vector<int> again;
   Array1DInteger spreadKept, on;
 };
 TSetUpScratch& SetUpScratch() {
@@ -427,6 +429,7 @@ private:
   const TClashIndex* fIndex = nullptr;
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
   std::vector<char> fFound;  // scratch: the columns fOn has a group for (Run), those to find again (a kept row)
+  std::vector<int> fAgain;   // the columns of a kept row to find again
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
   const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
@@ -449,6 +452,7 @@ void TAllocationDisplay::EachScratch(F AOn) {
   AOn(fRecordsScratch, pool.records);
   AOn(fUnavailableScratch, pool.unavailable);
   AOn(fFound, pool.found);
+  AOn(fAgain, pool.again);
   AOn(fSpreadKept, pool.spreadKept);
   AOn(fOn, pool.on);
 }
@@ -586,10 +590,16 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
   // A look that finds a group's columns changed bumps its version and keeps its mask from before: the
   // columns of a group one version on are found again, those of groups further on cannot be.
   const std::size_t stride = std::size_t(P);
-  std::vector<char>& again = fFound;
-  again.assign(std::size_t(P + 1), 0);
+  std::vector<char>& marked = fFound;
+  marked.assign(std::size_t(P + 1), 0);
+  std::vector<int>& again = fAgain;
+  again.clear();
+  auto findAgain = [&](int c) {
+    if (!marked[std::size_t(c)]) again.push_back(c);
+    marked[std::size_t(c)] = 1;
+  };
   std::size_t i = 0;
-  bool fits = true, any = false;
+  bool fits = true;
   EachClashingGroup(g, [&](int h) {
     if (!fits) return;
     int n = 0;
@@ -607,16 +617,26 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
     }
     const std::uint8_t* m = fAllocated->mask.data() + std::size_t(h) * stride;
     const std::uint8_t* b = fAllocated->before.data() + std::size_t(h) * stride;
-    for (int c = 1; c <= P; ++c)
-      if (m[c - 1] != b[c - 1]) again[std::size_t(c)] = any = true;
+    // Eight columns at a time: the bytes that differ.
+    int k = 0;
+    for (; k + 8 <= P; k += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, m + k, 8);
+      std::memcpy(&y, b + k, 8);
+      for (std::uint64_t d = x ^ y; d != 0;) {
+        const int at = std::countr_zero(d) / 8;
+        d &= ~(std::uint64_t(0xFF) << (8 * at));
+        findAgain(k + at + 1);
+      }
+    }
+    for (; k < P; ++k)
+      if (m[k] != b[k]) findAgain(k + 1);
     was = now;
   });
   if (!fits || i != AKept.versions.size()) return false;
-  if (!any) return true;
   const std::uint64_t* fullKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
   const std::uint64_t* teacherKinds = fullKinds + fWords;
-  for (int c = 1; c <= P; ++c) {
-    if (!again[std::size_t(c)]) continue;
+  for (const int c : again) {
     // The code a fresh cell takes from the first clashing group allocated there and whether another is.
     int first = 0;
     bool more = false;
