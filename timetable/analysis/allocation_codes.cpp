@@ -7,6 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/messages.h"
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
@@ -42,12 +46,36 @@ void AddCodeBitWhere(int& code, int bit, int want) {
   code += HasBit(code, add) ? 0 : add;
 }
 
+#if defined(__SSE2__)
+__m128i Load4(const int* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+void Store4(int* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+__m128i Four(int v) { return _mm_set1_epi32(v); }
+// AddCodeBitWhere on four codes: add holds the bit where it is wanted, else 0.
+__m128i AddCodeBits4(__m128i code, __m128i add) {
+  const __m128i has = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(code, add), _mm_setzero_si128()),
+                                       _mm_cmpgt_epi32(code, Four(-1)));
+  return _mm_add_epi32(code, _mm_andnot_si128(has, add));
+}
+#endif
+
 // The spread check's cells of columns 1 to n at their periods (column c at period[c], or at c where
 // Identity): 2 where the group is allocated, 1 where the cell is free, else 0.
 template <bool Identity>
 void SpreadOfCells(const std::uint8_t* __restrict cells, const int* __restrict code, const int* __restrict on,
                    const int* __restrict period, int* __restrict spread, int n) {
-  for (int c = 1; c <= n; ++c) {
+  int c = 1;
+#if defined(__SSE2__)
+  if constexpr (Identity)
+    for (const __m128i zero = _mm_setzero_si128(); c + 3 <= n; c += 4) {
+      int bytes = 0;
+      std::memcpy(&bytes, cells + c, 4);
+      const __m128i cell = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+      const __m128i placed = _mm_or_si128(_mm_cmpeq_epi32(cell, Four(2)), _mm_cmpeq_epi32(cell, Four(3)));
+      const __m128i free = _mm_and_si128(_mm_cmpeq_epi32(Load4(code + c), zero), _mm_cmpeq_epi32(Load4(on + c), zero));
+      Store4(spread + c, _mm_or_si128(_mm_and_si128(placed, Four(2)), _mm_andnot_si128(placed, _mm_and_si128(free, Four(1)))));
+    }
+#endif
+  for (; c <= n; ++c) {
     const int placed = (cells[c] == 2) | (cells[c] == 3), free = (code[c] == 0) & (on[c] == 0);
     spread[Identity ? c : period[c]] = 2 * placed + (free & (placed ^ 1));
   }
@@ -57,7 +85,20 @@ void SpreadOfCells(const std::uint8_t* __restrict cells, const int* __restrict c
 // where Identity), the limit's only where periods are left, and the marks taken out of spread.
 template <bool Identity>
 void DailyLimitCodes(int* __restrict spread, int* __restrict code, const int* __restrict column, int left, int n) {
-  for (int p = 1; p <= n; ++p) {
+  int p = 1;
+#if defined(__SSE2__)
+  if constexpr (Identity)
+    for (; p + 3 <= n; p += 4) {
+      const __m128i v = Load4(spread + p);
+      const __m128i multi = _mm_cmpgt_epi32(v, Four(4));
+      const __m128i limit = _mm_or_si128(_mm_cmpeq_epi32(v, Four(3)), _mm_cmpeq_epi32(v, Four(4)));
+      const __m128i bit = _mm_or_si128(_mm_and_si128(multi, Four(acMultiPeriod)), _mm_andnot_si128(multi, Four(acDailyLimit)));
+      const __m128i want = _mm_or_si128(multi, _mm_and_si128(limit, Four(-left)));
+      Store4(code + p, AddCodeBits4(Load4(code + p), _mm_and_si128(bit, want)));
+      Store4(spread + p, _mm_sub_epi32(_mm_sub_epi32(v, _mm_and_si128(multi, Four(4))), _mm_and_si128(limit, Four(2))));
+    }
+#endif
+  for (; p <= n; ++p) {
     const int v = spread[p], multi = v > 4, limit = (v == 3) | (v == 4);
     AddCodeBitWhere(code[Identity ? p : column[p]], multi ? acMultiPeriod : acDailyLimit, multi | (limit & left));
     spread[p] = v - 4 * multi - 2 * limit;
@@ -67,7 +108,13 @@ void DailyLimitCodes(int* __restrict spread, int* __restrict code, const int* __
 // The half-cycle limit's marks of periods 1 to n as codes of their columns.
 template <bool Identity>
 void HalfCycleCodes(const int* __restrict spread, int* __restrict code, const int* __restrict column, int n) {
-  for (int p = 1; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
+  int p = 1;
+#if defined(__SSE2__)
+  if constexpr (Identity)
+    for (; p + 3 <= n; p += 4)
+      Store4(code + p, AddCodeBits4(Load4(code + p), _mm_and_si128(_mm_cmpgt_epi32(Load4(spread + p), Four(2)), Four(acHalfCycle))));
+#endif
+  for (; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
 }
 
 // A number no earlier call returned.
