@@ -133,6 +133,8 @@ struct TAllocatedColumns {
   std::vector<std::uint8_t> looked;  // [h]: looked at since the last Reset
   std::vector<std::uint32_t> version;  // [h]: bumped each time a look finds its columns changed
   std::vector<std::uint8_t> before;    // [h]: P bytes, mask as it was before the last bump
+  std::size_t words = 0;
+  std::vector<std::uint64_t> at;       // [c]: words bits, the groups whose mask holds column c
   std::uint64_t made = 0;              // which sizing the versions count from, unique over all of them
   void clear() { looked.assign(looked.size(), 0); }
   // Sized for groups 1..G; every group's row must hold P columns.
@@ -146,6 +148,8 @@ struct TAllocatedColumns {
       mask.assign(std::size_t(G + 1) * std::size_t(P), 0);
       version.assign(std::size_t(G + 1), 0);
       before.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      words = std::size_t(G) / 64 + 1;
+      at.assign(std::size_t(P + 1) * words, 0);
       made = NextStamp();
     }
     looked.assign(std::size_t(G + 1), 0);
@@ -160,9 +164,13 @@ struct TAllocatedColumns {
       if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
         std::copy(m, m + P, before.data() + std::size_t(h) * std::size_t(P));
         int found = 0;
+        const std::uint64_t bit = std::uint64_t(1) << (h % 64);
+        std::uint64_t* in = at.data() + std::size_t(h) / 64;
         for (int i = 0; i < P; ++i) {
-          m[i] = (cell[i] == 2) | (cell[i] == 3);
-          if (m[i]) own[found++] = i + 1;
+          const std::uint8_t now = (cell[i] == 2) | (cell[i] == 3);
+          if (now != m[i]) in[std::size_t(i + 1) * words] ^= bit;
+          m[i] = now;
+          if (now) own[found++] = i + 1;
         }
         count[std::size_t(h)] = found;
         ++version[std::size_t(h)];
@@ -683,15 +691,24 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
   if (!fits || i != AKept.versions.size()) return false;
   const std::uint64_t* fullKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
   const std::uint64_t* teacherKinds = fullKinds + fWords;
+  const std::uint64_t* clashing = fIndex->groups.data() + std::size_t(g) * fWords;
+  const bool leaveOut = BlckLo != BlckHi;
   for (const int c : again) {
-    // The code a fresh cell takes from the first clashing group allocated there and whether another is.
+    // The code a fresh cell takes from the first clashing group allocated there and whether another is:
+    // every clashing group was looked at above, so their bits in the column's are as their cells are.
+    const std::uint64_t* in = fAllocated->at.data() + std::size_t(c) * fWords;
     int first = 0;
     bool more = false;
-    EachClashingGroup(g, [&](int h) {
-      if (more || !fAllocated->mask[std::size_t(h) * stride + std::size_t(c - 1)]) return;
-      if (first == 0) first = h;
-      else more = true;
-    });
+    for (std::size_t w = 0; w < fWords && !more; ++w) {
+      const std::uint64_t x = in[w] & clashing[w] & ~(leaveOut ? fOfShownRollClass[w] : 0);
+      if (x == 0) continue;
+      if (first != 0) {
+        more = true;
+        break;
+      }
+      first = int(w * 64) + std::countr_zero(x);
+      more = (x & (x - 1)) != 0;
+    }
     int code = 0;
     if (first != 0) {
       const std::size_t w = std::size_t(first) / 64;
