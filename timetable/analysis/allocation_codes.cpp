@@ -309,11 +309,12 @@ struct TSetUpMemo {
     std::vector<std::uint32_t> versions;
   };
   std::vector<std::vector<TClashRow>> clashRows;  // [g]
-  // A daily limit test of group g: what it read and what it left, and the group's figures it read.
+  // A limit test of group g: what it read and what it left, and the figures it read.
   struct TDaily {
     std::vector<int> in, out, figures;
   };
-  std::vector<std::array<TDaily, 2>> daily;  // [g][the first test of a block, or the one of its clashed cells]
+  // [g][the daily test of a block, the one of its clashed cells, the half-cycle test]
+  std::vector<std::array<TDaily, 3>> daily;
   Array1DInteger days;
   Array1DBoolean doubles, triples, quads;
   bool maxDaySpread = false;
@@ -416,6 +417,11 @@ private:
   // DailyLimitReach of group g (opt: its optimum spread applies), taken from the memo's slot where it read
   // the same cells.
   void DailyLimitOf(int g, bool opt, int slot);
+  void CycleLimitOf(int g);  // CycleLimitReach of group g, taken from the memo's slot 2 in the same way
+  // ATest, which works in PeriodSpreadCheck's periods, or what it left there when it last read the same
+  // periods with the same figures own and row of GroupMaxPeriodsPerDay.
+  template <std::size_t N, class F>
+  void KeptLimitTest(int g, int slot, const int (&own)[N], F ATest);
   void checkUnavailables(int b, int g, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
   void MeetingTeachersUnavailable(int b, int k);
@@ -1075,17 +1081,17 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   SpreadChecks<false>(b, g, opt);
 }
 
-void TAllocationDisplay::DailyLimitOf(int g, bool opt, int slot) {
+template <std::size_t N, class F>
+void TAllocationDisplay::KeptLimitTest(int g, int slot, const int (&own)[N], F ATest) {
   if (!fMemo || g < 1 || g > G || PeriodSpreadCheck.size() < std::size_t(P) + 1) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    ATest();
     return;
   }
   TSetUpMemo::TDaily& kept = fMemo->daily.at(std::size_t(g))[std::size_t(slot)];
   const Array1DInteger& limits = GroupMaxPeriodsPerDay.at(std::size_t(g));
-  const int own[4] = {DoublesForGrp.at(std::size_t(g)), PeriodsForGrp.at(std::size_t(g)), QuadsForGrp.at(std::size_t(g)), opt};
   const auto sameFigures = [&] {
-    return kept.figures.size() == limits.size() + 4 && std::equal(own, own + 4, kept.figures.begin()) &&
-           std::equal(limits.begin(), limits.end(), kept.figures.begin() + 4);
+    return kept.figures.size() == limits.size() + N && std::equal(own, own + N, kept.figures.begin()) &&
+           std::equal(limits.begin(), limits.end(), kept.figures.begin() + N);
   };
   int* spread = PeriodSpreadCheck.data() + 1;
   if (kept.in.size() == std::size_t(P) && std::equal(spread, spread + P, kept.in.begin()) && sameFigures()) {
@@ -1093,10 +1099,24 @@ void TAllocationDisplay::DailyLimitOf(int g, bool opt, int slot) {
     return;
   }
   kept.in.assign(spread, spread + P);
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+  ATest();
   kept.out.assign(spread, spread + P);
-  kept.figures.assign(own, own + 4);
+  kept.figures.assign(own, own + N);
   kept.figures.insert(kept.figures.end(), limits.begin(), limits.end());
+}
+
+void TAllocationDisplay::DailyLimitOf(int g, bool opt, int slot) {
+  if (!fMemo || g < 1 || g > G) {
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    return;
+  }
+  const int own[] = {DoublesForGrp.at(std::size_t(g)), PeriodsForGrp.at(std::size_t(g)), QuadsForGrp.at(std::size_t(g)), opt};
+  KeptLimitTest(g, slot, own, [&] { DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay); });
+}
+
+void TAllocationDisplay::CycleLimitOf(int g) {
+  const int own[] = {Halfway, MiscTD && MiscTD->GetOptimiseSpread()};
+  KeptLimitTest(g, 2, own, [&] { CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay); });
 }
 
 // Identity: the columns are the periods (the scaled periods map each to itself).
@@ -1119,7 +1139,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
     DailyLimitCodes<Identity>(spreadAfter(), code, column, int(PeriodsLeft(g)), P);
   }
   if (D >= 10) {
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    CycleLimitOf(g);
     HalfCycleCodes<Identity>(spreadAfter(), code, column, P);
   }
   if (opt && PeriodsLeft(g)) clashedCellsSpread<Identity>(b, g);
