@@ -1,9 +1,15 @@
 #include "timetable/analysis/allocation_codes.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <cstring>
 #include <stdexcept>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/messages.h"
 #include "timetable/analysis/colour_groups.h"
@@ -40,12 +46,36 @@ void AddCodeBitWhere(int& code, int bit, int want) {
   code += HasBit(code, add) ? 0 : add;
 }
 
+#if defined(__SSE2__)
+__m128i Load4(const int* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+void Store4(int* p, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), v); }
+__m128i Four(int v) { return _mm_set1_epi32(v); }
+// AddCodeBitWhere on four codes: add holds the bit where it is wanted, else 0.
+__m128i AddCodeBits4(__m128i code, __m128i add) {
+  const __m128i has = _mm_andnot_si128(_mm_cmpeq_epi32(_mm_and_si128(code, add), _mm_setzero_si128()),
+                                       _mm_cmpgt_epi32(code, Four(-1)));
+  return _mm_add_epi32(code, _mm_andnot_si128(has, add));
+}
+#endif
+
 // The spread check's cells of columns 1 to n at their periods (column c at period[c], or at c where
 // Identity): 2 where the group is allocated, 1 where the cell is free, else 0.
 template <bool Identity>
 void SpreadOfCells(const std::uint8_t* __restrict cells, const int* __restrict code, const int* __restrict on,
                    const int* __restrict period, int* __restrict spread, int n) {
-  for (int c = 1; c <= n; ++c) {
+  int c = 1;
+#if defined(__SSE2__)
+  if constexpr (Identity)
+    for (const __m128i zero = _mm_setzero_si128(); c + 3 <= n; c += 4) {
+      int bytes = 0;
+      std::memcpy(&bytes, cells + c, 4);
+      const __m128i cell = _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(bytes), zero), zero);
+      const __m128i placed = _mm_or_si128(_mm_cmpeq_epi32(cell, Four(2)), _mm_cmpeq_epi32(cell, Four(3)));
+      const __m128i free = _mm_and_si128(_mm_cmpeq_epi32(Load4(code + c), zero), _mm_cmpeq_epi32(Load4(on + c), zero));
+      Store4(spread + c, _mm_or_si128(_mm_and_si128(placed, Four(2)), _mm_andnot_si128(placed, _mm_and_si128(free, Four(1)))));
+    }
+#endif
+  for (; c <= n; ++c) {
     const int placed = (cells[c] == 2) | (cells[c] == 3), free = (code[c] == 0) & (on[c] == 0);
     spread[Identity ? c : period[c]] = 2 * placed + (free & (placed ^ 1));
   }
@@ -55,7 +85,20 @@ void SpreadOfCells(const std::uint8_t* __restrict cells, const int* __restrict c
 // where Identity), the limit's only where periods are left, and the marks taken out of spread.
 template <bool Identity>
 void DailyLimitCodes(int* __restrict spread, int* __restrict code, const int* __restrict column, int left, int n) {
-  for (int p = 1; p <= n; ++p) {
+  int p = 1;
+#if defined(__SSE2__)
+  if constexpr (Identity)
+    for (; p + 3 <= n; p += 4) {
+      const __m128i v = Load4(spread + p);
+      const __m128i multi = _mm_cmpgt_epi32(v, Four(4));
+      const __m128i limit = _mm_or_si128(_mm_cmpeq_epi32(v, Four(3)), _mm_cmpeq_epi32(v, Four(4)));
+      const __m128i bit = _mm_or_si128(_mm_and_si128(multi, Four(acMultiPeriod)), _mm_andnot_si128(multi, Four(acDailyLimit)));
+      const __m128i want = _mm_or_si128(multi, _mm_and_si128(limit, Four(-left)));
+      Store4(code + p, AddCodeBits4(Load4(code + p), _mm_and_si128(bit, want)));
+      Store4(spread + p, _mm_sub_epi32(_mm_sub_epi32(v, _mm_and_si128(multi, Four(4))), _mm_and_si128(limit, Four(2))));
+    }
+#endif
+  for (; p <= n; ++p) {
     const int v = spread[p], multi = v > 4, limit = (v == 3) | (v == 4);
     AddCodeBitWhere(code[Identity ? p : column[p]], multi ? acMultiPeriod : acDailyLimit, multi | (limit & left));
     spread[p] = v - 4 * multi - 2 * limit;
@@ -65,7 +108,19 @@ void DailyLimitCodes(int* __restrict spread, int* __restrict code, const int* __
 // The half-cycle limit's marks of periods 1 to n as codes of their columns.
 template <bool Identity>
 void HalfCycleCodes(const int* __restrict spread, int* __restrict code, const int* __restrict column, int n) {
-  for (int p = 1; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
+  int p = 1;
+#if defined(__SSE2__)
+  if constexpr (Identity)
+    for (; p + 3 <= n; p += 4)
+      Store4(code + p, AddCodeBits4(Load4(code + p), _mm_and_si128(_mm_cmpgt_epi32(Load4(spread + p), Four(2)), Four(acHalfCycle))));
+#endif
+  for (; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
+}
+
+// A number no earlier call returned.
+std::uint64_t NextStamp() {
+  static std::uint64_t last = 0;
+  return ++last;
 }
 
 // The columns each group is allocated at, ascending, each group's looked at in PossibleMA when first asked
@@ -76,6 +131,11 @@ struct TAllocatedColumns {
   std::vector<int> columns;          // [h]: P entries, the first count[h] of them its columns
   std::vector<std::uint8_t> mask;    // [h]: P bytes, 1 at the columns (from column 1)
   std::vector<std::uint8_t> looked;  // [h]: looked at since the last Reset
+  std::vector<std::uint32_t> version;  // [h]: bumped each time a look finds its columns changed
+  std::vector<std::uint8_t> before;    // [h]: P bytes, mask as it was before the last bump
+  std::size_t words = 0;
+  std::vector<std::uint64_t> at;       // [c]: words bits, the groups whose mask holds column c
+  std::uint64_t made = 0;              // which sizing the versions count from, unique over all of them
   void clear() { looked.assign(looked.size(), 0); }
   // Sized for groups 1..G; every group's row must hold P columns.
   void Reset(int G, int AP) {
@@ -86,6 +146,11 @@ struct TAllocatedColumns {
       count.assign(std::size_t(G + 1), 0);
       columns.assign(std::size_t(G + 1) * std::size_t(P), 0);
       mask.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      version.assign(std::size_t(G + 1), 0);
+      before.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      words = std::size_t(G) / 64 + 1;
+      at.assign(std::size_t(P + 1) * words, 0);
+      made = NextStamp();
     }
     looked.assign(std::size_t(G + 1), 0);
   }
@@ -97,12 +162,18 @@ struct TAllocatedColumns {
       const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
       std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
       if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
+        std::copy(m, m + P, before.data() + std::size_t(h) * std::size_t(P));
         int found = 0;
+        const std::uint64_t bit = std::uint64_t(1) << (h % 64);
+        std::uint64_t* in = at.data() + std::size_t(h) / 64;
         for (int i = 0; i < P; ++i) {
-          m[i] = (cell[i] == 2) | (cell[i] == 3);
-          if (m[i]) own[found++] = i + 1;
+          const std::uint8_t now = (cell[i] == 2) | (cell[i] == 3);
+          if (now != m[i]) in[std::size_t(i + 1) * words] ^= bit;
+          m[i] = now;
+          if (now) own[found++] = i + 1;
         }
         count[std::size_t(h)] = found;
+        ++version[std::size_t(h)];
       }
     }
     n = count[std::size_t(h)];
@@ -132,6 +203,7 @@ struct TClashIndex {
   int holds = 0;
   bool found = false;
   int G = 0, M = 0, RC = 0;
+  std::uint64_t made = 0;  // unique to each Find
   std::size_t words = 0;
   std::vector<std::uint64_t> groups;       // [row]: words bits, the groups that clash with it, itself left out
   std::vector<std::uint64_t> kinds;        // [row]: 2 x words bits, those of them that clash fully, then by a teacher
@@ -200,6 +272,7 @@ void FindUnavailables(TGroupTD* group, const TTeacherTD* AShownTeacher, const TR
 }
 
 void TClashIndex::Find() {
+  made = NextStamp();
   G = NoGroupsTD();
   M = NoMeetingsTD();
   RC = RollClassTDList ? RollClassTDList->Count() : 0;
@@ -223,6 +296,53 @@ void TClashIndex::Find() {
   found = true;
 }
 
+// What set-ups found that a later one may take again while both holds are held: made for one clash
+// index and one sizing of the allocated columns, and the days and runs of periods as they were.
+struct TSetUpMemo {
+  std::uint64_t index = 0, allocated = 0;
+  int P = 0;
+  // The clash codes a fresh row of group g takes from the groups, with those of shown roll class
+  // shown (0: none) left out, and the versions of the clashing groups' columns they were made from.
+  struct TClashRow {
+    int shown = 0;
+    std::vector<int> codes;
+    std::vector<std::uint32_t> versions;
+  };
+  std::vector<std::vector<TClashRow>> clashRows;  // [g]
+  // A limit test of group g: what it read and what it left, and the figures it read.
+  struct TDaily {
+    std::vector<int> in, out, figures;
+  };
+  // [g][the daily test of a block, the one of its clashed cells, the half-cycle test]
+  std::vector<std::array<TDaily, 3>> daily;
+  Array1DInteger days;
+  Array1DBoolean doubles, triples, quads;
+  bool maxDaySpread = false;
+  int mostInDay = 0;
+  // The days and runs the daily limit tests read as they are now.
+  bool SameDays(int AMostInDay) const {
+    return mostInDay == AMostInDay && maxDaySpread == (MiscTD && MiscTD->fMaxDaySpread) && days == PeriodsOnDay &&
+           doubles == DoublePeriod && triples == TriplePeriod && quads == QuadPeriod;
+  }
+  void Make(std::uint64_t AIndex, std::uint64_t AAllocated, int AP, int AG, int AMostInDay) {
+    index = AIndex;
+    allocated = AAllocated;
+    P = AP;
+    clashRows.assign(std::size_t(AG + 1), {});
+    daily.assign(std::size_t(AG + 1), {});
+    days = PeriodsOnDay;
+    doubles = DoublePeriod;
+    triples = TriplePeriod;
+    quads = QuadPeriod;
+    maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
+    mostInDay = AMostInDay;
+  }
+};
+TSetUpMemo& SetUpMemo() {
+  static TSetUpMemo memo;
+  return memo;
+}
+
 // The working rows of a set-up, kept between set-ups (which do not overlap on a thread) for their
 // storage: each set-up takes them empty, but for the room usage table, which it sizes and zeroes itself.
 struct TSetUpScratch {
@@ -232,6 +352,7 @@ struct TSetUpScratch {
   std::vector<std::uint8_t> moreClashes, taken;
   std::vector<std::pair<int, int>> records, unavailable;
   std::vector<char> found;
+  std::vector<int> again;
   Array1DInteger spreadKept, on;
 };
 TSetUpScratch& SetUpScratch() {
@@ -281,8 +402,26 @@ private:
   void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
   void prepareforRURs();
   void checkRURsClashesAndLoads(int b, int g);
-  void RollClassAllocationCodesNew(int g, int b);  // the clash codes of b's columns not yet a clash
+  // The clash codes of b's columns not yet a clash; AFresh: b's row holds no code yet.
+  void RollClassAllocationCodesNew(int g, int b, bool AFresh = false);
   void FindClashesOf(int g);
+  void FindMeetingCells(int g);
+  void MeetingClashCodes(int g, int* codes);  // the codes the clashing meetings add to g's row
+  // The kept clash codes of a fresh row of g in this display, null where none are kept.
+  TSetUpMemo::TClashRow* KeptClashRow(int g);
+  // Brings AKept to the clashing groups' columns as they are now; false where it cannot.
+  bool KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept);
+  // Calls AOn(h) for each group whose columns the clash codes of g's row read, in list order.
+  template <class F>
+  void EachClashingGroup(int g, F AOn);
+  // DailyLimitReach of group g (opt: its optimum spread applies), taken from the memo's slot where it read
+  // the same cells.
+  void DailyLimitOf(int g, bool opt, int slot);
+  void CycleLimitOf(int g);  // CycleLimitReach of group g, taken from the memo's slot 2 in the same way
+  // ATest, which works in PeriodSpreadCheck's periods, or what it left there when it last read the same
+  // periods with the same figures own and row of GroupMaxPeriodsPerDay.
+  template <std::size_t N, class F>
+  void KeptLimitTest(int g, int slot, const int (&own)[N], F ATest);
   void checkUnavailables(int b, int g, TGroupTD* group);
   void RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group);
   void MeetingTeachersUnavailable(int b, int k);
@@ -325,6 +464,8 @@ private:
   // The groups (bits) and meetings that clash with fClashesOf in any way, without itself and, for a
   // display of several blocks, without the groups of the shown roll class.
   int fClashesOf = -1;
+  int fMeetingsOf = -1;  // the row fFirstMeeting and fMeetingColumns were found for
+  TSetUpMemo* fMemo = nullptr;  // while both holds are held
   std::vector<std::uint64_t> fClashBits;
   // [column]: the first group in list order of fClashBits allocated there, and whether another is.
   std::vector<int> fFirstClash;
@@ -348,7 +489,8 @@ private:
   const std::uint64_t* fOfShownRollClass = nullptr;
   const TClashIndex* fIndex = nullptr;
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
-  std::vector<char> fFound;                        // Run's scratch: the columns fOn has a group for
+  std::vector<char> fFound;  // scratch: the columns fOn has a group for (Run), those to find again (a kept row)
+  std::vector<int> fAgain;   // the columns of a kept row to find again
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
   const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
@@ -371,6 +513,7 @@ void TAllocationDisplay::EachScratch(F AOn) {
   AOn(fRecordsScratch, pool.records);
   AOn(fUnavailableScratch, pool.unavailable);
   AOn(fFound, pool.found);
+  AOn(fAgain, pool.again);
   AOn(fSpreadKept, pool.spreadKept);
   AOn(fOn, pool.on);
 }
@@ -412,7 +555,7 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   for (int r = 1; r <= U; ++r)
     if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
   // Each column's codes depend on that column alone: the clash codes first, then the rest.
-  RollClassAllocationCodesNew(g, b);
+  RollClassAllocationCodesNew(g, b, true);
   const int load = cg ? cg->GetLoad() : 0;
   if (records.empty()) {
     if (!canCheckSpread) return;
@@ -474,6 +617,12 @@ void TAllocationDisplay::FindClashesOf(int g) {
         }
       }
     }
+}
+
+void TAllocationDisplay::FindMeetingCells(int g) {
+  fMeetingsOf = g;
+  // Without the index, FindClashesOf(g) found the meetings.
+  if (fIndex) fClashMeetings = &fIndex->meetings.at(std::size_t(g));
   // Cleared where the last group set it; sized once a group has a clashing meeting.
   for (const int c : fMeetingColumns) fFirstMeeting[std::size_t(c)] = 0;
   if (!fClashMeetings->empty() && fFirstMeeting.size() != std::size_t(P + 1)) fFirstMeeting.assign(std::size_t(P + 1), 0);
@@ -489,10 +638,115 @@ void TAllocationDisplay::FindClashesOf(int g) {
   }
 }
 
-void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
-  if (g != fClashesOf) FindClashesOf(g);
+template <class F>
+void TAllocationDisplay::EachClashingGroup(int g, F AOn) {
+  const std::uint64_t* row = fIndex->groups.data() + std::size_t(g) * fWords;
+  const bool leaveOut = BlckLo != BlckHi;
+  for (std::size_t w = 0; w < fWords; ++w)
+    for (std::uint64_t bits = row[w] & ~(leaveOut ? fOfShownRollClass[w] : 0); bits != 0; bits &= bits - 1)
+      AOn(int(w * 64) + std::countr_zero(bits));
+}
+
+bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept) {
+  // A look that finds a group's columns changed bumps its version and keeps its mask from before: the
+  // columns of a group one version on are found again, those of groups further on cannot be.
+  const std::size_t stride = std::size_t(P);
+  std::vector<char>& marked = fFound;
+  marked.assign(std::size_t(P + 1), 0);
+  std::vector<int>& again = fAgain;
+  again.clear();
+  auto findAgain = [&](int c) {
+    if (!marked[std::size_t(c)]) again.push_back(c);
+    marked[std::size_t(c)] = 1;
+  };
+  std::size_t i = 0;
+  bool fits = true;
+  EachClashingGroup(g, [&](int h) {
+    if (!fits) return;
+    int n = 0;
+    fAllocated->Of(h, n);
+    const std::uint32_t now = fAllocated->version[std::size_t(h)];
+    if (i >= AKept.versions.size()) {
+      fits = false;
+      return;
+    }
+    std::uint32_t& was = AKept.versions[i++];
+    if (now == was) return;
+    if (now != was + 1) {
+      fits = false;
+      return;
+    }
+    const std::uint8_t* m = fAllocated->mask.data() + std::size_t(h) * stride;
+    const std::uint8_t* b = fAllocated->before.data() + std::size_t(h) * stride;
+    // Eight columns at a time: the bytes that differ.
+    int k = 0;
+    for (; k + 8 <= P; k += 8) {
+      std::uint64_t x, y;
+      std::memcpy(&x, m + k, 8);
+      std::memcpy(&y, b + k, 8);
+      for (std::uint64_t d = x ^ y; d != 0;) {
+        const int at = std::countr_zero(d) / 8;
+        d &= ~(std::uint64_t(0xFF) << (8 * at));
+        findAgain(k + at + 1);
+      }
+    }
+    for (; k < P; ++k)
+      if (m[k] != b[k]) findAgain(k + 1);
+    was = now;
+  });
+  if (!fits || i != AKept.versions.size()) return false;
+  const std::uint64_t* fullKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
+  const std::uint64_t* teacherKinds = fullKinds + fWords;
+  const std::uint64_t* clashing = fIndex->groups.data() + std::size_t(g) * fWords;
+  const bool leaveOut = BlckLo != BlckHi;
+  for (const int c : again) {
+    // The code a fresh cell takes from the first clashing group allocated there and whether another is:
+    // every clashing group was looked at above, so their bits in the column's are as their cells are.
+    const std::uint64_t* in = fAllocated->at.data() + std::size_t(c) * fWords;
+    int first = 0;
+    bool more = false;
+    for (std::size_t w = 0; w < fWords && !more; ++w) {
+      const std::uint64_t x = in[w] & clashing[w] & ~(leaveOut ? fOfShownRollClass[w] : 0);
+      if (x == 0) continue;
+      if (first != 0) {
+        more = true;
+        break;
+      }
+      first = int(w * 64) + std::countr_zero(x);
+      more = (x & (x - 1)) != 0;
+    }
+    int code = 0;
+    if (first != 0) {
+      const std::size_t w = std::size_t(first) / 64;
+      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
+      if (fullKinds[w] & bit) code = acClash;
+      else code = (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) + (more ? acClash : 0);
+    }
+    AKept.codes[std::size_t(c)] = code;
+  }
+  return true;
+}
+
+TSetUpMemo::TClashRow* TAllocationDisplay::KeptClashRow(int g) {
+  if (!fMemo || (TheType != rClassA && TheType != RClassDayA) || g < 1 || g > G) return nullptr;
+  const int shown = BlckLo != BlckHi ? TheNo : 0;
+  std::vector<TSetUpMemo::TClashRow>& kept = fMemo->clashRows.at(std::size_t(g));
+  for (TSetUpMemo::TClashRow& one : kept)
+    if (one.shown == shown) return &one;
+  kept.push_back({shown, {}, {}});
+  return &kept.back();
+}
+
+void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, bool AFresh) {
   Array1DInteger& row = AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
+  TSetUpMemo::TClashRow* kept = AFresh ? KeptClashRow(g) : nullptr;
+  if (kept && kept->codes.size() == std::size_t(P) + 1 && KeptClashRowMadeNow(g, *kept)) {
+    std::copy(kept->codes.begin(), kept->codes.end(), row.begin());
+    MeetingClashCodes(g, row.data());
+    return;
+  }
+  if (g != fClashesOf) FindClashesOf(g);
   // Locals, so that the loops need not read them again after each write of a code.
   const int* firstClash = fFirstClash.data();
   const std::uint8_t* moreClashes = fMoreClashes.data();
@@ -517,7 +771,17 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b) {
   };
   // Only the columns with a clashing group or meeting allocated take a code; the groups' first.
   for (const int c : fClashColumns) groupClash(c);
-  // Then the first clashing meeting allocated there, in a cell the groups left without a full clash.
+  if (kept) {
+    kept->codes.assign(row.begin(), row.begin() + P + 1);
+    kept->versions.clear();
+    EachClashingGroup(g, [&](int h) { kept->versions.push_back(fAllocated->version[std::size_t(h)]); });
+  }
+  MeetingClashCodes(g, codes);
+}
+
+void TAllocationDisplay::MeetingClashCodes(int g, int* codes) {
+  if (g != fMeetingsOf) FindMeetingCells(g);
+  // The first clashing meeting allocated in each column, in a cell the groups left without a full clash.
   for (const int c : fMeetingColumns) {
     int& code = codes[c];
     if (HasBit(code, acClash)) continue;
@@ -817,6 +1081,44 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   SpreadChecks<false>(b, g, opt);
 }
 
+template <std::size_t N, class F>
+void TAllocationDisplay::KeptLimitTest(int g, int slot, const int (&own)[N], F ATest) {
+  if (!fMemo || g < 1 || g > G || PeriodSpreadCheck.size() < std::size_t(P) + 1) {
+    ATest();
+    return;
+  }
+  TSetUpMemo::TDaily& kept = fMemo->daily.at(std::size_t(g))[std::size_t(slot)];
+  const Array1DInteger& limits = GroupMaxPeriodsPerDay.at(std::size_t(g));
+  const auto sameFigures = [&] {
+    return kept.figures.size() == limits.size() + N && std::equal(own, own + N, kept.figures.begin()) &&
+           std::equal(limits.begin(), limits.end(), kept.figures.begin() + N);
+  };
+  int* spread = PeriodSpreadCheck.data() + 1;
+  if (kept.in.size() == std::size_t(P) && std::equal(spread, spread + P, kept.in.begin()) && sameFigures()) {
+    std::copy(kept.out.begin(), kept.out.end(), spread);
+    return;
+  }
+  kept.in.assign(spread, spread + P);
+  ATest();
+  kept.out.assign(spread, spread + P);
+  kept.figures.assign(own, own + N);
+  kept.figures.insert(kept.figures.end(), limits.begin(), limits.end());
+}
+
+void TAllocationDisplay::DailyLimitOf(int g, bool opt, int slot) {
+  if (!fMemo || g < 1 || g > G) {
+    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    return;
+  }
+  const int own[] = {DoublesForGrp.at(std::size_t(g)), PeriodsForGrp.at(std::size_t(g)), QuadsForGrp.at(std::size_t(g)), opt};
+  KeptLimitTest(g, slot, own, [&] { DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay); });
+}
+
+void TAllocationDisplay::CycleLimitOf(int g) {
+  const int own[] = {Halfway, MiscTD && MiscTD->GetOptimiseSpread()};
+  KeptLimitTest(g, 2, own, [&] { CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay); });
+}
+
 // Identity: the columns are the periods (the scaled periods map each to itself).
 template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, bool opt) {
   const int P = this->P;  // a local, so that the loops below need not read it again after each write
@@ -833,11 +1135,11 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
     return PeriodSpreadCheck.data();
   };
   if (opt) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    DailyLimitOf(g, opt, 0);
     DailyLimitCodes<Identity>(spreadAfter(), code, column, int(PeriodsLeft(g)), P);
   }
   if (D >= 10) {
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    CycleLimitOf(g);
     HalfCycleCodes<Identity>(spreadAfter(), code, column, P);
   }
   if (opt && PeriodsLeft(g)) clashedCellsSpread<Identity>(b, g);
@@ -884,7 +1186,7 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
       spread[Identity ? c : period[c]] = 2 * isPlaced + (open & (isPlaced ^ 1));
     }
   }(cells, code, on, taken.data(), period, PeriodSpreadCheck.data(), P);
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+  DailyLimitOf(g, true, 1);
   if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
   const int* spread = PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
@@ -1061,6 +1363,7 @@ void TAllocationDisplay::Run() {
   const bool share = fixed.holds > 0 && fixed.Fits(G, P, RURTDList ? RURTDList->Count() : 0);
   fAllocated = share ? &fixed.allocated : &fAllocatedOwn;
   fWords = std::size_t(G) / 64 + 1;
+  const bool firstOfHold = share && !fixed.groupsFound;
   if (!share || !fixed.groupsFound) {
     (share ? fixed.allocated : fAllocatedOwn).Reset(G, P);
     fixed.groupsFound = fixed.groupsFound || share;
@@ -1068,6 +1371,15 @@ void TAllocationDisplay::Run() {
   TClashIndex& index = ClashIndex();
   if (index.holds > 0 && !index.Fits()) index.Find();
   fIndex = index.holds > 0 ? &index : nullptr;
+  fMemo = nullptr;
+  if (share && fIndex) {
+    TSetUpMemo& memo = SetUpMemo();
+    // The days are looked at once a hold of the allocated cells.
+    if (memo.index != index.made || memo.allocated != fixed.allocated.made || memo.P != P ||
+        memo.clashRows.size() != std::size_t(G + 1) || (firstOfHold && !memo.SameDays(fMostInDay)))
+      memo.Make(index.made, fixed.allocated.made, P, G, fMostInDay);
+    fMemo = &memo;
+  }
   const bool rollClass = TheType == rClassA || TheType == RClassDayA;
   if (fIndex && rollClass && TheNo >= 1 && TheNo <= index.RC) {
     fOfShownRollClass = index.ofRollClass.data() + std::size_t(TheNo) * fWords;
@@ -1137,7 +1449,10 @@ TGroupClashesFixed::TGroupClashesFixed() {
 }
 
 TGroupClashesFixed::~TGroupClashesFixed() {
-  if (--ClashIndex().holds == 0) ClashIndex() = {};
+  if (--ClashIndex().holds == 0) {
+    ClashIndex() = {};
+    SetUpMemo() = {};
+  }
 }
 
 bool GroupClashesFixedAgree() {

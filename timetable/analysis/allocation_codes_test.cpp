@@ -28,6 +28,15 @@ protected:
             ListPeriodStatusCode(type, no, group, block, column, false)};
   }
   static int Column(int day, int period) { return (day - 1) * 3 + period; }
+  static void TakeAway(TClassGroupTD* cg) {
+    while (cg->fGroup->_ListPeriodsAllocated.Count() > 0)
+      cg->fGroup->DeletePeriodAllocation(cg->fGroup->_ListPeriodsAllocated.Items(0));
+  }
+  // A change to the cells between set-ups.
+  struct TStep {
+    const char* what;
+    std::function<void()> change;
+  };
 };
 
 struct TCodeCase {
@@ -287,19 +296,12 @@ TEST_F(AllocationCodes, ARoomWithNinetyOwnRoomClassesIsCodedLikeAnyOther) {
 // A hold takes each group's allocated columns from the cells as they are when it first looks, whatever an
 // earlier hold saw: after each change, 7A's codes under a hold are those of a set-up alone.
 TEST_F(AllocationCodes, AHoldSeesTheAllocatedCellsAsTheyAreNow) {
-  auto takeAway = [](TClassGroupTD* cg) {
-    while (cg->fGroup->_ListPeriodsAllocated.Count() > 0)
-      cg->fGroup->DeletePeriodAllocation(cg->fGroup->_ListPeriodsAllocated.Items(0));
-  };
-  const struct {
-    const char* what;
-    std::function<void()> change;
-  } steps[] = {
+  const TStep steps[] = {
       {"nothing allocated", [] {}},
       {"a clashing group allocated", [&] { Allocate(b3, 1, 1); }},
       {"a second group sharing a teacher", [&] { Allocate(b2, 2, 1); }},
-      {"the first moved", [&] { takeAway(b3), Allocate(b3, 1, 2); }},
-      {"the second taken away", [&] { takeAway(b2); }},
+      {"the first moved", [&] { TakeAway(b3), Allocate(b3, 1, 2); }},
+      {"the second taken away", [&] { TakeAway(b2); }},
   };
   for (const auto& step : steps) {
     step.change();
@@ -309,6 +311,34 @@ TEST_F(AllocationCodes, AHoldSeesTheAllocatedCellsAsTheyAreNow) {
     TAllocatedCellsFixed cells;
     ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
     EXPECT_EQ(AllocationCode, alone) << step.what;
+  }
+}
+
+// Under a held index, each row's clash codes and daily limit tests are kept from one hold of the allocated
+// cells to the next: after each change, under the holds, the codes of 7A and 7B are those of a set-up alone.
+TEST_F(AllocationCodes, KeptCodesAreBroughtToTheCellsAsTheyAreNow) {
+  const TStep steps[] = {
+      {"nothing allocated", [] {}},
+      {"a clashing group allocated", [&] { Allocate(b3, 1, 1); }},
+      {"a second group sharing a teacher", [&] { Allocate(b2, 1, 1); }},
+      {"the first moved", [&] { TakeAway(b3), Allocate(b3, 1, 2); }},
+      {"an own block allocated", [&] { Allocate(a2, 2, 1); }},
+      {"the own block moved to another day", [&] { TakeAway(a2), Allocate(a2, 3, 2); }},
+      {"the second taken away", [&] { TakeAway(b2); }},
+      {"the first moved back", [&] { TakeAway(b3), Allocate(b3, 1, 1); }},
+  };
+  TGroupClashesFixed clashes;
+  for (const auto& step : steps) {
+    step.change();
+    SetUpForCodes();
+    for (int rc : {1, 2}) {
+      const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc);
+      ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, blocks, rc, false, false));
+      const Array2DInteger alone = AllocationCode;
+      TAllocatedCellsFixed cells;
+      ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, blocks, rc, false, false));
+      EXPECT_EQ(AllocationCode, alone) << step.what << " (roll class " << rc << ")";
+    }
   }
 }
 
