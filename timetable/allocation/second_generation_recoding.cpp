@@ -5,6 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
@@ -385,6 +388,7 @@ struct TRecodingState {
   struct TReopened {
     int rows = 0, P = 0;
     Array1DBoolean doubles;                          // DoublePeriod as they were made with
+    std::vector<std::uint8_t> ends;                  // FindDoubleEnds of doubles
     std::vector<std::uint8_t> from, made, opened;  // [row]: P codes then P cells; P cells; P codes
     std::vector<char> kept, closed;                // [row]; closed: opened differs from the codes
     // [row]: which making of the cells made holds, numbered from 1 through the hold (0 for none); fresh: the
@@ -668,8 +672,7 @@ void TRecodingState::FindOwnAllocated(int rc) {
     if (g == 0) continue;
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("FindOwnAllocated");
-    const std::uint8_t* __restrict cell = ma.data() + 1;
-    for (int i = 0, n = P; i < n; ++i) on[i] |= std::uint8_t((cell[i] == 2) | (cell[i] == 3));
+    RowCells::MarkAllocated(on, ma.data() + 1, std::size_t(P));
   }
 }
 
@@ -766,9 +769,15 @@ bool TRecodingState::Judge(int rc) {
     ownAllocated[std::size_t(rc)].clear();
   }
   int written = 0;
-  for (int p = 1; p <= last; ++p)
-    if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = spreadBefore[std::size_t(p)];
-    else ++written;
+  {
+    int* __restrict spread = PeriodSpreadCheck.data();
+    const int* __restrict before = spreadBefore.data();
+    for (int p = 1; p <= last; ++p) {
+      const int unwritten = -int(spread[p] == kUnwritten);  // all ones or none
+      spread[p] = (before[p] & unwritten) | (spread[p] & ~unwritten);
+      written += 1 + unwritten;
+    }
+  }
   judgedAt[std::size_t(rc)] = done && (written == 0 || written == last) ? epoch : 0;
   if (!done) return false;
   wroteSpread[std::size_t(rc)] = written > 0;
@@ -956,29 +965,87 @@ const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState()
 
 namespace {
 
-// Row g's display cells from its codes; it reads and writes periods 1 to P alone.
-void ReopenRow(int g, int P, bool most) {
+// AEnds[p] for p 0..P + 1: 1 where p > 1, p <= P and a double may end at p; left empty where DoublePeriod
+// has no period P.
+void FindDoubleEnds(int P, std::vector<std::uint8_t>& AEnds) {
+  AEnds.clear();
+  if (P < 0 || int(DoublePeriod.size()) < P + 1) return;
+  AEnds.assign(std::size_t(P) + 2, 0);
+  for (int p = 2; p <= P; ++p) AEnds[std::size_t(p)] = DoublePeriod[std::size_t(p)];
+}
+
+bool AllocatedAt(std::uint8_t code) { return (code == 2) | (code == 4) | (code == 6); }
+
+// Row g's display cells from its codes; it reads and writes periods 1 to P alone. An allocated code
+// makes 3 where it makes a double with an allocated neighbour (AEnds: FindDoubleEnds, null for none
+// found), 2 elsewhere; a cell 5 not allocated stays; the others open (1) but for codes 0 and, with most,
+// 3 and 5.
+void ReopenRow(int g, int P, bool most, const std::uint8_t* AEnds) {
   const Array1DByte& aa = At(PossibleAA, g);
   Array1DByte& ma = At(PossibleMA, g);
   if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
-  for (int l = 1; l <= P; ++l) {
-    const std::uint8_t code = aa[std::size_t(l)];
-    std::uint8_t& cell = ma[std::size_t(l)];
-    if (IsAllocatedCode(code)) {
-      if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
-      else cell = 2;
-    } else if (cell != 5) {
-      cell = 1;
-      if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+  if (!AEnds) {
+    for (int l = 1; l <= P; ++l) {
+      const std::uint8_t code = aa[std::size_t(l)];
+      std::uint8_t& cell = ma[std::size_t(l)];
+      if (IsAllocatedCode(code)) {
+        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        else cell = 2;
+      } else if (cell != 5) {
+        cell = 1;
+        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+      }
     }
+    return;
   }
+  const std::uint8_t* __restrict code = aa.data();
+  std::uint8_t* __restrict cell = ma.data();
+  const std::uint8_t closedShut = most ? 1 : 0;
+  auto made = [&](int l, std::uint8_t next, std::uint8_t nextEnds) {
+    const std::uint8_t c = code[l];
+    const std::uint8_t joins = std::uint8_t((AEnds[l] & AllocatedAt(code[l - 1])) | (nextEnds & AllocatedAt(next)));
+    const std::uint8_t shut = std::uint8_t((c == 0) | (closedShut & ((c == 3) | (c == 5))));
+    const std::uint8_t open = cell[l] == 5 ? std::uint8_t(5) : std::uint8_t(1 - shut);
+    return AllocatedAt(c) ? std::uint8_t(2 + joins) : open;
+  };
+  int l = 1;
+#if defined(__SSE2__)
+  // Sixteen periods at a time while their next ones are in the row.
+  const __m128i mostMask = _mm_set1_epi8(most ? char(-1) : 0);
+  auto is = [](__m128i v, int b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(char(b))); };
+  auto allocated = [&is](__m128i v) { return _mm_or_si128(_mm_or_si128(is(v, 2), is(v, 4)), is(v, 6)); };
+  auto load = [](const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  auto chunk = [&](int at) {
+    const __m128i c = load(code + at), m = load(cell + at);
+    const __m128i joins = _mm_or_si128(_mm_and_si128(load(AEnds + at), allocated(load(code + at - 1))),
+                                       _mm_and_si128(load(AEnds + at + 1), allocated(load(code + at + 1))));
+    const __m128i shut = _mm_or_si128(is(c, 0), _mm_and_si128(mostMask, _mm_or_si128(is(c, 3), is(c, 5))));
+    const __m128i five = is(m, 5);
+    const __m128i open = _mm_or_si128(_mm_and_si128(five, _mm_set1_epi8(5)),
+                                      _mm_andnot_si128(_mm_or_si128(five, shut), _mm_set1_epi8(1)));
+    const __m128i held = _mm_add_epi8(_mm_set1_epi8(2), joins);
+    const __m128i a = allocated(c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + at), _mm_or_si128(_mm_and_si128(a, held), _mm_andnot_si128(a, open)));
+  };
+  if (P >= 17) {
+    for (; l + 16 <= P; l += 16) chunk(l);
+    // A cell made again comes out as it was made (a cell 5 stays, 0 and 1 come from the code alone), so
+    // the last sixteen before P may overlap those made.
+    if (l < P) chunk(P - 16);
+    l = P;
+  }
+#endif
+  for (; l < P; ++l) cell[l] = made(l, code[l + 1], AEnds[l + 1]);
+  if (l == P) cell[P] = made(P, 0, 0);
 }
 
 }  // namespace
 
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most);
+  static std::vector<std::uint8_t> ends;
+  FindDoubleEnds(P, ends);
+  for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most, ends.empty() ? nullptr : ends.data());
 }
 
 void ReopenCells(bool AReopenClosed) {
@@ -996,6 +1063,7 @@ void ReopenCells(bool AReopenClosed) {
     memo.rows = rows;
     memo.P = P;
     memo.doubles = DoublePeriod;
+    FindDoubleEnds(P, memo.ends);
     memo.from.assign(std::size_t(rows + 1) * 2 * n, 0);
     memo.made.assign(std::size_t(rows + 1) * n, 0);
     memo.opened.assign(std::size_t(rows + 1) * n, 0);
@@ -1005,6 +1073,7 @@ void ReopenCells(bool AReopenClosed) {
   }
   if (PossibleAA.size() < std::size_t(std::max(rows, 0)) + 1 || PossibleMA.size() < std::size_t(std::max(rows, 0)) + 1)
     throw std::out_of_range("getPossibleMAFromPossibleAA");
+  const std::uint8_t* ends = memo.ends.empty() ? nullptr : memo.ends.data();
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& aa = PossibleAA[std::size_t(g)];
     Array1DByte& ma = PossibleMA[std::size_t(g)];
@@ -1015,7 +1084,7 @@ void ReopenCells(bool AReopenClosed) {
     if (memo.kept[std::size_t(g)] && std::memcmp(from, aa.data() + 1, n) == 0 &&
         std::memcmp(from + n, ma.data() + 1, n) == 0) {
       if (CheckRecodingMemo) {
-        ReopenRow(g, P, false);
+        ReopenRow(g, P, false, ends);
         if (std::memcmp(made, ma.data() + 1, n) != 0) ++state.statistics.mismatches;
         if (AReopenClosed) {
           RowCells::ReopenClosed(aa.data() + 1, n);
@@ -1030,7 +1099,7 @@ void ReopenCells(bool AReopenClosed) {
     }
     std::memcpy(from, aa.data() + 1, n);
     std::memcpy(from + n, ma.data() + 1, n);
-    ReopenRow(g, P, false);
+    ReopenRow(g, P, false, ends);
     std::memcpy(made, ma.data() + 1, n);
     memo.stamp[std::size_t(g)] = ++memo.stamps;
     std::memcpy(opened, from, n);
