@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/array_utils.h"
 #include "timetable/analysis/analysis_state.h"
@@ -47,7 +50,18 @@ int HeldInRow(const TCells& ACells, int g, int P) {
   int n = 0;
   if (ACells.table) {
     const std::uint8_t* row = ACells.table + std::size_t(g) * ACells.width;
-    for (int c = 1; c <= P; ++c) n += row[c] != 0;
+    int c = 1;
+#if defined(__SSE2__)
+    // Sixteen columns at a time: the held ones as bytes 1, summed.
+    __m128i sums = _mm_setzero_si128();
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1);
+    for (; c + 16 <= P + 1; c += 16) {
+      const __m128i held = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c)), zero), one);
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(held, zero));
+    }
+    n = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#endif
+    for (; c <= P; ++c) n += row[c] != 0;
   } else {
     for (int c = 1; c <= P; ++c) n += ACells.placed(g, c);
   }
@@ -363,8 +377,9 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
     if (forced) continue;
     for (;;) {
       std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
+      const std::uint8_t* row = ACells.table ? ACells.table + std::size_t(g) * ACells.width : nullptr;
       for (int c = 1; c <= P; ++c)
-        if (Placed(ACells, g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+        if (row ? row[c] != 0 : ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
       // The held periods are 2 before the test: none above it, none marked.
       const int* spread = PeriodSpreadCheck.data();
