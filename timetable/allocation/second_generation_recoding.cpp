@@ -127,20 +127,27 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
       PossibleMA.size() < rows)
     throw std::out_of_range("ApplyCodes");
   std::vector<char>& written = SymbolsWritten();
+  // The tables as locals: a byte stored to a row could otherwise be any of them.
+  const int* groupOf = groups.data();
+  const int *periodsLeft = PeriodsRemForGrp.data(), *doublesLeft = DoublesRemForGrp.data();
+  const Array1DInteger* codeRows = codes.data();
+  Array1DInteger* symbolRows = possibleAASymbol.data();
+  Array1DByte* maRows = PossibleMA.data();
+  char* writtenOf = written.data();
+  const std::size_t writtenCount = written.size();
+  const std::uint8_t* closings = AClosings.data();
   for (int b = 1; b <= blocks; ++b) {
-    const int g = groups[std::size_t(b)];
+    const int g = groupOf[b];
     if (g < 1 || g > G) continue;
-    const int left = PeriodsRemForGrp[std::size_t(g)];
-    const Array1DInteger& row = codes[std::size_t(b)];
-    Array1DInteger& symbols = possibleAASymbol[std::size_t(g)];
-    Array1DByte& ma = PossibleMA[std::size_t(g)];
-    if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
-      throw std::out_of_range("ApplyCodes");
+    const int left = periodsLeft[g];
+    const Array1DInteger& row = codeRows[b];
+    Array1DInteger& symbols = symbolRows[g];
+    Array1DByte& ma = maRows[g];
+    if (row.size() < n + 1 || symbols.size() < n + 1 || ma.size() < n + 1) throw std::out_of_range("ApplyCodes");
     std::copy_n(row.data() + 1, n, symbols.data() + 1);
-    if (std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
-    const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
-    RowCells::CloseWhere(ma.data() + 1, closes, n);
-    if (left > 0 && left == DoublesRemForGrp[std::size_t(g)])
+    if (std::size_t(g) < writtenCount) writtenOf[g] = 1;
+    RowCells::CloseWhere(ma.data() + 1, closings + std::size_t(b - 1) * n, n);
+    if (left > 0 && left == doublesLeft[g])
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
         const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
@@ -340,6 +347,7 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
+  std::vector<int> changedRows;               // scratch: the rows Observe marked changed, ascending
   std::vector<std::uint64_t> observedStamp;   // [row]: the reopening's stamp of the cells Observe last kept, 0 for none
   // [row]: its allocated cells and its periods as the last Observe saw them; leftSeen, the periods left
   // then, counted as AllocationRun::PeriodsLeft counts them.
@@ -602,47 +610,59 @@ void TRecodingState::Observe() {
       TriplesRemForGrp.size() < last || QuadsRemForGrp.size() < last ||
       PeriodsForGrp.size() < std::size_t(std::max(G, 0)) + 1)
     throw std::out_of_range("Observe");
+  // The tables read for every row, as locals: a byte stored to the kept cells could otherwise be any of them.
+  const Array1DByte* maRows = PossibleMA.data();
+  const int *periodsLeft = PeriodsRemForGrp.data(), *doublesLeft = DoublesRemForGrp.data(),
+            *triplesLeft = TriplesRemForGrp.data(), *quadsLeft = QuadsRemForGrp.data(), *periodsOf = PeriodsForGrp.data();
+  const std::uint64_t* stamps = reopened.fresh ? reopened.stamp.data() : nullptr;
+  const std::size_t stampCount = reopened.fresh ? reopened.stamp.size() : 0;
+  std::uint8_t* keptCells = cells.data();
+  int *keptCounts = counts.data(), *changed = changedAt.data(), *heldOf = held.data(), *periodsSeen = periods.data();
+  std::uint64_t* observed = observedStamp.data();
+  const int at = epoch, P_ = P, G_ = G;
+  const std::size_t W_ = W;
+  changedRows.clear();
   for (int g = 1; g <= rows; ++g) {
     const std::size_t r = std::size_t(g);
-    std::uint8_t* kept = cells.data() + r * W;
-    const Array1DByte& ma = PossibleMA[r];
-    if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
+    std::uint8_t* kept = keptCells + r * W_;
+    const Array1DByte& ma = maRows[r];
+    if (int(ma.size()) < P_ + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
     // The row's cells 2 and 3 against the kept ones, written over them only where they differ; cells the
     // reopening made as it made the kept ones are the same.
-    const std::uint64_t stamp =
-        reopened.fresh && std::size_t(g) < reopened.stamp.size() ? reopened.stamp[std::size_t(g)] : 0;
-    const bool known = !first && stamp != 0 && observedStamp[std::size_t(g)] == stamp;
+    const std::uint64_t stamp = r < stampCount ? stamps[r] : 0;
+    const bool known = !first && stamp != 0 && observed[r] == stamp;
     bool same = known && !CheckRecodingMemo;
     if (!same) {
-      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P_));
       if (known && !same) ++statistics.mismatches;
     }
-    observedStamp[std::size_t(g)] = stamp;
-    const int left[4] = {PeriodsRemForGrp[r], DoublesRemForGrp[r], TriplesRemForGrp[r], QuadsRemForGrp[r]};
-    int* c = counts.data() + std::size_t(g) * 4;
+    observed[r] = stamp;
+    const int left[4] = {periodsLeft[r], doublesLeft[r], triplesLeft[r], quadsLeft[r]};
+    int* c = keptCounts + r * 4;
     if (first || !same || !std::equal(left, left + 4, c)) {
-      changedAt[std::size_t(g)] = epoch;
-      for (int p = 1, last = P; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
+      changed[r] = at;
+      changedRows.push_back(g);
+      for (int p = 1, last = P_; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
       std::copy(left, left + 4, c);
     }
     // A row's allocated cells are the cells of its codes that are allocated, as the reopening made them.
-    const int n = g > G ? 1 : PeriodsForGrp[r];  // a meeting needs one period
-    if (changedAt[std::size_t(g)] != epoch && n == periods[std::size_t(g)]) continue;
+    const int n = g > G_ ? 1 : periodsOf[r];  // a meeting needs one period
+    if (changed[r] != at && n == periodsSeen[r]) continue;
     int allocated = 0;
-    for (std::size_t p = 1; p < W; ++p) allocated += kept[p] != 0;
-    leftSeen += std::max(0, n - allocated) - std::max(0, periods[std::size_t(g)] - held[std::size_t(g)]);
-    held[std::size_t(g)] = allocated;
-    periods[std::size_t(g)] = n;
+    for (std::size_t p = 1; p < W_; ++p) allocated += kept[p] != 0;
+    leftSeen += std::max(0, n - allocated) - std::max(0, periodsSeen[r] - heldOf[r]);
+    heldOf[r] = allocated;
+    periodsSeen[r] = n;
   }
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) {
       changedAt[std::size_t(rows + r)] = epoch;
+      changedRows.push_back(rows + r);
       if (!first) At(rurPeriods, r) = At(RURPeriods, r);
     }
   if (first) rurPeriods = RURPeriods;
-  for (int x = 1; x <= rows + U; ++x) {
-    if (changedAt[std::size_t(x)] != epoch) continue;
+  for (const int x : changedRows) {
     for (const auto& [rc, b] : dependents[std::size_t(x)]) {
       relatedChangedAt[std::size_t(rc)] = epoch;
       blockChangedAt[std::size_t(rc)][std::size_t(b)] = epoch;
