@@ -89,7 +89,7 @@ bool RunEnds(const TCells& ACells, int n, int c) {
 // double may join, taken from the first).
 struct TDay {
   std::vector<int> held;
-  std::vector<bool> inDouble;
+  std::vector<char> inDouble;
   int doubles = 0;
 };
 
@@ -106,12 +106,12 @@ void HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns, TDay&
     const bool joins = i > 0 && Placed(ACells, g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) && !pairEnd &&
                        (ADay.held.empty() || ADay.held.back() == AColumns[i - 1]);
     if (joins) {
-      ADay.inDouble.back() = true;
+      ADay.inDouble.back() = 1;
       ++ADay.doubles;
     }
     pairEnd = joins;
     ADay.held.push_back(AColumns[i]);
-    ADay.inDouble.push_back(joins);
+    ADay.inDouble.push_back(char(joins));
   }
 }
 

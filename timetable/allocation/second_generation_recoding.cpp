@@ -722,9 +722,19 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
     return nullptr;
   ownMoved.clear();
   if (ownChangedAt[std::size_t(rc)] > at) {
-    const std::vector<std::uint8_t>& kept = ownAllocated[std::size_t(rc)];
-    for (int c = 1; c <= P; ++c)
-      if (ownNow[std::size_t(c - 1)] != kept[std::size_t(c - 1)]) ownMoved.push_back(c);
+    const std::uint8_t *kept = ownAllocated[std::size_t(rc)].data(), *now = ownNow.data();
+    int c = 1;
+    // Eight columns at a time where none moved.
+    for (; c + 7 <= P; c += 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, now + c - 1, sizeof a);
+      std::memcpy(&b, kept + c - 1, sizeof b);
+      if (a == b) continue;
+      for (int k = c; k < c + 8; ++k)
+        if (now[k - 1] != kept[k - 1]) ownMoved.push_back(k);
+    }
+    for (; c <= P; ++c)
+      if (now[c - 1] != kept[c - 1]) ownMoved.push_back(c);
   }
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;
@@ -752,7 +762,7 @@ bool TRecodingState::Judge(int rc) {
   ++statistics.judged;
   const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
   spreadBefore.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
-  for (int p = 1; p <= last; ++p) PeriodSpreadCheck[std::size_t(p)] = kUnwritten;
+  if (last >= 1) std::fill(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + last + 1, kUnwritten);
   // While none of rc's own rows changed, the columns they are allocated at are those kept.
   const int at = judgedAt[std::size_t(rc)];
   const bool findOwn =
