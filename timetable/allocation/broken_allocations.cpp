@@ -68,6 +68,36 @@ int HeldInRow(const TCells& ACells, int g, int P) {
   return n;
 }
 
+// The columns 1..P a byte table's row holds, ascending, into AColumns.
+void HeldColumns(const std::uint8_t* ARow, int P, std::vector<int>& AColumns) {
+  AColumns.clear();
+  int c = 1;
+  // Eight columns at a time while none is held.
+  for (std::uint64_t word; c + 8 <= P + 1; c += 8) {
+    std::memcpy(&word, ARow + c, sizeof word);
+    if (word == 0) continue;
+    for (int i = c; i < c + 8; ++i)
+      if (ARow[i]) AColumns.push_back(i);
+  }
+  for (; c <= P; ++c)
+    if (ARow[c]) AColumns.push_back(c);
+}
+
+// Whether any of v[0..n) is above limit.
+bool AnyAbove(const int* v, int n, int limit) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i most = _mm_set1_epi32(limit);
+  __m128i above = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4)
+    above = _mm_or_si128(above, _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)), most));
+  if (_mm_movemask_epi8(above) != 0) return true;
+#endif
+  for (; i < n; ++i)
+    if (v[i] > limit) return true;
+  return false;
+}
+
 // The columns of each day, in column order.
 std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
   const int D = NoDaysTD(), P = NoPeriodsTD();
@@ -206,23 +236,15 @@ struct THeld {
 
 THeld HeldByColumn(const TCells& ACells, int ARows, int P) {
   std::vector<std::pair<int, int>> cells;  // (column, row), row by row
+  std::vector<int> columns;
   for (int g = 1; g <= ARows; ++g) {
     if (!ACells.table) {
       for (int c = 1; c <= P; ++c)
         if (ACells.placed(g, c)) cells.push_back({c, g});
       continue;
     }
-    const std::uint8_t* row = ACells.table + std::size_t(g) * ACells.width;
-    int c = 1;
-    // Eight columns at a time while none is held.
-    for (std::uint64_t word; c + 8 <= P + 1; c += 8) {
-      std::memcpy(&word, row + c, sizeof word);
-      if (word == 0) continue;
-      for (int i = c; i < c + 8; ++i)
-        if (row[i]) cells.push_back({i, g});
-    }
-    for (; c <= P; ++c)
-      if (row[c]) cells.push_back({c, g});
+    HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, columns);
+    for (const int c : columns) cells.push_back({c, g});
   }
   THeld held;
   held.start.assign(std::size_t(P + 2), 0);
@@ -298,22 +320,43 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day, other;
+  // With a byte table, the day of each column and a row's held cells a day, counted from its held columns.
+  std::vector<int> dayOf, heldOnDay, heldColumns;
+  if (ACells.table) {
+    dayOf.assign(std::size_t(std::max(P, 0)) + 1, 0);
+    for (std::size_t d = 1; d < ADays.size(); ++d)
+      for (const int c : ADays[d])
+        if (c >= 1 && c <= P) dayOf[std::size_t(c)] = int(d);
+  }
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (!DoesOptimumSpreadApply(g)) continue;
     const int most = At(MaxSinglePrdsPerDayForGrp, g);
     // A day holds no more than the whole row.
     if (HeldInRow(ACells, g, P) <= most) continue;
+    // The doubles left to make, found again once a cell of the row is taken back.
+    int left = -1;
     auto doublesLeft = [&] {
+      if (left >= 0) return left;
       int made = 0;
       for (std::size_t d = 1; d < ADays.size(); ++d) {
         HeldOn(ACells, g, ADays[d], other);
         made += other.doubles;
       }
-      return std::max(0, At(DoublesForGrp, g) - made);
+      left = std::max(0, At(DoublesForGrp, g) - made);
+      return left;
     };
+    // A cell taken back lies in the day being judged, so the later days' counts hold.
+    if (ACells.table) {
+      heldOnDay.assign(ADays.size(), 0);
+      HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, heldColumns);
+      for (const int c : heldColumns) ++heldOnDay[std::size_t(dayOf[std::size_t(c)])];
+    }
     for (std::size_t d = 1; d < ADays.size(); ++d) {
       // A day holding no more than the most passes as it is.
-      if (std::count_if(ADays[d].begin(), ADays[d].end(), [&](int c) { return Placed(ACells, g, c); }) <= most) continue;
+      const int onDay = ACells.table ? heldOnDay[d]
+                                     : int(std::count_if(ADays[d].begin(), ADays[d].end(),
+                                                         [&](int c) { return Placed(ACells, g, c); }));
+      if (onDay <= most) continue;
       for (;;) {
         HeldOn(ACells, g, ADays[d], day);
         if (int(day.held.size()) <= most || Explained(ACells, g, ADays[d], day) || doublesLeft() > 0 ||
@@ -325,6 +368,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
             if ((!outside || !day.inDouble[i]) && ACells.mayTake(g, day.held[i])) back = day.held[i];
         if (back == 0) break;
         ACells.takeBack(g, back);
+        left = -1;
         ++taken;
       }
     }
@@ -370,20 +414,24 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
   if (int(PeriodSpreadCheck.size()) < P + 2) PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
   int taken = 0;
   TDay day;
+  std::vector<int> heldColumns;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (HeldInRow(ACells, g, P) == 0) continue;
     bool forced = false;
-    for (int c = 1; c <= P && !forced; ++c) forced = Forced(ACells, g, c);
+    for (int c = 1; ACells.forced && c <= P && !forced; ++c) forced = Forced(ACells, g, c);
     if (forced) continue;
     for (;;) {
       std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
-      const std::uint8_t* row = ACells.table ? ACells.table + std::size_t(g) * ACells.width : nullptr;
-      for (int c = 1; c <= P; ++c)
-        if (row ? row[c] != 0 : ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      if (ACells.table) {
+        HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, heldColumns);
+        for (const int c : heldColumns) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      } else {
+        for (int c = 1; c <= P; ++c)
+          if (ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      }
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
       // The held periods are 2 before the test: none above it, none marked.
-      const int* spread = PeriodSpreadCheck.data();
-      if (std::none_of(spread + 1, spread + P + 1, [](int v) { return v > 2; })) break;
+      if (!AnyAbove(PeriodSpreadCheck.data() + 1, P, 2)) break;
       // Only a held period the limit marks may go.
       const auto over = [&](int c) { return Placed(ACells, g, c) && At(PeriodSpreadCheck, ACells.period(c)) > 2; };
       if (std::none_of(ADays.begin() + 1, ADays.end(), [&](const std::vector<int>& AColumns) {
