@@ -504,7 +504,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
     const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
     // No more held than its singles passes however its doubles lie.
     if (HeldInRow(ACells, g, P) <= singles) continue;
-    if (std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
+    if (ACells.forced && std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
           return std::any_of(AColumns.begin(), AColumns.end(), [&](int c) { return Forced(ACells, g, c); });
         }))
       continue;
