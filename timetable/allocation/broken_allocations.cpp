@@ -98,6 +98,35 @@ bool AnyAbove(const int* v, int n, int limit) {
   return false;
 }
 
+// With a byte table, a row's held cells each day, counted from its held columns: a take-back since the
+// count leaves it too high, never too low. Without a table every day may hold cells.
+class TRowDays {
+public:
+  TRowDays(const TCells& ACells, const std::vector<std::vector<int>>& ADays, int P) : fCells(ACells), fP(P) {
+    if (!ACells.table) return;
+    fDayOf.assign(std::size_t(std::max(P, 0)) + 1, 0);
+    for (std::size_t d = 1; d < ADays.size(); ++d)
+      for (const int c : ADays[d])
+        if (c >= 1 && c <= P) fDayOf[std::size_t(c)] = int(d);
+    fHeld.assign(ADays.size(), 0);
+  }
+  void Count(int g) {
+    if (!fCells.table) return;
+    std::fill(fHeld.begin(), fHeld.end(), 0);
+    HeldColumns(fCells.table + std::size_t(g) * fCells.width, fP, fColumns);
+    for (const int c : fColumns) ++fHeld[std::size_t(fDayOf[std::size_t(c)])];
+  }
+  bool Counted() const { return fCells.table != nullptr; }
+  int Held(std::size_t d) const { return fHeld[d]; }
+  // The day held none of the row's cells when counted.
+  bool Empty(std::size_t d) const { return fCells.table && fHeld[d] == 0; }
+
+private:
+  const TCells& fCells;
+  int fP;
+  std::vector<int> fDayOf, fHeld, fColumns;
+};
+
 // The columns of each day, in column order.
 std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
   const int D = NoDaysTD(), P = NoPeriodsTD();
@@ -320,14 +349,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day, other;
-  // With a byte table, the day of each column and a row's held cells a day, counted from its held columns.
-  std::vector<int> dayOf, heldOnDay, heldColumns;
-  if (ACells.table) {
-    dayOf.assign(std::size_t(std::max(P, 0)) + 1, 0);
-    for (std::size_t d = 1; d < ADays.size(); ++d)
-      for (const int c : ADays[d])
-        if (c >= 1 && c <= P) dayOf[std::size_t(c)] = int(d);
-  }
+  TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (!DoesOptimumSpreadApply(g)) continue;
     const int most = At(MaxSinglePrdsPerDayForGrp, g);
@@ -339,6 +361,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
       if (left >= 0) return left;
       int made = 0;
       for (std::size_t d = 1; d < ADays.size(); ++d) {
+        if (rowDays.Empty(d)) continue;
         HeldOn(ACells, g, ADays[d], other);
         made += other.doubles;
       }
@@ -346,16 +369,12 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
       return left;
     };
     // A cell taken back lies in the day being judged, so the later days' counts hold.
-    if (ACells.table) {
-      heldOnDay.assign(ADays.size(), 0);
-      HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, heldColumns);
-      for (const int c : heldColumns) ++heldOnDay[std::size_t(dayOf[std::size_t(c)])];
-    }
+    rowDays.Count(g);
     for (std::size_t d = 1; d < ADays.size(); ++d) {
       // A day holding no more than the most passes as it is.
-      const int onDay = ACells.table ? heldOnDay[d]
-                                     : int(std::count_if(ADays[d].begin(), ADays[d].end(),
-                                                         [&](int c) { return Placed(ACells, g, c); }));
+      const int onDay = rowDays.Counted() ? rowDays.Held(d)
+                                          : int(std::count_if(ADays[d].begin(), ADays[d].end(),
+                                                              [&](int c) { return Placed(ACells, g, c); }));
       if (onDay <= most) continue;
       for (;;) {
         HeldOn(ACells, g, ADays[d], day);
@@ -463,14 +482,17 @@ int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& A
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day;
+  TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int needs = At(DoublesForGrp, g);
     if (needs <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
     // A double day holds two periods: too few held for more doubles than it needs.
     if (HeldInRow(ACells, g, P) < 2 * (needs + 1)) continue;
+    rowDays.Count(g);
     std::vector<std::size_t> doubleDays;
     bool forced = false;
     for (std::size_t d = 1; d < ADays.size(); ++d) {
+      if (rowDays.Empty(d)) continue;
       HeldOn(ACells, g, ADays[d], day);
       if (day.held.size() == 2 && day.doubles == 1) doubleDays.push_back(d);
       for (int c : day.held) forced = forced || Forced(ACells, g, c);
@@ -498,12 +520,14 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day;
+  TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int doubles = At(DoublesForGrp, g);
     if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
     const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
     // No more held than its singles passes however its doubles lie.
     if (HeldInRow(ACells, g, P) <= singles) continue;
+    rowDays.Count(g);
     if (ACells.forced && std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
           return std::any_of(AColumns.begin(), AColumns.end(), [&](int c) { return Forced(ACells, g, c); });
         }))
@@ -513,6 +537,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
       // way leaves outside them that may go.
       int held = 0, made = 0, counted = 0, outside = 0, uncounted = 0, beside = 0;
       for (std::size_t d = 1; d < ADays.size(); ++d) {
+        if (rowDays.Empty(d)) continue;
         HeldOn(ACells, g, ADays[d], day);
         const int n = int(day.held.size());
         const bool alone = n == 2 && day.doubles == 1;
