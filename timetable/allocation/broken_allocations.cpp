@@ -4,6 +4,9 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/array_utils.h"
 #include "timetable/analysis/analysis_state.h"
@@ -47,12 +50,82 @@ int HeldInRow(const TCells& ACells, int g, int P) {
   int n = 0;
   if (ACells.table) {
     const std::uint8_t* row = ACells.table + std::size_t(g) * ACells.width;
-    for (int c = 1; c <= P; ++c) n += row[c] != 0;
+    int c = 1;
+#if defined(__SSE2__)
+    // Sixteen columns at a time: the held ones as bytes 1, summed.
+    __m128i sums = _mm_setzero_si128();
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi8(1);
+    for (; c + 16 <= P + 1; c += 16) {
+      const __m128i held = _mm_andnot_si128(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + c)), zero), one);
+      sums = _mm_add_epi64(sums, _mm_sad_epu8(held, zero));
+    }
+    n = _mm_cvtsi128_si32(sums) + _mm_cvtsi128_si32(_mm_unpackhi_epi64(sums, sums));
+#endif
+    for (; c <= P; ++c) n += row[c] != 0;
   } else {
     for (int c = 1; c <= P; ++c) n += ACells.placed(g, c);
   }
   return n;
 }
+
+// The columns 1..P a byte table's row holds, ascending, into AColumns.
+void HeldColumns(const std::uint8_t* ARow, int P, std::vector<int>& AColumns) {
+  AColumns.clear();
+  int c = 1;
+  // Eight columns at a time while none is held.
+  for (std::uint64_t word; c + 8 <= P + 1; c += 8) {
+    std::memcpy(&word, ARow + c, sizeof word);
+    if (word == 0) continue;
+    for (int i = c; i < c + 8; ++i)
+      if (ARow[i]) AColumns.push_back(i);
+  }
+  for (; c <= P; ++c)
+    if (ARow[c]) AColumns.push_back(c);
+}
+
+// Whether any of v[0..n) is above limit.
+bool AnyAbove(const int* v, int n, int limit) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i most = _mm_set1_epi32(limit);
+  __m128i above = _mm_setzero_si128();
+  for (; i + 4 <= n; i += 4)
+    above = _mm_or_si128(above, _mm_cmpgt_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(v + i)), most));
+  if (_mm_movemask_epi8(above) != 0) return true;
+#endif
+  for (; i < n; ++i)
+    if (v[i] > limit) return true;
+  return false;
+}
+
+// With a byte table, a row's held cells each day, counted from its held columns: a take-back since the
+// count leaves it too high, never too low. Without a table every day may hold cells.
+class TRowDays {
+public:
+  TRowDays(const TCells& ACells, const std::vector<std::vector<int>>& ADays, int P) : fCells(ACells), fP(P) {
+    if (!ACells.table) return;
+    fDayOf.assign(std::size_t(std::max(P, 0)) + 1, 0);
+    for (std::size_t d = 1; d < ADays.size(); ++d)
+      for (const int c : ADays[d])
+        if (c >= 1 && c <= P) fDayOf[std::size_t(c)] = int(d);
+    fHeld.assign(ADays.size(), 0);
+  }
+  void Count(int g) {
+    if (!fCells.table) return;
+    std::fill(fHeld.begin(), fHeld.end(), 0);
+    HeldColumns(fCells.table + std::size_t(g) * fCells.width, fP, fColumns);
+    for (const int c : fColumns) ++fHeld[std::size_t(fDayOf[std::size_t(c)])];
+  }
+  bool Counted() const { return fCells.table != nullptr; }
+  int Held(std::size_t d) const { return fHeld[d]; }
+  // The day held none of the row's cells when counted.
+  bool Empty(std::size_t d) const { return fCells.table && fHeld[d] == 0; }
+
+private:
+  const TCells& fCells;
+  int fP;
+  std::vector<int> fDayOf, fHeld, fColumns;
+};
 
 // The columns of each day, in column order.
 std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
@@ -75,7 +148,7 @@ bool RunEnds(const TCells& ACells, int n, int c) {
 // double may join, taken from the first).
 struct TDay {
   std::vector<int> held;
-  std::vector<bool> inDouble;
+  std::vector<char> inDouble;
   int doubles = 0;
 };
 
@@ -92,12 +165,12 @@ void HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns, TDay&
     const bool joins = i > 0 && Placed(ACells, g, AColumns[i - 1]) && RunEnds(ACells, 2, AColumns[i]) && !pairEnd &&
                        (ADay.held.empty() || ADay.held.back() == AColumns[i - 1]);
     if (joins) {
-      ADay.inDouble.back() = true;
+      ADay.inDouble.back() = 1;
       ++ADay.doubles;
     }
     pairEnd = joins;
     ADay.held.push_back(AColumns[i]);
-    ADay.inDouble.push_back(joins);
+    ADay.inDouble.push_back(char(joins));
   }
 }
 
@@ -192,23 +265,15 @@ struct THeld {
 
 THeld HeldByColumn(const TCells& ACells, int ARows, int P) {
   std::vector<std::pair<int, int>> cells;  // (column, row), row by row
+  std::vector<int> columns;
   for (int g = 1; g <= ARows; ++g) {
     if (!ACells.table) {
       for (int c = 1; c <= P; ++c)
         if (ACells.placed(g, c)) cells.push_back({c, g});
       continue;
     }
-    const std::uint8_t* row = ACells.table + std::size_t(g) * ACells.width;
-    int c = 1;
-    // Eight columns at a time while none is held.
-    for (std::uint64_t word; c + 8 <= P + 1; c += 8) {
-      std::memcpy(&word, row + c, sizeof word);
-      if (word == 0) continue;
-      for (int i = c; i < c + 8; ++i)
-        if (row[i]) cells.push_back({i, g});
-    }
-    for (; c <= P; ++c)
-      if (row[c]) cells.push_back({c, g});
+    HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, columns);
+    for (const int c : columns) cells.push_back({c, g});
   }
   THeld held;
   held.start.assign(std::size_t(P + 2), 0);
@@ -284,22 +349,33 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day, other;
+  TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (!DoesOptimumSpreadApply(g)) continue;
     const int most = At(MaxSinglePrdsPerDayForGrp, g);
     // A day holds no more than the whole row.
     if (HeldInRow(ACells, g, P) <= most) continue;
+    // The doubles left to make, found again once a cell of the row is taken back.
+    int left = -1;
     auto doublesLeft = [&] {
+      if (left >= 0) return left;
       int made = 0;
       for (std::size_t d = 1; d < ADays.size(); ++d) {
+        if (rowDays.Empty(d)) continue;
         HeldOn(ACells, g, ADays[d], other);
         made += other.doubles;
       }
-      return std::max(0, At(DoublesForGrp, g) - made);
+      left = std::max(0, At(DoublesForGrp, g) - made);
+      return left;
     };
+    // A cell taken back lies in the day being judged, so the later days' counts hold.
+    rowDays.Count(g);
     for (std::size_t d = 1; d < ADays.size(); ++d) {
       // A day holding no more than the most passes as it is.
-      if (std::count_if(ADays[d].begin(), ADays[d].end(), [&](int c) { return Placed(ACells, g, c); }) <= most) continue;
+      const int onDay = rowDays.Counted() ? rowDays.Held(d)
+                                          : int(std::count_if(ADays[d].begin(), ADays[d].end(),
+                                                              [&](int c) { return Placed(ACells, g, c); }));
+      if (onDay <= most) continue;
       for (;;) {
         HeldOn(ACells, g, ADays[d], day);
         if (int(day.held.size()) <= most || Explained(ACells, g, ADays[d], day) || doublesLeft() > 0 ||
@@ -311,6 +387,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
             if ((!outside || !day.inDouble[i]) && ACells.mayTake(g, day.held[i])) back = day.held[i];
         if (back == 0) break;
         ACells.takeBack(g, back);
+        left = -1;
         ++taken;
       }
     }
@@ -356,19 +433,24 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
   if (int(PeriodSpreadCheck.size()) < P + 2) PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
   int taken = 0;
   TDay day;
+  std::vector<int> heldColumns;
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (HeldInRow(ACells, g, P) == 0) continue;
     bool forced = false;
-    for (int c = 1; c <= P && !forced; ++c) forced = Forced(ACells, g, c);
+    for (int c = 1; ACells.forced && c <= P && !forced; ++c) forced = Forced(ACells, g, c);
     if (forced) continue;
     for (;;) {
       std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
-      for (int c = 1; c <= P; ++c)
-        if (Placed(ACells, g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      if (ACells.table) {
+        HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, heldColumns);
+        for (const int c : heldColumns) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      } else {
+        for (int c = 1; c <= P; ++c)
+          if (ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+      }
       CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
       // The held periods are 2 before the test: none above it, none marked.
-      const int* spread = PeriodSpreadCheck.data();
-      if (std::none_of(spread + 1, spread + P + 1, [](int v) { return v > 2; })) break;
+      if (!AnyAbove(PeriodSpreadCheck.data() + 1, P, 2)) break;
       // Only a held period the limit marks may go.
       const auto over = [&](int c) { return Placed(ACells, g, c) && At(PeriodSpreadCheck, ACells.period(c)) > 2; };
       if (std::none_of(ADays.begin() + 1, ADays.end(), [&](const std::vector<int>& AColumns) {
@@ -400,14 +482,17 @@ int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& A
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day;
+  TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int needs = At(DoublesForGrp, g);
     if (needs <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
     // A double day holds two periods: too few held for more doubles than it needs.
     if (HeldInRow(ACells, g, P) < 2 * (needs + 1)) continue;
+    rowDays.Count(g);
     std::vector<std::size_t> doubleDays;
     bool forced = false;
     for (std::size_t d = 1; d < ADays.size(); ++d) {
+      if (rowDays.Empty(d)) continue;
       HeldOn(ACells, g, ADays[d], day);
       if (day.held.size() == 2 && day.doubles == 1) doubleDays.push_back(d);
       for (int c : day.held) forced = forced || Forced(ACells, g, c);
@@ -435,13 +520,15 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
   const int P = NoPeriodsTD();
   int taken = 0;
   TDay day;
+  TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     const int doubles = At(DoublesForGrp, g);
     if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
     const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
     // No more held than its singles passes however its doubles lie.
     if (HeldInRow(ACells, g, P) <= singles) continue;
-    if (std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
+    rowDays.Count(g);
+    if (ACells.forced && std::any_of(ADays.begin(), ADays.end(), [&](const std::vector<int>& AColumns) {
           return std::any_of(AColumns.begin(), AColumns.end(), [&](int c) { return Forced(ACells, g, c); });
         }))
       continue;
@@ -450,6 +537,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
       // way leaves outside them that may go.
       int held = 0, made = 0, counted = 0, outside = 0, uncounted = 0, beside = 0;
       for (std::size_t d = 1; d < ADays.size(); ++d) {
+        if (rowDays.Empty(d)) continue;
         HeldOn(ACells, g, ADays[d], day);
         const int n = int(day.held.size());
         const bool alone = n == 2 && day.doubles == 1;

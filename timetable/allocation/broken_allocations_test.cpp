@@ -99,22 +99,40 @@ TEST_F(BrokenAllocationsFirstGeneration, TheRunsAllocationsThatBreakARuleAreTake
 
 using BrokenAllocationsSecondGeneration = TBrokenAllocations<TSecondGenerationTest>;
 
+// Row g placed at p by the second-generation engine, its cell opened first where it was not.
+void PlaceByTheEngine(int g, int p) {
+  if (At(PossibleAA, g, p) != 1) {
+    At(PossibleAA, g, p) = 1;
+    SecondGeneration::CellHeld();
+  }
+  FeasibilityValue = 0;
+  SecondGeneration::AllocateGroup(putA, 24, p, g);
+}
+
 TEST_F(BrokenAllocationsSecondGeneration, TheRunsAllocationsThatBreakARuleAreTakenBack) {
   const TSchool s = MakeSchool();
   Start();
   Array2DByte before;
-  Plant(s,
-        [](int g, int p) {
-          if (At(PossibleAA, g, p) != 1) {
-            At(PossibleAA, g, p) = 1;
-            SecondGeneration::CellHeld();
-          }
-          FeasibilityValue = 0;
-          SecondGeneration::AllocateGroup(putA, 24, p, g);
-        },
-        before);
+  Plant(s, PlaceByTheEngine, before);
   ASSERT_EQ(allocation_checking::Violations().size(), 4) << allocation_checking::Violations().join(" | ").toStdString();
   ExpectTakenBack(s, SecondGeneration::TakeBackBrokenRules(before, nullptr));
+}
+
+// Worked out on a byte copy of the cells (over more columns than a sweep of sixteen takes), the
+// take-back names the cells the take-back itself then takes.
+TEST_F(BrokenAllocationsSecondGeneration, TheTakeBackWorkedOutOnACopyNamesWhatItTakes) {
+  const TSchool s = MakeSchool();
+  Start();
+  Array2DByte before;
+  Plant(s, PlaceByTheEngine, before);
+  const Array2DByte cells = PossibleAA;
+  const std::vector<SecondGeneration::TTaken> would = SecondGeneration::WouldTakeBack(
+      [&before](int g, int p) { return !SecondGeneration::IsAllocatedCode(At(before, g, p)); }, nullptr);
+  EXPECT_EQ(PossibleAA, cells) << "the copy is worked on, not the cells";
+  ASSERT_EQ(SecondGeneration::TakeBackBrokenRules(before, nullptr), int(would.size()));
+  for (const SecondGeneration::TTaken& t : would)
+    EXPECT_TRUE(SecondGeneration::IsAllocatedCode(At(cells, t.g, t.p)) && !SecondGeneration::IsAllocatedCode(At(PossibleAA, t.g, t.p)))
+        << "row " << t.g << " at " << t.p;
 }
 
 // Schools of the room usage, half-cycle and doubles rules, each with what the run placed and what the

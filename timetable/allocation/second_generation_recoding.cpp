@@ -5,6 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
@@ -124,20 +127,27 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
       PossibleMA.size() < rows)
     throw std::out_of_range("ApplyCodes");
   std::vector<char>& written = SymbolsWritten();
+  // The tables as locals: a byte stored to a row could otherwise be any of them.
+  const int* groupOf = groups.data();
+  const int *periodsLeft = PeriodsRemForGrp.data(), *doublesLeft = DoublesRemForGrp.data();
+  const Array1DInteger* codeRows = codes.data();
+  Array1DInteger* symbolRows = possibleAASymbol.data();
+  Array1DByte* maRows = PossibleMA.data();
+  char* writtenOf = written.data();
+  const std::size_t writtenCount = written.size();
+  const std::uint8_t* closings = AClosings.data();
   for (int b = 1; b <= blocks; ++b) {
-    const int g = groups[std::size_t(b)];
+    const int g = groupOf[b];
     if (g < 1 || g > G) continue;
-    const int left = PeriodsRemForGrp[std::size_t(g)];
-    const Array1DInteger& row = codes[std::size_t(b)];
-    Array1DInteger& symbols = possibleAASymbol[std::size_t(g)];
-    Array1DByte& ma = PossibleMA[std::size_t(g)];
-    if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1 || int(ma.size()) < P + 1)
-      throw std::out_of_range("ApplyCodes");
+    const int left = periodsLeft[g];
+    const Array1DInteger& row = codeRows[b];
+    Array1DInteger& symbols = symbolRows[g];
+    Array1DByte& ma = maRows[g];
+    if (row.size() < n + 1 || symbols.size() < n + 1 || ma.size() < n + 1) throw std::out_of_range("ApplyCodes");
     std::copy_n(row.data() + 1, n, symbols.data() + 1);
-    if (std::size_t(g) < written.size()) written[std::size_t(g)] = 1;
-    const std::uint8_t* closes = AClosings.data() + std::size_t(b - 1) * n;
-    RowCells::CloseWhere(ma.data() + 1, closes, n);
-    if (left > 0 && left == DoublesRemForGrp[std::size_t(g)])
+    if (std::size_t(g) < writtenCount) writtenOf[g] = 1;
+    RowCells::CloseWhere(ma.data() + 1, closings + std::size_t(b - 1) * n, n);
+    if (left > 0 && left == doublesLeft[g])
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
         const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
@@ -337,6 +347,7 @@ struct TRecodingState {
   Array1DInteger periodLoad;
   int periodLoadMostUsedNo = 0;
   std::vector<int> changedAt;                 // [row]
+  std::vector<int> changedRows;               // scratch: the rows Observe marked changed, ascending
   std::vector<std::uint64_t> observedStamp;   // [row]: the reopening's stamp of the cells Observe last kept, 0 for none
   // [row]: its allocated cells and its periods as the last Observe saw them; leftSeen, the periods left
   // then, counted as AllocationRun::PeriodsLeft counts them.
@@ -385,6 +396,7 @@ struct TRecodingState {
   struct TReopened {
     int rows = 0, P = 0;
     Array1DBoolean doubles;                          // DoublePeriod as they were made with
+    std::vector<std::uint8_t> ends;                  // FindDoubleEnds of doubles
     std::vector<std::uint8_t> from, made, opened;  // [row]: P codes then P cells; P cells; P codes
     std::vector<char> kept, closed;                // [row]; closed: opened differs from the codes
     // [row]: which making of the cells made holds, numbered from 1 through the hold (0 for none); fresh: the
@@ -598,47 +610,59 @@ void TRecodingState::Observe() {
       TriplesRemForGrp.size() < last || QuadsRemForGrp.size() < last ||
       PeriodsForGrp.size() < std::size_t(std::max(G, 0)) + 1)
     throw std::out_of_range("Observe");
+  // The tables read for every row, as locals: a byte stored to the kept cells could otherwise be any of them.
+  const Array1DByte* maRows = PossibleMA.data();
+  const int *periodsLeft = PeriodsRemForGrp.data(), *doublesLeft = DoublesRemForGrp.data(),
+            *triplesLeft = TriplesRemForGrp.data(), *quadsLeft = QuadsRemForGrp.data(), *periodsOf = PeriodsForGrp.data();
+  const std::uint64_t* stamps = reopened.fresh ? reopened.stamp.data() : nullptr;
+  const std::size_t stampCount = reopened.fresh ? reopened.stamp.size() : 0;
+  std::uint8_t* keptCells = cells.data();
+  int *keptCounts = counts.data(), *changed = changedAt.data(), *heldOf = held.data(), *periodsSeen = periods.data();
+  std::uint64_t* observed = observedStamp.data();
+  const int at = epoch, P_ = P, G_ = G;
+  const std::size_t W_ = W;
+  changedRows.clear();
   for (int g = 1; g <= rows; ++g) {
     const std::size_t r = std::size_t(g);
-    std::uint8_t* kept = cells.data() + r * W;
-    const Array1DByte& ma = PossibleMA[r];
-    if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
+    std::uint8_t* kept = keptCells + r * W_;
+    const Array1DByte& ma = maRows[r];
+    if (int(ma.size()) < P_ + 1) throw std::out_of_range("Observe");
     const std::uint8_t* cell = ma.data();
     // The row's cells 2 and 3 against the kept ones, written over them only where they differ; cells the
     // reopening made as it made the kept ones are the same.
-    const std::uint64_t stamp =
-        reopened.fresh && std::size_t(g) < reopened.stamp.size() ? reopened.stamp[std::size_t(g)] : 0;
-    const bool known = !first && stamp != 0 && observedStamp[std::size_t(g)] == stamp;
+    const std::uint64_t stamp = r < stampCount ? stamps[r] : 0;
+    const bool known = !first && stamp != 0 && observed[r] == stamp;
     bool same = known && !CheckRecodingMemo;
     if (!same) {
-      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P));
+      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P_));
       if (known && !same) ++statistics.mismatches;
     }
-    observedStamp[std::size_t(g)] = stamp;
-    const int left[4] = {PeriodsRemForGrp[r], DoublesRemForGrp[r], TriplesRemForGrp[r], QuadsRemForGrp[r]};
-    int* c = counts.data() + std::size_t(g) * 4;
+    observed[r] = stamp;
+    const int left[4] = {periodsLeft[r], doublesLeft[r], triplesLeft[r], quadsLeft[r]};
+    int* c = keptCounts + r * 4;
     if (first || !same || !std::equal(left, left + 4, c)) {
-      changedAt[std::size_t(g)] = epoch;
-      for (int p = 1, last = P; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
+      changed[r] = at;
+      changedRows.push_back(g);
+      for (int p = 1, last = P_; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
       std::copy(left, left + 4, c);
     }
     // A row's allocated cells are the cells of its codes that are allocated, as the reopening made them.
-    const int n = g > G ? 1 : PeriodsForGrp[r];  // a meeting needs one period
-    if (changedAt[std::size_t(g)] != epoch && n == periods[std::size_t(g)]) continue;
+    const int n = g > G_ ? 1 : periodsOf[r];  // a meeting needs one period
+    if (changed[r] != at && n == periodsSeen[r]) continue;
     int allocated = 0;
-    for (std::size_t p = 1; p < W; ++p) allocated += kept[p] != 0;
-    leftSeen += std::max(0, n - allocated) - std::max(0, periods[std::size_t(g)] - held[std::size_t(g)]);
-    held[std::size_t(g)] = allocated;
-    periods[std::size_t(g)] = n;
+    for (std::size_t p = 1; p < W_; ++p) allocated += kept[p] != 0;
+    leftSeen += std::max(0, n - allocated) - std::max(0, periodsSeen[r] - heldOf[r]);
+    heldOf[r] = allocated;
+    periodsSeen[r] = n;
   }
   for (int r = 1; r <= U; ++r)
     if (first || At(rurPeriods, r) != At(RURPeriods, r)) {
       changedAt[std::size_t(rows + r)] = epoch;
+      changedRows.push_back(rows + r);
       if (!first) At(rurPeriods, r) = At(RURPeriods, r);
     }
   if (first) rurPeriods = RURPeriods;
-  for (int x = 1; x <= rows + U; ++x) {
-    if (changedAt[std::size_t(x)] != epoch) continue;
+  for (const int x : changedRows) {
     for (const auto& [rc, b] : dependents[std::size_t(x)]) {
       relatedChangedAt[std::size_t(rc)] = epoch;
       blockChangedAt[std::size_t(rc)][std::size_t(b)] = epoch;
@@ -668,8 +692,7 @@ void TRecodingState::FindOwnAllocated(int rc) {
     if (g == 0) continue;
     const Array1DByte& ma = At(PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("FindOwnAllocated");
-    const std::uint8_t* __restrict cell = ma.data() + 1;
-    for (int i = 0, n = P; i < n; ++i) on[i] |= std::uint8_t((cell[i] == 2) | (cell[i] == 3));
+    RowCells::MarkAllocated(on, ma.data() + 1, std::size_t(P));
   }
 }
 
@@ -699,9 +722,19 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
     return nullptr;
   ownMoved.clear();
   if (ownChangedAt[std::size_t(rc)] > at) {
-    const std::vector<std::uint8_t>& kept = ownAllocated[std::size_t(rc)];
-    for (int c = 1; c <= P; ++c)
-      if (ownNow[std::size_t(c - 1)] != kept[std::size_t(c - 1)]) ownMoved.push_back(c);
+    const std::uint8_t *kept = ownAllocated[std::size_t(rc)].data(), *now = ownNow.data();
+    int c = 1;
+    // Eight columns at a time where none moved.
+    for (; c + 7 <= P; c += 8) {
+      std::uint64_t a, b;
+      std::memcpy(&a, now + c - 1, sizeof a);
+      std::memcpy(&b, kept + c - 1, sizeof b);
+      if (a == b) continue;
+      for (int k = c; k < c + 8; ++k)
+        if (now[k - 1] != kept[k - 1]) ownMoved.push_back(k);
+    }
+    for (; c <= P; ++c)
+      if (now[c - 1] != kept[c - 1]) ownMoved.push_back(c);
   }
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;
@@ -729,7 +762,7 @@ bool TRecodingState::Judge(int rc) {
   ++statistics.judged;
   const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
   spreadBefore.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
-  for (int p = 1; p <= last; ++p) PeriodSpreadCheck[std::size_t(p)] = kUnwritten;
+  if (last >= 1) std::fill(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + last + 1, kUnwritten);
   // While none of rc's own rows changed, the columns they are allocated at are those kept.
   const int at = judgedAt[std::size_t(rc)];
   const bool findOwn =
@@ -766,9 +799,15 @@ bool TRecodingState::Judge(int rc) {
     ownAllocated[std::size_t(rc)].clear();
   }
   int written = 0;
-  for (int p = 1; p <= last; ++p)
-    if (PeriodSpreadCheck[std::size_t(p)] == kUnwritten) PeriodSpreadCheck[std::size_t(p)] = spreadBefore[std::size_t(p)];
-    else ++written;
+  {
+    int* __restrict spread = PeriodSpreadCheck.data();
+    const int* __restrict before = spreadBefore.data();
+    for (int p = 1; p <= last; ++p) {
+      const int unwritten = -int(spread[p] == kUnwritten);  // all ones or none
+      spread[p] = (before[p] & unwritten) | (spread[p] & ~unwritten);
+      written += 1 + unwritten;
+    }
+  }
   judgedAt[std::size_t(rc)] = done && (written == 0 || written == last) ? epoch : 0;
   if (!done) return false;
   wroteSpread[std::size_t(rc)] = written > 0;
@@ -956,29 +995,87 @@ const TRecodingMemoStatistics& RecodingMemoStatistics() { return RecodingState()
 
 namespace {
 
-// Row g's display cells from its codes; it reads and writes periods 1 to P alone.
-void ReopenRow(int g, int P, bool most) {
+// AEnds[p] for p 0..P + 1: 1 where p > 1, p <= P and a double may end at p; left empty where DoublePeriod
+// has no period P.
+void FindDoubleEnds(int P, std::vector<std::uint8_t>& AEnds) {
+  AEnds.clear();
+  if (P < 0 || int(DoublePeriod.size()) < P + 1) return;
+  AEnds.assign(std::size_t(P) + 2, 0);
+  for (int p = 2; p <= P; ++p) AEnds[std::size_t(p)] = DoublePeriod[std::size_t(p)];
+}
+
+bool AllocatedAt(std::uint8_t code) { return (code == 2) | (code == 4) | (code == 6); }
+
+// Row g's display cells from its codes; it reads and writes periods 1 to P alone. An allocated code
+// makes 3 where it makes a double with an allocated neighbour (AEnds: FindDoubleEnds, null for none
+// found), 2 elsewhere; a cell 5 not allocated stays; the others open (1) but for codes 0 and, with most,
+// 3 and 5.
+void ReopenRow(int g, int P, bool most, const std::uint8_t* AEnds) {
   const Array1DByte& aa = At(PossibleAA, g);
   Array1DByte& ma = At(PossibleMA, g);
   if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
-  for (int l = 1; l <= P; ++l) {
-    const std::uint8_t code = aa[std::size_t(l)];
-    std::uint8_t& cell = ma[std::size_t(l)];
-    if (IsAllocatedCode(code)) {
-      if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
-      else cell = 2;
-    } else if (cell != 5) {
-      cell = 1;
-      if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+  if (!AEnds) {
+    for (int l = 1; l <= P; ++l) {
+      const std::uint8_t code = aa[std::size_t(l)];
+      std::uint8_t& cell = ma[std::size_t(l)];
+      if (IsAllocatedCode(code)) {
+        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        else cell = 2;
+      } else if (cell != 5) {
+        cell = 1;
+        if (code == 0 || (most && (code == 3 || code == 5))) cell = 0;
+      }
     }
+    return;
   }
+  const std::uint8_t* __restrict code = aa.data();
+  std::uint8_t* __restrict cell = ma.data();
+  const std::uint8_t closedShut = most ? 1 : 0;
+  auto made = [&](int l, std::uint8_t next, std::uint8_t nextEnds) {
+    const std::uint8_t c = code[l];
+    const std::uint8_t joins = std::uint8_t((AEnds[l] & AllocatedAt(code[l - 1])) | (nextEnds & AllocatedAt(next)));
+    const std::uint8_t shut = std::uint8_t((c == 0) | (closedShut & ((c == 3) | (c == 5))));
+    const std::uint8_t open = cell[l] == 5 ? std::uint8_t(5) : std::uint8_t(1 - shut);
+    return AllocatedAt(c) ? std::uint8_t(2 + joins) : open;
+  };
+  int l = 1;
+#if defined(__SSE2__)
+  // Sixteen periods at a time while their next ones are in the row.
+  const __m128i mostMask = _mm_set1_epi8(most ? char(-1) : 0);
+  auto is = [](__m128i v, int b) { return _mm_cmpeq_epi8(v, _mm_set1_epi8(char(b))); };
+  auto allocated = [&is](__m128i v) { return _mm_or_si128(_mm_or_si128(is(v, 2), is(v, 4)), is(v, 6)); };
+  auto load = [](const std::uint8_t* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+  auto chunk = [&](int at) {
+    const __m128i c = load(code + at), m = load(cell + at);
+    const __m128i joins = _mm_or_si128(_mm_and_si128(load(AEnds + at), allocated(load(code + at - 1))),
+                                       _mm_and_si128(load(AEnds + at + 1), allocated(load(code + at + 1))));
+    const __m128i shut = _mm_or_si128(is(c, 0), _mm_and_si128(mostMask, _mm_or_si128(is(c, 3), is(c, 5))));
+    const __m128i five = is(m, 5);
+    const __m128i open = _mm_or_si128(_mm_and_si128(five, _mm_set1_epi8(5)),
+                                      _mm_andnot_si128(_mm_or_si128(five, shut), _mm_set1_epi8(1)));
+    const __m128i held = _mm_add_epi8(_mm_set1_epi8(2), joins);
+    const __m128i a = allocated(c);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(cell + at), _mm_or_si128(_mm_and_si128(a, held), _mm_andnot_si128(a, open)));
+  };
+  if (P >= 17) {
+    for (; l + 16 <= P; l += 16) chunk(l);
+    // A cell made again comes out as it was made (a cell 5 stays, 0 and 1 come from the code alone), so
+    // the last sixteen before P may overlap those made.
+    if (l < P) chunk(P - 16);
+    l = P;
+  }
+#endif
+  for (; l < P; ++l) cell[l] = made(l, code[l + 1], AEnds[l + 1]);
+  if (l == P) cell[P] = made(P, 0, 0);
 }
 
 }  // namespace
 
 void getPossibleMAFromPossibleAA(bool most) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most);
+  static std::vector<std::uint8_t> ends;
+  FindDoubleEnds(P, ends);
+  for (int g = 1; g <= rows; ++g) ReopenRow(g, P, most, ends.empty() ? nullptr : ends.data());
 }
 
 void ReopenCells(bool AReopenClosed) {
@@ -996,6 +1093,7 @@ void ReopenCells(bool AReopenClosed) {
     memo.rows = rows;
     memo.P = P;
     memo.doubles = DoublePeriod;
+    FindDoubleEnds(P, memo.ends);
     memo.from.assign(std::size_t(rows + 1) * 2 * n, 0);
     memo.made.assign(std::size_t(rows + 1) * n, 0);
     memo.opened.assign(std::size_t(rows + 1) * n, 0);
@@ -1005,6 +1103,7 @@ void ReopenCells(bool AReopenClosed) {
   }
   if (PossibleAA.size() < std::size_t(std::max(rows, 0)) + 1 || PossibleMA.size() < std::size_t(std::max(rows, 0)) + 1)
     throw std::out_of_range("getPossibleMAFromPossibleAA");
+  const std::uint8_t* ends = memo.ends.empty() ? nullptr : memo.ends.data();
   for (int g = 1; g <= rows; ++g) {
     Array1DByte& aa = PossibleAA[std::size_t(g)];
     Array1DByte& ma = PossibleMA[std::size_t(g)];
@@ -1015,7 +1114,7 @@ void ReopenCells(bool AReopenClosed) {
     if (memo.kept[std::size_t(g)] && std::memcmp(from, aa.data() + 1, n) == 0 &&
         std::memcmp(from + n, ma.data() + 1, n) == 0) {
       if (CheckRecodingMemo) {
-        ReopenRow(g, P, false);
+        ReopenRow(g, P, false, ends);
         if (std::memcmp(made, ma.data() + 1, n) != 0) ++state.statistics.mismatches;
         if (AReopenClosed) {
           RowCells::ReopenClosed(aa.data() + 1, n);
@@ -1030,7 +1129,7 @@ void ReopenCells(bool AReopenClosed) {
     }
     std::memcpy(from, aa.data() + 1, n);
     std::memcpy(from + n, ma.data() + 1, n);
-    ReopenRow(g, P, false);
+    ReopenRow(g, P, false, ends);
     std::memcpy(made, ma.data() + 1, n);
     memo.stamp[std::size_t(g)] = ++memo.stamps;
     std::memcpy(opened, from, n);

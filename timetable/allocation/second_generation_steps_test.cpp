@@ -280,6 +280,46 @@ TEST_F(SecondGenerationSteps, TheDisplayCellsComeFromTheCodes) {
   }
 }
 
+// On rows long enough to be made sixteen periods at a time, the display cells are still those of the
+// rules above, cell by cell in period order: across the chunks' edges, in the last periods and for any
+// mix of codes, cells and double periods.
+TEST_F(SecondGenerationSteps, LongRowsTakeTheirDisplayCellsFromTheCodesPeriodByPeriod) {
+  MakeCycle(2, 19);
+  TClassGroupTD* a = Block("7A", 1, 6, "T1", "R1");
+  Start();
+  const int g = G(a), P = NoPeriodsTD();
+  ASSERT_EQ(P, 38);
+  std::uint32_t seed = 12345;
+  auto next = [&seed](int n) {
+    seed = seed * 1664525u + 1013904223u;
+    return int((seed >> 16) % std::uint32_t(n));
+  };
+  const int cellValues[] = {0, 1, 2, 3, 5};
+  for (int round = 0; round < 40; ++round) {
+    const bool most = round % 2 == 1;
+    for (int p = 1; p <= P; ++p) {
+      DoublePeriod.at(std::size_t(p)) = next(3) > 0;
+      At(PossibleAA, g, p) = std::uint8_t(round < 4 ? (round < 2 ? 2 : 1) : next(7));
+      At(PossibleMA, g, p) = std::uint8_t(cellValues[next(5)]);
+    }
+    Array1DByte expected = At(PossibleMA, g);
+    const Array1DByte& codes = At(PossibleAA, g);
+    auto allocated = [](int code) { return code == 2 || code == 4 || code == 6; };
+    for (int p = 1; p <= P; ++p) {
+      if (allocated(codes[std::size_t(p)])) {
+        const bool joins = p > 1 && DoublePeriod[std::size_t(p)] && allocated(codes[std::size_t(p - 1)]);
+        expected[std::size_t(p)] = 2;
+        if (joins) expected[std::size_t(p)] = expected[std::size_t(p - 1)] = 3;
+      } else if (expected[std::size_t(p)] != 5) {
+        const int code = codes[std::size_t(p)];
+        expected[std::size_t(p)] = code == 0 || (most && (code == 3 || code == 5)) ? 0 : 1;
+      }
+    }
+    getPossibleMAFromPossibleAA(most);
+    EXPECT_EQ(At(PossibleMA, g), expected) << "round " << round;
+  }
+}
+
 // The reopening through its memo comes out as a full one after each change to a row's codes, its cells
 // or the double periods, the memo's answers taken unchecked.
 TEST_F(SecondGenerationSteps, AReopeningThroughItsMemoComesOutAsAFullOne) {
