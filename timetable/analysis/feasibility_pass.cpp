@@ -2822,9 +2822,11 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   if (!from) return ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
   FindSlackMin();
   const bool tight = TightChoice(ALotMaxNo, ALotActNo);
+  // A loose choice only prunes the choices listed: less work than looking it up.
+  if (!tight) return PruneFreeChoices(theNo);
   std::vector<int>& in = TChoice::TKept::StateIn();
   in.assign({fSlackMin});
-  ChoiceStateOf(CountedMin, tight, in);
+  ChoiceStateOf(CountedMin, true, in);
   auto known = std::find_if(from->choices.begin(), from->choices.end(), [&](const auto& c) { return c.in == in; });
   // The state left: CountedMin, then what GiveChoiceState gives.
   auto give = [this](const std::vector<int>& AOut) {
@@ -2867,8 +2869,8 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   CountChoice(false, false);
   // A period the spread check left as it was carries what came before the choice: not kept.
   if (fSpreadKeptPeriod) return;
-  // A tight choice that recorded nothing leaves the records as they were.
-  if (tight && gChoiceRecords == recordsBefore) out.resize(3);
+  // A choice that recorded nothing leaves the records as they were.
+  if (gChoiceRecords == recordsBefore) out.resize(3);
   // The oldest makes way.
   if (from->choices.size() < kChoiceEntries)
     from->choices.emplace_back();
