@@ -62,9 +62,10 @@ public:
   TKept(const TKept&) = delete;
   TKept& operator=(const TKept&) = delete;
   TChoice& operator*() { return *fChoice; }
-  // The states before and after a choice.
+  // The states before and after a choice, and the PeriodSpreadCheck it left.
   static std::vector<int>& StateIn();
   static std::vector<int>& StateOut();
+  static std::vector<int>& SpreadOut();
 
 private:
   TChoice* fChoice;

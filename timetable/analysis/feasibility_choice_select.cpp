@@ -13,7 +13,7 @@ namespace {
 struct TChoiceStorage {
   TFeasibilityPass::TChoice choice;
   bool inUse = false;
-  std::vector<int> stateIn, stateOut;
+  std::vector<int> stateIn, stateOut, spreadOut;
 };
 TChoiceStorage& ChoiceStorage() {
   static TChoiceStorage storage;
@@ -63,6 +63,7 @@ TFeasibilityPass::TChoice::TKept::~TKept() {
 
 std::vector<int>& TFeasibilityPass::TChoice::TKept::StateIn() { return ChoiceStorage().stateIn; }
 std::vector<int>& TFeasibilityPass::TChoice::TKept::StateOut() { return ChoiceStorage().stateOut; }
+std::vector<int>& TFeasibilityPass::TChoice::TKept::SpreadOut() { return ChoiceStorage().spreadOut; }
 
 // One more record of the choice in hand; the list grows whenever it is full.
 void TFeasibilityPass::AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo) {
@@ -76,6 +77,7 @@ bool TFeasibilityPass::limitWithDoublesNotExceeded(int DyNo, int AGrpNo) {
   const int g = AGrpNo;
   if (D < 10 || At(PeriodsRemForGrp, g) == 0 || !DoesOptimumSpreadApply(g)) return true;
   PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
+  ++fSpreadWrites;
   for (int p = 1; p <= P; ++p) {
     const int code = At(PossibleAA, g, p);
     if (code == 0 || code == 3 || code == 5)
@@ -84,6 +86,8 @@ bool TFeasibilityPass::limitWithDoublesNotExceeded(int DyNo, int AGrpNo) {
       At(PeriodSpreadCheck, p) = 1;
     else if (Placed(g, p))
       At(PeriodSpreadCheck, p) = 2;
+    else
+      fSpreadKeptPeriod = true;
   }
   int at = 0;
   for (int p = FirstOfDay(DyNo) + 1; p <= LastOfDay(DyNo) && at == 0; ++p)

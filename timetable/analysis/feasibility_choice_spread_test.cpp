@@ -2,6 +2,7 @@
 
 #include "timetable/analysis/feasibility_choice.h"
 #include "timetable/analysis/feasibility_frame.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
 namespace {
@@ -18,6 +19,23 @@ public:
     Close(b, {1});
     Close(c, {1});
     return a;
+  }
+  // Days of two periods, the second ending a double; block 1's one double can go only at periods 1-2,
+  // block 2, of the same teacher and room, anywhere else.
+  TClassGroupTD* OneDoubleAtTheStart(int days) {
+    MakeCycle(days, 2);
+    for (int d = 1; d <= days; ++d) Period(d, 2)->SetDoubles(true);
+    TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+    a->fDoubles = 1;
+    TClassGroupTD* b = Block("7A", 2, 3, "T1", "R1");
+    Prepare();
+    CloseAllBut(a, {1, 2});
+    Close(b, {1, 2});
+    return a;
+  }
+  void TearDown() override {
+    CheckFeasibilityMemo = false;
+    TFeasibilityTest::TearDown();
   }
 };
 
@@ -48,14 +66,7 @@ TEST_F(FreeChoice, ABlockWithOnePlaceToSpareIsChosenFirst) {
 // blocks share teacher and room, so the roll class is as tight as any resource. The whole pass forces
 // that only place before any choice, so the search is run on the roll class's matrix by itself.
 TEST_F(FreeChoice, ADoubleWithOnePlaceToSpareIsChosenAsADouble) {
-  MakeCycle(5, 2);
-  for (int d = 1; d <= 5; ++d) Period(d, 2)->SetDoubles(true);
-  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
-  a->fDoubles = 1;
-  TClassGroupTD* b = Block("7A", 2, 3, "T1", "R1");
-  Prepare();
-  CloseAllBut(a, {1, 2});
-  Close(b, {1, 2});
+  TClassGroupTD* a = OneDoubleAtTheStart(5);
   EXPECT_EQ(Run(0), NoDegrees);
   ASSERT_EQ(LastCount, 1);
   EXPECT_EQ(LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 2)) << "the double ending at period 2";
@@ -169,6 +180,47 @@ TEST_F(FreeChoice, AnEqualCandidateReplacesTheChoiceOnlyAfterAPairChoice) {
         << int(t.secondKind) << " " << t.sequence;
   }
   EXPECT_EQ(TFeasibilityPass::TChoice{}.OldType2, teacherA);
+}
+
+// In the 9.1 mode a chosen double is put to its group's spread test, which writes PeriodSpreadCheck: a
+// remembered choice gives back what that test left there, as the choice made again would; checked, what
+// it would give back is compared too. The spread test applies from ten days on.
+TEST_F(FreeChoice, ARememberedChoiceGivesBackWhatItsSpreadTestWrote) {
+  TClassGroupTD* a = OneDoubleAtTheStart(10);
+  NinePointOneTD = true;
+  Run(0);
+  auto f = RollClassFrame("7A", 0);
+  const int countedMin = f->CountedMin, count = MoreThan1DegFreeCount, ineligible = LastIneligCount;
+  const TAllocRecord records = MoreThan1DegFreeAllocate;
+  // The same choice state each time, after a spread check that left other values.
+  const Array1DInteger before(std::size_t(NoPeriodsTD() + 2), 9);
+  auto choose = [&] {
+    f->CountedMin = countedMin;
+    MoreThan1DegFreeCount = count;
+    LastIneligCount = ineligible;
+    MoreThan1DegFreeAllocate = records;
+    PeriodSpreadCheck = before;
+    f->selectAtLeastOneDFAllocation(f->LotMaxNo, f->LotActNo, 0, f->TheNo);
+    return std::pair(std::vector<AllocRecord>(MoreThan1DegFreeAllocate.begin() + 1,
+                                              MoreThan1DegFreeAllocate.begin() + 1 + MoreThan1DegFreeCount),
+                     PeriodSpreadCheck);
+  };
+  TRememberedResource entry;
+  f->fChoiceFrom = &entry;
+  TFeasibilityMemo memo;
+  const auto made = choose();
+  ASSERT_EQ(entry.choices.size(), 1u);
+  ASSERT_EQ(made.first, (std::vector<AllocRecord>{Rec(DoubleA, 20103, G(a), 2)}));
+  ASSERT_NE(made.second, before) << "the double's spread test wrote";
+  EXPECT_EQ(choose(), made);
+  EXPECT_EQ(FeasibilityMemoStatistics().choiceHits, 1);
+  CheckFeasibilityMemo = true;
+  EXPECT_EQ(choose(), made);
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+  // A kept spread check that is not the one the choice writes shows as a difference.
+  ++entry.choices.front().spread.front();
+  choose();
+  EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 1);
 }
 
 }  // namespace

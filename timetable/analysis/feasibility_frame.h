@@ -425,6 +425,9 @@ public:
   // The remembered analysis the resource's working arrays stand for, while they do (its choices are
   // kept in it); null otherwise.
   TRememberedResource* fChoiceFrom = nullptr;
+  // limitWithDoublesNotExceeded's writes of PeriodSpreadCheck, and whether one left a period as it found it.
+  int fSpreadWrites = 0;
+  bool fSpreadKeptPeriod = false;
 
   // Free choice: ranking and recording, spread and column choices.
   int ChoiceColumnCount(int p) const { return setBlcks.Empty() ? At(CountCol, p) : At(SetBlckCol, p); }

@@ -100,9 +100,12 @@ struct TRememberedResource {
   TBlockSet blocks;
   std::vector<TKeptRows> twoD;
   std::vector<Array1DInteger> oneD;
-  // The free choices made after it in the first generation: the choice state each found and the one it
-  // left, the newest last.
-  std::vector<std::pair<std::vector<int>, std::vector<int>>> choices;
+  // The free choices made after it: the choice state each found and the one it left, the newest last.
+  struct TChoiceMade {
+    std::vector<int> in, out;
+    std::vector<int> spread;  // periods 1 to P of PeriodSpreadCheck as the choice left them; empty if it wrote none
+  };
+  std::vector<TChoiceMade> choices;
 };
 
 // The analyses kept for the resource of that kind and number in that mode (0 or 1), the newest last;

@@ -2815,16 +2815,19 @@ constexpr std::size_t kChoiceEntries = 4;
 
 }  // namespace
 
-// A choice after a remembered analysis, from a choice state met before with it, leaves what it left then.
+// A choice after a remembered analysis, from a choice state met before with it, leaves what it left then,
+// PeriodSpreadCheck too.
 void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo, int ACountTotNo, int theNo) {
-  TRememberedResource* from = NinePointOneTD ? nullptr : fChoiceFrom;
+  TRememberedResource* from = fChoiceFrom;
   if (!from) return ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
   FindSlackMin();
   const bool tight = TightChoice(ALotMaxNo, ALotActNo);
+  // A loose choice only prunes the choices listed: less work than looking it up.
+  if (!tight) return PruneFreeChoices(theNo);
   std::vector<int>& in = TChoice::TKept::StateIn();
   in.assign({fSlackMin});
-  ChoiceStateOf(CountedMin, tight, in);
-  auto known = std::find_if(from->choices.begin(), from->choices.end(), [&](const auto& c) { return c.first == in; });
+  ChoiceStateOf(CountedMin, true, in);
+  auto known = std::find_if(from->choices.begin(), from->choices.end(), [&](const auto& c) { return c.in == in; });
   // The state left: CountedMin, then what GiveChoiceState gives.
   auto give = [this](const std::vector<int>& AOut) {
     CountedMin = AOut[0];
@@ -2832,7 +2835,11 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     GiveChoiceState(AOut);
   };
   if (known != from->choices.end() && !CheckFeasibilityMemo) {
-    give(known->second);
+    give(known->out);
+    if (!known->spread.empty()) {
+      PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
+      std::copy(known->spread.begin(), known->spread.end(), PeriodSpreadCheck.begin() + 1);
+    }
     return CountChoice(true, false);
   }
   std::vector<int> given;
@@ -2840,7 +2847,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     // What the kept choice would leave, for the checked mode.
     const int countedMin = CountedMin, ineligible = LastIneligCount, count = MoreThan1DegFreeCount;
     const TAllocRecord records = MoreThan1DegFreeAllocate;
-    give(known->second);
+    give(known->out);
     ChoiceStateOf(CountedMin, false, given);
     CountedMin = countedMin;
     LastIneligCount = ineligible;
@@ -2848,21 +2855,30 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
     MoreThan1DegFreeAllocate = records;
   }
   const std::uint64_t recordsBefore = gChoiceRecords;
+  const int spreadWritesBefore = fSpreadWrites;
+  fSpreadKeptPeriod = false;
   ChooseFreely(ALotMaxNo, ALotActNo, ACountTotNo, theNo);
   std::vector<int>& out = TChoice::TKept::StateOut();
   out.clear();
   ChoiceStateOf(CountedMin, false, out);
-  if (known != from->choices.end()) return CountChoice(true, given != out);
+  std::vector<int>& spread = TChoice::TKept::SpreadOut();
+  spread.clear();
+  if (fSpreadWrites != spreadWritesBefore)
+    spread.assign(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + 1 + std::max(P, 0));
+  if (known != from->choices.end()) return CountChoice(true, given != out || known->spread != spread);
   CountChoice(false, false);
-  // A tight choice that recorded nothing leaves the records as they were.
-  if (tight && gChoiceRecords == recordsBefore) out.resize(3);
+  // A period the spread check left as it was carries what came before the choice: not kept.
+  if (fSpreadKeptPeriod) return;
+  // A choice that recorded nothing leaves the records as they were.
+  if (gChoiceRecords == recordsBefore) out.resize(3);
   // The oldest makes way.
   if (from->choices.size() < kChoiceEntries)
     from->choices.emplace_back();
   else
     std::rotate(from->choices.begin(), from->choices.begin() + 1, from->choices.end());
-  from->choices.back().first = in;
-  from->choices.back().second = out;
+  from->choices.back().in = in;
+  from->choices.back().out = out;
+  from->choices.back().spread = spread;
 }
 
 bool TFeasibilityPass::TightChoice(int ALotMaxNo, int ALotActNo) const {
