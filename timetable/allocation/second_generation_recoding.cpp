@@ -722,19 +722,8 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
     return nullptr;
   ownMoved.clear();
   if (ownChangedAt[std::size_t(rc)] > at) {
-    const std::uint8_t *kept = ownAllocated[std::size_t(rc)].data(), *now = ownNow.data();
-    int c = 1;
-    // Eight columns at a time where none moved.
-    for (; c + 7 <= P; c += 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, now + c - 1, sizeof a);
-      std::memcpy(&b, kept + c - 1, sizeof b);
-      if (a == b) continue;
-      for (int k = c; k < c + 8; ++k)
-        if (now[k - 1] != kept[k - 1]) ownMoved.push_back(k);
-    }
-    for (; c <= P; ++c)
-      if (now[c - 1] != kept[c - 1]) ownMoved.push_back(c);
+    RowCells::EachDiffering(ownNow.data(), ownAllocated[std::size_t(rc)].data(), std::size_t(P),
+                            [&](std::size_t i) { ownMoved.push_back(int(i) + 1); });
   }
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;

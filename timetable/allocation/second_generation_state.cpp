@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <stdexcept>
 
 #include "timetable/analysis/row_cells.h"
@@ -165,19 +164,10 @@ void RecountChangedRows(TKeptRecount& k) {
     // The periods whose open cell changed, each with the change, found once for the row's resources.
     k.changes.clear();
     const std::uint8_t* now = k.now.data();
-    auto change = [&](int p) {
-      if (const int d = int(now[p]) - int(was[p]); d != 0) k.changes.push_back({p, d});
-    };
-    int p = 1;
-    // Eight periods at a time where none changed.
-    for (; p + 8 <= k.P + 1; p += 8) {
-      std::uint64_t a, b;
-      std::memcpy(&a, now + p, sizeof a);
-      std::memcpy(&b, was + p, sizeof b);
-      if (a == b) continue;
-      for (int q = p; q < p + 8; ++q) change(q);
-    }
-    for (; p <= k.P; ++p) change(p);
+    RowCells::EachDiffering(now + 1, was + 1, std::size_t(k.P), [&](std::size_t i) {
+      const int p = int(i) + 1;
+      k.changes.push_back({p, int(now[p]) - int(was[p])});
+    });
     for (const auto& [kind, r] : k.resources[std::size_t(g)]) {
       At(k.lotAct[std::size_t(kind)], r) += left - k.left[std::size_t(g)];
       Array1DInteger& counts = At(k.period[std::size_t(kind)], r);

@@ -117,6 +117,16 @@ void HalfCycleCodes(const int* __restrict spread, int* __restrict code, const in
   for (; p <= n; ++p) AddCodeBitWhere(code[Identity ? p : column[p]], acHalfCycle, int(spread[p] > 2));
 }
 
+// The clash code a cell without one takes from the first clashing group allocated there, by the row's
+// kind bits rather than the clash table (a full clash, else by a teacher or a room), and whether another
+// clashing group is allocated there too.
+int FreshClashCode(const std::uint64_t* AFullKinds, const std::uint64_t* ATeacherKinds, int AFirst, bool AMore) {
+  const std::size_t w = std::size_t(AFirst) / 64;
+  const std::uint64_t bit = std::uint64_t(1) << (AFirst % 64);
+  if (AFullKinds[w] & bit) return acClash;
+  return (ATeacherKinds[w] & bit ? acOneTeacher : acOneRoom) + (AMore ? acClash : 0);
+}
+
 // A number no earlier call returned.
 std::uint64_t NextStamp() {
   static std::uint64_t last = 0;
@@ -676,22 +686,9 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
       fits = false;
       return;
     }
-    const std::uint8_t* m = fAllocated->mask.data() + std::size_t(h) * stride;
-    const std::uint8_t* b = fAllocated->before.data() + std::size_t(h) * stride;
-    // Eight columns at a time: the bytes that differ.
-    int k = 0;
-    for (; k + 8 <= P; k += 8) {
-      std::uint64_t x, y;
-      std::memcpy(&x, m + k, 8);
-      std::memcpy(&y, b + k, 8);
-      for (std::uint64_t d = x ^ y; d != 0;) {
-        const int at = std::countr_zero(d) / 8;
-        d &= ~(std::uint64_t(0xFF) << (8 * at));
-        findAgain(k + at + 1);
-      }
-    }
-    for (; k < P; ++k)
-      if (m[k] != b[k]) findAgain(k + 1);
+    RowCells::EachDiffering(fAllocated->mask.data() + std::size_t(h) * stride,
+                            fAllocated->before.data() + std::size_t(h) * stride, stride,
+                            [&](std::size_t k) { findAgain(int(k) + 1); });
     was = now;
   });
   if (!fits || i != AKept.versions.size()) return false;
@@ -715,14 +712,7 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
       first = int(w * 64) + std::countr_zero(x);
       more = (x & (x - 1)) != 0;
     }
-    int code = 0;
-    if (first != 0) {
-      const std::size_t w = std::size_t(first) / 64;
-      const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-      if (fullKinds[w] & bit) code = acClash;
-      else code = (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) + (more ? acClash : 0);
-    }
-    AKept.codes[std::size_t(c)] = code;
+    AKept.codes[std::size_t(c)] = first == 0 ? 0 : FreshClashCode(fullKinds, teacherKinds, first, more);
   }
   return true;
 }
@@ -759,15 +749,8 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, bool AFresh) 
     int& code = codes[c];
     const int first = firstClash[c];
     if (first == 0 || HasBit(code, acClash)) return;
-    // The kind of the first clash, from the row's kind bits rather than the clash table.
-    const std::size_t w = std::size_t(first) / 64;
-    const std::uint64_t bit = std::uint64_t(1) << (first % 64);
-    if (fullKinds[w] & bit) {
-      AddCodeBit(code, acClash);
-    } else {
-      AddCodeBit(code, code == 0 ? (teacherKinds[w] & bit ? acOneTeacher : acOneRoom) : acClash);
-      if (moreClashes[c]) AddCodeBit(code, acClash);
-    }
+    if (code == 0) code = FreshClashCode(fullKinds, teacherKinds, first, moreClashes[c] != 0);
+    else AddCodeBit(code, acClash);
   };
   // Only the columns with a clashing group or meeting allocated take a code; the groups' first.
   for (const int c : fClashColumns) groupClash(c);

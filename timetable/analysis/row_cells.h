@@ -6,8 +6,10 @@
 // last two chunks before it writes either, so the overlapping ones are made from the same inputs and no
 // read waits on a write it overlaps.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -204,6 +206,24 @@ inline void ClosingsOf(const std::int32_t* code, const std::uint8_t* taken, bool
     return;
 #endif
   for (std::size_t i = 0; i < n; ++i) closes[i] = std::uint8_t((code[i] != 0) | AAll | (taken[i] != 0));
+}
+
+// AOn(i) for each i, ascending, where a[i] and b[i] differ: eight bytes at a time, so that rows that
+// differ in a few places cost little more than their comparison.
+template <class F> void EachDiffering(const std::uint8_t* a, const std::uint8_t* b, std::size_t n, F&& AOn) {
+  std::size_t i = 0;
+  for (; i + 8 <= n; i += 8) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + i, sizeof x);
+    std::memcpy(&y, b + i, sizeof y);
+    for (std::uint64_t d = x ^ y; d != 0;) {
+      const int at = std::countr_zero(d) / 8;
+      d &= ~(std::uint64_t(0xFF) << (8 * at));
+      AOn(i + std::size_t(at));
+    }
+  }
+  for (; i < n; ++i)
+    if (a[i] != b[i]) AOn(i);
 }
 
 }  // namespace RowCells
