@@ -467,6 +467,19 @@ public:
   std::vector<int> fCarriedScratch;
   std::uint64_t CarriedState();
   void KnowCarriedState(int ANo);
+  // The carried arrays a resource's analysis has set up, by kind (kCarriedCounts: SetBlckCol and SetBlckDay;
+  // kCarriedLongCycle: the long-cycle and colour tables), and whether it read one it had not: an analysis
+  // that read none gives the same outputs whatever state it found, and leaves those it did not set up as
+  // they were. Each rule that may read them says so first.
+  static constexpr std::uint8_t kCarriedCounts = 1, kCarriedLongCycle = 2, kCarriedAll = 3;
+  std::uint8_t fCarriedSetUp = 0;
+  bool fCarriedReadFirst = false;
+  void ReadsCarried(std::uint8_t AKinds) {
+    if ((fCarriedSetUp & AKinds) != AKinds) fCarriedReadFirst = true;
+  }
+  // The bits of the carried arrays of those kinds among the kept arrays (as in fGivenPending).
+  std::uint32_t CarriedBits(std::uint8_t AKinds) const;
+  void LeaveCarriedAsFound(const TRememberedResource& AFrom);
   // Group g's cells for the key, packed (see CellFormsOf).
   const int* PackedCellsOf(int g) const { return CellFormsOf(g).packed; }
   std::size_t PackedCellWords() const { return std::size_t(P) / 16 + 1; }

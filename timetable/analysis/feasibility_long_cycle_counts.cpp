@@ -56,6 +56,7 @@ void TFeasibilityPass::AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs,
 }
 
 void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
+  fCarriedSetUp |= kCarriedLongCycle;
   BlckNoCountLongCycle = Array2DIntegerInitialise(std::move(BlckNoCountLongCycle));
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   auto total = At(BlckNoCountLongCycle, 0);

@@ -89,8 +89,10 @@ struct TChoiceRows {
 // order, and what it left (the pass's own scalars and working arrays, the records it added, the shared
 // results). The pass fills and reads it.
 struct TRememberedResource {
-  std::vector<int> inputs;  // compared whole
+  std::vector<int> inputs;  // compared whole, but for the carried state where it read none of it
   std::uint64_t carriedOut = 0;  // the carried state it left (TCarriedState)
+  bool anyCarried = false;  // it read none of the carried state, and set up only those kinds of it:
+  std::uint8_t carriedSetUp = 0;  // the others are left as found
   std::vector<int> scalars;
   std::vector<AllocRecord> added;  // LastAllocate entries after the count it found
   bool notesWritten = false;  // then nonAllocate, TheLANo and TheLAType as left

@@ -739,6 +739,47 @@ TEST(FeasibilityMemoGiven, TheNextAnalysisTakesOverOnlyTheArraysItReadsBeforeSet
   }
 }
 
+// An analysis that read none of the carried state, given over another state than it found, leaves the
+// carried arrays of the kinds it did not set up as they stand and gives those it set up from the entry;
+// the state left is known again by its content, not by the number the entry left.
+TEST(FeasibilityMemoGiven, AnAnalysisThatReadNoCarriedStateLeavesTheKindsItDidNotSetUpAsFound) {
+  const Array2DInteger kept = KeptMatrix(), live = {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}};
+  const Array1DInteger keptCounts = {5, 6}, liveCounts = {0, 3};
+  const struct {
+    const char* name;
+    std::uint8_t setUp;
+    bool countsFromEntry, longCycleFromEntry;
+  } cases[] = {{"nothing set up", 0, false, false},
+               {"the set's counts set up", TFeasibilityPass::kCarriedCounts, true, false},
+               {"the long-cycle tables set up", TFeasibilityPass::kCarriedLongCycle, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TFeasibilityMemo memo;
+    TFeasibilityPass pass(0, 0);
+    pass.TheType = TeacherDayA;
+    pass.TheNo = 1;
+    pass.BlckNoCountLongCycle = pass.ColourBlockTotals = pass.ColourPeriod = TRowBlock(live);
+    pass.SetBlckCol = pass.SetBlckDay = liveCounts;
+    TRememberedResource entry = EntryKeeping(kept);
+    entry.anyCarried = true;
+    entry.carriedSetUp = c.setUp;
+    entry.carriedOut = NewCarriedId();
+    pass.LeaveGivenArrays(entry);
+    pass.fCarriedId = entry.carriedOut;
+    pass.LeaveCarriedAsFound(entry);
+    const std::uint64_t left = pass.fCarriedId;
+    pass.TakeGivenArrays();
+    for (auto member : {&TFeasibilityPass::BlckNoCountLongCycle, &TFeasibilityPass::ColourBlockTotals,
+                        &TFeasibilityPass::ColourPeriod})
+      EXPECT_EQ(RowsOf(pass.*member), c.longCycleFromEntry ? kept : live);
+    for (auto member : {&TFeasibilityPass::SetBlckCol, &TFeasibilityPass::SetBlckDay})
+      EXPECT_EQ(pass.*member, c.countsFromEntry ? keptCounts : liveCounts);
+    EXPECT_NE(left, entry.carriedOut);
+    pass.KnowCarriedState(1);
+    EXPECT_EQ(pass.fCarriedId, left);
+  }
+}
+
 // A kept row comes back whole at every length the copy splits differently, into a row of its length
 // as into one of another.
 TEST(FeasibilityMemoGiven, AKeptRowIsCopiedWholeAtAnyLength) {

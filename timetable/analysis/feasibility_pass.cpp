@@ -292,6 +292,8 @@ void TFeasibilityPass::AnalyseResource() {
   HoldValue = Result;
   TimesThru = 0;
   OtherRollClassRoomOrTeacher = false;
+  fCarriedSetUp = 0;
+  fCarriedReadFirst = false;
   do {
     ++TimesThru;
     if (TimesThru == 1) {
@@ -408,20 +410,25 @@ void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
 
 // Every element of the arrays left in an entry or not kept, in the checked mode: a reader that does not
 // take them over or set them up first then reads what no analysis left.
-// With AOnly, only the two-dimensional kept arrays of those bits.
-void SpoilGivenArrays(TFeasibilityPass& pass, std::optional<std::uint32_t> AOnly = std::nullopt) {
+// With AOnly, only the two-dimensional kept arrays of those bits; AKeep, kept arrays of those bits left alone.
+void SpoilGivenArrays(TFeasibilityPass& pass, std::optional<std::uint32_t> AOnly = std::nullopt, std::uint32_t AKeep = 0) {
   constexpr int kSpoilt = -1000003;
   std::size_t bit = 0;
   for (auto member : kWorking2D) {
     const bool kept = KeptFromResource(member);
-    if (!TeachersArray(member) && (!AOnly || (kept && ((*AOnly >> bit) & 1)))) (pass.*member).Fill(kSpoilt);
+    const bool left = kept && ((AKeep >> bit) & 1);
+    if (!TeachersArray(member) && !left && (!AOnly || (kept && ((*AOnly >> bit) & 1)))) (pass.*member).Fill(kSpoilt);
     bit += kept;
   }
   if (AOnly) return;
-  for (auto member : kWorking1D) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
+  for (auto member : kWorking1D) {
+    const bool kept = KeptFromResource(member);
+    if (!(kept && ((AKeep >> bit) & 1))) std::fill((pass.*member).begin(), (pass.*member).end(), kSpoilt);
+    bit += kept;
+  }
 }
 
-bool SameResource(const TRememberedResource& a, const TRememberedResource& b) {
+bool SameResource(const TRememberedResource& a, const TRememberedResource& b, std::uint32_t ASkip = 0) {
   auto same = [](const std::vector<AllocRecord>& x, const std::vector<AllocRecord>& y, std::size_t n) {
     if (x.size() < n || y.size() < n) return x.size() == y.size();
     for (std::size_t k = 0; k < n; ++k)
@@ -435,7 +442,14 @@ bool SameResource(const TRememberedResource& a, const TRememberedResource& b) {
   return a.scalars == b.scalars && a.notesWritten == b.notesWritten && a.noteNo == b.noteNo &&
          a.noteType == b.noteType && a.added.size() == b.added.size() && same(a.added, b.added, a.added.size()) &&
          same(a.notes, b.notes, std::min({notes, a.notes.size(), b.notes.size()})) && a.blocks == b.blocks &&
-         a.twoD == b.twoD && a.oneD == b.oneD;
+         a.anyCarried == b.anyCarried && a.carriedSetUp == b.carriedSetUp && a.twoD.size() == b.twoD.size() &&
+         a.oneD.size() == b.oneD.size() && [&] {
+           for (std::size_t i = 0; i < a.twoD.size(); ++i)
+             if (!((ASkip >> i) & 1) && !(a.twoD[i] == b.twoD[i])) return false;
+           for (std::size_t i = 0; i < a.oneD.size(); ++i)
+             if (!((ASkip >> (a.twoD.size() + i)) & 1) && a.oneD[i] != b.oneD[i]) return false;
+           return true;
+         }();
 }
 
 // The choice state the rules leave alone, for the checked mode.
@@ -452,11 +466,12 @@ std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
 constexpr std::size_t kResourceEntries = 4;
 
 // Inputs that differ mostly differ at their end (the carried state, the full resources' losses): that is
-// compared first.
-bool SameInputs(const std::vector<int>& a, const std::vector<int>& b) {
+// compared first. The carried state is the last three; with ACarried false it is left out.
+bool SameInputs(const std::vector<int>& a, const std::vector<int>& b, bool ACarried = true) {
   const std::size_t n = a.size();
-  if (b.size() != n) return false;
-  const std::size_t tail = std::min<std::size_t>(n, 16), head = n - tail;
+  if (b.size() != n || n < 3) return b.size() == n && a == b;
+  const std::size_t m = ACarried ? n : n - 3;
+  const std::size_t tail = std::min<std::size_t>(m, 16), head = m - tail;
   return std::memcmp(a.data() + head, b.data() + head, tail * sizeof(int)) == 0 &&
          std::memcmp(a.data(), b.data(), head * sizeof(int)) == 0;
 }
@@ -791,6 +806,22 @@ void TFeasibilityPass::TakeCarriedArrays() {
   fGivenPending = 0;
 }
 
+std::uint32_t TFeasibilityPass::CarriedBits(std::uint8_t AKinds) const {
+  std::uint32_t bits = 0;
+  if (AKinds & kCarriedCounts)
+    for (auto member : kCarried1D) bits |= GivenBit(this->*member);
+  if (AKinds & kCarriedLongCycle)
+    for (auto member : kCarried2D) bits |= GivenBit(this->*member);
+  return bits;
+}
+
+// A remembered analysis that read none of the carried state, given over another state than it found:
+// the arrays it did not set up stay as they are, and the state left is known again as after a miss.
+void TFeasibilityPass::LeaveCarriedAsFound(const TRememberedResource& AFrom) {
+  fGivenPending &= ~CarriedBits(std::uint8_t(kCarriedAll & ~AFrom.carriedSetUp));
+  KnowCarriedState(TheNo);
+}
+
 void TFeasibilityPass::KnowCarriedState(int ANo) {
   fCarriedId = 0;
   std::vector<TCarriedState>* states = CarriedStates(IneligibleTestOnly, TheType, ANo);
@@ -1031,9 +1062,15 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   ResourceInputs(fResourceInputs);
   TRememberedResource* known = nullptr;
   for (auto k = kept->rbegin(); k != kept->rend() && !known; ++k)
-    if (SameInputs(k->inputs, fResourceInputs)) known = &*k;
+    if (SameInputs(k->inputs, fResourceInputs, !k->anyCarried)) known = &*k;
+  // The arrays of the carried state as found, where the analysis given leaves some of them so and found
+  // another state.
+  const bool asFound = known && known->anyCarried && known->carriedSetUp != kCarriedAll &&
+                       !std::equal(known->inputs.end() - 3, known->inputs.end(), fResourceInputs.end() - 3);
   if (known && !CheckFeasibilityMemo) {
+    if (asFound) TakeCarriedArrays();
     GiveResource(*this, *known);
+    if (asFound) LeaveCarriedAsFound(*known);
     CountResourceAnalysis(true, false);
     fChoiceFrom = known;
     return;
@@ -1047,12 +1084,17 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   if (known) {
     TRememberedResource now;
     TakeResource(*this, now, lastBefore);
-    const bool same = choicesKept && SameResource(*known, now);
-    // Agreeing, the arrays are left in the entry as on a hit, spoilt where they stand.
+    now.anyCarried = !fCarriedReadFirst;
+    now.carriedSetUp = fCarriedSetUp;
+    const std::uint32_t asFoundBits = asFound ? CarriedBits(std::uint8_t(kCarriedAll & ~known->carriedSetUp)) : 0;
+    const bool same = choicesKept && SameResource(*known, now, asFoundBits);
+    // Agreeing, the arrays are left in the entry as on a hit, spoilt where they stand (but for those
+    // left as found).
     if (same) {
       LeaveGivenArrays(*known);
       fCarriedId = known->carriedOut;
-      SpoilGivenArrays(*this);
+      SpoilGivenArrays(*this, std::nullopt, asFoundBits);
+      if (asFound) LeaveCarriedAsFound(*known);
       fChoiceFrom = known;
     }
     return CountResourceAnalysis(true, !same);
@@ -1077,6 +1119,8 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   if (CheckFeasibilityMemo) SpoilGivenArrays(*this, traded);
   entry.inputs.swap(fResourceInputs);  // the pass finds its inputs afresh for each resource
   entry.carriedOut = fCarriedId;
+  entry.anyCarried = !fCarriedReadFirst;
+  entry.carriedSetUp = fCarriedSetUp;
   entry.choices.clear();
   fChoiceFrom = &entry;
 }
@@ -1242,6 +1286,7 @@ int TFeasibilityPass::RuleRestartCount(const std::string& rule) const {
 }
 
 void TFeasibilityPass::ReCountItUp() {
+  fCarriedSetUp |= kCarriedCounts;
   SetBlckDay = Array1DIntegerInitialise(std::move(SetBlckDay));
   SetBlckCol = Array1DIntegerInitialise(std::move(SetBlckCol));
   if (setBlcks.Empty()) return;
@@ -2704,6 +2749,7 @@ DegreesOfFeasibility TFeasibilityPass::GetCombinations(int ATheNo, bool include)
       if (At(DoublePeriod, p) && placed(p) && placed(p - 1)) (p > HalfWay ? second : first) += 2;
   }
   if (std::abs(first - second) != 2) return MoreThanNoDegrees;
+  ReadsCarried(kCarriedLongCycle);
   for (int b = 1; b <= n; ++b) {
     const int g = At(GroupNoFromRC, ATheNo, b);
     if (At(PeriodsForGrp, g) % 2 == 0) continue;

@@ -143,6 +143,7 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
 }
 
 bool TFeasibilityPass::detect2Groups2Singles(int theNo) {
+  ReadsCarried(kCarriedCounts);
   bool result = false;
   const int n = Blocks();
   auto openSet = [&](int p) {
@@ -183,6 +184,7 @@ bool TFeasibilityPass::detect2Groups2Singles(int theNo) {
 }
 
 bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, int /*ACountNoX*/) {
+  ReadsCarried(kCarriedCounts);
   bool result = false;
   const int n = Blocks();
   auto getTheMessage = [&](int S, int T, int PrdNo) {

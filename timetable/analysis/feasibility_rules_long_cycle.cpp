@@ -11,6 +11,7 @@
 bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
   if (!EvenHalf) return false;
   if (TestingNo != 0 && TestingNo != 1 && TestingNo != 2 && TestingNo != 4) return false;
+  ReadsCarried(kCarriedLongCycle);
   bool result = false;
   const int n = Blocks(), half = D / 2;
   const bool optimise = MiscTD && MiscTD->GetOptimiseSpread();

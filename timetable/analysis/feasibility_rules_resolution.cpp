@@ -28,6 +28,7 @@ int TFeasibilityPass::getMustAllocates(int BlckNo, int LoValue, int HiValue) con
 }
 
 bool TFeasibilityPass::resolveVertically(int theNo) {
+  ReadsCarried(kCarriedCounts);
   if (setBlcks.Empty()) return false;
   const int n = Blocks();
   for (int d = 1; d <= D; ++d)
@@ -133,6 +134,7 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
 }
 
 bool TFeasibilityPass::doubleAllocateNotSingle(int theNo, int /*ALotActNo*/, int /*ACountNoX*/) {
+  ReadsCarried(kCarriedCounts);
   if (DoublesStillToPlace() == 0) return false;
   const int n = Blocks();
   auto singleOnly = [&](int b2, int d) {
@@ -169,6 +171,7 @@ bool TFeasibilityPass::doubleAllocateNotSingle(int theNo, int /*ALotActNo*/, int
 }
 
 bool TFeasibilityPass::takeMoments(int theNo) {
+  ReadsCarried(kCarriedCounts);
   const int n = Blocks();
   for (int sweep = 1; sweep <= 2; ++sweep)
     for (int d = 1; d <= D; ++d) {

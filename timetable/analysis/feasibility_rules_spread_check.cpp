@@ -51,6 +51,7 @@ bool TFeasibilityPass::colorIsIn() {
 }
 
 bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int /*ACountNoX*/) {
+  ReadsCarried(D > 9 && EvenHalf ? kCarriedAll : kCarriedCounts);
   bool result = false;
   const int n = Blocks();
   TRowBlock& PeriodElig = fSpreadEligScratch;

@@ -203,6 +203,7 @@ bool TFeasibilityPass::GetSubSet(int theNo, int ALotActNo, int ACountNoX, int te
 }
 
 bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
+  ReadsCarried(kCarriedCounts);
   const int NB = Blocks();
   int CountTopNo = 0;
   for (int p = 1, running = 0; p <= P; ++p)
