@@ -363,6 +363,7 @@ struct TRecodingState {
   std::vector<std::vector<int>> movedColumns;  // [group]: the columns the last Observe saw its allocation move at
   std::vector<std::uint64_t> before;          // scratch: a column's bits before the last Observe
   std::vector<int> leftOut;                   // [rc]: rc where its set-up leaves its groups' clashes out, else 0
+  bool indexFits = false;                     // ClashIndexFits, as Observe found it
   std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
   std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
   std::vector<int> ownChangedAt;              // [rc]: the latest changedAt of its own rows
@@ -712,6 +713,7 @@ void TRecodingState::Observe() {
         if (keptCells[std::size_t(g) * W_ + std::size_t(p)] != 0)
           allocatedAt[std::size_t(p) * words + std::size_t(g) / 64] |= std::uint64_t(1) << (g % 64);
   }
+  indexFits = !first && ClashIndexFits();
   for (const int x : changedRows) {
     auto mark = [&](int rc, int b) {
       relatedChangedAt[std::size_t(rc)] = epoch;
@@ -740,7 +742,7 @@ void TRecodingState::Observe() {
 // columns' bits before and after; the block's checks read x through those alone.
 bool TRecodingState::ClashCodesMoved(int rc, int b, int x) {
   const int g = blockRows[std::size_t(rc)][std::size_t(b)];
-  if (g < 1 || g > G) return true;
+  if (!indexFits || g < 1 || g > G) return true;
   const int leave = leftOut[std::size_t(rc)];
   before.resize(words);
   for (const int c : movedColumns[std::size_t(x)]) {

@@ -563,6 +563,8 @@ void TAllocationDisplay::ClearScratch() {
 // column in their place would free them. Rooms taken by every other group count against the limit.
 void TAllocationDisplay::prepareforRURs() {
   const int U = RURTDList ? RURTDList->Count() : 0;
+  // Read only for a group that takes rooms in a record.
+  if (U == 0) return;
   Array2DIntegerZero(RURAlready, U, P);
   for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) {
     const int g = GroupOf(b);
@@ -1469,9 +1471,14 @@ bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<ch
   return SetUpCodes(rClassA, 1, blocks, rc, false, false, AOnly, AWrote);
 }
 
+bool ClashIndexFits() {
+  const TClashIndex& index = ClashIndex();
+  return index.holds > 0 && index.Fits();
+}
+
 int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated) {
   const TClashIndex& index = ClashIndex();
-  if (index.holds == 0 || !index.Fits() || g < 1 || g > index.G || rc < 0 || rc > index.RC) return -1;
+  if (!index.found || g < 1 || g > index.G || rc < 0 || rc > index.RC) return -1;
   const std::size_t words = index.words;
   const std::uint64_t* kinds = index.kinds.data() + std::size_t(g) * 2 * words;
   return FreshClashCodeIn(AAllocated, index.groups.data() + std::size_t(g) * words,

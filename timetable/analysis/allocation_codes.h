@@ -29,9 +29,11 @@ constexpr char kWorkOut = 1, kSpreadOnly = 2;
 // The bits the spread check adds; the checks before it add none of them.
 constexpr int kSpreadBits = acDailyLimit | acMultiPeriod | acHalfCycle;
 bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<char>* AWrote);
-// While a TGroupClashesFixed is held: the clash code a fresh row of group g takes at a column where the
-// groups of AAllocated (bits by group number, NoGroupsTD() / 64 + 1 words) are allocated, the groups of
-// roll class rc left out (0: none, as in a set-up of one block); -1 where no index fits.
+// Whether a TGroupClashesFixed is held and its index was found for the tables as they are.
+bool ClashIndexFits();
+// Where ClashIndexFits: the clash code a fresh row of group g takes at a column where the groups of
+// AAllocated (bits by group number, NoGroupsTD() / 64 + 1 words) are allocated, the groups of roll class
+// rc left out (0: none, as in a set-up of one block); -1 for a group or roll class the index has not.
 int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated);
 // [h] for groups 0..NoGroupsTD(): 1 where group h's roll classes hold roll class rc. A set-up of several
 // of rc's blocks takes no clash codes from those groups.
