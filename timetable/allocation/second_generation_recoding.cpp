@@ -579,11 +579,6 @@ void TRecodingState::Size() {
     leftOut[std::size_t(rc)] = n > 1 ? rc : 0;
     blockChangedAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
     blockRows[std::size_t(rc)].assign(std::size_t(n + 1), 0);
-    // The rooms a record's other groups take are read through RURPeriods; those of rc's own rows are
-    // counted from their cells.
-    std::vector<char> own(std::size_t(G + 1), 0);
-    for (int b = 1; b <= n; ++b)
-      if (const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b); g >= 1 && g <= G) own[std::size_t(g)] = 1;
     for (int b = 1; b <= n; ++b) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
       if (g < 1 || g > rows) continue;
@@ -600,7 +595,7 @@ void TRecodingState::Size() {
         if (At(RURGroups, r, g) <= 0) continue;
         in[std::size_t(rows + r)] = 2;
         for (int h = 1; h <= G; ++h)
-          if (own[std::size_t(h)] && At(RURGroups, r, h) > 0) in[std::size_t(h)] = 2;
+          if (At(RURGroups, r, h) > 0) in[std::size_t(h)] = 2;
       }
       for (int x = 1; x <= rows + U; ++x)
         if (in[std::size_t(x)] == 1) clashDependents[std::size_t(x)].push_back({rc, b});
