@@ -354,6 +354,16 @@ struct TRecodingState {
   std::vector<int> held, periods;
   int leftSeen = 0;
   std::vector<std::vector<std::pair<int, int>>> dependents;  // [row]: the blocks (rc, b) whose checks read it
+  // [group]: the blocks (rc, b) whose checks read it only where it is allocated, through the clash codes of
+  // their rows (ClashCodesMoved).
+  std::vector<std::vector<std::pair<int, int>>> clashDependents;
+  std::size_t words = 0;                      // of a column's bits, one a group
+  std::vector<std::uint64_t> allocatedAt;     // [column]: words bits, the groups allocated there as last observed
+  std::vector<std::uint64_t> movedAt;         // [column]: words bits, the groups whose cell there the last Observe saw move
+  std::vector<std::vector<int>> movedColumns;  // [group]: the columns the last Observe saw its allocation move at
+  std::vector<std::uint64_t> before;          // scratch: a column's bits before the last Observe
+  std::vector<int> leftOut;                   // [rc]: rc where its set-up leaves its groups' clashes out, else 0
+  bool indexFits = false;                     // ClashIndexFits, as Observe found it
   std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
   std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
   std::vector<int> ownChangedAt;              // [rc]: the latest changedAt of its own rows
@@ -415,6 +425,7 @@ struct TRecodingState {
   }
   void Size();
   void Observe();
+  bool ClashCodesMoved(int rc, int b, int x);
   bool Clean(int rc) const;
   bool Judge(int rc);
   void FindOwnAllocated(int rc);
@@ -542,6 +553,12 @@ void TRecodingState::Size() {
   periods.assign(std::size_t(rows + 1), 0);
   leftSeen = 0;
   dependents.assign(std::size_t(rows + U + 1), {});
+  clashDependents.assign(std::size_t(G + 1), {});
+  words = std::size_t(G) / 64 + 1;
+  allocatedAt.assign(std::size_t(P + 1) * words, 0);
+  movedAt.assign(std::size_t(P + 1) * words, 0);
+  movedColumns.assign(std::size_t(G + 1), {});
+  leftOut.assign(std::size_t(RC + 1), 0);
   owners.assign(std::size_t(rows + U + 1), {});
   relatedChangedAt.assign(std::size_t(RC + 1), 0);
   ownChangedAt.assign(std::size_t(RC + 1), 0);
@@ -559,6 +576,7 @@ void TRecodingState::Size() {
     const int n = FindBlcksForRCRmOrTchr(rClassA, rc);
     // The set-up of several blocks takes no clash from these: it reads them through ownAllocated.
     const std::vector<char> ofRollClass = n > 1 ? GroupsOfRollClass(rc) : std::vector<char>{};
+    leftOut[std::size_t(rc)] = n > 1 ? rc : 0;
     blockChangedAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
     blockRows[std::size_t(rc)].assign(std::size_t(n + 1), 0);
     for (int b = 1; b <= n; ++b) {
@@ -566,20 +584,22 @@ void TRecodingState::Size() {
       if (g < 1 || g > rows) continue;
       if (owners[std::size_t(g)].empty() || owners[std::size_t(g)].back() != rc) owners[std::size_t(g)].push_back(rc);
       blockRows[std::size_t(rc)][std::size_t(b)] = g;
+      // 2 where the block's checks read the row, 1 where they read only its clashes (a group's).
       std::fill(in.begin(), in.end(), 0);
-      in[std::size_t(g)] = 1;
+      in[std::size_t(g)] = 2;
       const Array1DInteger& clashes = At(ArrayGroupClash, g);
       for (int x = 1; x <= rows; ++x)
         if (At(clashes, x) < xwillNotClash && !(std::size_t(x) < ofRollClass.size() && ofRollClass[std::size_t(x)]))
-          in[std::size_t(x)] = 1;
+          in[std::size_t(x)] = std::max<char>(in[std::size_t(x)], g <= G && x <= G ? 1 : 2);
       for (int r = 1; r <= U; ++r) {
         if (At(RURGroups, r, g) <= 0) continue;
-        in[std::size_t(rows + r)] = 1;
+        in[std::size_t(rows + r)] = 2;
         for (int h = 1; h <= G; ++h)
-          if (At(RURGroups, r, h) > 0) in[std::size_t(h)] = 1;
+          if (At(RURGroups, r, h) > 0) in[std::size_t(h)] = 2;
       }
       for (int x = 1; x <= rows + U; ++x)
-        if (in[std::size_t(x)]) dependents[std::size_t(x)].push_back({rc, b});
+        if (in[std::size_t(x)] == 1) clashDependents[std::size_t(x)].push_back({rc, b});
+        else if (in[std::size_t(x)]) dependents[std::size_t(x)].push_back({rc, b});
     }
   }
   clashingMeetings.assign(std::size_t(rows + 1), {});
@@ -621,6 +641,13 @@ void TRecodingState::Observe() {
   std::uint64_t* observed = observedStamp.data();
   const int at = epoch, P_ = P, G_ = G;
   const std::size_t W_ = W;
+  // The moves the last Observe saw are forgotten.
+  for (const int x : changedRows) {
+    if (x > G_) continue;
+    for (const int c : movedColumns[std::size_t(x)])
+      std::fill_n(movedAt.begin() + std::ptrdiff_t(std::size_t(c) * words), words, 0);
+    movedColumns[std::size_t(x)].clear();
+  }
   changedRows.clear();
   for (int g = 1; g <= rows; ++g) {
     const std::size_t r = std::size_t(g);
@@ -643,6 +670,18 @@ void TRecodingState::Observe() {
     if (first || !same || !std::equal(left, left + 4, c)) {
       changed[r] = at;
       changedRows.push_back(g);
+      if (!first && g <= G_) {
+        // The columns the group's allocation moved at, in the columns' bits.
+        std::vector<int>& moved = movedColumns[r];
+        const std::uint64_t bit = std::uint64_t(1) << (g % 64);
+        const std::size_t word = r / 64;
+        for (int p = 1; p <= P_; ++p)
+          if ((kept[p] != 0) != ((cell[p] == 2) | (cell[p] == 3))) {
+            moved.push_back(p);
+            movedAt[std::size_t(p) * words + word] |= bit;
+            allocatedAt[std::size_t(p) * words + word] ^= bit;
+          }
+      }
       for (int p = 1, last = P_; p <= last; ++p) kept[p] = ((cell[p] == 2) | (cell[p] == 3)) ? cell[p] : 0;
       std::copy(left, left + 4, c);
     }
@@ -661,12 +700,27 @@ void TRecodingState::Observe() {
       changedRows.push_back(rows + r);
       if (!first) At(rurPeriods, r) = At(RURPeriods, r);
     }
-  if (first) rurPeriods = RURPeriods;
+  if (first) {
+    rurPeriods = RURPeriods;
+    std::fill(allocatedAt.begin(), allocatedAt.end(), 0);
+    for (int g = 1; g <= G_; ++g)
+      for (int p = 1; p <= P_; ++p)
+        if (keptCells[std::size_t(g) * W_ + std::size_t(p)] != 0)
+          allocatedAt[std::size_t(p) * words + std::size_t(g) / 64] |= std::uint64_t(1) << (g % 64);
+  }
+  indexFits = !first && ClashIndexFits();
   for (const int x : changedRows) {
-    for (const auto& [rc, b] : dependents[std::size_t(x)]) {
+    auto mark = [&](int rc, int b) {
       relatedChangedAt[std::size_t(rc)] = epoch;
       blockChangedAt[std::size_t(rc)][std::size_t(b)] = epoch;
-    }
+    };
+    for (const auto& [rc, b] : dependents[std::size_t(x)]) mark(rc, b);
+    if (x <= G_)
+      for (const auto& [rc, b] : clashDependents[std::size_t(x)]) {
+        if (blockChangedAt[std::size_t(rc)][std::size_t(b)] == epoch) continue;
+        if (first || ClashCodesMoved(rc, b, x)) mark(rc, b);
+        else ++statistics.clashesKept;
+      }
     for (int rc : owners[std::size_t(x)]) ownChangedAt[std::size_t(rc)] = epoch;
     if (std::size_t(x) < clashingMeetings.size())
       for (int m : clashingMeetings[std::size_t(x)]) meetingChangedAt[std::size_t(m)] = epoch;
@@ -677,6 +731,23 @@ void TRecodingState::Observe() {
   }
   periodLoadMostUsedNo = PeriodLoadMostUsedNo;
   reopened.fresh = false;
+}
+
+// Whether group x's moves the last Observe saw change a clash code of block b's row (a group), from the
+// columns' bits before and after; the block's checks read x through those alone.
+bool TRecodingState::ClashCodesMoved(int rc, int b, int x) {
+  const int g = blockRows[std::size_t(rc)][std::size_t(b)];
+  if (!indexFits || g < 1 || g > G) return true;
+  const int leave = leftOut[std::size_t(rc)];
+  before.resize(words);
+  for (const int c : movedColumns[std::size_t(x)]) {
+    const std::uint64_t* after = allocatedAt.data() + std::size_t(c) * words;
+    const std::uint64_t* moved = movedAt.data() + std::size_t(c) * words;
+    for (std::size_t w = 0; w < words; ++w) before[w] = after[w] ^ moved[w];
+    const int now = FreshClashCodeAmong(g, leave, after);
+    if (now < 0 || now != FreshClashCodeAmong(g, leave, before.data())) return true;
+  }
+  return false;
 }
 
 bool TRecodingState::Clean(int rc) const {
@@ -699,20 +770,20 @@ void TRecodingState::FindOwnAllocated(int rc) {
 // Whether block b's spread check, as kept, read a column of ownMoved: one where its row is not allocated
 // and its codes have no bit but the spread check's.
 bool TRecodingState::ReadsOwnMoved(int rc, int b) const {
-  constexpr int spreadBits = acDailyLimit | acMultiPeriod | acHalfCycle;
   const int g = blockRows[std::size_t(rc)][std::size_t(b)];
   if (g == 0) return true;
   const Array1DByte& cells = At(PossibleMA, g);
   const Array1DInteger& code = At(codes[std::size_t(rc)], b);
   for (const int c : ownMoved) {
     const std::uint8_t cell = At(cells, c);
-    if (cell != 2 && cell != 3 && (At(code, c) & ~spreadBits) == 0) return true;
+    if (cell != 2 && cell != 3 && (At(code, c) & ~kSpreadBits) == 0) return true;
   }
   return false;
 }
 
 // The blocks of rc to work out again (ownNow found where its own rows changed), null for all of them:
-// every block once the globals changed or when its codes were not kept.
+// every block once the globals changed or when its codes were not kept. A block none of whose rows changed
+// has only its spread check worked out again (kSpreadOnly), where that reads a column its own rows moved at.
 const std::vector<char>* TRecodingState::Changed(int rc) {
   const int at = judgedAt[std::size_t(rc)];
   const std::vector<int>& changed = blockChangedAt[std::size_t(rc)];
@@ -728,16 +799,20 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;
   for (std::size_t b = 1; b < changed.size(); ++b) {
-    if (changed[b] > at || (wrote_[b] && !ownMoved.empty() && ReadsOwnMoved(rc, int(b)))) only[b] = 1;
+    if (changed[b] > at) only[b] = kWorkOut;
+    else if (wrote_[b] && !ownMoved.empty() && ReadsOwnMoved(rc, int(b))) only[b] = kSpreadOnly;
     if (wrote_[b]) lastWriter = int(b);
   }
   // What the last writer leaves in PeriodSpreadCheck is made from its own rows alone.
   spreadFromKept = lastWriter > 0 && !only[std::size_t(lastWriter)];
   if (spreadFromKept && (!wroteSpread[std::size_t(rc)] || int(spreadAfter[std::size_t(rc)].size()) <= P)) {
-    only[std::size_t(lastWriter)] = 1;
+    only[std::size_t(lastWriter)] = kWorkOut;
     spreadFromKept = false;
   }
-  for (std::size_t b = 1; b < only.size(); ++b) n += only[b];
+  for (std::size_t b = 1; b < only.size(); ++b) {
+    n += only[b] == kWorkOut;
+    statistics.spreadsOnly += only[b] == kSpreadOnly;
+  }
   if (n == int(only.size()) - 1) return nullptr;
   statistics.blocksReused += int(only.size()) - 1 - n;
   return &only;
@@ -759,9 +834,23 @@ bool TRecodingState::Judge(int rc) {
   if (findOwn || CheckRecodingMemo) FindOwnAllocated(rc);
   if (!findOwn && CheckRecodingMemo && ownNow != ownAllocated[std::size_t(rc)]) ++statistics.mismatches;
   const std::vector<char>* changed = Changed(rc);
+  Array2DInteger& kept = codes[std::size_t(rc)];
+  if (changed) {
+    // A block whose spread check alone is worked out starts from its codes before that check, the kept
+    // ones without its bits.
+    bool sized = false;
+    for (std::size_t b = 1; b < changed->size(); ++b) {
+      if ((*changed)[b] != kSpreadOnly) continue;
+      if (!sized) AllocationCode = Array2DIntegerSetLength(std::move(AllocationCode), int(changed->size()) - 1, P);
+      sized = true;
+      const Array1DInteger& from = kept.at(b);
+      Array1DInteger& row = AllocationCode.at(b);
+      if (row.size() != from.size()) throw std::out_of_range("Judge");
+      for (std::size_t c = 0; c < from.size(); ++c) row[c] = from[c] & ~kSpreadBits;
+    }
+  }
   std::vector<char>& wroteNow = wroteScratch;
   const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
-  Array2DInteger& kept = codes[std::size_t(rc)];
   // The rows made in this set-up are swapped into the kept ones, where the two are of one shape.
   const bool inPlace = changed && kept.size() == AllocationCode.size() && changed->size() <= AllocationCode.size();
   if (done && changed) {

@@ -15,6 +15,8 @@ struct TRecodingMemoStatistics {
   int judged = 0;      // roll classes whose codes were worked out
   int reused = 0;      // roll classes whose codes were taken from an earlier recoding
   int blocksReused = 0;  // blocks of roll classes worked out whose codes were taken from an earlier recoding
+  int clashesKept = 0;   // blocks a clashing group's move left alone, their clash codes coming out the same
+  int spreadsOnly = 0;   // blocks whose spread check alone was worked out again
   int meetingsJudged = 0;  // meetings whose clash profiles were found
   int meetingsReused = 0;  // meetings whose clash profiles were taken from an earlier recoding
   int mismatches = 0;  // checked recodings whose cells or codes came out otherwise through the memo
@@ -23,7 +25,8 @@ struct TRecodingMemoStatistics {
 // Held for the length of a run (nested holds share the outer one's): a recoding takes a roll class's
 // codes from the last recoding that worked them out while nothing they are made from has changed since,
 // the cells and counts of the rows its blocks clash with, share room usage records with or belong to;
-// of a roll class none of whose own rows changed, only the blocks whose rows did are worked out again.
+// of a roll class none of whose own rows changed, only the blocks whose rows did are worked out again. A
+// group that moved changes the blocks it clashes with only where their clash codes come out otherwise.
 // A meeting takes the periods its clashing rows are allocated in from the last recoding while none of
 // those rows' allocated cells has changed since, and then, when its own cells and symbols are as that
 // judging began with them, the cells and symbols it left.

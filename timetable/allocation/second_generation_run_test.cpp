@@ -16,6 +16,7 @@
 #include "timetable/allocation/second_generation_selection.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/period_records_td.h"
@@ -35,6 +36,28 @@ public:
     fPlanted = school_builder::MakePlantedSchool(shape);
     Prepare(false);
     AutoStartV91();
+  }
+  // A recoding that takes the memo's work as it is, then, from the same state, a checked one (which works
+  // everything out afresh): both leave the same codes, cells, symbols, codes of the last roll class and
+  // spread check.
+  static void RecodeBothWays(const char* what) {
+    const Array2DByte codes = PossibleAA, cells = PossibleMA;
+    const Array2DInteger symbols = possibleAASymbol, allocationCodes = AllocationCode;
+    const Array1DInteger spread = PeriodSpreadCheck;
+    CheckRecodingMemo = false;
+    TryNewCoding(false, true);
+    const Array2DByte memoCodes = std::exchange(PossibleAA, codes), memoCells = std::exchange(PossibleMA, cells);
+    const Array2DInteger memoSymbols = std::exchange(possibleAASymbol, symbols);
+    const Array2DInteger memoAllocationCodes = std::exchange(AllocationCode, allocationCodes);
+    const Array1DInteger memoSpread = std::exchange(PeriodSpreadCheck, spread);
+    CheckRecodingMemo = true;
+    TryNewCoding(false, true);
+    CheckRecodingMemo = false;
+    EXPECT_EQ(memoCodes, PossibleAA) << what;
+    EXPECT_EQ(memoCells, PossibleMA) << what;
+    EXPECT_EQ(memoSymbols, possibleAASymbol) << what;
+    EXPECT_EQ(memoAllocationCodes, AllocationCode) << what;
+    EXPECT_EQ(memoSpread, PeriodSpreadCheck) << what;
   }
   static void SizeResults() {
     DegreesOfFreedom = 86;
@@ -73,6 +96,7 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_GT(FeasibilityMemoStatistics().hits, 0);
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
     EXPECT_GT(RecodingMemoStatistics().reused, 0);
+    EXPECT_GT(RecodingMemoStatistics().spreadsOnly, 0) << "some blocks have their spread check alone worked out";
     EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
     const Array2DByte first = PossibleAA;
     Prepare(false);
@@ -194,27 +218,8 @@ TEST_F(SecondGenerationRun, AnUncheckedRecodingLeavesWhatACheckedOneLeaves) {
   Prepare(false);
   const int G = NoGroupsTD(), P = NoPeriodsTD();
   TRecodingMemo memo;
-  // The unchecked recoding first, so that it works out what changed itself; then, from the same state,
-  // the checked one. The codes of the last roll class and the spread check are left as well.
-  auto recodeBothWays = [](const char* what) {
-    const Array2DByte codes = PossibleAA, cells = PossibleMA;
-    const Array2DInteger symbols = possibleAASymbol, allocationCodes = AllocationCode;
-    const Array1DInteger spread = PeriodSpreadCheck;
-    CheckRecodingMemo = false;
-    TryNewCoding(false, true);
-    const Array2DByte memoCodes = std::exchange(PossibleAA, codes), memoCells = std::exchange(PossibleMA, cells);
-    const Array2DInteger memoSymbols = std::exchange(possibleAASymbol, symbols);
-    const Array2DInteger memoAllocationCodes = std::exchange(AllocationCode, allocationCodes);
-    const Array1DInteger memoSpread = std::exchange(PeriodSpreadCheck, spread);
-    CheckRecodingMemo = true;
-    TryNewCoding(false, true);
-    CheckRecodingMemo = false;
-    EXPECT_EQ(memoCodes, PossibleAA) << what;
-    EXPECT_EQ(memoCells, PossibleMA) << what;
-    EXPECT_EQ(memoSymbols, possibleAASymbol) << what;
-    EXPECT_EQ(memoAllocationCodes, AllocationCode) << what;
-    EXPECT_EQ(memoSpread, PeriodSpreadCheck) << what;
-  };
+  // The unchecked recoding first, so that it works out what changed itself.
+  auto recodeBothWays = RecodeBothWays;
   recodeBothWays("first");
   recodeBothWays("nothing changed");
   // A group that clashes with the fixed meeting, at another open period.
@@ -229,6 +234,56 @@ TEST_F(SecondGenerationRun, AnUncheckedRecodingLeavesWhatACheckedOneLeaves) {
   recodeBothWays("a step");
   removeTheAllocations();
   recodeBothWays("its undo");
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+}
+
+// A group's move works out again the blocks it clashes with only where their clash codes change: the
+// first clashing group at a period gives a block of another roll class a code there, a second one adds a
+// clash to a teacher's or room's code, a third one after them leaves the code as it was and the block
+// alone; their undo takes the codes back. Each recoding comes out as a checked one.
+TEST_F(SecondGenerationRun, AClashingGroupsMoveWorksOutABlockWhereItChangesTheBlocksClashCodes) {
+  fPlanted = school_builder::MakePlantedSchool({5, 6, 4, 5, 5, 5, 0, 0, 2, 0, 0, 0});
+  Prepare(false);
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  auto rollClassOf = [](int g) {
+    for (int rc = 1; rc <= RollClassTDList->Count(); ++rc)
+      for (int b = 1; b <= FindBlcksForRCRmOrTchr(rClassA, rc); ++b)
+        if (FindGrpfromRCRmOrTchr(rClassA, rc, b) == g) return rc;
+    return 0;
+  };
+  // A group of roll class 1 and the first three groups of the other roll classes that clash with it; a
+  // period open to all four.
+  const int y = FindGrpfromRCRmOrTchr(rClassA, 1, 1);
+  std::vector<int> xs;
+  for (int x = 1; x <= G && xs.size() < 3; ++x)
+    if (rollClassOf(x) != 1 && At(ArrayGroupClash, y, x) < xwillNotClash) xs.push_back(x);
+  ASSERT_EQ(xs.size(), 3u);
+  const int x1 = xs[0], x2 = xs[1], x3 = xs[2];
+  int p = 1;
+  while (p <= P && !(Code(x1, p) == 1 && Code(x2, p) == 1 && Code(x3, p) == 1 && Code(y, p) == 1)) ++p;
+  ASSERT_LE(p, P);
+  constexpr int clashBits = acClash | acOneTeacher | acOneRoom;
+  TRecodingMemo memo;
+  RecodeBothWays("first");
+  EXPECT_EQ(At(possibleAASymbol, y, p) & clashBits, 0);
+  AllocateGroup(autoA, 0, p, x1);
+  RecodeBothWays("the first");
+  EXPECT_NE(At(possibleAASymbol, y, p) & (acOneTeacher | acOneRoom), 0);
+  EXPECT_EQ(At(possibleAASymbol, y, p) & acClash, 0);
+  // The others put in their cells as they stand, closed to them by the first.
+  At(PossibleAA, x2, p) = 2;
+  RecodeBothWays("the second");
+  const int both = At(possibleAASymbol, y, p);
+  EXPECT_NE(both & acClash, 0);
+  const int keptBefore = RecodingMemoStatistics().clashesKept;
+  At(PossibleAA, x3, p) = 2;
+  RecodeBothWays("the third");
+  EXPECT_EQ(At(possibleAASymbol, y, p), both);
+  EXPECT_GT(RecodingMemoStatistics().clashesKept, keptBefore);
+  At(PossibleAA, x2, p) = At(PossibleAA, x3, p) = 1;
+  removeTheAllocations();
+  RecodeBothWays("the undo");
+  EXPECT_EQ(At(possibleAASymbol, y, p) & clashBits, 0);
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
 }
 

@@ -127,6 +127,25 @@ int FreshClashCode(const std::uint64_t* AFullKinds, const std::uint64_t* ATeache
   return (ATeacherKinds[w] & bit ? acOneTeacher : acOneRoom) + (AMore ? acClash : 0);
 }
 
+// FreshClashCode at a column whose allocated groups are AIn (bits): from the first of AClashing (bits,
+// without those of ALeaveOut where given) allocated there, 0 for none.
+int FreshClashCodeIn(const std::uint64_t* AIn, const std::uint64_t* AClashing, const std::uint64_t* ALeaveOut,
+                     std::size_t AWords, const std::uint64_t* AFullKinds, const std::uint64_t* ATeacherKinds) {
+  int first = 0;
+  bool more = false;
+  for (std::size_t w = 0; w < AWords && !more; ++w) {
+    const std::uint64_t x = AIn[w] & AClashing[w] & ~(ALeaveOut ? ALeaveOut[w] : 0);
+    if (x == 0) continue;
+    if (first != 0) {
+      more = true;
+      break;
+    }
+    first = int(w * 64) + std::countr_zero(x);
+    more = (x & (x - 1)) != 0;
+  }
+  return first == 0 ? 0 : FreshClashCode(AFullKinds, ATeacherKinds, first, more);
+}
+
 // A number no earlier call returned.
 std::uint64_t NextStamp() {
   static std::uint64_t last = 0;
@@ -406,7 +425,9 @@ private:
   }
   int DayBefore(int d) const { return d > 1 ? d - 1 : D; }
   // Whether block b's own checks are worked out in this set-up.
-  bool Works(int b) const { return !fOnly || (std::size_t(b) < fOnly->size() && (*fOnly)[std::size_t(b)]); }
+  bool Works(int b) const { return !fOnly || (std::size_t(b) < fOnly->size() && (*fOnly)[std::size_t(b)] == kWorkOut); }
+  // Whether block b's spread check is worked out in this set-up (after its own checks or from its row as given).
+  bool Spreads(int b) const { return !fOnly || (std::size_t(b) < fOnly->size() && (*fOnly)[std::size_t(b)] != 0); }
   int DayAfter(int d) const { return d < D ? d + 1 : 1; }
 
   void UpDateCode(int BlckNo, int PrdNo, int No) { AddCodeBit(Code(BlckNo, PrdNo), No); }
@@ -542,6 +563,8 @@ void TAllocationDisplay::ClearScratch() {
 // column in their place would free them. Rooms taken by every other group count against the limit.
 void TAllocationDisplay::prepareforRURs() {
   const int U = RURTDList ? RURTDList->Count() : 0;
+  // Read only for a group that takes rooms in a record.
+  if (U == 0) return;
   Array2DIntegerZero(RURAlready, U, P);
   for (int b = BlckLo; b <= BlckNoX && U > 0; ++b) {
     const int g = GroupOf(b);
@@ -695,25 +718,12 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
   const std::uint64_t* fullKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
   const std::uint64_t* teacherKinds = fullKinds + fWords;
   const std::uint64_t* clashing = fIndex->groups.data() + std::size_t(g) * fWords;
-  const bool leaveOut = BlckLo != BlckHi;
-  for (const int c : again) {
-    // The code a fresh cell takes from the first clashing group allocated there and whether another is:
-    // every clashing group was looked at above, so their bits in the column's are as their cells are.
-    const std::uint64_t* in = fAllocated->at.data() + std::size_t(c) * fWords;
-    int first = 0;
-    bool more = false;
-    for (std::size_t w = 0; w < fWords && !more; ++w) {
-      const std::uint64_t x = in[w] & clashing[w] & ~(leaveOut ? fOfShownRollClass[w] : 0);
-      if (x == 0) continue;
-      if (first != 0) {
-        more = true;
-        break;
-      }
-      first = int(w * 64) + std::countr_zero(x);
-      more = (x & (x - 1)) != 0;
-    }
-    AKept.codes[std::size_t(c)] = first == 0 ? 0 : FreshClashCode(fullKinds, teacherKinds, first, more);
-  }
+  const std::uint64_t* leaveOut = BlckLo != BlckHi ? fOfShownRollClass : nullptr;
+  // The code a fresh cell takes from the first clashing group allocated there and whether another is:
+  // every clashing group was looked at above, so their bits in the column's are as their cells are.
+  for (const int c : again)
+    AKept.codes[std::size_t(c)] = FreshClashCodeIn(fAllocated->at.data() + std::size_t(c) * fWords, clashing, leaveOut,
+                                                   fWords, fullKinds, teacherKinds);
   return true;
 }
 
@@ -1133,7 +1143,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
 // allows. The open cells are those the daily limit test saw open. indivGroupSpread checked the rows'
 // sizes and the columns' periods.
 template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
-  constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = acDailyLimit | acMultiPeriod | acHalfCycle;
+  constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = kSpreadBits;
   const int P = this->P;
   const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
   int* code = AllocationCode[std::size_t(b)].data();
@@ -1270,7 +1280,7 @@ void TAllocationDisplay::RunNew() {
   if ((TheType == rClassA || TheType == RClassDayA) && canCheckSpread) ColorSpreadCheck();
   if (canCheckSpread)
     for (int b = BlckLo; b <= BlckNoX; ++b)
-      if (Works(b)) indivGroupSpread(b, GroupOf(b));
+      if (Spreads(b)) indivGroupSpread(b, GroupOf(b));
 }
 
 void TAllocationDisplay::RunOld() {
@@ -1303,7 +1313,8 @@ void TAllocationDisplay::Run() {
   D = NoDaysTD();
   fMostInDay = MaxNoPeriodInDay();
   AllocationCode = Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P);
-  // The rows of blocks not worked out are neither read nor written here: they are left as they are.
+  // The rows of blocks not worked out are neither read nor written here: they are left as they are, and
+  // those whose spread check alone is worked out start from them.
   for (int b = 0; b < int(AllocationCode.size()); ++b)
     if (!fOnly || b < BlckLo || b > BlckHi || Works(b))
       std::fill(AllocationCode[std::size_t(b)].begin(), AllocationCode[std::size_t(b)].end(), 0);
@@ -1458,6 +1469,21 @@ bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<ch
   const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc);
   if (AWrote) AWrote->assign(std::size_t(blocks + 1), 0);
   return SetUpCodes(rClassA, 1, blocks, rc, false, false, AOnly, AWrote);
+}
+
+bool ClashIndexFits() {
+  const TClashIndex& index = ClashIndex();
+  return index.holds > 0 && index.Fits();
+}
+
+int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated) {
+  const TClashIndex& index = ClashIndex();
+  if (!index.found || g < 1 || g > index.G || rc < 0 || rc > index.RC) return -1;
+  const std::size_t words = index.words;
+  const std::uint64_t* kinds = index.kinds.data() + std::size_t(g) * 2 * words;
+  return FreshClashCodeIn(AAllocated, index.groups.data() + std::size_t(g) * words,
+                          rc > 0 ? index.ofRollClass.data() + std::size_t(rc) * words : nullptr, words, kinds,
+                          kinds + words);
 }
 
 std::vector<char> GroupsOfRollClass(int rc) {

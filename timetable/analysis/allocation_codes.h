@@ -5,6 +5,7 @@
 // analysis tables and the displays' allocation set-up first. They answer false, with AllocationCode
 // empty, when a table was too small for the data or another operation of the library was running.
 #include <QChar>
+#include <cstdint>
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
@@ -19,10 +20,21 @@ enum TAllocationCodeBit : int {
 
 bool SetUpAllocationDisplay(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Blocking, bool Auto);
 // SetUpAllocationDisplay of every block of roll class rc, unblocked, in which only the blocks AOnly marks
-// ([b]; null: every block) have their own checks worked out, the other rows of AllocationCode left 0.
+// ([b]; null: every block) have their checks worked out, the other rows of AllocationCode left as they
+// are: kWorkOut all of them, kSpreadOnly the spread check alone (daily, multi-period and half-cycle
+// limits), from the block's row as given, which holds its codes before that check.
 // AWrote, when given, comes back sized to the blocks and marks those whose spread check wrote
 // PeriodSpreadCheck. Without bands and colour groups a row worked out is the row of a full set-up.
+constexpr char kWorkOut = 1, kSpreadOnly = 2;
+// The bits the spread check adds; the checks before it add none of them.
+constexpr int kSpreadBits = acDailyLimit | acMultiPeriod | acHalfCycle;
 bool SetUpRollClassBlocks(int rc, const std::vector<char>* AOnly, std::vector<char>* AWrote);
+// Whether a TGroupClashesFixed is held and its index was found for the tables as they are.
+bool ClashIndexFits();
+// Where ClashIndexFits: the clash code a fresh row of group g takes at a column where the groups of
+// AAllocated (bits by group number, NoGroupsTD() / 64 + 1 words) are allocated, the groups of roll class
+// rc left out (0: none, as in a set-up of one block); -1 for a group or roll class the index has not.
+int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated);
 // [h] for groups 0..NoGroupsTD(): 1 where group h's roll classes hold roll class rc. A set-up of several
 // of rc's blocks takes no clash codes from those groups.
 std::vector<char> GroupsOfRollClass(int rc);
