@@ -98,6 +98,7 @@ public:
     if (int(MoreThan1DegFreeAllocate.size()) < DegreesOfFreedom + 2)
       MoreThan1DegFreeAllocate.resize(std::size_t(DegreesOfFreedom + 2));
     Result = false;
+    ForgetHalfCycleMoves();
     if (OutOfTime()) return true;
     if (AutoTrial == 2 || AllocationFeasibility(1, Halfway) != NotFeasible) {
       do {
