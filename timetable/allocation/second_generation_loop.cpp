@@ -32,12 +32,13 @@ bool ClashesAt(int g, int p) {
 }
 
 // Allocates a forced move unless an allocation made since the last recoding already holds one of its
-// resources there (moves forced together can meet in one period), or, in one run, already made the row's
-// last double (two moves forced together can each complete one). The three phases keep such a move (without
-// it they place far less on some schools); the take-back gives back a double too many.
+// resources there (moves forced together can meet in one period) or already filled its group's half of a
+// long cycle (moves forced together can each fill it), or, in one run, already made the row's last double
+// (two moves forced together can each complete one). The three phases keep such a double (without it they
+// place far less on some schools); the take-back gives back a double too many.
 void AllocateForced(const AllocRecord& r, int p) {
   const int g = r.AllocGroup;
-  if (At(PossibleAA, g, p) != 1 || ClashesAt(g, p)) return;
+  if (At(PossibleAA, g, p) != 1 || ClashesAt(g, p) || BreaksHalfCycle(g, {p})) return;
   if (AutoTrial == 0 && g <= NoGroupsTD() && At(DoublesForGrp, g) > 0 && At(DoublesRemForGrp, g) == 0 &&
       CompletesDouble(g, p))
     return;
@@ -53,9 +54,28 @@ void ReplayForcedMoves() {
       if (At(PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
       continue;
     }
-    AllocateForced(r, r.AllocPeriod);
-    if (r.AllocType == Lastdouble && r.AllocNumber == 11) AllocateForced(r, r.AllocPeriod - 1);
+    // A closing double's two periods go together or not at all.
+    if (r.AllocType == Lastdouble && r.AllocNumber == 11) {
+      if (BreaksHalfCycle(r.AllocGroup, {r.AllocPeriod, r.AllocPeriod - 1})) continue;
+      AllocateForced(r, r.AllocPeriod);
+      AllocateForced(r, r.AllocPeriod - 1);
+    } else {
+      AllocateForced(r, r.AllocPeriod);
+    }
   }
+}
+
+// A double candidate whose two periods, p and the partner TheLoop would give it, would put its group over
+// its half-cycle limit.
+bool DoubleHasNoRoom(const AllocRecord& c) {
+  const int g = c.AllocGroup, p = c.AllocPeriod, P = NoPeriodsTD();
+  if (c.AllocType != DoubleA || g > NoGroupsTD() || At(PossibleAA, g, p) != 1) return false;
+  if (At(DoublesRemForGrp, g) <= 0 || At(PeriodsRemForGrp, g) <= 1 || CompletesDouble(g, p)) return false;
+  int partner = p - 1;
+  if (!(At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) && p < P && At(DoublePeriod, p + 1) &&
+      At(PossibleAA, g, p + 1) == 1)
+    partner = p + 1;
+  return partner >= 1 && BreaksHalfCycle(g, {p, partner});
 }
 
 void ClearInfeasibility() {
@@ -78,6 +98,7 @@ public:
     if (int(MoreThan1DegFreeAllocate.size()) < DegreesOfFreedom + 2)
       MoreThan1DegFreeAllocate.resize(std::size_t(DegreesOfFreedom + 2));
     Result = false;
+    ForgetHalfCycleMoves();
     if (OutOfTime()) return true;
     if (AutoTrial == 2 || AllocationFeasibility(1, Halfway) != NotFeasible) {
       do {
@@ -193,12 +214,17 @@ private:
     ClearInfeasibility();
     const AllocRecord c = MoreThan1DegFreeBkup.at(std::size_t(HasAllocated));
     const int g = c.AllocGroup, p = c.AllocPeriod;
-    AllocateGroup(c.AllocType, c.AllocNumber, p, g);
-    if (c.AllocType == DoubleA && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0) {
-      if (At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
-      else if (p < P && At(DoublePeriod, p + 1) && At(PossibleAA, g, p + 1) == 1)
-        AllocateGroup(c.AllocType, c.AllocNumber, p + 1, g);
-      else AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
+    if (DoubleHasNoRoom(c)) {
+      // Its group's half of a long cycle has no room for the double: p is closed to it instead.
+      HoldInEligible(p, g);
+    } else {
+      AllocateGroup(c.AllocType, c.AllocNumber, p, g);
+      if (c.AllocType == DoubleA && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0) {
+        if (At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
+        else if (p < P && At(DoublePeriod, p + 1) && At(PossibleAA, g, p + 1) == 1)
+          AllocateGroup(c.AllocType, c.AllocNumber, p + 1, g);
+        else AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
+      }
     }
     TryNewCoding(false, true);
     DegFree = MoreThanNoDegrees;

@@ -3,13 +3,16 @@
 // around it; each move is tested and kept, or put back.
 #include <vector>
 
+#include "timetable/allocation/second_generation_repair.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
 
@@ -332,7 +335,95 @@ bool findSpreadFix(int allocGroup) {
   return Result;
 }
 
+// Group g's half of a long cycle that holds as many periods as its limit allows (0 the first, 1 the
+// second), or -1.
+int FullHalf(int g) {
+  const int P = NoPeriodsTD(), H = NoPeriodsHalfWay();
+  int firstFree = 0, secondFree = 0;
+  for (int p = 1; p <= P; ++p) {
+    int& free = p <= H ? firstFree : secondFree;
+    if (free == 0 && !Allocated(g, p)) free = p;
+  }
+  if (firstFree && BreaksHalfCycle(g, {firstFree})) return 0;
+  if (secondFree && BreaksHalfCycle(g, {secondFree})) return 1;
+  return -1;
+}
+
+// The whole analysis, not the ineligible test only: a move it finds infeasible would be repaired again.
+bool AnalysisFeasible() {
+  const bool feasible = AllocationFeasibility(0, Halfway) != NotFeasible;
+  ClearInfeasibility();
+  return feasible;
+}
+
+// Moves one of g's periods out of its full half to a period q of the other half that is closed to g only
+// by a clash with the one row x allocated there: x gives q up and takes g's old period if it is open to it.
+bool moveOutOfFullHalf(int g) {
+  if (!IsGroupRow(g) || !OrdinaryGroup(g) || At(PeriodsRemForGrp, g) <= 0) return false;
+  const int full = FullHalf(g);
+  if (full < 0) return false;
+  const int P = NoPeriodsTD(), H = NoPeriodsHalfWay();
+  const int fromLo = full == 0 ? 1 : H + 1, fromHi = full == 0 ? H : P;
+  const int toLo = full == 0 ? H + 1 : 1, toHi = full == 0 ? P : H;
+  backUpPossibleAA(possibleAABkup2);
+  for (int q = toLo; q <= toHi; ++q) {
+    if (!Closed(g, q) || !ClashOnly(Symbol(g, q))) continue;
+    const int x = findClashingGroup(g, q);
+    if (x <= 0 || x == g || !OrdinaryGroup(x) || !Removable(x, q)) continue;
+    for (int p = fromLo; p <= fromHi; ++p) {
+      if (!Removable(g, p)) continue;
+      ClearInfeasibility();
+      DeAllocateGroup(x, q);
+      DeAllocateGroup(g, p);
+      Recode();
+      if (Code(g, q) == 1) {
+        AllocateGroup(autoA, 0, q, g);
+        Recode();
+        if (Code(x, p) == 1) {
+          AllocateGroup(autoA, 0, p, x);
+          Recode();
+        }
+        // x must not be left with a full half of its own, or the next repair would trade back.
+        if (Allocated(g, q) && FullHalf(x) < 0 && AnalysisFeasible()) return true;
+      }
+      revert();
+    }
+  }
+  return false;
+}
+
+// Per row, the periods left when the row was last moved out of a full half: at the same count the
+// search has come back to where that move led, and it is not made again.
+std::vector<int> movedAtLeft;
+
 }  // namespace
+
+bool halfCycleRepair() {
+  if (NoDaysTD() < 10) return false;
+  const int g = InFeasFix.AllocGroup;
+  std::vector<int> groups;
+  if (InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) {
+    groups.push_back(g);
+  } else if (ResourceKind(InFeasFix.AllocType)) {
+    const AllocateType t = BaseKind(InFeasFix.AllocType);
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(t, InFeasFix.AllocNumber); b <= n; ++b)
+      groups.push_back(FindGrpfromRCRmOrTchr(t, InFeasFix.AllocNumber, b));
+  }
+  const int rows = NoGroupsTD() + NoMeetingsTD();
+  possibleAABkup2 = Array2DByteSetLength({}, rows, NoPeriodsTD());
+  bool moved = false;
+  if (int(movedAtLeft.size()) < rows + 2) movedAtLeft.assign(std::size_t(rows + 2), -1);
+  for (const int row : groups) {
+    if (row < 1 || row > rows || movedAtLeft[std::size_t(row)] == SumPeriodsLeft) continue;
+    const int left = SumPeriodsLeft;
+    if ((moved = moveOutOfFullHalf(row))) {
+      movedAtLeft[std::size_t(row)] = left;
+      break;
+    }
+  }
+  possibleAABkup2.clear();
+  return moved;
+}
 
 bool switchAbout() {
   ClearInfeasibility();
@@ -343,3 +434,5 @@ bool switchAbout() {
 }
 
 }  // namespace SecondGeneration::Repair
+
+void SecondGeneration::ForgetHalfCycleMoves() { SecondGeneration::Repair::movedAtLeft.clear(); }

@@ -195,6 +195,8 @@ bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
 
 }  // namespace Repair
 
+bool HalfCycleMoves = true;
+
 namespace {
 
 using namespace Repair;
@@ -448,7 +450,9 @@ bool FixInfeasibility(const TRunStop* AStop) {
   InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
   bool Result = false;
   const int g = InFeasFix.AllocGroup;
-  if (ResourceKind(InFeasFix.AllocType)) {
+  if (AutoTrial != 1 && HalfCycleMoves && halfCycleRepair()) {
+    Result = true;
+  } else if (ResourceKind(InFeasFix.AllocType)) {
     Result = RemoveAllocations(InFeasFix.AllocType, InFeasFix.AllocNumber, AStop);
   } else if ((InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
     if (AutoTrial != 1) Result = RemoveAllocations(InFeasFix.AllocType, g, AStop);

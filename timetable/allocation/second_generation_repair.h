@@ -10,5 +10,9 @@ namespace SecondGeneration {
 
 // AStop is asked while whole roll classes are cleared: once the run must stop the clearing ends there.
 bool FixInfeasibility(const TRunStop* AStop = nullptr);
+// Whether the repair first tries to move a group's period out of its full half of a long cycle.
+extern bool HalfCycleMoves;
+// A new search: the moves out of a full half of a long cycle made so far may be made again.
+void ForgetHalfCycleMoves();
 
 }  // namespace SecondGeneration

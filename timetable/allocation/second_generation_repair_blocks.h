@@ -38,5 +38,7 @@ int noTypeClash(AllocateType AType, int theNo, int grpNo, int PrdNo);
 bool makeAmends(int PrdNo, int GrpNo, int RCNo);
 
 bool switchAbout();  // the targeted moves
+// A move of a period out of a group's full half of a long cycle, aimed at the infeasibility.
+bool halfCycleRepair();
 
 }  // namespace SecondGeneration::Repair

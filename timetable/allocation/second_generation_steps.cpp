@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "core/frame_hooks.h"
 #include "core/text_utils.h"
@@ -8,12 +9,14 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/row_cells.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -115,6 +118,34 @@ bool CompletesDouble(int GrpNo, int PrdNo) {
   const bool lastOfDay = PrdNo >= At(PeriodsOnDay, d), firstOfDay = PrdNo <= At(PeriodsOnDay, d - 1) + 1;
   return (!lastOfDay && At(DoublePeriod, PrdNo + 1) && IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo + 1))) ||
          (!firstOfDay && At(DoublePeriod, PrdNo) && IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo - 1)));
+}
+
+bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
+  if (NoDaysTD() < 10 || GrpNo < 1 || GrpNo > NoGroupsTD()) return false;
+  const int P = NoPeriodsTD();
+  // The test works in PeriodSpreadCheck, which the recoding keeps: it gets a table of its own.
+  static Array1DInteger spread;
+  spread.assign(std::size_t(P) + 2, 0);
+  const Array1DByte& row = At(PossibleAA, GrpNo);
+  if (int(row.size()) < P + 1) throw std::out_of_range("BreaksHalfCycle");
+  for (int p = 1; p <= P; ++p) spread[std::size_t(p)] = IsAllocatedCode(row[std::size_t(p)]) ? 2 : 0;
+  for (const int p : APeriods) At(spread, p) = 2;
+  const int halfway = Halfway;
+  Halfway = NoPeriodsHalfWay();
+  std::swap(spread, PeriodSpreadCheck);
+  try {
+    CycleLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
+  } catch (...) {
+    std::swap(spread, PeriodSpreadCheck);
+    Halfway = halfway;
+    throw;
+  }
+  std::swap(spread, PeriodSpreadCheck);
+  Halfway = halfway;
+  // Over the limit, the allocated periods of the fuller half are marked: a given one among them breaks it.
+  for (const int p : APeriods)
+    if (At(spread, p) > 2) return true;
+  return false;
 }
 
 void AllocateGroup(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
@@ -394,6 +395,52 @@ TEST_F(SecondGenerationSteps, ARecodingLeavesTheSameSymbolsWhateverTheyHeldBefor
     }
     EXPECT_EQ(symbols[1], symbols[0]) << (locked ? "locked" : "not locked");
   }
+}
+
+// In a cycle of 10 days a group of 4 singles may hold 2 in a half: the periods given break the limit
+// where they are in a half that would then hold more, counted with those already there; a half already
+// over is held to no more. The check table and the halfway period are left as they were.
+TEST_F(SecondGenerationSteps, APlacementBreaksTheHalfCycleLimitOnlyWhereItsHalfWouldHoldTooMany) {
+  MakeCycle(10, 2);
+  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+  Block("7A", 2, 4, "T2", "R2");
+  Start();
+  const int g = G(a);
+  const Array2DByte open = PossibleAA;
+  const struct {
+    const char* name;
+    std::vector<int> placed;
+    std::initializer_list<int> periods;
+    bool breaks;
+  } cases[] = {
+      {"filling the first half", {1}, {3}, false},
+      {"one beyond it", {1, 3}, {5}, true},
+      {"into the other half", {1, 3}, {11}, false},
+      {"a double into a half with one", {1}, {3, 4}, true},
+      {"a double into an empty half", {}, {11, 12}, false},
+      {"the lighter half of one already over", {1, 3, 5}, {11}, false},
+      {"the fuller half of one already over", {1, 3, 5}, {7}, true},
+  };
+  Halfway = 3;
+  PeriodSpreadCheck.assign(std::size_t(NoPeriodsTD() + 2), 1);
+  const Array1DInteger spread = PeriodSpreadCheck;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PossibleAA = open;
+    for (const int p : c.placed) At(PossibleAA, g, p) = 4;
+    EXPECT_EQ(BreaksHalfCycle(g, c.periods), c.breaks);
+    EXPECT_EQ(PeriodSpreadCheck, spread);
+    EXPECT_EQ(Halfway, 3);
+  }
+}
+
+// A cycle of fewer than 10 days has no half-cycle limit.
+TEST_F(SecondGenerationSteps, AShortCycleHasNoHalfCycleLimit) {
+  MakeCycle(5, 4);
+  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+  Start();
+  for (const int p : {1, 2, 5}) At(PossibleAA, G(a), p) = 4;
+  EXPECT_FALSE(BreaksHalfCycle(G(a), {6}));
 }
 
 }  // namespace
