@@ -576,11 +576,40 @@ private:
           ++Statistics.forcedCellsMoved;
           continue;
         }
-        // Nowhere better: the cell is forced again.
+        // Nowhere better: the cell is forced again, then traded, or taken away by a chain.
         Put(g, p);
         Settle();
-        Swap(g, p);
+        if (!Swap(g, p)) ChainAway(g, p, feasible);
       }
+  }
+
+  // The forced cell g at p taken away by a chain of moves: g goes within the rules to a period where
+  // rows in its way move on to periods open to them. Kept when no cell is lost and the analysis finds
+  // the state as completable as before (AFeasible); else the state as it was.
+  bool ChainAway(int g, int p, bool AFeasible) {
+    if (fMoves.Now()) return false;
+    const Array2DByte was = PossibleAA;
+    const Array2DBoolean forced = Forced, broken = Broken;
+    const Array2DInteger why = Why;
+    const int cells = AllocatedCells();
+    DeAllocateGroup(g, p);
+    Recode();
+    bool ok = PlaceByLifting(g, fMoves) && AllocatedCells() == cells;
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    ok = ok && (!AFeasible || AllocationFeasibility(1, Halfway) != NotFeasible);
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    if (ok) {
+      At(Forced, g, p) = At(Broken, g, p) = false;
+      return true;
+    }
+    Forced = forced;
+    Broken = broken;
+    Why = why;
+    reCoup(true, was);
+    Recode();
+    return false;
   }
 
   // Row g placed within the rules at a period where only a few rows in its way keep it out, each of them
