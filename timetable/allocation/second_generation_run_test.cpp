@@ -607,6 +607,41 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   EXPECT_TRUE(faults.first().contains("teacher unavailable"));
 }
 
+// 7A's blocks on a day of three periods, 8A the top roll class: 7A A (T1 away at 1 and 3) can go only at 2,
+// where 7A B (placed before the call; T2 away at 1) is. A is forced in a period its teacher is away; B
+// cannot take that period in trade, but moving on to 3 lets A have 2: nothing is left forced. Where 9A A
+// (placed at 3) holds B's room there, 9A A moves on to 1 first.
+TEST_F(SecondGenerationRun, AForcedCellNoTradeTakesAwayGoesByAChainOfMoves) {
+  for (const bool far : {false, true}) {
+    SCOPED_TRACE(far ? "a chain of three moves" : "a chain of two moves");
+    MakeCycle(1, 3);
+    for (int b = 1; b <= 3; ++b) Block("8A", b, 1, "T8" + QString::number(b), "");
+    TClassGroupTD* a = Block("7A", 1, 1, "T1", "");
+    TClassGroupTD* b = Block("7A", 2, 1, "T2", far ? "R2" : "");
+    TClassGroupTD* c = far ? Block("9A", 1, 1, "T9", "R2") : nullptr;
+    for (int p : {1, 3}) T("T1")->ListPeriodsUnavailableAdd(Period(1, p), "", false);
+    T("T2")->ListPeriodsUnavailableAdd(Period(1, 1), "", false);
+    MakeGroups();
+    Prepare(false);
+    AllocateGroup(autoA, 0, 2, G(b));
+    if (c) AllocateGroup(autoA, 0, 3, G(c));
+    ConfirmAllocations();
+    TryNewCoding(false, true);
+    AcceptMessages();
+    AutoStartTrial();
+    Responder().Reset();
+    EXPECT_EQ(LastTrialReport().MltNo + LastTrialReport().SnglNo, 0);
+    EXPECT_GT(Statistics.forcedCellsMoved, 0) << "A was forced first";
+    WriteEngineResultBack();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(Faults(), "");
+    EXPECT_TRUE(IsAllocatedCode(Code(G(a), 2)));
+    EXPECT_TRUE(IsAllocatedCode(Code(G(b), 3)));
+    if (c) EXPECT_TRUE(IsAllocatedCode(Code(G(c), 1)));
+    Restart();
+  }
+}
+
 // A group of the last phase whose teacher is never free: the analysis finds the rest infeasible from the
 // start. The last phase breaks that one constraint, as the first two do, and places everything else
 // cleanly; every broken rule is a cell the report counts.

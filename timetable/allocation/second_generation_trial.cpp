@@ -576,38 +576,56 @@ private:
           ++Statistics.forcedCellsMoved;
           continue;
         }
-        // Nowhere better: the cell is forced again.
+        // Nowhere better: the cell is forced again, then traded, or taken away by a chain.
         Put(g, p);
         Settle();
-        Swap(g, p);
+        if (!Swap(g, p)) ChainAway(g, p, feasible);
       }
   }
 
+  // The forced cell g at p taken away by a chain of moves: g goes within the rules to a period where
+  // rows in its way move on to periods open to them. Kept when no cell is lost and the analysis finds
+  // the state as completable as before (AFeasible); else the state as it was.
+  bool ChainAway(int g, int p, bool AFeasible) {
+    if (fMoves.Now()) return false;
+    const Array2DByte was = PossibleAA;
+    const Array2DBoolean forced = Forced, broken = Broken;
+    const Array2DInteger why = Why;
+    const int cells = AllocatedCells();
+    DeAllocateGroup(g, p);
+    Recode();
+    bool ok = (PlaceByLifting(g, fMoves) || PlaceByLifting(g, fMoves, false, true)) && AllocatedCells() == cells;
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    ok = ok && (!AFeasible || AllocationFeasibility(1, Halfway) != NotFeasible);
+    FeasibilityValue = 0;
+    NoInfeasibilities = 0;
+    if (ok) {
+      At(Forced, g, p) = At(Broken, g, p) = false;
+      return true;
+    }
+    Forced = forced;
+    Broken = broken;
+    Why = why;
+    reCoup(true, was);
+    Recode();
+    return false;
+  }
+
   // Row g placed within the rules at a period where only a few rows in its way keep it out, each of them
-  // moved to a period open to it; a forced one among them is forced no longer. With AForce, at a period
+  // moved to a period open to it (with AFar, where none is, to a period where one row in its way moves on
+  // to a period open to that row); a forced one among them is forced no longer. With AForce, at a period
   // closed to it by other rules too, forced open there but holding nothing twice. False, the state as it
   // was, when no such period is found before AStop.
-  bool PlaceByLifting(int g, const TRunStop& AStop, bool AForce = false) {
-    constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
+  bool PlaceByLifting(int g, const TRunStop& AStop, bool AForce = false, bool AFar = false) {
     constexpr std::size_t kMostInTheWay = 3;
-    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    const std::vector<std::pair<int, int>> mine = BrokenAllocations::RowResources(g);
+    const int P = NoPeriodsTD();
     for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
       if (IsAllocatedCode(At(PossibleAA, g, q))) continue;
       const int why = At(PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashOnly;
       if ((why != 0) != AForce) continue;
-      std::vector<int> way;
-      bool movable = true;
-      for (int h = 1; h <= rows && movable && way.size() <= kMostInTheWay; ++h) {
-        if (h == g || !IsAllocatedCode(At(PossibleAA, h, q))) continue;
-        bool shares = At(ArrayGroupClash, h, g) != xdoesNotClash;
-        for (const auto& r : BrokenAllocations::RowResources(h))
-          shares = shares || std::find(mine.begin(), mine.end(), r) != mine.end();
-        if (!shares) continue;
-        movable = Removable(h, q);
-        way.push_back(h);
-      }
-      if (!movable || way.empty() || way.size() > kMostInTheWay) continue;
+      const std::vector<int> way = InTheWay(g, q, kMostInTheWay);
+      if (way.empty()) continue;
       if (AStop.Now()) return false;
       ++tries;
       const Array2DByte was = PossibleAA;
@@ -619,28 +637,14 @@ private:
         Recode();
         ok = IsAllocatedCode(At(PossibleAA, g, q));
       }
-      std::vector<std::pair<int, int>> moved;  // row, the period it went to
-      for (std::size_t k = 0; k < way.size() && ok; ++k) {
-        const int h = way[k];
-        ok = false;
-        // A recoding a period tried: the stop ends the try, the state put back.
-        for (int x = 1; x <= P && !ok && !AStop.Now(); ++x) {
-          if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
-          AllocateGroup(autoA, 0, x, h);
-          Recode();
-          ok = IsAllocatedCode(At(PossibleAA, h, x));
-          if (ok) {
-            moved.push_back({h, x});
-          } else {
-            DeAllocateGroup(h, x);
-            Recode();
-          }
-        }
-      }
+      std::vector<std::pair<int, int>> moved, left;  // row and the period it went to, or left
+      for (int h : way) left.push_back({h, q});
+      for (std::size_t k = 0; k < way.size() && ok; ++k)
+        ok = MoveOn(way[k], q, AStop, moved) || (AFar && MoveOnPast(way[k], q, g, AStop, moved, left));
       if (ok) {
         // The cells placed here count as breaks: one that the take-back finds against a rule it judges
         // again (a day's spread) stays, counted as forced, rather than leaving its period.
-        for (int h : way) At(Forced, h, q) = At(Broken, h, q) = false;
+        for (const auto& [h, x] : left) At(Forced, h, x) = At(Broken, h, x) = false;
         for (const auto& [h, x] : moved) At(Broken, h, x) = true;
         At(Broken, g, q) = true;
         if (AForce) {
@@ -652,6 +656,82 @@ private:
       }
       reCoup(true, was);
       Recode();
+    }
+    return false;
+  }
+
+  static constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
+
+  // The removable rows at q that keep g out of it (its roll classes or resources), at most AMost; none
+  // when more, or one of them may not move.
+  static std::vector<int> InTheWay(int g, int q, std::size_t AMost) {
+    const int rows = NoGroupsTD() + NoMeetingsTD();
+    const std::vector<std::pair<int, int>> mine = BrokenAllocations::RowResources(g);
+    std::vector<int> way;
+    for (int h = 1; h <= rows; ++h) {
+      if (h == g || !IsAllocatedCode(At(PossibleAA, h, q))) continue;
+      bool shares = At(ArrayGroupClash, h, g) != xdoesNotClash;
+      for (const auto& r : BrokenAllocations::RowResources(h))
+        shares = shares || std::find(mine.begin(), mine.end(), r) != mine.end();
+      if (!shares) continue;
+      if (!Removable(h, q) || way.size() == AMost) return {};
+      way.push_back(h);
+    }
+    return way;
+  }
+
+  // Row h, off its period q, placed at another period open to it; AMoved gets it. False, the state as
+  // it was, when none is found before AStop (a recoding a period tried).
+  static bool MoveOn(int h, int q, const TRunStop& AStop, std::vector<std::pair<int, int>>& AMoved) {
+    for (int x = 1, P = NoPeriodsTD(); x <= P && !AStop.Now(); ++x) {
+      if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
+      AllocateGroup(autoA, 0, x, h);
+      Recode();
+      if (IsAllocatedCode(At(PossibleAA, h, x))) {
+        AMoved.push_back({h, x});
+        return true;
+      }
+      DeAllocateGroup(h, x);
+      Recode();
+    }
+    return false;
+  }
+
+  // Row h, off its period q, placed at a period x where only one row k in its way keeps it out, k moving
+  // on to a period open to it; neither g's nor a cell this chain placed moves. AMoved gets both, ALeft
+  // k's cell at x. False when none is found before AStop; the state as it was, unless a cell taken
+  // back did not go back (the caller then puts the whole state back).
+  static bool MoveOnPast(int h, int q, int g, const TRunStop& AStop, std::vector<std::pair<int, int>>& AMoved,
+                         std::vector<std::pair<int, int>>& ALeft) {
+    constexpr int kTries = 6;
+    for (int x = 1, P = NoPeriodsTD(), tries = 0; x <= P && tries < kTries && !AStop.Now(); ++x) {
+      if (x == q || IsAllocatedCode(At(PossibleAA, h, x)) || At(PossibleAA, h, x) == 1 ||
+          (ClosedBy(h, x) & ~kClashOnly) != 0)
+        continue;
+      const std::vector<int> way = InTheWay(h, x, 1);
+      if (way.empty()) continue;
+      const int k = way.front();
+      const auto placed = [k, x](const std::pair<int, int>& c) { return c == std::pair{k, x}; };
+      if (k == g || std::any_of(AMoved.begin(), AMoved.end(), placed)) continue;
+      ++tries;
+      DeAllocateGroup(k, x);
+      Recode();
+      if (At(PossibleAA, h, x) == 1 && ResourcesHeldTwice(h, x) == 0) {
+        AllocateGroup(autoA, 0, x, h);
+        Recode();
+        if (IsAllocatedCode(At(PossibleAA, h, x))) {
+          if (MoveOn(k, x, AStop, AMoved)) {
+            AMoved.push_back({h, x});
+            ALeft.push_back({k, x});
+            return true;
+          }
+          DeAllocateGroup(h, x);
+          Recode();
+        }
+      }
+      Put(k, x);
+      Recode();
+      if (!IsAllocatedCode(At(PossibleAA, k, x))) return false;
     }
     return false;
   }
@@ -674,7 +754,6 @@ private:
   // The forced cell g at p changes places with a row h that is in g's way at q: g goes to q open, and h
   // to p, open or (when h was forced at q already) forced. One forced cell fewer, or two.
   bool Swap(int g, int p) {
-    constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     Recode();
     int tries = 0;
