@@ -17,6 +17,17 @@ inline bool Placed(int g, int p) { return PlacedCode(At(PossibleAA, g, p)); }
 inline int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
 inline int LastOfDay(int d) { return At(PeriodsOnDay, d); }
 
+#if defined(__SSE2__)
+// Sixteen matrix cells as bytes, in order. The saturating narrowing keeps every cell's relation to 0 and
+// 1 (below, equal or above), which is all the bit sweeps below tell apart. A group of sixteen starts at a
+// multiple of sixteen, so it never spans two words.
+inline __m128i NarrowedCells(const int* ACells) {
+  const __m128i* v = reinterpret_cast<const __m128i*>(ACells);
+  return _mm_packs_epi16(_mm_packs_epi32(_mm_loadu_si128(v), _mm_loadu_si128(v + 1)),
+                         _mm_packs_epi32(_mm_loadu_si128(v + 2), _mm_loadu_si128(v + 3)));
+}
+#endif
+
 // The open cells (1) of a matrix row of P + 2 cells, periods 1 to P, as bits by period in AWords words
 // (bit p % 64 of word p / 64; AWords at least P / 64 + 1); and, given AHeld, its cells above 1 the same way.
 inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::size_t AWords,
@@ -27,7 +38,14 @@ inline void OpenBitsOfRow(const int* ARow, int P, std::uint64_t* ABits, std::siz
   const int cells = P + 1;  // 0 to P
   int k = 0;
 #if defined(__SSE2__)
-  // Four cells at a time; a group of four starts at a multiple of four, so it never spans two words.
+  const __m128i one8 = _mm_set1_epi8(1);
+  for (; k + 16 <= cells; k += 16) {
+    const __m128i c = NarrowedCells(ARow + k);
+    ABits[std::size_t(k) / 64] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(c, one8)))) << (k % 64);
+    if (AHeld)
+      AHeld[std::size_t(k) / 64] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpgt_epi8(c, one8)))) << (k % 64);
+  }
+  // Then four cells at a time; a group of four starts at a multiple of four, so it never spans two words.
   const __m128i one = _mm_set1_epi32(1);
   for (; k + 4 <= cells; k += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(ARow + k));
@@ -52,7 +70,14 @@ inline void CellBitsOf(const int* ARow, int AFirst, int ALast, std::uint64_t* AO
   const int cells = ALast - AFirst + 1;
   const int* from = ARow + AFirst;
 #if defined(__SSE2__)
-  // Four cells at a time; a group of four starts at a multiple of four, so it never spans two words.
+  const __m128i zero8 = _mm_setzero_si128(), one8 = _mm_set1_epi8(1);
+  for (; k + 16 <= cells; k += 16) {
+    const __m128i c = NarrowedCells(from + k);
+    const std::size_t w = std::size_t(k) / 64;
+    AOpen[w] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(c, one8)))) << (k % 64);
+    AClosed[w] |= std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(c, zero8)))) << (k % 64);
+  }
+  // Then four cells at a time; a group of four starts at a multiple of four, so it never spans two words.
   const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi32(1);
   for (; k + 4 <= cells; k += 4) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + k));

@@ -1,19 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <vector>
 
 #include "timetable/analysis/feasibility_cells.h"
 
 namespace {
 
-// Rows of P + 2 cells of every code the matrix holds, at lengths around the four-cell steps and the
-// 64-period words, against a cell by cell count: the open cells, and the held ones (above 1); and a
-// range's open and closed cells as bits from its first, added to the bits already set.
+// Rows of P + 2 cells of every code the matrix holds, and values far outside them, at lengths around
+// the four- and sixteen-cell steps and the 64-period words, against a cell by cell count: the open
+// cells, and the held ones (above 1); and a range's open and closed cells as bits from its first, added
+// to the bits already set.
 TEST(FeasibilityCells, OpenCellsCountAndBitsAsCellByCell) {
-  for (const int P : {1, 2, 3, 4, 5, 7, 8, 9, 62, 63, 64, 65, 66, 127, 128, 129}) {
+  // Values beyond a byte or a short must not pass for 0 or 1 when the cells are taken many at a time.
+  const int kValues[] = {0, 1, 2, 3, 1, 0, 65537, -65535, 257, -1, 1, 0};
+  for (const int P : {1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 32, 33, 62, 63, 64, 65, 66, 79, 80, 127, 128, 129}) {
     SCOPED_TRACE(P);
     std::vector<int> row(std::size_t(P) + 2);
-    for (std::size_t k = 0; k < row.size(); ++k) row[k] = int((k * 7 + k / 3) % 4);  // 0 to 3
+    for (std::size_t k = 0; k < row.size(); ++k) row[k] = kValues[(k * 7 + k / 3) % std::size(kValues)];
     const std::size_t words = std::size_t(P) / 64 + 1;
     for (const int edge : {1, 2}) {
       row[0] = row[std::size_t(P) + 1] = edge;  // no period: never counted

@@ -196,6 +196,31 @@ public:
   void SetUpCountBlockDay(int BlckNo);
   // The days on which block BlckNo has an open cell or a must-allocate: CountBlockDay[0] as set up for it.
   int DaysWithCells(int BlckNo) const;
+  // Where each day's periods lie in a row's open cells as bits (OpenBitsOfRow, cells 0 to P + 1): the word
+  // of its first period, the shift to it, whether it runs on into the next word, and the mask of its
+  // length; by day, found once a pass. Empty under kDayBitsFromDays days, or when a day is longer than a
+  // word or its periods fall outside 1 to P + 1: the days are then counted cell by cell.
+  static constexpr int kDayBitsFromDays = 10;
+  struct TDayBits {
+    std::uint32_t word = 0, shift = 0;
+    bool next = false;
+    std::uint64_t mask = 0;
+  };
+  const std::vector<TDayBits>& DayBits() const {
+    if (!fDayBitsFound) FindDayBits();
+    return fDayBits;
+  }
+  void FindDayBits() const;
+  mutable std::vector<TDayBits> fDayBits;
+  mutable bool fDayBitsFound = false;
+  // Block row ARow's open cells as bits, into scratch.
+  const std::uint64_t* OpenBitsForDays(const int* ARow) const;
+  mutable std::vector<std::uint64_t> fDayCellBits;
+  static std::uint64_t BitsOfDay(const std::uint64_t* AOpen, const TDayBits& ADay) {
+    std::uint64_t bits = AOpen[ADay.word] >> ADay.shift;
+    if (ADay.next) bits |= AOpen[ADay.word + 1] << (64 - ADay.shift);
+    return bits & ADay.mask;
+  }
   int getColTotals(int PrdNo1, int PrdNo2) const;
   void GetCountColDay();
 

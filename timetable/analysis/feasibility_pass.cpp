@@ -1480,6 +1480,31 @@ bool TFeasibilityPass::DoublesCannotBeAllocatedElseWhere(int BlckNo, int TheDyNo
   return n <= Deficit;
 }
 
+void TFeasibilityPass::FindDayBits() const {
+  fDayBitsFound = true;
+  // Over a few days the days' own short counts cost less than the row's bits.
+  if (D < kDayBitsFromDays) return;
+  std::vector<TDayBits> days(std::size_t(std::max(D, 0)) + 1);
+  for (int d = 1; d <= D; ++d) {
+    const int first = FirstOfDay(d), last = LastOfDay(d), n = last - first + 1;
+    if (n <= 0) continue;  // no periods: an empty mask
+    if (first < 1 || last > P + 1 || n > 64) return;
+    TDayBits& day = days[std::size_t(d)];
+    day.word = std::uint32_t(first / 64);
+    day.shift = std::uint32_t(first % 64);
+    day.next = first % 64 + n > 64;
+    day.mask = n == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << n) - 1;
+  }
+  fDayBits.swap(days);
+}
+
+const std::uint64_t* TFeasibilityPass::OpenBitsForDays(const int* ARow) const {
+  const std::size_t words = std::size_t(P + 1) / 64 + 1;
+  fDayCellBits.resize(words);
+  feasibility_cells::OpenBitsOfRow(ARow, P + 1, fDayCellBits.data(), words);
+  return fDayCellBits.data();
+}
+
 int TFeasibilityPass::DaysWithCells(int BlckNo) const {
   const int* row = At(Mtrx, BlckNo).data();
   const auto must = At(MustAllocateDay, BlckNo);
@@ -1487,6 +1512,11 @@ int TFeasibilityPass::DaysWithCells(int BlckNo) const {
   (void)At(must, D), (void)At(PeriodsOnDay, D);
   const int* last = PeriodsOnDay.data();
   int n = 0;
+  if (const std::vector<TDayBits>& days = DayBits(); !days.empty()) {
+    const std::uint64_t* open = OpenBitsForDays(row);
+    for (int d = 1; d <= D; ++d) n += must[std::size_t(d)] > 0 || BitsOfDay(open, days[std::size_t(d)]) != 0;
+    return n;
+  }
   for (int d = 1; d <= D; ++d) {
     bool any = must[std::size_t(d)] > 0;
     for (int p = last[d - 1] + 1; p <= last[d] && !any; ++p) any = row[p] == 1;
@@ -1504,6 +1534,15 @@ void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   (void)At(CountBlockDay, D), (void)At(must, D), (void)At(PeriodsOnDay, D);
   int* count = CountBlockDay.data();
   const int* last = PeriodsOnDay.data();
+  if (const std::vector<TDayBits>& days = DayBits(); !days.empty()) {
+    const std::uint64_t* open = OpenBitsForDays(row);
+    for (int d = 1; d <= D; ++d) {
+      const int n = must[std::size_t(d)] + std::popcount(BitsOfDay(open, days[std::size_t(d)]));
+      count[d] = n;
+      if (n > 0) ++count[0];
+    }
+    return;
+  }
   for (int d = 1; d <= D; ++d) {
     const int n = must[std::size_t(d)] + feasibility_cells::CountOpen(row, last[d - 1] + 1, last[d]);
     count[d] = n;
@@ -2544,6 +2583,11 @@ void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row
   const bool wanted = DoublesStillToForm(b, g) > 0;
   if (!wanted) {
     // Without doubles every open cell is a single.
+    if (const std::vector<TDayBits>& days = DayBits(); !days.empty()) {
+      const std::uint64_t* open = OpenBitsForDays(row);
+      for (int d = 1; d <= D; ++d) single[d] += std::popcount(BitsOfDay(open, days[std::size_t(d)]));
+      return;
+    }
     for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
     return;
   }

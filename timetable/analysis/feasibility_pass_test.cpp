@@ -337,7 +337,11 @@ class FeasibilityFrame : public TFeasibilityTest {
 public:
   void SetUp() override {
     TFeasibilityTest::SetUp();
-    MakeCycle(5, 3);
+    TwoBlocks(5, 3);
+  }
+  // 7A's two blocks of four periods on a cycle of the given days.
+  void TwoBlocks(int days, int periodsPerDay) {
+    MakeCycle(days, periodsPerDay);
     a = Block("7A", 1, 4, "T1", "R1");
     b = Block("7A", 2, 4, "T2", "R2");
     Prepare();
@@ -473,6 +477,45 @@ TEST_F(FeasibilityFrame, TheDaysWithCellsAreThoseTheDayCountsGive) {
   }
   EXPECT_EQ(frame->DaysWithCells(1), 4);
   EXPECT_EQ(frame->DaysWithCells(2), 5);
+}
+
+// Thirteen days of five periods: the last day's periods (61 to 65) run over two words of period bits.
+class FeasibilityLongCycle : public FeasibilityFrame {
+public:
+  void SetUp() override {
+    TFeasibilityTest::SetUp();
+    TwoBlocks(13, 5);
+  }
+};
+
+// A block's days with cells, its day counts with the must-allocates and its singles are those of its
+// cells taken one by one, for cells on either side of a word's end and on a day across it.
+TEST_F(FeasibilityLongCycle, TheDayCountsAreThoseOfTheCellsOneByOne) {
+  auto frame = Frame(1);
+  ASSERT_EQ(frame->P, 65);
+  const std::vector<std::vector<int>> openCells = {{}, {64}, {61}, {65, 60, 1}, {63, 64, 65, 62, 61, 5, 6}};
+  for (std::size_t k = 0; k < openCells.size(); ++k) {
+    SCOPED_TRACE(k);
+    const auto row = frame->Mtrx.at(1);
+    for (int p = 0; p <= 66; ++p) row.at(std::size_t(p)) = p % 3 == 0 ? 2 : 0;  // held cells are not open
+    for (int p : openCells[k]) row.at(std::size_t(p)) = 1;
+    const auto must = frame->MustAllocateDay.at(1);
+    std::fill(must.begin(), must.end(), 0);
+    if (k == 3) must.at(13) = must.at(2) = 1;
+    std::vector<int> open(15, 0);
+    for (int p : openCells[k]) ++open.at(std::size_t((p - 1) / 5 + 1));
+    frame->SetUpCountBlockDay(1);
+    int days = 0;
+    for (int d = 1; d <= 13; ++d) {
+      EXPECT_EQ(frame->CountBlockDay.at(std::size_t(d)), open[std::size_t(d)] + must.at(std::size_t(d))) << d;
+      days += open[std::size_t(d)] + must.at(std::size_t(d)) > 0;
+    }
+    EXPECT_EQ(frame->CountBlockDay.at(0), days);
+    EXPECT_EQ(frame->DaysWithCells(1), days);
+    std::vector<int> single(15, 0), dbl(15, 0), half(15, 0);
+    frame->CountDays(1, G(a), 4, 0, row.data(), single.data(), dbl.data(), half.data());
+    for (int d = 1; d <= 13; ++d) EXPECT_EQ(single[std::size_t(d)], open[std::size_t(d)]) << d;
+  }
 }
 
 // A block's day counts kept from one pass to the next under a memo are those a count without the memo gives
