@@ -54,9 +54,17 @@ void ReplayForcedMoves() {
       if (At(PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
       continue;
     }
-    // A closing double's two periods go together or not at all.
+    // A closing double's two periods go together or not at all. Where the two would put its group over
+    // its half-cycle limit, the open one is held: left open, the next analysis would force it again.
     if (r.AllocType == Lastdouble && r.AllocNumber == 11) {
-      if (BreaksHalfCycle(r.AllocGroup, {r.AllocPeriod, r.AllocPeriod - 1})) continue;
+      if (BreaksHalfCycle(r.AllocGroup, {r.AllocPeriod, r.AllocPeriod - 1})) {
+        for (const int q : {r.AllocPeriod, r.AllocPeriod - 1})
+          if (At(PossibleAA, r.AllocGroup, q) == 1) {
+            HoldInEligible(q, r.AllocGroup);
+            break;
+          }
+        continue;
+      }
       AllocateForced(r, r.AllocPeriod);
       AllocateForced(r, r.AllocPeriod - 1);
     } else {
