@@ -73,16 +73,22 @@ void ReplayForcedMoves() {
   }
 }
 
+// The period a double candidate of group g at p takes with it: the open one before p where p may end a
+// double, else the open one after p where that may, else the one before.
+int DoublePartner(int g, int p) {
+  if (!(At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) && p < NoPeriodsTD() && At(DoublePeriod, p + 1) &&
+      At(PossibleAA, g, p + 1) == 1)
+    return p + 1;
+  return p - 1;
+}
+
 // A double candidate whose two periods, p and the partner TheLoop would give it, would put its group over
 // its half-cycle limit.
 bool DoubleHasNoRoom(const AllocRecord& c) {
-  const int g = c.AllocGroup, p = c.AllocPeriod, P = NoPeriodsTD();
+  const int g = c.AllocGroup, p = c.AllocPeriod;
   if (c.AllocType != DoubleA || g > NoGroupsTD() || At(PossibleAA, g, p) != 1) return false;
   if (At(DoublesRemForGrp, g) <= 0 || At(PeriodsRemForGrp, g) <= 1 || CompletesDouble(g, p)) return false;
-  int partner = p - 1;
-  if (!(At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) && p < P && At(DoublePeriod, p + 1) &&
-      At(PossibleAA, g, p + 1) == 1)
-    partner = p + 1;
+  const int partner = DoublePartner(g, p);
   return partner >= 1 && BreaksHalfCycle(g, {p, partner});
 }
 
@@ -216,7 +222,6 @@ private:
   }
 
   void TheLoop(int No) {
-    const int P = NoPeriodsTD();
     ++Statistics.candidatesTried;
     ++HasAllocated;
     ClearInfeasibility();
@@ -227,12 +232,8 @@ private:
       HoldInEligible(p, g);
     } else {
       AllocateGroup(c.AllocType, c.AllocNumber, p, g);
-      if (c.AllocType == DoubleA && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0) {
-        if (At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
-        else if (p < P && At(DoublePeriod, p + 1) && At(PossibleAA, g, p + 1) == 1)
-          AllocateGroup(c.AllocType, c.AllocNumber, p + 1, g);
-        else AllocateGroup(c.AllocType, c.AllocNumber, p - 1, g);
-      }
+      if (c.AllocType == DoubleA && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0)
+        AllocateGroup(c.AllocType, c.AllocNumber, DoublePartner(g, p), g);
     }
     TryNewCoding(false, true);
     DegFree = MoreThanNoDegrees;

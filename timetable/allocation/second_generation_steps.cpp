@@ -1,5 +1,6 @@
 #include "timetable/allocation/second_generation_steps.h"
 
+#include <QScopeGuard>
 #include <stdexcept>
 #include <utility>
 
@@ -130,18 +131,16 @@ bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
   if (int(row.size()) < P + 1) throw std::out_of_range("BreaksHalfCycle");
   for (int p = 1; p <= P; ++p) spread[std::size_t(p)] = IsAllocatedCode(row[std::size_t(p)]) ? 2 : 0;
   for (const int p : APeriods) At(spread, p) = 2;
-  const int halfway = Halfway;
-  Halfway = NoPeriodsHalfWay();
-  std::swap(spread, PeriodSpreadCheck);
-  try {
-    CycleLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
-  } catch (...) {
+  {
+    const int halfway = Halfway;
+    Halfway = NoPeriodsHalfWay();
     std::swap(spread, PeriodSpreadCheck);
-    Halfway = halfway;
-    throw;
+    const auto restore = qScopeGuard([&] {
+      std::swap(spread, PeriodSpreadCheck);
+      Halfway = halfway;
+    });
+    CycleLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
   }
-  std::swap(spread, PeriodSpreadCheck);
-  Halfway = halfway;
   // Over the limit, the allocated periods of the fuller half are marked: a given one among them breaks it.
   for (const int p : APeriods)
     if (At(spread, p) > 2) return true;
