@@ -199,19 +199,18 @@ void RunSchool(const QString& AFile) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::vector<char*> args;
-  bool tiny = false;
   QString school;
   const char* only = nullptr;
-  for (int i = 0; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--tiny") == 0) tiny = true;
-    else if (std::strcmp(argv[i], "--check") == 0) CheckFeasibilityMemo = CheckRecodingMemo = true;
-    else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) only = argv[++i];
+  // Google Benchmark's options are taken and not used: the sizes are timed here.
+  TBenchArgs args(argc, argv, [&](int argc, char** argv, int& i) {
+    if (std::strcmp(argv[i], "--check") == 0) return CheckFeasibilityMemo = CheckRecodingMemo = true;
+    if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) only = argv[++i];
     else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc) school = QString::fromLocal8Bit(argv[++i]);
-    else if (std::strncmp(argv[i], "--benchmark", 11) != 0) args.push_back(argv[i]);
-  }
-  int count = int(args.size());
-  const TBenchApplication<QCoreApplication> app(count, args.data(), gDialogs);
+    else return false;
+    return true;
+  }, "[--check] [--size NAME] [--school FILE.tdf9]");
+  const bool tiny = args.tiny;
+  const TBenchApplication<QCoreApplication> app(args, gDialogs);
   Project = new TProject;
   Project->SetModule(TD);
   NinePointOneTD = true;

@@ -155,7 +155,7 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(v[i], "--compare") == 0) return gCompare = true;
     return false;
-  });
+  }, "[--school=FILE.tdf9...] [--compare]");
   InstallFrameHooks();
   td_bench::TNoDialogs responder;
   const TBenchApplication<QApplication> app(args, responder);

@@ -183,7 +183,7 @@ int main(int argc, char** argv) {
     if (std::strncmp(argv[i], "--folder=", 9) != 0) return false;
     kept = QString::fromLocal8Bit(argv[i] + 9);
     return true;
-  });
+  }, "[--folder=FOLDER]");
   const TBenchApplication<QApplication> app(args, gResponder);
   Project = new TProject;
   Project->SetModule(QV);

@@ -104,7 +104,8 @@ BENCHMARK(IndexOneDate)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--dates=", gDates); });
+  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--dates=", gDates); },
+                  "[--dates=N]");
   if (args.tiny) gDates = 20;
   QCoreApplication app(args.count, args.data());
   QTemporaryDir dir;

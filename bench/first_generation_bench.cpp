@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
     if (std::strcmp(argv[i], "--school") != 0 || i + 1 >= argc) return false;
     school = QString::fromLocal8Bit(argv[++i]);
     return true;
-  });
+  }, "[--check] [--seconds S] [--school FILE.tdf9]");
   const QStringList sizes = args.tiny ? QStringList{QStringLiteral("--tiny")} : QStringList{QString(), QStringLiteral("--medium")};
   TEchoDialogs responder;
   const TBenchApplication<QCoreApplication> app(args, responder);

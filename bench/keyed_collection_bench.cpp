@@ -109,7 +109,8 @@ BENCHMARK(ParseOnly)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--keys=", gKeys); });
+  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--keys=", gKeys); },
+                  "[--keys=N]");
   if (args.tiny) gKeys = 1000;
   QCoreApplication app(args.count, args.data());
   SetUp();

@@ -95,10 +95,12 @@ inline QString SchoolName(const QString& ASize) { return ASize.isEmpty() ? QStri
 // The run of a benchmark over made schools: each of ASizes (a size option of make_school.py, empty for the
 // sample; --tiny on the command line stands for them all) made into <name>.tdf9 in a temporary folder, the
 // name being the option without its dashes or "sample"; ARegister registers the benchmarks of each school
-// by its name and file, then every registered benchmark runs and the model is freed.
+// by its name and file, then every registered benchmark runs and the model is freed. AUsage as TBenchArgs
+// takes it.
 inline int RunSchoolFileBenchmarks(int argc, char** argv, QStringList ASizes,
-                                   const std::function<void(const QString&, const QString&)>& ARegister) {
-  TBenchArgs args(argc, argv);
+                                   const std::function<void(const QString&, const QString&)>& ARegister,
+                                   const char* AUsage = "") {
+  TBenchArgs args(argc, argv, AUsage);
   if (args.tiny) ASizes = {QStringLiteral("--tiny")};
   TNoDialogs responder;
   const TBenchApplication<QCoreApplication> app(args, responder);

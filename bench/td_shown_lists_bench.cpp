@@ -320,7 +320,7 @@ int main(int argc, char** argv) {
       return true;
     }
     return IntOption(argv_[i], "--iterations=", Iterations);
-  });
+  }, "[--school=FILE.tdf9...] [--dump=FOLDER] [--iterations=N]");
   TBandReports responder;
   const TBenchApplication<QApplication> app(args, responder);
   InstallMarlowickStartUp();

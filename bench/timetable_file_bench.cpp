@@ -168,5 +168,5 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("ParseOnly/" + shape).c_str(), [file](benchmark::State& state) { Parse(state, file); })
         ->Unit(benchmark::kMillisecond);
     RegisterRead(shape, file);
-  });
+  }, "[FILE.tdf9...]");
 }

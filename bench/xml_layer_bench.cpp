@@ -74,7 +74,8 @@ BENCHMARK(PugiSave)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--size_mb=", gSizeMB); });
+  TBenchArgs args(argc, argv, [](int, char** argv, int& i) { return IntOption(argv[i], "--size_mb=", gSizeMB); },
+                  "[--size_mb=N]");
   gTiny = args.tiny;
   QCoreApplication app(args.count, args.data());
   QTemporaryDir dir;

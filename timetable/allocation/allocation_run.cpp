@@ -506,14 +506,24 @@ int RowsPeriods() {
   for (int g = 1, G = NoGroupsTD(), rows = AllocationRows(); g <= rows; ++g) periods += RowPeriods(g, G);
   return periods;
 }
+
+int gCaptionLeast = -1;
+bool gCaptionFollows = false;  // a run's caption, from CaptionFromTheStart to the run's close
+bool gBarCounts = false;       // the bar is SetUpTheBar's, from its set-up to the run's close
 }  // namespace
 
 void SetUpTheBar(const QString& ACaption, const QString& ASubHeading) {
+  gBarCounts = true;
   Progress().PBarSetUpCancel(ACaption, ASubHeading, ShownLeft(RowsPeriods()), true);
   MoveTheBar(PeriodsLeft(PossibleAA));
 }
 
-void MoveTheBar(int ALeft) { Progress().PBarPosition(std::max(0, RowsPeriods() - ALeft)); }
+void MoveTheBar(int ALeft) {
+  // While a run's caption counts, the bar shows its best state's count: a search that starts again from
+  // fewer cells does not take the bar back.
+  const int left = gCaptionFollows && gCaptionLeast >= 0 ? gCaptionLeast : ShownLeft(ALeft);
+  Progress().PBarPosition(std::max(0, ShownLeft(RowsPeriods()) - left));
+}
 
 int ShownLeft(int ALeft) {
   const TSetAside* aside = TSetAside::Current();
@@ -521,15 +531,14 @@ int ShownLeft(int ALeft) {
 }
 
 namespace {
-int gCaptionLeast = -1;
 // What the form's grid last showed of the run under way: the periods left (ShownLeft), those of multi
 // class groups (-1 unless counted); -1 before it showed any.
 int gGridLeft = -1, gGridMulti = -1;
-bool gCaptionFollows = false;  // a run's caption, from CaptionFromTheStart to the run's close
 }  // namespace
 
 void CaptionFromTheStart() {
   gCaptionLeast = -1;
+  gBarCounts = false;
   gGridLeft = gGridMulti = -1;
   gCaptionFollows = true;
 }
@@ -1402,9 +1411,10 @@ void Close(TRunResult& AResult, const TRunStop& AStop) {
   AResult.seconds = AStop.Elapsed();
   AResult.message = ClosingMessage(AResult);
   gLast = AResult;
-  // The caption ends on the result's count (the best state's), drawn before the progress closes.
+  // The caption and the bar end on the result's count (the best state's), drawn before the progress closes.
   gCaptionFollows = false;
   Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
+  if (std::exchange(gBarCounts, false)) MoveTheBar(AResult.periodsLeft);
   Progress().PBarDrawNow();
   ShowClosingMessage(AResult.message, AResult.end == TEnd::Failed);
 }
@@ -1503,6 +1513,8 @@ void RepaintTheGridNowAndThen() {
   gPainted = now;
   if (ShowTheCellsInTheGrid()) ShowTheGridsCountOnTheCaption();
   FrameHooks().RepaintAsgNow();
+  // The form drawn with the grid, so that its caption's count is on the screen with the cells it counts.
+  Progress().PBarDrawNow();
 }
 
 void LetMessagesThroughNowAndThen() {

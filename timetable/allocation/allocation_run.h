@@ -71,7 +71,9 @@ QString RunCaption(int AMulti = -1);
 // The bar of a run of the 9.1 engine, whichever engine's step is under way: one count from its set-up to
 // its close, the periods placed of all the school's periods (those set aside counted as left).
 // SetUpTheBar shows the form with that maximum and the bar where the cells stand; MoveTheBar moves it to
-// where ALeft periods left (counted as PeriodsLeft counts them) put it.
+// where ALeft periods left (counted as PeriodsLeft counts them) put it, but while a run's caption counts
+// (CaptionFromTheStart to the run's close) to where its best count (CaptionLeast) puts it, so that the bar
+// never goes back while the best state stands. Callers count the caption first.
 void SetUpTheBar(const QString& ACaption, const QString& ASubHeading);
 void MoveTheBar(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
@@ -189,7 +191,8 @@ private:
 // PaintTheGridFromTheStart (a press) the first change paints at once, whenever the last press painted: each
 // paint costs the display's codes of the whole grid, which on a short run is what a paint more adds.
 // Each paint first writes into the grid the cells PossibleAA holds, so that it shows the state the run is
-// at also after a state was put back whole.
+// at also after a state was put back whole, and the progress form is drawn with it (PBarDrawNow), its
+// caption counting those cells.
 void RepaintTheGridNowAndThen();
 void PaintTheGridFromTheStart();
 // The window messages let through, at most fifty times a second: the searches step thousands of times a

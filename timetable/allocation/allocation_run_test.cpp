@@ -58,6 +58,7 @@ public:
   void PBarPosUp() override {}
   void PBarPosition(int) override {}
   void PBarCaption(const QString& c) override { Caption(c, shown); }
+  void PBarDrawNow() override { drawn = captions.isEmpty() ? QString() : captions.last(); }
   bool Responsecancel() override {
     if (!pressed && fPress()) {
       pressed = true;
@@ -102,6 +103,7 @@ public:
   }
   QStringList captions;
   QStringList seen;  // those shown on the form
+  QString drawn;     // the caption the form was last drawn with at once
   bool shown = false;
   bool pressed = false;
   QElapsedTimer pressedAt;
@@ -1605,12 +1607,14 @@ TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
   }
 }
 
-// A three-phase press shows its progress from its first search and moves its bar by one count from there to
-// its close, whichever engine's step is under way: every set-up has the school's periods for its maximum
-// (meetings one period each), and every move puts the bar at the periods placed in the cells as they stand
-// then. The schools have meetings of two teachers: one the first generation completes before the one run
-// starts, and one with a group no timetable completes, set aside while the one run searches and forced after.
-TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFromStartToClose) {
+// A press of the 9.1 engine shows its progress from its first search and moves its bar by one count from
+// there to its close, whichever engine's step is under way: every set-up has the school's periods for its
+// maximum (meetings one period each), and every move puts the bar at the periods placed in the best state
+// the caption counts, never back, also where a search starts again from the prepared cells. The schools
+// have meetings of two teachers: one the first generation completes before the one run starts, and one
+// with a group no timetable completes, set aside while the one run searches (after the first generation's
+// search from the start, which leaves it, has its cells put back) and forced after in the three phases.
+TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToClose) {
   class TBar : public TProgress {
   public:
     void PBarSetUp(const QString&, const QString&, int n) override { maxima.insert(n); }
@@ -1619,17 +1623,31 @@ TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFro
     void PBarPosition(int p) override {
       ++moves;
       const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
-      if (p != placed && wrong.empty()) wrong = "at " + std::to_string(p) + " with " + std::to_string(placed) + " placed";
+      const int least = AllocationRun::CaptionLeast();
+      const int best = least >= 0 ? periods - least : placed;
+      if (wrong.empty() && p < last) wrong = "back to " + std::to_string(p) + " from " + std::to_string(last);
+      if (wrong.empty() && p != best) wrong = "at " + std::to_string(p) + " with " + std::to_string(best) + " in the best state";
+      behind = behind || placed < last;
+      last = std::max(last, p);
     }
     void Close() override {}
-    int periods = 0, moves = 0;
+    int periods = 0, moves = 0, last = -1;
+    bool behind = false;  // the cells stood at fewer placed than the bar had shown
     std::set<int> maxima;
     std::string wrong;  // the first move off the count
   };
-  for (const bool shut : {false, true}) {
-    SCOPED_TRACE(shut ? "a group no timetable completes" : "the first generation completes it");
+  const struct {
+    const char* name;
+    TMode mode;
+    bool shut;
+    bool startsAgain;  // a search starts from fewer cells than the best state holds
+  } cases[] = {{"three phases, the first generation completes it", TMode::ThreePhases, false, false},
+               {"three phases, a group no timetable completes", TMode::ThreePhases, true, true},
+               {"one run, a group no timetable completes", TMode::OneRun, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     const school_builder::TSchoolShape shape{5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2};
-    if (shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
+    if (c.shut) ASSERT_NE(PlantedWithAGroupShutOut(shape).first, nullptr);
     else school_builder::MakePlantedSchool(shape);
     ASSERT_GT(MeetingTDList->Count(), 0);
     TBar bar;
@@ -1637,20 +1655,24 @@ TEST_F(AllocationRunTest, TheThreePhasesBarCountsThePeriodsPlacedOfTheSchoolsFro
     for (TGroupTD* group : GroupTDList->Records()) bar.periods += group->ClassGroup()->GetPeriods();
     InstallProgress(&bar);
     AllocationRun::RunSeconds = 45;
-    Press(TMode::ThreePhases);
+    Press(c.mode);
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-    ASSERT_EQ(r.periodsLeft, 0) << r.message.toStdString();
-    EXPECT_EQ(r.forcedCells > 0, shut);
+    if (c.mode == TMode::ThreePhases) {
+      ASSERT_EQ(r.periodsLeft, 0) << r.message.toStdString();
+      EXPECT_EQ(r.forcedCells > 0, c.shut);
+    }
     EXPECT_EQ(bar.maxima, std::set<int>{bar.periods});
     EXPECT_GT(bar.moves, 0);
     EXPECT_EQ(bar.wrong, "");
+    if (c.startsAgain) EXPECT_TRUE(bar.behind);
+    EXPECT_EQ(bar.last, bar.periods - r.periodsLeft);
     Restart();
   }
 }
 
-// While a run searches, the caption counts what the grid's paint shows: the periods left in the cells the
+// While a run searches, the caption counts what the grid's paint shows, and the form is drawn with it: the periods left in the cells the
 // run is at, with the best state's count after it wherever the two differ (a search that lifted allocations
 // to try again, or cells shown that hold more than the best count, which counts what the take-back of the
 // cells that break a rule leaves), and in the three phases' second phase the multi class groups' periods.
@@ -1703,6 +1725,8 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
     EXPECT_EQ(shown, best + c.best - c.painted);
     ASSERT_FALSE(progress.captions.isEmpty());
     EXPECT_EQ(progress.captions.last().toStdString(), want.toStdString());
+    // On the screen with the paint, not after the form's next step.
+    EXPECT_EQ(progress.drawn.toStdString(), want.toStdString());
     FirstGeneration::AutoClear();
     Restart();
   }

@@ -1348,8 +1348,8 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
     ++state.statistics.mismatches;
     left = AllocationRun::PeriodsLeft(PossibleAA);
   }
-  AllocationRun::MoveTheBar(left);
   Progress().PBarCaption(ProgressCaptionFrom(left));
+  AllocationRun::MoveTheBar(left);
   return true;
 }
 
