@@ -136,28 +136,36 @@ TEST_F(AllocationStep, ThreeSinglesKeepOffThreeSuccessiveDays) {
 }
 
 // Once its doubles are placed, a group with singles left takes back its closed cells, but not one where a
-// row it clashes with is placed (whether confirmed or placed in this batch).
+// row it clashes with is placed (whether confirmed or placed in this batch). On two days of n periods:
+// its double fills the first day; a row that shares its teacher, one of its roll class and one with
+// nothing in common are placed in the second day's last three periods, which with n = 500 lie beyond
+// the periods the rule keeps on its stack.
 TEST_F(AllocationStep, AGroupWhoseDoublesArePlacedReopensTheCellsNoPlacedRowClashesWith) {
-  MakeCycle(2, 4);
-  TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
-  TClassGroupTD* b = Block("8A", 1, 1, "T1", "R2");  // a's teacher
-  TClassGroupTD* c = Block("9A", 1, 1, "T2", "R3");  // nothing in common with a
-  TClassGroupTD* d = Block("7A", 2, 1, "T3", "R4");  // a's roll class
-  Prepare();
-  DoublesWithinDays();
-  AddClass = true;
-  autoAllocate(autoA, 0, 6, G(b));
-  autoAllocate(autoA, 0, 8, G(c));
-  ConfirmAllocations();
-  autoAllocate(autoA, 0, 7, G(d));
-  const std::size_t ga = std::size_t(G(a));
-  for (std::size_t p = 1; p <= 8; ++p) PossibleAA.at(ga).at(p) = p <= 2 ? 2 : 3;
-  PeriodsRemForGrp.at(ga) = 2;
-  DoublesForGrp.at(ga) = 1;
-  DoublesRemForGrp.at(ga) = 0;
-  DayAndDoubleRules(2, G(a));
-  // The first day is full for a: its two other periods stay closed all the same.
-  for (int p = 3; p <= 8; ++p) EXPECT_EQ(CellOf(G(a), p), p == 5 || p == 8 ? 1 : 3) << p;
+  for (const int n : {4, 500}) {
+    SCOPED_TRACE(n);
+    MakeCycle(2, n);
+    const int P = 2 * n;
+    TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
+    TClassGroupTD* b = Block("8A", 1, 1, "T1", "R2");  // a's teacher
+    TClassGroupTD* c = Block("9A", 1, 1, "T2", "R3");  // nothing in common with a
+    TClassGroupTD* d = Block("7A", 2, 1, "T3", "R4");  // a's roll class
+    Prepare();
+    DoublesWithinDays();
+    AddClass = true;
+    autoAllocate(autoA, 0, P - 2, G(b));
+    autoAllocate(autoA, 0, P, G(c));
+    ConfirmAllocations();
+    autoAllocate(autoA, 0, P - 1, G(d));
+    const std::size_t ga = std::size_t(G(a));
+    for (std::size_t p = 1; p <= std::size_t(P); ++p) PossibleAA.at(ga).at(p) = p <= 2 ? 2 : 3;
+    PeriodsRemForGrp.at(ga) = 2;
+    DoublesForGrp.at(ga) = 1;
+    DoublesRemForGrp.at(ga) = 0;
+    DayAndDoubleRules(2, G(a));
+    // The first day is full for a: its other periods stay closed all the same.
+    for (int p = 3; p <= P; ++p) EXPECT_EQ(CellOf(G(a), p), p > n && p != P - 2 && p != P - 1 ? 1 : 3) << p;
+    Restart();
+  }
 }
 
 TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {

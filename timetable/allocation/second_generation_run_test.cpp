@@ -287,6 +287,34 @@ TEST_F(SecondGenerationRun, AClashingGroupsMoveWorksOutABlockWhereItChangesTheBl
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
 }
 
+// A roll class whose blocks' spread checks write nothing (more periods than days in a short cycle,
+// without the day spread): a step on one block works out that block alone and takes the other from
+// memory, whose closings must then be found again from where the roll class's rows now are, as a fresh
+// finding gives them, through the step, a recoding with nothing changed and the undo.
+TEST_F(SecondGenerationRun, ABlockTakenFromMemoryHasItsClosingsFoundAgainWhereItsRollClassMoved) {
+  MakeCycle(2, 4);
+  MiscTD->fMaxDaySpread = false;
+  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
+  TClassGroupTD* b = Block("7A", 2, 3, "T2", "R2");
+  MakeGroups();
+  Prepare(false);
+  constexpr int p = 3;
+  TRecodingMemo memo;
+  TryNewCoding(false, true);
+  ASSERT_EQ(At(PossibleMA, G(b), p), 1);
+  AllocateGroup(autoA, 0, p, G(a));
+  const int reusedBefore = RecodingMemoStatistics().blocksReused;
+  TryNewCoding(false, true);
+  EXPECT_GT(RecodingMemoStatistics().blocksReused, reusedBefore) << "b is taken from memory";
+  EXPECT_EQ(At(PossibleMA, G(b), p), 0);
+  TryNewCoding(false, true);
+  EXPECT_EQ(At(PossibleMA, G(b), p), 0);
+  removeTheAllocations();
+  TryNewCoding(false, true);
+  EXPECT_EQ(At(PossibleMA, G(b), p), 1);
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+}
+
 // Bigger schools, with MRCGs, doubles and unavailability, whether they finish or not: whatever was
 // placed is clean, a repeated run places the same cells, and what is left is no worse than the best
 // state the repair saved.
