@@ -45,6 +45,8 @@ namespace {
 TRunCounters gCounters;
 
 bool gDesignedSearch = false;  // the first search of a run
+// The cells after the last preparation, when only the model has closed any; empty when it failed.
+Array2DByte gPrepared;
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
 bool gCaption = false;         // the progress caption follows this engine's count
 bool gOwnBar = false;          // the progress bar is this engine's run's: it counts the seconds of the limit
@@ -325,7 +327,13 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-      if (gDesignedSearch) ShowLeft(fStop, PeriodsLeft());
+      if (gDesignedSearch) {
+        // The caption counts a new best as a stop now would keep it: without a half double the next step
+        // would make whole.
+        const int left = PeriodsLeft(), least = AllocationRun::CaptionLeast();
+        fStop.Reached(left);
+        if (gCaption && (least < 0 || left < least)) ShowOnTheCaption(LeftOnceTakenBack(gPrepared));
+      }
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
   PlaceGroupsWithoutTeacherAndRoom();
@@ -347,8 +355,6 @@ bool FinishAutoAllocations(const TRunStop& AStop) {
 
 namespace {
 
-// The cells after the last preparation, when only the model has closed any; empty when it failed.
-Array2DByte gPrepared;
 bool gLocked = false;  // of the last preparation
 int gStartLeft = 0;    // periods left when the run started
 

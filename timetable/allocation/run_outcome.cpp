@@ -55,6 +55,14 @@ int TakeBackBrokenRules(const Array2DByte& ABefore) {
   return BrokenAllocations::TakeBack(cells).Total();
 }
 
+int LeftOnceTakenBack(const Array2DByte& ABefore) {
+  const Array2DByte cells = PossibleAA;
+  TakeBackBrokenRules(ABefore);
+  const int left = PeriodsLeft();
+  PossibleAA = cells;
+  return left;
+}
+
 QString MostConstrainedGroup() {
   int best = 0, bestOpen = 0, bestLeft = 0;
   for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows; ++g) {

@@ -23,6 +23,8 @@ int PeriodsLeft();
 // Takes back the allocations PossibleAA holds that ABefore (the cells when the run started) did not and
 // that break a rule (BrokenAllocations::TakeBack). Returns how many were taken back.
 int TakeBackBrokenRules(const Array2DByte& ABefore);
+// The periods PossibleAA would leave once TakeBackBrokenRules(ABefore) had taken what it takes; the cells stay.
+int LeftOnceTakenBack(const Array2DByte& ABefore);
 
 // The group with periods left that has the fewest cells open for them, with those figures; empty when
 // nothing is left.
