@@ -1062,7 +1062,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     }
     Finish(best, std::move(first), AStop, searches, impossible, proven);
     result = Result(gStartLeft, best.advice, searches);
-    if (ASetAside && result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = ASetAside->Why();
+    if (ASetAside && result.periodsLeft > 0) result.impossible = ASetAside->Naming(result.impossible);
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
