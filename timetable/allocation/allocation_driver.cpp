@@ -905,15 +905,18 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
-// what no timetable can place, and the engine's advice (what the last infeasibility named in the best
-// state, else the row with the fewest open periods for those it lacks).
-AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const TRunStop& AStop) {
+// what no timetable can place (with every row ASetAside took off, put back by now), and the engine's
+// advice (what the last infeasibility named in the best state, else the row with the fewest open periods
+// for those it lacks).
+AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const TRunStop& AStop,
+                                 const AllocationRun::TSetAside* ASetAside) {
   AllocationRun::TRunResult result;
   result.startLeft = AStartLeft;
   result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) {
     result.impossible = AllocationRun::CannotBePlaced(gPrepared, PossibleAA);
+    if (ASetAside) result.impossible = ASetAside->Naming(result.impossible);
     // What the last infeasibility named is true of the state found, not of the school.
     result.advice = AAdvice.isEmpty() || result.periodsLeft >= AStartLeft ? AAdvice
                                                                           : "With the allocations made so far: " + AAdvice;
@@ -1030,7 +1033,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
         RemoveAllocations();
         FeasibilityValue = 0;
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
-        result = Result(gStartLeft, QString(), AStop);
+        result = Result(gStartLeft, QString(), AStop, ASetAside);
         AllocationRun::Close(result, AStop);
         return;
       }
@@ -1067,8 +1070,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       first.left = AllocationRun::PeriodsLeft(first.cells);
     }
     Finish(best, std::move(first), AStop, searches, impossible, proven);
-    result = Result(gStartLeft, best.advice, searches);
-    if (ASetAside && result.periodsLeft > 0 && result.impossible.isEmpty()) result.impossible = ASetAside->Why();
+    result = Result(gStartLeft, best.advice, searches, ASetAside);
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;

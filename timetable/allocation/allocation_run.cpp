@@ -406,7 +406,7 @@ void Run(TMode AMode, bool ALocked) {
     result.periodsLeft = PeriodsLeft(PossibleAA);
     if (result.periodsLeft > 0 && (result.end == TEnd::Complete || result.end == TEnd::AgainstRules))
       result.end = TEnd::Stopped;
-    if (result.impossible.isEmpty()) result.impossible = setAside.Why();
+    result.impossible = setAside.Naming(result.impossible);
   }
   if (!failed && bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     bool better = false;
@@ -1233,12 +1233,19 @@ QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) 
 
 namespace {
 const TSetAside* gSetAside = nullptr;
+
+// What a finding's sentence says cannot be scheduled, without why: "Room R1 cannot be scheduled". A
+// group or resource found again once some of its periods are set aside is found in other numbers.
+QString Claim(const QString& AWhy) {
+  const int cannot = AWhy.indexOf(" cannot ");
+  return cannot < 0 ? AWhy : AWhy.left(AWhy.indexOf(':', cannot));
+}
 }  // namespace
 
 bool TSetAside::Take(const Array2DByte& APrepared) {
   PutBack();
   fWhy.clear();
-  QStringList named;
+  fClaims.clear();
   for (int round = 0, rows = AllocationRows(); round < rows; ++round) {
     const TImpossible found = Impossible(APrepared, APrepared);
     if (found.why.isEmpty()) break;
@@ -1263,8 +1270,8 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     }
     if (cuts.empty()) break;
     // Each group or resource named once, with why.
-    if (!named.contains(found.why)) {
-      named << found.why;
+    if (const QString claim = Claim(found.why); !fClaims.contains(claim)) {
+      fClaims << claim;
       fWhy = Join(fWhy, found.why);
     }
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
@@ -1273,6 +1280,10 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
   }
   if (!fRows.empty()) gSetAside = this;
   return !fRows.empty();
+}
+
+QString TSetAside::Naming(const QString& AFound) const {
+  return AFound.isEmpty() || fClaims.contains(Claim(AFound)) ? fWhy : Join(fWhy, AFound);
 }
 
 void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles) {

@@ -5,6 +5,7 @@
 // composed from it: how the run ended, the periods left counted from the cells, the group or resource
 // no timetable can place, then the engine's own advice.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -116,8 +117,12 @@ public:
   // Takes off, row by row, what CannotBePlaced finds on APrepared (the cells after a preparation).
   bool Take(const Array2DByte& APrepared);
   void PutBack();
-  // What each of them was set aside for (CannotBePlaced's words), a sentence each.
+  // What each of them was set aside for (CannotBePlaced's words), a sentence each, each group or resource
+  // once, in the words of its first finding.
   const QString& Why() const { return fWhy; }
+  // What a run that leaves periods names as no timetable's to place: every finding Why holds, then AFound
+  // (what CannotBePlaced finds on the cells the run ended with) unless Why names the same already.
+  QString Naming(const QString& AFound) const;
   // The periods taken off, while they are.
   int Periods() const;
   // The rows of the groups and resources found, while they are set aside.
@@ -146,6 +151,7 @@ private:
   Array2DInteger fColours;  // ColorMaxPeriodsPerDay before
   std::vector<int> fConcerned;
   QString fWhy;
+  QStringList fClaims;  // of each sentence of fWhy, what it says cannot be scheduled
 };
 
 // How a run that ends with ALeft periods left and AForced cells placed against a rule ended.

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QRegularExpression>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -533,15 +534,22 @@ public:
   // need every period, so 8A A and 9A A take the same two. 9A A, the row judged.
   TGroupTD* TwoFullTeachers(int ADoubles8A, int ADoubles9A) {
     MakeCycle(5, 2);
-    for (const char* rc : {"7A", "7B"}) {
-      TClassGroupTD* both = Block(rc, 1, 4, "T1", QString(rc) + "-1");
-      Class(both, ClassName(QString(rc) + "-1b"), T("T2"), R(QString(rc) + "-2"));
-    }
-    Block("8A", 1, 2, "T1", "R8")->fDoubles = ADoubles8A;
-    TClassGroupTD* b = Block("9A", 1, 2, "T2", "R9");
-    b->fDoubles = ADoubles9A;
+    TClassGroupTD* b = FullTeachers({"T1", "T2"}, {"7A", "7B", "8A", "9A"}, ADoubles8A, ADoubles9A);
     MakeGroups();
     return b->fGroup;
+  }
+  // The blocks of TwoFullTeachers for teachers ATeachers and roll classes ARollClasses (7A, 7B, 8A, 9A
+  // there); the last block.
+  TClassGroupTD* FullTeachers(const std::array<QString, 2>& ATeachers, const std::array<QString, 4>& ARollClasses,
+                              int ADoubles8A, int ADoubles9A) {
+    for (const QString& rc : {ARollClasses[0], ARollClasses[1]}) {
+      TClassGroupTD* both = Block(rc, 1, 4, ATeachers[0], rc + "-1");
+      Class(both, ClassName(rc + "-1b"), T(ATeachers[1]), R(rc + "-2"));
+    }
+    Block(ARollClasses[2], 1, 2, ATeachers[0], "R" + ARollClasses[2])->fDoubles = ADoubles8A;
+    TClassGroupTD* b = Block(ARollClasses[3], 1, 2, ATeachers[1], "R" + ARollClasses[3]);
+    b->fDoubles = ADoubles9A;
+    return b;
   }
   // 7A A, 7B A and 7C A, three periods each taught by T1 alone, open on the first three of five days of four
   // periods, on the third day only in its first ADayThreeOpen periods: one a day, each needs the third day.
@@ -725,6 +733,55 @@ TEST_F(AllocationRunSetAsideTest, RowsThatTheirSpreadsKeepOffATeachersFullDayAre
       school_builder::ClearAllocations();
     }
     Restart();
+  }
+}
+
+// Two pairs of TwoFullTeachers' kind, apart from each other, each a period no timetable places: every
+// mode that leaves them names both pairs, each once, however many times the rules find it; the three
+// phases, which force them, say why.
+TEST_F(AllocationRunSetAsideTest, EveryImpossiblePairIsNamedInEveryMode) {
+  const auto pair = [](const char* a, const char* b, const char* t1, const char* t2) {
+    return QString("%1 A and %2 A cannot both be scheduled: Teacher %3 and Teacher %4 need every period open to them, "
+                   "the same periods, and have the same groups and meetings but these two, which must then take the "
+                   "same periods; their spreads and doubles do not allow that.")
+        .arg(a, b, t1, t2);
+  };
+  const QString pairs[] = {pair("8A", "9A", "T1", "T2"), pair("10A", "11A", "T3", "T4")};
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    MakeCycle(5, 2);
+    FullTeachers({"T1", "T2"}, {"7A", "7B", "8A", "9A"}, 1, 0);
+    FullTeachers({"T3", "T4"}, {"7C", "7D", "10A", "11A"}, 1, 0);
+    MakeGroups();
+    AllocationRun::RunSeconds = 30;
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), m.mode == TMode::ThreePhases ? 0 : 2) << r.message.toStdString();
+    for (const QString& named : pairs) EXPECT_EQ(r.message.count(named), 1) << r.message.toStdString();
+    Restart();
+  }
+}
+
+// T1 teaches three rows of two periods in a cycle of two: the four periods too many are set aside from two
+// rows, T1 found short again after the first, and named once, as first found.
+TEST_F(AllocationRunSetAsideTest, AResourceFoundShortAgainIsNamedOnce) {
+  MakeCycle(1, 2);
+  for (const char* rc : {"7A", "8A", "9A"}) Block(rc, 1, 2, "T1", "R" + QString(rc));
+  MakeGroups();
+  const QString why = "Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 2 periods are "
+                      "open to them.";
+  QString found;
+  EXPECT_EQ(SetAsideOnPreparation(&found), 4);
+  EXPECT_EQ(found.toStdString(), why.toStdString());
+  for (const TModeCase& m : kModes) {
+    if (m.mode == TMode::ThreePhases) continue;  // it forces them
+    SCOPED_TRACE(m.name);
+    Press(m.mode);
+    const QString& message = AllocationRun::LastResult().message;
+    EXPECT_EQ(message.count("Teacher T1 cannot be scheduled"), 1) << message.toStdString();
+    EXPECT_TRUE(message.contains(why)) << message.toStdString();
+    school_builder::ClearAllocations();
   }
 }
 
