@@ -1474,16 +1474,24 @@ int GridColumn(int c) {
   return p >= 0 && p < int(ReverseScalePeriod.size()) ? ReverseScalePeriod[std::size_t(p)] : 0;
 }
 
-// The cells the run is at written into the form's grid: in each roll class's row its block's letter
-// where a group of it holds the cell, else a blank. The engines write each cell they place or take back,
-// but a state they put back whole (a best state, a preparation, the fill's) passes that by.
-bool ShowTheCellsInTheGrid() {
+// The form's grid where it has a row for each roll class and a column for each period, and the cells
+// cover the groups; else null.
+TAdvStringGrid* TheFormsGrid() {
   TAdvStringGrid* asg = FrameHooks().GetAsg();
   const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList ? RollClassTDList->Count() : 0;
-  // The form's grid has a row for each roll class and a column for each period.
   if (!asg || asg->RowCount() != R + 1 || asg->ColCount() != P + 1 || !GroupTDList || G > GroupTDList->Count() ||
       int(PossibleAA.size()) <= G)
-    return false;
+    return nullptr;
+  return asg;
+}
+
+// The cells the run is at written into the form's grid: in each roll class's row its block's letter
+// where a group of it holds the cell, else a blank. The engines' steps leave their cells to this, and a
+// state put back whole (a best state, a preparation, the fill's) is shown by it too.
+bool ShowTheCellsInTheGrid() {
+  TAdvStringGrid* asg = TheFormsGrid();
+  if (!asg) return false;
+  const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList->Count();
   std::vector<QChar> shown(std::size_t(R + 1) * std::size_t(P + 1), QLatin1Char(' '));
   for (int g = 1; g <= G; ++g)
     for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups()) {
@@ -1517,6 +1525,8 @@ void ShowTheGridsCountOnTheCaption() {
 }  // namespace
 
 void PaintTheGridFromTheStart() { gPainted = {}; }
+
+bool ThePaintsShowTheCells() { return TheFormsGrid() != nullptr; }
 
 void RepaintTheGridNowAndThen() {
   const auto now = std::chrono::steady_clock::now();

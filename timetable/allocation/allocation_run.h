@@ -192,8 +192,8 @@ private:
   bool fError = false;
 };
 
-// The form's grid painted at once, at most once a second: the engines show each cell they place
-// as they go, and a paint of the whole grid for each one costs more than the search. After
+// The form's grid painted at once, at most once a second: the engines ask for it at each cell they
+// place or take back, and a paint of the whole grid for each one costs more than the search. After
 // PaintTheGridFromTheStart (a press) the first change paints at once, whenever the last press painted: each
 // paint costs the display's codes of the whole grid, which on a short run is what a paint more adds.
 // Each paint first writes into the grid the cells PossibleAA holds, so that it shows the state the run is
@@ -201,6 +201,10 @@ private:
 // caption counting those cells.
 void RepaintTheGridNowAndThen();
 void PaintTheGridFromTheStart();
+// True where the form's grid is the one each paint writes the cells into (a row for each roll class, a
+// column for each period): an engine's step then leaves its cell to the next paint, and only asks for
+// one now and then; into a grid of another shape it writes the cell itself.
+bool ThePaintsShowTheCells();
 // The window messages let through, at most fifty times a second: the searches step thousands of times a
 // second, and a round of the window system at each step costs more than the step.
 void LetMessagesThroughNowAndThen();

@@ -59,6 +59,15 @@ void ShowInGrid(int ACol, int ARow, const QString& AText) {
   AllocationRun::RepaintTheGridNowAndThen();
 }
 
+void ShowGroupInGrid(TGroupTD* AGroup, int PrdNo, bool AShow) {
+  if (!AddClass) return;
+  if (AllocationRun::ThePaintsShowTheCells()) return AllocationRun::RepaintTheGridNowAndThen();
+  const int col = At(ReverseScalePeriod, ColumnPeriod(PrdNo));
+  for (TClassGroupTD* cg : AGroup->GetListClassGroups())
+    if (cg->GetRollClass())
+      ShowInGrid(col, cg->GetRollClass()->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
+}
+
 namespace {
 
 void CloseIfOpen(int p, int g) {
@@ -195,11 +204,7 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
     CloseBySpread(GrpNo);
   }
 
-  if (Grp && AddClass)
-    for (TClassGroupTD* cg : Grp->GetListClassGroups())
-      if (cg->GetRollClass())
-        ShowInGrid(At(ReverseScalePeriod, ColumnPeriod(PrdNo)), cg->GetRollClass()->GetOrderNo(),
-                   QString(LetterFromNumber(cg->GetBlockNo())));
+  if (Grp) ShowGroupInGrid(Grp, PrdNo, true);
   DayAndDoubleRules(PrdNo, GrpNo);
 }
 

@@ -24,5 +24,9 @@ int findClashingGroup(int GrpNo, int PrdNo);
 int PlacedClashingRows(int GrpNo, int PrdNo, int AExcept, int& ALast);
 // Writes a text into the current grid (while AddClass is set) and repaints that cell at once.
 void ShowInGrid(int ACol, int ARow, const QString& AText);
+// While AddClass is set, the group shown at PrdNo (its blocks' letters) or taken from it (blanks) in its
+// roll classes' rows: by the next paint where that writes the cells (AllocationRun::ThePaintsShowTheCells),
+// else written at once.
+void ShowGroupInGrid(TGroupTD* AGroup, int PrdNo, bool AShow);
 
 }  // namespace FirstGeneration

@@ -170,10 +170,7 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
     for (int u = 1; u <= RoomUsageRecords(); ++u)
       if (At(RURGroups, u, GrpNo) > 0) At(RURPeriods, u, PrdNo) -= s * At(RURGroups, u, GrpNo);
   if (Diff == 2) {
-    if (Grp && AddClass)
-      for (TClassGroupTD* cg : Grp->GetListClassGroups())
-        if (cg->GetRollClass())
-          ShowInGrid(At(ReverseScalePeriod, ColumnPeriod(PrdNo)), cg->GetRollClass()->GetOrderNo(), " ");
+    if (Grp) ShowGroupInGrid(Grp, PrdNo, false);
     SetCell(GrpNo, PrdNo, 1);
     dub = dub && At(DoublesRemForGrp, GrpNo) < At(DoublesForGrp, GrpNo);
   } else {

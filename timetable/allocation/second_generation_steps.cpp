@@ -79,6 +79,8 @@ void CheckTheCounts() {
 
 void ShowGroupInGrid(int GrpNo, int PrdNo, bool AShow) {
   if (!AddClass || GrpNo > NoGroupsTD()) return;
+  // Into the form's grid the next paint writes the cell.
+  if (AllocationRun::ThePaintsShowTheCells()) return AllocationRun::RepaintTheGridNowAndThen();
   TAdvStringGrid* asg = FrameHooks().GetAsg();
   if (!asg) return;
   for (TClassGroupTD* cg : GroupTDList->Item(GrpNo - 1)->GetListClassGroups()) {

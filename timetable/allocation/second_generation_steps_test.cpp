@@ -3,15 +3,23 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <string>
 #include <utility>
 #include <vector>
 
+#include "core/frame_hooks.h"
+#include "platform/grid/adv_string_grid.h"
+#include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/model/period_td.h"
+#include "timetable/model/roll_class_td.h"
 
 namespace {
 
@@ -441,6 +449,71 @@ TEST_F(SecondGenerationSteps, AShortCycleHasNoHalfCycleLimit) {
   Start();
   for (const int p : {1, 2, 5}) At(PossibleAA, G(a), p) = 4;
   EXPECT_FALSE(BreaksHalfCycle(G(a), {6}));
+}
+
+// During a run a step's cell reaches the form's grid by the paint it asks for, which writes the cells the
+// run is at; a grid of another shape, which the paint does not write, has the step write the cell itself.
+// So in both engines.
+TEST_F(SecondGenerationSteps, AStepsCellReachesTheGridByThePaintOrAtOnce) {
+  struct TEngine {
+    const char* name;
+    std::function<void(TSecondGenerationTest&)> prepare;
+    std::function<void(int g, int p)> place;
+    std::function<void(int g, int p)> takeBack;
+  };
+  const TEngine engines[] = {
+      {"9.1", [](TSecondGenerationTest& t) { t.Start(); }, [](int g, int p) { AllocateGroup(autoA, 0, p, g); },
+       [](int g, int p) { DeAllocateGroup(g, p); }},
+      {"first generation",
+       [](TSecondGenerationTest& t) {
+         NinePointOneTD = false;
+         t.TFeasibilityTest::Prepare();
+       },
+       [](int g, int p) { FirstGeneration::autoAllocate(autoA, 0, p, g); },
+       [](int, int) { FirstGeneration::RemoveAllocations(); }},
+  };
+  const struct {
+    const char* name;
+    int extraColumns;
+    bool byThePaint;
+  } grids[] = {{"the form's grid", 0, true}, {"a grid of another shape", 1, false}};
+  for (const TEngine& engine : engines)
+    for (const auto& c : grids) {
+      SCOPED_TRACE(std::string(engine.name) + ", " + c.name);
+      MakeCycle(1, 4);
+      TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+      engine.prepare(*this);
+      const int row = a->GetRollClass()->GetOrderNo();
+      TAdvStringGrid grid;
+      grid.SetRowCount(RollClassTDList->Count() + 1);
+      grid.SetColCount(NoPeriodsTD() + 1 + c.extraColumns);
+      int paints = 0;
+      const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
+      const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&paints] { ++paints; });
+      AddClass = FirstGeneration::AddClass = true;
+      EXPECT_EQ(AllocationRun::ThePaintsShowTheCells(), c.byThePaint);
+      // The first change of a press is painted at once; the next within the second waits for a paint.
+      AllocationRun::PaintTheGridFromTheStart();
+      engine.place(G(a), 2);
+      EXPECT_EQ(paints, 1);
+      EXPECT_EQ(grid.Cells(2, row).trimmed(), a->Block());
+      engine.takeBack(G(a), 2);
+      EXPECT_EQ(paints, 1);
+      EXPECT_EQ(grid.Cells(2, row).trimmed(), c.byThePaint ? a->Block() : "");
+      engine.place(G(a), 3);
+      AllocationRun::PaintTheGridFromTheStart();
+      AllocationRun::RepaintTheGridNowAndThen();
+      EXPECT_EQ(paints, 2);
+      EXPECT_EQ(grid.Cells(2, row).trimmed(), "");
+      EXPECT_EQ(grid.Cells(3, row).trimmed(), a->Block());
+      AddClass = FirstGeneration::AddClass = false;
+      FrameHooks().GetAsg = getAsg;
+      FrameHooks().RepaintAsgNow = repaint;
+      FirstGeneration::AutoClear();
+      SecondGeneration::AutoClearV91();
+      CurrentlyAllocated = 0;
+      Restart();
+    }
 }
 
 }  // namespace
