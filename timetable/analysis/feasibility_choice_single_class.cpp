@@ -65,9 +65,15 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
     const int first = FirstOfDay(d), last = LastOfDay(d);
     for (int m = first; m <= last; ++m) {
       if (At(CountCol, m) != 2) continue;
-      for (int b1 = 1; b1 <= n; ++b1)
-        for (int b2 = b1 + 1; b2 <= n; ++b2) {
-          if (!open(b1, m) || !open(b2, m) || !ShareTeacherAndRoom(group(b1), group(b2))) continue;
+      // The pairs of blocks open at m, in order.
+      std::vector<int>& openAt = fPairOpenAt;
+      openAt.clear();
+      for (int b = 1; b <= n; ++b)
+        if (open(b, m)) openAt.push_back(b);
+      for (std::size_t i = 0; i < openAt.size(); ++i)
+        for (std::size_t j = i + 1; j < openAt.size(); ++j) {
+          const int b1 = openAt[i], b2 = openAt[j];
+          if (!ShareTeacherAndRoom(group(b1), group(b2))) continue;
           At(PrdRec1, m) = b1;
           At(PrdRec2, m) = b2;
           for (int b : {b1, b2})

@@ -478,6 +478,7 @@ public:
   // Its records, kept from call to call: by block, by period (first and second block) and by pair.
   std::vector<int> fPairBlckRec, fPairPrdRec1, fPairPrdRec2;
   std::vector<std::uint8_t> fPairBlcksUsed;
+  std::vector<int> fPairOpenAt;  // the blocks open at a column
 
   // One resource's rules, from the combinations to the final tests; while a memo is held, a resource
   // whose inputs are as at an earlier analysis of it gets that analysis's outputs without running them.
