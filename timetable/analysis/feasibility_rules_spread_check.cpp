@@ -222,17 +222,19 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (unChanged && colorIsIn()) unChanged = false;
   }
 
-  auto close = [&](int b, int p, const QString& text) {
+  // The explanations are made only where the last-chance search keeps them.
+  auto close = [&](int b, int p, TLazyText text) {
     lastChanceDeleteRecord(theNo, b, p, 0, text);
     At(Mtrx, b, p) = 0;
     --At(CountCol, p);
     result = true;
   };
   auto G_ = [&](int b) { return GetGrpOrMtng(GroupOf(b)); };
-  auto closeDay = [&](int b, int d, const QString& why) {
+  auto closeDay = [&](int b, int d, const char* why) {
     const int* cells = row(Mtrx, b);
     for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
-      if (cells[p] == 1) close(b, p, "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + why);
+      if (cells[p] == 1)
+        close(b, p, [&] { return "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + why; });
   };
   auto withMinimum = [&](int d) {
     TBlockSet set;
@@ -251,7 +253,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
       if (periodCount[p] > 0)
         for (int b = 1; b <= n; ++b)
-          if (row(Min, b)[d] == 0 && row(Mtrx, b)[p] == 1) close(b, p, allDaysText(d, b, p));
+          if (row(Min, b)[d] == 0 && row(Mtrx, b)[p] == 1) close(b, p, [&] { return allDaysText(d, b, p); });
   }
   for (int d = 1; d <= D && !result; ++d) {
     const bool pairDay = At(SetBlckDay, d) == 2 && row(Min, 0)[d] == 1;
@@ -263,7 +265,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
         continue;
       for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
         if (cells[p] == 1 && (periodCount[p] > 0 || (At(CountColDay, d) == 2 && row(Min, 0)[d] == 1)))
-          close(b, p, allDaysText(d, b, p));
+          close(b, p, [&] { return allDaysText(d, b, p); });
     }
   }
   // Until a cell is closed the matrix is as the open periods of the set's blocks were counted.
@@ -282,9 +284,10 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           if (row(Mtrx, c)[p] != 1) continue;
           for (int b = 1; b <= n; ++b)
             if (b != c && row(Mtrx, b)[p] == 1)
-              close(b, p,
-                    "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + " as the group " + G_(c) +
-                        " needed to be allocated at that time.");
+              close(b, p, [&] {
+                return "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + " as the group " + G_(c) +
+                       " needed to be allocated at that time.";
+              });
         }
       }
   GetCountColDay();
