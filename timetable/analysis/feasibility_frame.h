@@ -353,10 +353,11 @@ public:
   Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
   Array1DInteger fPeriodCountScratch;
   std::vector<int> fTightDayBlocks;
-  // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
-  // the columns and days the lower day limits hold.
+  // Scratch of CheckSpreadCombinations, made again by each call: the open periods of each block and day,
+  // the columns and days the lower day limits hold, and the set's blocks.
   TRowBlock fSpreadEligScratch;
   Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
+  std::vector<int> fSpreadSetScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.

@@ -80,9 +80,13 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   auto row = [](TRowBlock& t, int b) { return t[std::size_t(b)].data(); };
   int* const periodCount = PeriodCountCol.data();
   int* const dayCount = DayCountCol.data();
+  // The set's blocks in ascending order: the set stays as it is here.
+  std::vector<int>& inSetList = fSpreadSetScratch;
+  inSetList.clear();
+  for (int b = 1; b <= n; ++b)
+    if (inSet(b)) inSetList.push_back(b);
 
-  for (int b = 1; b <= n; ++b) {
-    if (!inSet(b)) continue;
+  for (const int b : inSetList) {
     int *elig = row(PeriodElig, b), *mult = row(CountMult, b), *dbl = row(CountDouble, b);
     const int *single = row(CountSingle, b), *half = row(CountHalfDouble, b), *cells = row(Mtrx, b);
     for (int d = 1; d <= D; ++d) {
@@ -98,9 +102,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     }
   }
 
-  for (int b = 1; b <= n; ++b) {
+  for (const int b : inSetList) {
     const int* elig = row(PeriodElig, b);
-    if (!inSet(b) || elig[0] <= 0) continue;
+    if (elig[0] <= 0) continue;
     const int *dbl = row(CountDouble, b), *must = row(MustAllocateDay, b), *placed = row(Allocated, b);
     const int *min = row(Min, b), *max = row(Max, b);
     const int g = GroupOf(b);
@@ -148,21 +152,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   // Counting rules, until none changes a limit; each narrows a positive gap.
   for (bool unChanged = false; !unChanged;) {
     unChanged = true;
-    std::fill(PeriodCountCol.begin(), PeriodCountCol.end(), 0);
-    std::fill(DayCountCol.begin(), DayCountCol.end(), 0);
-    for (int b = 1; b <= n; ++b) {
-      const int* min = row(Min, b);
-      if (!inSet(b) || min[0] <= 0) continue;
-      const int* cells = row(Mtrx, b);
-      for (int d = 1; d <= D; ++d) {
-        if (min[d] <= 0) continue;
-        for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
-          if (cells[p] == 1 && ++periodCount[p] == 1) ++dayCount[d];
-      }
-    }
     auto closeGaps = [&](TRowBlock& limits, int d, int sign) {
-      for (int b = 1; b <= n; ++b)
-        if (const int gap = row(Max, b)[d] - row(Min, b)[d]; inSet(b) && gap > 0) {
+      for (const int b : inSetList)
+        if (const int gap = row(Max, b)[d] - row(Min, b)[d]; gap > 0) {
           ChangeDayLimit(limits, b, d, sign * gap);
           unChanged = false;
         }
@@ -170,9 +162,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     for (int d = 1; d <= D; ++d)
       if (At(SetBlckDay, d) > 0 && row(Min, 0)[d] == At(SetBlckDay, d)) closeGaps(Max, d, -1);
     if (unChanged)
-      for (int b = 1; b <= n; ++b) {
+      for (const int b : inSetList) {
         const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0];
-        if (!inSet(b) || need <= 0 || need != row(Min, b)[0]) continue;
+        if (need <= 0 || need != row(Min, b)[0]) continue;
         const int *min = row(Min, b), *max = row(Max, b);
         for (int d = 1; d <= D; ++d)
           if (const int gap = max[d] - min[d]; gap > 0) {
@@ -183,13 +175,11 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (unChanged)
       for (int d = 1; d <= D; ++d) {
         int sum = 0;
-        for (int b = 1; b <= n; ++b)
-          if (inSet(b)) sum += row(Max, b)[d];
+        for (const int b : inSetList) sum += row(Max, b)[d];
         if (At(CountColDay, d) == sum) closeGaps(Min, d, 1);
       }
     if (unChanged)
-      for (int b = 1; b <= n; ++b) {
-        if (!inSet(b)) continue;
+      for (const int b : inSetList) {
         const int *min = row(Min, b), *max = row(Max, b);
         const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0] - min[0];
         int gaps = 0;
@@ -202,8 +192,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           }
       }
     if (unChanged)
-      for (int b = 1; b <= n; ++b) {
-        if (!inSet(b)) continue;
+      for (const int b : inSetList) {
         const int g = GroupOf(b);
         const int wanted = DoublesStillToForm(b, g);
         const int *half = row(CountHalfDouble, b), *dbl = row(CountDouble, b);
@@ -220,6 +209,19 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           }
       }
     if (unChanged && colorIsIn()) unChanged = false;
+  }
+  // The open periods of the days each block must take, counted from the settled minimums.
+  std::fill(PeriodCountCol.begin(), PeriodCountCol.end(), 0);
+  std::fill(DayCountCol.begin(), DayCountCol.end(), 0);
+  for (const int b : inSetList) {
+    const int* min = row(Min, b);
+    if (min[0] <= 0) continue;
+    const int* cells = row(Mtrx, b);
+    for (int d = 1; d <= D; ++d) {
+      if (min[d] <= 0) continue;
+      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+        if (cells[p] == 1 && ++periodCount[p] == 1) ++dayCount[d];
+    }
   }
 
   // The explanations are made only where the last-chance search keeps them.
@@ -258,9 +260,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   for (int d = 1; d <= D && !result; ++d) {
     const bool pairDay = At(SetBlckDay, d) == 2 && row(Min, 0)[d] == 1;
     if (!((dayCount[d] > 0 && row(Min, 0)[d] == dayCount[d]) || pairDay)) continue;
-    for (int b = 1; b <= n; ++b) {
+    for (const int b : inSetList) {
       const int* cells = row(Mtrx, b);
-      if (!inSet(b) || row(Min, b)[d] != 0 || row(CountDouble, b)[d] <= 0 || !OnlyDoubles(GroupOf(b)) ||
+      if (row(Min, b)[d] != 0 || row(CountDouble, b)[d] <= 0 || !OnlyDoubles(GroupOf(b)) ||
           EligOnDay(cells, d) <= 1)
         continue;
       for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
@@ -271,10 +273,13 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   // Until a cell is closed the matrix is as the open periods of the set's blocks were counted.
   auto openOnDay = [&](int b, int d) { return !result && inSet(b) ? row(PeriodElig, b)[d] : EligOnDay(row(Mtrx, b), d); };
   if (!result)
-    for (int b = 1; b <= n; ++b)
+    for (int b = 1; b <= n; ++b) {
+      // A row without an open cell has none to close on any day.
+      if (feasibility_cells::CountOpen(row(Mtrx, b), lastOf[0] + 1, lastOf[D]) == 0) continue;
       for (int d = 1; d <= D; ++d)
         if (row(Max, b)[d] == 0 && openOnDay(b, d) > 0)
           closeDay(b, d, " as its allocations needed to be made on other days.");
+    }
   if (!result)
     for (int c = 1; c <= n; ++c)
       for (int d = 1; d <= D; ++d) {
@@ -309,8 +314,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     }
   }
   if (!result && D > 9 && EvenHalf)
-    for (int b = 1; b <= n; ++b) {
-      if (!inSet(b)) continue;
+    for (const int b : inSetList) {
       const int g = GroupOf(b);
       const auto L = At(BlckNoCountLongCycle, b);
       for (int h = 1; h <= 2; ++h) {
