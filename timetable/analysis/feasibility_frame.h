@@ -354,10 +354,10 @@ public:
   Array1DInteger fPeriodCountScratch;
   std::vector<int> fTightDayBlocks;
   // Scratch of CheckSpreadCombinations, made again by each call: the open periods of each block and day,
-  // the columns and days the lower day limits hold, and the set's blocks.
+  // the columns and days the lower day limits hold, the set's blocks and a block's day counts.
   TRowBlock fSpreadEligScratch;
   Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
-  std::vector<int> fSpreadSetScratch;
+  std::vector<int> fSpreadSetScratch, fSpreadDayCountScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.
@@ -384,6 +384,11 @@ public:
   std::vector<std::pair<int, int>> fPruneBlocks;
   std::vector<int> fPruneBlockOf;
   std::vector<TPattern> fPatterns;
+  std::vector<char> fPatternFlagged;  // DetectGroupsIneligible's periods of the patterns in hand
+  // Scratch of AvoidClash (each block's lost periods and the place reached in them) and of SameDayColours.
+  std::vector<const std::vector<int>*> fAvoidLostOf;
+  std::vector<std::size_t> fAvoidAt;
+  std::vector<int> fColourPeriods, fColourDoubles;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
   // blocks found outside it; none when there is none. The set found is fSubSetLast, kept until the next call.
   struct TSubSet {

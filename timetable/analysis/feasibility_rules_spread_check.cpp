@@ -112,7 +112,8 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (m >= 2) {
       if (!MiscTD || !MiscTD->fMaxDaySpread) continue;
       const int k = m - (At(PeriodsForGrp, g) % D > 0 ? 1 : 0);
-      std::vector<int> DayCount(std::size_t(D + 2), 0);
+      std::vector<int>& DayCount = fSpreadDayCountScratch;
+      DayCount.assign(std::size_t(D + 2), 0);
       for (int d = 1; d <= D; ++d) {
         DayCount[std::size_t(d)] = std::max(0, k - placed[d] - must[d]);
         DayCount[0] += DayCount[std::size_t(d)];
