@@ -1,6 +1,7 @@
 // The day limits of a tight resource: for every block and day the fewest and the most periods it can
 // take, narrowed until they settle, and the open cells they rule out closed with an explanation.
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "timetable/analysis/feasibility_frame.h"
@@ -86,11 +87,14 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   for (int b = 1; b <= n; ++b)
     if (inSet(b)) inSetList.push_back(b);
 
+  const std::vector<TDayBits>& dayBits = DayBits();
   for (const int b : inSetList) {
     int *elig = row(PeriodElig, b), *mult = row(CountMult, b), *dbl = row(CountDouble, b);
     const int *single = row(CountSingle, b), *half = row(CountHalfDouble, b), *cells = row(Mtrx, b);
+    // The open cells of a day counted from the row's bits, made once, where the days have them.
+    const std::uint64_t* open = dayBits.empty() ? nullptr : OpenBitsForDays(cells);
     for (int d = 1; d <= D; ++d) {
-      elig[d] = EligOnDay(cells, d);
+      elig[d] = open ? std::popcount(BitsOfDay(open, dayBits[std::size_t(d)])) : EligOnDay(cells, d);
       if (elig[d] <= 0) continue;
       ++elig[0];
       if (mult[d] > 0)
