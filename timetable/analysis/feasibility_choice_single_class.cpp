@@ -2,6 +2,8 @@
 // are the only candidates of the columns they meet in on a day.
 #include "timetable/analysis/feasibility_frame.h"
 
+#include <algorithm>
+#include <stdexcept>
 #include <vector>
 
 #include "timetable/analysis/feasibility_pass.h"
@@ -33,10 +35,13 @@ bool ShareTeacherAndRoom(int g1, int g2) {
 bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int ALotMaxNo, int ALotActNo, int theNo) {
   if (!(TheType == rClassA || TheType == RClassDayA) || ALotMaxNo != ALotActNo) return false;
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
-  // It reads the matrix and the column counts alone.
-  TakeGivenRows(GivenBit(Mtrx) | GivenBit(CountCol), n);
+  // It reads the matrix and the column counts alone; the matrix where it stands (it is not written here).
+  TakeGivenArrays(GivenBit(CountCol));
+  const TChoiceRows mtrx = GivenRowsFrom(Mtrx);
+  if ((mtrx.kept ? mtrx.kept->Rows() : Mtrx.size()) <= std::size_t(std::max(n, 0)))
+    throw std::out_of_range("TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC");
   auto group = [&](int b) { return FindGrpfromRCRmOrTchr(TheType, theNo, b); };
-  auto open = [&](int b, int p) { return setBlcks.Contains(b) && At(Mtrx, b, p) == 1; };
+  auto open = [&](int b, int p) { return setBlcks.Contains(b) && mtrx(Mtrx, b, p) == 1; };
   auto doublesLeft = [&](int b) { return At(DoublesRemForGrp, group(b)) > 0; };
   auto choose = [&](AllocateType AType, int number, int p, int g) {
     if (MoreThan1DegFreeAllocate.size() < 3) MoreThan1DegFreeAllocate.resize(3);
@@ -60,9 +65,15 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
     const int first = FirstOfDay(d), last = LastOfDay(d);
     for (int m = first; m <= last; ++m) {
       if (At(CountCol, m) != 2) continue;
-      for (int b1 = 1; b1 <= n; ++b1)
-        for (int b2 = b1 + 1; b2 <= n; ++b2) {
-          if (!open(b1, m) || !open(b2, m) || !ShareTeacherAndRoom(group(b1), group(b2))) continue;
+      // The pairs of blocks open at m, in order.
+      std::vector<int>& openAt = fPairOpenAt;
+      openAt.clear();
+      for (int b = 1; b <= n; ++b)
+        if (open(b, m)) openAt.push_back(b);
+      for (std::size_t i = 0; i < openAt.size(); ++i)
+        for (std::size_t j = i + 1; j < openAt.size(); ++j) {
+          const int b1 = openAt[i], b2 = openAt[j];
+          if (!ShareTeacherAndRoom(group(b1), group(b2))) continue;
           At(PrdRec1, m) = b1;
           At(PrdRec2, m) = b2;
           for (int b : {b1, b2})

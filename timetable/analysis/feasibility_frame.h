@@ -353,10 +353,11 @@ public:
   Array2DInteger fGroupDayScratch, fCombinedDoublesScratch;
   Array1DInteger fPeriodCountScratch;
   std::vector<int> fTightDayBlocks;
-  // Scratch of CheckSpreadCombinations, zeroed by each call: the open periods of each block and day, and
-  // the columns and days the lower day limits hold.
+  // Scratch of CheckSpreadCombinations, made again by each call: the open periods of each block and day,
+  // the columns and days the lower day limits hold, the set's blocks and a block's day counts.
   TRowBlock fSpreadEligScratch;
   Array1DInteger fSpreadColumnScratch, fSpreadDayScratch;
+  std::vector<int> fSpreadSetScratch, fSpreadDayCountScratch;
   bool LargePeriodGroup(int theNo, int ALotActNo, int TestingNo);
 
   // Subsets and ineligible groups.
@@ -383,6 +384,11 @@ public:
   std::vector<std::pair<int, int>> fPruneBlocks;
   std::vector<int> fPruneBlockOf;
   std::vector<TPattern> fPatterns;
+  std::vector<char> fPatternFlagged;  // DetectGroupsIneligible's periods of the patterns in hand
+  // Scratch of AvoidClash (each block's lost periods and the place reached in them) and of SameDayColours.
+  std::vector<const std::vector<int>*> fAvoidLostOf;
+  std::vector<std::size_t> fAvoidAt;
+  std::vector<int> fColourPeriods, fColourDoubles;
   // The set of blocks GetSubSet finds (in fSubSetCovered the periods its blocks are open at), and the
   // blocks found outside it; none when there is none. The set found is fSubSetLast, kept until the next call.
   struct TSubSet {
@@ -478,6 +484,7 @@ public:
   // Its records, kept from call to call: by block, by period (first and second block) and by pair.
   std::vector<int> fPairBlckRec, fPairPrdRec1, fPairPrdRec2;
   std::vector<std::uint8_t> fPairBlcksUsed;
+  std::vector<int> fPairOpenAt;  // the blocks open at a column
 
   // One resource's rules, from the combinations to the final tests; while a memo is held, a resource
   // whose inputs are as at an earlier analysis of it gets that analysis's outputs without running them.

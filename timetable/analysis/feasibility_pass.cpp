@@ -2291,8 +2291,10 @@ void TFeasibilityPass::AvoidClash(int theNo) {
   const int blocks = FindBlcksForRCRmOrTchr(TheType, theNo);
   // Each block's lost periods, by full resource in the pass's order: the blocks' summaries are walked
   // together, resource by resource, the blocks in turn.
-  std::vector<const std::vector<int>*> lostOf;
-  std::vector<std::size_t> at(std::size_t(blocks), 0);
+  std::vector<const std::vector<int>*>& lostOf = fAvoidLostOf;
+  std::vector<std::size_t>& at = fAvoidAt;
+  lostOf.clear();
+  at.assign(std::size_t(blocks), 0);
   for (int b = 1; b <= blocks; ++b) lostOf.push_back(&LostSummaryOf(FindGrpfromRCRmOrTchr(TheType, theNo, b)));
   // A block's cell is open while its column counts it and it is 1 in the matrix; cells only close below.
   for (;;) {
@@ -2650,7 +2652,10 @@ int TFeasibilityPass::getMtrxRank(int DyNo) const {
 void TFeasibilityPass::SameDayColours(int theNo) {
   CountColoursAvail = Array2DIntegerInitialise(std::move(CountColoursAvail));
   CountColoursLimit = Array2DIntegerInitialise(std::move(CountColoursLimit));
-  std::vector<int> periods(std::size_t(NoColorGroups + 2), 0), doubles(std::size_t(NoColorGroups + 2), 0);
+  std::vector<int>& periods = fColourPeriods;
+  std::vector<int>& doubles = fColourDoubles;
+  periods.assign(std::size_t(NoColorGroups + 2), 0);
+  doubles.assign(std::size_t(NoColorGroups + 2), 0);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);

@@ -1,6 +1,7 @@
 // The day limits of a tight resource: for every block and day the fewest and the most periods it can
 // take, narrowed until they settle, and the open cells they rule out closed with an explanation.
 #include <algorithm>
+#include <bit>
 #include <stdexcept>
 
 #include "timetable/analysis/feasibility_frame.h"
@@ -80,13 +81,20 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   auto row = [](TRowBlock& t, int b) { return t[std::size_t(b)].data(); };
   int* const periodCount = PeriodCountCol.data();
   int* const dayCount = DayCountCol.data();
+  // The set's blocks in ascending order: the set stays as it is here.
+  std::vector<int>& inSetList = fSpreadSetScratch;
+  inSetList.clear();
+  for (int b = 1; b <= n; ++b)
+    if (inSet(b)) inSetList.push_back(b);
 
-  for (int b = 1; b <= n; ++b) {
-    if (!inSet(b)) continue;
+  const std::vector<TDayBits>& dayBits = DayBits();
+  for (const int b : inSetList) {
     int *elig = row(PeriodElig, b), *mult = row(CountMult, b), *dbl = row(CountDouble, b);
     const int *single = row(CountSingle, b), *half = row(CountHalfDouble, b), *cells = row(Mtrx, b);
+    // The open cells of a day counted from the row's bits, made once, where the days have them.
+    const std::uint64_t* open = dayBits.empty() ? nullptr : OpenBitsForDays(cells);
     for (int d = 1; d <= D; ++d) {
-      elig[d] = EligOnDay(cells, d);
+      elig[d] = open ? std::popcount(BitsOfDay(open, dayBits[std::size_t(d)])) : EligOnDay(cells, d);
       if (elig[d] <= 0) continue;
       ++elig[0];
       if (mult[d] > 0)
@@ -98,9 +106,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     }
   }
 
-  for (int b = 1; b <= n; ++b) {
+  for (const int b : inSetList) {
     const int* elig = row(PeriodElig, b);
-    if (!inSet(b) || elig[0] <= 0) continue;
+    if (elig[0] <= 0) continue;
     const int *dbl = row(CountDouble, b), *must = row(MustAllocateDay, b), *placed = row(Allocated, b);
     const int *min = row(Min, b), *max = row(Max, b);
     const int g = GroupOf(b);
@@ -108,7 +116,8 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (m >= 2) {
       if (!MiscTD || !MiscTD->fMaxDaySpread) continue;
       const int k = m - (At(PeriodsForGrp, g) % D > 0 ? 1 : 0);
-      std::vector<int> DayCount(std::size_t(D + 2), 0);
+      std::vector<int>& DayCount = fSpreadDayCountScratch;
+      DayCount.assign(std::size_t(D + 2), 0);
       for (int d = 1; d <= D; ++d) {
         DayCount[std::size_t(d)] = std::max(0, k - placed[d] - must[d]);
         DayCount[0] += DayCount[std::size_t(d)];
@@ -148,21 +157,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
   // Counting rules, until none changes a limit; each narrows a positive gap.
   for (bool unChanged = false; !unChanged;) {
     unChanged = true;
-    std::fill(PeriodCountCol.begin(), PeriodCountCol.end(), 0);
-    std::fill(DayCountCol.begin(), DayCountCol.end(), 0);
-    for (int b = 1; b <= n; ++b) {
-      const int* min = row(Min, b);
-      if (!inSet(b) || min[0] <= 0) continue;
-      const int* cells = row(Mtrx, b);
-      for (int d = 1; d <= D; ++d) {
-        if (min[d] <= 0) continue;
-        for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
-          if (cells[p] == 1 && ++periodCount[p] == 1) ++dayCount[d];
-      }
-    }
     auto closeGaps = [&](TRowBlock& limits, int d, int sign) {
-      for (int b = 1; b <= n; ++b)
-        if (const int gap = row(Max, b)[d] - row(Min, b)[d]; inSet(b) && gap > 0) {
+      for (const int b : inSetList)
+        if (const int gap = row(Max, b)[d] - row(Min, b)[d]; gap > 0) {
           ChangeDayLimit(limits, b, d, sign * gap);
           unChanged = false;
         }
@@ -170,9 +167,9 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     for (int d = 1; d <= D; ++d)
       if (At(SetBlckDay, d) > 0 && row(Min, 0)[d] == At(SetBlckDay, d)) closeGaps(Max, d, -1);
     if (unChanged)
-      for (int b = 1; b <= n; ++b) {
+      for (const int b : inSetList) {
         const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0];
-        if (!inSet(b) || need <= 0 || need != row(Min, b)[0]) continue;
+        if (need <= 0 || need != row(Min, b)[0]) continue;
         const int *min = row(Min, b), *max = row(Max, b);
         for (int d = 1; d <= D; ++d)
           if (const int gap = max[d] - min[d]; gap > 0) {
@@ -183,13 +180,11 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (unChanged)
       for (int d = 1; d <= D; ++d) {
         int sum = 0;
-        for (int b = 1; b <= n; ++b)
-          if (inSet(b)) sum += row(Max, b)[d];
+        for (const int b : inSetList) sum += row(Max, b)[d];
         if (At(CountColDay, d) == sum) closeGaps(Min, d, 1);
       }
     if (unChanged)
-      for (int b = 1; b <= n; ++b) {
-        if (!inSet(b)) continue;
+      for (const int b : inSetList) {
         const int *min = row(Min, b), *max = row(Max, b);
         const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0] - min[0];
         int gaps = 0;
@@ -202,8 +197,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           }
       }
     if (unChanged)
-      for (int b = 1; b <= n; ++b) {
-        if (!inSet(b)) continue;
+      for (const int b : inSetList) {
         const int g = GroupOf(b);
         const int wanted = DoublesStillToForm(b, g);
         const int *half = row(CountHalfDouble, b), *dbl = row(CountDouble, b);
@@ -221,18 +215,33 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       }
     if (unChanged && colorIsIn()) unChanged = false;
   }
+  // The open periods of the days each block must take, counted from the settled minimums.
+  std::fill(PeriodCountCol.begin(), PeriodCountCol.end(), 0);
+  std::fill(DayCountCol.begin(), DayCountCol.end(), 0);
+  for (const int b : inSetList) {
+    const int* min = row(Min, b);
+    if (min[0] <= 0) continue;
+    const int* cells = row(Mtrx, b);
+    for (int d = 1; d <= D; ++d) {
+      if (min[d] <= 0) continue;
+      for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
+        if (cells[p] == 1 && ++periodCount[p] == 1) ++dayCount[d];
+    }
+  }
 
-  auto close = [&](int b, int p, const QString& text) {
+  // The explanations are made only where the last-chance search keeps them.
+  auto close = [&](int b, int p, TLazyText text) {
     lastChanceDeleteRecord(theNo, b, p, 0, text);
     At(Mtrx, b, p) = 0;
     --At(CountCol, p);
     result = true;
   };
   auto G_ = [&](int b) { return GetGrpOrMtng(GroupOf(b)); };
-  auto closeDay = [&](int b, int d, const QString& why) {
+  auto closeDay = [&](int b, int d, const char* why) {
     const int* cells = row(Mtrx, b);
     for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
-      if (cells[p] == 1) close(b, p, "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + why);
+      if (cells[p] == 1)
+        close(b, p, [&] { return "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + why; });
   };
   auto withMinimum = [&](int d) {
     TBlockSet set;
@@ -251,28 +260,31 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
       if (periodCount[p] > 0)
         for (int b = 1; b <= n; ++b)
-          if (row(Min, b)[d] == 0 && row(Mtrx, b)[p] == 1) close(b, p, allDaysText(d, b, p));
+          if (row(Min, b)[d] == 0 && row(Mtrx, b)[p] == 1) close(b, p, [&] { return allDaysText(d, b, p); });
   }
   for (int d = 1; d <= D && !result; ++d) {
     const bool pairDay = At(SetBlckDay, d) == 2 && row(Min, 0)[d] == 1;
     if (!((dayCount[d] > 0 && row(Min, 0)[d] == dayCount[d]) || pairDay)) continue;
-    for (int b = 1; b <= n; ++b) {
+    for (const int b : inSetList) {
       const int* cells = row(Mtrx, b);
-      if (!inSet(b) || row(Min, b)[d] != 0 || row(CountDouble, b)[d] <= 0 || !OnlyDoubles(GroupOf(b)) ||
+      if (row(Min, b)[d] != 0 || row(CountDouble, b)[d] <= 0 || !OnlyDoubles(GroupOf(b)) ||
           EligOnDay(cells, d) <= 1)
         continue;
       for (int p = lastOf[d - 1] + 1; p <= lastOf[d]; ++p)
         if (cells[p] == 1 && (periodCount[p] > 0 || (At(CountColDay, d) == 2 && row(Min, 0)[d] == 1)))
-          close(b, p, allDaysText(d, b, p));
+          close(b, p, [&] { return allDaysText(d, b, p); });
     }
   }
   // Until a cell is closed the matrix is as the open periods of the set's blocks were counted.
   auto openOnDay = [&](int b, int d) { return !result && inSet(b) ? row(PeriodElig, b)[d] : EligOnDay(row(Mtrx, b), d); };
   if (!result)
-    for (int b = 1; b <= n; ++b)
+    for (int b = 1; b <= n; ++b) {
+      // A row without an open cell has none to close on any day.
+      if (feasibility_cells::CountOpen(row(Mtrx, b), lastOf[0] + 1, lastOf[D]) == 0) continue;
       for (int d = 1; d <= D; ++d)
         if (row(Max, b)[d] == 0 && openOnDay(b, d) > 0)
           closeDay(b, d, " as its allocations needed to be made on other days.");
+    }
   if (!result)
     for (int c = 1; c <= n; ++c)
       for (int d = 1; d <= D; ++d) {
@@ -282,9 +294,10 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
           if (row(Mtrx, c)[p] != 1) continue;
           for (int b = 1; b <= n; ++b)
             if (b != c && row(Mtrx, b)[p] == 1)
-              close(b, p,
-                    "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + " as the group " + G_(c) +
-                        " needed to be allocated at that time.");
+              close(b, p, [&] {
+                return "The Group " + G_(b) + " had to be made ineligible on " + Words(p) + " as the group " + G_(c) +
+                       " needed to be allocated at that time.";
+              });
         }
       }
   GetCountColDay();
@@ -306,8 +319,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     }
   }
   if (!result && D > 9 && EvenHalf)
-    for (int b = 1; b <= n; ++b) {
-      if (!inSet(b)) continue;
+    for (const int b : inSetList) {
       const int g = GroupOf(b);
       const auto L = At(BlckNoCountLongCycle, b);
       for (int h = 1; h <= 2; ++h) {

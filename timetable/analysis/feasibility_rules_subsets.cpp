@@ -243,11 +243,12 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
     for (int b : pattern(k).blocks) sum += Remaining(b);
     return sum;
   };
-  std::vector<bool> flagged(std::size_t(P + 2), false);
+  std::vector<char>& flagged = fPatternFlagged;
+  flagged.assign(std::size_t(P + 2), 0);
   auto flag = [&](std::initializer_list<int> ks) {
-    std::fill(flagged.begin(), flagged.end(), false);
+    std::fill(flagged.begin(), flagged.end(), 0);
     for (int k : ks)
-      for (int p : pattern(k).periods) flagged[std::size_t(p)] = true;
+      for (int p : pattern(k).periods) flagged[std::size_t(p)] = 1;
   };
   auto text = [&](const TBlockSet& S, int b, int p) {
     return "The Groups " + ListTheGroups(theNo, S) + " need to be allocated for all periods when just they are eligible. So " +
