@@ -915,8 +915,8 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
   result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) {
-    result.impossible = AllocationRun::CannotBePlaced(gPrepared, PossibleAA);
-    if (ASetAside) result.impossible = ASetAside->Naming(result.impossible);
+    const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(gPrepared, PossibleAA);
+    result.impossible = ASetAside ? ASetAside->Naming(found) : found.why;
     // What the last infeasibility named is true of the state found, not of the school.
     result.advice = AAdvice.isEmpty() || result.periodsLeft >= AStartLeft ? AAdvice
                                                                           : "With the allocations made so far: " + AAdvice;

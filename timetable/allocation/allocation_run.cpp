@@ -406,7 +406,7 @@ void Run(TMode AMode, bool ALocked) {
     result.periodsLeft = PeriodsLeft(PossibleAA);
     if (result.periodsLeft > 0 && (result.end == TEnd::Complete || result.end == TEnd::AgainstRules))
       result.end = TEnd::Stopped;
-    result.impossible = setAside.Naming(result.impossible);
+    result.impossible = setAside.Naming({result.impossible, result.named});
   }
   if (!failed && bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     bool better = false;
@@ -558,9 +558,11 @@ int CaptionLeast() { return gCaptionLeast; }
 
 namespace {
 
-// What no timetable can place: why, the rows concerned, and how many of their periods are too many.
+// What no timetable can place: why, what that names, the rows concerned, and how many of their periods
+// are too many.
 struct TImpossible {
   QString why;
+  TNamed named;
   std::vector<int> rows;
   int excess = 0;
   int doubles = 0;  // of them, doubles too many (two periods each)
@@ -634,7 +636,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(AllocationRowName(g))
                   .arg(periods)
                   .arg(cells),
-              {g}, periods - cells};
+              {TNamed::Scheduled, {g}}, {g}, periods - cells};
     if (const TDoubleDays doubles = DoubleDays(APrepared, g); doubles.needed > doubles.days)
       return {(doubles.onePerDay ? QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
                                            "only %3 of the days open to it can hold one (one double a day).")
@@ -643,7 +645,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(AllocationRowName(g))
                   .arg(doubles.needed)
                   .arg(doubles.days),
-              {g}, 2 * (doubles.needed - doubles.days), doubles.needed - doubles.days};
+              {TNamed::Doubles, {g}}, {g}, 2 * (doubles.needed - doubles.days), doubles.needed - doubles.days};
     const int capacity = SpreadCapacity(g, open);
     if (capacity < periods)
       return {QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
@@ -652,7 +654,7 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                   .arg(periods)
                   .arg(capacity)
                   .arg(days),
-              {g}, periods - capacity};
+              {TNamed::Spread, {g}}, {g}, periods - capacity};
   }
   return {};
 }
@@ -667,11 +669,12 @@ bool AllClash(const std::vector<int>& ARows) {
   return true;
 }
 
-// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, and its rows (sorted,
-// each once).
+// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, its list (1 to 3) and
+// number there, and its rows (sorted, each once).
 struct TResource {
   const char* kind;
   QString code;
+  int list, number;
   std::vector<int> rows;
   bool Has(int g) const { return std::binary_search(rows.begin(), rows.end(), g); }
   // Whether no two of its rows may share a period; worked out when first asked.
@@ -691,7 +694,8 @@ std::vector<TResource> AllResources() {
     const char* kind;
   } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher "}, {&GroupNoFromRm, RoomTDList, "Room "},
                {&GroupNoFromRC, RollClassTDList, "Roll Class "}};
-  for (const auto& kind : kinds) {
+  for (int k = 0; k < int(std::size(kinds)); ++k) {
+    const auto& kind = kinds[std::size_t(k)];
     const int n = kind.list ? kind.list->Count() : 0;
     for (int x = 1; x <= n && x < int(kind.rows->size()); ++x) {
       const Array1DInteger& row = (*kind.rows)[std::size_t(x)];
@@ -700,7 +704,7 @@ std::vector<TResource> AllResources() {
       for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.push_back(row[std::size_t(i)]);
       std::sort(rows.begin(), rows.end());
       rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), std::move(rows)});
+      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), k + 1, x, std::move(rows)});
     }
   }
   return found;
@@ -834,7 +838,7 @@ TImpossible ImpossibleResource(TScan& AScan) {
                   .arg(r.kind, r.code)
                   .arg(load.needed)
                   .arg(load.open),
-              r.rows, load.needed - load.open};
+              {TNamed::Scheduled, {}, r.list, r.number}, r.rows, load.needed - load.open};
   }
   return {};
 }
@@ -880,7 +884,7 @@ TImpossible ImpossibleBeside(TScan& AScan) {
                      .arg(periods)
                      .arg(count)
                      .arg(r.kind, r.code),
-                 {g}, periods - count};
+                 {TNamed::Scheduled, {g}}, {g}, periods - count};
     }
   }
   return found;
@@ -947,7 +951,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
                       taken.size() == 1 ? "" : " and with each other")
                  .arg(needed)
                  .arg(openCount),
-             taken, needed - openCount};
+             {TNamed::Beside, taken, r.list, r.number}, taken, needed - openCount};
     // Of them, the added group with the most periods left loses what is too many.
     for (int g : taken)
       if (g <= NoGroupsTD() && (found.cut == 0 || RowPeriodsLeft(ACells, g) > RowPeriodsLeft(ACells, found.cut)))
@@ -1047,7 +1051,7 @@ TImpossible ImpossiblePair(TScan& AScan) {
                     "and have the same groups and meetings but these two, which must then take the same periods; "
                     "their spreads and doubles do not allow that.")
                 .arg(AllocationRowName(a), AllocationRowName(b), fulls[i].name, fulls[j].name),
-            {a, b}, 1};
+            {TNamed::Both, {a, b}}, {a, b}, 1};
         found.cut = cut;
         return found;
       }
@@ -1199,6 +1203,7 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
                     .arg(r.kind, r.code)
                     .arg(needed)
                     .arg(heldAlready + carried);
+    found.named = {TNamed::Scheduled, {}, r.list, r.number};
     found.rows = rows;
     found.excess = needed - heldAlready - carried;
     for (int i = 0; i < R; ++i)
@@ -1231,21 +1236,19 @@ QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DBy
 
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) { return Impossible(APrepared, ACells).why; }
 
+TFinding WhatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
+  TImpossible found = Impossible(APrepared, ACells);
+  return {std::move(found.why), std::move(found.named)};
+}
+
 namespace {
 const TSetAside* gSetAside = nullptr;
-
-// What a finding's sentence says cannot be scheduled, without why: "Room R1 cannot be scheduled". A
-// group or resource found again once some of its periods are set aside is found in other numbers.
-QString Claim(const QString& AWhy) {
-  const int cannot = AWhy.indexOf(" cannot ");
-  return cannot < 0 ? AWhy : AWhy.left(AWhy.indexOf(':', cannot));
-}
 }  // namespace
 
 bool TSetAside::Take(const Array2DByte& APrepared) {
   PutBack();
   fWhy.clear();
-  fClaims.clear();
+  fNamed.clear();
   for (int round = 0, rows = AllocationRows(); round < rows; ++round) {
     const TImpossible found = Impossible(APrepared, APrepared);
     if (found.why.isEmpty()) break;
@@ -1270,8 +1273,8 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     }
     if (cuts.empty()) break;
     // Each group or resource named once, with why.
-    if (const QString claim = Claim(found.why); !fClaims.contains(claim)) {
-      fClaims << claim;
+    if (std::find(fNamed.begin(), fNamed.end(), found.named) == fNamed.end()) {
+      fNamed.push_back(found.named);
       fWhy = Join(fWhy, found.why);
     }
     if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
@@ -1282,8 +1285,9 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
   return !fRows.empty();
 }
 
-QString TSetAside::Naming(const QString& AFound) const {
-  return AFound.isEmpty() || fClaims.contains(Claim(AFound)) ? fWhy : Join(fWhy, AFound);
+QString TSetAside::Naming(const TFinding& AFound) const {
+  const bool named = std::find(fNamed.begin(), fNamed.end(), AFound.named) != fNamed.end();
+  return AFound.why.isEmpty() || named ? fWhy : Join(fWhy, AFound.why);
 }
 
 void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles) {

@@ -25,6 +25,18 @@ enum class TEnd {
   Failed,        // an internal error: the cells are as they were, or (fewer left) the best state before it
 };
 
+// What a finding of CannotBePlaced names as no timetable's to place, kept beside its sentence: what it
+// says of them (kind: cannot be scheduled, with its doubles, with its spread, beside a resource, both), the
+// rows it names, and the resource (its list, 1 to 3 for teachers, rooms and roll classes, and its number
+// there; 0 for none). The same group or resource found again in other numbers is named the same.
+struct TNamed {
+  enum TKind { None, Scheduled, Doubles, Spread, Beside, Both };
+  TKind kind = None;
+  std::vector<int> rows;
+  int list = 0, number = 0;
+  bool operator==(const TNamed&) const = default;
+};
+
 // What a run came to: what the screen shows, the write-back uses and the benchmark reads.
 struct TRunResult {
   TEnd end = TEnd::Stopped;
@@ -35,6 +47,7 @@ struct TRunResult {
   QString error;        // what went wrong, when it Failed
   QString notes;        // what the engine says first (the three phases' hand-overs)
   QString impossible;   // the groups and resources no timetable can place, each with why
+  TNamed named;         // what impossible names, where one finding of CannotBePlaced made it
   QString advice;       // the engine's own, last
   int forcedCells = 0;  // cells placed against a rule, over every phase of the run
   int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
@@ -104,6 +117,12 @@ int CaptionLeast();
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
+// CannotBePlaced's sentence and what it names.
+struct TFinding {
+  QString why;
+  TNamed named;
+};
+TFinding WhatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 
 // The rows no timetable can give all their periods, set aside for a run: the periods too many taken off
 // their counts in the group tables, so that the searches go on for the rest as if the school had them
@@ -122,7 +141,7 @@ public:
   const QString& Why() const { return fWhy; }
   // What a run that leaves periods names as no timetable's to place: every finding Why holds, then AFound
   // (what CannotBePlaced finds on the cells the run ended with) unless Why names the same already.
-  QString Naming(const QString& AFound) const;
+  QString Naming(const TFinding& AFound) const;
   // The periods taken off, while they are.
   int Periods() const;
   // The rows of the groups and resources found, while they are set aside.
@@ -151,7 +170,7 @@ private:
   Array2DInteger fColours;  // ColorMaxPeriodsPerDay before
   std::vector<int> fConcerned;
   QString fWhy;
-  QStringList fClaims;  // of each sentence of fWhy, what it says cannot be scheduled
+  std::vector<TNamed> fNamed;  // what each sentence of fWhy names
 };
 
 // How a run that ends with ALeft periods left and AForced cells placed against a rule ended.

@@ -562,6 +562,13 @@ public:
         for (int p = d == 3 ? ADayThreeOpen + 1 : 1; p <= 4; ++p)
           group->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
   }
+  // The result of a press of AMode under a limit of 30 seconds.
+  const AllocationRun::TRunResult& PressWithinHalfAMinute(TMode AMode) {
+    AllocationRun::RunSeconds = 30;
+    Press(AMode);
+    AllocationRun::RunSeconds = 0;
+    return AllocationRun::LastResult();
+  }
   // The periods the set aside of a first-generation preparation takes off the rows, and why.
   static int SetAsideOnPreparation(QString* AWhy = nullptr) {
     EXPECT_TRUE(AnalysisTablesSetUp(false, false));
@@ -714,10 +721,7 @@ TEST_F(AllocationRunSetAsideTest, RowsThatTheirSpreadsKeepOffATeachersFullDayAre
     EXPECT_EQ(found.toStdString(), c.setAside > 0 ? why.toStdString() : "");
     for (const TModeCase& m : kModes) {
       SCOPED_TRACE(m.name);
-      AllocationRun::RunSeconds = 30;
-      Press(m.mode);
-      AllocationRun::RunSeconds = 0;
-      const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      const AllocationRun::TRunResult& r = PressWithinHalfAMinute(m.mode);
       const QString faults = allocation_checking::Violations().join("\n");
       if (m.mode == TMode::ThreePhases) {
         EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
@@ -753,10 +757,7 @@ TEST_F(AllocationRunSetAsideTest, EveryImpossiblePairIsNamedInEveryMode) {
     FullTeachers({"T1", "T2"}, {"7A", "7B", "8A", "9A"}, 1, 0);
     FullTeachers({"T3", "T4"}, {"7C", "7D", "10A", "11A"}, 1, 0);
     MakeGroups();
-    AllocationRun::RunSeconds = 30;
-    Press(m.mode);
-    AllocationRun::RunSeconds = 0;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = PressWithinHalfAMinute(m.mode);
     EXPECT_EQ(allocation_checking::PeriodsLeft(), m.mode == TMode::ThreePhases ? 0 : 2) << r.message.toStdString();
     for (const QString& named : pairs) EXPECT_EQ(r.message.count(named), 1) << r.message.toStdString();
     Restart();
@@ -782,6 +783,56 @@ TEST_F(AllocationRunSetAsideTest, AResourceFoundShortAgainIsNamedOnce) {
     EXPECT_EQ(message.count("Teacher T1 cannot be scheduled"), 1) << message.toStdString();
     EXPECT_TRUE(message.contains(why)) << message.toStdString();
     school_builder::ClearAllocations();
+  }
+}
+
+// Two groups or resources set aside, whose names read like a sentence (" cannot " and a colon in them):
+// each is named once in every mode, the second as well as the first.
+TEST_F(AllocationRunSetAsideTest, FindingsWhoseNamesSayCannotAreEachNamed) {
+  const QString pairWords = "%1 A and %2 A cannot both be scheduled: Teacher %3 and Teacher %4 need every period "
+                            "open to them, the same periods, and have the same groups and meetings but these two, which "
+                            "must then take the same periods; their spreads and doubles do not allow that.";
+  const QString shortWords = "Teacher %1 cannot be scheduled: its groups and meetings need 6 periods and only 2 "
+                             "periods are open to them.";
+  const struct {
+    const char* name;
+    int days, periods;  // of the cycle
+    void (*blocks)(AllocationRunSetAsideTest&);
+    int setAside;
+    QStringList named;
+  } kCases[] = {
+      // In a cycle of two periods, each teacher teaches three rows of two.
+      {"two teachers short", 1, 2,
+       [](AllocationRunSetAsideTest& t) {
+         for (const char* rc : {"7A", "8A", "9A"}) t.Block(rc, 1, 2, "T cannot go: 1", "R" + QString(rc));
+         for (const char* rc : {"10A", "11A", "12A"}) t.Block(rc, 1, 2, "T cannot go: 2", "R" + QString(rc));
+       },
+       8, {shortWords.arg("T cannot go: 1"), shortWords.arg("T cannot go: 2")}},
+      // Two pairs of TwoFullTeachers' kind, a period each.
+      {"two pairs that must share periods", 5, 2,
+       [](AllocationRunSetAsideTest& t) {
+         t.FullTeachers({"T1", "T2"}, {"7A", "7B", "8 cannot go: A", "9A"}, 1, 0);
+         t.FullTeachers({"T3", "T4"}, {"7C", "7D", "8 cannot go: B", "11A"}, 1, 0);
+       },
+       2, {pairWords.arg("8 cannot go: A", "9A", "T1", "T2"), pairWords.arg("8 cannot go: B", "11A", "T3", "T4")}},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    MakeCycle(c.days, c.periods);
+    c.blocks(*this);
+    MakeGroups();
+    QString why;
+    EXPECT_EQ(SetAsideOnPreparation(&why), c.setAside);
+    for (const QString& named : c.named) EXPECT_EQ(why.count(named), 1) << why.toStdString();
+    for (const TModeCase& m : kModes) {
+      SCOPED_TRACE(m.name);
+      const AllocationRun::TRunResult& r = PressWithinHalfAMinute(m.mode);
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), m.mode == TMode::ThreePhases ? 0 : c.setAside)
+          << r.message.toStdString();
+      for (const QString& named : c.named) EXPECT_EQ(r.message.count(named), 1) << r.message.toStdString();
+      school_builder::ClearAllocations();
+    }
+    Restart();
   }
 }
 

@@ -278,7 +278,9 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
   result.forcedHeldTwice = AHeldTwice;
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, AForced);
   if (result.periodsLeft == 0) return result;
-  result.impossible = AllocationRun::CannotBePlaced(AOpen, PossibleAA);
+  AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(AOpen, PossibleAA);
+  result.impossible = std::move(found.why);
+  result.named = std::move(found.named);
   QString advice = StateAdvice(false);
   if (!advice.isEmpty() && result.periodsLeft < result.startLeft) advice = "With the allocations made so far: " + advice;
   if (advice.isEmpty() && result.end == AllocationRun::TEnd::Stopped)

@@ -1057,7 +1057,10 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   if (forcing == TForcing::Stopped) return true;
   result.startLeft = AResult.startLeft;
   // What the rules alone show cannot be placed, for what is left or forced.
-  if (result.impossible.isEmpty() && (result.periodsLeft > 0 || result.forcedCells > 0)) result.impossible = AResult.impossible;
+  if (result.impossible.isEmpty() && (result.periodsLeft > 0 || result.forcedCells > 0)) {
+    result.impossible = AResult.impossible;
+    result.named = AResult.named;
+  }
   AResult = result;
   return true;
 }
