@@ -35,6 +35,7 @@ public:
     fDoubles = fSingles;
     fWeight.assign(fHeld.size(), 1);
     fDayWeight.assign(fSingles.size(), 1);
+    fSingleAt.assign(std::size_t(R) * std::size_t(fColumns), 0);
     fPlaces.assign(std::size_t(R), {});
     fFits.assign(std::size_t(R) * 2 * std::size_t(fColumns), 0);
     fMost.clear();
@@ -103,6 +104,8 @@ public:
     for (int r = 0; r < R; ++r)
       for (int d = 0; d < fDays; ++d) fCost += DayCost(r, fSingles[std::size_t(r * fDays + d)], fDoubles[std::size_t(r * fDays + d)]);
     for (const TUnit& u : fUnits) fCost += Closed(u);
+    for (int r = 0; r < R; ++r)
+      for (int c = 0; c + 1 < fColumns; ++c) fCost += Pairs(r, c);
     fTrue = fCost;
     return true;
   }
@@ -234,18 +237,43 @@ private:
         fCost += fHeld[k] - 1;
       }
     for (std::size_t k = 0; k < fSingles.size(); ++k) {
-      const int broken = DayCost(int(k) / fDays, fSingles[k], fDoubles[k]);
+      const int r = int(k) / fDays;
+      int broken = DayCost(r, fSingles[k], fDoubles[k]);
+      for (int c = 0; c + 1 < fColumns; ++c)
+        if (fSchool.day[std::size_t(c)] == int(k) % fDays) broken += Pairs(r, c);
       fDayWeight[k] += broken > 0;
       fCost += broken;
     }
   }
+
+  int SinglesAt(int r, int c) const { return fSingleAt[std::size_t(r) * std::size_t(fColumns) + std::size_t(c)]; }
+  // A row with doubles to make may not hold singles at c and c + 1 where a double may stand: the rules
+  // count them a double, one more than it may have. Each such two, for the singles there.
+  int Pairs(int r, int c) const {
+    return fSchool.rows[std::size_t(r)].doubles > 0 && fSchool.endsDouble[std::size_t(c + 1)] &&
+                   fSchool.day[std::size_t(c)] == fSchool.day[std::size_t(c + 1)]
+               ? SinglesAt(r, c) * SinglesAt(r, c + 1)
+               : 0;
+  }
+  // What one more single of row r at c adds to Pairs, one single at ASkip left out.
+  int Paired(int r, int c, int ASkip) const {
+    if (fSchool.rows[std::size_t(r)].doubles == 0) return 0;
+    int n = 0;
+    for (const int next : {c - 1, c + 1}) {
+      if (next < 0 || next >= fColumns) continue;
+      const int second = std::max(c, next);
+      if (fSchool.endsDouble[std::size_t(second)] && fSchool.day[std::size_t(c)] == fSchool.day[std::size_t(next)])
+        n += SinglesAt(r, next) - (next == ASkip);
+    }
+    return n;
+  }
   std::vector<int>& Who(int x, int c) { return fWho[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
 
-  // What a day holding ASingles and ADoubles of row r breaks.
+  // What a day holding ASingles and ADoubles of row r breaks. A double stands alone on its day, spread
+  // or not: the rules count only a day of two periods that make one as a double.
   int DayCost(int r, int ASingles, int ADoubles) const {
     const int most = fMost[std::size_t(r)];
-    if (most <= 0) return 0;
-    if (ADoubles == 0) return std::max(0, ASingles - most);
+    if (ADoubles == 0) return most <= 0 ? 0 : std::max(0, ASingles - most);
     if (ADoubles == 1 && ASingles == 0) return 0;
     return std::max(1, ASingles + 2 * ADoubles - std::max(most, 2));
   }
@@ -272,10 +300,12 @@ private:
       fCost += !row.open[std::size_t(c + k)];
       fTrue += !row.open[std::size_t(c + k)];
     }
-    const int d = fSchool.day[std::size_t(c)], change = DayChange(unit.row, d, unit.length, +1);
+    const int d = fSchool.day[std::size_t(c)];
+    const int change = DayChange(unit.row, d, unit.length, +1) + (unit.length == 1 ? Paired(unit.row, c, -1) : 0);
     fTrue += change;
     fCost += change * DayWeight(unit.row, d);
     ++(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
+    if (unit.length == 1) ++fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(c)];
   }
 
   template <bool ATrack>
@@ -297,7 +327,9 @@ private:
       fCost -= !row.open[std::size_t(c)];
       fTrue -= !row.open[std::size_t(c)];
     }
-    const int d = fSchool.day[std::size_t(unit.at)], change = DayChange(unit.row, d, unit.length, -1);
+    const int d = fSchool.day[std::size_t(unit.at)];
+    if (unit.length == 1) --fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(unit.at)];
+    const int change = DayChange(unit.row, d, unit.length, -1) - (unit.length == 1 ? Paired(unit.row, unit.at, -1) : 0);
     fTrue += change;
     fCost += change * DayWeight(unit.row, d);
     --(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
@@ -313,7 +345,8 @@ private:
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
     const int d = fSchool.day[std::size_t(unit.at)];
-    int gain = -DayChange(unit.row, d, unit.length, -1) * DayWeight(unit.row, d);
+    int gain = (-DayChange(unit.row, d, unit.length, -1) + (unit.length == 1 ? Paired(unit.row, unit.at, -1) : 0)) *
+               DayWeight(unit.row, d);
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
       for (int x : row.resources) gain += (HeldAt(x, c) >= 2) * Weight(x, c);
@@ -332,6 +365,7 @@ private:
       for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
     }
     const int from = fSchool.day[std::size_t(unit.at)], to = fSchool.day[std::size_t(c)];
+    if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, to);
     return adds + (from == to ? -DayChange(unit.row, from, unit.length, -1) * DayWeight(unit.row, from)
                               : DayChange(unit.row, to, unit.length, +1) * DayWeight(unit.row, to));
   }
@@ -391,6 +425,9 @@ private:
           cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
     }
     const int da = fSchool.day[std::size_t(a.at)], db = fSchool.day[std::size_t(b.at)];
+    if (a.length == 1)
+      cost += Paired(a.row, b.at, a.at) * DayWeight(a.row, db) - Paired(a.row, a.at, -1) * DayWeight(a.row, da) +
+              Paired(b.row, a.at, b.at) * DayWeight(b.row, da) - Paired(b.row, b.at, -1) * DayWeight(b.row, db);
     if (da != db)
       cost += DayChange(a.row, db, a.length, +1) * DayWeight(a.row, db) + DayChange(a.row, da, a.length, -1) * DayWeight(a.row, da) +
               DayChange(b.row, da, b.length, +1) * DayWeight(b.row, da) + DayChange(b.row, db, b.length, -1) * DayWeight(b.row, db);
@@ -434,6 +471,7 @@ private:
   int fColumns = 0, fDays = 0;
   int fCost = 0, fTrue = 0;                              // the count weighted, and as it is
   std::vector<int> fWeight, fDayWeight;                  // resource x column, row x day
+  std::vector<int> fSingleAt;                            // row x column: its singles there
   std::vector<int> fHeld;                                // resource x column: units holding it
   std::vector<int> fSingles, fDoubles;                   // row x day
   std::vector<std::array<std::vector<int>, 2>> fPlaces;  // row: the first columns open to a single, a double

@@ -2,7 +2,8 @@
 // A tabu walk over complete timetables: every row holds all its periods, in singles and doubles, and
 // a step takes one of a row's units to another place open to it, or trades the places of two units of
 // one length that share a resource. What the state breaks is counted: a resource held twice in a column,
-// a cell closed to its row, a day holding more of a row than its spread allows. What keeps breaking
+// a cell closed to its row, a day holding more of a row than its spread allows or a double with more,
+// two singles side by side where they would count as one more double. What keeps breaking
 // weighs more as the walk goes, so that it leaves where it is stuck; at a count of 0 the cells are a
 // timetable by these rules (the engine's own check still judges it). Knows nothing of either engine: a
 // school is given as plain tables.
@@ -18,7 +19,7 @@ struct TRow {
   std::vector<int> fixed;      // columns the row holds that may not move (open or not)
   int periods = 0;             // in all, fixed ones included
   int doubles = 0;             // of them, in doubles
-  int mostADay = 0;            // singles a day at most, a double alone on its day; 0 no limit
+  int mostADay = 0;            // singles a day at most (0: no limit); a double alone on its day
 };
 
 struct TSchool {
