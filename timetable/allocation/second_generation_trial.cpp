@@ -1031,10 +1031,11 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 }
 
 // From the cells of AFrom, the engine prepared afresh and a walk over complete timetables until AStop's
-// limit, less twice what the preparation took for placing and judging what it reaches; a timetable it
-// reaches is placed, none of the prepared cells moved. True when the take-back keeps every cell of it and
-// nothing is left (AResult then what that came to); else false, the cells as the preparation left them or
-// as the take-back left them. False too when the preparation stopped (PrepareStopped) or was refused.
+// limit, less twice what the preparation took for placing and judging what it reaches; the state it
+// reaches is placed (but for cells closed to their rows), none of the prepared cells moved. True when the
+// take-back keeps every cell of it and nothing is left (AResult then what that came to). Else false, with
+// AResult what forcing each period the take-back leaves came to, the cells as that left them; false with
+// AResult as it was when the preparation stopped (PrepareStopped) or was refused.
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult) {
   const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
@@ -1048,18 +1049,29 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
       if (IsAllocatedCode(At(AFrom, g, p))) cells[std::size_t(g - 1)].push_back(p - 1);
-  const TRunStop walking = AStop.Earlier(std::max(0.5, 2 * (AStop.Elapsed() - from)));
-  if (!CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells)) return false;
+  // The walk leaves the time of a forcing after it: its preparation's, twice over.
+  const double forcing = std::max(0.5, 2 * (AStop.Elapsed() - from));
+  const TRunStop walking = AStop.Earlier(forcing);
+  const bool timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
   Array2DByte placed = before;
   for (int g = 1; g <= rows; ++g)
-    for (int c : cells[std::size_t(g - 1)]) At(placed, g, c + 1) = 2;
+    for (int c : cells[std::size_t(g - 1)])
+      if (school.rows[std::size_t(g - 1)].open[std::size_t(c)]) At(placed, g, c + 1) = 2;
   reCoup(true, placed);
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   TryNewCoding(false, true);
-  if (TakeBackBrokenRules(before, nullptr) > 0) return false;
-  AResult = RunResult(before, open, AStop);
-  return AResult.periodsLeft == 0;
+  const int taken = TakeBackBrokenRules(before, nullptr);
+  if (timetable && taken == 0) {
+    AResult = RunResult(before, open, AStop);
+    if (AResult.periodsLeft == 0) return true;
+  }
+  // Else what the take-back keeps of the walk's best state, and each period left forced where it breaks
+  // the least.
+  if (taken > 0) TryNewCoding(false, true);
+  TTrial trial(AStop);
+  AResult = trial.Direct(before, open);
+  return false;
 }
 
 // Fewer periods left, then fewer cells placed against a rule, then fewer resources held twice.
@@ -1135,10 +1147,15 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     // best state, with what time is left; kept only as a timetable the take-back keeps whole.
     if (AAtLeast == 0 && result.periodsLeft == 0 && result.forcedCells > 0 && !AStop.Now()) {
       AllocationRun::TRunResult walked;
+      walked.periodsLeft = -1;
       if (WalkToATimetable(ALocked, AStop, kept, walked)) {
         result = walked;
         kept = PossibleAA;
         report = {};
+      } else if (walked.periodsLeft >= 0 && Better(walked, result)) {
+        result = walked;
+        kept = PossibleAA;
+        report = gReport;
       }
       PossibleAA = kept;
       PossibleMA = display;
