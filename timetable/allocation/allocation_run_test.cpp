@@ -126,6 +126,14 @@ public:
     Responder().Reset();
     TAllocationPressTest::TearDown();
   }
+  // The engine prepared, and the three phases' forcing of what that leaves within 20 seconds, into AResult
+  // (its startLeft what the preparation left), written back to the model.
+  void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult) {
+    Prepare(false);
+    AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(20), AResult));
+    WriteEngineResultBack();
+  }
   // One press, with only its own messages kept.
   void Press(TMode AMode) {
     fMessages.clear();
@@ -981,12 +989,9 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
 // rule, with the rule named, and the run is not called complete.
 TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstTheRule) {
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
-  Prepare(false);
   AllocationRun::TRunResult r;
-  r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  ASSERT_EQ(r.periodsLeft, 5);
-  ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(20), r));
-  WriteEngineResultBack();
+  ForceWhatThePreparationLeaves(r);
+  ASSERT_EQ(r.startLeft, 5);
   EXPECT_EQ(r.periodsLeft, 0);
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_GE(r.forcedCells, 1);
@@ -997,6 +1002,22 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
     EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
     if (fault.contains(" unavailable at ")) EXPECT_TRUE(r.forcedRules.contains("unavailability")) << r.forcedRules.toStdString();
   }
+}
+
+// The forcing of every period, from none placed, on a planted school whose roll classes and teachers are
+// held every period, with doubles: forced on their own where they break the least, and the phases after
+// them, leave a cell against the rules; the walk over complete timetables from the best of those comes to
+// a timetable, nothing forced, that the checker written apart from the engines finds sound.
+TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
+  school_builder::MakePlantedSchool({5, 8, 8, 8, 8, 8, 0, 3, 3, 0, 0, 0});
+  AllocationRun::TRunResult r;
+  ForceWhatThePreparationLeaves(r);
+  ASSERT_GT(r.startLeft, 0);
+  EXPECT_EQ(r.periodsLeft, 0);
+  EXPECT_EQ(r.forcedCells, 0) << r.message.toStdString() << r.advice.toStdString();
+  EXPECT_EQ(r.end, TEnd::Complete);
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
 // Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth

@@ -10,6 +10,7 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/broken_allocations.h"
+#include "timetable/allocation/complete_walk.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -47,6 +48,31 @@ int Teachers(int g) {
   const int G = NoGroupsTD();
   return g > G ? int(MeetingTDList->Item(g - G - 1)->_ListTeachers.Count())
                : int(GroupTDList->Item(g - 1)->GetListTeachers().size());
+}
+
+// Row g (a group, or meeting g - G) unavailable at p, by the model's lists: the row itself
+// (acGroupUnavailable), or a teacher or room of it (acUnavailable).
+int UnavailableAt(int g, int p) {
+  const auto at = [p](TPeriodUnavailableTDList& AList) {
+    return std::any_of(AList.begin(), AList.end(),
+                       [p](TPeriodUnavailableTD* u) { return u && u->GetPeriod() && u->GetPeriod()->GetOrderNo() == p; });
+  };
+  const int G = NoGroupsTD();
+  int bits = 0;
+  if (g > G) {
+    TMeetingTD* meeting = MeetingTDList->Item(g - G - 1);
+    if (at(meeting->_ListPeriodsUnavailable)) bits |= acGroupUnavailable;
+    for (TTeacherTD* t : meeting->_ListTeachers)
+      if (t && at(*t->GetListPeriodsUnavailable())) bits |= acUnavailable;
+    return bits;
+  }
+  TGroupTD* group = GroupTDList->Item(g - 1);
+  if (at(group->_ListPeriodsUnavailable)) bits |= acGroupUnavailable;
+  for (TTeacherTD* t : group->GetListTeachers())
+    if (t && at(*t->GetListPeriodsUnavailable())) bits |= acUnavailable;
+  for (TRoomTD* r : group->GetListRooms())
+    if (r && at(r->_ListPeriodsUnavailable)) bits |= acUnavailable;
+  return bits;
 }
 
 // The reason classes of an allocation code, most serious obstacle last.
@@ -218,26 +244,7 @@ private:
   // as the model has it.
   static int ClosedBy(int g, int p) {
     if (const int bits = At(possibleAASymbol, g, p); bits != 0) return bits;
-    const auto at = [p](TPeriodUnavailableTDList& AList) {
-      return std::any_of(AList.begin(), AList.end(),
-                         [p](TPeriodUnavailableTD* u) { return u && u->GetPeriod() && u->GetPeriod()->GetOrderNo() == p; });
-    };
-    const int G = NoGroupsTD();
-    int bits = 0;
-    if (g > G) {
-      TMeetingTD* meeting = MeetingTDList->Item(g - G - 1);
-      if (at(meeting->_ListPeriodsUnavailable)) bits |= acGroupUnavailable;
-      for (TTeacherTD* t : meeting->_ListTeachers)
-        if (t && at(*t->GetListPeriodsUnavailable())) bits |= acUnavailable;
-      return bits;
-    }
-    TGroupTD* group = GroupTDList->Item(g - 1);
-    if (at(group->_ListPeriodsUnavailable)) bits |= acGroupUnavailable;
-    for (TTeacherTD* t : group->GetListTeachers())
-      if (t && at(*t->GetListPeriodsUnavailable())) bits |= acUnavailable;
-    for (TRoomTD* r : group->GetListRooms())
-      if (r && at(r->_ListPeriodsUnavailable)) bits |= acUnavailable;
-    return bits;
+    return UnavailableAt(g, p);
   }
 
   // Each period still left placed, row by row (those with the fewest periods open to them first), in the
@@ -981,6 +988,92 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
   return true;
 }
 
+// The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
+// the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The resources are the rows' teachers, rooms and roll classes, and one for
+// each two rows the clash table keeps apart that share none. False where a row needs triples or quads.
+bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
+  const int G = NoGroupsTD(), rows = G + NoMeetingsTD(), P = NoPeriodsTD();
+  MaximumSinglePeriodsPerDayForGroups();
+  ASchool = {};
+  for (int p = 1; p <= P; ++p) {
+    ASchool.day.push_back(At(PeriodDay, p) - 1);
+    ASchool.endsDouble.push_back(char(At(DoublePeriod, p)));
+  }
+  std::map<std::pair<int, int>, int> numbers;
+  ASchool.rows.resize(std::size_t(rows));
+  for (int g = 1; g <= rows; ++g) {
+    CompleteWalk::TRow& row = ASchool.rows[std::size_t(g - 1)];
+    if (g <= G && (At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0)) return false;
+    for (const auto& r : BrokenAllocations::RowResources(g)) {
+      const auto [at, added] = numbers.emplace(r, int(numbers.size()));
+      row.resources.push_back(at->second);
+    }
+    row.periods = At(PeriodsForGrp, g);
+    row.doubles = g <= G ? At(DoublesForGrp, g) : 0;
+    row.mostADay = g <= G && DoesOptimumSpreadApply(g) ? At(MaxSinglePrdsPerDayForGrp, g) : 0;
+    for (int p = 1; p <= P; ++p) {
+      row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
+      if (IsAllocatedCode(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
+    }
+  }
+  ASchool.resources = int(numbers.size());
+  for (int g = 1; g <= rows; ++g)
+    for (int h = g + 1; h <= rows; ++h) {
+      const int kind = At(ArrayGroupClash, g, h);
+      if (kind != xDoesClash && kind != xTeacherClash && kind != xRoomClash) continue;
+      std::vector<int>& a = ASchool.rows[std::size_t(g - 1)].resources;
+      std::vector<int>& b = ASchool.rows[std::size_t(h - 1)].resources;
+      if (std::any_of(a.begin(), a.end(), [&b](int x) { return std::find(b.begin(), b.end(), x) != b.end(); })) continue;
+      a.push_back(ASchool.resources);
+      b.push_back(ASchool.resources++);
+    }
+  return true;
+}
+
+// From the cells of AFrom, the engine prepared afresh and a walk over complete timetables until AStop's
+// limit, less twice what the preparation took for placing and judging what it reaches; the state it
+// reaches is placed (but for cells closed to their rows), none of the prepared cells moved. True when the
+// take-back keeps every cell of it and nothing is left (AResult then what that came to). Else false, with
+// AResult what forcing each period the take-back leaves came to, the cells as that left them; false with
+// AResult as it was when the preparation stopped (PrepareStopped) or was refused.
+bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult) {
+  const double from = AStop.Elapsed();
+  PrepareOrThrow(ALocked, AStop);
+  TEngineRun guard;
+  if (guard.Refused() || PrepareFailed) return false;
+  const Array2DByte before = PossibleAA, open = OpenToTheRun();
+  CompleteWalk::TSchool school;
+  if (!WalkSchool(open, school)) return false;
+  const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+  CompleteWalk::TCells cells(static_cast<std::size_t>(rows));
+  for (int g = 1; g <= rows; ++g)
+    for (int p = 1; p <= P; ++p)
+      if (IsAllocatedCode(At(AFrom, g, p))) cells[std::size_t(g - 1)].push_back(p - 1);
+  // The walk leaves the time of a forcing after it: its preparation's, twice over.
+  const double forcing = std::max(0.5, 2 * (AStop.Elapsed() - from));
+  const TRunStop walking = AStop.Earlier(forcing);
+  const bool timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
+  Array2DByte placed = before;
+  for (int g = 1; g <= rows; ++g)
+    for (int c : cells[std::size_t(g - 1)])
+      if (school.rows[std::size_t(g - 1)].open[std::size_t(c)]) At(placed, g, c + 1) = 2;
+  reCoup(true, placed);
+  FeasibilityValue = 0;
+  NoInfeasibilities = 0;
+  TryNewCoding(false, true);
+  const int taken = TakeBackBrokenRules(before, nullptr);
+  if (timetable && taken == 0) {
+    AResult = RunResult(before, open, AStop);
+    if (AResult.periodsLeft == 0) return true;
+  }
+  // Else what the take-back keeps of the walk's best state, and each period left forced where it breaks
+  // the least.
+  if (taken > 0) TryNewCoding(false, true);
+  TTrial trial(AStop);
+  AResult = trial.Direct(before, open);
+  return false;
+}
+
 // Fewer periods left, then fewer cells placed against a rule, then fewer resources held twice.
 bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult& B) {
   return std::tie(A.periodsLeft, A.forcedCells, A.forcedHeldTwice) < std::tie(B.periodsLeft, B.forcedCells, B.forcedHeldTwice);
@@ -1049,6 +1142,24 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         PossibleAA = kept;
         gReport = report;
       }
+    }
+    // Cells still forced where no period is beyond the rules: the walk over complete timetables from the
+    // best state, with what time is left; kept only as a timetable the take-back keeps whole.
+    if (AAtLeast == 0 && result.periodsLeft == 0 && result.forcedCells > 0 && !AStop.Now()) {
+      AllocationRun::TRunResult walked;
+      walked.periodsLeft = -1;
+      if (WalkToATimetable(ALocked, AStop, kept, walked)) {
+        result = walked;
+        kept = PossibleAA;
+        report = {};
+      } else if (walked.periodsLeft >= 0 && Better(walked, result)) {
+        result = walked;
+        kept = PossibleAA;
+        report = gReport;
+      }
+      PossibleAA = kept;
+      PossibleMA = display;
+      gReport = report;
     }
     putBack.dismiss();
   });

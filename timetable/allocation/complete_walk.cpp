@@ -1,0 +1,505 @@
+#include "timetable/allocation/complete_walk.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <random>
+
+namespace CompleteWalk {
+
+namespace {
+
+struct TUnit {
+  int row, length, at;  // at: its first column
+};
+
+// A unit to a column, and another unit (other >= 0) to otherTo at the same time.
+struct TMove {
+  int unit = -1, to = 0, other = -1, otherTo = 0;
+  int cost = 0, ties = 0;
+};
+
+class TWalk {
+public:
+  TWalk(const TSchool& ASchool, std::uint32_t ASeed) : fSchool(ASchool), fRandom(ASeed) {
+    fColumns = int(ASchool.day.size());
+    fDays = fColumns == 0 ? 0 : *std::max_element(ASchool.day.begin(), ASchool.day.end()) + 1;
+  }
+
+  // The units of each row from its cells, placed; false when a row's periods, doubles and fixed columns
+  // do not fit together.
+  bool Start(const TCells& AStart) {
+    const int R = int(fSchool.rows.size());
+    fHeld.assign(std::size_t(fSchool.resources) * std::size_t(fColumns), 0);
+    fSingles.assign(std::size_t(R * fDays), 0);
+    fDoubles = fSingles;
+    fWeight.assign(fHeld.size(), 1);
+    fDayWeight.assign(fSingles.size(), 1);
+    fSingleAt.assign(std::size_t(R) * std::size_t(fColumns), 0);
+    fPlaces.assign(std::size_t(R), {});
+    fFits.assign(std::size_t(R) * 2 * std::size_t(fColumns), 0);
+    fMost.clear();
+    for (const TRow& row : fSchool.rows) fMost.push_back(row.mostADay);
+    fWho.assign(fHeld.size(), {});
+    fUnits.clear();
+    fCost = 0;
+    for (int r = 0; r < R; ++r) {
+      const TRow& row = fSchool.rows[std::size_t(r)];
+      for (int length : {1, 2}) {
+        std::vector<int>& places = fPlaces[std::size_t(r)][std::size_t(length - 1)];
+        for (int c = 0; c + length <= fColumns; ++c)
+          if (Fits(row, c, length)) {
+            places.push_back(c);
+            fFits[(std::size_t(r) * 2 + std::size_t(length - 1)) * std::size_t(fColumns) + std::size_t(c)] = 1;
+          }
+      }
+      std::vector<int> fixed = row.fixed, cells;
+      std::sort(fixed.begin(), fixed.end());
+      for (int c : r < int(AStart.size()) ? AStart[std::size_t(r)] : std::vector<int>{})
+        if (c >= 0 && c < fColumns && !std::binary_search(fixed.begin(), fixed.end(), c)) cells.push_back(c);
+      std::sort(cells.begin(), cells.end());
+      cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
+      // The fixed columns' own doubles, then the doubles and singles the rest must make.
+      int doubles = row.doubles;
+      for (const auto& [c, pair] : Units(fixed, row.doubles)) {
+        doubles -= pair;
+        for (int k = 0; k <= int(pair); ++k)
+          for (int x : row.resources) {
+            fCost += Held(x, c + k) >= 1;
+            ++Held(x, c + k);
+          }
+        ++(pair ? fDoubles : fSingles)[std::size_t(r * fDays + fSchool.day[std::size_t(c)])];
+      }
+      const int singles = row.periods - int(fixed.size()) - 2 * doubles;
+      if (doubles < 0 || singles < 0) return false;
+      const std::vector<std::pair<int, bool>> units = Units(cells, doubles);
+      // Doubles the cells do not make come from two singles; periods they lack are placed anywhere open.
+      int made = int(std::count_if(units.begin(), units.end(), [](const auto& u) { return u.second; }));
+      std::vector<int> loose;
+      std::vector<TUnit> mine;
+      for (const auto& [c, pair] : units) {
+        if (pair) mine.push_back({r, 2, c});
+        else loose.push_back(c);
+      }
+      for (; made < doubles; ++made) {
+        if (fPlaces[std::size_t(r)][1].empty()) return false;
+        for (int k = 0; k < 2 && !loose.empty(); ++k) loose.pop_back();
+        mine.push_back({r, 2, Any(r, 2)});
+      }
+      while (int(loose.size()) > singles) loose.pop_back();
+      for (int c : loose) mine.push_back({r, 1, c});
+      for (int k = int(loose.size()); k < singles; ++k) {
+        if (fPlaces[std::size_t(r)][0].empty()) return false;
+        mine.push_back({r, 1, Any(r, 1)});
+      }
+      for (const TUnit& u : mine) {
+        if (fPlaces[std::size_t(r)][std::size_t(u.length - 1)].empty()) return false;
+        fUnits.push_back(u);
+        Place<true>(int(fUnits.size()) - 1, u.at);
+      }
+    }
+    // The fixed cells' days counted once every row is in.
+    fCost = 0;
+    for (std::size_t k = 0; k < fHeld.size(); ++k) fCost += std::max(0, fHeld[k] - 1);
+    for (int r = 0; r < R; ++r)
+      for (int d = 0; d < fDays; ++d) fCost += DayCost(r, fSingles[std::size_t(r * fDays + d)], fDoubles[std::size_t(r * fDays + d)]);
+    for (const TUnit& u : fUnits) fCost += Closed(u);
+    for (int r = 0; r < R; ++r)
+      for (int c = 0; c + 1 < fColumns; ++c) fCost += Pairs(r, c);
+    fTrue = fCost;
+    return true;
+  }
+
+  int Cost() const { return fTrue; }
+
+  // The tabu walk: each step the best move or trade of a unit that breaks a rule, unless it would undo a
+  // recent step. What keeps breaking weighs more each time the walk finds no better step a while, so that
+  // the walk leaves where it is stuck; long without a better state it goes back to the best and shakes
+  // it, and longer without a timetable it begins again from the first state, every weight back to one.
+  bool Run(const std::function<bool()>& AStop, TWalkFigures& AFigures) {
+    constexpr int kHeavierAfter = 10, kBackAfter = 20000, kShake = 6;
+    constexpr long kAfreshAfter = 100000;
+    const int U = int(fUnits.size());
+    fTabu.assign(std::size_t(U) * std::size_t(fColumns), 0);
+    std::vector<int> best = Positions();
+    const std::vector<int> first = best;
+    int bestCost = fTrue, flat = 0;
+    long sinceBest = 0, sinceFirst = 0;
+    std::vector<int> hot;
+    for (long it = 1; fTrue > 0; ++it, ++AFigures.moves) {
+      if ((it & 255) == 0 && AStop()) break;
+      if (++sinceFirst > kAfreshAfter) {
+        Restore(first);
+        std::fill(fWeight.begin(), fWeight.end(), 1);
+        std::fill(fDayWeight.begin(), fDayWeight.end(), 1);
+        std::fill(fTabu.begin(), fTabu.end(), 0);
+        fCost = fTrue;
+        sinceFirst = 0;
+      }
+      hot.clear();
+      for (int u = 0; u < U; ++u)
+        if (Gain(u) > 0) hot.push_back(u);
+      if (hot.empty()) break;
+      TMove chosen;
+      for (int u : hot) Consider(u, it, chosen);
+      if (chosen.unit >= 0 && chosen.cost >= fCost && ++flat >= kHeavierAfter) {
+        Heavier();
+        flat = 0;
+        continue;
+      }
+      if (chosen.unit < 0) {
+        const int u = hot[std::size_t(fRandom() % hot.size())];
+        const std::vector<int>& places = Places(u);
+        chosen.unit = u;
+        chosen.to = places[std::size_t(fRandom() % places.size())];
+        if (chosen.to == fUnits[std::size_t(u)].at) continue;
+      }
+      Make(chosen, it + 4 + int(fRandom() % 10) + int(hot.size()) * 6 / 10);
+      if (fTrue < bestCost) {
+        bestCost = fTrue;
+        best = Positions();
+        sinceBest = 0;
+      } else if (++sinceBest > kBackAfter) {
+        Restore(best);
+        for (int k = 0; k < kShake; ++k) {
+          const int u = int(fRandom() % std::uint32_t(U));
+          const std::vector<int>& places = Places(u);
+          Move(u, places[std::size_t(fRandom() % places.size())]);
+        }
+        sinceBest = 0;
+      }
+    }
+    if (fTrue > bestCost) Restore(best);
+    AFigures.bestCost = fTrue;
+    return fTrue == 0;
+  }
+
+  TCells Cells() const {
+    TCells cells(fSchool.rows.size());
+    for (std::size_t r = 0; r < fSchool.rows.size(); ++r) cells[r] = fSchool.rows[r].fixed;
+    for (const TUnit& u : fUnits)
+      for (int k = 0; k < u.length; ++k) cells[std::size_t(u.row)].push_back(u.at + k);
+    for (auto& row : cells) std::sort(row.begin(), row.end());
+    return cells;
+  }
+
+private:
+  bool Fits(const TRow& ARow, int c, int ALength) const {
+    if (c + ALength > fColumns) return false;
+    for (int k = 0; k < ALength; ++k)
+      if (!ARow.open[std::size_t(c + k)] || fSchool.day[std::size_t(c + k)] != fSchool.day[std::size_t(c)]) return false;
+    return ALength == 1 || fSchool.endsDouble[std::size_t(c + 1)];
+  }
+
+  // Sorted columns made into doubles (a pair of neighbours a double may join, the first first), at most
+  // ADoubles, and singles: (first column, a double).
+  std::vector<std::pair<int, bool>> Units(const std::vector<int>& AColumns, int ADoubles) const {
+    std::vector<std::pair<int, bool>> units;
+    for (std::size_t i = 0; i < AColumns.size(); ++i) {
+      const int c = AColumns[i];
+      if (ADoubles > 0 && i + 1 < AColumns.size() && AColumns[i + 1] == c + 1 &&
+          fSchool.day[std::size_t(c)] == fSchool.day[std::size_t(c + 1)] && fSchool.endsDouble[std::size_t(c + 1)]) {
+        units.push_back({c, true});
+        --ADoubles;
+        ++i;
+      } else {
+        units.push_back({c, false});
+      }
+    }
+    return units;
+  }
+
+  int Any(int r, int ALength) {
+    const std::vector<int>& places = fPlaces[std::size_t(r)][std::size_t(ALength - 1)];
+    return places[std::size_t(fRandom() % places.size())];
+  }
+
+  // Unit u may stand at c.
+  bool FitsAt(int u, int c) const {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    return fFits[(std::size_t(unit.row) * 2 + std::size_t(unit.length - 1)) * std::size_t(fColumns) + std::size_t(c)];
+  }
+
+  const std::vector<int>& Places(int u) const {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    return fPlaces[std::size_t(unit.row)][std::size_t(unit.length - 1)];
+  }
+
+  int& Held(int x, int c) { return fHeld[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  int HeldAt(int x, int c) const { return fHeld[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  int Weight(int x, int c) const { return fWeight[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  int DayWeight(int r, int d) const { return fDayWeight[std::size_t(r * fDays + d)]; }
+  // What breaks a rule now weighs one more from now on.
+  void Heavier() {
+    for (std::size_t k = 0; k < fHeld.size(); ++k)
+      if (fHeld[k] >= 2) {
+        ++fWeight[k];
+        fCost += fHeld[k] - 1;
+      }
+    for (std::size_t k = 0; k < fSingles.size(); ++k) {
+      const int r = int(k) / fDays;
+      int broken = DayCost(r, fSingles[k], fDoubles[k]);
+      for (int c = 0; c + 1 < fColumns; ++c)
+        if (fSchool.day[std::size_t(c)] == int(k) % fDays) broken += Pairs(r, c);
+      fDayWeight[k] += broken > 0;
+      fCost += broken;
+    }
+  }
+
+  int SinglesAt(int r, int c) const { return fSingleAt[std::size_t(r) * std::size_t(fColumns) + std::size_t(c)]; }
+  // A row with doubles to make may not hold singles at c and c + 1 where a double may stand: the rules
+  // count them a double, one more than it may have. Each such two, for the singles there.
+  int Pairs(int r, int c) const {
+    return fSchool.rows[std::size_t(r)].doubles > 0 && fSchool.endsDouble[std::size_t(c + 1)] &&
+                   fSchool.day[std::size_t(c)] == fSchool.day[std::size_t(c + 1)]
+               ? SinglesAt(r, c) * SinglesAt(r, c + 1)
+               : 0;
+  }
+  // What one more single of row r at c adds to Pairs, one single at ASkip left out.
+  int Paired(int r, int c, int ASkip) const {
+    if (fSchool.rows[std::size_t(r)].doubles == 0) return 0;
+    int n = 0;
+    for (const int next : {c - 1, c + 1}) {
+      if (next < 0 || next >= fColumns) continue;
+      const int second = std::max(c, next);
+      if (fSchool.endsDouble[std::size_t(second)] && fSchool.day[std::size_t(c)] == fSchool.day[std::size_t(next)])
+        n += SinglesAt(r, next) - (next == ASkip);
+    }
+    return n;
+  }
+  std::vector<int>& Who(int x, int c) { return fWho[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+
+  // What a day holding ASingles and ADoubles of row r breaks. A double stands alone on its day, spread
+  // or not: the rules count only a day of two periods that make one as a double.
+  int DayCost(int r, int ASingles, int ADoubles) const {
+    const int most = fMost[std::size_t(r)];
+    if (ADoubles == 0) return most <= 0 ? 0 : std::max(0, ASingles - most);
+    if (ADoubles == 1 && ASingles == 0) return 0;
+    return std::max(1, ASingles + 2 * ADoubles - std::max(most, 2));
+  }
+
+  // What one more (ASign +1) or one fewer unit of ALength of row r on day d changes of its day's count.
+  int DayChange(int r, int d, int ALength, int ASign) const {
+    const std::size_t k = std::size_t(r * fDays + d);
+    const int s = fSingles[k], dd = fDoubles[k];
+    return (ALength == 2 ? DayCost(r, s, dd + ASign) : DayCost(r, s + ASign, dd)) - DayCost(r, s, dd);
+  }
+
+  template <bool ATrack>
+  void Place(int u, int c) {
+    TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    unit.at = c;
+    for (int k = 0; k < unit.length; ++k) {
+      for (int x : row.resources) {
+        const int clash = Held(x, c + k)++ >= 1;
+        fTrue += clash;
+        fCost += clash * Weight(x, c + k);
+        if (ATrack) Who(x, c + k).push_back(u);
+      }
+      fCost += !row.open[std::size_t(c + k)];
+      fTrue += !row.open[std::size_t(c + k)];
+    }
+    const int d = fSchool.day[std::size_t(c)];
+    const int change = DayChange(unit.row, d, unit.length, +1) + (unit.length == 1 ? Paired(unit.row, c, -1) : 0);
+    fTrue += change;
+    fCost += change * DayWeight(unit.row, d);
+    ++(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
+    if (unit.length == 1) ++fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(c)];
+  }
+
+  template <bool ATrack>
+  void Lift(int u) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    for (int k = 0; k < unit.length; ++k) {
+      const int c = unit.at + k;
+      for (int x : row.resources) {
+        const int clash = --Held(x, c) >= 1;
+        fTrue -= clash;
+        fCost -= clash * Weight(x, c);
+        if (ATrack) {
+          std::vector<int>& who = Who(x, c);
+          *std::find(who.begin(), who.end(), u) = who.back();
+          who.pop_back();
+        }
+      }
+      fCost -= !row.open[std::size_t(c)];
+      fTrue -= !row.open[std::size_t(c)];
+    }
+    const int d = fSchool.day[std::size_t(unit.at)];
+    if (unit.length == 1) --fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(unit.at)];
+    const int change = DayChange(unit.row, d, unit.length, -1) - (unit.length == 1 ? Paired(unit.row, unit.at, -1) : 0);
+    fTrue += change;
+    fCost += change * DayWeight(unit.row, d);
+    --(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
+  }
+
+  void Move(int u, int c) {
+    Lift<true>(u);
+    Place<true>(u, c);
+  }
+
+  // What lifting unit u takes away from the count: 0 where it breaks no rule.
+  int Gain(int u) const {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    const int d = fSchool.day[std::size_t(unit.at)];
+    int gain = (-DayChange(unit.row, d, unit.length, -1) + (unit.length == 1 ? Paired(unit.row, unit.at, -1) : 0)) *
+               DayWeight(unit.row, d);
+    for (int k = 0; k < unit.length; ++k) {
+      const int c = unit.at + k;
+      for (int x : row.resources) gain += (HeldAt(x, c) >= 2) * Weight(x, c);
+      gain += !row.open[std::size_t(c)];
+    }
+    return gain;
+  }
+
+  // What placing unit u at c would add to the count once lifted (it still stands where it is).
+  int Adds(int u, int c) const {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    int adds = 0;
+    for (int k = 0; k < unit.length; ++k) {
+      const int cc = c + k, self = cc >= unit.at && cc < unit.at + unit.length;
+      for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
+    }
+    const int from = fSchool.day[std::size_t(unit.at)], to = fSchool.day[std::size_t(c)];
+    if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, to);
+    return adds + (from == to ? -DayChange(unit.row, from, unit.length, -1) * DayWeight(unit.row, from)
+                              : DayChange(unit.row, to, unit.length, +1) * DayWeight(unit.row, to));
+  }
+
+  bool Tabu(int u, int c, long it) const { return fTabu[std::size_t(u) * std::size_t(fColumns) + std::size_t(c)] > it; }
+
+  void Offer(TMove& AChosen, const TMove& AMove) {
+    if (AChosen.unit < 0 || AMove.cost < AChosen.cost) {
+      AChosen = AMove;
+      AChosen.ties = 1;
+    } else if (AMove.cost == AChosen.cost && fRandom() % std::uint32_t(++AChosen.ties) == 0) {
+      const int ties = AChosen.ties;
+      AChosen = AMove;
+      AChosen.ties = ties;
+    }
+  }
+
+  // Unit u's moves, and its trades with a unit of the same length in the way that may take its place:
+  // those the tabu list allows offered.
+  void Consider(int u, long it, TMove& AChosen) {
+    const TUnit unit = fUnits[std::size_t(u)];
+    const int gain = Gain(u);
+    for (int c : Places(u)) {
+      if (c == unit.at) continue;
+      const int adds = Adds(u, c), cost = fCost + adds - gain;
+      if (!Tabu(u, c, it)) Offer(AChosen, {u, c, -1, 0, cost});
+      if (adds <= 0 || std::abs(c - unit.at) < unit.length) continue;
+      fInTheWay.clear();
+      for (int x : fSchool.rows[std::size_t(unit.row)].resources)
+        for (int v : Who(x, c)) {
+          const TUnit& other = fUnits[std::size_t(v)];
+          if (other.at == c && other.length == unit.length && other.row != unit.row &&
+              std::find(fInTheWay.begin(), fInTheWay.end(), v) == fInTheWay.end())
+            fInTheWay.push_back(v);
+        }
+      for (int v : fInTheWay) {
+        if (!FitsAt(v, unit.at)) continue;
+        const int traded = Traded(u, v);
+        if (!Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, traded});
+      }
+    }
+  }
+
+  // The count were units u and v, of one length in columns apart, to trade places: where they share a
+  // resource nothing changes in its columns.
+  int Traded(int u, int v) const {
+    const TUnit &a = fUnits[std::size_t(u)], &b = fUnits[std::size_t(v)];
+    const std::vector<int>&ra = fSchool.rows[std::size_t(a.row)].resources, &rb = fSchool.rows[std::size_t(b.row)].resources;
+    int cost = fCost - Closed(a) - Closed(b);
+    const auto in = [](const std::vector<int>& AList, int x) { return std::find(AList.begin(), AList.end(), x) != AList.end(); };
+    for (int k = 0; k < a.length; ++k) {
+      for (int x : ra)
+        if (!in(rb, x))
+          cost += (HeldAt(x, b.at + k) >= 1) * Weight(x, b.at + k) - (HeldAt(x, a.at + k) >= 2) * Weight(x, a.at + k);
+      for (int x : rb)
+        if (!in(ra, x))
+          cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
+    }
+    const int da = fSchool.day[std::size_t(a.at)], db = fSchool.day[std::size_t(b.at)];
+    if (a.length == 1)
+      cost += Paired(a.row, b.at, a.at) * DayWeight(a.row, db) - Paired(a.row, a.at, -1) * DayWeight(a.row, da) +
+              Paired(b.row, a.at, b.at) * DayWeight(b.row, da) - Paired(b.row, b.at, -1) * DayWeight(b.row, db);
+    if (da != db)
+      cost += DayChange(a.row, db, a.length, +1) * DayWeight(a.row, db) + DayChange(a.row, da, a.length, -1) * DayWeight(a.row, da) +
+              DayChange(b.row, da, b.length, +1) * DayWeight(b.row, da) + DayChange(b.row, db, b.length, -1) * DayWeight(b.row, db);
+    return cost;
+  }
+
+  // Cells of the unit closed to its row.
+  int Closed(const TUnit& AUnit) const {
+    int closed = 0;
+    for (int k = 0; k < AUnit.length; ++k) closed += !fSchool.rows[std::size_t(AUnit.row)].open[std::size_t(AUnit.at + k)];
+    return closed;
+  }
+
+  void Make(const TMove& AMove, long AUntil) {
+    const int from = fUnits[std::size_t(AMove.unit)].at;
+    fTabu[std::size_t(AMove.unit) * std::size_t(fColumns) + std::size_t(from)] = AUntil;
+    if (AMove.other >= 0) {
+      fTabu[std::size_t(AMove.other) * std::size_t(fColumns) + std::size_t(AMove.to)] = AUntil;
+      Lift<true>(AMove.other);
+      Move(AMove.unit, AMove.to);
+      Place<true>(AMove.other, AMove.otherTo);
+    } else {
+      Move(AMove.unit, AMove.to);
+    }
+  }
+
+  std::vector<int> Positions() const {
+    std::vector<int> at;
+    at.reserve(fUnits.size());
+    for (const TUnit& u : fUnits) at.push_back(u.at);
+    return at;
+  }
+
+  void Restore(const std::vector<int>& APositions) {
+    for (std::size_t u = 0; u < fUnits.size(); ++u)
+      if (fUnits[u].at != APositions[u]) Move(int(u), APositions[u]);
+  }
+
+  const TSchool& fSchool;
+  std::mt19937 fRandom;
+  int fColumns = 0, fDays = 0;
+  int fCost = 0, fTrue = 0;                              // the count weighted, and as it is
+  std::vector<int> fWeight, fDayWeight;                  // resource x column, row x day
+  std::vector<int> fSingleAt;                            // row x column: its singles there
+  std::vector<int> fHeld;                                // resource x column: units holding it
+  std::vector<int> fSingles, fDoubles;                   // row x day
+  std::vector<std::array<std::vector<int>, 2>> fPlaces;  // row: the first columns open to a single, a double
+  std::vector<char> fFits;                               // row x length x column: among fPlaces
+  std::vector<int> fMost;                                // row: its mostADay
+  std::vector<std::vector<int>> fWho;                    // resource x column: the units holding it
+  std::vector<int> fInTheWay;
+  std::vector<TUnit> fUnits;
+  std::vector<long> fTabu;                               // unit x column: a move there allowed from then
+};
+
+}  // namespace
+
+bool Walk(const TSchool& ASchool, const TCells& AStart, const std::function<bool()>& AStop, std::uint32_t ASeed,
+          TCells& AEnd, TWalkFigures* AFigures) {
+  TWalk walk(ASchool, ASeed);
+  if (!walk.Start(AStart)) return false;
+  TWalkFigures figures;
+  figures.startCost = walk.Cost();
+  const bool done = walk.Run(AStop, figures);
+  AEnd = walk.Cells();
+  if (AFigures) *AFigures = figures;
+  return done;
+}
+
+int Broken(const TSchool& ASchool, const TCells& ACells) {
+  TWalk walk(ASchool, 0);
+  return walk.Start(ACells) ? walk.Cost() : -1;
+}
+
+}  // namespace CompleteWalk

@@ -1,0 +1,50 @@
+#pragma once
+// A tabu walk over complete timetables: every row holds all its periods, in singles and doubles, and
+// a step takes one of a row's units to another place open to it, or trades the places of two units of
+// one length that share a resource. What the state breaks is counted: a resource held twice in a column,
+// a cell closed to its row, a day holding more of a row than its spread allows or a double with more,
+// two singles side by side where they would count as one more double. What keeps breaking
+// weighs more as the walk goes, so that it leaves where it is stuck; at a count of 0 the cells are a
+// timetable by these rules (the engine's own check still judges it). Knows nothing of either engine: a
+// school is given as plain tables.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace CompleteWalk {
+
+struct TRow {
+  std::vector<int> resources;  // 0 .. TSchool::resources - 1, each once
+  std::vector<char> open;      // per column: the row may be placed there
+  std::vector<int> fixed;      // columns the row holds that may not move (open or not)
+  int periods = 0;             // in all, fixed ones included
+  int doubles = 0;             // of them, in doubles
+  int mostADay = 0;            // singles a day at most (0: no limit); a double alone on its day
+};
+
+struct TSchool {
+  std::vector<int> day;          // per column, 0 .. days - 1; columns of a day in order
+  std::vector<char> endsDouble;  // per column: a double may end there, beginning in the column before
+  int resources = 0;
+  std::vector<TRow> rows;
+};
+
+// Per row, the columns it holds.
+using TCells = std::vector<std::vector<int>>;
+
+struct TWalkFigures {
+  long moves = 0;
+  int startCost = 0, bestCost = 0;
+};
+
+// From AStart (each row's fixed columns among them), a walk until the count is 0 or AStop says stop;
+// true with the timetable in AEnd at 0, false (AEnd the least broken state seen) otherwise. False at
+// once when a row cannot be made of its units (its periods, doubles and fixed columns do not fit).
+bool Walk(const TSchool& ASchool, const TCells& AStart, const std::function<bool()>& AStop, std::uint32_t ASeed,
+          TCells& AEnd, TWalkFigures* AFigures = nullptr);
+
+// What ACells break by the walk's count: resources held twice, cells closed to their rows, days over
+// their spread.
+int Broken(const TSchool& ASchool, const TCells& ACells);
+
+}  // namespace CompleteWalk

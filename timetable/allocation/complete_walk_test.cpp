@@ -1,0 +1,167 @@
+// The walk over complete timetables on small schools given as plain tables, each roll class exactly full:
+// from a start that breaks many rules it comes to a timetable, judged here cell by cell apart from the
+// walk's own count; where no timetable exists it says so, within its stop, with every period still placed.
+#include "timetable/allocation/complete_walk.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <set>
+#include <string>
+
+namespace {
+
+using CompleteWalk::TCells;
+using CompleteWalk::TRow;
+using CompleteWalk::TSchool;
+
+// Days of six columns, a double on the pairs (0, 1), (2, 3), (4, 5) of each.
+TSchool Columns(int ADays) {
+  TSchool school;
+  for (int d = 0; d < ADays; ++d)
+    for (int slot = 0; slot < 6; ++slot) {
+      school.day.push_back(d);
+      school.endsDouble.push_back(char(slot % 2 == 1));
+    }
+  return school;
+}
+
+TRow Row(const TSchool& ASchool, std::vector<int> AResources, int APeriods, int ADoubles) {
+  TRow row;
+  row.resources = std::move(AResources);
+  row.open.assign(ASchool.day.size(), 1);
+  row.periods = APeriods;
+  row.doubles = ADoubles;
+  row.mostADay = 1;
+  return row;
+}
+
+// Six roll classes (resources 0-5) of six subjects each, one a day over five days, teacher 6 + (k + s) % 6
+// for subject s of class k: every teacher and roll class is held every period. A timetable: each subject
+// at slot (s + 2k) % 6 every day. The first class's last subject (at slot 5 there) is closed at column 0.
+TSchool ExactlyFull() {
+  TSchool school = Columns(5);
+  school.resources = 12;
+  for (int k = 0; k < 6; ++k)
+    for (int s = 0; s < 6; ++s) school.rows.push_back(Row(school, {k, 6 + (k + s) % 6}, 5, 0));
+  school.rows[5].open[0] = 0;
+  return school;
+}
+
+// Four roll classes with a double a day of their own teacher (4 + k) on a pair that turns with the day,
+// and four singles a day of subjects whose teachers (8 + (k + s) % 4) each hold every single period.
+TSchool WithDoubles() {
+  TSchool school = Columns(5);
+  school.resources = 12;
+  for (int k = 0; k < 4; ++k) {
+    school.rows.push_back(Row(school, {k, 4 + k}, 10, 5));
+    for (int s = 0; s < 4; ++s) school.rows.push_back(Row(school, {k, 8 + (k + s) % 4}, 5, 0));
+  }
+  return school;
+}
+
+// What ACells break, counted apart from the walk: a row without its periods or its doubles (a day that
+// holds just two of its periods side by side on a double pair is one), a day other than those of more
+// periods than the row's most; a cell closed to its row; a resource twice in a column.
+std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
+  std::vector<std::string> faults;
+  std::set<std::pair<int, int>> held;
+  for (std::size_t r = 0; r < ASchool.rows.size(); ++r) {
+    const TRow& row = ASchool.rows[r];
+    const std::string name = "row " + std::to_string(r);
+    if (int(ACells[r].size()) != row.periods) faults.push_back(name + " holds " + std::to_string(ACells[r].size()));
+    std::vector<std::vector<int>> days(std::size_t(ASchool.day.back() + 1));
+    for (int c : ACells[r]) {
+      if (!row.open[std::size_t(c)]) faults.push_back(name + " closed at " + std::to_string(c));
+      for (int x : row.resources)
+        if (!held.insert({x, c}).second) faults.push_back("resource " + std::to_string(x) + " twice at " + std::to_string(c));
+      days[std::size_t(ASchool.day[std::size_t(c)])].push_back(c);
+    }
+    int doubles = 0;
+    for (const std::vector<int>& day : days) {
+      if (day.size() == 2 && day[1] == day[0] + 1 && ASchool.endsDouble[std::size_t(day[1])]) ++doubles;
+      else if (row.mostADay > 0 && int(day.size()) > row.mostADay) faults.push_back(name + " has a day of " + std::to_string(day.size()));
+    }
+    if (doubles != row.doubles) faults.push_back(name + " has " + std::to_string(doubles) + " doubles");
+  }
+  return faults;
+}
+
+std::string Joined(const std::vector<std::string>& AList) {
+  std::string all;
+  for (const std::string& s : AList) all += s + "; ";
+  return all;
+}
+
+// The same with three doubles of the five days' in the first rows and two singles on the other days, up to
+// two a day: two singles side by side on a double pair would make a fourth.
+TSchool WithSinglesBesideDoubles() {
+  TSchool school = WithDoubles();
+  for (std::size_t r = 0; r < school.rows.size(); r += 5) {
+    school.rows[r].doubles = 3;
+    school.rows[r].mostADay = 2;
+  }
+  return school;
+}
+
+TEST(CompleteWalkTest, ComesToATimetableFromAStartThatBreaksManyRules) {
+  const struct {
+    const char* name;
+    TSchool school;
+  } cases[] = {{"exactly full", ExactlyFull()},
+               {"with doubles", WithDoubles()},
+               {"with singles beside doubles", WithSinglesBesideDoubles()}};
+  for (const auto& c : cases)
+    for (const bool fromNothing : {true, false}) {
+      SCOPED_TRACE(std::string(c.name) + (fromNothing ? ", from nothing" : ", from every period at column 0"));
+      // From nothing the walk places every unit where it likes; the other start piles every row on column 0.
+      TCells start(c.school.rows.size());
+      if (!fromNothing)
+        for (auto& cells : start) cells = {0};
+      const auto begun = std::chrono::steady_clock::now();
+      const auto stop = [begun] { return std::chrono::steady_clock::now() - begun > std::chrono::seconds(20); };
+      TCells end;
+      CompleteWalk::TWalkFigures figures;
+      ASSERT_TRUE(CompleteWalk::Walk(c.school, start, stop, 7, end, &figures)) << "best " << figures.bestCost;
+      EXPECT_GT(figures.startCost, 0);
+      EXPECT_EQ(figures.bestCost, 0);
+      EXPECT_EQ(Joined(Faults(c.school, end)), "");
+      EXPECT_EQ(CompleteWalk::Broken(c.school, end), 0);
+    }
+}
+
+// A fixed column is held where it is, and counted in: the walk works round it.
+TEST(CompleteWalkTest, KeepsTheFixedColumns) {
+  TSchool school = ExactlyFull();
+  school.rows[0].fixed = {0};
+  school.rows[7].fixed = {13};
+  TCells end;
+  ASSERT_TRUE(CompleteWalk::Walk(school, {}, [] { return false; }, 3, end));
+  EXPECT_EQ(Joined(Faults(school, end)), "");
+  EXPECT_NE(std::find(end[0].begin(), end[0].end(), 0), end[0].end());
+  EXPECT_NE(std::find(end[7].begin(), end[7].end(), 13), end[7].end());
+}
+
+// One period more for a teacher than there are columns: no timetable. The walk ends at its stop, false,
+// every period still placed, its count what its end breaks; a row whose doubles cannot fit is refused at
+// once.
+TEST(CompleteWalkTest, WithoutATimetableEndsAtItsStop) {
+  TSchool school = ExactlyFull();
+  school.rows.push_back(Row(school, {6}, 1, 0));
+  int asked = 0;
+  TCells end;
+  CompleteWalk::TWalkFigures figures;
+  EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked] { return ++asked > 20; }, 5, end, &figures));
+  EXPECT_GT(asked, 20);
+  EXPECT_GT(figures.bestCost, 0);
+  EXPECT_EQ(CompleteWalk::Broken(school, end), figures.bestCost);
+  for (std::size_t r = 0; r < school.rows.size(); ++r) EXPECT_EQ(int(end[r].size()), school.rows[r].periods) << r;
+
+  TSchool crowded = WithDoubles();
+  crowded.rows[0].doubles = 6;  // six doubles in ten periods over five days
+  crowded.rows[0].periods = 10;
+  crowded.rows[0].fixed = {0, 2, 4};
+  EXPECT_FALSE(CompleteWalk::Walk(crowded, {}, [] { return false; }, 5, end));
+}
+
+}  // namespace
