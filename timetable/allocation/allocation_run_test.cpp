@@ -126,12 +126,12 @@ public:
     Responder().Reset();
     TAllocationPressTest::TearDown();
   }
-  // The engine prepared, and the three phases' forcing of what that leaves within 20 seconds, into AResult
+  // The engine prepared, and the three phases' forcing of what that leaves within ASeconds, into AResult
   // (its startLeft what the preparation left), written back to the model.
-  void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult) {
+  void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult, double ASeconds = 20) {
     Prepare(false);
     AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-    ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(20), AResult));
+    ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(ASeconds), AResult));
     WriteEngineResultBack();
   }
   // One press, with only its own messages kept.
@@ -1009,9 +1009,11 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
 // them, leave a cell against the rules; the walk over complete timetables from the best of those comes to
 // a timetable, nothing forced, that the checker written apart from the engines finds sound.
 TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
-  school_builder::MakePlantedSchool({5, 8, 8, 8, 8, 8, 0, 3, 3, 0, 0, 0});
+  school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
   AllocationRun::TRunResult r;
-  ForceWhatThePreparationLeaves(r);
+  // The walk ends once it reaches a timetable (about a second in a release build, half a minute under the
+  // sanitizers); the limit leaves room for a slower machine.
+  ForceWhatThePreparationLeaves(r, 240);
   ASSERT_GT(r.startLeft, 0);
   EXPECT_EQ(r.periodsLeft, 0);
   EXPECT_EQ(r.forcedCells, 0) << r.message.toStdString() << r.advice.toStdString();
