@@ -66,6 +66,15 @@ void ShowOnTheCaption(int ALeft) {
   if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::RunCaption());
 }
 
+// Whether the first search's caption may count again: 50 ms after it last did.
+bool CaptionCountDue() {
+  static auto counted = std::chrono::steady_clock::time_point{};
+  const auto now = std::chrono::steady_clock::now();
+  if (now - counted < std::chrono::milliseconds(50)) return false;
+  counted = now;
+  return true;
+}
+
 // A search's count of the periods left, reported to its stop, which may give way on it, and shown on the
 // caption.
 void ShowLeft(const TRunStop& AStop, int ALeft) {
@@ -329,10 +338,12 @@ bool TFinishAutoAllocations::Run() {
       }
       if (gDesignedSearch) {
         // The caption counts a new best as a stop now would keep it: without a half double the next step
-        // would make whole.
+        // would make whole. The take-back that counts it is tried on a copy, a few times a second; the
+        // search's end shows its own count.
         const int left = PeriodsLeft(), least = AllocationRun::CaptionLeast();
         fStop.Reached(left);
-        if (gCaption && (least < 0 || left < least)) ShowOnTheCaption(LeftOnceTakenBack(gPrepared));
+        if (gCaption && (least < 0 || left < least) && CaptionCountDue())
+          ShowOnTheCaption(LeftOnceTakenBack(gPrepared));
       }
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
