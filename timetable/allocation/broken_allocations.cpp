@@ -33,12 +33,6 @@ using TResource = std::pair<int, int>;
 
 int Rows() { return NoGroupsTD() + NoMeetingsTD(); }
 
-bool TableClash(int g, int h) {
-  if (g < 0 || h < 0 || g >= int(ArrayGroupClash.size()) || h >= int(ArrayGroupClash[std::size_t(g)].size())) return false;
-  const int kind = ArrayGroupClash[std::size_t(g)][std::size_t(h)];
-  return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
-}
-
 bool Placed(const TCells& ACells, int g, int c) {
   return ACells.table ? ACells.table[std::size_t(g) * ACells.width + std::size_t(c)] != 0 : ACells.placed(g, c);
 }
@@ -324,11 +318,11 @@ int TakeBackClashes(const TCells& ACells) {
         for (std::size_t w = 0; w < words && !clash; ++w)
           for (std::uint64_t bits = hereBits[w] & ~apart[w]; bits != 0 && !clash; bits &= bits - 1) {
             const int g = int(w * 64) + std::countr_zero(bits);
-            clash = g != h && TableClash(g, h) && Placed(ACells, g, c);
+            clash = g != h && RowsClash(g, h) && Placed(ACells, g, c);
           }
       } else if (!clash) {
         for (auto g = here.begin(); g != here.end() && !clash; ++g)
-          clash = *g != h && TableClash(*g, h) && Placed(ACells, *g, c);
+          clash = *g != h && RowsClash(*g, h) && Placed(ACells, *g, c);
       }
       if (!clash || !ACells.mayTake(h, c)) continue;
       ACells.takeBack(h, c);
@@ -565,6 +559,12 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
 }
 
 }  // namespace
+
+bool RowsClash(int g, int h) {
+  if (g < 0 || h < 0 || g >= int(ArrayGroupClash.size()) || h >= int(ArrayGroupClash[std::size_t(g)].size())) return false;
+  const int kind = ArrayGroupClash[std::size_t(g)][std::size_t(h)];
+  return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
+}
 
 std::vector<std::pair<int, int>> RowResources(int g) {
   std::vector<TResource> held;

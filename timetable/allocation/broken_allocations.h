@@ -35,6 +35,8 @@ struct TTakenBack {
 // The teachers, rooms and roll classes row g holds in a period, each once, as (kind, order number): kind
 // 0 a teacher, 1 a room, 2 a roll class. Shared teachers and rooms are not held.
 std::vector<std::pair<int, int>> RowResources(int g);
+// Rows g and h may not share a period by the analysis clash table (false for a row outside it).
+bool RowsClash(int g, int h);
 
 // Takes back what breaks a rule, of what the run may take back: first the allocations that hold a
 // resource twice in a period (the last row first), then those beyond a room usage record's rooms, then a

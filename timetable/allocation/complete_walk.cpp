@@ -64,10 +64,7 @@ public:
       for (const auto& [c, pair] : Units(fixed, row.doubles)) {
         doubles -= pair;
         for (int k = 0; k <= int(pair); ++k)
-          for (int x : row.resources) {
-            fCost += Held(x, c + k) >= 1;
-            ++Held(x, c + k);
-          }
+          for (int x : row.resources) ++Held(x, c + k);
         ++(pair ? fDoubles : fSingles)[std::size_t(r * fDays + fSchool.day[std::size_t(c)])];
       }
       const int singles = row.periods - int(fixed.size()) - 2 * doubles;

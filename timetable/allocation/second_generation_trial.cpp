@@ -989,8 +989,9 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
 }
 
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
-// the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The resources are the rows' teachers, rooms and roll classes, and one for
-// each two rows the clash table keeps apart that share none. False where a row needs triples or quads.
+// the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The
+// resources are the rows' teachers, rooms and roll classes, and one for each two rows the clash table
+// keeps apart that share none. False where a row needs triples or quads.
 bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   const int G = NoGroupsTD(), rows = G + NoMeetingsTD(), P = NoPeriodsTD();
   MaximumSinglePeriodsPerDayForGroups();
@@ -1019,8 +1020,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   ASchool.resources = int(numbers.size());
   for (int g = 1; g <= rows; ++g)
     for (int h = g + 1; h <= rows; ++h) {
-      const int kind = At(ArrayGroupClash, g, h);
-      if (kind != xDoesClash && kind != xTeacherClash && kind != xRoomClash) continue;
+      if (!BrokenAllocations::RowsClash(g, h)) continue;
       std::vector<int>& a = ASchool.rows[std::size_t(g - 1)].resources;
       std::vector<int>& b = ASchool.rows[std::size_t(h - 1)].resources;
       if (std::any_of(a.begin(), a.end(), [&b](int x) { return std::find(b.begin(), b.end(), x) != b.end(); })) continue;
