@@ -25,6 +25,8 @@ std::chrono::milliseconds gCancelInterval{100};
 
 void TCancelPoll::SetInterval(std::chrono::milliseconds AInterval) { gCancelInterval = AInterval; }
 
+std::chrono::milliseconds TCancelPoll::Interval() { return gCancelInterval; }
+
 bool TCancelPoll::Pressed() {
   if (fPressed) return true;
   const auto now = std::chrono::steady_clock::now();

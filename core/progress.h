@@ -42,6 +42,7 @@ class TCancelPoll {
 public:
   // How long after an ask the next is due, for every poll (100 ms; a test's zero asks at every poll).
   static void SetInterval(std::chrono::milliseconds AInterval);
+  static std::chrono::milliseconds Interval();
 
   void Reset() {
     fPressed = false;

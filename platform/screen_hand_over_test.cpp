@@ -1,6 +1,11 @@
 #include "platform/screen_hand_over.h"
+#include "platform/window_services.h"
 
+#include <QCoreApplication>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <stdexcept>
 #include <string>
@@ -66,6 +71,26 @@ TEST(ScreenHandOver, ExceptionsCrossBackToWhoAskedForTheWork) {
   }
   EXPECT_EQ(caught, "a fault on the screen");
   EXPECT_TRUE(wentOn);
+}
+
+// Work beside the screen that lets the messages through now and then skips a round while one began less
+// than the gap ago, whoever let it through, and lets one through once it is due.
+TEST(ScreenHandOver, MessagesLetThroughNowAndThenCountEveryRound) {
+  using std::chrono::hours, std::chrono::milliseconds;
+  int delivered = 0;
+  const auto post = [&delivered] { QTimer::singleShot(0, QCoreApplication::instance(), [&delivered] { ++delivered; }); };
+  std::vector<int> seen;
+  Platform::RunBesideTheScreen([&] {
+    Platform::OnTheScreen(post);
+    Platform::ProcessMessages();
+    seen.push_back(delivered);
+    Platform::OnTheScreen(post);
+    Platform::ProcessMessagesNowAndThen(hours(1));
+    seen.push_back(delivered);
+    Platform::ProcessMessagesNowAndThen(milliseconds(0));
+    seen.push_back(delivered);
+  });
+  EXPECT_EQ(seen, (std::vector<int>{1, 1, 2}));
 }
 
 }  // namespace

@@ -10,13 +10,28 @@
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <atomic>
 
 #include "platform/screen_hand_over.h"
 
 namespace Platform {
 
+namespace {
+using TClock = std::chrono::steady_clock;
+// When the last round of messages began (0: none yet); the screen's thread and work beside it may both
+// ask for one.
+std::atomic<TClock::rep> gLastRound{0};
+}  // namespace
+
 void ProcessMessages() {
+  gLastRound = TClock::now().time_since_epoch().count();
   OnTheScreen([] { QCoreApplication::processEvents(QEventLoop::AllEvents); });
+}
+
+void ProcessMessagesNowAndThen(std::chrono::milliseconds AGap) {
+  const TClock::rep last = gLastRound.load();
+  if (last != 0 && TClock::now() - TClock::time_point(TClock::duration(last)) < AGap) return;
+  ProcessMessages();
 }
 
 void BringWindowToFront(QWidget* AWindow) {

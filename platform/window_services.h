@@ -1,6 +1,8 @@
 #pragma once
 // Small services of the windowing system: letting pending events through, bringing a window to the
 // front, keeping a window wide enough for its title and placing a window over the main window.
+#include <chrono>
+
 class QFileDialog;
 class QWidget;
 
@@ -8,6 +10,9 @@ namespace Platform {
 
 // Handles the events waiting in the queue, as a long operation does between its steps.
 void ProcessMessages();
+// ProcessMessages unless a round of it began less than AGap ago: work that steps thousands of times a
+// second lets the messages through now and then, counting the rounds that its other calls let through.
+void ProcessMessagesNowAndThen(std::chrono::milliseconds AGap);
 
 // Shows the window un-minimised, raises it and gives it the focus.
 void BringWindowToFront(QWidget* AWindow);

@@ -1542,12 +1542,6 @@ void RepaintTheGridNowAndThen() {
   Progress().PBarDrawNow();
 }
 
-void LetMessagesThroughNowAndThen() {
-  static std::chrono::steady_clock::time_point let{};
-  const auto now = std::chrono::steady_clock::now();
-  if (now - let < std::chrono::milliseconds(20)) return;
-  let = now;
-  Platform::ProcessMessages();
-}
+void LetMessagesThroughNowAndThen() { Platform::ProcessMessagesNowAndThen(std::chrono::milliseconds(100)); }
 
 }  // namespace AllocationRun

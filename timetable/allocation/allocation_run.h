@@ -224,8 +224,9 @@ void PaintTheGridFromTheStart();
 // column for each period): an engine's step then leaves its cell to the next paint, and only asks for
 // one now and then; into a grid of another shape it writes the cell itself.
 bool ThePaintsShowTheCells();
-// The window messages let through, at most fifty times a second: the searches step thousands of times a
-// second, and a round of the window system at each step costs more than the step.
+// The window messages let through, at most ten times a second counting the rounds Cancel's poll and the
+// progress let through: the searches step thousands of times a second, and a round of the window system
+// costs a handover to the screen's thread and back, more than many steps.
 void LetMessagesThroughNowAndThen();
 
 }  // namespace AllocationRun

@@ -37,9 +37,11 @@ public:
     if (AModal) PBarF()->PBarSetUpModal(AHeading, ASubHeading, ASteps, true);
     else PBarF()->PBarSetUpCancelResponse(AHeading, ASubHeading, true, ASteps);
   }
+  // A press of Cancel comes in a round of the window messages: one that began less than the poll's
+  // interval ago has already let it through.
   bool Responsecancel() override {
     PBarF()->DrawPending();
-    Platform::ProcessMessages();
+    Platform::ProcessMessagesNowAndThen(TCancelPoll::Interval());
     return ::Responsecancel;
   }
   void Close() override { PBarF()->Close(); }

@@ -12,6 +12,8 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QThread>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <map>
 #include <gtest/gtest.h>
@@ -117,6 +119,28 @@ TEST(ProgressForm, TheEnginesProgressOffersCancelAndReportsIt) {
     progress.Close();
     EXPECT_FALSE(progress.Responsecancel());
   }
+}
+
+// Cancel's poll lets the window messages through only where no round began within its interval: a press
+// that came in the round before is reported all the same.
+TEST(ProgressForm, TheEnginesCancelPollSkipsARoundOfMessagesWithinItsInterval) {
+  const std::chrono::milliseconds interval = TCancelPoll::Interval();
+  TProgress& progress = PBarProgress();
+  progress.PBarSetUpCancel("Automatic Allocate ... 12 group periods left to allocate ", "Please Wait...", 60, false);
+  ASSERT_NE(PBarF()->Form(), nullptr);
+  int delivered = 0;
+  const auto post = [&delivered] { QTimer::singleShot(0, QCoreApplication::instance(), [&delivered] { ++delivered; }); };
+  TCancelPoll::SetInterval(std::chrono::hours(1));
+  Platform::ProcessMessages();
+  post();
+  PBarF()->Form()->btnCancel->click();
+  EXPECT_TRUE(progress.Responsecancel());
+  EXPECT_EQ(delivered, 0) << "a round began within the interval";
+  TCancelPoll::SetInterval(std::chrono::milliseconds(0));
+  EXPECT_TRUE(progress.Responsecancel());
+  EXPECT_EQ(delivered, 1) << "a round due is let through";
+  TCancelPoll::SetInterval(interval);
+  progress.Close();
 }
 
 TEST(ProgressForm, CancelIsOfferedWhenAllowedAndClosingClearsIt) {
