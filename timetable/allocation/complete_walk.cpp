@@ -48,12 +48,17 @@ public:
     fWho.assign(fHeld.size(), {});
     fUnits.clear();
     fCost = 0;
+    fLeast = 0;
     for (int r = 0; r < R; ++r) {
       const TRow& row = fSchool.rows[std::size_t(r)];
+      // A row closed everywhere may stand anywhere, each of its cells counted: the walk places the rest
+      // round it.
+      const bool closed = std::none_of(row.open.begin(), row.open.end(), [](char o) { return o != 0; });
+      if (closed) fLeast += row.periods - int(row.fixed.size());
       for (int length : {1, 2}) {
         std::vector<int>& places = fPlaces[std::size_t(r)][std::size_t(length - 1)];
         for (int c = 0; c + length <= fColumns; ++c)
-          if (Fits(row, c, length)) {
+          if (Fits(row, c, length, closed)) {
             places.push_back(c);
             fFits[(std::size_t(r) * 2 + std::size_t(length - 1)) * std::size_t(fColumns) + std::size_t(c)] = 1;
           }
@@ -132,7 +137,7 @@ public:
     int bestCost = fTrue, flat = 0;
     long sinceBest = 0, sinceFirst = 0;
     std::vector<int> hot;
-    for (long it = 1; fTrue > 0; ++it, ++AFigures.moves) {
+    for (long it = 1; fTrue > fLeast; ++it, ++AFigures.moves) {
       if ((it & 255) == 0 && AStop()) break;
       if (++sinceFirst > kAfreshAfter) {
         Restore(first);
@@ -191,10 +196,10 @@ public:
   }
 
 private:
-  bool Fits(const TRow& ARow, int c, int ALength) const {
+  bool Fits(const TRow& ARow, int c, int ALength, bool AClosedToo) const {
     if (c + ALength > fColumns) return false;
     for (int k = 0; k < ALength; ++k)
-      if (!ARow.open[std::size_t(c + k)] || fSchool.day[std::size_t(c + k)] != fSchool.day[std::size_t(c)]) return false;
+      if ((!AClosedToo && !ARow.open[std::size_t(c + k)]) || fSchool.day[std::size_t(c + k)] != fSchool.day[std::size_t(c)]) return false;
     return ALength == 1 || fSchool.endsDouble[std::size_t(c + 1)];
   }
 
@@ -578,6 +583,7 @@ private:
   std::mt19937 fRandom;
   int fColumns = 0, fDays = 0;
   int fCost = 0, fTrue = 0;                              // the count weighted, and as it is
+  int fLeast = 0;                                        // the cells of rows closed everywhere: no walk counts fewer
   std::vector<int> fWeight, fDayWeight;                  // resource x column, row x day
   std::vector<int> fSingleAt;                            // row x column: its singles there
   std::vector<int> fHeld;                                // resource x column: units holding it

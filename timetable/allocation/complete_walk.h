@@ -41,8 +41,10 @@ struct TWalkFigures {
 };
 
 // From AStart (each row's fixed columns among them), a walk until the count is 0 or AStop says stop;
-// true with the timetable in AEnd at 0, false (AEnd the least broken state seen) otherwise. False at
-// once when a row cannot be made of its units (its periods, doubles and fixed columns do not fit).
+// true with the timetable in AEnd at 0, false (AEnd the least broken state seen) otherwise. A row closed
+// at every column stands anywhere, its cells counted, and the walk also ends once the count is no more
+// than those. False at once when a row cannot be made of its units (its periods, doubles and fixed
+// columns do not fit).
 bool Walk(const TSchool& ASchool, const TCells& AStart, const std::function<bool()>& AStop, std::uint32_t ASeed,
           TCells& AEnd, TWalkFigures* AFigures = nullptr);
 

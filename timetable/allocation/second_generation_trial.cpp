@@ -1174,9 +1174,10 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         gReport = report;
       }
     }
-    // Cells still forced where no period is beyond the rules: the walk over complete timetables from the
-    // best state, with what time is left; kept only as a timetable the take-back keeps whole.
-    if (AAtLeast == 0 && result.periodsLeft == 0 && result.forcedCells > 0 && !AStop.Now()) {
+    // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
+    // best state, with what time is left; kept as a timetable the take-back keeps whole, or where what the
+    // take-back keeps of it, forced again, is better.
+    if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
       if (WalkToATimetable(ALocked, AStop, kept, walked)) {
