@@ -1040,6 +1040,41 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
   for (const QString& fault : faults) EXPECT_TRUE(fault.contains("BEYOND")) << fault.toStdString();
 }
 
+// The one run's walk where its fill leaves periods, from the prepared cells of the same school: each
+// period forced where it breaks the least, then the walk, comes to a timetable the take-back keeps whole.
+// With the meeting no timetable places, it comes to none, and the cells stay as they were.
+TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
+  for (const bool beyond : {false, true}) {
+    SCOPED_TRACE(beyond ? "with a meeting beyond the rules" : "exactly full");
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+    if (beyond) {
+      auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
+      MeetingTDList->Add(meeting);
+      meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
+      for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
+    }
+    Prepare(false);
+    const Array2DByte prepared = PossibleAA;
+    AllocationRun::TRunResult r;
+    r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    ASSERT_GT(r.startLeft, 0);
+    // A short limit where no timetable exists.
+    EXPECT_EQ(SecondGeneration::WalkWhatIsLeft(false, TRunStop(beyond ? 3 : 240), r), !beyond);
+    if (beyond) {
+      EXPECT_EQ(r.periodsLeft, r.startLeft);
+      EXPECT_TRUE(PossibleAA == prepared);
+    } else {
+      EXPECT_EQ(r.periodsLeft, 0);
+      EXPECT_EQ(r.forcedCells, 0);
+      EXPECT_EQ(r.end, TEnd::Complete);
+      WriteEngineResultBack();
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+      EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    }
+    Restart();
+  }
+}
+
 // Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth
 // of the limit, on a planted school kept but for a ring of meetings no timetable holds (so that every
 // search takes the time it is given): the forcing, which prepares the engine again, still has the time to

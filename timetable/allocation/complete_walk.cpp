@@ -138,7 +138,7 @@ public:
     long sinceBest = 0, sinceFirst = 0;
     std::vector<int> hot;
     for (long it = 1; fTrue > fLeast; ++it, ++AFigures.moves) {
-      if ((it & 255) == 0 && AStop()) break;
+      if (AStop()) break;
       if (++sinceFirst > kAfreshAfter) {
         Restore(first);
         std::fill(fWeight.begin(), fWeight.end(), 1);

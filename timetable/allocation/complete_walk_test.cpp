@@ -201,8 +201,9 @@ TEST(CompleteWalkTest, WithoutATimetableEndsAtItsStop) {
   int asked = 0;
   TCells end;
   CompleteWalk::TWalkFigures figures;
-  EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked] { return ++asked > 20; }, 5, end, &figures));
-  EXPECT_GT(asked, 20);
+  // The stop is asked each step: some thousands of steps.
+  EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked] { return ++asked > 5000; }, 5, end, &figures));
+  EXPECT_GT(asked, 5000);
   EXPECT_GT(figures.bestCost, 0);
   EXPECT_EQ(CompleteWalk::Broken(school, end), figures.bestCost);
   for (std::size_t r = 0; r < school.rows.size(); ++r) EXPECT_EQ(int(end[r].size()), school.rows[r].periods) << r;

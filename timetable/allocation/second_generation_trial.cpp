@@ -1208,6 +1208,33 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   return true;
 }
 
+bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
+  if (AResult.periodsLeft == 0 || AStop.Now()) return false;
+  const Array2DByte placed = PossibleAA, display = PossibleMA;
+  const TTrialReport report = gReport;
+  AllocationRun::TRunResult result;
+  bool timetable = false;
+  const bool ran = AllocationRun::RunStep(result, [&] {
+    // Whatever way this ends without a timetable, the one run's cells are put back.
+    auto putBack = qScopeGuard([&] {
+      PossibleAA = placed;
+      PossibleMA = display;
+      gReport = report;
+    });
+    AllocationRun::TRunResult direct;
+    if (!PhasesAfresh(ALocked, AStop, &placed, direct, true) || direct.periodsLeft > 0) return;
+    PossibleMA = display;
+    timetable = direct.forcedCells == 0 ? (result = direct, true) : WalkToATimetable(ALocked, AStop, Array2DByte(PossibleAA), result);
+    PossibleMA = display;
+    if (timetable) putBack.dismiss();
+  });
+  if (!ran || !timetable) return false;
+  gReport = {};
+  result.startLeft = AResult.startLeft;
+  AResult = result;
+  return true;
+}
+
 const TTrialReport& LastTrialReport() { return gReport; }
 
 }  // namespace SecondGeneration

@@ -33,6 +33,11 @@ void AutoStartTrial();
 // has reported.
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0);
 
+// Where AResult leaves periods: each forced where it breaks the least, as ForceWhatIsLeft does first, and
+// the walk over complete timetables from there until AStop. True, with AResult what that came to, when it
+// comes to a timetable the take-back keeps whole; else false, the cells as they were.
+bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
+
 // The seconds ForceWhatIsLeft needs before AStop's limit to force what is left, where the run's first
 // preparation took APrepared: it prepares the engine again and places the run's cells again (a few times
 // the preparation's time, on a machine as loaded), then forces a cell a period, moves them and judges them.
