@@ -206,7 +206,9 @@ namespace {
 // before it forces a cell, and a machine that took long for the run's first preparation takes as long for
 // that one. The one run searches until half the limit, and fills until the steps' end: the fill makes
 // room for what is left from the search's best state on, where the search again cannot, since it takes a
-// state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the three
+// state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the fill
+// leaves the last sixth of the limit to the walk over complete timetables from its best state, each
+// period left forced where it breaks the least (given up where the time runs out before that). Where nothing is set aside, the three
 // phases search with both engines: the first generation's searches from the start for a fifteenth of the
 // limit (where they complete the school, that ends the search), the one run's search until a quarter of
 // the limit, the first generation's searches from the start again until a twelfth of the limit before the
@@ -227,7 +229,10 @@ public:
   TRunStop OneRunSearch(bool ABothEngines) const {
     return fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
   }
-  TRunStop Fill(bool ABothEngines) const { return ABothEngines ? fPress.Earlier(fForcing) : fSteps; }
+  // The one run's fill leaves the walk its share where it may walk (AWalk).
+  TRunStop Fill(bool ABothEngines, bool AWalk = false) const {
+    return ABothEngines ? fPress.Earlier(fForcing) : AWalk ? fSteps.Earlier(fWalking) : fSteps;
+  }
   // The first generation's searches before the one run's: a fifteenth of the limit from now.
   TRunStop FirstGenerationFirst() const {
     const double end = fSteps.Elapsed() + fPress.Seconds() / 15;
@@ -237,6 +242,7 @@ public:
 
 private:
   void Share(double APrepared) {
+    fWalking = fPress.Seconds() / 6;
     if (!fThreePhases) return;
     fForcing = std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared));
     fStepsEarlier = fForcing + fPress.Seconds() / 12;
@@ -246,6 +252,7 @@ private:
   const bool fThreePhases;
   TRunStop fSteps = fPress;
   double fForcing = 0, fStepsEarlier = 0;  // seconds before the limit: the forcing's share, the steps' end
+  double fWalking = 0;                      // the one run's: the walk's share after its fill
 };
 
 }  // namespace
@@ -324,7 +331,9 @@ void Run(TMode AMode, bool ALocked) {
   }
   const int setAsidePeriods = setAside.Periods();
   const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
-  const TRunStop fillStop = budget.Fill(bothEngines);
+  // The one run walks over complete timetables after its fill where nothing is set aside.
+  const bool walks = AMode == TMode::OneRun && setAsidePeriods == 0 && press.Limited();
+  const TRunStop fillStop = budget.Fill(bothEngines, walks);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
@@ -437,6 +446,8 @@ void Run(TMode AMode, bool ALocked) {
     PossibleAA = std::move(reserve);
     result.periodsLeft = PeriodsLeft(PossibleAA);
   }
+  if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !press.Now())
+    SecondGeneration::WalkWhatIsLeft(ALocked, press, result);
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;

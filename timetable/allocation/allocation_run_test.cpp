@@ -126,12 +126,12 @@ public:
     Responder().Reset();
     TAllocationPressTest::TearDown();
   }
-  // The engine prepared, and the three phases' forcing of what that leaves within ASeconds, into AResult
-  // (its startLeft what the preparation left), written back to the model.
-  void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult, double ASeconds = 20) {
+  // The engine prepared, and the three phases' forcing of what that leaves within ASeconds (AAtLeast of
+  // it beyond the rules), into AResult (its startLeft what the preparation left), written back to the model.
+  void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult, double ASeconds = 20, int AAtLeast = 0) {
     Prepare(false);
     AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-    ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(ASeconds), AResult));
+    ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(ASeconds), AResult, AAtLeast));
     WriteEngineResultBack();
   }
   // One press, with only its own messages kept.
@@ -1020,6 +1020,59 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
   EXPECT_EQ(r.end, TEnd::Complete);
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
+// The same school with a meeting unavailable at every period: no timetable places it, and the forcing
+// forces that one cell alone, the walk placing everything else within the rules round it.
+TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesForcesThatOneCell) {
+  school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+  auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
+  MeetingTDList->Add(meeting);
+  meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
+  for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
+  AllocationRun::TRunResult r;
+  ForceWhatThePreparationLeaves(r, 60, 1);
+  ASSERT_GT(r.startLeft, 0);
+  EXPECT_EQ(r.periodsLeft, 0);
+  EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString() << r.advice.toStdString();
+  const QStringList faults = allocation_checking::Violations();
+  EXPECT_FALSE(faults.isEmpty());
+  for (const QString& fault : faults) EXPECT_TRUE(fault.contains("BEYOND")) << fault.toStdString();
+}
+
+// The one run's walk where its fill leaves periods, from the prepared cells of the same school: each
+// period forced where it breaks the least, then the walk, comes to a timetable the take-back keeps whole.
+// With the meeting no timetable places, it comes to none, and the cells stay as they were.
+TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
+  for (const bool beyond : {false, true}) {
+    SCOPED_TRACE(beyond ? "with a meeting beyond the rules" : "exactly full");
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+    if (beyond) {
+      auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
+      MeetingTDList->Add(meeting);
+      meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
+      for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
+    }
+    Prepare(false);
+    const Array2DByte prepared = PossibleAA;
+    AllocationRun::TRunResult r;
+    r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    ASSERT_GT(r.startLeft, 0);
+    // A short limit where no timetable exists.
+    EXPECT_EQ(SecondGeneration::WalkWhatIsLeft(false, TRunStop(beyond ? 3 : 240), r), !beyond);
+    if (beyond) {
+      EXPECT_EQ(r.periodsLeft, r.startLeft);
+      EXPECT_TRUE(PossibleAA == prepared);
+    } else {
+      EXPECT_EQ(r.periodsLeft, 0);
+      EXPECT_EQ(r.forcedCells, 0);
+      EXPECT_EQ(r.end, TEnd::Complete);
+      WriteEngineResultBack();
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+      EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    }
+    Restart();
+  }
 }
 
 // Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth

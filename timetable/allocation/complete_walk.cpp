@@ -13,7 +13,10 @@ struct TUnit {
   int row, length, at;  // at: its first column
 };
 
-// A unit to a column, and another unit (other >= 0) to otherTo at the same time.
+constexpr int kChain = -2;
+
+// A unit to a column, and another unit (other >= 0) to otherTo at the same time; other kChain: the unit
+// to the column with its chain (TWalk::Chain).
 struct TMove {
   int unit = -1, to = 0, other = -1, otherTo = 0;
   int cost = 0, ties = 0;
@@ -35,6 +38,8 @@ public:
     fDoubles = fSingles;
     fWeight.assign(fHeld.size(), 1);
     fDayWeight.assign(fSingles.size(), 1);
+    fHalves.assign(std::size_t(R) * 2, 0);
+    fHalfWeight.assign(std::size_t(R), 1);
     fSingleAt.assign(std::size_t(R) * std::size_t(fColumns), 0);
     fPlaces.assign(std::size_t(R), {});
     fFits.assign(std::size_t(R) * 2 * std::size_t(fColumns), 0);
@@ -43,12 +48,17 @@ public:
     fWho.assign(fHeld.size(), {});
     fUnits.clear();
     fCost = 0;
+    fLeast = 0;
     for (int r = 0; r < R; ++r) {
       const TRow& row = fSchool.rows[std::size_t(r)];
+      // A row closed everywhere may stand anywhere, each of its cells counted: the walk places the rest
+      // round it.
+      const bool closed = std::none_of(row.open.begin(), row.open.end(), [](char o) { return o != 0; });
+      if (closed) fLeast += row.periods - int(row.fixed.size());
       for (int length : {1, 2}) {
         std::vector<int>& places = fPlaces[std::size_t(r)][std::size_t(length - 1)];
         for (int c = 0; c + length <= fColumns; ++c)
-          if (Fits(row, c, length)) {
+          if (Fits(row, c, length, closed)) {
             places.push_back(c);
             fFits[(std::size_t(r) * 2 + std::size_t(length - 1)) * std::size_t(fColumns) + std::size_t(c)] = 1;
           }
@@ -63,8 +73,10 @@ public:
       int doubles = row.doubles;
       for (const auto& [c, pair] : Units(fixed, row.doubles)) {
         doubles -= pair;
-        for (int k = 0; k <= int(pair); ++k)
+        for (int k = 0; k <= int(pair); ++k) {
           for (int x : row.resources) ++Held(x, c + k);
+          ++fHalves[std::size_t(r * 2 + Half(c + k))];
+        }
         ++(pair ? fDoubles : fSingles)[std::size_t(r * fDays + fSchool.day[std::size_t(c)])];
       }
       const int singles = row.periods - int(fixed.size()) - 2 * doubles;
@@ -101,8 +113,10 @@ public:
     for (int r = 0; r < R; ++r)
       for (int d = 0; d < fDays; ++d) fCost += DayCost(r, fSingles[std::size_t(r * fDays + d)], fDoubles[std::size_t(r * fDays + d)]);
     for (const TUnit& u : fUnits) fCost += Closed(u);
-    for (int r = 0; r < R; ++r)
+    for (int r = 0; r < R; ++r) {
       for (int c = 0; c + 1 < fColumns; ++c) fCost += Pairs(r, c);
+      fCost += HalfCost(r, 0, 0);
+    }
     fTrue = fCost;
     return true;
   }
@@ -123,12 +137,13 @@ public:
     int bestCost = fTrue, flat = 0;
     long sinceBest = 0, sinceFirst = 0;
     std::vector<int> hot;
-    for (long it = 1; fTrue > 0; ++it, ++AFigures.moves) {
-      if ((it & 255) == 0 && AStop()) break;
+    for (long it = 1; fTrue > fLeast; ++it, ++AFigures.moves) {
+      if (AStop()) break;
       if (++sinceFirst > kAfreshAfter) {
         Restore(first);
         std::fill(fWeight.begin(), fWeight.end(), 1);
         std::fill(fDayWeight.begin(), fDayWeight.end(), 1);
+        std::fill(fHalfWeight.begin(), fHalfWeight.end(), 1);
         std::fill(fTabu.begin(), fTabu.end(), 0);
         fCost = fTrue;
         sinceFirst = 0;
@@ -181,10 +196,10 @@ public:
   }
 
 private:
-  bool Fits(const TRow& ARow, int c, int ALength) const {
+  bool Fits(const TRow& ARow, int c, int ALength, bool AClosedToo) const {
     if (c + ALength > fColumns) return false;
     for (int k = 0; k < ALength; ++k)
-      if (!ARow.open[std::size_t(c + k)] || fSchool.day[std::size_t(c + k)] != fSchool.day[std::size_t(c)]) return false;
+      if ((!AClosedToo && !ARow.open[std::size_t(c + k)]) || fSchool.day[std::size_t(c + k)] != fSchool.day[std::size_t(c)]) return false;
     return ALength == 1 || fSchool.endsDouble[std::size_t(c + 1)];
   }
 
@@ -241,6 +256,34 @@ private:
       fDayWeight[k] += broken > 0;
       fCost += broken;
     }
+    for (std::size_t r = 0; r < fHalfWeight.size(); ++r) {
+      const int broken = HalfCost(int(r), 0, 0);
+      fHalfWeight[r] += broken > 0;
+      fCost += broken;
+    }
+  }
+
+  int Half(int c) const { return c >= fSchool.halfway; }
+  // What row r's halves break with ADelta more periods in half AHalf.
+  int HalfCost(int r, int AHalf, int ADelta) const {
+    const int most = fSchool.rows[std::size_t(r)].mostAHalf;
+    if (most <= 0) return 0;
+    const int first = fHalves[std::size_t(r * 2)] + (AHalf == 0) * ADelta, second = fHalves[std::size_t(r * 2 + 1)] + (AHalf == 1) * ADelta;
+    return std::max(0, std::max(first, second) - most);
+  }
+  // What a unit of ALength of row r from column AFrom to column ATo (-1: none) changes of the count,
+  // weighted.
+  int HalfChange(int r, int AFrom, int ATo, int ALength) const {
+    if (fSchool.rows[std::size_t(r)].mostAHalf <= 0 || (AFrom >= 0 && ATo >= 0 && Half(AFrom) == Half(ATo))) return 0;
+    int cost = HalfCost(r, 0, 0), after = cost;
+    if (AFrom >= 0 && ATo >= 0) {
+      const int h = Half(ATo);
+      const int first = fHalves[std::size_t(r * 2)] + (h == 0 ? ALength : -ALength), second = fHalves[std::size_t(r * 2 + 1)] + (h == 1 ? ALength : -ALength);
+      after = std::max(0, std::max(first, second) - fSchool.rows[std::size_t(r)].mostAHalf);
+    } else {
+      after = AFrom >= 0 ? HalfCost(r, Half(AFrom), -ALength) : HalfCost(r, Half(ATo), ALength);
+    }
+    return (after - cost) * fHalfWeight[std::size_t(r)];
   }
 
   int SinglesAt(int r, int c) const { return fSingleAt[std::size_t(r) * std::size_t(fColumns) + std::size_t(c)]; }
@@ -301,6 +344,12 @@ private:
     const int change = DayChange(unit.row, d, unit.length, +1) + (unit.length == 1 ? Paired(unit.row, c, -1) : 0);
     fTrue += change;
     fCost += change * DayWeight(unit.row, d);
+    if (row.mostAHalf > 0) {
+      const int before = HalfCost(unit.row, 0, 0);
+      fCost += HalfChange(unit.row, -1, c, unit.length);
+      fHalves[std::size_t(unit.row * 2 + Half(c))] += unit.length;
+      fTrue += HalfCost(unit.row, 0, 0) - before;
+    }
     ++(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
     if (unit.length == 1) ++fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(c)];
   }
@@ -329,6 +378,12 @@ private:
     const int change = DayChange(unit.row, d, unit.length, -1) - (unit.length == 1 ? Paired(unit.row, unit.at, -1) : 0);
     fTrue += change;
     fCost += change * DayWeight(unit.row, d);
+    if (row.mostAHalf > 0) {
+      const int before = HalfCost(unit.row, 0, 0);
+      fCost += HalfChange(unit.row, unit.at, -1, unit.length);
+      fHalves[std::size_t(unit.row * 2 + Half(unit.at))] -= unit.length;
+      fTrue += HalfCost(unit.row, 0, 0) - before;
+    }
     --(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
   }
 
@@ -343,7 +398,8 @@ private:
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
     const int d = fSchool.day[std::size_t(unit.at)];
     int gain = (-DayChange(unit.row, d, unit.length, -1) + (unit.length == 1 ? Paired(unit.row, unit.at, -1) : 0)) *
-               DayWeight(unit.row, d);
+               DayWeight(unit.row, d) -
+               HalfChange(unit.row, unit.at, -1, unit.length);
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
       for (int x : row.resources) gain += (HeldAt(x, c) >= 2) * Weight(x, c);
@@ -363,6 +419,7 @@ private:
     }
     const int from = fSchool.day[std::size_t(unit.at)], to = fSchool.day[std::size_t(c)];
     if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, to);
+    adds += HalfChange(unit.row, unit.at, c, unit.length) - HalfChange(unit.row, unit.at, -1, unit.length);
     return adds + (from == to ? -DayChange(unit.row, from, unit.length, -1) * DayWeight(unit.row, from)
                               : DayChange(unit.row, to, unit.length, +1) * DayWeight(unit.row, to));
   }
@@ -403,7 +460,60 @@ private:
         const int traded = Traded(u, v);
         if (!Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, traded});
       }
+      if (Chain(u, c) && fThere.size() + fBack.size() > 2 && !Tabu(u, c, it)) {
+        Swing();
+        const int cost = fCost;
+        Swing();
+        Offer(AChosen, {u, c, kChain, 0, cost});
+      }
     }
+  }
+
+  // Unit u's chain to column c: u to c, the units of its length at c that share a resource with a unit
+  // going there to u's column, those at u's column that share one with a unit going back to c, and so on,
+  // in fThere and fBack. False where a unit of the chain stands across the columns, has another length or
+  // may not stand at the other column, or the chain grows long.
+  bool Chain(int u, int c) {
+    constexpr std::size_t kLongest = 24;
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const int a = unit.at, length = unit.length;
+    if (std::abs(c - a) < length) return false;
+    fThere.assign(1, u);
+    fBack.clear();
+    if (fInChain.size() != fUnits.size()) fInChain.assign(fUnits.size(), 0);
+    if (++fChainMark == 0) {
+      std::fill(fInChain.begin(), fInChain.end(), 0);
+      fChainMark = 1;
+    }
+    fInChain[std::size_t(u)] = fChainMark;
+    const auto member = [this](int v) { return fInChain[std::size_t(v)] == fChainMark; };
+    // Each unit taken in brings in those in its way at the other column.
+    for (std::size_t i = 0, j = 0; i < fThere.size() || j < fBack.size();) {
+      const bool there = i < fThere.size();
+      const int v = there ? fThere[i++] : fBack[j++];
+      const int to = there ? c : a, from = there ? a : c;
+      for (int x : fSchool.rows[std::size_t(fUnits[std::size_t(v)].row)].resources)
+        for (int k = 0; k < length; ++k)
+          for (int w : Who(x, to + k)) {
+            if (member(w)) continue;
+            const TUnit& other = fUnits[std::size_t(w)];
+            if (other.at != to || other.length != length || !FitsAt(w, from)) return false;
+            (there ? fBack : fThere).push_back(w);
+            fInChain[std::size_t(w)] = fChainMark;
+            if (fThere.size() + fBack.size() > kLongest) return false;
+          }
+    }
+    fChainFrom = a;
+    fChainTo = c;
+    return true;
+  }
+
+  // The chain's units each to the other column (twice: back where they were).
+  void Swing() {
+    for (int v : fThere) Lift<true>(v);
+    for (int v : fBack) Lift<true>(v);
+    for (int v : fThere) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fBack) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
   }
 
   // The count were units u and v, of one length in columns apart, to trade places: where they share a
@@ -425,6 +535,7 @@ private:
     if (a.length == 1)
       cost += Paired(a.row, b.at, a.at) * DayWeight(a.row, db) - Paired(a.row, a.at, -1) * DayWeight(a.row, da) +
               Paired(b.row, a.at, b.at) * DayWeight(b.row, da) - Paired(b.row, b.at, -1) * DayWeight(b.row, db);
+    cost += HalfChange(a.row, a.at, b.at, a.length) + HalfChange(b.row, b.at, a.at, b.length);
     if (da != db)
       cost += DayChange(a.row, db, a.length, +1) * DayWeight(a.row, db) + DayChange(a.row, da, a.length, -1) * DayWeight(a.row, da) +
               DayChange(b.row, da, b.length, +1) * DayWeight(b.row, da) + DayChange(b.row, db, b.length, -1) * DayWeight(b.row, db);
@@ -441,7 +552,12 @@ private:
   void Make(const TMove& AMove, long AUntil) {
     const int from = fUnits[std::size_t(AMove.unit)].at;
     fTabu[std::size_t(AMove.unit) * std::size_t(fColumns) + std::size_t(from)] = AUntil;
-    if (AMove.other >= 0) {
+    if (AMove.other == kChain) {
+      Chain(AMove.unit, AMove.to);
+      for (int v : fThere) fTabu[std::size_t(v) * std::size_t(fColumns) + std::size_t(fChainFrom)] = AUntil;
+      for (int v : fBack) fTabu[std::size_t(v) * std::size_t(fColumns) + std::size_t(fChainTo)] = AUntil;
+      Swing();
+    } else if (AMove.other >= 0) {
       fTabu[std::size_t(AMove.other) * std::size_t(fColumns) + std::size_t(AMove.to)] = AUntil;
       Lift<true>(AMove.other);
       Move(AMove.unit, AMove.to);
@@ -467,15 +583,21 @@ private:
   std::mt19937 fRandom;
   int fColumns = 0, fDays = 0;
   int fCost = 0, fTrue = 0;                              // the count weighted, and as it is
+  int fLeast = 0;                                        // the cells of rows closed everywhere: no walk counts fewer
   std::vector<int> fWeight, fDayWeight;                  // resource x column, row x day
   std::vector<int> fSingleAt;                            // row x column: its singles there
   std::vector<int> fHeld;                                // resource x column: units holding it
   std::vector<int> fSingles, fDoubles;                   // row x day
+  std::vector<int> fHalves, fHalfWeight;                 // row x half: its periods there; row
   std::vector<std::array<std::vector<int>, 2>> fPlaces;  // row: the first columns open to a single, a double
   std::vector<char> fFits;                               // row x length x column: among fPlaces
   std::vector<int> fMost;                                // row: its mostADay
   std::vector<std::vector<int>> fWho;                    // resource x column: the units holding it
   std::vector<int> fInTheWay;
+  std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom
+  int fChainFrom = 0, fChainTo = 0;
+  std::vector<unsigned> fInChain;  // unit: the chain's mark where it is in the chain
+  unsigned fChainMark = 0;
   std::vector<TUnit> fUnits;
   std::vector<long> fTabu;                               // unit x column: a move there allowed from then
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <set>
 #include <string>
@@ -62,7 +63,8 @@ TSchool WithDoubles() {
 
 // What ACells break, counted apart from the walk: a row without its periods or its doubles (a day that
 // holds just two of its periods side by side on a double pair is one), a day other than those of more
-// periods than the row's most; a cell closed to its row; a resource twice in a column.
+// periods than the row's most, a half of the cycle of more than its most; a cell closed to its row; a
+// resource twice in a column.
 std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
   std::vector<std::string> faults;
   std::set<std::pair<int, int>> held;
@@ -83,6 +85,9 @@ std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
       else if (row.mostADay > 0 && int(day.size()) > row.mostADay) faults.push_back(name + " has a day of " + std::to_string(day.size()));
     }
     if (doubles != row.doubles) faults.push_back(name + " has " + std::to_string(doubles) + " doubles");
+    const long first = std::count_if(ACells[r].begin(), ACells[r].end(), [&ASchool](int c) { return c < ASchool.halfway; });
+    if (row.mostAHalf > 0 && std::max<long>(first, long(ACells[r].size()) - first) > row.mostAHalf)
+      faults.push_back(name + " has " + std::to_string(first) + " in the first half");
   }
   return faults;
 }
@@ -130,6 +135,51 @@ TEST(CompleteWalkTest, ComesToATimetableFromAStartThatBreaksManyRules) {
     }
 }
 
+// Over ten days, four rows of four periods share a teacher and may hold two in each half of the cycle:
+// from all four in the first half, which breaks nothing else, the walk takes two of each to the second.
+// The first row's fixed first column counts in its half.
+TEST(CompleteWalkTest, KeepsToTheHalvesOfALongCycle) {
+  TSchool school = Columns(10);
+  school.halfway = 30;
+  school.resources = 1;
+  TCells start;
+  for (int r = 0; r < 4; ++r) {
+    school.rows.push_back(Row(school, {0}, 4, 0));
+    school.rows.back().mostAHalf = 2;
+    start.push_back({r, 6 + r, 12 + r, 18 + r});
+  }
+  school.rows[0].fixed = {0};
+  TCells end;
+  CompleteWalk::TWalkFigures figures;
+  ASSERT_TRUE(CompleteWalk::Walk(school, start, [] { return false; }, 3, end, &figures));
+  EXPECT_EQ(figures.startCost, 8);
+  EXPECT_EQ(Joined(Faults(school, end)), "");
+  EXPECT_EQ(end[0].front(), 0);
+}
+
+// Two days of two columns; roll class 0 holds row 0 twice on the first day, over its spread, and rows 1
+// and 2 on the second; teacher 3 of those two is held every column, by rows of roll classes 1 and 2 on
+// the first day. Each single move or trade leaves something broken; one chain of units between two
+// columns, each in the way of the one before, breaks nothing: the walk takes it in its first step.
+TEST(CompleteWalkTest, TakesAChainOfUnitsInOneStep) {
+  TSchool school;
+  school.day = {0, 0, 1, 1};
+  school.endsDouble = {0, 0, 0, 0};
+  school.resources = 11;
+  const std::vector<std::vector<int>> resources = {{0, 4}, {0, 3}, {0, 3}, {1, 6}, {1, 3}, {1, 5}, {1, 7}, {2, 3}, {2, 8}, {2, 9}, {2, 10}};
+  const TCells start = {{0, 1}, {2}, {3}, {0}, {1}, {2}, {3}, {0}, {1}, {2}, {3}};
+  for (std::size_t r = 0; r < resources.size(); ++r) {
+    school.rows.push_back(Row(school, resources[r], int(start[r].size()), 0));
+    school.rows.back().mostADay = r == 0 ? 1 : 0;
+  }
+  TCells end;
+  CompleteWalk::TWalkFigures figures;
+  ASSERT_TRUE(CompleteWalk::Walk(school, start, [] { return false; }, 1, end, &figures));
+  EXPECT_EQ(figures.startCost, 1);
+  EXPECT_EQ(figures.moves, 1);
+  EXPECT_EQ(Joined(Faults(school, end)), "");
+}
+
 // A fixed column is held where it is, and counted in: the walk works round it.
 TEST(CompleteWalkTest, KeepsTheFixedColumns) {
   TSchool school = ExactlyFull();
@@ -151,8 +201,9 @@ TEST(CompleteWalkTest, WithoutATimetableEndsAtItsStop) {
   int asked = 0;
   TCells end;
   CompleteWalk::TWalkFigures figures;
-  EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked] { return ++asked > 20; }, 5, end, &figures));
-  EXPECT_GT(asked, 20);
+  // The stop is asked each step: some thousands of steps.
+  EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked] { return ++asked > 5000; }, 5, end, &figures));
+  EXPECT_GT(asked, 5000);
   EXPECT_GT(figures.bestCost, 0);
   EXPECT_EQ(CompleteWalk::Broken(school, end), figures.bestCost);
   for (std::size_t r = 0; r < school.rows.size(); ++r) EXPECT_EQ(int(end[r].size()), school.rows[r].periods) << r;

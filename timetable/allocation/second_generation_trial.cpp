@@ -24,10 +24,12 @@
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
@@ -988,6 +990,32 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
   return true;
 }
 
+// In a cycle of ten days or more, the most periods group g may hold in one half of the cycle by the
+// take-back's own test, 0 for no limit: the fewest held from the first period on that it marks, less one.
+int MostAHalf(int g) {
+  if (NoDaysTD() < 10) return 0;
+  const int P = NoPeriodsTD();
+  const Array1DInteger kept = PeriodSpreadCheck;
+  PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
+  const auto breaks = [g, P](int n) {
+    std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
+    for (int p = 1; p <= n; ++p) At(PeriodSpreadCheck, p) = 2;
+    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    return std::any_of(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + P + 1, [](int v) { return v > 2; });
+  };
+  int most = 0;
+  // The test marks more held periods the more a half holds: the first it marks found by halving.
+  if (breaks(Halfway)) {
+    int hi = Halfway;
+    while (most + 1 < hi) {
+      const int mid = (most + hi) / 2;
+      (breaks(mid) ? hi : most) = mid;
+    }
+  }
+  PeriodSpreadCheck = kept;
+  return most;
+}
+
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
 // the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The
 // resources are the rows' teachers, rooms and roll classes, and one for each two rows the clash table
@@ -1000,6 +1028,8 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
     ASchool.day.push_back(At(PeriodDay, p) - 1);
     ASchool.endsDouble.push_back(char(At(DoublePeriod, p)));
   }
+  Halfway = NoPeriodsHalfWay();
+  ASchool.halfway = Halfway;
   std::map<std::pair<int, int>, int> numbers;
   ASchool.rows.resize(std::size_t(rows));
   for (int g = 1; g <= rows; ++g) {
@@ -1012,6 +1042,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
     row.periods = At(PeriodsForGrp, g);
     row.doubles = g <= G ? At(DoublesForGrp, g) : 0;
     row.mostADay = g <= G && DoesOptimumSpreadApply(g) ? At(MaxSinglePrdsPerDayForGrp, g) : 0;
+    row.mostAHalf = g <= G ? MostAHalf(g) : 0;
     for (int p = 1; p <= P; ++p) {
       row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
       if (IsAllocatedCode(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
@@ -1143,9 +1174,10 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         gReport = report;
       }
     }
-    // Cells still forced where no period is beyond the rules: the walk over complete timetables from the
-    // best state, with what time is left; kept only as a timetable the take-back keeps whole.
-    if (AAtLeast == 0 && result.periodsLeft == 0 && result.forcedCells > 0 && !AStop.Now()) {
+    // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
+    // best state, with what time is left; kept as a timetable the take-back keeps whole, or where what the
+    // take-back keeps of it, forced again, is better.
+    if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
       if (WalkToATimetable(ALocked, AStop, kept, walked)) {
@@ -1172,6 +1204,33 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     result.impossible = AResult.impossible;
     result.named = AResult.named;
   }
+  AResult = result;
+  return true;
+}
+
+bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
+  if (AResult.periodsLeft == 0 || AStop.Now()) return false;
+  const Array2DByte placed = PossibleAA, display = PossibleMA;
+  const TTrialReport report = gReport;
+  AllocationRun::TRunResult result;
+  bool timetable = false;
+  const bool ran = AllocationRun::RunStep(result, [&] {
+    // Whatever way this ends without a timetable, the one run's cells are put back.
+    auto putBack = qScopeGuard([&] {
+      PossibleAA = placed;
+      PossibleMA = display;
+      gReport = report;
+    });
+    AllocationRun::TRunResult direct;
+    if (!PhasesAfresh(ALocked, AStop, &placed, direct, true) || direct.periodsLeft > 0) return;
+    PossibleMA = display;
+    timetable = direct.forcedCells == 0 ? (result = direct, true) : WalkToATimetable(ALocked, AStop, Array2DByte(PossibleAA), result);
+    PossibleMA = display;
+    if (timetable) putBack.dismiss();
+  });
+  if (!ran || !timetable) return false;
+  gReport = {};
+  result.startLeft = AResult.startLeft;
   AResult = result;
   return true;
 }

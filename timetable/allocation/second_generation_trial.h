@@ -22,8 +22,9 @@ void AutoStartTrial();
 // prepared again, those cells placed again, and each period they leave placed where it breaks the least
 // (after the rows in its way, where they can, move to open periods); then, while the time allows, the
 // phases from those cells and from the start, kept when they leave fewer periods or force fewer cells;
-// and where cells are still forced, a walk over complete timetables (complete_walk.h) from the best state
-// with the time that is left, kept when it comes to a timetable the take-back keeps whole.
+// and where more cells are still forced than AAtLeast, a walk over complete timetables (complete_walk.h)
+// from the best state with the time that is left, kept when it comes to a timetable the take-back keeps
+// whole, or when what the take-back keeps of it, forced again, forces fewer.
 // AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. An
 // internal error ends it on the best state found before it (the one run's, or a forcing's that ended),
 // AResult Failed with the error. AAtLeast: the periods no timetable can place within the rules (those the
@@ -31,6 +32,11 @@ void AutoStartTrial();
 // forcing (once it holds nothing twice). False when a preparation stopped on an internal error, which it
 // has reported.
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0);
+
+// Where AResult leaves periods: each forced where it breaks the least, as ForceWhatIsLeft does first, and
+// the walk over complete timetables from there until AStop. True, with AResult what that came to, when it
+// comes to a timetable the take-back keeps whole; else false, the cells as they were.
+bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 
 // The seconds ForceWhatIsLeft needs before AStop's limit to force what is left, where the run's first
 // preparation took APrepared: it prepares the engine again and places the run's cells again (a few times
