@@ -1031,7 +1031,7 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
   meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
   for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
   AllocationRun::TRunResult r;
-  ForceWhatThePreparationLeaves(r, 60, 1);
+  ForceWhatThePreparationLeaves(r, 240, 1);
   ASSERT_GT(r.startLeft, 0);
   EXPECT_EQ(r.periodsLeft, 0);
   EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString() << r.advice.toStdString();
