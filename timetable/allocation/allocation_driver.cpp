@@ -1117,7 +1117,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     const TOutcome start = patience > 0 ? first : TOutcome{};
     Finish(best, std::move(first), AStop, searches, impossible, proven, patience);
     gCounters.FirstStartLeft = best.left;
-    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 15));
+    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8));
     result = Result(gStartLeft, best.advice, searches, ASetAside);
   } catch (const std::exception& e) {
     PossibleAA = before;
