@@ -377,8 +377,10 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
   gResult.mode = kModeKeys[AMode];
   gResult.clearedShare = AShare;
   QElapsedTimer timer;
-  if (const QByteArray seed = qgetenv("REAL_SCHOOLS_SEED"); !seed.isEmpty())
+  if (const QByteArray seed = qgetenv("REAL_SCHOOLS_SEED"); !seed.isEmpty()) {
     SecondGeneration::SearchAgainSeed = seed.toUInt();
+    FirstGeneration::SearchSeed = seed.toUInt();
+  }
   try {
     OpenSchool(AFile, AShare);
     const QStringList before = Findings();

@@ -356,6 +356,8 @@ bool TFinishAutoAllocations::Run() {
 
 int RetryPatience = 100000;
 int RetryWork = 60000;
+unsigned SearchSeed = 0;
+int FillPatience = 3000;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -616,12 +618,13 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 // filling once a quarter of its time has gone by without a better state. With AInterlude, at AGiveWay it
 // runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as long
 // as AInterlude took, and then gives way. A school the rules make impossible is not searched again.
+// ASeed varies the seed.
 void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
-                   const std::function<bool(const TOutcome&)>& AInterlude = {}) {
+                   const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
-  std::mt19937 random(20261228u);
+  std::mt19937 random(20261228u + SearchSeed + ASeed);
   const TPrepareOnce once;
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
@@ -837,8 +840,10 @@ bool OnlyTheseLeft(const Array2DByte& ACells, const std::vector<int>& ARows) {
 // (the periods of those rows the rules show no timetable places; -1: not counted), what is left ends it
 // only when it is as many: a state that leaves more has not been shown the best, and one that leaves
 // fewer shows that what was set aside was more than no timetable places. A state that leaves no more than
-// the one before it is gone on from; after a while without a better one, the best.
-void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible, int AProven = -1) {
+// the one before it is gone on from; after a while without a better one, the best. With APatience, it
+// ends after that many fills in a row without a better state. ASeed varies the seed.
+void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible, int AProven = -1,
+                     int APatience = 0, unsigned ASeed = 0) {
   if (AutoBlock || !AStop.Limited()) return;
   // Without the rows no timetable can complete set aside, a school the rules make impossible is not
   // searched again.
@@ -847,12 +852,12 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   // worked out once, and the state the model gives is built once and given back for each state.
   const TFeasibilityMemo memo;
   const TPrepareOnce once;
-  std::mt19937 random(20261230u);
+  std::mt19937 random(20261230u + SearchSeed + ASeed);
   TOutcome current = ABest;
   std::vector<int> tabu;  // the rows the last chains moved
   bool noChain = false;   // none was found from the current cells
   for (int attempt = 0, ruins = 0, unchanged = 0;
-       ABest.left > 0 && !AStop.Now() &&
+       ABest.left > 0 && !AStop.Now() && !(APatience > 0 && unchanged >= APatience) &&
        !(OnlyTheseLeft(ABest.cells, AImpossible) && (AProven < 0 || ABest.left == AProven));
        ++attempt) {
     std::vector<int> first;
@@ -897,10 +902,11 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
 }
 
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled,
-// and then filled again while ASearches allows. The searches stop a little before the run's limit to leave
-// the fill its time, and the fill stops at the limit; after Cancel or the limit it has a second.
+// and then filled again while ASearches allows (with APatience, until that many fills in a row find no
+// better state). The searches stop a little before the run's limit to leave the fill its time, and the
+// fill stops at the limit; after Cancel or the limit it has a second.
 void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunStop& ASearches,
-            const std::vector<int>& AImpossible, int AProven) {
+            const std::vector<int>& AImpossible, int AProven, int APatience) {
   const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
   const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
@@ -910,9 +916,35 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
     FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
-  SearchByFilling(ABest, ASearches, AImpossible, AProven);
+  SearchByFilling(ABest, ASearches, AImpossible, AProven, APatience);
   PossibleAA = ABest.cells;
   ShowLeft(AStop, ABest.left);
+}
+
+// Where the best state still lacks periods once the search by filling has stalled, the search again
+// and the search by filling start over from the first search's state with other seeds, as long as AStop
+// allows: the search again for at least ARetrySeconds and then while it gains, the search by filling
+// until APatience fills in a row find no better state. A fill settles near the state it starts from,
+// and another start often goes further. The best of all is kept.
+void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, int APatience, double ARetrySeconds) {
+  if (APatience <= 0 || RetryPatience <= 0) return;
+  for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
+       ++round) {
+    ++gCounters.StartOvers;
+    TOutcome outcome = AFirst;
+    PossibleAA = outcome.cells;
+    {
+      const TFeasibilityMemo memo;
+      RetryFromBest(outcome, AStop, AStop.Elapsed() + ARetrySeconds, {}, round);
+    }
+    FillWhatTheRulesAllow(outcome, AStop);
+    SearchByFilling(outcome, AStop, {}, -1, APatience, round);
+    if (outcome.left < ABest.left) {
+      ABest = std::move(outcome);
+      ShowLeft(AStop, ABest.left);
+    }
+  }
+  PossibleAA = ABest.cells;
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
@@ -1080,7 +1112,12 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
       best.left = AllocationRun::PeriodsLeft(best.cells);
       first.left = AllocationRun::PeriodsLeft(first.cells);
     }
-    Finish(best, std::move(first), AStop, searches, impossible, proven);
+    // With no rows set aside, the searches start over from the first search's state once they stall.
+    const int patience = !impossible.empty() || !AStop.Limited() ? 0 : FillPatience;
+    const TOutcome start = patience > 0 ? first : TOutcome{};
+    Finish(best, std::move(first), AStop, searches, impossible, proven, patience);
+    gCounters.FirstStartLeft = best.left;
+    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8));
     result = Result(gStartLeft, best.advice, searches, ASetAside);
   } catch (const std::exception& e) {
     PossibleAA = before;

@@ -53,10 +53,15 @@ bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 // a row left no fewer periods, and until the searches again made RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The best state then takes, row by row, the periods
 // the rules still let in; with a limit, that fill is made again, with room made around what is left,
 // until nothing is left but the rows no timetable can complete, or the limit. The best state is the
-// result. The searches follow fixed seeds.
+// result. Where that fill, with no row set aside, makes FillPatience fills in a row without a better state
+// and periods are still left, the search again and the fill start over from the first search's state with
+// other seeds, each in turn until it stalls, while the limit allows; the best state of all is the result.
+// The searches follow fixed seeds, offset by SearchSeed (0 unless a benchmark varies it).
 using AllocationRun::RunSeconds;
 extern int RetryPatience;
 extern int RetryWork;
+extern int FillPatience;
+extern unsigned SearchSeed;
 
 // What the last run did, for the benchmark and the tests.
 struct TRunCounters {
@@ -67,6 +72,8 @@ struct TRunCounters {
   int RetriesBetter = 0;  // of them, those that left fewer periods
   int Refills = 0;        // fills made again, some allocations lifted, once the searches gave way
   int RefillsBetter = 0;  // of them, those that left fewer periods
+  int StartOvers = 0;     // searches again and fills started over from the first search's state
+  int FirstStartLeft = 0;  // periods the first start's fill left, before any start over
 };
 const TRunCounters& RunCounters();
 

@@ -1176,6 +1176,27 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   }
 }
 
+// A first-generation press whose search by filling stalls with periods left starts over from the first
+// search's state, and keeps the best state of all its starts: never more left than its first start, and
+// what it keeps breaks no rule.
+TEST_F(AllocationRunTest, AStalledFillStartsOverAndKeepsTheBestOfItsStarts) {
+  school_builder::MakePlantedSchool({5, 7, 17, 7, 20, 18, 0, 0, 1, 0, 3, 0});
+  FirstGeneration::RetryWork = 2000;
+  FirstGeneration::FillPatience = 100;
+  AllocationRun::RunSeconds = 5;
+  Press(TMode::FirstGeneration);
+  AllocationRun::RunSeconds = 0;
+  FirstGeneration::FillPatience = 3000;
+  FirstGeneration::RetryWork = 60000;
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
+  ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
+  EXPECT_GT(counts.StartOvers, 0) << r.message.toStdString();
+  EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
+  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 }  // namespace
 
 namespace {
