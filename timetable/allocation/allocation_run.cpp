@@ -208,15 +208,15 @@ namespace {
 // room for what is left from the search's best state on, where the search again cannot, since it takes a
 // state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the fill
 // leaves the last sixth of the limit to the walk over complete timetables from its best state, each
-// period left forced where it breaks the least (given up where the time runs out before that). Where nothing is set aside, the three
-// phases search with both engines: the first generation's searches from the start for a fifteenth of the
-// limit (where they complete the school, that ends the search), the one run's search until a quarter of
-// the limit, the first generation's searches from the start again until a twelfth of the limit before the
-// forcing's share, the fill of the better state until that share. Halfway through their time the first
-// generation's searches after the one run's give way to the fill unless they have reached a state with
-// fewer left than the one run's (GivingWayUnlessFewer): what they reach after that seldom catches up, and
-// the fill, which goes on from the one run's state, then has the time. No search of the one run ends
-// after the steps.
+// period left forced where it breaks the least (given up where the time runs out before that). Where
+// nothing is set aside, the three phases search with both engines: the first generation's searches from
+// the start for a fifteenth of the limit (where they complete the school, that ends the search), the one
+// run's search until a quarter of the limit, the first generation's searches from the start again until a
+// twelfth of the limit before the forcing's share, the fill of the better state until that share. Halfway
+// through their time the first generation's searches after the one run's give way to the fill unless they
+// have reached a state with fewer left than the one run's (GivingWayUnlessFewer): what they reach after
+// that seldom catches up, and the fill, which goes on from the one run's state, then has the time. No
+// search of the one run ends after the steps.
 class TRunBudget {
 public:
   TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }

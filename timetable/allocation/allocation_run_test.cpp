@@ -1180,7 +1180,8 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
 // search's state, and keeps the best state of all its starts: never more left than its first start, and
 // what it keeps breaks no rule.
 TEST_F(AllocationRunTest, AStalledFillStartsOverAndKeepsTheBestOfItsStarts) {
-  school_builder::MakePlantedSchool({5, 7, 17, 7, 20, 18, 0, 0, 1, 0, 3, 0});
+  // No timetable holds the ring, so the fill stalls short of complete however fast the build.
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   FirstGeneration::RetryWork = 2000;
   FirstGeneration::FillPatience = 100;
   AllocationRun::RunSeconds = 5;
@@ -1191,7 +1192,7 @@ TEST_F(AllocationRunTest, AStalledFillStartsOverAndKeepsTheBestOfItsStarts) {
   const AllocationRun::TRunResult& r = AllocationRun::LastResult();
   const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
   ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
-  EXPECT_GT(counts.StartOvers, 0) << r.message.toStdString();
+  EXPECT_GT(counts.StartOvers, 0) << r.message.toStdString() << " (fills " << counts.Refills << ", better " << counts.RefillsBetter << ")";
   EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
   EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
