@@ -115,7 +115,7 @@ public:
     for (const TUnit& u : fUnits) fCost += Closed(u);
     for (int r = 0; r < R; ++r) {
       for (int c = 0; c + 1 < fColumns; ++c) fCost += Pairs(r, c);
-      fCost += HalfCost(r, 0, 0);
+      fCost += HalfCost(r);
     }
     fTrue = fCost;
     return true;
@@ -257,33 +257,28 @@ private:
       fCost += broken;
     }
     for (std::size_t r = 0; r < fHalfWeight.size(); ++r) {
-      const int broken = HalfCost(int(r), 0, 0);
+      const int broken = HalfCost(int(r));
       fHalfWeight[r] += broken > 0;
       fCost += broken;
     }
   }
 
   int Half(int c) const { return c >= fSchool.halfway; }
-  // What row r's halves break with ADelta more periods in half AHalf.
-  int HalfCost(int r, int AHalf, int ADelta) const {
+  // What row r's halves break with AFirst and ASecond more periods in its first and second half.
+  int HalfCost(int r, int AFirst = 0, int ASecond = 0) const {
     const int most = fSchool.rows[std::size_t(r)].mostAHalf;
     if (most <= 0) return 0;
-    const int first = fHalves[std::size_t(r * 2)] + (AHalf == 0) * ADelta, second = fHalves[std::size_t(r * 2 + 1)] + (AHalf == 1) * ADelta;
+    const int first = fHalves[std::size_t(r * 2)] + AFirst, second = fHalves[std::size_t(r * 2 + 1)] + ASecond;
     return std::max(0, std::max(first, second) - most);
   }
   // What a unit of ALength of row r from column AFrom to column ATo (-1: none) changes of the count,
   // weighted.
   int HalfChange(int r, int AFrom, int ATo, int ALength) const {
     if (fSchool.rows[std::size_t(r)].mostAHalf <= 0 || (AFrom >= 0 && ATo >= 0 && Half(AFrom) == Half(ATo))) return 0;
-    int cost = HalfCost(r, 0, 0), after = cost;
-    if (AFrom >= 0 && ATo >= 0) {
-      const int h = Half(ATo);
-      const int first = fHalves[std::size_t(r * 2)] + (h == 0 ? ALength : -ALength), second = fHalves[std::size_t(r * 2 + 1)] + (h == 1 ? ALength : -ALength);
-      after = std::max(0, std::max(first, second) - fSchool.rows[std::size_t(r)].mostAHalf);
-    } else {
-      after = AFrom >= 0 ? HalfCost(r, Half(AFrom), -ALength) : HalfCost(r, Half(ATo), ALength);
-    }
-    return (after - cost) * fHalfWeight[std::size_t(r)];
+    int first = 0, second = 0;
+    if (AFrom >= 0) (Half(AFrom) ? second : first) -= ALength;
+    if (ATo >= 0) (Half(ATo) ? second : first) += ALength;
+    return (HalfCost(r, first, second) - HalfCost(r)) * fHalfWeight[std::size_t(r)];
   }
 
   int SinglesAt(int r, int c) const { return fSingleAt[std::size_t(r) * std::size_t(fColumns) + std::size_t(c)]; }
@@ -345,10 +340,10 @@ private:
     fTrue += change;
     fCost += change * DayWeight(unit.row, d);
     if (row.mostAHalf > 0) {
-      const int before = HalfCost(unit.row, 0, 0);
+      const int before = HalfCost(unit.row);
       fCost += HalfChange(unit.row, -1, c, unit.length);
       fHalves[std::size_t(unit.row * 2 + Half(c))] += unit.length;
-      fTrue += HalfCost(unit.row, 0, 0) - before;
+      fTrue += HalfCost(unit.row) - before;
     }
     ++(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
     if (unit.length == 1) ++fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(c)];
@@ -379,10 +374,10 @@ private:
     fTrue += change;
     fCost += change * DayWeight(unit.row, d);
     if (row.mostAHalf > 0) {
-      const int before = HalfCost(unit.row, 0, 0);
+      const int before = HalfCost(unit.row);
       fCost += HalfChange(unit.row, unit.at, -1, unit.length);
       fHalves[std::size_t(unit.row * 2 + Half(unit.at))] -= unit.length;
-      fTrue += HalfCost(unit.row, 0, 0) - before;
+      fTrue += HalfCost(unit.row) - before;
     }
     --(unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + d)];
   }
