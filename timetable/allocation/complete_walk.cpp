@@ -41,6 +41,8 @@ public:
     fHalves.assign(std::size_t(R) * 2, 0);
     fHalfWeight.assign(std::size_t(R), 1);
     fSingleAt.assign(std::size_t(R) * std::size_t(fColumns), 0);
+    fPoolUsed.assign(fSchool.poolRooms.size() * std::size_t(fColumns), 0);
+    fPoolWeight.assign(fPoolUsed.size(), 1);
     fPlaces.assign(std::size_t(R), {});
     fFits.assign(std::size_t(R) * 2 * std::size_t(fColumns), 0);
     fMost.clear();
@@ -75,6 +77,7 @@ public:
         doubles -= pair;
         for (int k = 0; k <= int(pair); ++k) {
           for (int x : row.resources) ++Held(x, c + k);
+          for (const auto& [pool, rooms] : row.pools) Used(pool, c + k) += rooms;
           ++fHalves[std::size_t(r * 2 + Half(c + k))];
         }
         ++(pair ? fDoubles : fSingles)[std::size_t(r * fDays + fSchool.day[std::size_t(c)])];
@@ -110,6 +113,7 @@ public:
     // The fixed cells' days counted once every row is in.
     fCost = 0;
     for (std::size_t k = 0; k < fHeld.size(); ++k) fCost += std::max(0, fHeld[k] - 1);
+    for (std::size_t k = 0; k < fPoolUsed.size(); ++k) fCost += Short(k, 0);
     for (int r = 0; r < R; ++r)
       for (int d = 0; d < fDays; ++d) fCost += DayCost(r, fSingles[std::size_t(r * fDays + d)], fDoubles[std::size_t(r * fDays + d)]);
     for (const TUnit& u : fUnits) fCost += Closed(u);
@@ -144,6 +148,7 @@ public:
         std::fill(fWeight.begin(), fWeight.end(), 1);
         std::fill(fDayWeight.begin(), fDayWeight.end(), 1);
         std::fill(fHalfWeight.begin(), fHalfWeight.end(), 1);
+        std::fill(fPoolWeight.begin(), fPoolWeight.end(), 1);
         std::fill(fTabu.begin(), fTabu.end(), 0);
         fCost = fTrue;
         sinceFirst = 0;
@@ -241,12 +246,35 @@ private:
   int HeldAt(int x, int c) const { return fHeld[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
   int Weight(int x, int c) const { return fWeight[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
   int DayWeight(int r, int d) const { return fDayWeight[std::size_t(r * fDays + d)]; }
+  int& Used(int APool, int c) { return fPoolUsed[std::size_t(APool) * std::size_t(fColumns) + std::size_t(c)]; }
+  // The rooms pool-by-column entry k would lack with AMore rooms more taken.
+  int Short(std::size_t k, int AMore) const {
+    return std::max(0, fPoolUsed[k] + AMore - fSchool.poolRooms[k / std::size_t(fColumns)]);
+  }
+  // What ARooms more rooms (fewer where negative) of a pool at c change of its count, weighted.
+  int PoolChange(int APool, int c, int ARooms) const {
+    const std::size_t k = std::size_t(APool) * std::size_t(fColumns) + std::size_t(c);
+    return (Short(k, ARooms) - Short(k, 0)) * fPoolWeight[k];
+  }
+  // ARooms more rooms of a pool taken at c (fewer where negative), counted.
+  void TakeRooms(int APool, int c, int ARooms) {
+    const std::size_t k = std::size_t(APool) * std::size_t(fColumns) + std::size_t(c);
+    const int change = Short(k, ARooms) - Short(k, 0);
+    fPoolUsed[k] += ARooms;
+    fTrue += change;
+    fCost += change * fPoolWeight[k];
+  }
   // What breaks a rule now weighs one more from now on.
   void Heavier() {
     for (std::size_t k = 0; k < fHeld.size(); ++k)
       if (fHeld[k] >= 2) {
         ++fWeight[k];
         fCost += fHeld[k] - 1;
+      }
+    for (std::size_t k = 0; k < fPoolUsed.size(); ++k)
+      if (const int shortBy = Short(k, 0); shortBy > 0) {
+        ++fPoolWeight[k];
+        fCost += shortBy;
       }
     for (std::size_t k = 0; k < fSingles.size(); ++k) {
       const int r = int(k) / fDays;
@@ -332,6 +360,7 @@ private:
         fCost += clash * Weight(x, c + k);
         if (ATrack) Who(x, c + k).push_back(u);
       }
+      for (const auto& [pool, rooms] : row.pools) TakeRooms(pool, c + k, rooms);
       fCost += !row.open[std::size_t(c + k)];
       fTrue += !row.open[std::size_t(c + k)];
     }
@@ -365,6 +394,7 @@ private:
           who.pop_back();
         }
       }
+      for (const auto& [pool, rooms] : row.pools) TakeRooms(pool, c, -rooms);
       fCost -= !row.open[std::size_t(c)];
       fTrue -= !row.open[std::size_t(c)];
     }
@@ -398,6 +428,7 @@ private:
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
       for (int x : row.resources) gain += (HeldAt(x, c) >= 2) * Weight(x, c);
+      for (const auto& [pool, rooms] : row.pools) gain -= PoolChange(pool, c, -rooms);
       gain += !row.open[std::size_t(c)];
     }
     return gain;
@@ -411,6 +442,7 @@ private:
     for (int k = 0; k < unit.length; ++k) {
       const int cc = c + k, self = cc >= unit.at && cc < unit.at + unit.length;
       for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
+      for (const auto& [pool, rooms] : row.pools) adds += PoolChange(pool, cc, rooms - self * rooms) - PoolChange(pool, cc, -self * rooms);
     }
     const int from = fSchool.day[std::size_t(unit.at)], to = fSchool.day[std::size_t(c)];
     if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, to);
@@ -526,6 +558,22 @@ private:
         if (!in(ra, x))
           cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
     }
+    const std::vector<std::pair<int, int>>&pa = fSchool.rows[std::size_t(a.row)].pools, &pb = fSchool.rows[std::size_t(b.row)].pools;
+    if (!pa.empty() || !pb.empty()) {
+      const auto rooms = [](const std::vector<std::pair<int, int>>& APools, int APool) {
+        for (const auto& [pool, n] : APools)
+          if (pool == APool) return n;
+        return 0;
+      };
+      // Each pool of either row once: at a's columns b's rooms for a's, at b's the other way round.
+      for (int k = 0; k < a.length; ++k)
+        for (const auto* list : {&pa, &pb})
+          for (const auto& [pool, n] : *list) {
+            if (list == &pb && rooms(pa, pool) > 0) continue;
+            const int change = rooms(pb, pool) - rooms(pa, pool);
+            cost += PoolChange(pool, a.at + k, change) + PoolChange(pool, b.at + k, -change);
+          }
+    }
     const int da = fSchool.day[std::size_t(a.at)], db = fSchool.day[std::size_t(b.at)];
     if (a.length == 1)
       cost += Paired(a.row, b.at, a.at) * DayWeight(a.row, db) - Paired(a.row, a.at, -1) * DayWeight(a.row, da) +
@@ -584,6 +632,7 @@ private:
   std::vector<int> fHeld;                                // resource x column: units holding it
   std::vector<int> fSingles, fDoubles;                   // row x day
   std::vector<int> fHalves, fHalfWeight;                 // row x half: its periods there; row
+  std::vector<int> fPoolUsed, fPoolWeight;               // pool x column: rooms taken
   std::vector<std::array<std::vector<int>, 2>> fPlaces;  // row: the first columns open to a single, a double
   std::vector<char> fFits;                               // row x length x column: among fPlaces
   std::vector<int> fMost;                                // row: its mostADay

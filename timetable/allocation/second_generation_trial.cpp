@@ -1019,7 +1019,8 @@ int MostAHalf(int g) {
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
 // the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The
 // resources are the rows' teachers, rooms and roll classes, and one for each two rows the clash table
-// keeps apart that share none. False where a row needs triples or quads.
+// keeps apart that share none; the room pools are the room usage records. False where a row needs triples
+// or quads.
 bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   const int G = NoGroupsTD(), rows = G + NoMeetingsTD(), P = NoPeriodsTD();
   MaximumSinglePeriodsPerDayForGroups();
@@ -1047,6 +1048,11 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
       row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
       if (IsAllocatedCode(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
     }
+  }
+  for (const BrokenAllocations::TRoomPool& pool : BrokenAllocations::RoomPools()) {
+    for (const auto& [g, rooms] : pool.groups)
+      ASchool.rows[std::size_t(g - 1)].pools.push_back({int(ASchool.poolRooms.size()), rooms});
+    ASchool.poolRooms.push_back(pool.rooms);
   }
   ASchool.resources = int(numbers.size());
   for (int g = 1; g <= rows; ++g)
