@@ -64,7 +64,7 @@ TSchool WithDoubles() {
 
 // What ACells break, counted apart from the walk: a row without its periods or its doubles (a day that
 // holds just two of its periods side by side on a double pair is one), a day other than those of more
-// periods than the row's most, a half of the cycle of more than its most; a cell closed to its row; a
+// periods than the row's most, a day of fewer than its least, a half of the cycle of more than its most; a cell closed to its row; a
 // resource twice in a column; a room pool short of the rooms its rows take in a column.
 std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
   std::vector<std::string> faults;
@@ -86,6 +86,7 @@ std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
     for (const std::vector<int>& day : days) {
       if (day.size() == 2 && day[1] == day[0] + 1 && ASchool.endsDouble[std::size_t(day[1])]) ++doubles;
       else if (row.mostADay > 0 && int(day.size()) > row.mostADay) faults.push_back(name + " has a day of " + std::to_string(day.size()));
+      if (int(day.size()) < row.leastADay) faults.push_back(name + " has a day of " + std::to_string(day.size()));
     }
     if (doubles != row.doubles) faults.push_back(name + " has " + std::to_string(doubles) + " doubles");
     const long first = std::count_if(ACells[r].begin(), ACells[r].end(), [&ASchool](int c) { return c < ASchool.halfway; });
@@ -215,6 +216,28 @@ TEST(CompleteWalkTest, KeepsToTheRoomsOfAPool) {
     ASSERT_TRUE(CompleteWalk::Walk(school, start, [] { return false; }, seed, end)) << seed;
     EXPECT_EQ(Joined(Faults(school, end)), "") << seed;
     EXPECT_NE(std::find(end[4].begin(), end[4].end(), 3), end[4].end()) << seed;
+  }
+}
+
+// Five days, no doubles: row 0 has seven periods, two a day at most and one at least, and shares a
+// teacher with row 1, fixed in all but the last column of the last day. From four days of row 0, which
+// break nothing else, the walk takes a period to that column.
+TEST(CompleteWalkTest, KeepsToTheLeastADay) {
+  TSchool school = Columns(5);
+  school.endsDouble.assign(school.day.size(), 0);
+  school.resources = 2;
+  school.rows = {Row(school, {0}, 7, 0), Row(school, {0, 1}, 5, 0)};
+  school.rows[0].mostADay = 2;
+  school.rows[0].leastADay = 1;
+  school.rows[1].mostADay = 0;
+  school.rows[1].fixed = {24, 25, 26, 27, 28};
+  const TCells start = {{0, 1, 6, 7, 12, 13, 18}, {}};
+  EXPECT_EQ(CompleteWalk::Broken(school, start), 1);
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    TCells end;
+    ASSERT_TRUE(CompleteWalk::Walk(school, start, [] { return false; }, seed, end)) << seed;
+    EXPECT_EQ(Joined(Faults(school, end)), "") << seed;
+    EXPECT_EQ(end[0].back(), 29) << seed;
   }
 }
 

@@ -1016,6 +1016,15 @@ int MostAHalf(int g) {
   return most;
 }
 
+// The periods group g must hold every day, as the result is judged: one where it has more periods than
+// the cycle has days and at most twice as many, no doubles, triples or quads, and its spread applies.
+int LeastADay(int g) {
+  const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
+  const bool everyDay = g <= NoGroupsTD() && periods > D && periods <= 2 * D && At(DoublesForGrp, g) == 0 &&
+                        At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0 && DoesOptimumSpreadApply(g);
+  return everyDay ? 1 : 0;
+}
+
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
 // the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The
 // resources are the rows' teachers, rooms and roll classes, and one for each two rows the clash table
@@ -1044,6 +1053,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
     row.doubles = g <= G ? At(DoublesForGrp, g) : 0;
     row.mostADay = g <= G && DoesOptimumSpreadApply(g) ? At(MaxSinglePrdsPerDayForGrp, g) : 0;
     row.mostAHalf = g <= G ? MostAHalf(g) : 0;
+    row.leastADay = LeastADay(g);
     for (int p = 1; p <= P; ++p) {
       row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
       if (IsAllocatedCode(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
