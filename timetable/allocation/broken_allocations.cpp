@@ -392,28 +392,20 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
 // A column holding groups that need more rooms of a room usage record than it has gives back the run's
 // allocations of those groups there, the last row first.
 int TakeBackRooms(const TCells& ACells) {
-  const int U = std::min(int(RURGroups.size()), int(RURRoomLimit.size())) - 2, G = NoGroupsTD(), P = NoPeriodsTD();
+  const int P = NoPeriodsTD();
   int taken = 0;
-  std::vector<int> needing;  // the groups that need the record's rooms
-  for (int r = 1; r <= U; ++r) {
-    const Array1DInteger& need = At(RURGroups, r);
-    if (int(need.size()) < G + 1) continue;
-    needing.clear();
-    for (int g = 1; g <= G; ++g)
-      if (At(need, g) > 0) needing.push_back(g);
-    if (needing.empty()) continue;
+  for (const TRoomPool& pool : RoomPools())
     for (int c = 1; c <= P; ++c) {
       int used = 0;
-      for (int g : needing)
-        if (Placed(ACells, g, c)) used += At(need, g);
-      for (auto g = needing.rbegin(); g != needing.rend() && used > At(RURRoomLimit, r); ++g)
-        if (Placed(ACells, *g, c) && ACells.mayTake(*g, c)) {
-          ACells.takeBack(*g, c);
-          used -= At(need, *g);
+      for (const auto& [g, rooms] : pool.groups)
+        if (Placed(ACells, g, c)) used += rooms;
+      for (auto g = pool.groups.rbegin(); g != pool.groups.rend() && used > pool.rooms; ++g)
+        if (Placed(ACells, g->first, c) && ACells.mayTake(g->first, c)) {
+          ACells.takeBack(g->first, c);
+          used -= g->second;
           ++taken;
         }
     }
-  }
   return taken;
 }
 
@@ -564,6 +556,21 @@ bool RowsClash(int g, int h) {
   if (g < 0 || h < 0 || g >= int(ArrayGroupClash.size()) || h >= int(ArrayGroupClash[std::size_t(g)].size())) return false;
   const int kind = ArrayGroupClash[std::size_t(g)][std::size_t(h)];
   return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
+}
+
+std::vector<TRoomPool> RoomPools() {
+  const int U = std::min(int(RURGroups.size()), int(RURRoomLimit.size())) - 2, G = NoGroupsTD();
+  std::vector<TRoomPool> pools;
+  for (int r = 1; r <= U; ++r) {
+    const Array1DInteger& need = At(RURGroups, r);
+    if (int(need.size()) < G + 1) continue;
+    TRoomPool pool;
+    pool.rooms = At(RURRoomLimit, r);
+    for (int g = 1; g <= G; ++g)
+      if (At(need, g) > 0) pool.groups.push_back({g, At(need, g)});
+    if (!pool.groups.empty()) pools.push_back(std::move(pool));
+  }
+  return pools;
 }
 
 std::vector<std::pair<int, int>> RowResources(int g) {

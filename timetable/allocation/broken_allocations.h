@@ -38,6 +38,15 @@ std::vector<std::pair<int, int>> RowResources(int g);
 // Rows g and h may not share a period by the analysis clash table (false for a row outside it).
 bool RowsClash(int g, int h);
 
+// A room usage record as the take-back reads it: the rooms it has for a period, and the groups that need
+// some of them, ascending, each with how many.
+struct TRoomPool {
+  int rooms = 0;
+  std::vector<std::pair<int, int>> groups;  // (group, rooms it needs)
+};
+// The room usage records that some group needs.
+std::vector<TRoomPool> RoomPools();
+
 // Takes back what breaks a rule, of what the run may take back: first the allocations that hold a
 // resource twice in a period (the last row first), then those beyond a room usage record's rooms, then a
 // group's periods on a day beyond what the spread allows, then those of a half of a long cycle beyond

@@ -186,6 +186,15 @@ void OneRoomLab(TClassGroupTD* a, TClassGroupTD* b, TRoomTD* room) {
 template <class TBase>
 class TRuleCases : public TBase {
 protected:
+  // Two days of three periods; 7A (T1, R1) and 8A (T2, R2), three periods each, share the one-room lab.
+  std::pair<TClassGroupTD*, TClassGroupTD*> TwoBlocksOneLab() {
+    this->MakeCycle(2, 3);
+    TClassGroupTD* a = this->Block("7A", 1, 3, "T1", "R1");
+    TClassGroupTD* b = this->Block("8A", 1, 3, "T2", "R2");
+    this->MakeGroups();
+    OneRoomLab(a, b, this->R("R9"));
+    return {a, b};
+  }
   std::map<char, int> MakeSchool(const TRuleCase& ACase) {
     this->MakeCycle(ACase.days, ACase.periodsPerDay);
     for (int d = 1; d <= ACase.days && ACase.aDoubles > 0; ++d)
@@ -239,11 +248,7 @@ TEST_F(RuleCasesSecondGeneration, TheRunsAllocationsBeyondARoomUsageRecordAHalfC
 // group, is closed to A by the room usage code, so that no step or repair takes it for one the rules
 // allow; a period with the room free is not.
 TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoomUsageCode) {
-  MakeCycle(2, 3);
-  TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
-  TClassGroupTD* b = Block("8A", 1, 3, "T2", "R2");
-  MakeGroups();
-  OneRoomLab(a, b, R("R9"));
+  const auto [a, b] = TwoBlocksOneLab();
   Prepare(false);
   SecondGeneration::AllocateGroup(autoA, 0, 1, G(b));
   SecondGeneration::ConfirmAllocations();
@@ -251,6 +256,21 @@ TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoo
   ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 1, RC("7A")->GetOrderNo(), false, true));
   EXPECT_NE(At(AllocationCode, 1, 1) & acRUR, 0) << At(AllocationCode, 1, 1);
   EXPECT_EQ(At(AllocationCode, 1, 2) & acRUR, 0) << At(AllocationCode, 1, 2);
+}
+
+// The room pools both the take-back and the walk read: a record of one room whose classes two groups
+// hold, each needing a room of it; a record of two rooms no group needs is none.
+TEST_F(RuleCasesSecondGeneration, TheRoomPoolsAreTheRoomUsageRecordsGroupsNeed) {
+  const auto [a, b] = TwoBlocksOneLab();
+  auto* unneeded = new TRURTD("GYM", "GYM", "", 2);
+  unneeded->AddRoom(R("R7"));
+  unneeded->AddRoom(R("R8"));
+  RURTDList->Add(unneeded);
+  Prepare(false);
+  const std::vector<BrokenAllocations::TRoomPool> pools = BrokenAllocations::RoomPools();
+  ASSERT_EQ(pools.size(), 1u);
+  EXPECT_EQ(pools[0].rooms, 1);
+  EXPECT_EQ(pools[0].groups, (std::vector<std::pair<int, int>>{{G(a), 1}, {G(b), 1}}));
 }
 
 

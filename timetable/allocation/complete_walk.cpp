@@ -41,10 +41,27 @@ public:
     fHalves.assign(std::size_t(R) * 2, 0);
     fHalfWeight.assign(std::size_t(R), 1);
     fSingleAt.assign(std::size_t(R) * std::size_t(fColumns), 0);
+    fPoolUsed.assign(fSchool.poolRooms.size() * std::size_t(fColumns), 0);
+    fPoolWeight.assign(fPoolUsed.size(), 1);
+    // Only the pools whose rows could take more rooms in a column than they have are counted.
+    std::vector<int> most(fSchool.poolRooms.size(), 0);
+    for (const TRow& row : fSchool.rows)
+      for (const auto& [pool, rooms] : row.pools) most[std::size_t(pool)] += rooms;
+    fPools.assign(std::size_t(R), {});
+    for (int r = 0; r < R; ++r)
+      for (const auto& [pool, rooms] : fSchool.rows[std::size_t(r)].pools)
+        if (most[std::size_t(pool)] > fSchool.poolRooms[std::size_t(pool)]) fPools[std::size_t(r)].push_back({pool, rooms});
     fPlaces.assign(std::size_t(R), {});
     fFits.assign(std::size_t(R) * 2 * std::size_t(fColumns), 0);
     fMost.clear();
-    for (const TRow& row : fSchool.rows) fMost.push_back(row.mostADay);
+    fFewest.clear();
+    fFewestRows.clear();
+    for (const TRow& row : fSchool.rows) {
+      if (row.leastADay > 0) fFewestRows.push_back(int(fMost.size()));
+      fMost.push_back(row.mostADay);
+      fFewest.push_back(row.leastADay);
+    }
+    fPulled.assign(std::size_t(R), 0);
     fWho.assign(fHeld.size(), {});
     fUnits.clear();
     fCost = 0;
@@ -75,6 +92,7 @@ public:
         doubles -= pair;
         for (int k = 0; k <= int(pair); ++k) {
           for (int x : row.resources) ++Held(x, c + k);
+          for (const auto& [pool, rooms] : fPools[std::size_t(r)]) Used(pool, c + k) += rooms;
           ++fHalves[std::size_t(r * 2 + Half(c + k))];
         }
         ++(pair ? fDoubles : fSingles)[std::size_t(r * fDays + fSchool.day[std::size_t(c)])];
@@ -110,6 +128,7 @@ public:
     // The fixed cells' days counted once every row is in.
     fCost = 0;
     for (std::size_t k = 0; k < fHeld.size(); ++k) fCost += std::max(0, fHeld[k] - 1);
+    for (std::size_t k = 0; k < fPoolUsed.size(); ++k) fCost += Short(k, 0);
     for (int r = 0; r < R; ++r)
       for (int d = 0; d < fDays; ++d) fCost += DayCost(r, fSingles[std::size_t(r * fDays + d)], fDoubles[std::size_t(r * fDays + d)]);
     for (const TUnit& u : fUnits) fCost += Closed(u);
@@ -144,13 +163,15 @@ public:
         std::fill(fWeight.begin(), fWeight.end(), 1);
         std::fill(fDayWeight.begin(), fDayWeight.end(), 1);
         std::fill(fHalfWeight.begin(), fHalfWeight.end(), 1);
+        std::fill(fPoolWeight.begin(), fPoolWeight.end(), 1);
         std::fill(fTabu.begin(), fTabu.end(), 0);
         fCost = fTrue;
         sinceFirst = 0;
       }
       hot.clear();
+      Pull();
       for (int u = 0; u < U; ++u)
-        if (Gain(u) > 0) hot.push_back(u);
+        if (Gain(u) > 0 || Pulled(u)) hot.push_back(u);
       if (hot.empty()) break;
       TMove chosen;
       for (int u : hot) Consider(u, it, chosen);
@@ -241,12 +262,35 @@ private:
   int HeldAt(int x, int c) const { return fHeld[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
   int Weight(int x, int c) const { return fWeight[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
   int DayWeight(int r, int d) const { return fDayWeight[std::size_t(r * fDays + d)]; }
+  int& Used(int APool, int c) { return fPoolUsed[std::size_t(APool) * std::size_t(fColumns) + std::size_t(c)]; }
+  // The rooms pool-by-column entry k would lack with AMore rooms more taken.
+  int Short(std::size_t k, int AMore) const {
+    return std::max(0, fPoolUsed[k] + AMore - fSchool.poolRooms[k / std::size_t(fColumns)]);
+  }
+  // What ARooms more rooms (fewer where negative) of a pool at c change of its count, weighted.
+  int PoolChange(int APool, int c, int ARooms) const {
+    const std::size_t k = std::size_t(APool) * std::size_t(fColumns) + std::size_t(c);
+    return (Short(k, ARooms) - Short(k, 0)) * fPoolWeight[k];
+  }
+  // ARooms more rooms of a pool taken at c (fewer where negative), counted.
+  void TakeRooms(int APool, int c, int ARooms) {
+    const std::size_t k = std::size_t(APool) * std::size_t(fColumns) + std::size_t(c);
+    const int change = Short(k, ARooms) - Short(k, 0);
+    fPoolUsed[k] += ARooms;
+    fTrue += change;
+    fCost += change * fPoolWeight[k];
+  }
   // What breaks a rule now weighs one more from now on.
   void Heavier() {
     for (std::size_t k = 0; k < fHeld.size(); ++k)
       if (fHeld[k] >= 2) {
         ++fWeight[k];
         fCost += fHeld[k] - 1;
+      }
+    for (std::size_t k = 0; k < fPoolUsed.size(); ++k)
+      if (const int shortBy = Short(k, 0); shortBy > 0) {
+        ++fPoolWeight[k];
+        fCost += shortBy;
       }
     for (std::size_t k = 0; k < fSingles.size(); ++k) {
       const int r = int(k) / fDays;
@@ -307,10 +351,29 @@ private:
   // What a day holding ASingles and ADoubles of row r breaks. A double stands alone on its day, spread
   // or not: the rules count only a day of two periods that make one as a double.
   int DayCost(int r, int ASingles, int ADoubles) const {
-    const int most = fMost[std::size_t(r)];
-    if (ADoubles == 0) return most <= 0 ? 0 : std::max(0, ASingles - most);
-    if (ADoubles == 1 && ASingles == 0) return 0;
-    return std::max(1, ASingles + 2 * ADoubles - std::max(most, 2));
+    const int most = fMost[std::size_t(r)], fewer = std::max(0, fFewest[std::size_t(r)] - ASingles - 2 * ADoubles);
+    if (ADoubles == 0) return fewer + (most <= 0 ? 0 : std::max(0, ASingles - most));
+    if (ADoubles == 1 && ASingles == 0) return fewer;
+    return fewer + std::max(1, ASingles + 2 * ADoubles - std::max(most, 2));
+  }
+
+  // Per row with a least a day: a day of it holds fewer, and the units on its days of more may go there.
+  void Pull() {
+    for (int r : fFewestRows) {
+      char& pulled = fPulled[std::size_t(r)];
+      pulled = 0;
+      for (int d = 0; d < fDays && !pulled; ++d) {
+        const std::size_t k = std::size_t(r * fDays + d);
+        pulled = fSingles[k] + 2 * fDoubles[k] < fFewest[std::size_t(r)];
+      }
+    }
+  }
+  // Unit u stands on a day that may give a period to a day of its row short of its least.
+  bool Pulled(int u) const {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    if (!fPulled[std::size_t(unit.row)]) return false;
+    const std::size_t k = std::size_t(unit.row * fDays + fSchool.day[std::size_t(unit.at)]);
+    return fSingles[k] + 2 * fDoubles[k] - unit.length >= fFewest[std::size_t(unit.row)];
   }
 
   // What one more (ASign +1) or one fewer unit of ALength of row r on day d changes of its day's count.
@@ -332,6 +395,7 @@ private:
         fCost += clash * Weight(x, c + k);
         if (ATrack) Who(x, c + k).push_back(u);
       }
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) TakeRooms(pool, c + k, rooms);
       fCost += !row.open[std::size_t(c + k)];
       fTrue += !row.open[std::size_t(c + k)];
     }
@@ -365,6 +429,7 @@ private:
           who.pop_back();
         }
       }
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) TakeRooms(pool, c, -rooms);
       fCost -= !row.open[std::size_t(c)];
       fTrue -= !row.open[std::size_t(c)];
     }
@@ -398,6 +463,7 @@ private:
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
       for (int x : row.resources) gain += (HeldAt(x, c) >= 2) * Weight(x, c);
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) gain -= PoolChange(pool, c, -rooms);
       gain += !row.open[std::size_t(c)];
     }
     return gain;
@@ -411,6 +477,7 @@ private:
     for (int k = 0; k < unit.length; ++k) {
       const int cc = c + k, self = cc >= unit.at && cc < unit.at + unit.length;
       for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds += PoolChange(pool, cc, rooms - self * rooms) - PoolChange(pool, cc, -self * rooms);
     }
     const int from = fSchool.day[std::size_t(unit.at)], to = fSchool.day[std::size_t(c)];
     if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, to);
@@ -456,9 +523,9 @@ private:
         if (!Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, traded});
       }
       if (Chain(u, c) && fThere.size() + fBack.size() > 2 && !Tabu(u, c, it)) {
-        Swing();
+        Swing<false>();
         const int cost = fCost;
-        Swing();
+        Swing<false>();
         Offer(AChosen, {u, c, kChain, 0, cost});
       }
     }
@@ -503,12 +570,14 @@ private:
     return true;
   }
 
-  // The chain's units each to the other column (twice: back where they were).
+  // The chain's units each to the other column (twice: back where they were). Untracked, the units
+  // holding each resource are left as they were: right again once the chain swings back.
+  template <bool ATrack>
   void Swing() {
-    for (int v : fThere) Lift<true>(v);
-    for (int v : fBack) Lift<true>(v);
-    for (int v : fThere) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
-    for (int v : fBack) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fThere) Lift<ATrack>(v);
+    for (int v : fBack) Lift<ATrack>(v);
+    for (int v : fThere) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fBack) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
   }
 
   // The count were units u and v, of one length in columns apart, to trade places: where they share a
@@ -525,6 +594,22 @@ private:
       for (int x : rb)
         if (!in(ra, x))
           cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
+    }
+    const std::vector<std::pair<int, int>>&pa = fPools[std::size_t(a.row)], &pb = fPools[std::size_t(b.row)];
+    if (!pa.empty() || !pb.empty()) {
+      const auto rooms = [](const std::vector<std::pair<int, int>>& APools, int APool) {
+        for (const auto& [pool, n] : APools)
+          if (pool == APool) return n;
+        return 0;
+      };
+      // Each pool of either row once: at a's columns b's rooms for a's, at b's the other way round.
+      for (int k = 0; k < a.length; ++k)
+        for (const auto* list : {&pa, &pb})
+          for (const auto& [pool, n] : *list) {
+            if (list == &pb && rooms(pa, pool) > 0) continue;
+            const int change = rooms(pb, pool) - rooms(pa, pool);
+            cost += PoolChange(pool, a.at + k, change) + PoolChange(pool, b.at + k, -change);
+          }
     }
     const int da = fSchool.day[std::size_t(a.at)], db = fSchool.day[std::size_t(b.at)];
     if (a.length == 1)
@@ -551,7 +636,7 @@ private:
       Chain(AMove.unit, AMove.to);
       for (int v : fThere) fTabu[std::size_t(v) * std::size_t(fColumns) + std::size_t(fChainFrom)] = AUntil;
       for (int v : fBack) fTabu[std::size_t(v) * std::size_t(fColumns) + std::size_t(fChainTo)] = AUntil;
-      Swing();
+      Swing<true>();
     } else if (AMove.other >= 0) {
       fTabu[std::size_t(AMove.other) * std::size_t(fColumns) + std::size_t(AMove.to)] = AUntil;
       Lift<true>(AMove.other);
@@ -584,9 +669,13 @@ private:
   std::vector<int> fHeld;                                // resource x column: units holding it
   std::vector<int> fSingles, fDoubles;                   // row x day
   std::vector<int> fHalves, fHalfWeight;                 // row x half: its periods there; row
+  std::vector<int> fPoolUsed, fPoolWeight;               // pool x column: rooms taken
+  std::vector<std::vector<std::pair<int, int>>> fPools;  // row: the pools counted of its pools
   std::vector<std::array<std::vector<int>, 2>> fPlaces;  // row: the first columns open to a single, a double
   std::vector<char> fFits;                               // row x length x column: among fPlaces
-  std::vector<int> fMost;                                // row: its mostADay
+  std::vector<int> fMost, fFewest;                       // row: its mostADay, leastADay
+  std::vector<int> fFewestRows;                          // the rows with a leastADay
+  std::vector<char> fPulled;                             // row: Pull found a day of it short
   std::vector<std::vector<int>> fWho;                    // resource x column: the units holding it
   std::vector<int> fInTheWay;
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom

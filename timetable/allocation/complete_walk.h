@@ -4,10 +4,11 @@
 // length that share a resource, or swings a chain of units of one length between two columns, each unit
 // in the way of one before it at the other column. What the state breaks is counted: a resource held
 // twice in a column, a cell closed to its row, a day holding more of a row than its spread allows or a
-// double with more, two singles side by side where they would count as one more double, a half of the
-// cycle holding more of a row than its limit. What keeps breaking weighs more as the walk goes, so that
-// it leaves where it is stuck; at a count of 0 the cells are a timetable by these rules (the engine's own
-// check still judges it). Knows nothing of either engine: a school is given as plain tables.
+// double with more, or fewer than its least, two singles side by side where they would count as one more
+// double, a half of the cycle holding more of a row than its limit, a room pool short of the rooms its
+// rows take in a column. What keeps breaking weighs more as the walk goes, so that it leaves where it is
+// stuck; at a count of 0 the cells are a timetable by these rules (the engine's own check still judges
+// it). Knows nothing of either engine: a school is given as plain tables.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -21,7 +22,10 @@ struct TRow {
   int periods = 0;             // in all, fixed ones included
   int doubles = 0;             // of them, in doubles
   int mostADay = 0;            // singles a day at most (0: no limit); a double alone on its day
+  int leastADay = 0;           // periods every day at least
   int mostAHalf = 0;           // periods in either half of the cycle at most (0: no limit)
+  // Per room pool it draws on: (pool, rooms it takes from it a column).
+  std::vector<std::pair<int, int>> pools;
 };
 
 struct TSchool {
@@ -29,6 +33,7 @@ struct TSchool {
   std::vector<char> endsDouble;  // per column: a double may end there, beginning in the column before
   int halfway = 0;               // the columns of the cycle's first half: 0 .. halfway - 1
   int resources = 0;
+  std::vector<int> poolRooms;    // per room pool: the rooms it has for a column
   std::vector<TRow> rows;
 };
 
@@ -49,7 +54,7 @@ bool Walk(const TSchool& ASchool, const TCells& AStart, const std::function<bool
           TCells& AEnd, TWalkFigures* AFigures = nullptr);
 
 // What ACells break by the walk's count: resources held twice, cells closed to their rows, days over
-// their spread, halves over their limit.
+// their spread or short of their least, halves over their limit, rooms a pool lacks.
 int Broken(const TSchool& ASchool, const TCells& ACells);
 
 }  // namespace CompleteWalk

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 #include <set>
 #include <string>
 
@@ -63,11 +64,12 @@ TSchool WithDoubles() {
 
 // What ACells break, counted apart from the walk: a row without its periods or its doubles (a day that
 // holds just two of its periods side by side on a double pair is one), a day other than those of more
-// periods than the row's most, a half of the cycle of more than its most; a cell closed to its row; a
-// resource twice in a column.
+// periods than the row's most, a day of fewer than its least, a half of the cycle of more than its most; a cell closed to its row; a
+// resource twice in a column; a room pool short of the rooms its rows take in a column.
 std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
   std::vector<std::string> faults;
   std::set<std::pair<int, int>> held;
+  std::map<std::pair<int, int>, int> taken;  // (pool, column): rooms
   for (std::size_t r = 0; r < ASchool.rows.size(); ++r) {
     const TRow& row = ASchool.rows[r];
     const std::string name = "row " + std::to_string(r);
@@ -77,18 +79,23 @@ std::vector<std::string> Faults(const TSchool& ASchool, const TCells& ACells) {
       if (!row.open[std::size_t(c)]) faults.push_back(name + " closed at " + std::to_string(c));
       for (int x : row.resources)
         if (!held.insert({x, c}).second) faults.push_back("resource " + std::to_string(x) + " twice at " + std::to_string(c));
+      for (const auto& [pool, rooms] : row.pools) taken[{pool, c}] += rooms;
       days[std::size_t(ASchool.day[std::size_t(c)])].push_back(c);
     }
     int doubles = 0;
     for (const std::vector<int>& day : days) {
       if (day.size() == 2 && day[1] == day[0] + 1 && ASchool.endsDouble[std::size_t(day[1])]) ++doubles;
       else if (row.mostADay > 0 && int(day.size()) > row.mostADay) faults.push_back(name + " has a day of " + std::to_string(day.size()));
+      if (int(day.size()) < row.leastADay) faults.push_back(name + " has a day of " + std::to_string(day.size()));
     }
     if (doubles != row.doubles) faults.push_back(name + " has " + std::to_string(doubles) + " doubles");
     const long first = std::count_if(ACells[r].begin(), ACells[r].end(), [&ASchool](int c) { return c < ASchool.halfway; });
     if (row.mostAHalf > 0 && std::max<long>(first, long(ACells[r].size()) - first) > row.mostAHalf)
       faults.push_back(name + " has " + std::to_string(first) + " in the first half");
   }
+  for (const auto& [at, rooms] : taken)
+    if (rooms > ASchool.poolRooms[std::size_t(at.first)])
+      faults.push_back("pool " + std::to_string(at.first) + " short at " + std::to_string(at.second));
   return faults;
 }
 
@@ -178,6 +185,60 @@ TEST(CompleteWalkTest, TakesAChainOfUnitsInOneStep) {
   EXPECT_EQ(figures.startCost, 1);
   EXPECT_EQ(figures.moves, 1);
   EXPECT_EQ(Joined(Faults(school, end)), "");
+}
+
+// One day of six columns, no doubles, and a pool of two rooms: rows 0 and 1 take one of them for three periods, row 2
+// one for two, row 3 both for one, and row 4 one for two and one of a second pool of one room, which row
+// 5 draws on for two; rows 0 and 2 share a teacher. Piled on the first columns, the pools lack rooms and
+// the teacher is held twice; the walk spreads them so that no column takes more rooms than a pool has,
+// round the fixed column of row 4. The first pool is full: ten of its twelve rooms in five columns, and
+// row 3's two in the sixth.
+TEST(CompleteWalkTest, KeepsToTheRoomsOfAPool) {
+  TSchool school = Columns(1);
+  school.endsDouble.assign(6, 0);
+  school.resources = 6;
+  school.poolRooms = {2, 1};
+  const std::vector<std::vector<int>> resources = {{0, 5}, {1}, {2, 5}, {3}, {4}, {}};
+  const TCells start = {{0, 1, 2}, {0, 1, 2}, {0, 1}, {0}, {0, 3}, {0, 1}};
+  for (std::size_t r = 0; r < resources.size(); ++r) {
+    school.rows.push_back(Row(school, resources[r], int(start[r].size()), 0));
+    school.rows.back().mostADay = 0;
+    if (r < 5) school.rows.back().pools = {{0, r == 3 ? 2 : 1}};
+  }
+  school.rows[4].pools.push_back({1, 1});
+  school.rows[5].pools = {{1, 1}};
+  school.rows[4].fixed = {3};
+  // The first pool lacks four rooms at column 0 and one at 1, the second one at 0; teacher 5 is held
+  // twice at 0 and 1.
+  EXPECT_EQ(CompleteWalk::Broken(school, start), 4 + 1 + 1 + 2);
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    TCells end;
+    ASSERT_TRUE(CompleteWalk::Walk(school, start, [] { return false; }, seed, end)) << seed;
+    EXPECT_EQ(Joined(Faults(school, end)), "") << seed;
+    EXPECT_NE(std::find(end[4].begin(), end[4].end(), 3), end[4].end()) << seed;
+  }
+}
+
+// Five days, no doubles: row 0 has seven periods, two a day at most and one at least, and shares a
+// teacher with row 1, fixed in all but the last column of the last day. From four days of row 0, which
+// break nothing else, the walk takes a period to that column.
+TEST(CompleteWalkTest, KeepsToTheLeastADay) {
+  TSchool school = Columns(5);
+  school.endsDouble.assign(school.day.size(), 0);
+  school.resources = 2;
+  school.rows = {Row(school, {0}, 7, 0), Row(school, {0, 1}, 5, 0)};
+  school.rows[0].mostADay = 2;
+  school.rows[0].leastADay = 1;
+  school.rows[1].mostADay = 0;
+  school.rows[1].fixed = {24, 25, 26, 27, 28};
+  const TCells start = {{0, 1, 6, 7, 12, 13, 18}, {}};
+  EXPECT_EQ(CompleteWalk::Broken(school, start), 1);
+  for (const std::uint32_t seed : {1u, 2u, 3u}) {
+    TCells end;
+    ASSERT_TRUE(CompleteWalk::Walk(school, start, [] { return false; }, seed, end)) << seed;
+    EXPECT_EQ(Joined(Faults(school, end)), "") << seed;
+    EXPECT_EQ(end[0].back(), 29) << seed;
+  }
 }
 
 // A fixed column is held where it is, and counted in: the walk works round it.

@@ -1016,10 +1016,20 @@ int MostAHalf(int g) {
   return most;
 }
 
+// The periods group g must hold every day, as the result is judged: one where it has more periods than
+// the cycle has days and at most twice as many, no doubles, triples or quads, and its spread applies.
+int LeastADay(int g) {
+  const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
+  const bool everyDay = g <= NoGroupsTD() && periods > D && periods <= 2 * D && At(DoublesForGrp, g) == 0 &&
+                        At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0 && DoesOptimumSpreadApply(g);
+  return everyDay ? 1 : 0;
+}
+
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
 // the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The
 // resources are the rows' teachers, rooms and roll classes, and one for each two rows the clash table
-// keeps apart that share none. False where a row needs triples or quads.
+// keeps apart that share none; the room pools are the room usage records. False where a row needs triples
+// or quads.
 bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   const int G = NoGroupsTD(), rows = G + NoMeetingsTD(), P = NoPeriodsTD();
   MaximumSinglePeriodsPerDayForGroups();
@@ -1043,10 +1053,16 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
     row.doubles = g <= G ? At(DoublesForGrp, g) : 0;
     row.mostADay = g <= G && DoesOptimumSpreadApply(g) ? At(MaxSinglePrdsPerDayForGrp, g) : 0;
     row.mostAHalf = g <= G ? MostAHalf(g) : 0;
+    row.leastADay = LeastADay(g);
     for (int p = 1; p <= P; ++p) {
       row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
       if (IsAllocatedCode(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
     }
+  }
+  for (const BrokenAllocations::TRoomPool& pool : BrokenAllocations::RoomPools()) {
+    for (const auto& [g, rooms] : pool.groups)
+      ASchool.rows[std::size_t(g - 1)].pools.push_back({int(ASchool.poolRooms.size()), rooms});
+    ASchool.poolRooms.push_back(pool.rooms);
   }
   ASchool.resources = int(numbers.size());
   for (int g = 1; g <= rows; ++g)
