@@ -925,11 +925,15 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
 // and the search by filling start over from the first search's state with other seeds, as long as AStop
 // allows: the search again for at least ARetrySeconds and then while it gains, the search by filling
 // until APatience fills in a row find no better state. A fill settles near the state it starts from,
-// and another start often goes further. The best of all is kept.
-void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, int APatience, double ARetrySeconds) {
+// and another start often goes further. The best of all is kept. AStalled is asked first at each stall,
+// given the best state: true when it completed it, which ends the start overs.
+void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, int APatience, double ARetrySeconds,
+               const std::function<bool(TOutcome&)>& AStalled) {
   if (APatience <= 0 || RetryPatience <= 0) return;
   for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
        ++round) {
+    if (AStalled && AStalled(ABest)) return;
+    if (AStop.Now()) break;
     ++gCounters.StartOvers;
     TOutcome outcome = AFirst;
     PossibleAA = outcome.cells;
@@ -945,6 +949,49 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, i
     }
   }
   PossibleAA = ABest.cells;
+}
+
+// The progress form of this engine's run: the bar counts the seconds of AStop's limit.
+void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
+  Progress().PBarSetUpCancel(ACaption, "Please Wait...", std::max(1, int(AStop.Seconds())), true);
+  gOwnBar = true;
+}
+
+// The walk (AWalk) from ABest's cells until AStop: true when it came to a timetable that this engine's
+// take-back keeps whole too, AResult then what it came to and ABest its cells (each held as 2); else
+// false, PossibleAA ABest's cells and the progress form this engine's again.
+bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk, AllocationRun::TRunResult& AResult) {
+  ++gCounters.Walks;
+  PossibleAA = ABest.cells;
+  AllocationRun::TRunResult walked;
+  walked.startLeft = gStartLeft;
+  walked.periodsLeft = ABest.left;
+  bool timetable = AWalk(AStop, walked);
+  if (timetable) {
+    for (Array1DByte& row : PossibleAA)
+      for (std::uint8_t& code : row)
+        if (code == 6) code = 2;
+    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0;
+  }
+  if (!timetable) {
+    PossibleAA = ABest.cells;
+    SetUpTheBar(AllocationRun::RunCaption(), AStop);
+    return false;
+  }
+  ABest.cells = PossibleAA;
+  ABest.left = 0;
+  ABest.advice.clear();
+  AResult = walked;
+  return true;
+}
+
+// AStop's share for a walk from now: a sixth of its limit, or the rest where that leaves less than
+// another share.
+TRunStop WalkingShare(const TRunStop& AStop) {
+  const double share = AStop.Seconds() / 6;
+  if (AStop.SecondsLeft() < 2 * share) return AStop;
+  const double end = AStop.Elapsed() + share;
+  return AStop.Or([AStop, end] { return AStop.Elapsed() >= end; });
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
@@ -1036,7 +1083,7 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
 
 void AutoStart() { AutoStart(TRunStop(RunSeconds)); }
 
-void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
+void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) {
   if (gPrepared.empty()) return;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return;
@@ -1057,9 +1104,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   AllocationRun::CaptionFromTheStart();
   AllocationRun::CaptionLeft(PeriodsLeft());
   // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
-  Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
-                             true);
-  gOwnBar = true;
+  SetUpTheBar(AllocationRun::LeftCaption(gStartLeft), AStop);
   const auto stopClock = qScopeGuard([] {
     gOwnBar = false;
     gCaption = false;
@@ -1117,8 +1162,15 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     const TOutcome start = patience > 0 ? first : TOutcome{};
     Finish(best, std::move(first), AStop, searches, impossible, proven, patience);
     gCounters.FirstStartLeft = best.left;
-    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8));
-    result = Result(gStartLeft, best.advice, searches, ASetAside);
+    // Each stall the walk has its share from the best state, and a timetable it comes to ends the run.
+    bool walked = false;
+    const auto walk = [&](TOutcome& ABest) {
+      walked = WalkFromTheBest(ABest, WalkingShare(AStop), AWalk, result);
+      return walked;
+    };
+    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8),
+              AWalk ? walk : std::function<bool(TOutcome&)>());
+    if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside);
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;

@@ -1,5 +1,7 @@
 #include "timetable/allocation/allocation_run.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -29,6 +31,7 @@
 #include "timetable/analysis/group_clash_array.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -273,7 +276,16 @@ void Run(TMode AMode, bool ALocked) {
       CloseAsPrepared(stop, stop);
       return;
     }
-    FirstGeneration::AutoStart(stop, &setAside);
+    // Where its fill stalls with nothing set aside and a limit, the 9.1 engine walks over complete
+    // timetables from the best state, with that engine's analysis.
+    const FirstGeneration::TWalk walk = [ALocked](const TRunStop& AStop, TRunResult& AResult) {
+      const bool nine = NinePointOneTD;
+      const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
+      NinePointOneTD = true;
+      return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult);
+    };
+    FirstGeneration::AutoStart(stop, &setAside,
+                               setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
     return;
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.

@@ -139,6 +139,17 @@ public:
     fMessages.clear();
     TAllocationPressTest::Press(AMode);
   }
+  // A first-generation press within ASeconds whose searches again stop soon and whose fill stalls after
+  // a hundred fills in a row without a better state.
+  void PressWhereTheFillStalls(double ASeconds) {
+    FirstGeneration::RetryWork = 2000;
+    FirstGeneration::FillPatience = 100;
+    AllocationRun::RunSeconds = ASeconds;
+    Press(TMode::FirstGeneration);
+    AllocationRun::RunSeconds = 0;
+    FirstGeneration::FillPatience = 3000;
+    FirstGeneration::RetryWork = 60000;
+  }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
   // cleared (AKeep: only those last ones): no timetable gives them their last period. The first group
@@ -1176,25 +1187,41 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   }
 }
 
-// A first-generation press whose search by filling stalls with periods left starts over from the first
-// search's state, and keeps the best state of all its starts: never more left than its first start, and
-// what it keeps breaks no rule.
+// A first-generation press whose search by filling stalls with periods left walks over complete
+// timetables from its best state, and where that comes to none starts over from the first search's
+// state, and keeps the best state of all its starts: never more left than its first start, what it keeps
+// breaks no rule, and a run that walked to its limit says so.
 TEST_F(AllocationRunTest, AStalledFillStartsOverAndKeepsTheBestOfItsStarts) {
   // No timetable holds the ring, so the fill stalls short of complete however fast the build.
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  FirstGeneration::RetryWork = 2000;
-  FirstGeneration::FillPatience = 100;
-  AllocationRun::RunSeconds = 5;
-  Press(TMode::FirstGeneration);
-  AllocationRun::RunSeconds = 0;
-  FirstGeneration::FillPatience = 3000;
-  FirstGeneration::RetryWork = 60000;
+  PressWhereTheFillStalls(5);
   const AllocationRun::TRunResult& r = AllocationRun::LastResult();
   const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
   ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
   EXPECT_GT(counts.StartOvers, 0) << r.message.toStdString() << " (fills " << counts.Refills << ", better " << counts.RefillsBetter << ")";
+  EXPECT_GT(counts.Walks, 0);
   EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
+  EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
   EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
+// A first-generation press on a planted school whose roll classes, teachers and rooms are held every
+// period, most of its blocks in doubles: its fill stalls short of complete (and its start overs do not
+// complete it), and the walk over complete timetables from its best state comes to a timetable that the
+// checker written apart from the engines finds sound.
+TEST_F(AllocationRunTest, AStalledFillEndsInTheWalkToATimetable) {
+  school_builder::MakePlantedSchool({5, 6, 8, 8, 8, 8, 0, 6, 3, 0, 0, 0});
+  // The walk ends once it reaches a timetable; the limit leaves room for a slower machine.
+  PressWhereTheFillStalls(240);
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_GT(FirstGeneration::RunCounters().FirstStartLeft, 0) << "the first start completes the school";
+  EXPECT_EQ(r.periodsLeft, 0) << r.message.toStdString();
+  EXPECT_EQ(r.end, TEnd::Complete);
+  EXPECT_EQ(r.forcedCells, 0);
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_EQ(fMessages[0].toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
