@@ -985,15 +985,6 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
   return true;
 }
 
-// AStop's share for a walk from now: a sixth of its limit, or the rest where that leaves less than
-// another share.
-TRunStop WalkingShare(const TRunStop& AStop) {
-  const double share = AStop.Seconds() / 6;
-  if (AStop.SecondsLeft() < 2 * share) return AStop;
-  const double end = AStop.Elapsed() + share;
-  return AStop.Or([AStop, end] { return AStop.Elapsed() >= end; });
-}
-
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
 // what no timetable can place (with every row ASetAside took off, put back by now), and the engine's
 // advice (what the last infeasibility named in the best state, else the row with the fewest open periods
@@ -1162,10 +1153,15 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
     const TOutcome start = patience > 0 ? first : TOutcome{};
     Finish(best, std::move(first), AStop, searches, impossible, proven, patience);
     gCounters.FirstStartLeft = best.left;
-    // Each stall the walk has its share from the best state, and a timetable it comes to ends the run.
+    // At a stall the walk has the rest of the limit from the best state, and a timetable it comes to ends
+    // the run. It goes the same way from the same cells: where it ends before the limit, the start overs
+    // go on, and it is made again only from other cells.
     bool walked = false;
+    Array2DByte walkedFrom;
     const auto walk = [&](TOutcome& ABest) {
-      walked = WalkFromTheBest(ABest, WalkingShare(AStop), AWalk, result);
+      if (ABest.cells == walkedFrom) return false;
+      walkedFrom = ABest.cells;
+      walked = WalkFromTheBest(ABest, AStop, AWalk, result);
       return walked;
     };
     StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8),

@@ -31,10 +31,9 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
 using TWalk = std::function<bool(const TRunStop& AStop, AllocationRun::TRunResult& AResult)>;
 
 // The run stops when AStop says so; without one, RunSeconds from the call. The rows ASetAside holds are
-// put back before the fill. With AWalk, where nothing is set aside, each time the fill stalls with
-// periods left the walk has a share of the time from the best state before the run starts over (the
-// rest of the limit where what is left is little more than a share); a timetable it comes to, that the
-// take-back keeps whole, ends the run.
+// put back before the fill. With AWalk, where nothing is set aside, once the fill stalls with periods
+// left the walk has the rest of the limit from the best state (the start overs go on where it ends
+// before that); a timetable it comes to, that the take-back keeps whole, ends the run.
 void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr, const TWalk& AWalk = {});
 void AutoStart();
 void AutoClear();

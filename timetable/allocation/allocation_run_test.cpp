@@ -139,13 +139,23 @@ public:
     fMessages.clear();
     TAllocationPressTest::Press(AMode);
   }
-  // A first-generation press within ASeconds whose searches again stop soon and whose fill stalls after
-  // a hundred fills in a row without a better state.
-  void PressWhereTheFillStalls(double ASeconds) {
+  // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after a
+  // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
+  // run alone, which walks over no timetables after its fill.
+  void PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
     FirstGeneration::RetryWork = 2000;
     FirstGeneration::FillPatience = 100;
     AllocationRun::RunSeconds = ASeconds;
-    Press(TMode::FirstGeneration);
+    if (AWalk) {
+      Press(TMode::FirstGeneration);
+    } else {
+      fMessages.clear();
+      NinePointOneTD = false;
+      ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+      AllocationsSetup();
+      FirstGeneration::AutoPrepare(false);
+      FirstGeneration::AutoStart();
+    }
     AllocationRun::RunSeconds = 0;
     FirstGeneration::FillPatience = 3000;
     FirstGeneration::RetryWork = 60000;
@@ -1187,23 +1197,31 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   }
 }
 
-// A first-generation press whose search by filling stalls with periods left walks over complete
-// timetables from its best state, and where that comes to none starts over from the first search's
-// state, and keeps the best state of all its starts: never more left than its first start, what it keeps
-// breaks no rule, and a run that walked to its limit says so.
-TEST_F(AllocationRunTest, AStalledFillStartsOverAndKeepsTheBestOfItsStarts) {
-  // No timetable holds the ring, so the fill stalls short of complete however fast the build.
-  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  PressWhereTheFillStalls(5);
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-  const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
-  ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
-  EXPECT_GT(counts.StartOvers, 0) << r.message.toStdString() << " (fills " << counts.Refills << ", better " << counts.RefillsBetter << ")";
-  EXPECT_GT(counts.Walks, 0);
-  EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
-  EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
-  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
-  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+// A first-generation run whose search by filling stalls with periods left: a press walks over complete
+// timetables from its best state for the rest of its limit, the engine's run alone starts over from the
+// first search's state. Either keeps the best state it found: never more left than its first start, what
+// it keeps breaks no rule, and a run that went on to its limit says so.
+TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
+  for (const bool walk : {true, false}) {
+    SCOPED_TRACE(walk ? "a press" : "the engine's run alone");
+    Restart();
+    // No timetable holds the ring, so the fill stalls short of complete however fast the build.
+    PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    PressWhereTheFillStalls(5, walk);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
+    ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
+    const std::string figures = r.message.toStdString() + " (fills " + std::to_string(counts.Refills) + ", better " +
+                                std::to_string(counts.RefillsBetter) + ")";
+    EXPECT_EQ(counts.Walks, walk ? 1 : 0) << figures;
+    if (!walk) EXPECT_GT(counts.StartOvers, 0) << figures;
+    EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
+    EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith("Auto Allocate stopped at its time limit of 5 seconds"))
+        << r.message.toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  }
 }
 
 // A first-generation press on a planted school whose roll classes, teachers and rooms are held every
