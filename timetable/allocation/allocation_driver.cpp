@@ -137,7 +137,6 @@ private:
   void Ineligibles();
   void Choices();
   void PlaceGroupsWithoutTeacherAndRoom();
-  static void GroupsWithoutTeacherAndRoom();
 
   bool GoOn() const { return !fStop.Now(); }
 
@@ -292,22 +291,6 @@ void TFinishAutoAllocations::PlaceGroupsWithoutTeacherAndRoom() {
     }
 }
 
-void TFinishAutoAllocations::GroupsWithoutTeacherAndRoom() {
-  if (SumPeriodsLeft != 0) return;
-  const int T = TeacherTDList ? TeacherTDList->Count() : 0, R = RoomTDList ? RoomTDList->Count() : 0;
-  const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
-  for (int t = 1; t <= T; ++t)
-    if (At(TLotAct, t) > 0) return;
-  for (int r = 1; r <= R; ++r)
-    if (At(RLotAct, r) > 0) return;
-  for (int rc = 1; rc <= RC; ++rc)
-    if (At(RCLotAct, rc) > 0) {
-      ShowInfo("There is at least one group, whose classes have no rooms or teachers, that has not had all of its "
-               "periods allocated.");
-      return;
-    }
-}
-
 bool TFinishAutoAllocations::Run() {
   LastCount = 0;
   LastIneligCount = 0;
@@ -348,7 +331,6 @@ bool TFinishAutoAllocations::Run() {
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
   PlaceGroupsWithoutTeacherAndRoom();
-  GroupsWithoutTeacherAndRoom();
   return true;
 }
 
@@ -1179,6 +1161,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
     return;
   }
   AllocationRun::Close(result, AStop);
+  NoteAGroupWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 namespace {

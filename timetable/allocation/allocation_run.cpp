@@ -22,6 +22,7 @@
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -466,6 +467,7 @@ void Run(TMode AMode, bool ALocked) {
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);
+  FirstGeneration::NoteAGroupWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 namespace {
@@ -1483,11 +1485,18 @@ void CloseProgress() {
 
 void THeldMessage::Show() {
   Progress().Close();
-  const QString text = std::exchange(fText, QString());
-  if (text.isEmpty()) return;
+  const QString text = std::exchange(fText, QString()), after = std::exchange(fAfter, QString());
   // The screen has the result written back; it paints behind the box rather than before it.
-  if (fError) ShowError(text);
-  else ShowInfoAtOnce(text);
+  if (!text.isEmpty()) {
+    if (fError) ShowError(text);
+    else ShowInfoAtOnce(text);
+  }
+  if (!after.isEmpty()) ShowInfo(after);
+}
+
+void ShowAfterTheClosingMessage(const QString& AText) {
+  if (gHeld) gHeld->fAfter = AText;
+  else ShowInfo(AText);
 }
 
 

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -1222,6 +1223,60 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
   }
+}
+
+// The information that a group whose classes have no teachers or rooms is left short is the run's, and
+// true of the cells it keeps: shown once, after the closing message, where those cells leave such a group
+// short, and not at all on a planted school every group of which has a teacher, in any mode (the first
+// generation's searches end thousands of times in a run, and each end once showed it).
+TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults) {
+  const QString note =
+      "There is at least one group, whose classes have no rooms or teachers, that has not had all of its periods "
+      "allocated.";
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    Restart();
+    for (int k = 0; k < 8; ++k) KeepMessages(fMessages);
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+    AllocationRun::RunSeconds = 5;
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
+  }
+  // A group whose classes have no teacher or room, unavailable at every period: where the cells a press
+  // keeps leave it short, it says so once, after its closing message, also where the screen holds that
+  // message until it has written the result back.
+  for (const bool held : {false, true})
+    for (const TModeCase& m : kModes) {
+      SCOPED_TRACE(std::string(m.name) + (held ? ", held" : ""));
+      Restart();
+      KeepMessages(fMessages);
+      school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+      TGroupTD* group = GroupTDList->Item(0);
+      for (TClassTD* c : group->GetListClasses()) {
+        c->SetTeacher(nullptr);
+        c->SetRoom(nullptr);
+      }
+      ASSERT_TRUE(group->GetListTeachers().isEmpty());
+      for (TPeriodTD* period : PeriodList()->Records()) group->ListPeriodsUnavailableAdd(period, "Unavailable");
+      AllocationRun::RunSeconds = 5;
+      {
+        std::optional<AllocationRun::THeldMessage> holding;
+        if (held) holding.emplace();
+        Press(m.mode);
+        if (held) {
+          EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join(" | ").toStdString();
+          holding->Show();
+        }
+      }
+      AllocationRun::RunSeconds = 0;
+      // The three phases may force its cells against the rules.
+      const bool isShort = AllocationRun::RowPeriodsLeft(PossibleAA, 1) > 0;
+      ASSERT_EQ(fMessages.size(), isShort ? 2 : 1) << fMessages.join(" | ").toStdString();
+      EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") || fMessages[0].startsWith("Every group"))
+          << fMessages[0].toStdString();
+      if (isShort) EXPECT_EQ(fMessages[1], note);
+    }
 }
 
 // A first-generation press on a planted school whose roll classes, teachers and rooms are held every
