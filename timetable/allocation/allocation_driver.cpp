@@ -1161,7 +1161,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
     return;
   }
   AllocationRun::Close(result, AStop);
-  NoteAGroupWithoutTeacherOrRoomShort(PossibleAA);
+  NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 namespace {

@@ -467,7 +467,7 @@ void Run(TMode AMode, bool ALocked) {
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);
-  FirstGeneration::NoteAGroupWithoutTeacherOrRoomShort(PossibleAA);
+  FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 namespace {

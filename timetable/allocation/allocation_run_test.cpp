@@ -1226,9 +1226,9 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
 }
 
 // The information that a group whose classes have no teachers or rooms is left short is the run's, and
-// true of the cells it keeps: shown once, after the closing message, where those cells leave such a group
-// short, and not at all on a planted school every group of which has a teacher, in any mode (the first
-// generation's searches end thousands of times in a run, and each end once showed it).
+// true of the cells it keeps: shown once, after the closing message, where those cells leave only such
+// groups short, and not at all on a planted school every group of which has a teacher, in any mode (the
+// first generation's searches end thousands of times in a run, and each end once showed it).
 TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults) {
   const QString note =
       "There is at least one group, whose classes have no rooms or teachers, that has not had all of its periods "
@@ -1244,21 +1244,23 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
     EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
   }
   // A group whose classes have no teacher or room, unavailable at every period: where the cells a press
-  // keeps leave it short, it says so once, after its closing message, also where the screen holds that
-  // message until it has written the result back.
+  // keeps leave it short, and nothing else, it says so once, after its closing message, also where the
+  // screen holds that message until it has written the result back.
+  const auto withoutTeacherOrRoom = [](TGroupTD* AGroup) {
+    for (TClassTD* c : AGroup->GetListClasses()) {
+      c->SetTeacher(nullptr);
+      c->SetRoom(nullptr);
+    }
+    ASSERT_TRUE(AGroup->GetListTeachers().isEmpty());
+    for (TPeriodTD* period : PeriodList()->Records()) AGroup->ListPeriodsUnavailableAdd(period, "Unavailable");
+  };
   for (const bool held : {false, true})
     for (const TModeCase& m : kModes) {
       SCOPED_TRACE(std::string(m.name) + (held ? ", held" : ""));
       Restart();
       KeepMessages(fMessages);
       school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-      TGroupTD* group = GroupTDList->Item(0);
-      for (TClassTD* c : group->GetListClasses()) {
-        c->SetTeacher(nullptr);
-        c->SetRoom(nullptr);
-      }
-      ASSERT_TRUE(group->GetListTeachers().isEmpty());
-      for (TPeriodTD* period : PeriodList()->Records()) group->ListPeriodsUnavailableAdd(period, "Unavailable");
+      withoutTeacherOrRoom(GroupTDList->Item(0));
       AllocationRun::RunSeconds = 5;
       {
         std::optional<AllocationRun::THeldMessage> holding;
@@ -1270,13 +1272,27 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
         }
       }
       AllocationRun::RunSeconds = 0;
-      // The three phases may force its cells against the rules.
-      const bool isShort = AllocationRun::RowPeriodsLeft(PossibleAA, 1) > 0;
+      // The three phases may force its cells against the rules; a run that leaves others short as well
+      // does not say it.
+      int othersLeft = 0;
+      for (int g = 2, rows = GroupTDList->Count() + MeetingTDList->Count(); g <= rows; ++g)
+        othersLeft += AllocationRun::RowPeriodsLeft(PossibleAA, g);
+      const bool isShort = AllocationRun::RowPeriodsLeft(PossibleAA, 1) > 0 && othersLeft == 0;
       ASSERT_EQ(fMessages.size(), isShort ? 2 : 1) << fMessages.join(" | ").toStdString();
       EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") || fMessages[0].startsWith("Every group"))
           << fMessages[0].toStdString();
       if (isShort) EXPECT_EQ(fMessages[1], note);
     }
+  // With a ring of meetings no timetable holds as well, the cells kept leave more than that group short.
+  Restart();
+  KeepMessages(fMessages);
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  withoutTeacherOrRoom(GroupTDList->Item(0));
+  AllocationRun::RunSeconds = 2;
+  Press(TMode::FirstGeneration);
+  AllocationRun::RunSeconds = 0;
+  ASSERT_GT(AllocationRun::RowPeriodsLeft(PossibleAA, 1), 0);
+  EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
 }
 
 // A first-generation press on a planted school whose roll classes, teachers and rooms are held every

@@ -64,20 +64,23 @@ int LeftOnceTakenBack(const Array2DByte& ABefore) {
   return left;
 }
 
-bool AGroupWithoutTeacherOrRoomShort(const Array2DByte& ACells) {
-  for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
+bool OnlyGroupsWithoutTeacherOrRoomShort(const Array2DByte& ACells) {
+  bool some = false;
+  for (int g = 1, G = NoGroupsTD(), rows = AllocationRows(); g <= rows; ++g) {
     if (AllocationRun::RowPeriodsLeft(ACells, g) <= 0) continue;
+    if (g > G) return false;  // a meeting has teachers
     TGroupTD* group = GroupTDList->Item(g - 1);
     const QList<TClassTD*>& classes = group->GetListClasses();
-    if (group->GetListTeachers().isEmpty() &&
-        std::none_of(classes.begin(), classes.end(), [](const TClassTD* c) { return c->GetTeacher() || c->GetRoom(); }))
-      return true;
+    if (!group->GetListTeachers().isEmpty() ||
+        std::any_of(classes.begin(), classes.end(), [](const TClassTD* c) { return c->GetTeacher() || c->GetRoom(); }))
+      return false;
+    some = true;
   }
-  return false;
+  return some;
 }
 
-void NoteAGroupWithoutTeacherOrRoomShort(const Array2DByte& ACells) {
-  if (AGroupWithoutTeacherOrRoomShort(ACells))
+void NoteGroupsWithoutTeacherOrRoomShort(const Array2DByte& ACells) {
+  if (OnlyGroupsWithoutTeacherOrRoomShort(ACells))
     AllocationRun::ShowAfterTheClosingMessage(
         "There is at least one group, whose classes have no rooms or teachers, that has not had all of its periods "
         "allocated.");
