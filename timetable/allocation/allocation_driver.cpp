@@ -137,7 +137,6 @@ private:
   void Ineligibles();
   void Choices();
   void PlaceGroupsWithoutTeacherAndRoom();
-  static void GroupsWithoutTeacherAndRoom();
 
   bool GoOn() const { return !fStop.Now(); }
 
@@ -292,22 +291,6 @@ void TFinishAutoAllocations::PlaceGroupsWithoutTeacherAndRoom() {
     }
 }
 
-void TFinishAutoAllocations::GroupsWithoutTeacherAndRoom() {
-  if (SumPeriodsLeft != 0) return;
-  const int T = TeacherTDList ? TeacherTDList->Count() : 0, R = RoomTDList ? RoomTDList->Count() : 0;
-  const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
-  for (int t = 1; t <= T; ++t)
-    if (At(TLotAct, t) > 0) return;
-  for (int r = 1; r <= R; ++r)
-    if (At(RLotAct, r) > 0) return;
-  for (int rc = 1; rc <= RC; ++rc)
-    if (At(RCLotAct, rc) > 0) {
-      ShowInfo("There is at least one group, whose classes have no rooms or teachers, that has not had all of its "
-               "periods allocated.");
-      return;
-    }
-}
-
 bool TFinishAutoAllocations::Run() {
   LastCount = 0;
   LastIneligCount = 0;
@@ -348,7 +331,6 @@ bool TFinishAutoAllocations::Run() {
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
   PlaceGroupsWithoutTeacherAndRoom();
-  GroupsWithoutTeacherAndRoom();
   return true;
 }
 
@@ -925,11 +907,15 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
 // and the search by filling start over from the first search's state with other seeds, as long as AStop
 // allows: the search again for at least ARetrySeconds and then while it gains, the search by filling
 // until APatience fills in a row find no better state. A fill settles near the state it starts from,
-// and another start often goes further. The best of all is kept.
-void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, int APatience, double ARetrySeconds) {
+// and another start often goes further. The best of all is kept. AStalled is asked first at each stall,
+// given the best state: true when it completed it, which ends the start overs.
+void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, int APatience, double ARetrySeconds,
+               const std::function<bool(TOutcome&)>& AStalled) {
   if (APatience <= 0 || RetryPatience <= 0) return;
   for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
        ++round) {
+    if (AStalled && AStalled(ABest)) return;
+    if (AStop.Now()) break;
     ++gCounters.StartOvers;
     TOutcome outcome = AFirst;
     PossibleAA = outcome.cells;
@@ -945,6 +931,40 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, i
     }
   }
   PossibleAA = ABest.cells;
+}
+
+// The progress form of this engine's run: the bar counts the seconds of AStop's limit.
+void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
+  Progress().PBarSetUpCancel(ACaption, "Please Wait...", std::max(1, int(AStop.Seconds())), true);
+  gOwnBar = true;
+}
+
+// The walk (AWalk) from ABest's cells until AStop: true when it came to a timetable that this engine's
+// take-back keeps whole too, AResult then what it came to and ABest its cells (each held as 2); else
+// false, PossibleAA ABest's cells and the progress form this engine's again.
+bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk, AllocationRun::TRunResult& AResult) {
+  ++gCounters.Walks;
+  PossibleAA = ABest.cells;
+  AllocationRun::TRunResult walked;
+  walked.startLeft = gStartLeft;
+  walked.periodsLeft = ABest.left;
+  bool timetable = AWalk(AStop, walked);
+  if (timetable) {
+    for (Array1DByte& row : PossibleAA)
+      for (std::uint8_t& code : row)
+        if (code == 6) code = 2;
+    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0;
+  }
+  if (!timetable) {
+    PossibleAA = ABest.cells;
+    SetUpTheBar(AllocationRun::RunCaption(), AStop);
+    return false;
+  }
+  ABest.cells = PossibleAA;
+  ABest.left = 0;
+  ABest.advice.clear();
+  AResult = walked;
+  return true;
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
@@ -1036,7 +1056,7 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
 
 void AutoStart() { AutoStart(TRunStop(RunSeconds)); }
 
-void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
+void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) {
   if (gPrepared.empty()) return;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return;
@@ -1057,9 +1077,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
   AllocationRun::CaptionFromTheStart();
   AllocationRun::CaptionLeft(PeriodsLeft());
   // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
-  Progress().PBarSetUpCancel(AllocationRun::LeftCaption(gStartLeft), "Please Wait...", std::max(1, int(AStop.Seconds())),
-                             true);
-  gOwnBar = true;
+  SetUpTheBar(AllocationRun::LeftCaption(gStartLeft), AStop);
   const auto stopClock = qScopeGuard([] {
     gOwnBar = false;
     gCaption = false;
@@ -1117,8 +1135,20 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     const TOutcome start = patience > 0 ? first : TOutcome{};
     Finish(best, std::move(first), AStop, searches, impossible, proven, patience);
     gCounters.FirstStartLeft = best.left;
-    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8));
-    result = Result(gStartLeft, best.advice, searches, ASetAside);
+    // At a stall the walk has the rest of the limit from the best state, and a timetable it comes to ends
+    // the run. It goes the same way from the same cells: where it ends before the limit, the start overs
+    // go on, and it is made again only from other cells.
+    bool walked = false;
+    Array2DByte walkedFrom;
+    const auto walk = [&](TOutcome& ABest) {
+      if (ABest.cells == walkedFrom) return false;
+      walkedFrom = ABest.cells;
+      walked = WalkFromTheBest(ABest, AStop, AWalk, result);
+      return walked;
+    };
+    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8),
+              AWalk ? walk : std::function<bool(TOutcome&)>());
+    if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside);
   } catch (const std::exception& e) {
     PossibleAA = before;
     FeasibilityValue = 0;
@@ -1131,6 +1161,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside) {
     return;
   }
   AllocationRun::Close(result, AStop);
+  NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 namespace {

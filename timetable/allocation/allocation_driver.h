@@ -3,12 +3,14 @@
 // AutoPrepare builds the run's state (the analysis set-up first when the tables are not the model's),
 // AutoStart runs it and ends with a message that says what it did, with the advice when it stopped short,
 // AutoClear releases the working arrays. The result is PossibleAA: cells 2, 4 and 6 are allocated.
+#include <functional>
 #include <vector>
 
 #include "timetable/allocation/run_stop.h"
 
 namespace AllocationRun {
 class TSetAside;
+struct TRunResult;
 }
 
 namespace FirstGeneration {
@@ -23,9 +25,16 @@ bool Prepared();
 // After AutoPrepare: the rows no timetable can complete set aside on the prepared cells, and the state
 // prepared again without them. True when any was.
 bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop);
+// Another engine's walk over complete timetables from the cells PossibleAA holds, until AStop, given
+// what those cells come to: true when it comes to a timetable, the result then what it came to and
+// PossibleAA its cells; else false, PossibleAA as it was.
+using TWalk = std::function<bool(const TRunStop& AStop, AllocationRun::TRunResult& AResult)>;
+
 // The run stops when AStop says so; without one, RunSeconds from the call. The rows ASetAside holds are
-// put back before the fill.
-void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr);
+// put back before the fill. With AWalk, where nothing is set aside, once the fill stalls with periods
+// left the walk has the rest of the limit from the best state (the start overs go on where it ends
+// before that); a timetable it comes to, that the take-back keeps whole, ends the run.
+void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr, const TWalk& AWalk = {});
 void AutoStart();
 void AutoClear();
 // The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state
@@ -73,6 +82,7 @@ struct TRunCounters {
   int Refills = 0;        // fills made again, some allocations lifted, once the searches gave way
   int RefillsBetter = 0;  // of them, those that left fewer periods
   int StartOvers = 0;     // searches again and fills started over from the first search's state
+  int Walks = 0;          // walks over complete timetables from the best state, once a fill stalled
   int FirstStartLeft = 0;  // periods the first start's fill left, before any start over
 };
 const TRunCounters& RunCounters();

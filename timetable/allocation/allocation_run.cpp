@@ -1,5 +1,7 @@
 #include "timetable/allocation/allocation_run.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -20,6 +22,7 @@
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -29,6 +32,7 @@
 #include "timetable/analysis/group_clash_array.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -273,7 +277,16 @@ void Run(TMode AMode, bool ALocked) {
       CloseAsPrepared(stop, stop);
       return;
     }
-    FirstGeneration::AutoStart(stop, &setAside);
+    // Where its fill stalls with nothing set aside and a limit, the 9.1 engine walks over complete
+    // timetables from the best state, with that engine's analysis.
+    const FirstGeneration::TWalk walk = [ALocked](const TRunStop& AStop, TRunResult& AResult) {
+      const bool nine = NinePointOneTD;
+      const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
+      NinePointOneTD = true;
+      return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult);
+    };
+    FirstGeneration::AutoStart(stop, &setAside,
+                               setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
     return;
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
@@ -454,6 +467,7 @@ void Run(TMode AMode, bool ALocked) {
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);
+  FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 namespace {
@@ -1471,11 +1485,18 @@ void CloseProgress() {
 
 void THeldMessage::Show() {
   Progress().Close();
-  const QString text = std::exchange(fText, QString());
-  if (text.isEmpty()) return;
+  const QString text = std::exchange(fText, QString()), after = std::exchange(fAfter, QString());
   // The screen has the result written back; it paints behind the box rather than before it.
-  if (fError) ShowError(text);
-  else ShowInfoAtOnce(text);
+  if (!text.isEmpty()) {
+    if (fError) ShowError(text);
+    else ShowInfoAtOnce(text);
+  }
+  if (!after.isEmpty()) ShowInfo(after);
+}
+
+void ShowAfterTheClosingMessage(const QString& AText) {
+  if (gHeld) gHeld->fAfter = AText;
+  else ShowInfo(AText);
 }
 
 

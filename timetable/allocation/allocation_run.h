@@ -193,9 +193,13 @@ void CloseProgress();
 // once the progress is closed.
 void ShowClosingMessage(const QString& AText, bool AError = false);
 
+// An information message that follows a run's closing message: kept with it by the THeldMessage that
+// lives and shown after it, else shown now.
+void ShowAfterTheClosingMessage(const QString& AText);
+
 // While one lives, a run's closing message is kept instead of shown, so that the screen can write the
 // result back and show it first; Show closes the run's progress and shows what was kept, once, without
-// waiting for the screen's paint (which follows behind the box).
+// waiting for the screen's paint (which follows behind the box), and then what follows it.
 class THeldMessage {
 public:
   THeldMessage();
@@ -206,9 +210,11 @@ public:
 
 private:
   friend void ShowClosingMessage(const QString&, bool);
+  friend void ShowAfterTheClosingMessage(const QString&);
   THeldMessage* fOuter;
   QString fText;
   bool fError = false;
+  QString fAfter;
 };
 
 // The form's grid painted at once, at most once a second: the engines ask for it at each cell they

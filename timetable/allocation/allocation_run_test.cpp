@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 #include <vector>
@@ -138,6 +139,27 @@ public:
   void Press(TMode AMode) {
     fMessages.clear();
     TAllocationPressTest::Press(AMode);
+  }
+  // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after a
+  // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
+  // run alone, which walks over no timetables after its fill.
+  void PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
+    FirstGeneration::RetryWork = 2000;
+    FirstGeneration::FillPatience = 100;
+    AllocationRun::RunSeconds = ASeconds;
+    if (AWalk) {
+      Press(TMode::FirstGeneration);
+    } else {
+      fMessages.clear();
+      NinePointOneTD = false;
+      ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+      AllocationsSetup();
+      FirstGeneration::AutoPrepare(false);
+      FirstGeneration::AutoStart();
+    }
+    AllocationRun::RunSeconds = 0;
+    FirstGeneration::FillPatience = 3000;
+    FirstGeneration::RetryWork = 60000;
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
@@ -1176,25 +1198,119 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   }
 }
 
-// A first-generation press whose search by filling stalls with periods left starts over from the first
-// search's state, and keeps the best state of all its starts: never more left than its first start, and
-// what it keeps breaks no rule.
-TEST_F(AllocationRunTest, AStalledFillStartsOverAndKeepsTheBestOfItsStarts) {
-  // No timetable holds the ring, so the fill stalls short of complete however fast the build.
+// A first-generation run whose search by filling stalls with periods left: a press walks over complete
+// timetables from its best state for the rest of its limit, the engine's run alone starts over from the
+// first search's state. Either keeps the best state it found: never more left than its first start, what
+// it keeps breaks no rule, and a run that went on to its limit says so.
+TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
+  for (const bool walk : {true, false}) {
+    SCOPED_TRACE(walk ? "a press" : "the engine's run alone");
+    Restart();
+    // No timetable holds the ring, so the fill stalls short of complete however fast the build.
+    PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+    PressWhereTheFillStalls(5, walk);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
+    ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
+    const std::string figures = r.message.toStdString() + " (fills " + std::to_string(counts.Refills) + ", better " +
+                                std::to_string(counts.RefillsBetter) + ")";
+    EXPECT_EQ(counts.Walks, walk ? 1 : 0) << figures;
+    if (!walk) EXPECT_GT(counts.StartOvers, 0) << figures;
+    EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
+    EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
+    EXPECT_TRUE(r.message.startsWith("Auto Allocate stopped at its time limit of 5 seconds"))
+        << r.message.toStdString();
+    EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+  }
+}
+
+// The information that a group whose classes have no teachers or rooms is left short is the run's, and
+// true of the cells it keeps: shown once, after the closing message, where those cells leave only such
+// groups short, and not at all on a planted school every group of which has a teacher, in any mode (the
+// first generation's searches end thousands of times in a run, and each end once showed it).
+TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults) {
+  const QString note =
+      "There is at least one group, whose classes have no rooms or teachers, that has not had all of its periods "
+      "allocated.";
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    Restart();
+    for (int k = 0; k < 8; ++k) KeepMessages(fMessages);
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+    AllocationRun::RunSeconds = 5;
+    Press(m.mode);
+    AllocationRun::RunSeconds = 0;
+    EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
+  }
+  // A group whose classes have no teacher or room, unavailable at every period: where the cells a press
+  // keeps leave it short, and nothing else, it says so once, after its closing message, also where the
+  // screen holds that message until it has written the result back.
+  const auto withoutTeacherOrRoom = [](TGroupTD* AGroup) {
+    for (TClassTD* c : AGroup->GetListClasses()) {
+      c->SetTeacher(nullptr);
+      c->SetRoom(nullptr);
+    }
+    ASSERT_TRUE(AGroup->GetListTeachers().isEmpty());
+    for (TPeriodTD* period : PeriodList()->Records()) AGroup->ListPeriodsUnavailableAdd(period, "Unavailable");
+  };
+  for (const bool held : {false, true})
+    for (const TModeCase& m : kModes) {
+      SCOPED_TRACE(std::string(m.name) + (held ? ", held" : ""));
+      Restart();
+      KeepMessages(fMessages);
+      school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+      withoutTeacherOrRoom(GroupTDList->Item(0));
+      AllocationRun::RunSeconds = 5;
+      {
+        std::optional<AllocationRun::THeldMessage> holding;
+        if (held) holding.emplace();
+        Press(m.mode);
+        if (held) {
+          EXPECT_TRUE(fMessages.isEmpty()) << fMessages.join(" | ").toStdString();
+          holding->Show();
+        }
+      }
+      AllocationRun::RunSeconds = 0;
+      // The three phases may force its cells against the rules; a run that leaves others short as well
+      // does not say it.
+      int othersLeft = 0;
+      for (int g = 2, rows = GroupTDList->Count() + MeetingTDList->Count(); g <= rows; ++g)
+        othersLeft += AllocationRun::RowPeriodsLeft(PossibleAA, g);
+      const bool isShort = AllocationRun::RowPeriodsLeft(PossibleAA, 1) > 0 && othersLeft == 0;
+      ASSERT_EQ(fMessages.size(), isShort ? 2 : 1) << fMessages.join(" | ").toStdString();
+      EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") || fMessages[0].startsWith("Every group"))
+          << fMessages[0].toStdString();
+      if (isShort) EXPECT_EQ(fMessages[1], note);
+    }
+  // With a ring of meetings no timetable holds as well, the cells kept leave more than that group short.
+  Restart();
+  KeepMessages(fMessages);
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  FirstGeneration::RetryWork = 2000;
-  FirstGeneration::FillPatience = 100;
-  AllocationRun::RunSeconds = 5;
+  withoutTeacherOrRoom(GroupTDList->Item(0));
+  AllocationRun::RunSeconds = 2;
   Press(TMode::FirstGeneration);
   AllocationRun::RunSeconds = 0;
-  FirstGeneration::FillPatience = 3000;
-  FirstGeneration::RetryWork = 60000;
+  ASSERT_GT(AllocationRun::RowPeriodsLeft(PossibleAA, 1), 0);
+  EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
+}
+
+// A first-generation press on a planted school whose roll classes, teachers and rooms are held every
+// period, most of its blocks in doubles: its fill stalls short of complete (and its start overs do not
+// complete it), and the walk over complete timetables from its best state comes to a timetable that the
+// checker written apart from the engines finds sound.
+TEST_F(AllocationRunTest, AStalledFillEndsInTheWalkToATimetable) {
+  school_builder::MakePlantedSchool({5, 6, 8, 8, 8, 8, 0, 6, 3, 0, 0, 0});
+  // The walk ends once it reaches a timetable; the limit leaves room for a slower machine.
+  PressWhereTheFillStalls(240);
   const AllocationRun::TRunResult& r = AllocationRun::LastResult();
-  const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
-  ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
-  EXPECT_GT(counts.StartOvers, 0) << r.message.toStdString() << " (fills " << counts.Refills << ", better " << counts.RefillsBetter << ")";
-  EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
-  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  ASSERT_GT(FirstGeneration::RunCounters().FirstStartLeft, 0) << "the first start completes the school";
+  EXPECT_EQ(r.periodsLeft, 0) << r.message.toStdString();
+  EXPECT_EQ(r.end, TEnd::Complete);
+  EXPECT_EQ(r.forcedCells, 0);
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_EQ(fMessages[0].toStdString(), "Auto Allocate is complete: every group and meeting period is allocated.");
+  EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 

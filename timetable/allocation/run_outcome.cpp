@@ -10,6 +10,7 @@
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/model/class_td.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -61,6 +62,28 @@ int LeftOnceTakenBack(const Array2DByte& ABefore) {
   const int left = PeriodsLeft();
   PossibleAA = cells;
   return left;
+}
+
+bool OnlyGroupsWithoutTeacherOrRoomShort(const Array2DByte& ACells) {
+  bool some = false;
+  for (int g = 1, G = NoGroupsTD(), rows = AllocationRows(); g <= rows; ++g) {
+    if (AllocationRun::RowPeriodsLeft(ACells, g) <= 0) continue;
+    if (g > G) return false;  // a meeting has teachers
+    TGroupTD* group = GroupTDList->Item(g - 1);
+    const QList<TClassTD*>& classes = group->GetListClasses();
+    if (!group->GetListTeachers().isEmpty() ||
+        std::any_of(classes.begin(), classes.end(), [](const TClassTD* c) { return c->GetTeacher() || c->GetRoom(); }))
+      return false;
+    some = true;
+  }
+  return some;
+}
+
+void NoteGroupsWithoutTeacherOrRoomShort(const Array2DByte& ACells) {
+  if (OnlyGroupsWithoutTeacherOrRoomShort(ACells))
+    AllocationRun::ShowAfterTheClosingMessage(
+        "There is at least one group, whose classes have no rooms or teachers, that has not had all of its periods "
+        "allocated.");
 }
 
 QString MostConstrainedGroup() {

@@ -26,6 +26,12 @@ int TakeBackBrokenRules(const Array2DByte& ABefore);
 // The periods PossibleAA would leave once TakeBackBrokenRules(ABefore) had taken what it takes; the cells stay.
 int LeftOnceTakenBack(const Array2DByte& ABefore);
 
+// ACells leave periods only to groups whose classes have no teacher and no room (some to one at least).
+bool OnlyGroupsWithoutTeacherOrRoomShort(const Array2DByte& ACells);
+// Where ACells (the cells a run keeps) leave periods only to such groups, the information that says so:
+// a run shows it once, after its closing message.
+void NoteGroupsWithoutTeacherOrRoomShort(const Array2DByte& ACells);
+
 // The group with periods left that has the fewest cells open for them, with those figures; empty when
 // nothing is left.
 QString MostConstrainedGroup();
