@@ -201,14 +201,13 @@ void RunSchool(const QString& AFile) {
 int main(int argc, char** argv) {
   QString school;
   const char* only = nullptr;
-  // Google Benchmark's options are taken and not used: the sizes are timed here.
   TBenchArgs args(argc, argv, [&](int argc, char** argv, int& i) {
     if (std::strcmp(argv[i], "--check") == 0) return CheckFeasibilityMemo = CheckRecodingMemo = true;
     if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc) only = argv[++i];
     else if (std::strcmp(argv[i], "--school") == 0 && i + 1 < argc) school = QString::fromLocal8Bit(argv[++i]);
     else return false;
     return true;
-  }, "[--check] [--size NAME] [--school FILE.tdf9]");
+  }, "[--check] [--size NAME] [--school FILE.tdf9]", TBenchTiming::Own);
   const bool tiny = args.tiny;
   const TBenchApplication<QCoreApplication> app(args, gDialogs);
   Project = new TProject;

@@ -10,19 +10,24 @@
 #include <string>
 #include <vector>
 
+// Who times the benchmark: Google Benchmark, which takes its own options, or the program itself, which
+// has none of them.
+enum class TBenchTiming { Google, Own };
+
 struct TBenchArgs {
   // AUsage: the benchmark's own options as its usage line shows them ("[--limit=N] FILE...").
   explicit TBenchArgs(int argc, char** argv, const char* AUsage = "")
       : TBenchArgs(argc, argv, [](int, char**, int&) { return false; }, AUsage) {}
 
   // AOwn(argc, argv, i) takes the benchmark's own option at argv[i], moving i past any value it reads,
-  // and says whether it did. Google Benchmark's options (--benchmark_..., --v=N) are left for it; any
-  // other argument is refused: the usage line on the error stream and exit status 2. --help prints the
-  // usage line and exits.
+  // and says whether it did. Google Benchmark's options (--benchmark_..., --v=N) are left for it where it
+  // times the benchmark (ATiming); any other argument is refused: the usage line on the error stream and
+  // exit status 2. --help prints the usage line and exits.
   template <typename F>
-  TBenchArgs(int argc, char** argv, F AOwn, const char* AUsage = "") : fUsage(UsageLine(argc > 0 ? argv[0] : "", AUsage)) {
+  TBenchArgs(int argc, char** argv, F AOwn, const char* AUsage = "", TBenchTiming ATiming = TBenchTiming::Google)
+      : fUsage(UsageLine(argc > 0 ? argv[0] : "", AUsage, ATiming)) {
     for (int i = 0; i < argc; ++i) {
-      if (i == 0 || IsBenchmarkFlag(argv[i])) {
+      if (i == 0 || (ATiming == TBenchTiming::Google && IsBenchmarkFlag(argv[i]))) {
         rest.push_back(argv[i]);
       } else if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
         std::fputs(fUsage.c_str(), stdout);
@@ -53,11 +58,11 @@ private:
   static bool IsBenchmarkFlag(const char* AArg) {
     return std::strncmp(AArg, "--benchmark_", 12) == 0 || std::strncmp(AArg, "--v=", 4) == 0;
   }
-  static std::string UsageLine(const char* AProgram, const char* AUsage) {
+  static std::string UsageLine(const char* AProgram, const char* AUsage, TBenchTiming ATiming) {
     const char* slash = std::strrchr(AProgram, '/');
     std::string line = "usage: " + std::string(slash ? slash + 1 : AProgram) + " [--tiny]";
     if (*AUsage) line += std::string(" ") + AUsage;
-    return line + " [--benchmark_<option>=VALUE...]\n";
+    return line + (ATiming == TBenchTiming::Google ? " [--benchmark_<option>=VALUE...]\n" : "\n");
   }
   [[noreturn]] void Refuse(const char* AArg) const {
     std::fprintf(stderr, "unknown argument: %s\n%s", AArg, fUsage.c_str());

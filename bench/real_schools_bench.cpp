@@ -669,7 +669,7 @@ int main(int argc, char** argv) {
     } else if (argv[i][0] != '-') inputs << QString::fromLocal8Bit(argv[i]);
     else return false;
     return true;
-  }, "[--limit=N] [--jobs=N] [--modes=fg,v91,phases] [--witness] FILE.tdf9|FOLDER...");
+  }, "[--limit=N] [--jobs=N] [--modes=fg,v91,phases] [--witness] FILE.tdf9|FOLDER...", TBenchTiming::Own);
   const TBenchApplication<QCoreApplication> app(args, gDialogs);
 
   if (!inputs.isEmpty() && inputs[0] == "--child") {
