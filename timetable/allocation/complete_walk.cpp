@@ -523,9 +523,9 @@ private:
         if (!Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, traded});
       }
       if (Chain(u, c) && fThere.size() + fBack.size() > 2 && !Tabu(u, c, it)) {
-        Swing<false>();
+        Swing();
         const int cost = fCost;
-        Swing<false>();
+        Swing();
         Offer(AChosen, {u, c, kChain, 0, cost});
       }
     }
@@ -570,14 +570,12 @@ private:
     return true;
   }
 
-  // The chain's units each to the other column (twice: back where they were). Untracked, the units
-  // holding each resource are left as they were: right again once the chain swings back.
-  template <bool ATrack>
+  // The chain's units each to the other column (twice: back where they were).
   void Swing() {
-    for (int v : fThere) Lift<ATrack>(v);
-    for (int v : fBack) Lift<ATrack>(v);
-    for (int v : fThere) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
-    for (int v : fBack) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fThere) Lift<true>(v);
+    for (int v : fBack) Lift<true>(v);
+    for (int v : fThere) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fBack) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
   }
 
   // The count were units u and v, of one length in columns apart, to trade places: where they share a
@@ -636,7 +634,7 @@ private:
       Chain(AMove.unit, AMove.to);
       for (int v : fThere) fTabu[std::size_t(v) * std::size_t(fColumns) + std::size_t(fChainFrom)] = AUntil;
       for (int v : fBack) fTabu[std::size_t(v) * std::size_t(fColumns) + std::size_t(fChainTo)] = AUntil;
-      Swing<true>();
+      Swing();
     } else if (AMove.other >= 0) {
       fTabu[std::size_t(AMove.other) * std::size_t(fColumns) + std::size_t(AMove.to)] = AUntil;
       Lift<true>(AMove.other);
