@@ -1042,12 +1042,26 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
 
 // The one run's walk where its fill leaves periods, from the prepared cells of the same school: each
 // period forced where it breaks the least, then the walk, comes to a timetable the take-back keeps whole.
-// With the meeting no timetable places, it comes to none, and the cells stay as they were.
+// With a meeting no period is open to, the walk ends where only that is broken, short of its stop; with a
+// ring of meetings no timetable holds, it walks until its stop, and the result says it stopped at its
+// limit. Without a timetable the cells stay as they were.
 TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
-  for (const bool beyond : {false, true}) {
-    SCOPED_TRACE(beyond ? "with a meeting beyond the rules" : "exactly full");
-    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-    if (beyond) {
+  const struct {
+    const char* name;
+    SecondGeneration::TWalked walked;
+    double limit;
+  } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, 240},
+               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, 60},
+               {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, 3}};
+  const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.walked == SecondGeneration::TWalked::ToItsStop) {
+      PlantedWithARingOfMeetings(shape);
+    } else {
+      school_builder::MakePlantedSchool(shape);
+    }
+    if (c.walked == SecondGeneration::TWalked::Short) {
       auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
       MeetingTDList->Add(meeting);
       meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
@@ -1058,19 +1072,50 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
     AllocationRun::TRunResult r;
     r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
     ASSERT_GT(r.startLeft, 0);
-    // A short limit where no timetable exists.
-    EXPECT_EQ(SecondGeneration::WalkWhatIsLeft(false, TRunStop(beyond ? 3 : 240), r), !beyond);
-    if (beyond) {
-      EXPECT_EQ(r.periodsLeft, r.startLeft);
-      EXPECT_TRUE(PossibleAA == prepared);
-    } else {
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(SecondGeneration::WalkWhatIsLeft(false, TRunStop(c.limit), r), c.walked);
+    if (c.walked == SecondGeneration::TWalked::Timetable) {
       EXPECT_EQ(r.periodsLeft, 0);
       EXPECT_EQ(r.forcedCells, 0);
       EXPECT_EQ(r.end, TEnd::Complete);
       WriteEngineResultBack();
       EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
       EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    } else {
+      EXPECT_EQ(r.periodsLeft, r.startLeft);
+      EXPECT_TRUE(PossibleAA == prepared);
+      EXPECT_EQ(r.end, c.walked == SecondGeneration::TWalked::ToItsStop ? TEnd::TimeLimit : TEnd::Stopped);
+      if (c.walked == SecondGeneration::TWalked::Short) EXPECT_LT(clock.elapsed() / 1000.0, c.limit / 2);
     }
+    Restart();
+  }
+}
+
+// A press of the 9.1 one run and of the three phases on a planted school whose every period is needed, where
+// the 9.1 engine's search goes round without placing anything until its stop, and the fill and the walk
+// over complete timetables complete it: the search gives way once it goes round, the fill once it stalls,
+// and the run ends complete long before the fixed shares of the limit would have let the walk or the
+// forcing begin (the last sixth of it). The first generation's searches in the three phases show a
+// message of their own now and then, answered here.
+TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
+  for (const TModeCase& m : {kModes[1], kModes[2]}) {
+    SCOPED_TRACE(m.name);
+    school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
+    for (int k = 0; k < 100; ++k) KeepMessages(fMessages);
+    constexpr double kLimit = 600;
+    AllocationRun::RunSeconds = kLimit;
+    QElapsedTimer clock;
+    clock.start();
+    Press(m.mode);
+    const double seconds = clock.elapsed() / 1000.0;
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(r.forcedCells, 0);
+    EXPECT_LT(seconds, kLimit / 2) << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
 }
@@ -1939,3 +1984,4 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
 }
 
 }  // namespace
+
