@@ -966,6 +966,63 @@ TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
+// A planted school with free periods in each roll class, kept whole and locked but for one group, which
+// needs one period more than its own: the free periods of its roll class are those where its teacher
+// teaches another group, with allocations the run may not move, so no timetable gives it that period,
+// though its roll class and its teacher have the periods. Every mode names the group as one no timetable
+// can place and ends at once, every other period placed and nothing else against the rules.
+TEST_F(AllocationRunTest, ACellALockedAllocationClosesIsClosedInEveryMode) {
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    school_builder::TSchoolShape shape{5, 6, 6, 5, 10, 10, 0, 0, 0, 2, 0, 0};
+    shape.keepAllocations = true;
+    school_builder::MakePlantedSchool(shape);
+    // Each teacher's and roll class's periods in the planted timetable.
+    std::map<const void*, std::set<TPeriodTD*>> busy;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
+        TPeriodTD* period = group->_ListPeriodsAllocated.Items(i)->fPeriod;
+        for (TTeacherTD* teacher : group->GetListTeachers()) busy[teacher].insert(period);
+        for (TRollClassTD* rc : group->GetListRollClasses()) busy[rc].insert(period);
+      }
+    TGroupTD* short_ = nullptr;
+    for (TGroupTD* group : GroupTDList->Records()) {
+      if (short_ || group->GetListTeachers().size() != 1 || group->GetListRollClasses().size() != 1) continue;
+      const std::set<TPeriodTD*>& teaches = busy[group->GetListTeachers().first()];
+      const std::set<TPeriodTD*>& taken = busy[group->GetListRollClasses().first()];
+      bool shut = true;
+      for (TPeriodTD* period : PeriodList()->Records())
+        if (!taken.count(period) && !teaches.count(period)) shut = false;
+      if (shut) short_ = group;
+    }
+    ASSERT_NE(short_, nullptr) << "no group whose roll class's free periods its teacher teaches";
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) group->_ListPeriodsAllocated.Items(i)->fManual = group != short_;
+    while (short_->_ListPeriodsAllocated.Count() > 0) short_->DeletePeriodAllocation(short_->_ListPeriodsAllocated.Items(0));
+    short_->ClassGroup()->SetPeriods(short_->ClassGroup()->GetPeriods() + 1);
+    constexpr double kLimit = 20;
+    AllocationRun::RunSeconds = kLimit;
+    QElapsedTimer clock;
+    clock.start();
+    Press(m.mode);
+    const double seconds = clock.elapsed() / 1000.0;
+    AllocationRun::RunSeconds = 0;
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_LT(seconds, kLimit / 4) << r.message.toStdString();
+    EXPECT_TRUE(r.impossible.startsWith(AllocationRowName(short_->GetOrderNo()) + " cannot be scheduled"))
+        << r.message.toStdString();
+    if (m.mode == TMode::ThreePhases) {
+      EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString();
+    } else {
+      EXPECT_EQ(r.end, TEnd::Stopped) << r.message.toStdString();
+      EXPECT_EQ(r.periodsLeft, 1);
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), 1);
+      EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    }
+    Restart();
+  }
+}
+
 // The three phases still at work when the limit comes (they would need several times the limit to move
 // the cells they force): the passes, the moves and the judging after them share the limit, so that the
 // call ends within it, and says what it came to.

@@ -38,8 +38,8 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
 // (ABefore empty: nothing may be taken); the cells stay.
 int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
 
-// The cells as the preparation leaves them, a cell closed by nothing but a clash with an allocation
-// counted open (code 1): what no timetable can place is judged on them.
+// The cells as the preparation leaves them, a cell closed by nothing but a clash with allocations the run
+// may move counted open (code 1): what no timetable can place is judged on them.
 Array2DByte OpenToTheRun();
 
 // The result of a run that began in ABefore, with AOpen the cells open to it (OpenToTheRun), and ends in
