@@ -311,7 +311,7 @@ void Run(TMode AMode, bool ALocked) {
   Array2DByte reserve;
   int reserveLeft = -1;
   if (!SecondGeneration::PrepareFailed && !stop.Now()) {
-    const Array2DByte open = SecondGeneration::OpenToTheRun();
+    const Array2DByte open = SecondGeneration::OpenToTheRun(true);
     if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
       TRunResult failed;
       failed.startLeft = PeriodsLeft(PossibleAA);

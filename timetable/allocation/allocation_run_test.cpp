@@ -139,6 +139,20 @@ public:
     fMessages.clear();
     TAllocationPressTest::Press(AMode);
   }
+  // The planted school of AShape with its timetable kept.
+  static void MakePlantedKept(school_builder::TSchoolShape AShape) {
+    AShape.keepAllocations = true;
+    school_builder::MakePlantedSchool(AShape);
+  }
+  // One press in AMode with a limit of ALimit seconds; the seconds it took.
+  double TimedPress(TMode AMode, double ALimit) {
+    AllocationRun::RunSeconds = ALimit;
+    QElapsedTimer clock;
+    clock.start();
+    Press(AMode);
+    AllocationRun::RunSeconds = 0;
+    return clock.elapsed() / 1000.0;
+  }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
   // cleared (AKeep: only those last ones): no timetable gives them their last period. The first group
@@ -872,9 +886,7 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
     SCOPED_TRACE(m.name);
     // Many allocations to take over, so that the preparation takes longer than the limit; half the groups
     // left to place.
-    school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
-    shape.keepAllocations = true;
-    school_builder::MakePlantedSchool(shape);
+    MakePlantedKept({10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0});
     for (int g = 0; g < GroupTDList->Count(); g += 2) {
       TGroupTD* group = GroupTDList->Item(g);
       for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i)
@@ -974,9 +986,7 @@ TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
 TEST_F(AllocationRunTest, ACellALockedAllocationClosesIsClosedInEveryMode) {
   for (const TModeCase& m : kModes) {
     SCOPED_TRACE(m.name);
-    school_builder::TSchoolShape shape{5, 6, 6, 5, 10, 10, 0, 0, 0, 2, 0, 0};
-    shape.keepAllocations = true;
-    school_builder::MakePlantedSchool(shape);
+    MakePlantedKept({5, 6, 6, 5, 10, 10, 0, 0, 0, 2, 0, 0});
     // Each teacher's and roll class's periods in the planted timetable.
     std::map<const void*, std::set<TPeriodTD*>> busy;
     for (TGroupTD* group : GroupTDList->Records())
@@ -1001,12 +1011,7 @@ TEST_F(AllocationRunTest, ACellALockedAllocationClosesIsClosedInEveryMode) {
     while (short_->_ListPeriodsAllocated.Count() > 0) short_->DeletePeriodAllocation(short_->_ListPeriodsAllocated.Items(0));
     short_->ClassGroup()->SetPeriods(short_->ClassGroup()->GetPeriods() + 1);
     constexpr double kLimit = 20;
-    AllocationRun::RunSeconds = kLimit;
-    QElapsedTimer clock;
-    clock.start();
-    Press(m.mode);
-    const double seconds = clock.elapsed() / 1000.0;
-    AllocationRun::RunSeconds = 0;
+    const double seconds = TimedPress(m.mode, kLimit);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_LT(seconds, kLimit / 4) << r.message.toStdString();
     EXPECT_TRUE(r.impossible.startsWith(AllocationRowName(short_->GetOrderNo()) + " cannot be scheduled"))
@@ -1161,12 +1166,7 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
     school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
     for (int k = 0; k < 100; ++k) KeepMessages(fMessages);
     constexpr double kLimit = 600;
-    AllocationRun::RunSeconds = kLimit;
-    QElapsedTimer clock;
-    clock.start();
-    Press(m.mode);
-    const double seconds = clock.elapsed() / 1000.0;
-    AllocationRun::RunSeconds = 0;
+    const double seconds = TimedPress(m.mode, kLimit);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells, 0);

@@ -259,13 +259,13 @@ int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
   return AllocationRun::PeriodsLeft(after);
 }
 
-Array2DByte OpenToTheRun() {
+Array2DByte OpenToTheRun(bool AForGood) {
   Array2DByte open = PossibleAA;
   constexpr int kClashes = acClash | acOneTeacher | acOneRoom;
   const int rows = AllocationRows(), P = NoPeriodsTD();
   // The allocations the run may not move, by period: a clash with one of them closes a cell for good.
   std::vector<std::vector<int>> fixed(std::size_t(P + 1));
-  for (int x = 1; x <= rows && x < int(PossibleAA.size()); ++x)
+  for (int x = 1; AForGood && x <= rows && x < int(PossibleAA.size()); ++x)
     for (int p = 1; p <= P && p < int(PossibleAA[std::size_t(x)].size()); ++p)
       if (IsAllocatedCode(At(PossibleAA, x, p)) && !Repair::Removable(x, p)) fixed[std::size_t(p)].push_back(x);
   const auto fixedClash = [&fixed](int g, int p) {

@@ -198,7 +198,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
   }
   const int cells = AllocatedCells();
   return RunGuarded([cells, &AStop, &AResult, &AFill] {
-    const Array2DByte before = PossibleAA, open = OpenToTheRun();
+    const Array2DByte before = PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
     AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
     AutoTrial = 0;
