@@ -211,8 +211,8 @@ namespace {
 // that one. The one run searches until half the limit, and fills until the steps' end: the fill makes
 // room for what is left from the search's best state on, where the search again cannot, since it takes a
 // state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the fill
-// leaves the last sixth of the limit to the walk over complete timetables from its best state, each
-// period left forced where it breaks the least (given up where the time runs out before that). Where
+// leaves at least the last sixth of the limit to the walk over complete timetables from its best state,
+// each period left forced where it breaks the least (given up where the time runs out before that). Where
 // nothing is set aside, the three phases search with both engines: the first generation's searches from
 // the start for a fifteenth of the limit (where they complete the school, that ends the search), the one
 // run's search until a quarter of the limit, the first generation's searches from the start again until a
@@ -221,6 +221,13 @@ namespace {
 // have reached a state with fewer left than the one run's (GivingWayUnlessFewer): what they reach after
 // that seldom catches up, and the fill, which goes on from the one run's state, then has the time. No
 // search of the one run ends after the steps.
+// Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
+// gaining: the one run's search once kSearchPatience of its searches again in a row have found no better
+// state, the fill before the walk or the forcing once kFillPatience of its fills in a row have not (Stalling),
+// so that the walk or the forcing has the rest. Counted in the steps' own attempts, a slower machine hands
+// over at the same states.
+constexpr int kSearchPatience = 100, kFillPatience = 500;
+
 class TRunBudget {
 public:
   TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
@@ -230,12 +237,16 @@ public:
   const TRunStop& Steps() const { return fSteps; }
   // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
   void Prepared(double ASeconds) { Share(ASeconds); }
-  TRunStop OneRunSearch(bool ABothEngines) const {
-    return fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
+  // The one run's search, and its fill: where the forcing follows with both engines (ABothEngines), or
+  // the walk (AWalk), each gives way once it stalls; else the search has its share and the fill the steps'
+  // time.
+  TRunStop OneRunSearch(bool ABothEngines, bool AWalk) const {
+    const TRunStop search = fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
+    return ABothEngines || AWalk ? search.Stalling(kSearchPatience) : search;
   }
-  // The one run's fill leaves the walk its share where it may walk (AWalk).
-  TRunStop Fill(bool ABothEngines, bool AWalk = false) const {
-    return ABothEngines ? fPress.Earlier(fForcing) : AWalk ? fSteps.Earlier(fWalking) : fSteps;
+  TRunStop Fill(bool ABothEngines, bool AWalk) const {
+    if (!ABothEngines && !AWalk) return fSteps;
+    return (ABothEngines ? fPress.Earlier(fForcing) : fSteps.Earlier(fWalking)).Stalling(kFillPatience);
   }
   // The first generation's searches before the one run's: a fifteenth of the limit from now.
   TRunStop FirstGenerationFirst() const {
@@ -283,7 +294,7 @@ void Run(TMode AMode, bool ALocked) {
       const bool nine = NinePointOneTD;
       const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
       NinePointOneTD = true;
-      return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult);
+      return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
     FirstGeneration::AutoStart(stop, &setAside,
                                setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
@@ -313,7 +324,7 @@ void Run(TMode AMode, bool ALocked) {
   Array2DByte reserve;
   int reserveLeft = -1;
   if (!SecondGeneration::PrepareFailed && !stop.Now()) {
-    const Array2DByte open = SecondGeneration::OpenToTheRun();
+    const Array2DByte open = SecondGeneration::OpenToTheRun(true);
     if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
       TRunResult failed;
       failed.startLeft = PeriodsLeft(PossibleAA);
@@ -416,7 +427,7 @@ void Run(TMode AMode, bool ALocked) {
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
     TTaken taken;
-    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines), result, fillFirst)) {
+    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines, walks), result, fillFirst)) {
       if (!taken.taken) return;  // refused: another engine's run is under way and ends with its result
       result = taken.result;
       failed = true;
@@ -443,24 +454,29 @@ void Run(TMode AMode, bool ALocked) {
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
   // with room made for what is left while the time allows. Begun after its stop, it has a second; in the
   // three phases at most half of what the limit leaves (the rest is the forcing's), and none past it.
-  const bool late = fillStop.Now();
   const double grace = AMode == TMode::ThreePhases ? std::min(1.0, press.SecondsLeft() / 2) : 1.0;
-  if (!failed && result.periodsLeft > 0 && !fillStop.Cancelled() && (!late || grace > 0)) {
-    bool better = false;
-    failed = !RunStep(result, [&] {
-      better = FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(grace) : fillStop, late ? nullptr : &impossibleRows,
-                                          true, setAsidePeriods);
-    });
-    if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
-    if (!late && !failed)
-      result.end = EndOf(fillStop.Earlier(std::min(1.0, fillStop.Seconds() / 60)), result.periodsLeft, 0);
-  }
-  if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
-    PossibleAA = std::move(reserve);
-    result.periodsLeft = PeriodsLeft(PossibleAA);
-  }
-  if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !press.Now())
-    SecondGeneration::WalkWhatIsLeft(ALocked, press, result);
+  const auto fillUntil = [&](const TRunStop& AFill) {
+    const bool late = AFill.Now();
+    if (!failed && result.periodsLeft > 0 && !AFill.Cancelled() && (!late || grace > 0)) {
+      bool better = false;
+      failed = !RunStep(result, [&] {
+        better = FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(grace) : AFill, late ? nullptr : &impossibleRows,
+                                            true, setAsidePeriods);
+      });
+      if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
+      if (!late && !failed) result.end = EndOf(AFill.Earlier(std::min(1.0, AFill.Seconds() / 60)), result.periodsLeft, 0);
+    }
+    if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
+      PossibleAA = std::move(reserve);
+      result.periodsLeft = PeriodsLeft(PossibleAA);
+      reserveLeft = -1;
+    }
+  };
+  fillUntil(fillStop);
+  // Where the walk cannot go from the fill's state, the fill goes on until the steps' end.
+  if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !press.Now() &&
+      SecondGeneration::WalkWhatIsLeft(ALocked, press, result) == SecondGeneration::TWalked::Short)
+    fillUntil(stop);
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;

@@ -161,6 +161,20 @@ public:
     FirstGeneration::FillPatience = 3000;
     FirstGeneration::RetryWork = 60000;
   }
+  // The planted school of AShape with its timetable kept.
+  static void MakePlantedKept(school_builder::TSchoolShape AShape) {
+    AShape.keepAllocations = true;
+    school_builder::MakePlantedSchool(AShape);
+  }
+  // One press in AMode with a limit of ALimit seconds; the seconds it took.
+  double TimedPress(TMode AMode, double ALimit) {
+    AllocationRun::RunSeconds = ALimit;
+    QElapsedTimer clock;
+    clock.start();
+    Press(AMode);
+    AllocationRun::RunSeconds = 0;
+    return clock.elapsed() / 1000.0;
+  }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
   // cleared (AKeep: only those last ones): no timetable gives them their last period. The first group
@@ -894,9 +908,7 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
     SCOPED_TRACE(m.name);
     // Many allocations to take over, so that the preparation takes longer than the limit; half the groups
     // left to place.
-    school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
-    shape.keepAllocations = true;
-    school_builder::MakePlantedSchool(shape);
+    MakePlantedKept({10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0});
     for (int g = 0; g < GroupTDList->Count(); g += 2) {
       TGroupTD* group = GroupTDList->Item(g);
       for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i)
@@ -988,6 +1000,56 @@ TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
+// A planted school with free periods in each roll class, kept whole and locked but for one group, which
+// needs one period more than its own: the free periods of its roll class are those where its teacher
+// teaches another group, with allocations the run may not move, so no timetable gives it that period,
+// though its roll class and its teacher have the periods. Every mode names the group as one no timetable
+// can place and ends at once, every other period placed and nothing else against the rules.
+TEST_F(AllocationRunTest, ACellALockedAllocationClosesIsClosedInEveryMode) {
+  for (const TModeCase& m : kModes) {
+    SCOPED_TRACE(m.name);
+    MakePlantedKept({5, 6, 6, 5, 10, 10, 0, 0, 0, 2, 0, 0});
+    // Each teacher's and roll class's periods in the planted timetable.
+    std::map<const void*, std::set<TPeriodTD*>> busy;
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) {
+        TPeriodTD* period = group->_ListPeriodsAllocated.Items(i)->fPeriod;
+        for (TTeacherTD* teacher : group->GetListTeachers()) busy[teacher].insert(period);
+        for (TRollClassTD* rc : group->GetListRollClasses()) busy[rc].insert(period);
+      }
+    TGroupTD* short_ = nullptr;
+    for (TGroupTD* group : GroupTDList->Records()) {
+      if (short_ || group->GetListTeachers().size() != 1 || group->GetListRollClasses().size() != 1) continue;
+      const std::set<TPeriodTD*>& teaches = busy[group->GetListTeachers().first()];
+      const std::set<TPeriodTD*>& taken = busy[group->GetListRollClasses().first()];
+      bool shut = true;
+      for (TPeriodTD* period : PeriodList()->Records())
+        if (!taken.count(period) && !teaches.count(period)) shut = false;
+      if (shut) short_ = group;
+    }
+    ASSERT_NE(short_, nullptr) << "no group whose roll class's free periods its teacher teaches";
+    for (TGroupTD* group : GroupTDList->Records())
+      for (int i = 0; i < group->_ListPeriodsAllocated.Count(); ++i) group->_ListPeriodsAllocated.Items(i)->fManual = group != short_;
+    while (short_->_ListPeriodsAllocated.Count() > 0) short_->DeletePeriodAllocation(short_->_ListPeriodsAllocated.Items(0));
+    short_->ClassGroup()->SetPeriods(short_->ClassGroup()->GetPeriods() + 1);
+    constexpr double kLimit = 20;
+    const double seconds = TimedPress(m.mode, kLimit);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_LT(seconds, kLimit / 4) << r.message.toStdString();
+    EXPECT_TRUE(r.impossible.startsWith(AllocationRowName(short_->GetOrderNo()) + " cannot be scheduled"))
+        << r.message.toStdString();
+    if (m.mode == TMode::ThreePhases) {
+      EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString();
+    } else {
+      EXPECT_EQ(r.end, TEnd::Stopped) << r.message.toStdString();
+      EXPECT_EQ(r.periodsLeft, 1);
+      EXPECT_EQ(allocation_checking::PeriodsLeft(), 1);
+      EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    }
+    Restart();
+  }
+}
+
 // The three phases still at work when the limit comes (they would need several times the limit to move
 // the cells they force): the passes, the moves and the judging after them share the limit, so that the
 // call ends within it, and says what it came to.
@@ -1064,12 +1126,26 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
 
 // The one run's walk where its fill leaves periods, from the prepared cells of the same school: each
 // period forced where it breaks the least, then the walk, comes to a timetable the take-back keeps whole.
-// With the meeting no timetable places, it comes to none, and the cells stay as they were.
+// With a meeting no period is open to, the walk ends where only that is broken, short of its stop; with a
+// ring of meetings no timetable holds, it walks until its stop, and the result says it stopped at its
+// limit. Without a timetable the cells stay as they were.
 TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
-  for (const bool beyond : {false, true}) {
-    SCOPED_TRACE(beyond ? "with a meeting beyond the rules" : "exactly full");
-    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-    if (beyond) {
+  const struct {
+    const char* name;
+    SecondGeneration::TWalked walked;
+    double limit;
+  } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, 240},
+               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, 60},
+               {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, 3}};
+  const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.walked == SecondGeneration::TWalked::ToItsStop) {
+      PlantedWithARingOfMeetings(shape);
+    } else {
+      school_builder::MakePlantedSchool(shape);
+    }
+    if (c.walked == SecondGeneration::TWalked::Short) {
       auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
       MeetingTDList->Add(meeting);
       meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
@@ -1080,19 +1156,45 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
     AllocationRun::TRunResult r;
     r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
     ASSERT_GT(r.startLeft, 0);
-    // A short limit where no timetable exists.
-    EXPECT_EQ(SecondGeneration::WalkWhatIsLeft(false, TRunStop(beyond ? 3 : 240), r), !beyond);
-    if (beyond) {
-      EXPECT_EQ(r.periodsLeft, r.startLeft);
-      EXPECT_TRUE(PossibleAA == prepared);
-    } else {
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(SecondGeneration::WalkWhatIsLeft(false, TRunStop(c.limit), r), c.walked);
+    if (c.walked == SecondGeneration::TWalked::Timetable) {
       EXPECT_EQ(r.periodsLeft, 0);
       EXPECT_EQ(r.forcedCells, 0);
       EXPECT_EQ(r.end, TEnd::Complete);
       WriteEngineResultBack();
       EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
       EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    } else {
+      EXPECT_EQ(r.periodsLeft, r.startLeft);
+      EXPECT_TRUE(PossibleAA == prepared);
+      EXPECT_EQ(r.end, c.walked == SecondGeneration::TWalked::ToItsStop ? TEnd::TimeLimit : TEnd::Stopped);
+      if (c.walked == SecondGeneration::TWalked::Short) EXPECT_LT(clock.elapsed() / 1000.0, c.limit / 2);
     }
+    Restart();
+  }
+}
+
+// A press of the 9.1 one run and of the three phases on a planted school whose every period is needed, where
+// the 9.1 engine's search goes round without placing anything until its stop, and the fill and the walk
+// over complete timetables complete it: the search gives way once it goes round, the fill once it stalls,
+// and the run ends complete long before the fixed shares of the limit would have let the walk or the
+// forcing begin (the last sixth of it). The first generation's searches in the three phases show a
+// message of their own now and then, answered here.
+TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
+  for (const TModeCase& m : {kModes[1], kModes[2]}) {
+    SCOPED_TRACE(m.name);
+    school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
+    for (int k = 0; k < 100; ++k) KeepMessages(fMessages);
+    constexpr double kLimit = 600;
+    const double seconds = TimedPress(m.mode, kLimit);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_EQ(r.forcedCells, 0);
+    EXPECT_LT(seconds, kLimit / 2) << r.message.toStdString();
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
   }
 }
@@ -2055,3 +2157,4 @@ TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
 }
 
 }  // namespace
+

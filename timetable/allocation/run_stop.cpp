@@ -55,6 +55,11 @@ TRunStop TRunStop::Counting() const {
   return stop;
 }
 
+TRunStop TRunStop::Stalling(int APatience) const {
+  const TRunStop counting = fCount ? *this : Counting();
+  return counting.Or([counting, APatience] { return counting.SinceLeast() >= APatience; });
+}
+
 void TRunStop::Reached(int ALeft) const {
   if (!fCount) return;
   ++fCount->reports;

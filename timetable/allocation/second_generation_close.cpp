@@ -12,6 +12,7 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
@@ -258,13 +259,24 @@ int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
   return AllocationRun::PeriodsLeft(after);
 }
 
-Array2DByte OpenToTheRun() {
+Array2DByte OpenToTheRun(bool AForGood) {
   Array2DByte open = PossibleAA;
   constexpr int kClashes = acClash | acOneTeacher | acOneRoom;
-  for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows && g < int(open.size()); ++g)
+  const int rows = AllocationRows(), P = NoPeriodsTD();
+  // The allocations the run may not move, by period: a clash with one of them closes a cell for good.
+  std::vector<std::vector<int>> fixed(std::size_t(P + 1));
+  for (int x = 1; AForGood && x <= rows && x < int(PossibleAA.size()); ++x)
+    for (int p = 1; p <= P && p < int(PossibleAA[std::size_t(x)].size()); ++p)
+      if (IsAllocatedCode(At(PossibleAA, x, p)) && !Repair::Removable(x, p)) fixed[std::size_t(p)].push_back(x);
+  const auto fixedClash = [&fixed](int g, int p) {
+    return std::any_of(fixed[std::size_t(p)].begin(), fixed[std::size_t(p)].end(),
+                       [g](int x) { return x != g && BrokenAllocations::RowsClash(x, g); });
+  };
+  for (int g = 1; g <= rows && g < int(open.size()); ++g)
     for (int p = 1; p <= P && p < int(open[std::size_t(g)].size()); ++p) {
       const int code = At(PossibleAA, g, p);
-      if (code != 1 && !IsAllocatedCode(code)) At(open, g, p) = (At(possibleAASymbol, g, p) & ~kClashes) == 0 ? 1 : 0;
+      if (code != 1 && !IsAllocatedCode(code))
+        At(open, g, p) = (At(possibleAASymbol, g, p) & ~kClashes) == 0 && !fixedClash(g, p) ? 1 : 0;
     }
   return open;
 }

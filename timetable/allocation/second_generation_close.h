@@ -38,9 +38,11 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
 // (ABefore empty: nothing may be taken); the cells stay.
 int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep);
 
-// The cells as the preparation leaves them, a cell closed by nothing but a clash with an allocation
-// counted open (code 1): what no timetable can place is judged on them.
-Array2DByte OpenToTheRun();
+// The cells as the preparation leaves them, a cell closed by nothing but clashes counted open (code 1):
+// the walk over complete timetables, which holds the allocations itself, reads them. With AForGood, a
+// clash with an allocation the run may not move closes the cell: what no timetable can place is judged on
+// those.
+Array2DByte OpenToTheRun(bool AForGood = false);
 
 // The result of a run that began in ABefore, with AOpen the cells open to it (OpenToTheRun), and ends in
 // PossibleAA with AForced cells placed against a rule (holding a resource twice AHeldTwice times): how it

@@ -1,6 +1,8 @@
 #include "timetable/allocation/second_generation_retry.h"
 
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -264,6 +266,24 @@ void FreeWhatKeepsOut(std::mt19937& random, const AllocRecord& r) {
   FreeBlockers(named, [&days](int p) { return days[std::size_t(At(PeriodDay, p))]; });
 }
 
+TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& AStuck) {
+  struct TAsks {
+    int least = std::numeric_limits<int>::max();
+    int since = 0;
+  };
+  const auto asks = std::make_shared<TAsks>();
+  return AStop.Or([asks, AStuck] {
+    if (SumPeriodsLeft < asks->least) {
+      asks->least = SumPeriodsLeft;
+      asks->since = 0;
+      return false;
+    }
+    if (++asks->since < kStuckAsks) return false;
+    if (AStuck) *AStuck = true;
+    return true;
+  });
+}
+
 namespace {
 // Whole roll classes are freed in the first attempts and in every kClassAttemptsEvery-th after them.
 constexpr int kClassAttemptsFirst = 2, kClassAttemptsEvery = 8;
@@ -293,10 +313,10 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   SaveIfBest();
   AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +
                                                  QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
-  int attempts = 0, sinceBest = 0;
+  int attempts = 0, sinceBest = 0, stuck = 0;
   bool freedAll = false;
   ChoiceShuffle = &random;
-  while (SumPeriodsLeft > 0 && !AStop.Now()) {
+  while (SumPeriodsLeft > 0 && !AStop.Now() && stuck < kStuckAttempts) {
     ++attempts;
     // The search goes on from a state a little worse than the best once the best has not improved for
     // a while; a state further off goes back to the best.
@@ -352,11 +372,15 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     if (AStop.Now() || !feasible) break;
     Settle();
     const int bestBefore = sumPeriodsLow;
-    FinishAutoAllocations(&AStop);
+    const auto wentRound = std::make_shared<bool>(false);
+    const TRunStop attempt = GivingWayWhenStuck(AStop, wentRound);
+    FinishAutoAllocations(&attempt);
     Settle();
     TakeBackWhenComplete(ABefore);
     SaveIfBest();
+    AStop.Reached(SumPeriodsLeft);
     sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
+    stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
   }
   ChoiceShuffle = nullptr;
   Statistics.searchAgainAttempts += attempts;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <memory>
 #include <random>
 
 #include "timetable/allocation/run_stop.h"
@@ -19,11 +20,21 @@ using AllocationRun::RunSeconds;
 // Why a run stopped short: "... cancelled ..." or "... stopped at its time limit of N seconds".
 QString StoppedText(const TRunStop& AStop);
 
-// Searches again from the best state until complete or AStop says the run must stop (never without a
-// limit); the best state stays saved in possibleAABkupBest and sumPeriodsLow. With ABefore (the cells
+// Searches again from the best state until complete, AStop says the run must stop (never without a
+// limit), or kStuckAttempts attempts in a row went round without a better state; each attempt's search
+// gives way where it goes round (GivingWayWhenStuck), and its count is reported to AStop. The best state stays saved in possibleAABkupBest and sumPeriodsLow. With ABefore (the cells
 // when the run began), a state that leaves nothing but breaks a rule has what breaks it taken back, and
 // the search goes on. Answers how many attempts were made.
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);
+
+// AStop, that also comes once a search under it has asked it kStuckAsks times in a row without fewer
+// periods left than it had left before: a search going round without placing anything, as the same state
+// would until the limit. Counted in the search's own steps, the same on any machine. AStuck, where given,
+// is set once it comes so.
+TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& AStuck = {});
+constexpr int kStuckAsks = 20000;
+// The search again ends after so many attempts in a row that went round without placing anything.
+constexpr int kStuckAttempts = 3;
 
 // Frees what keeps out the rows an infeasibility record names (a resource's rows or a group) where none of
 // them is placed to take back: the rows allocated where a named row still needing periods is closed by a

@@ -198,16 +198,18 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
   }
   const int cells = AllocatedCells();
   return RunGuarded([cells, &AStop, &AResult, &AFill] {
-    const Array2DByte before = PossibleAA, open = OpenToTheRun();
+    const Array2DByte before = PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
     AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
     AutoTrial = 0;
     AddClass = true;
     CreatePossibleMABkup();
-    // The designed search ends at the run's time limit too; the searches leave a second of a minute's
-    // limit to the fill, or the close's time where that is more.
+    // The designed search ends at the run's time limit too, or where it goes round without placing
+    // anything; the searches leave a second of a minute's limit to the fill, or the close's time where
+    // that is more.
     const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
-    FinishAutoAllocations(&searches);
+    const TRunStop designed = GivingWayWhenStuck(searches);
+    FinishAutoAllocations(&designed);
     const TFillTry fill = FilledFirst(searches, AFill, before);
     bool filled = fill.completed || PrepareFailed;
     if (!filled) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <memory>
 #include <tuple>
 #include <vector>
 
@@ -104,6 +105,13 @@ public:
     return std::max({0.25, std::min(1.0, AStop.Seconds() / 60), 6 * CloseSeconds(AStop)});
   }
   ~TTrial() { ForgetTheShownBest(); }
+  // The engine's search until the passes' stop, or until it goes round without placing anything: then
+  // the passes end, and what is left is forced.
+  bool Search() {
+    const TRunStop search = GivingWayWhenStuck(fPasses, fWentRound);
+    return FinishAutoAllocations(&search);
+  }
+  bool Passing() const { return !fPasses.Now() && !*fWentRound; }
   explicit TTrial(const TRunStop& AStop)
       : fLast(AStop.Earlier(6 * CloseSeconds(AStop))),
         fMoves(AStop.Earlier(LastStepsSeconds(AStop))),
@@ -120,7 +128,7 @@ public:
     // pass takes back again is none. A phase complete, or placing nothing for six passes, hands over to
     // the next.
     int lowest = SumPeriodsLeft;
-    while (!fPasses.Now()) {
+    while (Passing()) {
       do {
         AutoTrial = std::uint8_t(getStage());
         if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
@@ -130,9 +138,9 @@ public:
         }
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
-      } while (AutoTrial != 4 && !FinishAutoAllocations(&fPasses));
+      } while (AutoTrial != 4 && !Search());
       SaveIfBest();
-      if (AutoTrial == 3 || AutoTrial == 4 || fPasses.Now()) break;
+      if (AutoTrial == 3 || AutoTrial == 4 || !Passing()) break;
       if (FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
@@ -153,17 +161,17 @@ public:
       Recode();
       CountBrokenAsForced(ABefore);
       if (TakeBackBrokenRules(ABefore, &Forced) > 0) Settle();
-      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && !fPasses.Now();) {
+      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && Passing();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
-          FinishAutoAllocations(&fPasses);
+          Search();
           SaveIfBest();
-          if (SumPeriodsLeft == 0 || fPasses.Now()) break;
+          if (SumPeriodsLeft == 0 || !Passing()) break;
           Stuck();
         }
         breakConstraint();
-        FinishAutoAllocations(&fPasses);
+        Search();
         SaveIfBest();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
@@ -302,6 +310,7 @@ private:
   const TRunStop fLast;
   const TRunStop fMoves;
   const TRunStop fPasses;
+  const std::shared_ptr<bool> fWentRound = std::make_shared<bool>(false);
   int MltNo = 0, SnglNo = 0, HeldTwice = 0, RevPrdNo = 0, Floor = 1;
 
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
@@ -1082,8 +1091,10 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 // reaches is placed (but for cells closed to their rows), none of the prepared cells moved. True when the
 // take-back keeps every cell of it and nothing is left (AResult then what that came to). Else false, with
 // AResult what forcing each period the take-back leaves came to, the cells as that left them; false with
-// AResult as it was when the preparation stopped (PrepareStopped) or was refused.
-bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult) {
+// AResult as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the
+// walk went on until its stop came without a timetable.
+bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
+                      bool* AToItsStop = nullptr) {
   const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
@@ -1100,6 +1111,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   const double forcing = std::max(0.5, 2 * (AStop.Elapsed() - from));
   const TRunStop walking = AStop.Earlier(forcing);
   const bool timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
+  if (AToItsStop) *AToItsStop = !timetable && walking.Now();
   Array2DByte placed = before;
   for (int g = 1; g <= rows; ++g)
     for (int c : cells[std::size_t(g - 1)])
@@ -1224,12 +1236,12 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   return true;
 }
 
-bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
-  if (AResult.periodsLeft == 0 || AStop.Now()) return false;
+TWalked WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
+  if (AResult.periodsLeft == 0 || AStop.Now()) return TWalked::Short;
   const Array2DByte placed = PossibleAA, display = PossibleMA;
   const TTrialReport report = gReport;
   AllocationRun::TRunResult result;
-  bool timetable = false;
+  bool timetable = false, toItsStop = false;
   const bool ran = AllocationRun::RunStep(result, [&] {
     // Whatever way this ends without a timetable, the one run's cells are put back.
     auto putBack = qScopeGuard([&] {
@@ -1240,15 +1252,20 @@ bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResu
     AllocationRun::TRunResult direct;
     if (!PhasesAfresh(ALocked, AStop, &placed, direct, true) || direct.periodsLeft > 0) return;
     PossibleMA = display;
-    timetable = direct.forcedCells == 0 ? (result = direct, true) : WalkToATimetable(ALocked, AStop, Array2DByte(PossibleAA), result);
+    timetable = direct.forcedCells == 0 ? (result = direct, true)
+                                        : WalkToATimetable(ALocked, AStop, Array2DByte(PossibleAA), result, &toItsStop);
     PossibleMA = display;
     if (timetable) putBack.dismiss();
   });
-  if (!ran || !timetable) return false;
-  gReport = {};
-  result.startLeft = AResult.startLeft;
-  AResult = result;
-  return true;
+  if (ran && timetable) {
+    gReport = {};
+    result.startLeft = AResult.startLeft;
+    AResult = result;
+    return TWalked::Timetable;
+  }
+  if (!ran || !toItsStop) return TWalked::Short;
+  AResult.end = AStop.Cancelled() ? AllocationRun::TEnd::Cancelled : AllocationRun::TEnd::TimeLimit;
+  return TWalked::ToItsStop;
 }
 
 const TTrialReport& LastTrialReport() { return gReport; }

@@ -34,9 +34,13 @@ void AutoStartTrial();
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0);
 
 // Where AResult leaves periods: each forced where it breaks the least, as ForceWhatIsLeft does first, and
-// the walk over complete timetables from there until AStop. True, with AResult what that came to, when it
-// comes to a timetable the take-back keeps whole; else false, the cells as they were.
-bool WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
+// the walk over complete timetables from there until AStop. Timetable, with AResult what that came to,
+// when it comes to a timetable the take-back keeps whole; else the cells as they were, and ToItsStop
+// where the walk went on until AStop came (AResult's end then the limit or Cancel), Short where it ended
+// before that (nothing left, a row the walk cannot hold, periods the forcing could not place, a state
+// it cannot better, an internal error).
+enum class TWalked { Timetable, ToItsStop, Short };
+TWalked WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 
 // The seconds ForceWhatIsLeft needs before AStop's limit to force what is left, where the run's first
 // preparation took APrepared: it prepares the engine again and places the run's cells again (a few times
