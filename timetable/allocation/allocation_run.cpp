@@ -193,6 +193,9 @@ struct TUnderWay {
 
 bool UnderWay() { return gUnderWay; }
 
+int SearchPatience = 100;
+int StallingFillPatience = 500;
+
 TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft) {
   if (!AStop.Limited()) return AStop;
   const double halfway = (AStop.Elapsed() + AStop.Seconds()) / 2;
@@ -222,12 +225,10 @@ namespace {
 // that seldom catches up, and the fill, which goes on from the one run's state, then has the time. No
 // search of the one run ends after the steps.
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
-// gaining: the one run's search once kSearchPatience of its searches again in a row have found no better
-// state, the fill before the walk or the forcing once kFillPatience of its fills in a row have not (Stalling),
+// gaining: the one run's search once SearchPatience of its searches again in a row have found no better
+// state, the fill before the walk or the forcing once StallingFillPatience of its fills in a row have not (Stalling),
 // so that the walk or the forcing has the rest. Counted in the steps' own attempts, a slower machine hands
 // over at the same states.
-constexpr int kSearchPatience = 100, kFillPatience = 500;
-
 class TRunBudget {
 public:
   TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
@@ -242,11 +243,11 @@ public:
   // time.
   TRunStop OneRunSearch(bool ABothEngines, bool AWalk) const {
     const TRunStop search = fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
-    return ABothEngines || AWalk ? search.Stalling(kSearchPatience) : search;
+    return ABothEngines || AWalk ? search.Stalling(SearchPatience) : search;
   }
   TRunStop Fill(bool ABothEngines, bool AWalk) const {
     if (!ABothEngines && !AWalk) return fSteps;
-    return (ABothEngines ? fPress.Earlier(fForcing) : fSteps.Earlier(fWalking)).Stalling(kFillPatience);
+    return (ABothEngines ? fPress.Earlier(fForcing) : fSteps.Earlier(fWalking)).Stalling(StallingFillPatience);
   }
   // The first generation's searches before the one run's: a fifteenth of the limit from now.
   TRunStop FirstGenerationFirst() const {

@@ -55,6 +55,11 @@ struct TRunResult {
   QString message;      // composed from the rest
 };
 
+// Where a walk or the forcing follows, the one run's search gives way after so many searches again in a
+// row without a better state, its fill after so many fills.
+extern int SearchPatience;
+extern int StallingFillPatience;
+
 void Run(TMode AMode, bool ALocked);
 // True while a Run is under way.
 bool UnderWay();

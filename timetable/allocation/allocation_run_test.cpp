@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QRegularExpression>
 #include <algorithm>
 #include <array>
@@ -25,6 +26,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
@@ -1181,13 +1183,24 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // over complete timetables complete it: the search gives way once it goes round, the fill once it stalls,
 // and the run ends complete long before the fixed shares of the limit would have let the walk or the
 // forcing begin (the last sixth of it). The first generation's searches in the three phases show a
-// message of their own now and then, answered here.
+// message of their own now and then, answered here. The patiences are a tenth of a press's, so that a
+// sanitized build's press takes no more than minutes: the hand-overs are the same, sooner.
 TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
+  const int searchPatience = AllocationRun::SearchPatience, fillPatience = AllocationRun::StallingFillPatience;
+  const int stuckAsks = SecondGeneration::StuckAsks;
+  const auto restore = qScopeGuard([&] {
+    AllocationRun::SearchPatience = searchPatience;
+    AllocationRun::StallingFillPatience = fillPatience;
+    SecondGeneration::StuckAsks = stuckAsks;
+  });
+  AllocationRun::SearchPatience = searchPatience / 10;
+  AllocationRun::StallingFillPatience = fillPatience / 10;
+  SecondGeneration::StuckAsks = stuckAsks / 10;
   for (const TModeCase& m : {kModes[1], kModes[2]}) {
     SCOPED_TRACE(m.name);
     school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
     for (int k = 0; k < 100; ++k) KeepMessages(fMessages);
-    constexpr double kLimit = 600;
+    constexpr double kLimit = 1200;
     const double seconds = TimedPress(m.mode, kLimit);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();

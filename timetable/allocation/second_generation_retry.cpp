@@ -266,6 +266,8 @@ void FreeWhatKeepsOut(std::mt19937& random, const AllocRecord& r) {
   FreeBlockers(named, [&days](int p) { return days[std::size_t(At(PeriodDay, p))]; });
 }
 
+int StuckAsks = 20000;
+
 TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& AStuck) {
   struct TAsks {
     int least = std::numeric_limits<int>::max();
@@ -278,7 +280,7 @@ TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& 
       asks->since = 0;
       return false;
     }
-    if (++asks->since < kStuckAsks) return false;
+    if (++asks->since < StuckAsks) return false;
     if (AStuck) *AStuck = true;
     return true;
   });

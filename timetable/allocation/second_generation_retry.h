@@ -27,12 +27,12 @@ QString StoppedText(const TRunStop& AStop);
 // the search goes on. Answers how many attempts were made.
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);
 
-// AStop, that also comes once a search under it has asked it kStuckAsks times in a row without fewer
+// AStop, that also comes once a search under it has asked it StuckAsks times in a row without fewer
 // periods left than it had left before: a search going round without placing anything, as the same state
 // would until the limit. Counted in the search's own steps, the same on any machine. AStuck, where given,
 // is set once it comes so.
 TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& AStuck = {});
-constexpr int kStuckAsks = 20000;
+extern int StuckAsks;
 // The search again ends after so many attempts in a row that went round without placing anything.
 constexpr int kStuckAttempts = 3;
 
