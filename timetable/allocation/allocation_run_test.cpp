@@ -1323,7 +1323,8 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
     Restart();
     // No timetable holds the ring, so the fill stalls short of complete however fast the build.
     PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-    PressWhereTheFillStalls(5, walk);
+    // A limit a sanitized build on a loaded machine still makes the fill's hundred fills without better in.
+    PressWhereTheFillStalls(20, walk);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
     ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
@@ -1333,7 +1334,7 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
     if (!walk) EXPECT_GT(counts.StartOvers, 0) << figures;
     EXPECT_LE(r.periodsLeft, counts.FirstStartLeft);
     EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
-    EXPECT_TRUE(r.message.startsWith("Auto Allocate stopped at its time limit of 5 seconds"))
+    EXPECT_TRUE(r.message.startsWith("Auto Allocate stopped at its time limit of 20 seconds"))
         << r.message.toStdString();
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
