@@ -53,6 +53,15 @@ int Teachers(int g) {
                : int(GroupTDList->Item(g - 1)->GetListTeachers().size());
 }
 
+// The periods group g must hold every day, as the result is judged: one where it has more periods than
+// the cycle has days and at most twice as many, no doubles, triples or quads, and its spread applies.
+int LeastADay(int g) {
+  const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
+  const bool everyDay = g <= NoGroupsTD() && periods > D && periods <= 2 * D && At(DoublesForGrp, g) == 0 &&
+                        At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0 && DoesOptimumSpreadApply(g);
+  return everyDay ? 1 : 0;
+}
+
 // Row g (a group, or meeting g - G) unavailable at p, by the model's lists: the row itself
 // (acGroupUnavailable), or a teacher or room of it (acUnavailable).
 int UnavailableAt(int g, int p) {
@@ -388,15 +397,11 @@ private:
     }
     return cells;
   }
-  // Group g, all its periods placed, more than the days of the cycle and at most twice as many and no
-  // doubles, triples or quadruples, must take every day: it leaves one empty, or holds more than two on
-  // one. The take-back, which judges each day by itself, does not find that.
+  // Group g, all its periods placed, that must take every day (LeastADay): it leaves one empty, or holds
+  // more than two on one. The take-back, which judges each day by itself, does not find that.
   static bool LeavesADay(int g) {
-    const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
-    if (g > NoGroupsTD() || At(PeriodsRemForGrp, g) > 0 || periods <= D || periods > 2 * D || At(DoublesForGrp, g) > 0 ||
-        At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g))
-      return false;
-    for (int d = 1; d <= D; ++d) {
+    if (LeastADay(g) == 0 || At(PeriodsRemForGrp, g) > 0) return false;
+    for (int d = 1, D = NoDaysTD(); d <= D; ++d) {
       int n = 0;
       for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) n += Allocated(g, p);
       if (n == 0 || n > 2) return true;
@@ -1023,15 +1028,6 @@ int MostAHalf(int g) {
   }
   PeriodSpreadCheck = kept;
   return most;
-}
-
-// The periods group g must hold every day, as the result is judged: one where it has more periods than
-// the cycle has days and at most twice as many, no doubles, triples or quads, and its spread applies.
-int LeastADay(int g) {
-  const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
-  const bool everyDay = g <= NoGroupsTD() && periods > D && periods <= 2 * D && At(DoublesForGrp, g) == 0 &&
-                        At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0 && DoesOptimumSpreadApply(g);
-  return everyDay ? 1 : 0;
 }
 
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
