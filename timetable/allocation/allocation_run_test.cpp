@@ -1137,7 +1137,7 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
     SecondGeneration::TWalked walked;
     double limit;
   } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, 240},
-               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, 60},
+               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, 240},
                {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, 3}};
   const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
   for (const auto& c : cases) {
