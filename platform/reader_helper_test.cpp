@@ -48,15 +48,20 @@ TEST(ReaderHelper, TheWorkInProcessReadsAsTheHelperProgramDoes) {
   }
   EXPECT_EQ(ReadBothWays(garbage, true).error, "not a readable .xls workbook");
 
-  // A workbook on which libfreexl itself reads past its buffer: the read fails as in the helper. Under the
-  // sanitizer the helper ends on the library's fault, which stays there, never here; without it libfreexl's
-  // open fails on what it read.
+  // A workbook on which libfreexl itself reads past its buffer. Under the sanitizer the helper ends on the
+  // library's fault, which stays there, never here. Without it the read past the buffer is undefined: read
+  // here it may end this process, so only the helper reads it, and fails, on what it read or on the fault.
   const QString overrunPath = SourceTreeFile("testdata/import/freexl_overrun.xls");
-  const TRead overrun = ReadBothWays(overrunPath, true);
+  const TRead overrun = ReadBothWays(overrunPath, TestEnvironment::kAddressSanitized);
   EXPECT_FALSE(overrun.names);
   EXPECT_FALSE(overrun.rows);
-  EXPECT_EQ(overrun.error.toStdString(), ReadBothWays(overrunPath, false).error.toStdString());
-  EXPECT_EQ(overrun.error, TestEnvironment::kAddressSanitized ? "the file could not be read" : "not a readable .xls workbook");
+  if (TestEnvironment::kAddressSanitized) {
+    EXPECT_EQ(overrun.error.toStdString(), ReadBothWays(overrunPath, false).error.toStdString());
+    EXPECT_EQ(overrun.error, "the file could not be read");
+  } else {
+    EXPECT_TRUE(overrun.error == "not a readable .xls workbook" || overrun.error == "the file could not be read")
+        << overrun.error.toStdString();
+  }
 
   TAccessDatabase db;
   RunReaderHelperInProcess(true);
