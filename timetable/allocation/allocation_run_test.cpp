@@ -1556,6 +1556,32 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   }
 }
 
+// The first generation's searches from the start under a stop that stalls: once SearchPatience of their
+// searches again in a row have found no better state they give way, long before the halfway of their
+// time where the search by filling would follow. On a large planted school with a ring of meetings, which
+// no search completes however fast it runs; what they keep breaks no rule.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
+  constexpr double kSeconds = 240;
+  PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+  Prepare(false);
+  const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  FirstGeneration::RetryWork = 0;
+  const int retries = FirstGeneration::RunCounters().Retries;
+  const TRunStop stalling = TRunStop(kSeconds).Stalling(20);
+  QElapsedTimer timer;
+  timer.start();
+  FirstGeneration::SearchFromTheStart(false, stalling);
+  const double seconds = timer.elapsed() / 1000.0;
+  FirstGeneration::RetryWork = 60000;
+  EXPECT_LT(seconds, kSeconds / 2);
+  EXPECT_GE(stalling.SinceLeast(), 20);
+  EXPECT_GE(FirstGeneration::RunCounters().Retries - retries, 20);
+  EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
+  WriteEngineResultBack();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // The first generation's searches beside the one run's state in three phases: halfway through their time
 // they give way unless they have reached fewer periods left than that state; while they have, they go on
 // past three quarters of their time (the search by filling among them). On a large planted school with a
