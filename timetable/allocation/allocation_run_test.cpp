@@ -1182,9 +1182,11 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // the 9.1 engine's search goes round without placing anything until its stop, and the fill and the walk
 // over complete timetables complete it: the search gives way once it goes round, the fill once it stalls,
 // and the run ends complete long before the fixed shares of the limit would have let the walk or the
-// forcing begin (the last sixth of it). The first generation's searches in the three phases show a
-// message of their own now and then, answered here. The patiences are a tenth of a press's, so that a
-// sanitized build's press takes no more than minutes: the hand-overs are the same, sooner.
+// forcing begin (the last sixth of it). The three phases walk as the one run does, without forcing; the
+// first generation's searches there, before the one run's, give way once they stall, bound by no count
+// of work here. They show a message of their own now and then, answered here. The patiences are a tenth
+// of a press's, so that a sanitized build's press takes no more than minutes: the hand-overs are the
+// same, sooner.
 TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
   const int searchPatience = AllocationRun::SearchPatience, fillPatience = AllocationRun::StallingFillPatience;
   const int stuckAsks = SecondGeneration::StuckAsks;
@@ -1192,7 +1194,9 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
     AllocationRun::SearchPatience = searchPatience;
     AllocationRun::StallingFillPatience = fillPatience;
     SecondGeneration::StuckAsks = stuckAsks;
+    FirstGeneration::RetryWork = 60000;
   });
+  FirstGeneration::RetryWork = 0;
   AllocationRun::SearchPatience = searchPatience / 10;
   AllocationRun::StallingFillPatience = fillPatience / 10;
   SecondGeneration::StuckAsks = stuckAsks / 10;
@@ -1205,6 +1209,7 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells, 0);
+    EXPECT_EQ(SecondGeneration::LastTrialReport().phaseRuns, 0) << "nothing is forced";
     EXPECT_LT(seconds, kLimit / 2) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1582,47 +1587,11 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// The first generation's searches beside the one run's state in three phases: halfway through their time
-// they give way unless they have reached fewer periods left than that state; while they have, they go on
-// past three quarters of their time (the search by filling among them). On a large planted school with a
-// ring of meetings, which no search completes however fast it runs; what they keep breaks no rule.
-TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwayUnlessAhead) {
-  constexpr double kSeconds = 6;
-  const struct {
-    const char* name;
-    bool besidePrepared;  // else beside a complete state
-    bool givesWay;
-  } cases[] = {{"beside the prepared cells, which they pass", true, false},
-               {"beside a complete state, which they never pass", false, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    // Each from the school without allocations: a case writes its cells back.
-    PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
-    Prepare(false);
-    const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
-    FirstGeneration::RetryWork = 0;
-    QElapsedTimer timer;
-    timer.start();
-    FirstGeneration::SearchFromTheStart(
-        false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), c.besidePrepared ? preparedLeft : 0));
-    const double seconds = timer.elapsed() / 1000.0;
-    FirstGeneration::RetryWork = 60000;
-    EXPECT_GE(seconds, kSeconds / 2);
-    if (c.givesWay) EXPECT_LT(seconds, kSeconds * 3 / 4);
-    else EXPECT_GE(seconds, kSeconds * 3 / 4);
-    EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
-    EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
-    WriteEngineResultBack();
-    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
-    Restart();
-  }
-}
-
-// Beside a state they pass, halfway through, the search by filling goes on from the search again's best
-// state for a share of the time left. On the large planted school, which the search again does not complete
+// Halfway through their time, the search by filling goes on from the search again's best state for a
+// share of the time left. On the large planted school, which the search again does not complete
 // in its time, the fill completes it (its planted timetable is one), and the searches end there, before
 // their limit, keeping to the rules: the three phases then have nothing to force.
-TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayThrough) {
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const school_builder::TSchoolShape shape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4};
   // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
@@ -1630,8 +1599,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayTh
   FirstGeneration::RetryWork = 0;
   QElapsedTimer timer;
   timer.start();
-  const bool better = FirstGeneration::SearchFromTheStart(
-      false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), AllocationRun::PeriodsLeft(PossibleAA)));
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds));
   const double seconds = timer.elapsed() / 1000.0;
   FirstGeneration::RetryWork = 60000;
   EXPECT_TRUE(better);
@@ -1643,18 +1611,18 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayTh
 }
 
 // The progress form of a press, throwing at the first caption counting no periods left that comes after
-// its set-up number ASetUp for an engine's search (the one run's is the first, the forcing's after it);
+// the three phases' forcing's set-up number ASetUp for an engine's search (the forcing's first is 1);
 // APreparing: at the first caption after it of a 9.1 preparation (neither engine's run held) instead.
 class TFaultWhileForcing : public TRecordingProgress {
 public:
   TFaultWhileForcing(int ASetUp, bool APreparing) : fSetUp(ASetUp), fPreparing(APreparing) {}
   void PBarSetUpCancel(const QString& h, const QString& t, int n, bool c) override {
     TRecordingProgress::PBarSetUpCancel(h, t, n, c);
-    fSetUps += t == "Please Wait...";
+    fSetUps += t == "Please Wait..." && AllocationRun::Forcing();
   }
   void PBarCaption(const QString& c) override {
     TRecordingProgress::PBarCaption(c);
-    if (thrown || fSetUps < fSetUp) return;
+    if (thrown || !AllocationRun::Forcing() || fSetUps < fSetUp) return;
     if (fPreparing ? SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running() : LastCount() != 0) return;
     thrown = true;
     throw std::runtime_error("a fault in the forcing");
@@ -1676,15 +1644,15 @@ private:
 TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateBeforeIt) {
   const struct {
     const char* name;
-    int setUp;       // the search the fault comes after: 1 the one run's, 2 the forcing of each period
-                     // left, 3 the phases after it
+    int setUp;       // the search of the forcing the fault comes after: 1 the forcing of each period
+                     // left, 2 the phases after it (0: none)
     bool preparing;  // in the preparation that follows it, else in the search
     int left;        // the periods the best state before it leaves
     int forced;      // and the cells it placed against a rule
-  } cases[] = {{"forcing each period left", 2, false, 2, 0},
-               {"the phases after it", 3, false, 0, 2},
-               {"preparing the forcing of each period left", 1, true, 2, 0},
-               {"preparing the phases after it", 2, true, 0, 2}};
+  } cases[] = {{"forcing each period left", 1, false, 2, 0},
+               {"the phases after it", 2, false, 0, 2},
+               {"preparing the forcing of each period left", 0, true, 2, 0},
+               {"preparing the phases after it", 1, true, 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
