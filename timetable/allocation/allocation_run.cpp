@@ -209,16 +209,18 @@ namespace {
 // first run what the one run does, and force in the rest what that leaves. The forcing has the last sixth
 // of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares the engine again
 // before it forces a cell, and a machine that took long for the run's first preparation takes as long for
-// that one. The steps have the rest (the one run, the whole limit). The one run's search goes on until
-// half the steps' time, and the fill until the steps' end: the fill makes room for what is left from the
-// search's best state on, where the search again cannot, since it takes a state the analysis finds
-// infeasible as a place to go on from. Where nothing is set aside, the fill leaves at least the last sixth
-// of the steps' time to the walk over complete timetables from its best state, each period left forced
-// where it breaks the least (given up where the time runs out before that), which goes on until the
-// steps' end. Where nothing is set aside, the three phases search with both engines: the first
-// generation's searches from the start go first, for at most a third of the limit (where they complete
-// the school, that ends the search; else the one run's search starts from the prepared state, the state
-// they reached kept in reserve). No search of the one run ends after the steps.
+// that one; and a twelfth of the limit before that, for the phases it runs after forcing each period
+// left. The steps have the rest (the one run, the whole limit). The one run's search goes on until half
+// the limit or two thirds of the steps' time, whichever comes first, and the fill until the steps' end:
+// the fill makes room for what is left from the search's best state on, where the search again cannot,
+// since it takes a state the analysis finds infeasible as a place to go on from. Where nothing is set
+// aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
+// from its best state, each period left forced where it breaks the least (given up where the time runs
+// out before that), which goes on until the steps' end. Where nothing is set aside, the three phases
+// search with both engines: the first generation's searches from the start go first, for at most a third
+// of the limit (where they complete the school, that ends the search; else the one run's search starts
+// from the prepared state, the state they reached kept in reserve). No search of the one run ends after
+// the steps.
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
 // gaining: the searches once SearchPatience of their searches again in a row have found no better state,
 // the fill before the walk once StallingFillPatience of its fills in a row have not (Stalling), so that the
@@ -236,7 +238,7 @@ public:
   // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
   // else the search has its share and the fill the steps' time.
   TRunStop OneRunSearch(bool AWalk) const {
-    const TRunStop search = fSteps.Earlier(fSteps.Seconds() / 2);
+    const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
     return AWalk ? search.Stalling(SearchPatience) : search;
   }
   TRunStop Fill(bool AWalk) const { return AWalk ? fSteps.Earlier(fWalking).Stalling(StallingFillPatience) : fSteps; }
@@ -251,7 +253,8 @@ public:
 private:
   void Share(double APrepared) {
     if (fThreePhases)
-      fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)));
+      fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
+                              fPress.Seconds() / 12);
     fWalking = fSteps.Seconds() / 6;
   }
   const TRunStop fPress;

@@ -1275,9 +1275,9 @@ public:
 
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
 // search takes the time it is given: the run leaves the search by filling, which goes on from states the
-// analysis finds infeasible, its share of the limit (the 9.1 one run half of it, the three phases a
-// twelfth, after both engines' searches; the first generation's search again gives way once it stalls
-// past the half). With no share the searches take the time to their end and the fill makes no refill at
+// analysis finds infeasible, its share of the limit (the 9.1 one run half of it, the three phases what
+// both engines' searches leave of the steps before the forcing; the first generation's search again gives
+// way once it stalls past the half). With no share the searches take the time to their end and the fill makes no refill at
 // all. The shares are of the limit, but what comes before them (the first generation's first search, the
 // 9.1 preparation) has none: given too little of the processor, it takes the whole limit. So the limit is
 // a multiple of the time the first generation's first search takes here. How far the fill gets in its
@@ -1287,7 +1287,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   const struct {
     TModeCase mode;
     double firstSearches;  // the limit, in times the first search takes
-  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 24}};
+  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 40}};
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;
