@@ -1527,9 +1527,8 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // The step comes once the one run's share is over (half the limit; a quarter in the three phases),
-    // and the three phases' searches from the start need the time the first generation's first search
-    // takes here to reach theirs: the limit is a multiple of it.
+    // The step comes once the one run's search is over, and the three phases' searches from the start
+    // before it need the time the first generation's first search takes here: the limit is a multiple of it.
     const double seconds = std::max(4.0, 4 * FirstSearchSeconds(shape));
     Restart();
     PlantedWithARingOfMeetings(shape);
@@ -1550,8 +1549,8 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     }
     Restart();
     PlantedWithARingOfMeetings(shape);
-    // The three phases' searches from the start also come before the one run's: the fault comes in those
-    // after it.
+    // The three phases' searches from the start come only before the one run's: the fault after it comes
+    // in the fill that follows it, as in the one run.
     TFaultyProgress progress(true);
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
@@ -1830,7 +1829,8 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    // The first generation's share is a fifteenth of the limit: forty seconds, a guard for a loaded machine.
+    // The first generation's searches complete these schools well within their share (a third of the limit
+    // at most): the limit is a guard for a loaded machine.
     AllocationRun::RunSeconds = 600;
     Press(TMode::ThreePhases);
     AllocationRun::RunSeconds = 0;
