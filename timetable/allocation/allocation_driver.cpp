@@ -643,6 +643,8 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
       unchanged = 0;
       better = AStop.Elapsed();
       ShowLeft(AStop, ABest.left);
+    } else {
+      AStop.Reached(outcome.left);
     }
     MoveTheBar(AStop);
   }

@@ -189,21 +189,19 @@ struct TUnderWay {
   TUnderWay() { gUnderWay = true; }
   ~TUnderWay() { gUnderWay = false; }
 };
+bool gForcing = false;
+struct TForcing {
+  TForcing() { gForcing = true; }
+  ~TForcing() { gForcing = false; }
+};
 }  // namespace
 
 bool UnderWay() { return gUnderWay; }
 
+bool Forcing() { return gForcing; }
+
 int SearchPatience = 100;
 int StallingFillPatience = 500;
-
-TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft) {
-  if (!AStop.Limited()) return AStop;
-  const double halfway = (AStop.Elapsed() + AStop.Seconds()) / 2;
-  const TRunStop counting = AStop.Counting();
-  return counting.Or([counting, halfway, ALeft] {
-    return counting.Elapsed() >= halfway && (counting.Least() < 0 || counting.Least() >= ALeft);
-  });
-}
 
 namespace {
 
@@ -211,64 +209,58 @@ namespace {
 // first run what the one run does, and force in the rest what that leaves. The forcing has the last sixth
 // of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares the engine again
 // before it forces a cell, and a machine that took long for the run's first preparation takes as long for
-// that one. The one run searches until half the limit, and fills until the steps' end: the fill makes
-// room for what is left from the search's best state on, where the search again cannot, since it takes a
-// state the analysis finds infeasible as a place to go on from. Where nothing is set aside, the fill
-// leaves at least the last sixth of the limit to the walk over complete timetables from its best state,
-// each period left forced where it breaks the least (given up where the time runs out before that). Where
-// nothing is set aside, the three phases search with both engines: the first generation's searches from
-// the start for a fifteenth of the limit (where they complete the school, that ends the search), the one
-// run's search until a quarter of the limit, the first generation's searches from the start again until a
-// twelfth of the limit before the forcing's share, the fill of the better state until that share. Halfway
-// through their time the first generation's searches after the one run's give way to the fill unless they
-// have reached a state with fewer left than the one run's (GivingWayUnlessFewer): what they reach after
-// that seldom catches up, and the fill, which goes on from the one run's state, then has the time. No
-// search of the one run ends after the steps.
+// that one; and a twelfth of the limit before that, for the phases it runs after forcing each period
+// left. The steps have the rest (the one run, the whole limit). The one run's search goes on until half
+// the limit or two thirds of the steps' time, whichever comes first, and the fill until the steps' end:
+// the fill makes room for what is left from the search's best state on, where the search again cannot,
+// since it takes a state the analysis finds infeasible as a place to go on from. Where nothing is set
+// aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
+// from its best state, each period left forced where it breaks the least (given up where the time runs
+// out before that), which goes on until the steps' end. Where nothing is set aside, the three phases
+// search with both engines: the first generation's searches from the start go first, for at most a third
+// of the limit (where they complete the school, that ends the search; else the one run's search starts
+// from the prepared state, the state they reached kept in reserve). No search of the one run ends after
+// the steps.
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
-// gaining: the one run's search once SearchPatience of its searches again in a row have found no better
-// state, the fill before the walk or the forcing once StallingFillPatience of its fills in a row have not (Stalling),
-// so that the walk or the forcing has the rest. Counted in the steps' own attempts, a slower machine hands
-// over at the same states.
+// gaining: the searches once SearchPatience of their searches again in a row have found no better state,
+// the fill before the walk once StallingFillPatience of its fills in a row have not (Stalling), so that the
+// steps after them have the rest. Counted in the steps' own attempts, a slower machine hands over at the
+// same states.
 class TRunBudget {
 public:
   TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
   // The whole limit: the forcing's and the close's.
   const TRunStop& Press() const { return fPress; }
-  // The preparations, the first generation's run and searches: all of it but the forcing's share.
+  // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
   const TRunStop& Steps() const { return fSteps; }
   // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
   void Prepared(double ASeconds) { Share(ASeconds); }
-  // The one run's search, and its fill: where the forcing follows with both engines (ABothEngines), or
-  // the walk (AWalk), each gives way once it stalls; else the search has its share and the fill the steps'
-  // time.
-  TRunStop OneRunSearch(bool ABothEngines, bool AWalk) const {
-    const TRunStop search = fPress.Earlier(std::max(fPress.Seconds() * (ABothEngines ? 3.0 / 4 : 1.0 / 2), fStepsEarlier));
-    return ABothEngines || AWalk ? search.Stalling(SearchPatience) : search;
+  // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
+  // else the search has its share and the fill the steps' time.
+  TRunStop OneRunSearch(bool AWalk) const {
+    const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
+    return AWalk ? search.Stalling(SearchPatience) : search;
   }
-  TRunStop Fill(bool ABothEngines, bool AWalk) const {
-    if (!ABothEngines && !AWalk) return fSteps;
-    return (ABothEngines ? fPress.Earlier(fForcing) : fSteps.Earlier(fWalking)).Stalling(StallingFillPatience);
-  }
-  // The first generation's searches before the one run's: a fifteenth of the limit from now.
+  TRunStop Fill(bool AWalk) const { return AWalk ? fSteps.Earlier(fWalking).Stalling(StallingFillPatience) : fSteps; }
+  // The first generation's searches before the one run's: FirstGenerationSeconds from now at most.
+  double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }
   TRunStop FirstGenerationFirst() const {
-    const double end = fSteps.Elapsed() + fPress.Seconds() / 15;
+    const double end = fSteps.Elapsed() + FirstGenerationSeconds();
     const TRunStop steps = fSteps;
-    return fSteps.Or([steps, end] { return steps.Elapsed() >= end; });
+    return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(SearchPatience);
   }
 
 private:
   void Share(double APrepared) {
-    fWalking = fPress.Seconds() / 6;
-    if (!fThreePhases) return;
-    fForcing = std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared));
-    fStepsEarlier = fForcing + fPress.Seconds() / 12;
-    fSteps = fPress.Earlier(fStepsEarlier);
+    if (fThreePhases)
+      fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
+                              fPress.Seconds() / 12);
+    fWalking = fSteps.Seconds() / 6;
   }
   const TRunStop fPress;
   const bool fThreePhases;
   TRunStop fSteps = fPress;
-  double fForcing = 0, fStepsEarlier = 0;  // seconds before the limit: the forcing's share, the steps' end
-  double fWalking = 0;                      // the one run's: the walk's share after its fill
+  double fWalking = 0;  // the walk's share after the fill
 };
 
 }  // namespace
@@ -356,9 +348,9 @@ void Run(TMode AMode, bool ALocked) {
   }
   const int setAsidePeriods = setAside.Periods();
   const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
-  // The one run walks over complete timetables after its fill where nothing is set aside.
-  const bool walks = AMode == TMode::OneRun && setAsidePeriods == 0 && press.Limited();
-  const TRunStop fillStop = budget.Fill(bothEngines, walks);
+  // The one run and the three phases walk over complete timetables after the fill where nothing is set aside.
+  const bool walks = setAsidePeriods == 0 && press.Limited();
+  const TRunStop fillStop = budget.Fill(walks);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
@@ -384,19 +376,19 @@ void Run(TMode AMode, bool ALocked) {
   TRunResult result;
   // The steps after the search end the run on an internal error, the best state found before them kept.
   bool failed = false;
-  // Where both engines search, the first generation's searches from the start have the first share
+  // Where both engines search, the first generation's searches from the start go first, until they stall
   // (FirstGenerationFirst): they complete at once many schools that the one run takes long on. Where they
   // do not complete the school, the cells they came to are kept in reserve, the prepared cells put back and
   // the one run prepared again.
   bool completed = false;
-  // They go first only where the steps leave room for their share and a preparation after it.
+  // They go first only where the steps leave room for a fifteenth of the limit and a preparation after it.
   const bool roomFirst = stop.SecondsLeft() > press.Seconds() / 15 + 2 * firstPreparation;
   if (bothEngines && press.Limited() && roomFirst && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     // The progress shows from here on, as it does from the one run's start.
     SetUpTheBar(RunCaption(), "Please Wait... searching from the start for up to " +
-                                  QString::number(int(press.Seconds() / 15 + 0.5)) + " seconds");
+                                  QString::number(int(budget.FirstGenerationSeconds() + 0.5)) + " seconds");
     if (!RunStep(result, [&] {
           if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst())) {
             completed = PeriodsLeft(PossibleAA) == 0;
@@ -428,7 +420,7 @@ void Run(TMode AMode, bool ALocked) {
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
     TTaken taken;
-    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(bothEngines, walks), result, fillFirst)) {
+    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(walks), result, fillFirst)) {
       if (!taken.taken) return;  // refused: another engine's run is under way and ends with its result
       result = taken.result;
       failed = true;
@@ -441,16 +433,6 @@ void Run(TMode AMode, bool ALocked) {
     if (result.periodsLeft > 0 && (result.end == TEnd::Complete || result.end == TEnd::AgainstRules))
       result.end = TEnd::Stopped;
     result.impossible = setAside.Naming({result.impossible, result.named});
-  }
-  if (!failed && bothEngines && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
-    bool better = false;
-    failed = !RunStep(result, [&] {
-      better = FirstGeneration::SearchFromTheStart(ALocked, GivingWayUnlessFewer(stop, result.periodsLeft));
-    });
-    if (better) {
-      result.periodsLeft = PeriodsLeft(PossibleAA);
-      result.end = EndOf(fillStop, result.periodsLeft, 0);
-    }
   }
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
   // with room made for what is left while the time allows. Begun after its stop, it has a second; in the
@@ -475,12 +457,17 @@ void Run(TMode AMode, bool ALocked) {
   };
   fillUntil(fillStop);
   // Where the walk cannot go from the fill's state, the fill goes on until the steps' end.
-  if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !press.Now() &&
-      SecondGeneration::WalkWhatIsLeft(ALocked, press, result) == SecondGeneration::TWalked::Short)
-    fillUntil(stop);
+  if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
+    const TEnd filled = result.end;
+    const SecondGeneration::TWalked walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
+    if (walked == SecondGeneration::TWalked::Short) fillUntil(stop);
+    // Stopped at the steps' end, the three phases' walk leaves the forcing the rest of the limit.
+    if (AMode == TMode::ThreePhases && walked == SecondGeneration::TWalked::ToItsStop && !press.Now()) result.end = filled;
+  }
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;
+    const TForcing forcing;
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);

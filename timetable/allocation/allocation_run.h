@@ -55,18 +55,15 @@ struct TRunResult {
   QString message;      // composed from the rest
 };
 
-// Where a walk or the forcing follows, the one run's search gives way after so many searches again in a
-// row without a better state, its fill after so many fills.
+// Where a walk follows, the searches give way after so many searches again in a row without a better
+// state (the three phases' first-generation searches before the one run's too), the fill after so many fills.
 extern int SearchPatience;
 extern int StallingFillPatience;
 
 void Run(TMode AMode, bool ALocked);
-// True while a Run is under way.
+// True while a Run is under way; Forcing, while its three phases force what its steps left.
 bool UnderWay();
-// AStop for a search that begins now and gives way halfway through the time AStop leaves it unless the
-// search has reported to it (TRunStop::Reached) fewer than ALeft periods left by then (the first
-// generation's searches beside the one run's state in three phases).
-TRunStop GivingWayUnlessFewer(const TRunStop& AStop, int ALeft);
+bool Forcing();
 
 // The periods row g (a group, or a meeting after the groups) still lacks in ACells: its periods (a
 // meeting's one) less the cells 2, 4 and 6 it holds; and their sum over every row.

@@ -1182,9 +1182,11 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // the 9.1 engine's search goes round without placing anything until its stop, and the fill and the walk
 // over complete timetables complete it: the search gives way once it goes round, the fill once it stalls,
 // and the run ends complete long before the fixed shares of the limit would have let the walk or the
-// forcing begin (the last sixth of it). The first generation's searches in the three phases show a
-// message of their own now and then, answered here. The patiences are a tenth of a press's, so that a
-// sanitized build's press takes no more than minutes: the hand-overs are the same, sooner.
+// forcing begin (the last sixth of it). The three phases walk as the one run does, without forcing; the
+// first generation's searches there, before the one run's, give way once they stall, bound by no count
+// of work here. They show a message of their own now and then, answered here. The patiences are a tenth
+// of a press's, so that a sanitized build's press takes no more than minutes: the hand-overs are the
+// same, sooner.
 TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
   const int searchPatience = AllocationRun::SearchPatience, fillPatience = AllocationRun::StallingFillPatience;
   const int stuckAsks = SecondGeneration::StuckAsks;
@@ -1192,7 +1194,9 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
     AllocationRun::SearchPatience = searchPatience;
     AllocationRun::StallingFillPatience = fillPatience;
     SecondGeneration::StuckAsks = stuckAsks;
+    FirstGeneration::RetryWork = 60000;
   });
+  FirstGeneration::RetryWork = 0;
   AllocationRun::SearchPatience = searchPatience / 10;
   AllocationRun::StallingFillPatience = fillPatience / 10;
   SecondGeneration::StuckAsks = stuckAsks / 10;
@@ -1205,6 +1209,7 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells, 0);
+    EXPECT_EQ(SecondGeneration::LastTrialReport().phaseRuns, 0) << "nothing is forced";
     EXPECT_LT(seconds, kLimit / 2) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1270,9 +1275,9 @@ public:
 
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
 // search takes the time it is given: the run leaves the search by filling, which goes on from states the
-// analysis finds infeasible, its share of the limit (the 9.1 one run half of it, the three phases a
-// twelfth, after both engines' searches; the first generation's search again gives way once it stalls
-// past the half). With no share the searches take the time to their end and the fill makes no refill at
+// analysis finds infeasible, its share of the limit (the 9.1 one run half of it, the three phases what
+// both engines' searches leave of the steps before the forcing; the first generation's search again gives
+// way once it stalls past the half). With no share the searches take the time to their end and the fill makes no refill at
 // all. The shares are of the limit, but what comes before them (the first generation's first search, the
 // 9.1 preparation) has none: given too little of the processor, it takes the whole limit. So the limit is
 // a multiple of the time the first generation's first search takes here. How far the fill gets in its
@@ -1282,7 +1287,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   const struct {
     TModeCase mode;
     double firstSearches;  // the limit, in times the first search takes
-  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 24}};
+  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 40}};
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;
@@ -1522,9 +1527,8 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    // The step comes once the one run's share is over (half the limit; a quarter in the three phases),
-    // and the three phases' searches from the start need the time the first generation's first search
-    // takes here to reach theirs: the limit is a multiple of it.
+    // The step comes once the one run's search is over, and the three phases' searches from the start
+    // before it need the time the first generation's first search takes here: the limit is a multiple of it.
     const double seconds = std::max(4.0, 4 * FirstSearchSeconds(shape));
     Restart();
     PlantedWithARingOfMeetings(shape);
@@ -1545,8 +1549,8 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     }
     Restart();
     PlantedWithARingOfMeetings(shape);
-    // The three phases' searches from the start also come before the one run's: the fault comes in those
-    // after it.
+    // The three phases' searches from the start come only before the one run's: the fault after it comes
+    // in the fill that follows it, as in the one run.
     TFaultyProgress progress(true);
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
@@ -1556,47 +1560,37 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   }
 }
 
-// The first generation's searches beside the one run's state in three phases: halfway through their time
-// they give way unless they have reached fewer periods left than that state; while they have, they go on
-// past three quarters of their time (the search by filling among them). On a large planted school with a
-// ring of meetings, which no search completes however fast it runs; what they keep breaks no rule.
-TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunGiveWayHalfwayUnlessAhead) {
-  constexpr double kSeconds = 6;
-  const struct {
-    const char* name;
-    bool besidePrepared;  // else beside a complete state
-    bool givesWay;
-  } cases[] = {{"beside the prepared cells, which they pass", true, false},
-               {"beside a complete state, which they never pass", false, true}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    // Each from the school without allocations: a case writes its cells back.
-    PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
-    Prepare(false);
-    const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
-    FirstGeneration::RetryWork = 0;
-    QElapsedTimer timer;
-    timer.start();
-    FirstGeneration::SearchFromTheStart(
-        false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), c.besidePrepared ? preparedLeft : 0));
-    const double seconds = timer.elapsed() / 1000.0;
-    FirstGeneration::RetryWork = 60000;
-    EXPECT_GE(seconds, kSeconds / 2);
-    if (c.givesWay) EXPECT_LT(seconds, kSeconds * 3 / 4);
-    else EXPECT_GE(seconds, kSeconds * 3 / 4);
-    EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
-    EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
-    WriteEngineResultBack();
-    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
-    Restart();
-  }
+// The first generation's searches from the start under a stop that stalls: once SearchPatience of their
+// searches again in a row have found no better state they give way, long before the halfway of their
+// time where the search by filling would follow. On a large planted school with a ring of meetings, which
+// no search completes however fast it runs; what they keep breaks no rule.
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
+  constexpr double kSeconds = 240;
+  PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
+  Prepare(false);
+  const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  FirstGeneration::RetryWork = 0;
+  const int retries = FirstGeneration::RunCounters().Retries;
+  const TRunStop stalling = TRunStop(kSeconds).Stalling(20);
+  QElapsedTimer timer;
+  timer.start();
+  FirstGeneration::SearchFromTheStart(false, stalling);
+  const double seconds = timer.elapsed() / 1000.0;
+  FirstGeneration::RetryWork = 60000;
+  EXPECT_LT(seconds, kSeconds / 2);
+  EXPECT_GE(stalling.SinceLeast(), 20);
+  EXPECT_GE(FirstGeneration::RunCounters().Retries - retries, 20);
+  EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
+  WriteEngineResultBack();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// Beside a state they pass, halfway through, the search by filling goes on from the search again's best
-// state for a share of the time left. On the large planted school, which the search again does not complete
+// Halfway through their time, the search by filling goes on from the search again's best state for a
+// share of the time left. On the large planted school, which the search again does not complete
 // in its time, the fill completes it (its planted timetable is one), and the searches end there, before
 // their limit, keeping to the rules: the three phases then have nothing to force.
-TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayThrough) {
+TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const school_builder::TSchoolShape shape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4};
   // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
@@ -1604,8 +1598,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayTh
   FirstGeneration::RetryWork = 0;
   QElapsedTimer timer;
   timer.start();
-  const bool better = FirstGeneration::SearchFromTheStart(
-      false, AllocationRun::GivingWayUnlessFewer(TRunStop(kSeconds), AllocationRun::PeriodsLeft(PossibleAA)));
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds));
   const double seconds = timer.elapsed() / 1000.0;
   FirstGeneration::RetryWork = 60000;
   EXPECT_TRUE(better);
@@ -1617,18 +1610,18 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideTheOneRunFillHalfwayTh
 }
 
 // The progress form of a press, throwing at the first caption counting no periods left that comes after
-// its set-up number ASetUp for an engine's search (the one run's is the first, the forcing's after it);
+// the three phases' forcing's set-up number ASetUp for an engine's search (the forcing's first is 1);
 // APreparing: at the first caption after it of a 9.1 preparation (neither engine's run held) instead.
 class TFaultWhileForcing : public TRecordingProgress {
 public:
   TFaultWhileForcing(int ASetUp, bool APreparing) : fSetUp(ASetUp), fPreparing(APreparing) {}
   void PBarSetUpCancel(const QString& h, const QString& t, int n, bool c) override {
     TRecordingProgress::PBarSetUpCancel(h, t, n, c);
-    fSetUps += t == "Please Wait...";
+    fSetUps += t == "Please Wait..." && AllocationRun::Forcing();
   }
   void PBarCaption(const QString& c) override {
     TRecordingProgress::PBarCaption(c);
-    if (thrown || fSetUps < fSetUp) return;
+    if (thrown || !AllocationRun::Forcing() || fSetUps < fSetUp) return;
     if (fPreparing ? SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running() : LastCount() != 0) return;
     thrown = true;
     throw std::runtime_error("a fault in the forcing");
@@ -1650,15 +1643,15 @@ private:
 TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateBeforeIt) {
   const struct {
     const char* name;
-    int setUp;       // the search the fault comes after: 1 the one run's, 2 the forcing of each period
-                     // left, 3 the phases after it
+    int setUp;       // the search of the forcing the fault comes after: 1 the forcing of each period
+                     // left, 2 the phases after it (0: none)
     bool preparing;  // in the preparation that follows it, else in the search
     int left;        // the periods the best state before it leaves
     int forced;      // and the cells it placed against a rule
-  } cases[] = {{"forcing each period left", 2, false, 2, 0},
-               {"the phases after it", 3, false, 0, 2},
-               {"preparing the forcing of each period left", 1, true, 2, 0},
-               {"preparing the phases after it", 2, true, 0, 2}};
+  } cases[] = {{"forcing each period left", 1, false, 2, 0},
+               {"the phases after it", 2, false, 0, 2},
+               {"preparing the forcing of each period left", 0, true, 2, 0},
+               {"preparing the phases after it", 1, true, 0, 2}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
@@ -1836,7 +1829,8 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    // The first generation's share is a fifteenth of the limit: forty seconds, a guard for a loaded machine.
+    // The first generation's searches complete these schools well within their share (a third of the limit
+    // at most): the limit is a guard for a loaded machine.
     AllocationRun::RunSeconds = 600;
     Press(TMode::ThreePhases);
     AllocationRun::RunSeconds = 0;
