@@ -339,7 +339,8 @@ bool TFinishAutoAllocations::Run() {
 int RetryPatience = 100000;
 int RetryWork = 60000;
 unsigned SearchSeed = 0;
-int FillPatience = 3000;
+int FillPatience = 1500;
+int StallingRetryPatience = 200;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -643,6 +644,8 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
       unchanged = 0;
       better = AStop.Elapsed();
       ShowLeft(AStop, ABest.left);
+    } else {
+      AStop.Reached(outcome.left);
     }
     MoveTheBar(AStop);
   }
@@ -1116,9 +1119,10 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
       gDesignedSearch = false;
       ShowLeft(searches, best.left);
       first = best;
-      // The search again gives way from halfway through the time left on, once it stalls, if its work
-      // bound has not ended it before, so that the search by filling has the rest.
-      RetryFromBest(best, searches, searches.Elapsed() + searches.SecondsLeft() / 2);
+      // The search again gives way once StallingRetryPatience attempts in a row have found no better
+      // state, or from halfway through the time left on once it stalls, if its work bound has not ended
+      // it before, so that the search by filling has the rest.
+      RetryFromBest(best, searches.Stalling(StallingRetryPatience), searches.Elapsed() + searches.SecondsLeft() / 2);
     }
     std::vector<int> impossible;
     int proven = -1;

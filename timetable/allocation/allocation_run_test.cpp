@@ -146,6 +146,7 @@ public:
   // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
   // run alone, which walks over no timetables after its fill.
   void PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
+    const int fillPatience = FirstGeneration::FillPatience;
     FirstGeneration::RetryWork = 2000;
     FirstGeneration::FillPatience = 100;
     AllocationRun::RunSeconds = ASeconds;
@@ -160,7 +161,7 @@ public:
       FirstGeneration::AutoStart();
     }
     AllocationRun::RunSeconds = 0;
-    FirstGeneration::FillPatience = 3000;
+    FirstGeneration::FillPatience = fillPatience;
     FirstGeneration::RetryWork = 60000;
   }
   // The planted school of AShape with its timetable kept.
@@ -1794,6 +1795,9 @@ namespace {
 // Planted schools on which the 9.1 engine's designed search stops short and its search again then makes
 // attempts before it completes them, while the fill of what the rules let in completes them from the
 // designed search's state.
+// A school the first generation's search again stalls on short of complete, and its fill completes.
+const school_builder::TSchoolShape kStalledSearchAgain{5, 6, 8, 8, 8, 8, 0, 6, 3, 0, 0, 0};
+
 const school_builder::TSchoolShape kDesignedStopsShort[] = {
     {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
     {5, 5, 6, 5, 12, 8, 0, 1, 1, 1, 0, 1},
@@ -1913,6 +1917,47 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
     placed[slow] = GroupPeriods();
     Restart();
   }
+  EXPECT_EQ(placed[0], placed[1]);
+}
+
+// A first-generation press whose search again stops gaining gives way to the fill at the same attempt
+// however slowly the machine runs, counted in its attempts rather than in the time it has left: with no
+// bound of work on it, it ends well before its limit with the same timetable on a slow machine.
+TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
+  const int work = FirstGeneration::RetryWork;
+  const auto restore = qScopeGuard([work] {
+    FirstGeneration::RetryWork = work;
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+  });
+  const double limit = 240;
+  std::vector<std::vector<int>> placed[2];
+  int retries[2] = {0, 0};
+  for (int slow : {0, 1}) {
+    SCOPED_TRACE(slow);
+    Restart();
+    school_builder::MakePlantedSchool(kStalledSearchAgain);
+    TSlowProgress progress(slow * 3);
+    InstallProgress(&progress);
+    FirstGeneration::RetryWork = 0;
+    AllocationRun::RunSeconds = limit;
+    QElapsedTimer clock;
+    clock.start();
+    Press(TMode::FirstGeneration);
+    const double seconds = clock.elapsed() / 1000.0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
+    retries[slow] = counts.Retries;
+    ASSERT_GT(counts.Retries - counts.RetriesBetter, FirstGeneration::StallingRetryPatience / 2)
+        << "the search again did not stall";
+    ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_LT(seconds, limit / 2) << "the search again waited for its share of the time";
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    placed[slow] = GroupPeriods();
+  }
+  EXPECT_EQ(retries[0], retries[1]);
   EXPECT_EQ(placed[0], placed[1]);
 }
 
