@@ -942,6 +942,15 @@ void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
   gOwnBar = true;
 }
 
+// Every cell ACells hold was held or open in the prepared state: none this engine's preparation closed
+// (an unavailable teacher, room or roll class, a period the row may not have).
+bool OnlyInOpenCells(const Array2DByte& ACells) {
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
+    for (int c = 1; c <= P; ++c)
+      if (HeldIn(ACells, g, c) && !HeldIn(gPrepared, g, c) && At(gPrepared, g, c) != 1) return false;
+  return true;
+}
+
 // The walk (AWalk) from ABest's cells until AStop: true when it came to a timetable that this engine's
 // take-back keeps whole too, AResult then what it came to and ABest its cells (each held as 2); else
 // false, PossibleAA ABest's cells and the progress form this engine's again.
@@ -956,7 +965,7 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
     for (Array1DByte& row : PossibleAA)
       for (std::uint8_t& code : row)
         if (code == 6) code = 2;
-    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0;
+    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0 && OnlyInOpenCells(PossibleAA);
   }
   if (!timetable) {
     PossibleAA = ABest.cells;
