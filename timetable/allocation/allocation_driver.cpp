@@ -339,7 +339,7 @@ bool TFinishAutoAllocations::Run() {
 int RetryPatience = 100000;
 int RetryWork = 60000;
 unsigned SearchSeed = 0;
-int FillPatience = 1500;
+int FillPatience = 2000;
 int StallingRetryPatience = 200;
 
 const TRunCounters& RunCounters() { return gCounters; }
