@@ -26,6 +26,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -1340,6 +1341,48 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
   }
+}
+
+// A walk that comes to a "timetable" by holding each row with periods left in a period it may not have
+// (a ring meeting outside its two open periods), where nothing it clashes with is held, is not kept: the
+// run ends at its limit with the best state its own fill found, which breaks no rule.
+TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  const int fillPatience = FirstGeneration::FillPatience, work = FirstGeneration::RetryWork;
+  const auto restore = qScopeGuard([fillPatience, work] {
+    FirstGeneration::FillPatience = fillPatience;
+    FirstGeneration::RetryWork = work;
+  });
+  FirstGeneration::FillPatience = 100;
+  FirstGeneration::RetryWork = 2000;
+  int held = 0;
+  const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    const auto heldAt = [](int g, int c) { return FirstGeneration::HeldIn(PossibleAA, g, c) || At(PossibleAA, g, c) == 6; };
+    for (int g = 1; g <= rows; ++g)
+      for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(PossibleAA, g) > 0; ++c) {
+        if (At(PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
+        bool free = true;
+        for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !FirstGeneration::GroupsClash(g, h);
+        if (!free) continue;
+        At(PossibleAA, g, c) = 6;
+        ++held;
+      }
+    AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    return AResult.periodsLeft == 0;
+  };
+  fMessages.clear();
+  NinePointOneTD = false;
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  FirstGeneration::AutoPrepare(false);
+  FirstGeneration::AutoStart(TRunStop(20), nullptr, intoClosedPeriods);
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
+  ASSERT_GT(held, 0);
+  EXPECT_GT(r.periodsLeft, 0) << r.message.toStdString();
+  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
 // The information that a group whose classes have no teachers or rooms is left short is the run's, and
