@@ -339,7 +339,8 @@ bool TFinishAutoAllocations::Run() {
 int RetryPatience = 100000;
 int RetryWork = 60000;
 unsigned SearchSeed = 0;
-int FillPatience = 3000;
+int FillPatience = 2000;
+int StallingRetryPatience = 200;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -941,6 +942,15 @@ void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
   gOwnBar = true;
 }
 
+// Every cell ACells hold was held or open in the prepared state: none this engine's preparation closed
+// (an unavailable teacher, room or roll class, a period the row may not have).
+bool OnlyInOpenCells(const Array2DByte& ACells) {
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
+    for (int c = 1; c <= P; ++c)
+      if (HeldIn(ACells, g, c) && !HeldIn(gPrepared, g, c) && At(gPrepared, g, c) != 1) return false;
+  return true;
+}
+
 // The walk (AWalk) from ABest's cells until AStop: true when it came to a timetable that this engine's
 // take-back keeps whole too, AResult then what it came to and ABest its cells (each held as 2); else
 // false, PossibleAA ABest's cells and the progress form this engine's again.
@@ -955,7 +965,7 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
     for (Array1DByte& row : PossibleAA)
       for (std::uint8_t& code : row)
         if (code == 6) code = 2;
-    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0;
+    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0 && OnlyInOpenCells(PossibleAA);
   }
   if (!timetable) {
     PossibleAA = ABest.cells;
@@ -1118,9 +1128,10 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
       gDesignedSearch = false;
       ShowLeft(searches, best.left);
       first = best;
-      // The search again gives way from halfway through the time left on, once it stalls, if its work
-      // bound has not ended it before, so that the search by filling has the rest.
-      RetryFromBest(best, searches, searches.Elapsed() + searches.SecondsLeft() / 2);
+      // The search again gives way once StallingRetryPatience attempts in a row have found no better
+      // state, or from halfway through the time left on once it stalls, if its work bound has not ended
+      // it before, so that the search by filling has the rest.
+      RetryFromBest(best, searches.Stalling(StallingRetryPatience), searches.Elapsed() + searches.SecondsLeft() / 2);
     }
     std::vector<int> impossible;
     int proven = -1;

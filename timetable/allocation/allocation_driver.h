@@ -70,6 +70,9 @@ using AllocationRun::RunSeconds;
 extern int RetryPatience;
 extern int RetryWork;
 extern int FillPatience;
+// The run's first search again gives way to the fill once this many attempts in a row have found no better
+// state: counted in its own attempts, so that a slower machine hands over at the same state.
+extern int StallingRetryPatience;
 extern unsigned SearchSeed;
 
 // What the last run did, for the benchmark and the tests.

@@ -26,6 +26,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -146,6 +147,7 @@ public:
   // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
   // run alone, which walks over no timetables after its fill.
   void PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
+    const int fillPatience = FirstGeneration::FillPatience;
     FirstGeneration::RetryWork = 2000;
     FirstGeneration::FillPatience = 100;
     AllocationRun::RunSeconds = ASeconds;
@@ -160,7 +162,7 @@ public:
       FirstGeneration::AutoStart();
     }
     AllocationRun::RunSeconds = 0;
-    FirstGeneration::FillPatience = 3000;
+    FirstGeneration::FillPatience = fillPatience;
     FirstGeneration::RetryWork = 60000;
   }
   // The planted school of AShape with its timetable kept.
@@ -1346,6 +1348,48 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
   }
 }
 
+// A walk that comes to a "timetable" by holding each row with periods left in a period it may not have
+// (a ring meeting outside its two open periods), where nothing it clashes with is held, is not kept: the
+// run ends at its limit with the best state its own fill found, which breaks no rule.
+TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  const int fillPatience = FirstGeneration::FillPatience, work = FirstGeneration::RetryWork;
+  const auto restore = qScopeGuard([fillPatience, work] {
+    FirstGeneration::FillPatience = fillPatience;
+    FirstGeneration::RetryWork = work;
+  });
+  FirstGeneration::FillPatience = 100;
+  FirstGeneration::RetryWork = 2000;
+  int held = 0;
+  const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
+    const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
+    const auto heldAt = [](int g, int c) { return FirstGeneration::HeldIn(PossibleAA, g, c) || At(PossibleAA, g, c) == 6; };
+    for (int g = 1; g <= rows; ++g)
+      for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(PossibleAA, g) > 0; ++c) {
+        if (At(PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
+        bool free = true;
+        for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !FirstGeneration::GroupsClash(g, h);
+        if (!free) continue;
+        At(PossibleAA, g, c) = 6;
+        ++held;
+      }
+    AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    return AResult.periodsLeft == 0;
+  };
+  fMessages.clear();
+  NinePointOneTD = false;
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  FirstGeneration::AutoPrepare(false);
+  FirstGeneration::AutoStart(TRunStop(20), nullptr, intoClosedPeriods);
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
+  ASSERT_GT(held, 0);
+  EXPECT_GT(r.periodsLeft, 0) << r.message.toStdString();
+  EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // The information that a group whose classes have no teachers or rooms is left short is the run's, and
 // true of the cells it keeps: shown once, after the closing message, where those cells leave only such
 // groups short, and not at all on a planted school every group of which has a teacher, in any mode (the
@@ -1787,6 +1831,9 @@ namespace {
 // Planted schools on which the 9.1 engine's designed search stops short and its search again then makes
 // attempts before it completes them, while the fill of what the rules let in completes them from the
 // designed search's state.
+// A school the first generation's search again stalls on short of complete, and its fill completes.
+const school_builder::TSchoolShape kStalledSearchAgain{5, 6, 8, 8, 8, 8, 0, 6, 3, 0, 0, 0};
+
 const school_builder::TSchoolShape kDesignedStopsShort[] = {
     {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
     {5, 5, 6, 5, 12, 8, 0, 1, 1, 1, 0, 1},
@@ -1907,6 +1954,47 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
     placed[slow] = GroupPeriods();
     Restart();
   }
+  EXPECT_EQ(placed[0], placed[1]);
+}
+
+// A first-generation press whose search again stops gaining gives way to the fill at the same attempt
+// however slowly the machine runs, counted in its attempts rather than in the time it has left: with no
+// bound of work on it, it ends well before its limit with the same timetable on a slow machine.
+TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
+  const int work = FirstGeneration::RetryWork;
+  const auto restore = qScopeGuard([work] {
+    FirstGeneration::RetryWork = work;
+    AllocationRun::RunSeconds = 0;
+    InstallProgress(nullptr);
+  });
+  const double limit = 240;
+  std::vector<std::vector<int>> placed[2];
+  int retries[2] = {0, 0};
+  for (int slow : {0, 1}) {
+    SCOPED_TRACE(slow);
+    Restart();
+    school_builder::MakePlantedSchool(kStalledSearchAgain);
+    TSlowProgress progress(slow * 3);
+    InstallProgress(&progress);
+    FirstGeneration::RetryWork = 0;
+    AllocationRun::RunSeconds = limit;
+    QElapsedTimer clock;
+    clock.start();
+    Press(TMode::FirstGeneration);
+    const double seconds = clock.elapsed() / 1000.0;
+    InstallProgress(nullptr);
+    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
+    retries[slow] = counts.Retries;
+    ASSERT_GT(counts.Retries - counts.RetriesBetter, FirstGeneration::StallingRetryPatience / 2)
+        << "the search again did not stall";
+    ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+    EXPECT_LT(seconds, limit / 2) << "the search again waited for its share of the time";
+    EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
+    EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+    placed[slow] = GroupPeriods();
+  }
+  EXPECT_EQ(retries[0], retries[1]);
   EXPECT_EQ(placed[0], placed[1]);
 }
 
