@@ -204,16 +204,17 @@ public:
     return Finish(ABefore, AOpen, {}, cells);
   }
 
-  // The cells of AAt (row, period) placed where they are, forced where they break a rule, then each
-  // period still left placed where it breaks the least; the forced cells then moved or traded as after
+  // The cells of AAt (row, period) placed where they are, forced where they break a rule (but for one
+  // that would hold a resource twice), then each period still left placed where it breaks the least; the forced cells then moved or traded as after
   // the phases. What the run came to.
   AllocationRun::TRunResult AsPlaced(const Array2DByte& ABefore, const Array2DByte& AOpen,
                                      const std::vector<std::pair<int, int>>& AAt) {
     const int cells = Begin(ABefore);
     Settle();
+    // One that would hold a resource twice is left to be placed where it breaks the least.
     for (const auto& [g, p] : AAt) {
       if (IsAllocatedCode(At(PossibleAA, g, p))) At(Broken, g, p) = !IsAllocatedCode(At(ABefore, g, p));
-      else if (At(PeriodsRemForGrp, g) > 0 && !fLast.Now()) ForceAt(g, p, ResourcesHeldTwice(g, p) > 0);
+      else if (At(PeriodsRemForGrp, g) > 0 && ResourcesHeldTwice(g, p) == 0 && !fLast.Now()) ForceAt(g, p, false);
     }
     // What of them breaks a rule where it stands is forced there, so that the moves below try it.
     CountBrokenAsForced(ABefore);
@@ -1121,14 +1122,15 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 }
 
 // From the cells of AFrom, the engine prepared afresh and a walk over complete timetables until AStop's
-// limit, less the time for placing and judging what it reaches (twice what the preparation took, or half
-// as much again as AForcing, a forcing's seconds before); the state it reaches is placed (but for cells
-// closed to their rows), none of the prepared cells moved. True when the take-back keeps every cell of it
-// and nothing is left (AResult then what that came to). Else false, with AResult what that state came to,
+// limit, less the time for placing and judging what it reaches (twice what the preparation took, or three
+// times AForcing, a forcing's seconds before); the state it reaches is placed (but for cells closed to
+// their rows), none of the prepared cells moved. True when the take-back keeps every cell of it and
+// nothing is left (AResult then what that came to). Else false, with AResult what that state came to,
 // each cell of it against a rule forced where it stands (where the run may open it) and each period left
-// forced where it breaks the least, the cells as that left them; false with AResult as it was when the
-// preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk went on until its stop
-// came without a timetable.
+// forced where it breaks the least (or, where that holds a resource twice and forcing again what the
+// take-back leaves of it holds fewer, what that came to), the cells as it left them; false with AResult
+// as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk
+// went on until its stop came without a timetable.
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
                       bool* AToItsStop = nullptr, double AForcing = 0) {
   const double from = AStop.Elapsed();
@@ -1143,9 +1145,9 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
       if (IsAllocatedCode(At(AFrom, g, p))) cells[std::size_t(g - 1)].push_back(p - 1);
-  // The walk leaves the time of a forcing after it: its preparation's, twice over, or what a forcing
-  // took before (AForcing), with a margin, where that is more.
-  const double forcing = std::max({0.5, 2 * (AStop.Elapsed() - from), 1.5 * AForcing});
+  // The walk leaves the time of the forcings after it: its preparation's, twice over, or where that is
+  // more, what a forcing took before (AForcing) for each of two, with a margin.
+  const double forcing = std::max({0.5, 2 * (AStop.Elapsed() - from), 3 * AForcing});
   const TRunStop walking = AStop.Earlier(forcing);
   const bool timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
   if (AToItsStop) *AToItsStop = !timetable && walking.Now();
@@ -1169,8 +1171,27 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   // Else the walk's best state, each cell of it against a rule forced where it stands, and each period
   // it leaves forced where it breaks the least.
   if (taken > 0 && reCoup(true, reached)) TryNewCoding(false, true);
-  TTrial trial(AStop);
-  AResult = trial.AsPlaced(before, open, walked);
+  {
+    TTrial trial(AStop);
+    AResult = trial.AsPlaced(before, open, walked);
+  }
+  // Where that holds a resource twice, what the take-back keeps of the state, each period left forced
+  // where it breaks the least, may hold fewer: kept where it does (fewer left first).
+  if (AResult.forcedHeldTwice > 0 && !AStop.Now()) {
+    const Array2DByte asPlaced = PossibleAA;
+    const TTrialReport report = gReport;
+    if (reCoup(true, reached)) TryNewCoding(false, true);
+    if (TakeBackBrokenRules(before, nullptr) > 0) TryNewCoding(false, true);
+    TTrial trial(AStop);
+    const AllocationRun::TRunResult direct = trial.Direct(before, open);
+    if (std::tie(direct.periodsLeft, direct.forcedHeldTwice, direct.forcedCells) <
+        std::tie(AResult.periodsLeft, AResult.forcedHeldTwice, AResult.forcedCells)) {
+      AResult = direct;
+    } else {
+      if (reCoup(true, asPlaced)) TryNewCoding(false, true);
+      gReport = report;
+    }
+  }
   return false;
 }
 
@@ -1248,8 +1269,8 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       }
     }
     // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
-    // best state, with what time is left; kept as a timetable the take-back keeps whole, or where what the
-    // take-back keeps of it, forced again, is better.
+    // best state, with what time is left; kept as a timetable the take-back keeps whole, or where the state
+    // it reaches, forced where it breaks a rule, is better without holding more resources twice.
     if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
@@ -1257,7 +1278,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         result = walked;
         kept = PossibleAA;
         report = {};
-      } else if (walked.periodsLeft >= 0 && Better(walked, result)) {
+      } else if (walked.periodsLeft >= 0 && Better(walked, result) && walked.forcedHeldTwice <= result.forcedHeldTwice) {
         result = walked;
         kept = PossibleAA;
         report = gReport;

@@ -25,7 +25,7 @@ void AutoStartTrial();
 // periods or force fewer cells; and where more cells are still forced than AAtLeast, a walk over complete
 // timetables (complete_walk.h) from the best state with the time that is left, kept when it comes to a
 // timetable the take-back keeps whole, or when the state it reaches, each cell against a rule forced
-// where it stands, forces fewer.
+// where it stands, forces fewer and holds no more resources twice.
 // AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. An
 // internal error ends it on the best state found before it (the one run's, or a forcing's that ended),
 // AResult Failed with the error. AAtLeast: the periods no timetable can place within the rules (those the
