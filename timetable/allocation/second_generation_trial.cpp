@@ -1127,8 +1127,8 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 // their rows), none of the prepared cells moved. True when the take-back keeps every cell of it and
 // nothing is left (AResult then what that came to). Else false, with AResult what that state came to,
 // each cell of it against a rule forced where it stands (where the run may open it) and each period left
-// forced where it breaks the least (or, where that holds a resource twice and forcing again what the
-// take-back leaves of it holds fewer, what that came to), the cells as it left them; false with AResult
+// forced where it breaks the least (or, where forcing again what the take-back leaves of it holds fewer
+// twice or forces fewer, what that came to), the cells as it left them; false with AResult
 // as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk
 // went on until its stop came without a timetable.
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
@@ -1175,9 +1175,9 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
     TTrial trial(AStop);
     AResult = trial.AsPlaced(before, open, walked);
   }
-  // Where that holds a resource twice, what the take-back keeps of the state, each period left forced
-  // where it breaks the least, may hold fewer: kept where it does (fewer left first).
-  if (AResult.forcedHeldTwice > 0 && !AStop.Now()) {
+  // What the take-back keeps of the state, each period left forced where it breaks the least, may hold
+  // fewer resources twice or force fewer: kept where it does (fewer left first, then fewer held twice).
+  if (!AStop.Now()) {
     const Array2DByte asPlaced = PossibleAA;
     const TTrialReport report = gReport;
     if (reCoup(true, reached)) TryNewCoding(false, true);
