@@ -267,7 +267,7 @@ private:
   // then its most serious obstacle, then how many obstacles it has.
   static std::tuple<int, int, int> Cost(int g, int p) {
     const int code = At(PossibleAA, g, p);
-    const int bits = code == 1 ? 0 : ClosedBy(g, p);
+    const int bits = code == 1 ? UnavailableAt(g, p) : ClosedBy(g, p);
     int value = 10, n = 0;
     for (int b = bits; b != 0; b &= b - 1) ++n;
     for (const TReasonClass& c : kClasses)
@@ -395,8 +395,9 @@ private:
   // The cells placed since ABefore that break a rule, each with the rules it breaks: every cell the
   // take-back finds breaks a rule when it may take any of them and no group is spared for holding a
   // forced cell (a group's spread and doubles are broken by the cells it takes, forced or not), each
-  // forced cell with the rules it was forced against that the take-back cannot judge again, and a cell
-  // of each group whose spread leaves a day out (LeavesADay) where none of its cells is counted.
+  // forced cell with the rules it was forced against that the take-back cannot judge again, each cell
+  // placed where its row, a teacher or a room of it is unavailable, and a cell of each group whose spread
+  // leaves a day out (LeavesADay) where none of its cells is counted.
   std::vector<TTaken> Against(const Array2DByte& ABefore) const {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
@@ -409,7 +410,10 @@ private:
       for (int p = 1; p <= P; ++p) {
         if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
         const int taken = At(bits, g, p);
-        const int why = taken | (taken != 0 || At(Forced, g, p) ? At(Why, g, p) & ~kJudgedAgain : 0);
+        // A cell placed where the row, a teacher or a room of it is unavailable breaks that, whether or
+        // not the preparation closed it.
+        const int unavailable = IsAllocatedCode(At(ABefore, g, p)) ? 0 : UnavailableAt(g, p);
+        const int why = taken | unavailable | (taken != 0 || At(Forced, g, p) ? At(Why, g, p) & ~kJudgedAgain : 0);
         if (why != 0) cells.push_back({g, p, why});
         if (IsAllocatedCode(At(ABefore, g, p))) continue;
         last = p;
