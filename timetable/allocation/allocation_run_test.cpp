@@ -1111,21 +1111,28 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
 }
 
 // The same school with a meeting unavailable at every period: no timetable places it, and the forcing
-// forces that one cell alone, the walk placing everything else within the rules round it.
+// forces that one cell alone, the walk placing everything else within the rules round it, whether or not
+// it is told that one period is beyond the rules. The phases from the start, which would take the walk's
+// time, are not run: at most the phases from the one run's cells.
 TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesForcesThatOneCell) {
-  school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-  auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
-  MeetingTDList->Add(meeting);
-  meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
-  for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
-  AllocationRun::TRunResult r;
-  ForceWhatThePreparationLeaves(r, 240, 1);
-  ASSERT_GT(r.startLeft, 0);
-  EXPECT_EQ(r.periodsLeft, 0);
-  EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString() << r.advice.toStdString();
-  const QStringList faults = allocation_checking::Violations();
-  EXPECT_FALSE(faults.isEmpty());
-  for (const QString& fault : faults) EXPECT_TRUE(fault.contains("BEYOND")) << fault.toStdString();
+  for (const int atLeast : {1, 0}) {
+    SCOPED_TRACE(atLeast);
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+    auto* meeting = new TMeetingTD("BEYOND", "BEYOND", "", 100, MeetingTDList->Count() + 1);
+    MeetingTDList->Add(meeting);
+    meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
+    for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
+    AllocationRun::TRunResult r;
+    ForceWhatThePreparationLeaves(r, 240, atLeast);
+    ASSERT_GT(r.startLeft, 0);
+    EXPECT_EQ(r.periodsLeft, 0);
+    EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString() << r.advice.toStdString();
+    EXPECT_LE(SecondGeneration::LastTrialReport().phaseRuns, 1);
+    const QStringList faults = allocation_checking::Violations();
+    EXPECT_FALSE(faults.isEmpty());
+    for (const QString& fault : faults) EXPECT_TRUE(fault.contains("BEYOND")) << fault.toStdString();
+    Restart();
+  }
 }
 
 // The one run's walk where its fill leaves periods, from the prepared cells of the same school: each

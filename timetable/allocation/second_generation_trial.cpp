@@ -204,6 +204,24 @@ public:
     return Finish(ABefore, AOpen, {}, cells);
   }
 
+  // The cells of AAt (row, period) placed where they are, forced where they break a rule (but for one
+  // that would hold a resource twice), then each period still left placed where it breaks the least; the forced cells then moved or traded as after
+  // the phases. What the run came to.
+  AllocationRun::TRunResult AsPlaced(const Array2DByte& ABefore, const Array2DByte& AOpen,
+                                     const std::vector<std::pair<int, int>>& AAt) {
+    const int cells = Begin(ABefore);
+    Settle();
+    // One that would hold a resource twice is left to be placed where it breaks the least.
+    for (const auto& [g, p] : AAt) {
+      if (IsAllocatedCode(At(PossibleAA, g, p))) At(Broken, g, p) = !IsAllocatedCode(At(ABefore, g, p));
+      else if (At(PeriodsRemForGrp, g) > 0 && ResourcesHeldTwice(g, p) == 0 && !fLast.Now()) ForceAt(g, p, false);
+    }
+    // What of them breaks a rule where it stands is forced there, so that the moves below try it.
+    CountBrokenAsForced(ABefore);
+    ForceTheRest();
+    return Finish(ABefore, AOpen, {}, cells);
+  }
+
 private:
   // The call's own records cleared and the display copy kept aside; the cells allocated at the start.
   int Begin(const Array2DByte& ABefore) {
@@ -249,7 +267,7 @@ private:
   // then its most serious obstacle, then how many obstacles it has.
   static std::tuple<int, int, int> Cost(int g, int p) {
     const int code = At(PossibleAA, g, p);
-    const int bits = code == 1 ? 0 : ClosedBy(g, p);
+    const int bits = code == 1 ? UnavailableAt(g, p) : ClosedBy(g, p);
     int value = 10, n = 0;
     for (int b = bits; b != 0; b &= b - 1) ++n;
     for (const TReasonClass& c : kClasses)
@@ -299,18 +317,24 @@ private:
         if (at == 0) break;
         // A cell that would hold a resource twice: a period where the rows in its way can move first.
         if (std::get<0>(least) > 0 && !fMoves.Now() && PlaceByLifting(g, lift, true)) continue;
-        const bool closed = At(PossibleAA, g, at) != 1;
-        const int why = closed ? ClosedBy(g, at) : 0;
-        const bool twice = std::get<0>(least) > 0;
-        Put(g, at);
-        Settle();
-        if (!IsAllocatedCode(At(PossibleAA, g, at))) break;
-        At(Broken, g, at) = true;
-        if (closed || twice) {
-          At(Forced, g, at) = true;
-          At(Why, g, at) = why | (twice ? acClash : 0);
-        }
+        if (!ForceAt(g, at, std::get<0>(least) > 0)) break;
       }
+  }
+
+  // Row g placed at p, forced open where it is closed or (ATwice) holds a resource twice, and counted
+  // as forced then; false when the cell did not take.
+  bool ForceAt(int g, int p, bool ATwice) {
+    const bool closed = At(PossibleAA, g, p) != 1;
+    const int why = closed ? ClosedBy(g, p) : 0;
+    Put(g, p);
+    Settle();
+    if (!IsAllocatedCode(At(PossibleAA, g, p))) return false;
+    At(Broken, g, p) = true;
+    if (closed || ATwice) {
+      At(Forced, g, p) = true;
+      At(Why, g, p) = why | (ATwice ? acClash : 0);
+    }
+    return true;
   }
 
   // The passes and their breaks end before the run's stop, leaving a thirtieth of its limit to moving
@@ -371,8 +395,9 @@ private:
   // The cells placed since ABefore that break a rule, each with the rules it breaks: every cell the
   // take-back finds breaks a rule when it may take any of them and no group is spared for holding a
   // forced cell (a group's spread and doubles are broken by the cells it takes, forced or not), each
-  // forced cell with the rules it was forced against that the take-back cannot judge again, and a cell
-  // of each group whose spread leaves a day out (LeavesADay) where none of its cells is counted.
+  // forced cell with the rules it was forced against that the take-back cannot judge again, each cell
+  // placed where its row, a teacher or a room of it is unavailable, and a cell of each group whose spread
+  // leaves a day out (LeavesADay) where none of its cells is counted.
   std::vector<TTaken> Against(const Array2DByte& ABefore) const {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
@@ -385,7 +410,10 @@ private:
       for (int p = 1; p <= P; ++p) {
         if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
         const int taken = At(bits, g, p);
-        const int why = taken | (taken != 0 || At(Forced, g, p) ? At(Why, g, p) & ~kJudgedAgain : 0);
+        // A cell placed where the row, a teacher or a room of it is unavailable breaks that, whether or
+        // not the preparation closed it.
+        const int unavailable = IsAllocatedCode(At(ABefore, g, p)) ? 0 : UnavailableAt(g, p);
+        const int why = taken | unavailable | (taken != 0 || At(Forced, g, p) ? At(Why, g, p) & ~kJudgedAgain : 0);
         if (why != 0) cells.push_back({g, p, why});
         if (IsAllocatedCode(At(ABefore, g, p))) continue;
         last = p;
@@ -413,15 +441,19 @@ private:
   Array2DInteger Why;     // the code bits of what was against a forced cell when it was forced
 
   // A cell a constraint break placed that the take-back would take away breaks a rule by that break:
-  // it is kept and counted with the forced cells. The cells the search placed are taken back.
+  // it is kept and counted with the forced cells. The cells the search placed are taken back. A cell
+  // kept can leave the take-back another of a clash to take: it is asked again until it takes none.
   void CountBrokenAsForced(const Array2DByte& before) {
-    for (const TTaken& t :
-         WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(before, g, p)) && !At(Forced, g, p); },
-                       [this](int g, int p) { return At(Forced, g, p); }))
-      if (At(Broken, t.g, t.p)) {
-        At(Forced, t.g, t.p) = true;
-        At(Why, t.g, t.p) |= t.bits;
-      }
+    for (bool more = true; more;) {
+      more = false;
+      for (const TTaken& t :
+           WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(before, g, p)) && !At(Forced, g, p); },
+                         [this](int g, int p) { return At(Forced, g, p); }))
+        if (At(Broken, t.g, t.p)) {
+          At(Forced, t.g, t.p) = more = true;
+          At(Why, t.g, t.p) |= t.bits;
+        }
+    }
   }
 
   QString ReportText() const {
@@ -808,8 +840,11 @@ private:
           ok = IsAllocatedCode(At(PossibleAA, h, p));
         }
         if (ok) {
+          // Both cells count as breaks, as those of a chain do: one the take-back finds against a rule it
+          // judges again stays, counted as forced, rather than leaving its period.
           At(Forced, g, p) = At(Broken, g, p) = At(Forced, h, q) = At(Broken, h, q) = false;
-          At(Forced, h, p) = At(Broken, h, p) = !hOpen;
+          At(Broken, g, q) = At(Broken, h, p) = true;
+          At(Forced, h, p) = !hOpen;
           At(Why, h, p) = hOpen ? 0 : hWhy;
           ++Statistics.forcedCellsMoved;
           return true;
@@ -1030,12 +1065,21 @@ int MostAHalf(int g) {
   return most;
 }
 
+// No group of the engine as prepared needs triples or quads: the walk over complete timetables makes
+// every row of singles and doubles.
+bool InSinglesAndDoubles() {
+  for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
+    if (At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) return false;
+  return true;
+}
+
 // The engine as prepared, as the walk over complete timetables reads it: its allocated cells fixed, AOpen
 // the cells open to the run, but for those where the row, a teacher or a room of it is unavailable. The
 // resources are the rows' teachers, rooms and roll classes, and one for each two rows the clash table
 // keeps apart that share none; the room pools are the room usage records. False where a row needs triples
 // or quads.
 bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
+  if (!InSinglesAndDoubles()) return false;
   const int G = NoGroupsTD(), rows = G + NoMeetingsTD(), P = NoPeriodsTD();
   MaximumSinglePeriodsPerDayForGroups();
   ASchool = {};
@@ -1049,7 +1093,6 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   ASchool.rows.resize(std::size_t(rows));
   for (int g = 1; g <= rows; ++g) {
     CompleteWalk::TRow& row = ASchool.rows[std::size_t(g - 1)];
-    if (g <= G && (At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0)) return false;
     for (const auto& r : BrokenAllocations::RowResources(g)) {
       const auto [at, added] = numbers.emplace(r, int(numbers.size()));
       row.resources.push_back(at->second);
@@ -1083,14 +1126,17 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 }
 
 // From the cells of AFrom, the engine prepared afresh and a walk over complete timetables until AStop's
-// limit, less twice what the preparation took for placing and judging what it reaches; the state it
-// reaches is placed (but for cells closed to their rows), none of the prepared cells moved. True when the
-// take-back keeps every cell of it and nothing is left (AResult then what that came to). Else false, with
-// AResult what forcing each period the take-back leaves came to, the cells as that left them; false with
-// AResult as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the
-// walk went on until its stop came without a timetable.
+// limit, less the time for placing and judging what it reaches (twice what the preparation took, or three
+// times AForcing, a forcing's seconds before); the state it reaches is placed (but for cells closed to
+// their rows), none of the prepared cells moved. True when the take-back keeps every cell of it and
+// nothing is left (AResult then what that came to). Else false, with AResult what that state came to,
+// each cell of it against a rule forced where it stands (where the run may open it) and each period left
+// forced where it breaks the least (or, where forcing again what the take-back leaves of it holds fewer
+// twice or forces fewer, what that came to), the cells as it left them; false with AResult
+// as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk
+// went on until its stop came without a timetable.
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
-                      bool* AToItsStop = nullptr) {
+                      bool* AToItsStop = nullptr, double AForcing = 0) {
   const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
@@ -1103,29 +1149,53 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
       if (IsAllocatedCode(At(AFrom, g, p))) cells[std::size_t(g - 1)].push_back(p - 1);
-  // The walk leaves the time of a forcing after it: its preparation's, twice over.
-  const double forcing = std::max(0.5, 2 * (AStop.Elapsed() - from));
+  // The walk leaves the time of the forcings after it: its preparation's, twice over, or where that is
+  // more, what a forcing took before (AForcing) for each of two, with a margin.
+  const double forcing = std::max({0.5, 2 * (AStop.Elapsed() - from), 3 * AForcing});
   const TRunStop walking = AStop.Earlier(forcing);
   const bool timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
   if (AToItsStop) *AToItsStop = !timetable && walking.Now();
   Array2DByte placed = before;
+  std::vector<std::pair<int, int>> walked;  // the walk's cells open to the run that the preparation left
   for (int g = 1; g <= rows; ++g)
-    for (int c : cells[std::size_t(g - 1)])
+    for (int c : cells[std::size_t(g - 1)]) {
       if (school.rows[std::size_t(g - 1)].open[std::size_t(c)]) At(placed, g, c + 1) = 2;
+      if (At(open, g, c + 1) == 1 && !IsAllocatedCode(At(before, g, c + 1))) walked.push_back({g, c + 1});
+    }
   reCoup(true, placed);
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   TryNewCoding(false, true);
+  const Array2DByte reached = PossibleAA;
   const int taken = TakeBackBrokenRules(before, nullptr);
   if (timetable && taken == 0) {
     AResult = RunResult(before, open, AStop);
     if (AResult.periodsLeft == 0) return true;
   }
-  // Else what the take-back keeps of the walk's best state, and each period left forced where it breaks
-  // the least.
-  if (taken > 0) TryNewCoding(false, true);
-  TTrial trial(AStop);
-  AResult = trial.Direct(before, open);
+  // Else the walk's best state, each cell of it against a rule forced where it stands, and each period
+  // it leaves forced where it breaks the least.
+  if (taken > 0 && reCoup(true, reached)) TryNewCoding(false, true);
+  {
+    TTrial trial(AStop);
+    AResult = trial.AsPlaced(before, open, walked);
+  }
+  // What the take-back keeps of the state, each period left forced where it breaks the least, may hold
+  // fewer resources twice or force fewer: kept where it does (fewer left first, then fewer held twice).
+  if (!AStop.Now()) {
+    const Array2DByte asPlaced = PossibleAA;
+    const TTrialReport report = gReport;
+    if (reCoup(true, reached)) TryNewCoding(false, true);
+    if (TakeBackBrokenRules(before, nullptr) > 0) TryNewCoding(false, true);
+    TTrial trial(AStop);
+    const AllocationRun::TRunResult direct = trial.Direct(before, open);
+    if (std::tie(direct.periodsLeft, direct.forcedHeldTwice, direct.forcedCells) <
+        std::tie(AResult.periodsLeft, AResult.forcedHeldTwice, AResult.forcedCells)) {
+      AResult = direct;
+    } else {
+      if (reCoup(true, asPlaced)) TryNewCoding(false, true);
+      gReport = report;
+    }
+  }
   return false;
 }
 
@@ -1168,6 +1238,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       forcing = PrepareStopped ? TForcing::Stopped : TForcing::Refused;
       return;
     }
+    const double directSeconds = AStop.Elapsed() - from;
     PossibleMA = display;
     result = direct;
     kept = PossibleAA;
@@ -1175,10 +1246,13 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     // Then the phases from the one run's cells, and from the start, each while the time left allows twice
     // what the last took, as they may place some of it within the rules: the best is kept. No cells fewer
     // than AAtLeast can be forced; at that count the phases from the one run's cells may still hold fewer
-    // resources twice, and the phases from the start, which seldom force as few, are not run.
+    // resources twice. The phases from the start, which seldom force as few, run only where the walk
+    // below cannot: they would take its time.
+    const bool walkable = InSinglesAndDoubles();
     for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
       const bool fewest = result.periodsLeft == 0 && result.forcedCells <= AAtLeast;
       if (fewest && (result.forcedHeldTwice == 0 || !start)) break;
+      if (!start && walkable) break;
       if (AStop.Now() || AStop.SecondsLeft() <= 2 * (AStop.Elapsed() - from)) break;
       from = AStop.Elapsed();
       AllocationRun::TRunResult other;
@@ -1199,16 +1273,16 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       }
     }
     // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
-    // best state, with what time is left; kept as a timetable the take-back keeps whole, or where what the
-    // take-back keeps of it, forced again, is better.
+    // best state, with what time is left; kept as a timetable the take-back keeps whole, or where the state
+    // it reaches, forced where it breaks a rule, is better without holding more resources twice.
     if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
-      if (WalkToATimetable(ALocked, AStop, kept, walked)) {
+      if (WalkToATimetable(ALocked, AStop, kept, walked, nullptr, directSeconds)) {
         result = walked;
         kept = PossibleAA;
         report = {};
-      } else if (walked.periodsLeft >= 0 && Better(walked, result)) {
+      } else if (walked.periodsLeft >= 0 && Better(walked, result) && walked.forcedHeldTwice <= result.forcedHeldTwice) {
         result = walked;
         kept = PossibleAA;
         report = gReport;

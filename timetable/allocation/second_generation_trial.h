@@ -21,10 +21,11 @@ void AutoStartTrial();
 // The three-phase run after what the one run placed, AResult (its cells in PossibleAA): the engine is
 // prepared again, those cells placed again, and each period they leave placed where it breaks the least
 // (after the rows in its way, where they can, move to open periods); then, while the time allows, the
-// phases from those cells and from the start, kept when they leave fewer periods or force fewer cells;
-// and where more cells are still forced than AAtLeast, a walk over complete timetables (complete_walk.h)
-// from the best state with the time that is left, kept when it comes to a timetable the take-back keeps
-// whole, or when what the take-back keeps of it, forced again, forces fewer.
+// phases from those cells (and from the start where no walk can follow), kept when they leave fewer
+// periods or force fewer cells; and where more cells are still forced than AAtLeast, a walk over complete
+// timetables (complete_walk.h) from the best state with the time that is left, kept when it comes to a
+// timetable the take-back keeps whole, or when the state it reaches, each cell against a rule forced
+// where it stands, forces fewer and holds no more resources twice.
 // AResult becomes what the whole run came to. Nothing when nothing is left or AStop says stop. An
 // internal error ends it on the best state found before it (the one run's, or a forcing's that ended),
 // AResult Failed with the error. AAtLeast: the periods no timetable can place within the rules (those the
