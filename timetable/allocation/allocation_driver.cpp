@@ -28,6 +28,7 @@
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/match_tables.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
@@ -1232,9 +1233,7 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
 
 bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
   // The analysis as this engine's own runs make it.
-  const bool nine = NinePointOneTD;
-  const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
-  NinePointOneTD = false;
+  const TNinePointOneFor nine(false);
   // The caption, which keeps to the fewest left, follows this search's count too, as in a run of its own.
   const bool captionBefore = gCaption, designedBefore = gDesignedSearch;
   const auto showBefore = qScopeGuard([captionBefore, designedBefore] {

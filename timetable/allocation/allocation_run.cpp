@@ -284,9 +284,7 @@ void Run(TMode AMode, bool ALocked) {
     // Where its fill stalls with nothing set aside and a limit, the 9.1 engine walks over complete
     // timetables from the best state, with that engine's analysis.
     const FirstGeneration::TWalk walk = [ALocked](const TRunStop& AStop, TRunResult& AResult) {
-      const bool nine = NinePointOneTD;
-      const auto restoreNine = qScopeGuard([nine] { NinePointOneTD = nine; });
-      NinePointOneTD = true;
+      const TNinePointOneFor nine(true);
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
     FirstGeneration::AutoStart(stop, &setAside,
