@@ -1,7 +1,5 @@
 #include "timetable/allocation/allocation_run.h"
 
-#include <QScopeGuard>
-
 #include <algorithm>
 #include <bit>
 #include <chrono>
@@ -73,10 +71,13 @@ bool Held(const Array2DByte& ACells, int g, int c) {
   return code == 2 || code == 4 || code == 6;
 }
 
-// Open to row g after the preparation: open, or already held.
+}  // namespace
+
 bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
   return g < int(APrepared.size()) && (At(APrepared, g, c) == 1 || Held(APrepared, g, c));
 }
+
+namespace {
 
 // With G the number of groups: a meeting row needs one period.
 int RowPeriods(int g, int G) { return g > G ? 1 : At(PeriodsForGrp, g); }

@@ -205,8 +205,8 @@ public:
   }
 
   // The cells of AAt (row, period) placed where they are, forced where they break a rule (but for one
-  // that would hold a resource twice), then each period still left placed where it breaks the least; the forced cells then moved or traded as after
-  // the phases. What the run came to.
+  // that would hold a resource twice), then each period still left placed where it breaks the least; the
+  // forced cells then moved or traded as after the phases. What the run came to.
   AllocationRun::TRunResult AsPlaced(const Array2DByte& ABefore, const Array2DByte& AOpen,
                                      const std::vector<std::pair<int, int>>& AAt) {
     const int cells = Begin(ABefore);
