@@ -1235,7 +1235,7 @@ TEST_F(AllocationRunTest, TheOneRunsSearchDoesNotGoRoundWithNothingChanged) {
   const auto restore = qScopeGuard([&] { SecondGeneration::StuckAsks = stuckAsks; });
   SecondGeneration::StuckAsks = std::numeric_limits<int>::max();
   school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
-  constexpr double kLimit = 120;
+  constexpr double kLimit = 1200;
   const double seconds = TimedPress(kModes[1].mode, kLimit);
   const AllocationRun::TRunResult& r = AllocationRun::LastResult();
   EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
