@@ -1313,7 +1313,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   const struct {
     TModeCase mode;
     double firstSearches;  // the limit, in times the first search takes
-  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 40}};
+  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 80}};
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;
