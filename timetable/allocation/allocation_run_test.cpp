@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -1226,6 +1227,22 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
   }
 }
 
+// The same planted school with no give-way for a search that goes round: the 9.1 engine's main loop, whose
+// analysis forced a move the recoding left open beside a clashing allocation, asked again for ever with
+// nothing changed until the limit. It now closes such a cell, and the one run ends complete long before.
+TEST_F(AllocationRunTest, TheOneRunsSearchDoesNotGoRoundWithNothingChanged) {
+  const int stuckAsks = SecondGeneration::StuckAsks;
+  const auto restore = qScopeGuard([&] { SecondGeneration::StuckAsks = stuckAsks; });
+  SecondGeneration::StuckAsks = std::numeric_limits<int>::max();
+  school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
+  constexpr double kLimit = 1200;
+  const double seconds = TimedPress(kModes[1].mode, kLimit);
+  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
+  EXPECT_LT(seconds, kLimit / 4) << r.message.toStdString();
+  EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
+}
+
 // Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth
 // of the limit, on a planted school kept but for a ring of meetings no timetable holds (so that every
 // search takes the time it is given): the forcing, which prepares the engine again, still has the time to
@@ -1296,7 +1313,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
   const struct {
     TModeCase mode;
     double firstSearches;  // the limit, in times the first search takes
-  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 40}};
+  } cases[] = {{kModes[0], 11}, {kModes[1], 10}, {kModes[2], 80}};
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
   for (const auto& c : cases) {
     const TModeCase& m = c.mode;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -36,9 +38,14 @@ bool ClashesAt(int g, int p) {
 // long cycle (moves forced together can each fill it), or, in one run, already made the row's last double
 // (two moves forced together can each complete one). The three phases keep such a double (without it they
 // place far less on some schools); the take-back gives back a double too many.
-void AllocateForced(const AllocRecord& r, int p) {
+// A cell refused for a clash is added to AClashing.
+void AllocateForced(const AllocRecord& r, int p, std::vector<std::pair<int, int>>& AClashing) {
   const int g = r.AllocGroup;
-  if (At(PossibleAA, g, p) != 1 || ClashesAt(g, p) || BreaksHalfCycle(g, {p})) return;
+  if (At(PossibleAA, g, p) != 1 || BreaksHalfCycle(g, {p})) return;
+  if (ClashesAt(g, p)) {
+    AClashing.emplace_back(g, p);
+    return;
+  }
   if (AutoTrial == 0 && g <= NoGroupsTD() && At(DoublesForGrp, g) > 0 && At(DoublesRemForGrp, g) == 0 &&
       CompletesDouble(g, p))
     return;
@@ -46,7 +53,11 @@ void AllocateForced(const AllocRecord& r, int p) {
 }
 
 // The forced moves of the last analysis: held cells, allocations, and a closing double's first period.
+// Where none can be made, the cells refused for a clash are held: the recoding leaves them open, so the
+// next analysis would force the same moves again for ever.
 void ReplayForcedMoves() {
+  const int before = CurrentlyAllocated;
+  std::vector<std::pair<int, int>> clashing;
   for (int k = 1; k <= LastCount; ++k) {
     const AllocRecord r = At(LastAllocate, k);
     ++Statistics.forcedMoves;
@@ -65,12 +76,15 @@ void ReplayForcedMoves() {
           }
         continue;
       }
-      AllocateForced(r, r.AllocPeriod);
-      AllocateForced(r, r.AllocPeriod - 1);
+      AllocateForced(r, r.AllocPeriod, clashing);
+      AllocateForced(r, r.AllocPeriod - 1, clashing);
     } else {
-      AllocateForced(r, r.AllocPeriod);
+      AllocateForced(r, r.AllocPeriod, clashing);
     }
   }
+  if (CurrentlyAllocated != before) return;
+  for (const auto& [g, p] : clashing)
+    if (At(PossibleAA, g, p) == 1) HoldInEligible(p, g);
 }
 
 // The period a double candidate of group g at p takes with it: the open one before p where p may end a
