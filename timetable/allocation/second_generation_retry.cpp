@@ -320,6 +320,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +
                                                  QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
   int attempts = 0, sinceBest = 0, stuck = 0;
+  const int startLeft = SumPeriodsLeft;
   bool freedAll = false, goOn = false;
   ChoiceShuffle = &random;
   while (SumPeriodsLeft > 0 && !AStop.Now() && stuck < kStuckAttempts) {
@@ -328,7 +329,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
     // then whole roll classes; every other attempt after a search that goes on, the rows in the way alone.
     const bool byRows = attempts > kClassAttemptsFirst && attempts % kClassAttemptsEvery != 0;
-    if (goOn && attempts % 2 == 0) {
+    if (goOn && attempts % 2 == 0 && 2 * sumPeriodsLow > startLeft) {
       FreeRowsInTheWay(random, attempts);
     } else if (byRows) {
       FreeTightestOnDays(random);
@@ -386,9 +387,9 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     AStop.Reached(SumPeriodsLeft);
     sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
     stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
-    // A search that gained and ended near the best goes on from where it stopped: freeing a resource's
-    // days or whole roll classes there each time would take away more than such searches mostly gain
-    // back where much is left.
+    // A search that gained and ended near the best goes on from where it stopped while the best leaves
+    // more than half of what the search again began with: freeing a resource's days or whole roll
+    // classes there each time would take away more than such searches mostly gain back.
     goOn = SumPeriodsLeft < searchedFrom && SumPeriodsLeft <= sumPeriodsLow + Slack(sinceBest);
   }
   ChoiceShuffle = nullptr;
