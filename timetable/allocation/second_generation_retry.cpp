@@ -289,6 +289,10 @@ TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& 
 namespace {
 // Whole roll classes are freed in the first attempts and in every kClassAttemptsEvery-th after them.
 constexpr int kClassAttemptsFirst = 2, kClassAttemptsEvery = 8;
+
+// The search goes on from a state a little worse than the best once the best has not improved for a
+// while; a state further off goes back to the best.
+int Slack(int ASinceBest) { return std::min(12, ASinceBest / 20); }
 }  // namespace
 
 namespace {
@@ -316,18 +320,18 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +
                                                  QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
   int attempts = 0, sinceBest = 0, stuck = 0;
-  bool freedAll = false;
+  const int startLeft = SumPeriodsLeft;
+  bool freedAll = false, goOn = false;
   ChoiceShuffle = &random;
   while (SumPeriodsLeft > 0 && !AStop.Now() && stuck < kStuckAttempts) {
     ++attempts;
-    // The search goes on from a state a little worse than the best once the best has not improved for
-    // a while; a state further off goes back to the best.
-    const int slack = std::min(12, sinceBest / 20);
-    if (sumPeriodsLow + slack < SumPeriodsLeft && reCoup(true, possibleAABkupBest)) Settle();
+    if (sumPeriodsLow + Slack(sinceBest) < SumPeriodsLeft && reCoup(true, possibleAABkupBest)) Settle();
     // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
-    // then whole roll classes.
+    // then whole roll classes; every other attempt after a search that goes on, the rows in the way alone.
     const bool byRows = attempts > kClassAttemptsFirst && attempts % kClassAttemptsEvery != 0;
-    if (byRows) {
+    if (goOn && attempts % 2 == 0 && 2 * sumPeriodsLow > startLeft) {
+      FreeRowsInTheWay(random, attempts);
+    } else if (byRows) {
       FreeTightestOnDays(random);
       if (attempts % 2 == 1) FreeRowsInTheWay(random, attempts);
     } else {
@@ -373,7 +377,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     }
     if (AStop.Now() || !feasible) break;
     Settle();
-    const int bestBefore = sumPeriodsLow;
+    const int bestBefore = sumPeriodsLow, searchedFrom = SumPeriodsLeft;
     const auto wentRound = std::make_shared<bool>(false);
     const TRunStop attempt = GivingWayWhenStuck(AStop, wentRound);
     FinishAutoAllocations(&attempt);
@@ -383,6 +387,10 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     AStop.Reached(SumPeriodsLeft);
     sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
     stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
+    // A search that gained and ended near the best goes on from where it stopped while the best leaves
+    // more than half of what the search again began with: freeing a resource's days or whole roll
+    // classes there each time would take away more than such searches mostly gain back.
+    goOn = SumPeriodsLeft < searchedFrom && SumPeriodsLeft <= sumPeriodsLow + Slack(sinceBest);
   }
   ChoiceShuffle = nullptr;
   Statistics.searchAgainAttempts += attempts;

@@ -12,6 +12,7 @@
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair.h"
+#include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_selection.h"
 #include "timetable/allocation/second_generation_steps.h"
@@ -415,6 +416,23 @@ TEST_F(SecondGenerationRun, TheSearchAgainCompletesAPlantedSchoolTheDesignedSear
       Restart();
     }
   }
+}
+
+// Twelve roll classes with every period taught, joined two by two in groups, with doubles and
+// unavailability: the designed search leaves a third of the periods, and the searches of the search
+// again stop on infeasibilities their repair cannot undo. Going on from where such a search gained, the
+// search again completes the school within a hundred of its searches, and the result breaks no rule.
+TEST_F(SecondGenerationRun, TheSearchAgainGoesOnFromASearchThatGainedAndCompletesJoinedRollClasses) {
+  CheckCounts = false;
+  CheckFeasibilityMemo = false;
+  CheckRecodingMemo = false;
+  AcceptMessages(1);
+  Run({5, 7, 12, 7, 28, 21, 6, 2, 2, 0, 10, 1});
+  ASSERT_GT(SumPeriodsLeft, 100) << "the designed search stops far short";
+  const TRunStop counting = TRunStop(600).Counting();
+  SearchAgain(counting.Or([counting] { return counting.Reports() >= 100; }), nullptr);
+  EXPECT_EQ(SumPeriodsLeft, 0);
+  EXPECT_EQ(Faults(), "");
 }
 
 // A partial state that cannot be completed: a run stops at once with its advice, leaving every
