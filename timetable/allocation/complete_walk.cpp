@@ -538,7 +538,9 @@ private:
         if (FitsAt(v, unit.at) && !Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
       if (NoChainKnown(u, c)) continue;
       if (!Chain(u, c) || fThere.size() + fBack.size() <= 2) {
-        fNoChain[std::size_t(u) * std::size_t(fColumns) + std::size_t(c)] = fClock;
+        // Each unit the chain took in has the same chain to the other column.
+        for (int v : fThere) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(c)] = fClock;
+        for (int v : fBack) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(unit.at)] = fClock;
         continue;
       }
       if (!Tabu(u, c, it)) Offer(AChosen, {u, c, kChain, 0, SwungTwice()});
