@@ -398,6 +398,20 @@ private:
     return (ALength == 2 ? DayCost(r, s, dd + ASign) : DayCost(r, s + ASign, dd)) - DayCost(r, s, dd);
   }
 
+  // Unit u's periods where it stands added to the tables (ASign +1) or taken off (-1), the count of what
+  // breaks left as it is.
+  void Count(int u, int ASign) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    for (int k = 0; k < unit.length; ++k) {
+      for (int x : row.resources) Held(x, unit.at + k) += ASign;
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) Used(pool, unit.at + k) += ASign * rooms;
+    }
+    if (row.mostAHalf > 0) fHalves[std::size_t(unit.row * 2 + Half(unit.at))] += ASign * unit.length;
+    (unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + fSchool.day[std::size_t(unit.at)])] += ASign;
+    if (unit.length == 1) fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(unit.at)] += ASign;
+  }
+
   void Changed(int c, int ALength) {
     ++fClock;
     for (int k = 0; k < ALength; ++k) fChanged[std::size_t(c + k)] = fClock;
@@ -524,7 +538,9 @@ private:
     for (int c : Places(u)) {
       if (c == unit.at) continue;
       const int adds = Adds(u, c), cost = fCost + adds - AGain;
-      if (!Tabu(u, c, it)) Offer(AChosen, {u, c, -1, 0, cost});
+      // A trade or a chain takes u to c too.
+      if (Tabu(u, c, it)) continue;
+      Offer(AChosen, {u, c, -1, 0, cost});
       if (adds <= 0 || std::abs(c - unit.at) < unit.length) continue;
       fInTheWay.clear();
       for (int x : fSchool.rows[std::size_t(unit.row)].resources)
@@ -535,7 +551,7 @@ private:
             fInTheWay.push_back(v);
         }
       for (int v : fInTheWay)
-        if (FitsAt(v, unit.at) && !Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
+        if (FitsAt(v, unit.at) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
       if (NoChainKnown(u, c)) continue;
       if (!Chain(u, c) || fThere.size() + fBack.size() <= 2) {
         // Each unit the chain took in has the same chain to the other column.
@@ -543,7 +559,7 @@ private:
         for (int v : fBack) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(unit.at)] = fClock;
         continue;
       }
-      if (!Tabu(u, c, it)) Offer(AChosen, {u, c, kChain, 0, SwungTwice()});
+      Offer(AChosen, {u, c, kChain, 0, SwungTwice()});
     }
   }
 
@@ -612,9 +628,19 @@ private:
   // in the chain's order.
   int SwungTwice() {
     fTrying = true;
+    const int before = fCost, broken = fTrue;
     Swing<false>();
     const int cost = fCost;
-    Swing<false>();
+    // Back with the tables alone: the count is as it was.
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units) Count(v, -1);
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units) {
+        fUnits[std::size_t(v)].at = fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom;
+        Count(v, +1);
+      }
+    fCost = before;
+    fTrue = broken;
     fTrying = false;
     for (const std::vector<int>* units : {&fThere, &fBack})
       for (int v : *units) {
