@@ -64,6 +64,8 @@ public:
     fPulled.assign(std::size_t(R), 0);
     fWho.assign(fHeld.size(), {});
     fChanged.assign(std::size_t(fColumns), 0);
+    fRowChanged.assign(std::size_t(R), 0);
+    fWeighed = 0;
     fClock = 0;
     fUnits.clear();
     fCost = 0;
@@ -154,6 +156,8 @@ public:
     const int U = int(fUnits.size());
     fTabu.assign(std::size_t(U) * std::size_t(fColumns), 0);
     fNoChain.assign(fTabu.size(), -1);
+    fGainAt.assign(std::size_t(U), -1);
+    fGain.assign(std::size_t(U), 0);
     std::vector<int> best = Positions();
     const std::vector<int> first = best;
     int bestCost = fTrue, flat = 0;
@@ -167,6 +171,7 @@ public:
         std::fill(fDayWeight.begin(), fDayWeight.end(), 1);
         std::fill(fHalfWeight.begin(), fHalfWeight.end(), 1);
         std::fill(fPoolWeight.begin(), fPoolWeight.end(), 1);
+        fWeighed = ++fClock;
         std::fill(fTabu.begin(), fTabu.end(), 0);
         fCost = fTrue;
         sinceFirst = 0;
@@ -175,7 +180,7 @@ public:
       gains.clear();
       Pull();
       for (int u = 0; u < U; ++u)
-        if (const int gain = Gain(u); gain > 0 || Pulled(u)) {
+        if (const int gain = KnownGain(u); gain > 0 || Pulled(u)) {
           hot.push_back(u);
           gains.push_back(gain);
         }
@@ -289,6 +294,7 @@ private:
   }
   // What breaks a rule now weighs one more from now on.
   void Heavier() {
+    fWeighed = ++fClock;
     for (std::size_t k = 0; k < fHeld.size(); ++k)
       if (fHeld[k] >= 2) {
         ++fWeight[k];
@@ -412,8 +418,8 @@ private:
     if (unit.length == 1) fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(unit.at)] += ASign;
   }
 
-  void Changed(int c, int ALength) {
-    ++fClock;
+  void Changed(int r, int c, int ALength) {
+    fRowChanged[std::size_t(r)] = ++fClock;
     for (int k = 0; k < ALength; ++k) fChanged[std::size_t(c + k)] = fClock;
   }
 
@@ -422,7 +428,7 @@ private:
     TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
     unit.at = c;
-    if (!fTrying) Changed(c, unit.length);
+    if (!fTrying) Changed(unit.row, c, unit.length);
     for (int k = 0; k < unit.length; ++k) {
       for (int x : row.resources) {
         const int clash = Held(x, c + k)++ >= 1;
@@ -452,7 +458,7 @@ private:
   void Lift(int u) {
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
-    if (!fTrying) Changed(unit.at, unit.length);
+    if (!fTrying) Changed(unit.row, unit.at, unit.length);
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
       for (int x : row.resources) {
@@ -499,6 +505,19 @@ private:
       gain += !row.open[std::size_t(c)];
     }
     return gain;
+  }
+
+  // Gain(u), worked out again only once the weights, u's row or what its columns hold have changed since.
+  int KnownGain(int u) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    long& at = fGainAt[std::size_t(u)];
+    bool known = at >= fWeighed && at >= fRowChanged[std::size_t(unit.row)];
+    for (int k = 0; k < unit.length && known; ++k) known = at >= fChanged[std::size_t(unit.at + k)];
+    if (!known) {
+      fGain[std::size_t(u)] = Gain(u);
+      at = fClock;
+    }
+    return fGain[std::size_t(u)];
   }
 
   // What placing unit u at c would add to the count once lifted (it still stands where it is).
@@ -764,6 +783,10 @@ private:
   long fClock = 0;
   bool fTrying = false;         // a chain swung to be counted, to swing back
   std::vector<long> fNoChain;   // unit x column: fClock when Chain found none worth a swing, else -1
+  std::vector<long> fRowChanged;  // row: fClock when a unit of it last moved, bar a chain tried
+  long fWeighed = 0;              // fClock when the weights last changed
+  std::vector<long> fGainAt;      // unit: fClock when fGain was worked out, else -1
+  std::vector<int> fGain;
   std::vector<TUnit> fUnits;
   std::vector<long> fTabu;                               // unit x column: a move there allowed from then
 };
