@@ -63,6 +63,10 @@ public:
     }
     fPulled.assign(std::size_t(R), 0);
     fWho.assign(fHeld.size(), {});
+    fChanged.assign(std::size_t(fColumns), 0);
+    fRowChanged.assign(std::size_t(R), 0);
+    fWeighed = 0;
+    fClock = 0;
     fUnits.clear();
     fCost = 0;
     fLeast = 0;
@@ -151,11 +155,14 @@ public:
     constexpr long kAfreshAfter = 100000;
     const int U = int(fUnits.size());
     fTabu.assign(std::size_t(U) * std::size_t(fColumns), 0);
+    fNoChain.assign(fTabu.size(), -1);
+    fGainAt.assign(std::size_t(U), -1);
+    fGain.assign(std::size_t(U), 0);
     std::vector<int> best = Positions();
     const std::vector<int> first = best;
     int bestCost = fTrue, flat = 0;
     long sinceBest = 0, sinceFirst = 0;
-    std::vector<int> hot;
+    std::vector<int> hot, gains;
     for (long it = 1; fTrue > fLeast; ++it, ++AFigures.moves) {
       if (AStop()) break;
       if (++sinceFirst > kAfreshAfter) {
@@ -164,17 +171,22 @@ public:
         std::fill(fDayWeight.begin(), fDayWeight.end(), 1);
         std::fill(fHalfWeight.begin(), fHalfWeight.end(), 1);
         std::fill(fPoolWeight.begin(), fPoolWeight.end(), 1);
+        fWeighed = ++fClock;
         std::fill(fTabu.begin(), fTabu.end(), 0);
         fCost = fTrue;
         sinceFirst = 0;
       }
       hot.clear();
+      gains.clear();
       Pull();
       for (int u = 0; u < U; ++u)
-        if (Gain(u) > 0 || Pulled(u)) hot.push_back(u);
+        if (const int gain = KnownGain(u); gain > 0 || Pulled(u)) {
+          hot.push_back(u);
+          gains.push_back(gain);
+        }
       if (hot.empty()) break;
       TMove chosen;
-      for (int u : hot) Consider(u, it, chosen);
+      for (std::size_t h = 0; h < hot.size(); ++h) Consider(hot[h], gains[h], it, chosen);
       if (chosen.unit >= 0 && chosen.cost >= fCost && ++flat >= kHeavierAfter) {
         Heavier();
         flat = 0;
@@ -282,6 +294,7 @@ private:
   }
   // What breaks a rule now weighs one more from now on.
   void Heavier() {
+    fWeighed = ++fClock;
     for (std::size_t k = 0; k < fHeld.size(); ++k)
       if (fHeld[k] >= 2) {
         ++fWeight[k];
@@ -292,13 +305,15 @@ private:
         ++fPoolWeight[k];
         fCost += shortBy;
       }
-    for (std::size_t k = 0; k < fSingles.size(); ++k) {
-      const int r = int(k) / fDays;
-      int broken = DayCost(r, fSingles[k], fDoubles[k]);
-      for (int c = 0; c + 1 < fColumns; ++c)
-        if (fSchool.day[std::size_t(c)] == int(k) % fDays) broken += Pairs(r, c);
-      fDayWeight[k] += broken > 0;
-      fCost += broken;
+    for (int r = 0, R = int(fSchool.rows.size()); r < R; ++r) {
+      fBroken.assign(std::size_t(fDays), 0);
+      for (int c = 0; c + 1 < fColumns; ++c) fBroken[std::size_t(fSchool.day[std::size_t(c)])] += Pairs(r, c);
+      for (int d = 0; d < fDays; ++d) {
+        const std::size_t k = std::size_t(r * fDays + d);
+        const int broken = DayCost(r, fSingles[k], fDoubles[k]) + fBroken[std::size_t(d)];
+        fDayWeight[k] += broken > 0;
+        fCost += broken;
+      }
     }
     for (std::size_t r = 0; r < fHalfWeight.size(); ++r) {
       const int broken = HalfCost(int(r));
@@ -347,6 +362,12 @@ private:
     return n;
   }
   std::vector<int>& Who(int x, int c) { return fWho[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  // Unit u out of Who(x, c), the list's last in its place.
+  void Unlist(int x, int c, int u) {
+    std::vector<int>& who = Who(x, c);
+    *std::find(who.begin(), who.end(), u) = who.back();
+    who.pop_back();
+  }
 
   // What a day holding ASingles and ADoubles of row r breaks. A double stands alone on its day, spread
   // or not: the rules count only a day of two periods that make one as a double.
@@ -383,11 +404,31 @@ private:
     return (ALength == 2 ? DayCost(r, s, dd + ASign) : DayCost(r, s + ASign, dd)) - DayCost(r, s, dd);
   }
 
+  // Unit u's periods where it stands added to the tables (ASign +1) or taken off (-1), the count of what
+  // breaks left as it is.
+  void Count(int u, int ASign) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    for (int k = 0; k < unit.length; ++k) {
+      for (int x : row.resources) Held(x, unit.at + k) += ASign;
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) Used(pool, unit.at + k) += ASign * rooms;
+    }
+    if (row.mostAHalf > 0) fHalves[std::size_t(unit.row * 2 + Half(unit.at))] += ASign * unit.length;
+    (unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + fSchool.day[std::size_t(unit.at)])] += ASign;
+    if (unit.length == 1) fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(unit.at)] += ASign;
+  }
+
+  void Changed(int r, int c, int ALength) {
+    fRowChanged[std::size_t(r)] = ++fClock;
+    for (int k = 0; k < ALength; ++k) fChanged[std::size_t(c + k)] = fClock;
+  }
+
   template <bool ATrack>
   void Place(int u, int c) {
     TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
     unit.at = c;
+    if (!fTrying) Changed(unit.row, c, unit.length);
     for (int k = 0; k < unit.length; ++k) {
       for (int x : row.resources) {
         const int clash = Held(x, c + k)++ >= 1;
@@ -417,17 +458,14 @@ private:
   void Lift(int u) {
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    if (!fTrying) Changed(unit.row, unit.at, unit.length);
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
       for (int x : row.resources) {
         const int clash = --Held(x, c) >= 1;
         fTrue -= clash;
         fCost -= clash * Weight(x, c);
-        if (ATrack) {
-          std::vector<int>& who = Who(x, c);
-          *std::find(who.begin(), who.end(), u) = who.back();
-          who.pop_back();
-        }
+        if (ATrack) Unlist(x, c, u);
       }
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) TakeRooms(pool, c, -rooms);
       fCost -= !row.open[std::size_t(c)];
@@ -469,6 +507,19 @@ private:
     return gain;
   }
 
+  // Gain(u), worked out again only once the weights, u's row or what its columns hold have changed since.
+  int KnownGain(int u) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    long& at = fGainAt[std::size_t(u)];
+    bool known = at >= fWeighed && at >= fRowChanged[std::size_t(unit.row)];
+    for (int k = 0; k < unit.length && known; ++k) known = at >= fChanged[std::size_t(unit.at + k)];
+    if (!known) {
+      fGain[std::size_t(u)] = Gain(u);
+      at = fClock;
+    }
+    return fGain[std::size_t(u)];
+  }
+
   // What placing unit u at c would add to the count once lifted (it still stands where it is).
   int Adds(int u, int c) const {
     const TUnit& unit = fUnits[std::size_t(u)];
@@ -500,14 +551,15 @@ private:
   }
 
   // Unit u's moves, and its trades with a unit of the same length in the way that may take its place:
-  // those the tabu list allows offered.
-  void Consider(int u, long it, TMove& AChosen) {
+  // those the tabu list allows offered. AGain: Gain(u).
+  void Consider(int u, int AGain, long it, TMove& AChosen) {
     const TUnit unit = fUnits[std::size_t(u)];
-    const int gain = Gain(u);
     for (int c : Places(u)) {
       if (c == unit.at) continue;
-      const int adds = Adds(u, c), cost = fCost + adds - gain;
-      if (!Tabu(u, c, it)) Offer(AChosen, {u, c, -1, 0, cost});
+      const int adds = Adds(u, c), cost = fCost + adds - AGain;
+      // A trade or a chain takes u to c too.
+      if (Tabu(u, c, it)) continue;
+      Offer(AChosen, {u, c, -1, 0, cost});
       if (adds <= 0 || std::abs(c - unit.at) < unit.length) continue;
       fInTheWay.clear();
       for (int x : fSchool.rows[std::size_t(unit.row)].resources)
@@ -517,18 +569,28 @@ private:
               std::find(fInTheWay.begin(), fInTheWay.end(), v) == fInTheWay.end())
             fInTheWay.push_back(v);
         }
-      for (int v : fInTheWay) {
-        if (!FitsAt(v, unit.at)) continue;
-        const int traded = Traded(u, v);
-        if (!Tabu(u, c, it) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, traded});
+      for (int v : fInTheWay)
+        if (FitsAt(v, unit.at) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
+      if (NoChainKnown(u, c)) continue;
+      if (!Chain(u, c) || fThere.size() + fBack.size() <= 2) {
+        // Each unit the chain took in has the same chain to the other column.
+        for (int v : fThere) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(c)] = fClock;
+        for (int v : fBack) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(unit.at)] = fClock;
+        continue;
       }
-      if (Chain(u, c) && fThere.size() + fBack.size() > 2 && !Tabu(u, c, it)) {
-        Swing();
-        const int cost = fCost;
-        Swing();
-        Offer(AChosen, {u, c, kChain, 0, cost});
-      }
+      Offer(AChosen, {u, c, kChain, 0, SwungTwice()});
     }
+  }
+
+  // Chain(u, c) was found false or of two units at most, and no unit has come to or left the columns
+  // of either end since: what it reads is as it was.
+  bool NoChainKnown(int u, int c) const {
+    const long known = fNoChain[std::size_t(u) * std::size_t(fColumns) + std::size_t(c)];
+    if (known < 0) return false;
+    const TUnit& unit = fUnits[std::size_t(u)];
+    for (int k = 0; k < unit.length; ++k)
+      if (fChanged[std::size_t(unit.at + k)] > known || fChanged[std::size_t(c + k)] > known) return false;
+    return true;
   }
 
   // Unit u's chain to column c: u to c, the units of its length at c that share a resource with a unit
@@ -571,11 +633,47 @@ private:
   }
 
   // The chain's units each to the other column (twice: back where they were).
+  template <bool ATrack = true>
   void Swing() {
-    for (int v : fThere) Lift<true>(v);
-    for (int v : fBack) Lift<true>(v);
-    for (int v : fThere) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
-    for (int v : fBack) Place<true>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fThere) Lift<ATrack>(v);
+    for (int v : fBack) Lift<ATrack>(v);
+    for (int v : fThere) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fBack) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+  }
+
+  // The count with the chain swung, after which it is swung back: as two Swings leave the state, each
+  // list of the units holding a resource in a column too. Those of the columns the units come to are
+  // as they were; in those they leave and come back to, each unit is taken out and then put at the end,
+  // in the chain's order.
+  int SwungTwice() {
+    fTrying = true;
+    const int before = fCost, broken = fTrue;
+    Swing<false>();
+    const int cost = fCost;
+    // Back with the tables alone: the count is as it was.
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units) Count(v, -1);
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units) {
+        fUnits[std::size_t(v)].at = fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom;
+        Count(v, +1);
+      }
+    fCost = before;
+    fTrue = broken;
+    fTrying = false;
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units) {
+        const TUnit& unit = fUnits[std::size_t(v)];
+        for (int k = 0; k < unit.length; ++k)
+          for (int x : fSchool.rows[std::size_t(unit.row)].resources) Unlist(x, unit.at + k, v);
+      }
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units) {
+        const TUnit& unit = fUnits[std::size_t(v)];
+        for (int k = 0; k < unit.length; ++k)
+          for (int x : fSchool.rows[std::size_t(unit.row)].resources) Who(x, unit.at + k).push_back(v);
+      }
+    return cost;
   }
 
   // The count were units u and v, of one length in columns apart, to trade places: where they share a
@@ -676,10 +774,19 @@ private:
   std::vector<char> fPulled;                             // row: Pull found a day of it short
   std::vector<std::vector<int>> fWho;                    // resource x column: the units holding it
   std::vector<int> fInTheWay;
+  std::vector<int> fBroken;  // day: what Heavier counts of one row there
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom
   int fChainFrom = 0, fChainTo = 0;
   std::vector<unsigned> fInChain;  // unit: the chain's mark where it is in the chain
   unsigned fChainMark = 0;
+  std::vector<long> fChanged;   // column: fClock when a unit last came or left, bar a chain tried and undone
+  long fClock = 0;
+  bool fTrying = false;         // a chain swung to be counted, to swing back
+  std::vector<long> fNoChain;   // unit x column: fClock when Chain found none worth a swing, else -1
+  std::vector<long> fRowChanged;  // row: fClock when a unit of it last moved, bar a chain tried
+  long fWeighed = 0;              // fClock when the weights last changed
+  std::vector<long> fGainAt;      // unit: fClock when fGain was worked out, else -1
+  std::vector<int> fGain;
   std::vector<TUnit> fUnits;
   std::vector<long> fTabu;                               // unit x column: a move there allowed from then
 };

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <tuple>
+#include <unordered_map>
 
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/engine_cells.h"
@@ -57,8 +58,8 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
 constexpr std::size_t kSwapRows = 12;
 
 // What the chains over one state read of it again and again, as bits by row number: the rows that clash
-// with a row (itself aside) and the rows a column holds, each found the first time it is asked for. The
-// state must stay as it is while this is held.
+// with a row (itself aside) and the rows a column holds, each found the first time it is asked for; and
+// the rules' answers for a row to a unit from another. The state must stay as it is while this is held.
 class TChainState {
 public:
   explicit TChainState(const Array2DByte& AKeep)
@@ -79,6 +80,26 @@ public:
     });
   }
 
+  // AAsk() the first time row g is asked for AUnit from AFrom (columns of a period or a double; AFrom
+  // may be empty), its answer again after.
+  template <class TAsk>
+  bool Answer(int g, const std::vector<int>& AUnit, const std::vector<int>& AFrom, TAsk AAsk) {
+    std::uint64_t key = std::uint64_t(g);
+    int shift = 20;
+    bool fits = g >= 0 && g < (1 << 20);
+    for (const std::vector<int>* columns : {&AUnit, &AFrom})
+      for (std::size_t i = 0; i < 2; ++i, shift += 11) {
+        const int c = i < columns->size() ? (*columns)[i] + 1 : 0;
+        fits = fits && c >= 0 && c < (1 << 11) && columns->size() <= 2;
+        key |= std::uint64_t(c) << shift;
+      }
+    if (!fits) return AAsk();
+    if (const auto found = fAnswers.find(key); found != fAnswers.end()) return found->second;
+    const bool answer = AAsk();
+    fAnswers.emplace(key, answer);
+    return answer;
+  }
+
 private:
   template <class TFind>
   const std::uint64_t* Bits(std::vector<std::vector<std::uint64_t>>& AKnown, int ANo, TFind AFind) {
@@ -95,6 +116,7 @@ private:
   const int fRows;
   const std::size_t fWords;
   std::vector<std::vector<std::uint64_t>> fClashing, fHeld;  // by row, by column; empty until asked for
+  std::unordered_map<std::uint64_t, bool> fAnswers;           // by row, unit and the unit it leaves
 };
 
 // An ejection chain planned over a state: the cells its moves free and those they take.
@@ -194,15 +216,17 @@ public:
 
   // Nothing but rows in its way keeps row g from AUnit once it leaves AFrom (empty: it leaves nothing).
   // The cells of a double are asked one at a time with the other held, as the spread sees a double.
-  static bool OnlyClashesBar(int g, const TUnit& AUnit, const TUnit& AFrom) {
-    for (std::size_t i = 0; i < AUnit.size(); ++i) {
-      const int other = AUnit.size() == 2 ? AUnit[1 - i] : 0, code = other ? Cell(g, other) : 0;
-      if (other) SetCell(g, other, 2);
-      const int why = canReplace(g, AUnit[i], 0, i < AFrom.size() ? AFrom[i] : 0);
-      if (other) SetCell(g, other, std::uint8_t(code));
-      if (why > 0 && (why & ~1) != 0) return false;
-    }
-    return true;
+  bool OnlyClashesBar(int g, const TUnit& AUnit, const TUnit& AFrom) const {
+    return fState.Answer(g, AUnit, AFrom, [&] {
+      for (std::size_t i = 0; i < AUnit.size(); ++i) {
+        const int other = AUnit.size() == 2 ? AUnit[1 - i] : 0, code = other ? Cell(g, other) : 0;
+        if (other) SetCell(g, other, 2);
+        const int why = canReplace(g, AUnit[i], 0, i < AFrom.size() ? AFrom[i] : 0);
+        if (other) SetCell(g, other, std::uint8_t(code));
+        if (why > 0 && (why & ~1) != 0) return false;
+      }
+      return true;
+    });
   }
 
   void Take(int g, const TUnit& AUnit) {
@@ -440,7 +464,7 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
     std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
     for (TChain::TUnit& unit : chain.FreeUnits(s, size)) {
       const int ways = int(chain.WaysAt(s, unit));
-      if (ways == 0 || !TChain::OnlyClashesBar(s, unit, {})) continue;
+      if (ways == 0 || !chain.OnlyClashesBar(s, unit, {})) continue;
       int onDay = 0;
       for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) onDay += ColumnDay(c) == ColumnDay(unit[0]) && HeldIn(AKeep, s, c);
       units.emplace_back(onDay, ways, unsigned(ARandom()), std::move(unit));
