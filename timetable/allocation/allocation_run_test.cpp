@@ -1852,12 +1852,12 @@ TEST(AllocationRunGrid, EachPressPaintsItsFirstChangeAtOnceThenOnceASecond) {
 
 namespace {
 
-// Planted schools on which the 9.1 engine's designed search stops short and its search again then makes
-// attempts before it completes them, while the fill of what the rules let in completes them from the
-// designed search's state.
 // A school the first generation's search again stalls on short of complete, and its fill completes.
 const school_builder::TSchoolShape kStalledSearchAgain{5, 6, 8, 8, 8, 8, 0, 6, 3, 0, 0, 0};
 
+// Planted schools on which the 9.1 engine's designed search stops short and its search again then makes
+// attempts before it completes them, while the fill of what the rules let in completes them from the
+// designed search's state.
 const school_builder::TSchoolShape kDesignedStopsShort[] = {
     {4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1},
     {5, 5, 6, 5, 12, 8, 0, 1, 1, 1, 0, 1},
