@@ -185,15 +185,17 @@ private:
 
 namespace {
 
-bool gUnderWay = false;
-struct TUnderWay {
-  TUnderWay() { gUnderWay = true; }
-  ~TUnderWay() { gUnderWay = false; }
-};
-bool gForcing = false;
-struct TForcing {
-  TForcing() { gForcing = true; }
-  ~TForcing() { gForcing = false; }
+bool gUnderWay = false, gForcing = false;
+// AFlag true while the scope lasts.
+class TRaised {
+public:
+  explicit TRaised(bool& AFlag) : fFlag(AFlag) { fFlag = true; }
+  ~TRaised() { fFlag = false; }
+  TRaised(const TRaised&) = delete;
+  TRaised& operator=(const TRaised&) = delete;
+
+private:
+  bool& fFlag;
 };
 }  // namespace
 
@@ -294,7 +296,7 @@ void Run(TMode AMode, bool ALocked) {
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
   CaptionFromTheStart();
-  const TUnderWay underWay;
+  const TRaised underWay(gUnderWay);
   {
     // An internal error in the preparation leaves the cells as they were, and ends the run.
     TRunResult failed;
@@ -466,7 +468,7 @@ void Run(TMode AMode, bool ALocked) {
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;
-    const TForcing forcing;
+    const TRaised forcing(gForcing);
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
   Close(result, press);
