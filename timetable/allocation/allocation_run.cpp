@@ -20,6 +20,7 @@
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -203,71 +204,6 @@ bool UnderWay() { return gUnderWay; }
 
 bool Forcing() { return gForcing; }
 
-int SearchPatience = 100;
-int StallingFillPatience = 500;
-
-namespace {
-
-// How the limit of a press is shared among the steps of its run, each handed its stop. The three phases
-// first run what the one run does, and force in the rest what that leaves. The forcing has the last sixth
-// of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares the engine again
-// before it forces a cell, and a machine that took long for the run's first preparation takes as long for
-// that one; and a twelfth of the limit before that, for the phases it runs after forcing each period
-// left. The steps have the rest (the one run, the whole limit). The one run's search goes on until half
-// the limit or two thirds of the steps' time, whichever comes first, and the fill until the steps' end:
-// the fill makes room for what is left from the search's best state on, where the search again cannot,
-// since it takes a state the analysis finds infeasible as a place to go on from. Where nothing is set
-// aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
-// from its best state, each period left forced where it breaks the least (given up where the time runs
-// out before that), which goes on until the steps' end. Where nothing is set aside, the three phases
-// search with both engines: the first generation's searches from the start go first, for at most a third
-// of the limit (where they complete the school, that ends the search; else the one run's search starts
-// from the prepared state, the state they reached kept in reserve). No search of the one run ends after
-// the steps.
-// Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
-// gaining: the searches once SearchPatience of their searches again in a row have found no better state,
-// the fill before the walk once StallingFillPatience of its fills in a row have not (Stalling), so that the
-// steps after them have the rest. Counted in the steps' own attempts, a slower machine hands over at the
-// same states.
-class TRunBudget {
-public:
-  TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
-  // The whole limit: the forcing's and the close's.
-  const TRunStop& Press() const { return fPress; }
-  // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
-  const TRunStop& Steps() const { return fSteps; }
-  // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
-  void Prepared(double ASeconds) { Share(ASeconds); }
-  // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
-  // else the search has its share and the fill the steps' time.
-  TRunStop OneRunSearch(bool AWalk) const {
-    const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
-    return AWalk ? search.Stalling(SearchPatience) : search;
-  }
-  TRunStop Fill(bool AWalk) const { return AWalk ? fSteps.Earlier(fWalking).Stalling(StallingFillPatience) : fSteps; }
-  // The first generation's searches before the one run's: FirstGenerationSeconds from now at most.
-  double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }
-  TRunStop FirstGenerationFirst() const {
-    const double end = fSteps.Elapsed() + FirstGenerationSeconds();
-    const TRunStop steps = fSteps;
-    return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(SearchPatience);
-  }
-
-private:
-  void Share(double APrepared) {
-    if (fThreePhases)
-      fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
-                              fPress.Seconds() / 12);
-    fWalking = fSteps.Seconds() / 6;
-  }
-  const TRunStop fPress;
-  const bool fThreePhases;
-  TRunStop fSteps = fPress;
-  double fWalking = 0;  // the walk's share after the fill
-};
-
-}  // namespace
-
 void Run(TMode AMode, bool ALocked) {
   TRunBudget budget(RunSeconds, AMode);
   const TRunStop& press = budget.Press();
@@ -290,8 +226,7 @@ void Run(TMode AMode, bool ALocked) {
       const TNinePointOneFor nine(true);
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    FirstGeneration::AutoStart(stop, &setAside,
-                               setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
+    FirstGeneration::AutoStart(budget, &setAside, setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
     return;
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
@@ -351,7 +286,7 @@ void Run(TMode AMode, bool ALocked) {
   const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
   // The one run and the three phases walk over complete timetables after the fill where nothing is set aside.
   const bool walks = setAsidePeriods == 0 && press.Limited();
-  const TRunStop fillStop = budget.Fill(walks);
+  const TRunStop fillStop = budget.OneRunFill(walks);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried

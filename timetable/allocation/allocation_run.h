@@ -55,11 +55,6 @@ struct TRunResult {
   QString message;      // composed from the rest
 };
 
-// Where a walk follows, the searches give way after so many searches again in a row without a better
-// state (the three phases' first-generation searches before the one run's too), the fill after so many fills.
-extern int SearchPatience;
-extern int StallingFillPatience;
-
 void Run(TMode AMode, bool ALocked);
 // True while a Run is under way; Forcing, while its three phases force what its steps left.
 bool UnderWay();
