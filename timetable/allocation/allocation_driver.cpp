@@ -16,6 +16,7 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/block_selection.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/fill_ruin.h"
@@ -41,6 +42,8 @@
 #include "timetable/model/teacher_td.h"
 
 namespace FirstGeneration {
+
+using BrokenAllocations::RowsClash;
 
 namespace {
 
@@ -547,7 +550,7 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
       }
       if (At(gPrepared, s, c) != 1) continue;
       for (const int h : clashing)
-        if (HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+        if (HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
   if (AAttempt % 5 == 4)
@@ -775,7 +778,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       cells.resize(std::min(cells.size(), std::size_t(AllocationRun::RowPeriodsLeft(keep, s) + AAttempt % 3)));
       for (int c : cells) {
         for (int h = 1; h <= rows; ++h)
-          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) {
+          if (h != s && HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h)) {
             At(keep, h, c) = 1;
             gaveWay.push_back(h);
           }
@@ -791,7 +794,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       }
       if (At(gPrepared, s, c) != 1) continue;
       for (int h = 1; h <= rows; ++h)
-        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+        if (h != s && HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
   AFirst.insert(AFirst.end(), gaveWay.begin(), gaveWay.end());
@@ -842,7 +845,8 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   std::vector<int> tabu;  // the rows the last chains moved
   bool noChain = false;   // none was found from the current cells
   for (int attempt = 0, ruins = 0, unchanged = 0;
-       ABest.left > 0 && !AStop.Now() && !(OnlyTheseLeft(ABest.cells, AImpossible) && (AProven < 0 || ABest.left == AProven));
+       ABest.left > 0 && !AStop.Now() &&
+       !(OnlyTheseLeft(ABest.cells, AImpossible) && (AProven < 0 || ABest.left == AProven));
        ++attempt) {
     std::vector<int> first;
     // Every other time, one more period of a row that lacks some put where others are in its way, and

@@ -27,6 +27,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_retry.h"
@@ -1392,7 +1393,7 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
       for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(PossibleAA, g) > 0; ++c) {
         if (At(PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
         bool free = true;
-        for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !FirstGeneration::GroupsClash(g, h);
+        for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !BrokenAllocations::RowsClash(g, h);
         if (!free) continue;
         At(PossibleAA, g, c) = 6;
         ++held;
