@@ -1514,6 +1514,18 @@ void RepaintTheGridNowAndThen() {
   Progress().PBarDrawNow();
 }
 
+void ShowGroupInGrid(TGroupTD* AGroup, int AColumn, bool AShow) {
+  if (ThePaintsShowTheCells()) return RepaintTheGridNowAndThen();
+  TAdvStringGrid* asg = FrameHooks().GetAsg();
+  if (!asg) return;
+  for (TClassGroupTD* cg : AGroup->GetListClassGroups()) {
+    TRollClassTD* rc = cg->GetRollClass();
+    if (!rc || !asg->IsInGrid(AColumn, rc->GetOrderNo())) continue;
+    asg->SetCells(AColumn, rc->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
+    RepaintTheGridNowAndThen();
+  }
+}
+
 void LetMessagesThroughNowAndThen() { Platform::ProcessMessagesNowAndThen(std::chrono::milliseconds(100)); }
 
 }  // namespace AllocationRun

@@ -12,6 +12,8 @@
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
+class TGroupTD;
+
 namespace AllocationRun {
 
 enum class TMode { FirstGeneration, OneRun, ThreePhases };
@@ -231,6 +233,9 @@ void PaintTheGridFromTheStart();
 // column for each period): an engine's step then leaves its cell to the next paint, and only asks for
 // one now and then; into a grid of another shape it writes the cell itself.
 bool ThePaintsShowTheCells();
+// A group placed at the grid's column AColumn (its blocks' letters) or taken from it (blanks), in its roll
+// classes' rows: by the next paint where that writes the cells, else written into the grid at once.
+void ShowGroupInGrid(TGroupTD* AGroup, int AColumn, bool AShow);
 // The window messages let through, at most ten times a second counting the rounds Cancel's poll and the
 // progress let through: the searches step thousands of times a second, and a round of the window system
 // costs a handover to the screen's thread and back, more than many steps.
