@@ -951,7 +951,7 @@ void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
 bool OnlyInOpenCells(const Array2DByte& ACells) {
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
     for (int c = 1; c <= P; ++c)
-      if (HeldIn(ACells, g, c) && !AllocationRun::OpenAfterPreparation(gPrepared, g, c)) return false;
+      if (HeldIn(ACells, g, c) && !AllocationRun::OpenOrHeldAfterPreparation(gPrepared, g, c)) return false;
   return true;
 }
 

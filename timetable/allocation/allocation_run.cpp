@@ -74,7 +74,7 @@ bool Held(const Array2DByte& ACells, int g, int c) {
 
 }  // namespace
 
-bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
+bool OpenOrHeldAfterPreparation(const Array2DByte& APrepared, int g, int c) {
   return g < int(APrepared.size()) && (At(APrepared, g, c) == 1 || Held(APrepared, g, c));
 }
 
@@ -547,7 +547,7 @@ struct TDoubleDays {
   bool onePerDay = true;
 };
 TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
-  const auto usable = [&APrepared, g](int c) { return OpenAfterPreparation(APrepared, g, c); };
+  const auto usable = [&APrepared, g](int c) { return OpenOrHeldAfterPreparation(APrepared, g, c); };
   const auto sameDay = [](int c) { return FirstGeneration::ColumnDay(c) == FirstGeneration::ColumnDay(c - 1); };
   if (SpreadBound(g).perDay > 3) {
     // Two doubles side by side where a double may end between them count as three.
@@ -580,7 +580,7 @@ TOpenCells OpenCells(const Array2DByte& APrepared, int g) {
   const int D = NoDaysTD();
   TOpenCells open{0, std::vector<int>(std::size_t(std::max(D, 0)), 0)};
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
-    if (!OpenAfterPreparation(APrepared, g, c)) continue;
+    if (!OpenOrHeldAfterPreparation(APrepared, g, c)) continue;
     ++open.cells;
     const int d = FirstGeneration::ColumnDay(c);
     if (d >= 1 && d <= D) ++open.byDay[std::size_t(d - 1)];
@@ -684,14 +684,15 @@ TLoad LoadOf(const Array2DByte& APrepared, const std::vector<int>& ARows) {
   for (int g : ARows) load.needed += RowPeriods(g);
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
     for (int g : ARows)
-      if (OpenAfterPreparation(APrepared, g, c)) {
+      if (OpenOrHeldAfterPreparation(APrepared, g, c)) {
         ++load.open;
         break;
       }
   return load;
 }
 
-// The cells open to each row after the preparation (OpenAfterPreparation), and those held, a bit a period.
+// The cells each row may have after the preparation (OpenOrHeldAfterPreparation), and those held, a bit a
+// period.
 class TOpenRows {
 public:
   explicit TOpenRows(const Array2DByte& APrepared) : fWords((NoPeriodsTD() + 64) / 64) {
@@ -701,7 +702,7 @@ public:
     for (int g = 1; g <= rows; ++g)
       for (int c = 1; c <= P; ++c) {
         const std::uint64_t bit = std::uint64_t(1) << (c % 64);
-        if (OpenAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= bit;
+        if (OpenOrHeldAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= bit;
         if (Held(APrepared, g, c)) fHeld[Word(g, c)] |= bit;
       }
   }
@@ -941,7 +942,7 @@ bool CanShare(int a, int b, const Array2DByte& APrepared) {
   std::vector<int> both(std::size_t(std::max(D, 0)), 0);
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
     const int d = FirstGeneration::ColumnDay(c);
-    if (d >= 1 && d <= D && OpenAfterPreparation(APrepared, a, c) && OpenAfterPreparation(APrepared, b, c))
+    if (d >= 1 && d <= D && OpenOrHeldAfterPreparation(APrepared, a, c) && OpenOrHeldAfterPreparation(APrepared, b, c))
       ++both[std::size_t(d - 1)];
   }
   const int most = std::min(ADaysMost(a), ADaysMost(b));

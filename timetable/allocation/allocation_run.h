@@ -62,9 +62,9 @@ void Run(TMode AMode, bool ALocked);
 bool UnderWay();
 bool Forcing();
 
-// Cell c of row g open to it after the preparation that left APrepared: open (code 1), or already held
-// (2, 4 or 6).
-bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c);
+// Cell c of row g the row may have after the preparation that left APrepared: open (code 1), or already
+// held (2, 4 or 6). (The fill's chains ask for open cells alone.)
+bool OpenOrHeldAfterPreparation(const Array2DByte& APrepared, int g, int c);
 
 // The periods row g (a group, or a meeting after the groups) still lacks in ACells: its periods (a
 // meeting's one) less the cells 2, 4 and 6 it holds; and their sum over every row.
