@@ -220,13 +220,13 @@ void Run(TMode AMode, bool ALocked) {
       CloseAsPrepared(stop, stop);
       return;
     }
-    // Where its fill stalls with nothing set aside and a limit, the 9.1 engine walks over complete
-    // timetables from the best state, with that engine's analysis.
+    // Where its fill stalls, the 9.1 engine walks over complete timetables from the best state, with that
+    // engine's analysis.
     const FirstGeneration::TWalk walk = [ALocked](const TRunStop& AStop, TRunResult& AResult) {
       const TNinePointOneFor nine(true);
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    FirstGeneration::AutoStart(budget, &setAside, setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
+    FirstGeneration::AutoStart(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
     return;
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
@@ -283,9 +283,8 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   const int setAsidePeriods = setAside.Periods();
-  const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
-  // The one run and the three phases walk over complete timetables after the fill where nothing is set aside.
-  const bool walks = setAsidePeriods == 0 && press.Limited();
+  const bool bothEngines = budget.BothEngines(setAsidePeriods);
+  const bool walks = budget.Walks(setAsidePeriods);
   const TRunStop fillStop = budget.OneRunFill(walks);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
@@ -317,9 +316,8 @@ void Run(TMode AMode, bool ALocked) {
   // do not complete the school, the cells they came to are kept in reserve, the prepared cells put back and
   // the one run prepared again.
   bool completed = false;
-  // They go first only where the steps leave room for a fifteenth of the limit and a preparation after it.
-  const bool roomFirst = stop.SecondsLeft() > press.Seconds() / 15 + 2 * firstPreparation;
-  if (bothEngines && press.Limited() && roomFirst && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
+  if (bothEngines && press.Limited() && budget.RoomForFirstGenerationFirst(firstPreparation) && !stop.Now() &&
+      !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     // The progress shows from here on, as it does from the one run's start.
@@ -371,9 +369,9 @@ void Run(TMode AMode, bool ALocked) {
     result.impossible = setAside.Naming({result.impossible, result.named});
   }
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
-  // with room made for what is left while the time allows. Begun after its stop, it has a second; in the
-  // three phases at most half of what the limit leaves (the rest is the forcing's), and none past it.
-  const double grace = AMode == TMode::ThreePhases ? std::min(1.0, press.SecondsLeft() / 2) : 1.0;
+  // with room made for what is left while the time allows. Begun after its stop, it has the little the
+  // budget leaves it (LateFillSeconds), and none past the limit.
+  const double grace = budget.LateFillSeconds();
   const auto fillUntil = [&](const TRunStop& AFill) {
     const bool late = AFill.Now();
     if (!failed && result.periodsLeft > 0 && !AFill.Cancelled() && (!late || grace > 0)) {

@@ -34,6 +34,12 @@ TRunStop TRunBudget::FirstGenerationFirst() const {
   return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(Patiences.search);
 }
 
+bool TRunBudget::RoomForFirstGenerationFirst(double APrepared) const {
+  return fSteps.SecondsLeft() > fPress.Seconds() / 15 + 2 * APrepared;
+}
+
+double TRunBudget::LateFillSeconds() const { return fThreePhases ? std::min(1.0, fPress.SecondsLeft() / 2) : 1.0; }
+
 TRunStop TRunBudget::FirstGenerationSearches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
 
 TRunBudget::TSearchAgain TRunBudget::FirstGenerationSearchAgain(const TRunStop& ASearches) const {

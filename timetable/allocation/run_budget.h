@@ -45,8 +45,9 @@ extern TPatiences Patiences;
 // through the time then left gives way once a quarter of its time has gone by without a better state;
 // then the fill until the searches' end. Where nothing is set aside and there is a limit, the search again
 // and the fill start over from the first search's state once the fill stalls, each start over's search
-// again for at least an eighth of the steps' time (3 seconds at least). Its searches from the start, in
-// the three phases, hand over to the fill halfway through their time.
+// again for at least an eighth of the steps' time (3 seconds at least); at each stall the walk over
+// complete timetables goes first from the best state. Its searches from the start, in the three phases,
+// hand over to the fill halfway through their time.
 //
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
 // gaining (Patiences), so that the steps after it have the rest.
@@ -62,6 +63,10 @@ public:
   // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
   void Prepared(double ASeconds) { Share(ASeconds); }
 
+  // Whether the walk over complete timetables follows the fill (in every mode), and whether the three
+  // phases search with both engines, where ASetAside periods are set aside.
+  bool Walks(int ASetAside) const { return ASetAside == 0 && fPress.Limited(); }
+  bool BothEngines(int ASetAside) const { return fThreePhases && ASetAside == 0; }
   // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
   // else the search has its share and the fill the steps' time.
   TRunStop OneRunSearch(bool AWalk) const;
@@ -70,6 +75,12 @@ public:
   // most, and until they stall.
   double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }
   TRunStop FirstGenerationFirst() const;
+  // They go first only where the steps leave room for a fifteenth of the limit and, after them, a
+  // preparation of the one run that takes as long as the first (APrepared seconds) did, twice.
+  bool RoomForFirstGenerationFirst(double APrepared) const;
+  // The one run's fill begun after its stop: a second; in the three phases at most half of what the limit
+  // leaves, the rest being the forcing's.
+  double LateFillSeconds() const;
 
   // The first generation's own run: its searches, and its first search again within them, with the
   // seconds of the searches' stop from which it gives way once it stops gaining.
