@@ -9,14 +9,13 @@
 #include <functional>
 #include <vector>
 
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 class TGroupTD;
 
 namespace AllocationRun {
-
-enum class TMode { FirstGeneration, OneRun, ThreePhases };
 
 enum class TEnd {
   Complete,      // every period placed, nothing placed against a rule

@@ -1,10 +1,11 @@
 #pragma once
 // How the limit of a press is shared among the steps of its run, each handed its stop, and when a step
 // gives way to the one after it: one place for every mode, the first generation's own run included.
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_stop.h"
 
 namespace AllocationRun {
+
+enum class TMode { FirstGeneration, OneRun, ThreePhases };
 
 // How many attempts in a row without a better state a step makes before it gives way to the step after
 // it (TRunStop::Stalling): counted in the step's own attempts rather than in seconds, so that a slower
