@@ -46,8 +46,8 @@ TRunBudget::TSearchAgain TRunBudget::FirstGenerationSearchAgain(const TRunStop& 
   return {ASearches.Stalling(Patiences.searchAgainBeforeTheFill), ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
 }
 
-bool TRunBudget::FirstGenerationStartsOver(bool ASetAside) const {
-  return !ASetAside && fSteps.Limited() && Patiences.fillBeforeStartingOver > 0;
+bool TRunBudget::FirstGenerationStartsOver(bool ASomeSetAside) const {
+  return !ASomeSetAside && fSteps.Limited() && Patiences.fillBeforeStartingOver > 0;
 }
 
 TRunStop TRunBudget::FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const {

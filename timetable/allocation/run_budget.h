@@ -91,8 +91,9 @@ public:
     double givesWayAt = 0;
   };
   TSearchAgain FirstGenerationSearchAgain(const TRunStop& ASearches) const;
-  // Whether its searches start over once its fill stalls: with nothing set aside (ASetAside) and a limit.
-  bool FirstGenerationStartsOver(bool ASetAside) const;
+  // Whether its searches start over once its fill stalls: with nothing set aside (not ASomeSetAside) and a
+  // limit.
+  bool FirstGenerationStartsOver(bool ASomeSetAside) const;
   // Its fill within ASearches from a state that leaves ALeft periods: where the searches start over after
   // it (AStartsOver), it gives way once it stalls from there.
   TRunStop FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const;
