@@ -16,12 +16,14 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/block_selection.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/fill_ruin.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/prepared_state.h"
 #include "timetable/allocation/put_back.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_memo.h"
@@ -40,6 +42,8 @@
 #include "timetable/model/teacher_td.h"
 
 namespace FirstGeneration {
+
+using BrokenAllocations::RowsClash;
 
 namespace {
 
@@ -340,8 +344,6 @@ bool TFinishAutoAllocations::Run() {
 int RetryPatience = 100000;
 int RetryWork = 60000;
 unsigned SearchSeed = 0;
-int FillPatience = 2000;
-int StallingRetryPatience = 200;
 
 const TRunCounters& RunCounters() { return gCounters; }
 
@@ -548,7 +550,7 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
       }
       if (At(gPrepared, s, c) != 1) continue;
       for (const int h : clashing)
-        if (HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+        if (HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
   if (AAttempt % 5 == 4)
@@ -776,7 +778,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       cells.resize(std::min(cells.size(), std::size_t(AllocationRun::RowPeriodsLeft(keep, s) + AAttempt % 3)));
       for (int c : cells) {
         for (int h = 1; h <= rows; ++h)
-          if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h)) {
+          if (h != s && HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h)) {
             At(keep, h, c) = 1;
             gaveWay.push_back(h);
           }
@@ -792,7 +794,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       }
       if (At(gPrepared, s, c) != 1) continue;
       for (int h = 1; h <= rows; ++h)
-        if (h != s && HeldIn(keep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(share)) At(keep, h, c) = 1;
+        if (h != s && HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
   }
   AFirst.insert(AFirst.end(), gaveWay.begin(), gaveWay.end());
@@ -826,10 +828,10 @@ bool OnlyTheseLeft(const Array2DByte& ACells, const std::vector<int>& ARows) {
 // (the periods of those rows the rules show no timetable places; -1: not counted), what is left ends it
 // only when it is as many: a state that leaves more has not been shown the best, and one that leaves
 // fewer shows that what was set aside was more than no timetable places. A state that leaves no more than
-// the one before it is gone on from; after a while without a better one, the best. With APatience, it
-// ends after that many fills in a row without a better state. ASeed varies the seed.
+// the one before it is gone on from; after a while without a better one, the best. Each fill's count is
+// reported to AStop, which may give way on it. ASeed varies the seed.
 void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<int>& AImpossible, int AProven = -1,
-                     int APatience = 0, unsigned ASeed = 0) {
+                     unsigned ASeed = 0) {
   if (AutoBlock || !AStop.Limited()) return;
   // Without the rows no timetable can complete set aside, a school the rules make impossible is not
   // searched again.
@@ -843,7 +845,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   std::vector<int> tabu;  // the rows the last chains moved
   bool noChain = false;   // none was found from the current cells
   for (int attempt = 0, ruins = 0, unchanged = 0;
-       ABest.left > 0 && !AStop.Now() && !(APatience > 0 && unchanged >= APatience) &&
+       ABest.left > 0 && !AStop.Now() &&
        !(OnlyTheseLeft(ABest.cells, AImpossible) && (AProven < 0 || ABest.left == AProven));
        ++attempt) {
     std::vector<int> first;
@@ -888,11 +890,12 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
 }
 
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled,
-// and then filled again while ASearches allows (with APatience, until that many fills in a row find no
-// better state). The searches stop a little before the run's limit to leave the fill its time, and the
-// fill stops at the limit; after Cancel or the limit it has a second.
+// and then filled again while ASearches allows (where the searches start over after it, AStartsOver,
+// until it stalls as ABudget has it). The searches stop a little before the run's limit to leave the fill
+// its time, and the fill stops at the limit; after Cancel or the limit it has a second.
 void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunStop& ASearches,
-            const std::vector<int>& AImpossible, int AProven, int APatience) {
+            const AllocationRun::TRunBudget& ABudget, bool AStartsOver, const std::vector<int>& AImpossible,
+            int AProven) {
   const std::uint8_t feasibility = FeasibilityValue;  // as the searches left it
   const auto keepFeasibility = qScopeGuard([feasibility] { FeasibilityValue = feasibility; });
   const TRunStop fill = AStop.Now() ? TRunStop::Grace(1) : AStop;
@@ -902,20 +905,19 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
     FillWhatTheRulesAllow(AFirst, fill);
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
-  SearchByFilling(ABest, ASearches, AImpossible, AProven, APatience);
+  SearchByFilling(ABest, ABudget.FirstGenerationFill(ASearches, ABest.left, AStartsOver), AImpossible, AProven);
   PossibleAA = ABest.cells;
   ShowLeft(AStop, ABest.left);
 }
 
 // Where the best state still lacks periods once the search by filling has stalled, the search again
 // and the search by filling start over from the first search's state with other seeds, as long as AStop
-// allows: the search again for at least ARetrySeconds and then while it gains, the search by filling
-// until APatience fills in a row find no better state. A fill settles near the state it starts from,
-// and another start often goes further. The best of all is kept. AStalled is asked first at each stall,
+// allows, each until it gives way as ABudget has it. A fill settles near the state it starts from, and
+// another start often goes further. The best of all is kept. AStalled is asked first at each stall,
 // given the best state: true when it completed it, which ends the start overs.
-void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, int APatience, double ARetrySeconds,
+void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, const AllocationRun::TRunBudget& ABudget,
                const std::function<bool(TOutcome&)>& AStalled) {
-  if (APatience <= 0 || RetryPatience <= 0) return;
+  if (RetryPatience <= 0) return;
   for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
        ++round) {
     if (AStalled && AStalled(ABest)) return;
@@ -925,10 +927,11 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, i
     PossibleAA = outcome.cells;
     {
       const TFeasibilityMemo memo;
-      RetryFromBest(outcome, AStop, AStop.Elapsed() + ARetrySeconds, {}, round);
+      const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationStartOver(AStop);
+      RetryFromBest(outcome, again.stop, again.givesWayAt, {}, round);
     }
     FillWhatTheRulesAllow(outcome, AStop);
-    SearchByFilling(outcome, AStop, {}, -1, APatience, round);
+    SearchByFilling(outcome, ABudget.FirstGenerationFill(AStop, outcome.left, true), {}, -1, round);
     if (outcome.left < ABest.left) {
       ABest = std::move(outcome);
       ShowLeft(AStop, ABest.left);
@@ -948,7 +951,7 @@ void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
 bool OnlyInOpenCells(const Array2DByte& ACells) {
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
     for (int c = 1; c <= P; ++c)
-      if (HeldIn(ACells, g, c) && !AllocationRun::OpenAfterPreparation(gPrepared, g, c)) return false;
+      if (HeldIn(ACells, g, c) && !AllocationRun::OpenOrHeldAfterPreparation(gPrepared, g, c)) return false;
   return true;
 }
 
@@ -1067,9 +1070,10 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
   return true;
 }
 
-void AutoStart() { AutoStart(TRunStop(RunSeconds)); }
+void AutoStart() { AutoStart(AllocationRun::TRunBudget(TRunStop(RunSeconds))); }
 
-void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) {
+void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) {
+  const TRunStop& stop = ABudget.Steps();
   if (gPrepared.empty()) return;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return;
@@ -1090,7 +1094,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
   AllocationRun::CaptionFromTheStart();
   AllocationRun::CaptionLeft(PeriodsLeft());
   // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
-  SetUpTheBar(AllocationRun::LeftCaption(gStartLeft), AStop);
+  SetUpTheBar(AllocationRun::LeftCaption(gStartLeft), stop);
   const auto stopClock = qScopeGuard([] {
     gOwnBar = false;
     gCaption = false;
@@ -1101,14 +1105,14 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
   try {
     if (AutoBlock) {
       try {
-        while (!FinishAutoAllocations(AStop)) {
+        while (!FinishAutoAllocations(stop)) {
         }
       } catch (const TStopped&) {
         RemoveAllocations();
         FeasibilityValue = 0;
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
-        result = Result(gStartLeft, QString(), AStop, ASetAside);
-        AllocationRun::Close(result, AStop);
+        result = Result(gStartLeft, QString(), stop, ASetAside);
+        AllocationRun::Close(result, stop);
         return;
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
@@ -1119,8 +1123,7 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
       }
       return;
     }
-    // The searches leave a second of a minute's limit to the fill.
-    const TRunStop searches = AStop.Earlier(std::min(1.0, AStop.Seconds() / 60));
+    const TRunStop searches = ABudget.FirstGenerationSearches();
     TOutcome best, first;
     {
       // The searches share one memo of the passes: the tables stay as they are between them.
@@ -1129,10 +1132,10 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
       gDesignedSearch = false;
       ShowLeft(searches, best.left);
       first = best;
-      // The search again gives way once StallingRetryPatience attempts in a row have found no better
-      // state, or from halfway through the time left on once it stalls, if its work bound has not ended
-      // it before, so that the search by filling has the rest.
-      RetryFromBest(best, searches.Stalling(StallingRetryPatience), searches.Elapsed() + searches.SecondsLeft() / 2);
+      // The search again gives way to the search by filling once it stops gaining, if its work bound has
+      // not ended it before.
+      const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationSearchAgain(searches);
+      RetryFromBest(best, again.stop, again.givesWayAt);
     }
     std::vector<int> impossible;
     int proven = -1;
@@ -1145,9 +1148,9 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
       first.left = AllocationRun::PeriodsLeft(first.cells);
     }
     // With no rows set aside, the searches start over from the first search's state once they stall.
-    const int patience = !impossible.empty() || !AStop.Limited() ? 0 : FillPatience;
-    const TOutcome start = patience > 0 ? first : TOutcome{};
-    Finish(best, std::move(first), AStop, searches, impossible, proven, patience);
+    const bool startsOver = ABudget.FirstGenerationStartsOver(!impossible.empty());
+    const TOutcome start = startsOver ? first : TOutcome{};
+    Finish(best, std::move(first), stop, searches, ABudget, startsOver, impossible, proven);
     gCounters.FirstStartLeft = best.left;
     // At a stall the walk has the rest of the limit from the best state, and a timetable it comes to ends
     // the run. It goes the same way from the same cells: where it ends before the limit, the start overs
@@ -1157,11 +1160,10 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
     const auto walk = [&](TOutcome& ABest) {
       if (ABest.cells == walkedFrom) return false;
       walkedFrom = ABest.cells;
-      walked = WalkFromTheBest(ABest, AStop, AWalk, result);
+      walked = WalkFromTheBest(ABest, stop, AWalk, result);
       return walked;
     };
-    StartOver(best, start, searches, patience, std::max(3.0, AStop.Seconds() / 8),
-              AWalk ? walk : std::function<bool(TOutcome&)>());
+    if (startsOver) StartOver(best, start, searches, ABudget, AWalk ? walk : std::function<bool(TOutcome&)>());
     if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside);
   } catch (const std::exception& e) {
     PossibleAA = before;
@@ -1171,10 +1173,10 @@ void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside, const
     result.end = AllocationRun::TEnd::Failed;
     result.error = e.what();
     result.startLeft = result.periodsLeft = gStartLeft;
-    AllocationRun::Close(result, AStop);
+    AllocationRun::Close(result, stop);
     return;
   }
-  AllocationRun::Close(result, AStop);
+  AllocationRun::Close(result, stop);
   NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
@@ -1255,13 +1257,14 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
       best = Search(AStop);
       gDesignedSearch = false;
       ShowLeft(AStop, best.left);
-      // Halfway through, the search by filling has a third of the time left from the search again's best
-      // state: it often goes much further; where it does not complete, the search again goes on for as
-      // long, as it may complete where the fill cannot, and then gives way to the fill.
-      RetryFromBest(best, AStop, AStop.Elapsed() + AStop.SecondsLeft() / 2, [&](const TOutcome& AFrom) {
+      // Halfway through, the search by filling has its share from the search again's best state: it often
+      // goes much further; where it does not complete, the search again goes on for as long, as it may
+      // complete where the fill cannot, and then gives way to the fill.
+      const AllocationRun::TRunBudget::TSearchAgain again = AllocationRun::TRunBudget::FromTheStartSearchAgain(AStop);
+      RetryFromBest(best, again.stop, again.givesWayAt, [&](const TOutcome& AFrom) {
         filled = AFrom;
         FillWhatTheRulesAllow(filled, AStop);
-        SearchByFilling(filled, AStop.Earlier(AStop.SecondsLeft() * 2 / 3), {});
+        SearchByFilling(filled, AllocationRun::TRunBudget::FromTheStartFill(AStop), {});
         return filled.left == 0;
       });
     }

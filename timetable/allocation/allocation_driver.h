@@ -9,6 +9,7 @@
 #include "timetable/allocation/run_stop.h"
 
 namespace AllocationRun {
+class TRunBudget;
 class TSetAside;
 struct TRunResult;
 }
@@ -30,11 +31,12 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
 // PossibleAA its cells; else false, PossibleAA as it was.
 using TWalk = std::function<bool(const TRunStop& AStop, AllocationRun::TRunResult& AResult)>;
 
-// The run stops when AStop says so; without one, RunSeconds from the call. The rows ASetAside holds are
-// put back before the fill. With AWalk, where nothing is set aside, once the fill stalls with periods
-// left the walk has the rest of the limit from the best state (the start overs go on where it ends
-// before that); a timetable it comes to, that the take-back keeps whole, ends the run.
-void AutoStart(const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr, const TWalk& AWalk = {});
+// The run keeps to the stops ABudget hands its steps; without one, RunSeconds from the call. The rows
+// ASetAside holds are put back before the fill. With AWalk, where nothing is set aside, once the fill
+// stalls with periods left the walk has the rest of the limit from the best state (the start overs go on
+// where it ends before that); a timetable it comes to, that the take-back keeps whole, ends the run.
+void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside = nullptr,
+               const TWalk& AWalk = {});
 void AutoStart();
 void AutoClear();
 // The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state
@@ -59,20 +61,17 @@ bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 // left, the run searches again from its best state (some allocations in the way lifted; an attempt stops
 // after a bound of feasibility passes) while the time
 // allows, past half the time then left only while it finds better states, until RetryPatience searches in
-// a row left no fewer periods, and until the searches again made RetryWork feasibility passes (0: no bound). 0 in RunSeconds or RetryPatience: no search again. The best state then takes, row by row, the periods
-// the rules still let in; with a limit, that fill is made again, with room made around what is left,
-// until nothing is left but the rows no timetable can complete, or the limit. The best state is the
-// result. Where that fill, with no row set aside, makes FillPatience fills in a row without a better state
-// and periods are still left, the search again and the fill start over from the first search's state with
-// other seeds, each in turn until it stalls, while the limit allows; the best state of all is the result.
+// a row left no fewer periods, and until the searches again made RetryWork feasibility passes (0: no
+// bound). 0 in RunSeconds or RetryPatience: no search again. The best state then takes, row by row, the
+// periods the rules still let in; with a limit, that fill is made again, with room made around what is
+// left, until nothing is left but the rows no timetable can complete, or the limit. The best state is the
+// result. Where that fill, with no row set aside, stalls (AllocationRun::TRunBudget) and periods are
+// still left, the search again and the fill start over from the first search's state with other seeds,
+// each in turn until it stalls, while the limit allows; the best state of all is the result.
 // The searches follow fixed seeds, offset by SearchSeed (0 unless a benchmark varies it).
 using AllocationRun::RunSeconds;
 extern int RetryPatience;
 extern int RetryWork;
-extern int FillPatience;
-// The run's first search again gives way to the fill once this many attempts in a row have found no better
-// state: counted in its own attempts, so that a slower machine hands over at the same state.
-extern int StallingRetryPatience;
 extern unsigned SearchSeed;
 
 // What the last run did, for the benchmark and the tests.

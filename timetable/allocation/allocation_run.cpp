@@ -20,6 +20,7 @@
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -73,7 +74,7 @@ bool Held(const Array2DByte& ACells, int g, int c) {
 
 }  // namespace
 
-bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c) {
+bool OpenOrHeldAfterPreparation(const Array2DByte& APrepared, int g, int c) {
   return g < int(APrepared.size()) && (At(APrepared, g, c) == 1 || Held(APrepared, g, c));
 }
 
@@ -203,71 +204,6 @@ bool UnderWay() { return gUnderWay; }
 
 bool Forcing() { return gForcing; }
 
-int SearchPatience = 100;
-int StallingFillPatience = 500;
-
-namespace {
-
-// How the limit of a press is shared among the steps of its run, each handed its stop. The three phases
-// first run what the one run does, and force in the rest what that leaves. The forcing has the last sixth
-// of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares the engine again
-// before it forces a cell, and a machine that took long for the run's first preparation takes as long for
-// that one; and a twelfth of the limit before that, for the phases it runs after forcing each period
-// left. The steps have the rest (the one run, the whole limit). The one run's search goes on until half
-// the limit or two thirds of the steps' time, whichever comes first, and the fill until the steps' end:
-// the fill makes room for what is left from the search's best state on, where the search again cannot,
-// since it takes a state the analysis finds infeasible as a place to go on from. Where nothing is set
-// aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
-// from its best state, each period left forced where it breaks the least (given up where the time runs
-// out before that), which goes on until the steps' end. Where nothing is set aside, the three phases
-// search with both engines: the first generation's searches from the start go first, for at most a third
-// of the limit (where they complete the school, that ends the search; else the one run's search starts
-// from the prepared state, the state they reached kept in reserve). No search of the one run ends after
-// the steps.
-// Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
-// gaining: the searches once SearchPatience of their searches again in a row have found no better state,
-// the fill before the walk once StallingFillPatience of its fills in a row have not (Stalling), so that the
-// steps after them have the rest. Counted in the steps' own attempts, a slower machine hands over at the
-// same states.
-class TRunBudget {
-public:
-  TRunBudget(double ASeconds, TMode AMode) : fPress(ASeconds), fThreePhases(AMode == TMode::ThreePhases) { Share(0); }
-  // The whole limit: the forcing's and the close's.
-  const TRunStop& Press() const { return fPress; }
-  // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
-  const TRunStop& Steps() const { return fSteps; }
-  // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
-  void Prepared(double ASeconds) { Share(ASeconds); }
-  // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
-  // else the search has its share and the fill the steps' time.
-  TRunStop OneRunSearch(bool AWalk) const {
-    const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
-    return AWalk ? search.Stalling(SearchPatience) : search;
-  }
-  TRunStop Fill(bool AWalk) const { return AWalk ? fSteps.Earlier(fWalking).Stalling(StallingFillPatience) : fSteps; }
-  // The first generation's searches before the one run's: FirstGenerationSeconds from now at most.
-  double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }
-  TRunStop FirstGenerationFirst() const {
-    const double end = fSteps.Elapsed() + FirstGenerationSeconds();
-    const TRunStop steps = fSteps;
-    return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(SearchPatience);
-  }
-
-private:
-  void Share(double APrepared) {
-    if (fThreePhases)
-      fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
-                              fPress.Seconds() / 12);
-    fWalking = fSteps.Seconds() / 6;
-  }
-  const TRunStop fPress;
-  const bool fThreePhases;
-  TRunStop fSteps = fPress;
-  double fWalking = 0;  // the walk's share after the fill
-};
-
-}  // namespace
-
 void Run(TMode AMode, bool ALocked) {
   TRunBudget budget(RunSeconds, AMode);
   const TRunStop& press = budget.Press();
@@ -284,14 +220,13 @@ void Run(TMode AMode, bool ALocked) {
       CloseAsPrepared(stop, stop);
       return;
     }
-    // Where its fill stalls with nothing set aside and a limit, the 9.1 engine walks over complete
-    // timetables from the best state, with that engine's analysis.
+    // Where its fill stalls, the 9.1 engine walks over complete timetables from the best state, with that
+    // engine's analysis.
     const FirstGeneration::TWalk walk = [ALocked](const TRunStop& AStop, TRunResult& AResult) {
       const TNinePointOneFor nine(true);
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    FirstGeneration::AutoStart(stop, &setAside,
-                               setAside.Periods() == 0 && stop.Limited() ? walk : FirstGeneration::TWalk());
+    FirstGeneration::AutoStart(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
     return;
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
@@ -348,10 +283,9 @@ void Run(TMode AMode, bool ALocked) {
     }
   }
   const int setAsidePeriods = setAside.Periods();
-  const bool bothEngines = AMode == TMode::ThreePhases && setAsidePeriods == 0;
-  // The one run and the three phases walk over complete timetables after the fill where nothing is set aside.
-  const bool walks = setAsidePeriods == 0 && press.Limited();
-  const TRunStop fillStop = budget.Fill(walks);
+  const bool bothEngines = budget.BothEngines(setAsidePeriods);
+  const bool walks = budget.Walks(setAsidePeriods);
+  const TRunStop fillStop = budget.OneRunFill(walks);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
@@ -382,9 +316,8 @@ void Run(TMode AMode, bool ALocked) {
   // do not complete the school, the cells they came to are kept in reserve, the prepared cells put back and
   // the one run prepared again.
   bool completed = false;
-  // They go first only where the steps leave room for a fifteenth of the limit and a preparation after it.
-  const bool roomFirst = stop.SecondsLeft() > press.Seconds() / 15 + 2 * firstPreparation;
-  if (bothEngines && press.Limited() && roomFirst && !stop.Now() && !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
+  if (bothEngines && press.Limited() && budget.RoomForFirstGenerationFirst(firstPreparation) && !stop.Now() &&
+      !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     // The progress shows from here on, as it does from the one run's start.
@@ -436,9 +369,9 @@ void Run(TMode AMode, bool ALocked) {
     result.impossible = setAside.Naming({result.impossible, result.named});
   }
   // The fill ends this mode's run too: what the rules still let in, placed row by row, and placed again
-  // with room made for what is left while the time allows. Begun after its stop, it has a second; in the
-  // three phases at most half of what the limit leaves (the rest is the forcing's), and none past it.
-  const double grace = AMode == TMode::ThreePhases ? std::min(1.0, press.SecondsLeft() / 2) : 1.0;
+  // with room made for what is left while the time allows. Begun after its stop, it has the little the
+  // budget leaves it (LateFillSeconds), and none past the limit.
+  const double grace = budget.LateFillSeconds();
   const auto fillUntil = [&](const TRunStop& AFill) {
     const bool late = AFill.Now();
     if (!failed && result.periodsLeft > 0 && !AFill.Cancelled() && (!late || grace > 0)) {
@@ -612,7 +545,7 @@ struct TDoubleDays {
   bool onePerDay = true;
 };
 TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
-  const auto usable = [&APrepared, g](int c) { return OpenAfterPreparation(APrepared, g, c); };
+  const auto usable = [&APrepared, g](int c) { return OpenOrHeldAfterPreparation(APrepared, g, c); };
   const auto sameDay = [](int c) { return FirstGeneration::ColumnDay(c) == FirstGeneration::ColumnDay(c - 1); };
   if (SpreadBound(g).perDay > 3) {
     // Two doubles side by side where a double may end between them count as three.
@@ -645,7 +578,7 @@ TOpenCells OpenCells(const Array2DByte& APrepared, int g) {
   const int D = NoDaysTD();
   TOpenCells open{0, std::vector<int>(std::size_t(std::max(D, 0)), 0)};
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
-    if (!OpenAfterPreparation(APrepared, g, c)) continue;
+    if (!OpenOrHeldAfterPreparation(APrepared, g, c)) continue;
     ++open.cells;
     const int d = FirstGeneration::ColumnDay(c);
     if (d >= 1 && d <= D) ++open.byDay[std::size_t(d - 1)];
@@ -749,14 +682,15 @@ TLoad LoadOf(const Array2DByte& APrepared, const std::vector<int>& ARows) {
   for (int g : ARows) load.needed += RowPeriods(g);
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c)
     for (int g : ARows)
-      if (OpenAfterPreparation(APrepared, g, c)) {
+      if (OpenOrHeldAfterPreparation(APrepared, g, c)) {
         ++load.open;
         break;
       }
   return load;
 }
 
-// The cells open to each row after the preparation (OpenAfterPreparation), and those held, a bit a period.
+// The cells each row may have after the preparation (OpenOrHeldAfterPreparation), and those held, a bit a
+// period.
 class TOpenRows {
 public:
   explicit TOpenRows(const Array2DByte& APrepared) : fWords((NoPeriodsTD() + 64) / 64) {
@@ -766,7 +700,7 @@ public:
     for (int g = 1; g <= rows; ++g)
       for (int c = 1; c <= P; ++c) {
         const std::uint64_t bit = std::uint64_t(1) << (c % 64);
-        if (OpenAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= bit;
+        if (OpenOrHeldAfterPreparation(APrepared, g, c)) fBits[Word(g, c)] |= bit;
         if (Held(APrepared, g, c)) fHeld[Word(g, c)] |= bit;
       }
   }
@@ -1006,7 +940,7 @@ bool CanShare(int a, int b, const Array2DByte& APrepared) {
   std::vector<int> both(std::size_t(std::max(D, 0)), 0);
   for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) {
     const int d = FirstGeneration::ColumnDay(c);
-    if (d >= 1 && d <= D && OpenAfterPreparation(APrepared, a, c) && OpenAfterPreparation(APrepared, b, c))
+    if (d >= 1 && d <= D && OpenOrHeldAfterPreparation(APrepared, a, c) && OpenOrHeldAfterPreparation(APrepared, b, c))
       ++both[std::size_t(d - 1)];
   }
   const int most = std::min(ADaysMost(a), ADaysMost(b));
@@ -1577,6 +1511,18 @@ void RepaintTheGridNowAndThen() {
   FrameHooks().RepaintAsgNow();
   // The form drawn with the grid, so that its caption's count is on the screen with the cells it counts.
   Progress().PBarDrawNow();
+}
+
+void ShowGroupInGrid(TGroupTD* AGroup, int AColumn, bool AShow) {
+  if (ThePaintsShowTheCells()) return RepaintTheGridNowAndThen();
+  TAdvStringGrid* asg = FrameHooks().GetAsg();
+  if (!asg) return;
+  for (TClassGroupTD* cg : AGroup->GetListClassGroups()) {
+    TRollClassTD* rc = cg->GetRollClass();
+    if (!rc || !asg->IsInGrid(AColumn, rc->GetOrderNo())) continue;
+    asg->SetCells(AColumn, rc->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
+    RepaintTheGridNowAndThen();
+  }
 }
 
 void LetMessagesThroughNowAndThen() { Platform::ProcessMessagesNowAndThen(std::chrono::milliseconds(100)); }

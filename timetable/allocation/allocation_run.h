@@ -9,12 +9,13 @@
 #include <functional>
 #include <vector>
 
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
-namespace AllocationRun {
+class TGroupTD;
 
-enum class TMode { FirstGeneration, OneRun, ThreePhases };
+namespace AllocationRun {
 
 enum class TEnd {
   Complete,      // every period placed, nothing placed against a rule
@@ -55,19 +56,14 @@ struct TRunResult {
   QString message;      // composed from the rest
 };
 
-// Where a walk follows, the searches give way after so many searches again in a row without a better
-// state (the three phases' first-generation searches before the one run's too), the fill after so many fills.
-extern int SearchPatience;
-extern int StallingFillPatience;
-
 void Run(TMode AMode, bool ALocked);
 // True while a Run is under way; Forcing, while its three phases force what its steps left.
 bool UnderWay();
 bool Forcing();
 
-// Cell c of row g open to it after the preparation that left APrepared: open (code 1), or already held
-// (2, 4 or 6).
-bool OpenAfterPreparation(const Array2DByte& APrepared, int g, int c);
+// Cell c of row g the row may have after the preparation that left APrepared: open (code 1), or already
+// held (2, 4 or 6). (The fill's chains ask for open cells alone.)
+bool OpenOrHeldAfterPreparation(const Array2DByte& APrepared, int g, int c);
 
 // The periods row g (a group, or a meeting after the groups) still lacks in ACells: its periods (a
 // meeting's one) less the cells 2, 4 and 6 it holds; and their sum over every row.
@@ -236,6 +232,9 @@ void PaintTheGridFromTheStart();
 // column for each period): an engine's step then leaves its cell to the next paint, and only asks for
 // one now and then; into a grid of another shape it writes the cell itself.
 bool ThePaintsShowTheCells();
+// A group placed at the grid's column AColumn (its blocks' letters) or taken from it (blanks), in its roll
+// classes' rows: by the next paint where that writes the cells, else written into the grid at once.
+void ShowGroupInGrid(TGroupTD* AGroup, int AColumn, bool AShow);
 // The window messages let through, at most ten times a second counting the rounds Cancel's poll and the
 // progress let through: the searches step thousands of times a second, and a round of the window system
 // costs a handover to the screen's thread and back, more than many steps.

@@ -27,6 +27,8 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/broken_allocations.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
@@ -148,9 +150,9 @@ public:
   // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
   // run alone, which walks over no timetables after its fill.
   void PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
-    const int fillPatience = FirstGeneration::FillPatience;
+    const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver;
     FirstGeneration::RetryWork = 2000;
-    FirstGeneration::FillPatience = 100;
+    AllocationRun::Patiences.fillBeforeStartingOver = 100;
     AllocationRun::RunSeconds = ASeconds;
     if (AWalk) {
       Press(TMode::FirstGeneration);
@@ -163,7 +165,7 @@ public:
       FirstGeneration::AutoStart();
     }
     AllocationRun::RunSeconds = 0;
-    FirstGeneration::FillPatience = fillPatience;
+    AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
     FirstGeneration::RetryWork = 60000;
   }
   // The planted school of AShape with its timetable kept.
@@ -1198,17 +1200,16 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // of a press's, so that a sanitized build's press takes no more than minutes: the hand-overs are the
 // same, sooner.
 TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
-  const int searchPatience = AllocationRun::SearchPatience, fillPatience = AllocationRun::StallingFillPatience;
+  const AllocationRun::TPatiences patiences = AllocationRun::Patiences;
   const int stuckAsks = SecondGeneration::StuckAsks;
   const auto restore = qScopeGuard([&] {
-    AllocationRun::SearchPatience = searchPatience;
-    AllocationRun::StallingFillPatience = fillPatience;
+    AllocationRun::Patiences = patiences;
     SecondGeneration::StuckAsks = stuckAsks;
     FirstGeneration::RetryWork = 60000;
   });
   FirstGeneration::RetryWork = 0;
-  AllocationRun::SearchPatience = searchPatience / 10;
-  AllocationRun::StallingFillPatience = fillPatience / 10;
+  AllocationRun::Patiences.search = patiences.search / 10;
+  AllocationRun::Patiences.fillBeforeTheWalk = patiences.fillBeforeTheWalk / 10;
   SecondGeneration::StuckAsks = stuckAsks / 10;
   for (const TModeCase& m : {kModes[1], kModes[2]}) {
     SCOPED_TRACE(m.name);
@@ -1377,12 +1378,12 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
 // run ends at its limit with the best state its own fill found, which breaks no rule.
 TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  const int fillPatience = FirstGeneration::FillPatience, work = FirstGeneration::RetryWork;
+  const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver, work = FirstGeneration::RetryWork;
   const auto restore = qScopeGuard([fillPatience, work] {
-    FirstGeneration::FillPatience = fillPatience;
+    AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
     FirstGeneration::RetryWork = work;
   });
-  FirstGeneration::FillPatience = 100;
+  AllocationRun::Patiences.fillBeforeStartingOver = 100;
   FirstGeneration::RetryWork = 2000;
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
@@ -1392,7 +1393,7 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
       for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(PossibleAA, g) > 0; ++c) {
         if (At(PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
         bool free = true;
-        for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !FirstGeneration::GroupsClash(g, h);
+        for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !BrokenAllocations::RowsClash(g, h);
         if (!free) continue;
         At(PossibleAA, g, c) = 6;
         ++held;
@@ -1405,7 +1406,7 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   AllocationsSetup();
   FirstGeneration::AutoPrepare(false);
-  FirstGeneration::AutoStart(TRunStop(20), nullptr, intoClosedPeriods);
+  FirstGeneration::AutoStart(AllocationRun::TRunBudget(TRunStop(20)), nullptr, intoClosedPeriods);
   const AllocationRun::TRunResult& r = AllocationRun::LastResult();
   ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
   ASSERT_GT(held, 0);
@@ -1628,7 +1629,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
   }
 }
 
-// The first generation's searches from the start under a stop that stalls: once SearchPatience of their
+// The first generation's searches from the start under a stop that stalls: once so many of their
 // searches again in a row have found no better state they give way, long before the halfway of their
 // time where the search by filling would follow. On a large planted school with a ring of meetings, which
 // no search completes however fast it runs; what they keep breaks no rule.
@@ -2010,7 +2011,7 @@ TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMac
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
     retries[slow] = counts.Retries;
-    ASSERT_GT(counts.Retries - counts.RetriesBetter, FirstGeneration::StallingRetryPatience / 2)
+    ASSERT_GT(counts.Retries - counts.RetriesBetter, AllocationRun::Patiences.searchAgainBeforeTheFill / 2)
         << "the search again did not stall";
     ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_LT(seconds, limit / 2) << "the search again waited for its share of the time";

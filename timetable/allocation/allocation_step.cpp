@@ -6,9 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/frame_hooks.h"
-#include "core/text_utils.h"
-#include "platform/grid/adv_string_grid.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/day_double_rules.h"
 #include "timetable/allocation/engine_cells.h"
@@ -51,21 +48,8 @@ int TeacherCount(int g) {
   return g > G ? MeetingNo(g - G)->_ListTeachers.Count() : int(GroupNo(g)->GetListTeachers().size());
 }
 
-void ShowInGrid(int ACol, int ARow, const QString& AText) {
-  if (!AddClass) return;
-  TAdvStringGrid* asg = FrameHooks().GetAsg();
-  if (!asg || !asg->IsInGrid(ACol, ARow)) return;
-  asg->SetCells(ACol, ARow, AText);
-  AllocationRun::RepaintTheGridNowAndThen();
-}
-
 void ShowGroupInGrid(TGroupTD* AGroup, int PrdNo, bool AShow) {
-  if (!AddClass) return;
-  if (AllocationRun::ThePaintsShowTheCells()) return AllocationRun::RepaintTheGridNowAndThen();
-  const int col = At(ReverseScalePeriod, ColumnPeriod(PrdNo));
-  for (TClassGroupTD* cg : AGroup->GetListClassGroups())
-    if (cg->GetRollClass())
-      ShowInGrid(col, cg->GetRollClass()->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
+  if (AddClass) AllocationRun::ShowGroupInGrid(AGroup, At(ReverseScalePeriod, ColumnPeriod(PrdNo)), AShow);
 }
 
 namespace {

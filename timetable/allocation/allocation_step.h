@@ -6,7 +6,6 @@
 
 #include "timetable/analysis/analysis_state.h"
 
-class TAdvStringGrid;
 class TGroupTD;
 
 namespace FirstGeneration {
@@ -22,11 +21,8 @@ int findClashingGroup(int GrpNo, int PrdNo);
 // How many placed rows at PrdNo other than GrpNo and AExcept clash with GrpNo, counted up to 2 (found
 // through the clash table's column bits), and the last of them in ALast (0 for none).
 int PlacedClashingRows(int GrpNo, int PrdNo, int AExcept, int& ALast);
-// Writes a text into the current grid (while AddClass is set) and repaints that cell at once.
-void ShowInGrid(int ACol, int ARow, const QString& AText);
-// While AddClass is set, the group shown at PrdNo (its blocks' letters) or taken from it (blanks) in its
-// roll classes' rows: by the next paint where that writes the cells (AllocationRun::ThePaintsShowTheCells),
-// else written at once.
+// While AddClass is set, the group shown at column PrdNo or taken from it, in the grid's column of its
+// period (AllocationRun::ShowGroupInGrid).
 void ShowGroupInGrid(TGroupTD* AGroup, int PrdNo, bool AShow);
 
 }  // namespace FirstGeneration

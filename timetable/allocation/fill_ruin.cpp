@@ -7,12 +7,15 @@
 #include <unordered_map>
 
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
 
 namespace FirstGeneration {
+
+using BrokenAllocations::RowsClash;
 
 namespace {
 
@@ -142,7 +145,7 @@ public:
   bool Free(int g, int c) const {
     if (!OpenAfterPreparation(fPrepared, g, c) || Held(g, c)) return false;
     for (const auto& [t, x] : fTaken)
-      if (x == c && GroupsClash(t, g)) return false;
+      if (x == c && RowsClash(t, g)) return false;
     return true;
   }
 
@@ -340,7 +343,7 @@ public:
       const auto [g, from] = AMoving[i];
       const int to = from == c ? o : c;
       for (const auto& [t, x] : fTaken)
-        if (x == to && GroupsClash(t, g)) return false;
+        if (x == to && RowsClash(t, g)) return false;
       std::vector<int> held;
       EachHeldClashing(g, to, [&held](int k) { held.push_back(k); });
       for (int k : held) {
@@ -437,7 +440,7 @@ void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, con
     for (int s : lacking) {
       if (!OpenAfterPreparation(APrepared, s, c)) continue;
       for (int h = 1; h <= R; ++h)
-        if (h != s && HeldIn(AKeep, h, c) && movable(h, c) && GroupsClash(s, h) && chance(60)) lift(h, c);
+        if (h != s && HeldIn(AKeep, h, c) && movable(h, c) && RowsClash(s, h) && chance(60)) lift(h, c);
     }
   }
   AFirst.insert(AFirst.end(), lacking.begin(), lacking.end());

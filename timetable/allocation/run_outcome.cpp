@@ -23,11 +23,6 @@
 
 namespace FirstGeneration {
 
-bool GroupsClash(int g, int h) {
-  const int kind = At(ArrayGroupClash, g, h);
-  return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
-}
-
 int PeriodsLeftOfRow(int g) { return AllocationRun::RowPeriodsLeft(PossibleAA, g); }
 
 int PeriodsLeft() { return AllocationRun::PeriodsLeft(PossibleAA); }

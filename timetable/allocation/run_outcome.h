@@ -13,8 +13,6 @@ inline bool HeldIn(const Array2DByte& ACells, int g, int c) {
   const int code = ACells[std::size_t(g)][std::size_t(c)];
   return code == 2 || code == 4;
 }
-// Rows g and h may not share a period: a teacher, room, roll class or band between them.
-bool GroupsClash(int g, int h);
 
 // Periods of row g (a group, or meeting g - G) that PossibleAA does not hold (AllocationRun's count).
 int PeriodsLeftOfRow(int g);

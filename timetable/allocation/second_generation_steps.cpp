@@ -4,9 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "core/frame_hooks.h"
-#include "core/text_utils.h"
-#include "platform/grid/adv_string_grid.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -77,17 +74,9 @@ void CheckTheCounts() {
   if (CheckCounts && !CountsAgreeWithRecount()) ++Statistics.countMismatches;
 }
 
+// A group's cell, while AddClass is set: the grid's columns are the periods.
 void ShowGroupInGrid(int GrpNo, int PrdNo, bool AShow) {
-  if (!AddClass || GrpNo > NoGroupsTD()) return;
-  // Into the form's grid the next paint writes the cell.
-  if (AllocationRun::ThePaintsShowTheCells()) return AllocationRun::RepaintTheGridNowAndThen();
-  TAdvStringGrid* asg = FrameHooks().GetAsg();
-  if (!asg) return;
-  for (TClassGroupTD* cg : GroupTDList->Item(GrpNo - 1)->GetListClassGroups()) {
-    if (!cg->GetRollClass() || !asg->IsInGrid(PrdNo, cg->GetRollClass()->GetOrderNo())) continue;
-    asg->SetCells(PrdNo, cg->GetRollClass()->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
-    AllocationRun::RepaintTheGridNowAndThen();
-  }
+  if (AddClass && GrpNo <= NoGroupsTD()) AllocationRun::ShowGroupInGrid(GroupTDList->Item(GrpNo - 1), PrdNo, AShow);
 }
 
 // Adds ADelta times the row's weight to the periods left, and to the doubles left when the cell

@@ -1125,6 +1125,12 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   return true;
 }
 
+// ACells placed again, every cell of them, and the engine's codes made from them.
+void PlaceAgain(const Array2DByte& ACells) {
+  reCoup(true, ACells);
+  TryNewCoding(false, true);
+}
+
 // From the cells of AFrom, the engine prepared afresh and a walk over complete timetables until AStop's
 // limit, less the time for placing and judging what it reaches (twice what the preparation took, or three
 // times AForcing, a forcing's seconds before); the state it reaches is placed (but for cells closed to
@@ -1174,7 +1180,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   }
   // Else the walk's best state, each cell of it against a rule forced where it stands, and each period
   // it leaves forced where it breaks the least.
-  if (taken > 0 && reCoup(true, reached)) TryNewCoding(false, true);
+  if (taken > 0) PlaceAgain(reached);
   {
     TTrial trial(AStop);
     AResult = trial.AsPlaced(before, open, walked);
@@ -1184,7 +1190,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   if (!AStop.Now()) {
     const Array2DByte asPlaced = PossibleAA;
     const TTrialReport report = gReport;
-    if (reCoup(true, reached)) TryNewCoding(false, true);
+    PlaceAgain(reached);
     if (TakeBackBrokenRules(before, nullptr) > 0) TryNewCoding(false, true);
     TTrial trial(AStop);
     const AllocationRun::TRunResult direct = trial.Direct(before, open);
@@ -1192,7 +1198,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
         std::tie(AResult.periodsLeft, AResult.forcedHeldTwice, AResult.forcedCells)) {
       AResult = direct;
     } else {
-      if (reCoup(true, asPlaced)) TryNewCoding(false, true);
+      PlaceAgain(asPlaced);
       gReport = report;
     }
   }

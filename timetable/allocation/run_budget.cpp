@@ -1,0 +1,73 @@
+#include "timetable/allocation/run_budget.h"
+
+#include <algorithm>
+
+#include "timetable/allocation/second_generation_trial.h"
+
+namespace AllocationRun {
+
+TPatiences Patiences;
+
+TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode) : fPress(APress), fThreePhases(AMode == TMode::ThreePhases) {
+  Share(0);
+}
+
+void TRunBudget::Share(double APrepared) {
+  if (fThreePhases)
+    fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
+                            fPress.Seconds() / 12);
+  fWalking = fSteps.Seconds() / 6;
+}
+
+TRunStop TRunBudget::OneRunSearch(bool AWalk) const {
+  const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
+  return AWalk ? search.Stalling(Patiences.search) : search;
+}
+
+TRunStop TRunBudget::OneRunFill(bool AWalk) const {
+  return AWalk ? fSteps.Earlier(fWalking).Stalling(Patiences.fillBeforeTheWalk) : fSteps;
+}
+
+TRunStop TRunBudget::FirstGenerationFirst() const {
+  const double end = fSteps.Elapsed() + FirstGenerationSeconds();
+  const TRunStop steps = fSteps;
+  return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(Patiences.search);
+}
+
+bool TRunBudget::RoomForFirstGenerationFirst(double APrepared) const {
+  return fSteps.SecondsLeft() > fPress.Seconds() / 15 + 2 * APrepared;
+}
+
+double TRunBudget::LateFillSeconds() const { return fThreePhases ? std::min(1.0, fPress.SecondsLeft() / 2) : 1.0; }
+
+TRunStop TRunBudget::FirstGenerationSearches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
+
+TRunBudget::TSearchAgain TRunBudget::FirstGenerationSearchAgain(const TRunStop& ASearches) const {
+  return {ASearches.Stalling(Patiences.searchAgainBeforeTheFill), ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
+}
+
+bool TRunBudget::FirstGenerationStartsOver(bool ASomeSetAside) const {
+  return !ASomeSetAside && fSteps.Limited() && Patiences.fillBeforeStartingOver > 0;
+}
+
+TRunStop TRunBudget::FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const {
+  if (!AStartsOver) return ASearches;
+  // Counted from the state it starts from: a fill that leaves no fewer than that has not gained.
+  const TRunStop fill = ASearches.Counting();
+  fill.Reached(ALeft);
+  return fill.Stalling(Patiences.fillBeforeStartingOver);
+}
+
+TRunBudget::TSearchAgain TRunBudget::FirstGenerationStartOver(const TRunStop& ASearches) const {
+  return {ASearches, ASearches.Elapsed() + std::max(3.0, fSteps.Seconds() / 8)};
+}
+
+TRunBudget::TSearchAgain TRunBudget::FromTheStartSearchAgain(const TRunStop& ASearches) {
+  return {ASearches, ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
+}
+
+TRunStop TRunBudget::FromTheStartFill(const TRunStop& ASearches) {
+  return ASearches.Earlier(ASearches.SecondsLeft() * 2 / 3);
+}
+
+}  // namespace AllocationRun

@@ -1,0 +1,117 @@
+#pragma once
+// How the limit of a press is shared among the steps of its run, each handed its stop, and when a step
+// gives way to the one after it: one place for every mode, the first generation's own run included.
+#include "timetable/allocation/run_stop.h"
+
+namespace AllocationRun {
+
+enum class TMode { FirstGeneration, OneRun, ThreePhases };
+
+// How many attempts in a row without a better state a step makes before it gives way to the step after
+// it (TRunStop::Stalling): counted in the step's own attempts rather than in seconds, so that a slower
+// machine hands over at the same states.
+struct TPatiences {
+  // The one run's search before its fill, and the three phases' first-generation searches before the one
+  // run's: in searches again.
+  int search = 100;
+  // The one run's fill before the walk over complete timetables: in fills.
+  int fillBeforeTheWalk = 500;
+  // The first generation's first search again before its fill: in attempts.
+  int searchAgainBeforeTheFill = 200;
+  // The first generation's fill before its searches start over, and each start over's fill before the
+  // next: in fills (0: they never start over).
+  int fillBeforeStartingOver = 2000;
+};
+extern TPatiences Patiences;
+
+// The three phases first run what the one run does, and force in the rest what that leaves. The forcing
+// has the last sixth of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares
+// the engine again before it forces a cell, and a machine that took long for the run's first preparation
+// takes as long for that one; and a twelfth of the limit before that, for the phases it runs after forcing
+// each period left. The steps have the rest (the one run and the first generation, the whole limit).
+//
+// The one run's search goes on until half the limit or two thirds of the steps' time, whichever comes
+// first, and the fill until the steps' end: the fill makes room for what is left from the search's best
+// state on, where the search again cannot, since it takes a state the analysis finds infeasible as a place
+// to go on from. Where nothing is set aside, the fill leaves at least the last sixth of the steps' time to
+// the walk over complete timetables from its best state, each period left forced where it breaks the least
+// (given up where the time runs out before that), which goes on until the steps' end. Where nothing is set
+// aside, the three phases search with both engines: the first generation's searches from the start go
+// first, for at most a third of the limit (where they complete the school, that ends the search; else the
+// one run's search starts from the prepared state, the state they reached kept in reserve). No search of
+// the one run ends after the steps.
+//
+// The first generation's own run searches until a second of a minute before the steps' end, which it
+// leaves to its fill: the designed search, then the search again from its best state, which from halfway
+// through the time then left gives way once a quarter of its time has gone by without a better state;
+// then the fill until the searches' end. Where nothing is set aside and there is a limit, the search again
+// and the fill start over from the first search's state once the fill stalls, each start over's search
+// again for at least an eighth of the steps' time (3 seconds at least); at each stall the walk over
+// complete timetables goes first from the best state. Its searches from the start, in the three phases,
+// hand over to the fill halfway through their time.
+//
+// Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
+// gaining (Patiences), so that the steps after it have the rest.
+class TRunBudget {
+public:
+  TRunBudget(double ASeconds, TMode AMode) : TRunBudget(TRunStop(ASeconds), AMode) {}
+  // The engine's run on its own, under APress.
+  explicit TRunBudget(const TRunStop& APress, TMode AMode = TMode::FirstGeneration);
+  // The whole limit: the forcing's and the close's.
+  const TRunStop& Press() const { return fPress; }
+  // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
+  const TRunStop& Steps() const { return fSteps; }
+  // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
+  void Prepared(double ASeconds) { Share(ASeconds); }
+
+  // Whether the walk over complete timetables follows the fill (in every mode), and whether the three
+  // phases search with both engines, where ASetAside periods are set aside.
+  bool Walks(int ASetAside) const { return ASetAside == 0 && fPress.Limited(); }
+  bool BothEngines(int ASetAside) const { return fThreePhases && ASetAside == 0; }
+  // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
+  // else the search has its share and the fill the steps' time.
+  TRunStop OneRunSearch(bool AWalk) const;
+  TRunStop OneRunFill(bool AWalk) const;
+  // The three phases' first-generation searches before the one run's: FirstGenerationSeconds from now at
+  // most, and until they stall.
+  double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }
+  TRunStop FirstGenerationFirst() const;
+  // They go first only where the steps leave room for a fifteenth of the limit and, after them, a
+  // preparation of the one run that takes as long as the first (APrepared seconds) did, twice.
+  bool RoomForFirstGenerationFirst(double APrepared) const;
+  // The one run's fill begun after its stop: a second; in the three phases at most half of what the limit
+  // leaves, the rest being the forcing's.
+  double LateFillSeconds() const;
+
+  // The first generation's own run: its searches, and its first search again within them, with the
+  // seconds of the searches' stop from which it gives way once it stops gaining.
+  TRunStop FirstGenerationSearches() const;
+  struct TSearchAgain {
+    TRunStop stop;
+    double givesWayAt = 0;
+  };
+  TSearchAgain FirstGenerationSearchAgain(const TRunStop& ASearches) const;
+  // Whether its searches start over once its fill stalls: with nothing set aside (not ASomeSetAside) and a
+  // limit.
+  bool FirstGenerationStartsOver(bool ASomeSetAside) const;
+  // Its fill within ASearches from a state that leaves ALeft periods: where the searches start over after
+  // it (AStartsOver), it gives way once it stalls from there.
+  TRunStop FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const;
+  // The search again of a start over from now, within ASearches.
+  TSearchAgain FirstGenerationStartOver(const TRunStop& ASearches) const;
+  // The first generation's searches from the start within ASearches (the three phases' before the one
+  // run's, FirstGenerationFirst): halfway through the time then left, the search again hands its best
+  // state to the fill, which has two thirds of what is left when it begins (FromTheStartFill); where that
+  // does not complete the school, the search again goes on for as long as the fill took.
+  static TSearchAgain FromTheStartSearchAgain(const TRunStop& ASearches);
+  static TRunStop FromTheStartFill(const TRunStop& ASearches);
+
+private:
+  void Share(double APrepared);
+  const TRunStop fPress;
+  const bool fThreePhases;
+  TRunStop fSteps = fPress;
+  double fWalking = 0;  // the walk's share after the fill
+};
+
+}  // namespace AllocationRun
