@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdlib>
 #include <random>
+#include <span>
 
 namespace CompleteWalk {
 
@@ -62,7 +63,15 @@ public:
       fFewest.push_back(row.leastADay);
     }
     fPulled.assign(std::size_t(R), 0);
-    fWho.assign(fHeld.size(), {});
+    // A block per resource and column, with room for every period of the rows that hold the resource.
+    std::vector<std::size_t> room(std::size_t(fSchool.resources), 0);
+    for (const TRow& row : fSchool.rows)
+      for (int x : row.resources) room[std::size_t(x)] += std::size_t(row.periods);
+    fWhoAt.assign(fHeld.size(), 0);
+    std::size_t blocks = 0;
+    for (std::size_t x = 0; x < room.size(); ++x)
+      for (std::size_t c = 0; c < std::size_t(fColumns); ++c, blocks += room[x] + 1) fWhoAt[x * std::size_t(fColumns) + c] = blocks;
+    fWho.assign(blocks, 0);
     fChanged.assign(std::size_t(fColumns), 0);
     fRowChanged.assign(std::size_t(R), 0);
     fWeighed = 0;
@@ -361,12 +370,20 @@ private:
     }
     return n;
   }
-  std::vector<int>& Who(int x, int c) { return fWho[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  // The units holding resource x in column c: a count, then the units, in a block of fWho.
+  std::span<const int> Who(int x, int c) const {
+    const int* block = fWho.data() + fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)];
+    return {block + 1, std::size_t(block[0])};
+  }
+  void List(int x, int c, int u) {
+    int* block = fWho.data() + fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)];
+    block[1 + block[0]++] = u;
+  }
   // Unit u out of Who(x, c), the list's last in its place.
   void Unlist(int x, int c, int u) {
-    std::vector<int>& who = Who(x, c);
-    *std::find(who.begin(), who.end(), u) = who.back();
-    who.pop_back();
+    int* block = fWho.data() + fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)];
+    int* last = block + block[0]--;
+    *std::find(block + 1, last, u) = *last;
   }
 
   // What a day holding ASingles and ADoubles of row r breaks. A double stands alone on its day, spread
@@ -434,7 +451,7 @@ private:
         const int clash = Held(x, c + k)++ >= 1;
         fTrue += clash;
         fCost += clash * Weight(x, c + k);
-        if (ATrack) Who(x, c + k).push_back(u);
+        if (ATrack) List(x, c + k, u);
       }
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) TakeRooms(pool, c + k, rooms);
       fCost += !row.open[std::size_t(c + k)];
@@ -671,7 +688,7 @@ private:
       for (int v : *units) {
         const TUnit& unit = fUnits[std::size_t(v)];
         for (int k = 0; k < unit.length; ++k)
-          for (int x : fSchool.rows[std::size_t(unit.row)].resources) Who(x, unit.at + k).push_back(v);
+          for (int x : fSchool.rows[std::size_t(unit.row)].resources) List(x, unit.at + k, v);
       }
     return cost;
   }
@@ -772,7 +789,8 @@ private:
   std::vector<int> fMost, fFewest;                       // row: its mostADay, leastADay
   std::vector<int> fFewestRows;                          // the rows with a leastADay
   std::vector<char> fPulled;                             // row: Pull found a day of it short
-  std::vector<std::vector<int>> fWho;                    // resource x column: the units holding it
+  std::vector<int> fWho;                                 // resource x column: the units holding it (Who)
+  std::vector<std::size_t> fWhoAt;                       // resource x column: where its block begins
   std::vector<int> fInTheWay;
   std::vector<int> fBroken;  // day: what Heavier counts of one row there
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom

@@ -1,8 +1,11 @@
 #include "timetable/allocation/fill_ruin.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <compare>
 #include <cstdint>
+#include <initializer_list>
 #include <tuple>
 #include <unordered_map>
 
@@ -57,6 +60,27 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
   return spare;
 }
 
+// The columns of a period, or of a double, held in place.
+class TUnit {
+public:
+  TUnit() = default;
+  TUnit(std::initializer_list<int> AColumns) {
+    for (int c : AColumns) fColumns[std::size_t(fSize++)] = c;
+  }
+  std::size_t size() const { return std::size_t(fSize); }
+  bool empty() const { return fSize == 0; }
+  int operator[](std::size_t i) const { return fColumns[i]; }
+  const int* begin() const { return fColumns.data(); }
+  const int* end() const { return fColumns.data() + fSize; }
+  friend auto operator<=>(const TUnit& a, const TUnit& b) {
+    return std::lexicographical_compare_three_way(a.begin(), a.end(), b.begin(), b.end());
+  }
+
+private:
+  std::array<int, 2> fColumns{};
+  int fSize = 0;
+};
+
 // The most rows an exchange of two columns' contents moves.
 constexpr std::size_t kSwapRows = 12;
 
@@ -86,11 +110,11 @@ public:
   // AAsk() the first time row g is asked for AUnit from AFrom (columns of a period or a double; AFrom
   // may be empty), its answer again after.
   template <class TAsk>
-  bool Answer(int g, const std::vector<int>& AUnit, const std::vector<int>& AFrom, TAsk AAsk) {
+  bool Answer(int g, const TUnit& AUnit, const TUnit& AFrom, TAsk AAsk) {
     std::uint64_t key = std::uint64_t(g);
     int shift = 20;
     bool fits = g >= 0 && g < (1 << 20);
-    for (const std::vector<int>* columns : {&AUnit, &AFrom})
+    for (const TUnit* columns : {&AUnit, &AFrom})
       for (std::size_t i = 0; i < 2; ++i, shift += 11) {
         const int c = i < columns->size() ? (*columns)[i] + 1 : 0;
         fits = fits && c >= 0 && c < (1 << 11) && columns->size() <= 2;
@@ -130,7 +154,7 @@ public:
       : fPrepared(APrepared), fKeep(AKeep), fState(AState), fTabu(ATabu), fImpossible(AImpossible),
         fRandom(ARandom) {}
 
-  using TUnit = std::vector<int>;  // the columns of a period, or of a double
+  using TUnit = FirstGeneration::TUnit;
 
   bool Held(int g, int c) const {
     for (const auto& [t, x] : fTaken)

@@ -2,9 +2,7 @@
 
 #include <QScopeGuard>
 #include <algorithm>
-#include <array>
 #include <bit>
-#include <cstring>
 #include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
@@ -25,6 +23,7 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/methods_lookups_td.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/mrcg_td.h"
@@ -81,70 +80,22 @@ void ReopenUnasked(int q, int g) {
   PNOT(q, g);
 }
 
-// The daily limit test of one group, remembered while a feasibility memo is held (the days and the
-// period tables fixed): the same spread array in, with the same row of limits and counts of the
-// group, gives the same array out. Without a hold, or where the array is short, the test runs.
-class TGroupDailyLimits {
-public:
-  void Reach(int g) {
-    const std::uint64_t hold = FeasibilityMemoHold();
-    const int P = NoPeriodsTD();
-    if (hold == 0 || P < 1 || PeriodSpreadCheck.size() <= std::size_t(P)) {
-      DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
-      return;
-    }
-    if (hold != fHold) {
-      fEntries.assign(kEntries, {});
-      fHold = hold;
-    }
-    const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
-    const auto count = [g](const Array1DInteger& a) { return std::size_t(g) < a.size() ? a[std::size_t(g)] : -1; };
-    const std::array<int, 5> counts{count(PeriodsForGrp), count(DoublesForGrp), count(TriplesForGrp),
-                                    count(QuadsForGrp), MiscTD && MiscTD->fMaxDaySpread ? 1 : 0};
-    int* spread = PeriodSpreadCheck.data() + 1;
-    const std::size_t n = std::size_t(P);
-    TEntry& e = fEntries[Slot(g, spread, n)];
-    if (e.g == g && e.counts == counts && e.in.size() == n && std::equal(spread, spread + n, e.in.begin()) &&
-        e.row == row) {
-      std::copy(e.out.begin(), e.out.end(), spread);
-      return;
-    }
-    e.g = 0;
-    e.in.assign(spread, spread + n);
+// The daily limit test of group g on PeriodSpreadCheck. While a feasibility memo is held the days are
+// fixed: the most periods of a day is read once a hold.
+void GroupDailyLimits(int g) {
+  static std::uint64_t hold = 0;
+  static int mostInDay = 0;
+  const std::uint64_t now = FeasibilityMemoHold();
+  if (now == 0) {
     DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
-    e.out.assign(spread, spread + n);
-    e.row = row;
-    e.counts = counts;
-    e.g = g;
+    return;
   }
-
-private:
-  static constexpr int kSlotBits = 13;
-  static constexpr std::size_t kEntries = std::size_t(1) << kSlotBits;
-  // Two words of the array at a time, in two chains that run side by side.
-  static std::size_t Slot(int g, const int* spread, std::size_t n) {
-    constexpr std::uint64_t k = 0x9E3779B97F4A7C15ull, m = 0x100000001B3ull;
-    std::uint64_t a = std::uint64_t(g) * k, b = 0;
-    std::size_t p = 0;
-    for (; p + 4 <= n; p += 4) {
-      std::uint64_t x, y;
-      std::memcpy(&x, spread + p, sizeof x);
-      std::memcpy(&y, spread + p + 2, sizeof y);
-      a = (a ^ x) * m;
-      b = (b ^ y) * m;
-    }
-    for (; p < n; ++p) a = (a ^ std::uint32_t(spread[p])) * m;
-    return std::size_t(((a ^ (b * k)) * k) >> (64 - kSlotBits));
+  if (now != hold) {
+    hold = now;
+    mostInDay = MaxNoPeriodInDay();
   }
-  struct TEntry {
-    int g = 0;  // 0: empty
-    std::array<int, 5> counts{};
-    Array1DInteger row, in, out;
-  };
-  std::vector<TEntry> fEntries;
-  std::uint64_t fHold = 0;
-};
-TGroupDailyLimits gDailyLimits, gClosingDailyLimits;
+  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, mostInDay);
+}
 
 bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
   for (TPeriodUnavailableTD* u : list)
@@ -154,7 +105,7 @@ bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
 
 }  // namespace
 
-void DailyLimitsOnClosing(int GrpNo) { gClosingDailyLimits.Reach(GrpNo); }
+void DailyLimitsOnClosing(int GrpNo) { GroupDailyLimits(GrpNo); }
 
 void PutBack(int Diff, int PrdNo, int GrpNo) {
   if (Cell(GrpNo, PrdNo) != 4) return;
@@ -536,7 +487,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
     SpreadFromCodes(code, spread, P);
     if (PrdNoOld >= 1 && PrdNoOld <= P && code[PrdNoOld] < 8 && spread[PrdNoOld] == 2) spread[PrdNoOld] = 0;
     At(PeriodSpreadCheck, PrdNoNew) = 1;
-    gDailyLimits.Reach(GrpNoNew);
+    GroupDailyLimits(GrpNoNew);
     const int v = At(PeriodSpreadCheck, PrdNoNew);
     if (v == 3) add(4096);
     if (v == 7) add(8192);

@@ -59,7 +59,7 @@ void EachClashingRow(int GrpNo, int ARows, TVisit AVisit) {
 std::vector<int> ClashingRowList(int GrpNo);
 bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay);
 // DailyLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay) on PeriodSpreadCheck as a placement's closings ask
-// for it, remembered while a feasibility memo is held apart from the test canReplace remembers.
+// for it.
 void DailyLimitsOnClosing(int GrpNo);
 
 }  // namespace FirstGeneration
