@@ -208,8 +208,6 @@ TEST_F(AnalysisTables, SpreadControlSharesManyPeriodsOverTheFreeDays) {
       {"10 singles beside a double: the double's day and one of two singles, eight of 1", 12, 1, 0, {10, 8, 2, 0}},
       {"13 singles beside three doubles: the doubles' days and six of two singles, one of 1", 19, 3, 0, {10, 1, 9, 0}},
       {"20 singles beside a triple: the triple's day and two of three singles, seven of 2", 23, 0, 1, {10, 0, 7, 3}},
-      {"5 singles beside ten doubles, a double a day: five days of 3, five of 2", 25, 10, 0, {10, 0, 5, 5}},
-      {"a single beside eleven doubles, more than the days: three days of 3, seven of 2", 23, 11, 0, {10, 0, 7, 3}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.why);

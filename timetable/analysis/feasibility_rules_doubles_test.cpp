@@ -67,36 +67,6 @@ TEST_F(DoubleRules, TooFewHalvesToCompleteMakeTheRollClassNotFeasible) {
   EXPECT_EQ(nonAllocate.at(1), Rec(Lastdouble, 11, G(a), 0));
 }
 
-// A group whose runs leave no day for its singles, or outnumber the days, takes several lessons on a day:
-// on two days it is not held to one double a day, while a group of one double a day still is.
-TEST_F(DoubleRules, RunsThatOutnumberTheDaysAreNotHeldToOneADay) {
-  struct TCase {
-    const char* what;
-    int periods, doubles;
-    bool secondDayClosed;
-    bool feasible;
-  };
-  const TCase cases[] = {
-      {"two doubles and a single on two days", 5, 2, false, true},
-      {"three doubles and two singles on two days", 8, 3, false, true},
-      {"three doubles on two days", 6, 3, false, true},
-      {"two doubles on two days, one a day", 4, 2, false, true},
-      {"two doubles, one a day, and a day closed", 4, 2, true, false},
-  };
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.what);
-    Restart();
-    MakeCycle(2, 6);
-    TClassGroupTD* a = Block("8A", 1, c.periods, "T1", "R1");
-    a->fDoubles = c.doubles;
-    Prepare();
-    DoublesWithinDays();
-    if (c.secondDayClosed) Close(a, {7, 8, 9, 10, 11, 12});
-    ResetResults();
-    EXPECT_EQ(Run(1) != NotFeasible, c.feasible) << (NoInfeasibilities > 0 ? int(nonAllocate.at(1).AllocType) : -1);
-  }
-}
-
 // 7A: blocks 1 and 2 have one period left each and may go only on day 1, in periods 1 and 2; block 3
 // fills the rest of the roll class's week, so every open column is needed.
 class TightBlocksOnOneDay : public TFeasibilityTest {

@@ -259,9 +259,7 @@ void MaximumSinglePeriodsPerDayForGroups() {
       const int md = q + t + d, mp = 4 * q + 3 * t + 2 * d;
       int value = 0;
       if (D - md > 0 && p - mp > 0) value = (p - mp - 1) / (D - md) + 1;
-      // Runs that leave no day for the singles, or outnumber the days, put several lessons on a day.
-      const bool severalADay = md > D || (md == D && p > mp);
-      if ((value > 1 || severalADay) && D > 0) value = (p - 1) / D + 1;
+      if (value > 1 && D > 0) value = (p - 1) / D + 1;
       MaxSinglePrdsPerDayForGrp.at(std::size_t(group->GetOrderNo())) = value;
     }
   for (int m = 1; m <= M; ++m) MaxSinglePrdsPerDayForGrp.at(std::size_t(G + m)) = 1;

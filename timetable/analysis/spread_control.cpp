@@ -67,13 +67,6 @@ void TSpreadControl::Row(int g, int p, int d, int t, int q) {
     fRow->at(std::size_t(k)) = x + lessons;
     fRow->at(std::size_t(k - 1)) = D - x - lessons;
   }
-  // Runs that take every day leave the singles no free day: all the periods are then spread over the days.
-  if (rest > 0 && free <= 0 && D > 0 && (p - 1) / D + 1 <= L) {
-    const int k = (p - 1) / D + 1, x = (p - 1) % D + 1;
-    for (int& n : *fRow) n = 0;
-    fRow->at(std::size_t(k)) = x;
-    if (k > 1) fRow->at(std::size_t(k - 1)) += D - x;
-  }
   int sum = 0;
   for (int n = 1; n <= L; ++n) sum += fRow->at(std::size_t(n));
   fRow->at(0) = sum;
