@@ -19,6 +19,7 @@
 #include "platform/grid/adv_string_grid.h"
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
@@ -622,13 +623,11 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
   return {};
 }
 
-bool Clash(int g, int h) { return At(ArrayGroupClash, g, h) < xwillNotClash; }
-
 // Rows no two of which may share a period.
 bool AllClash(const std::vector<int>& ARows) {
   for (auto a = ARows.begin(); a != ARows.end(); ++a)
     for (auto b = std::next(a); b != ARows.end(); ++b)
-      if (!Clash(*a, *b)) return false;
+      if (!BrokenAllocations::RowsClash(*a, *b)) return false;
   return true;
 }
 
@@ -835,7 +834,7 @@ TImpossible ImpossibleBeside(TScan& AScan) {
       // resource open there may share with g.
       for (int w = 0; w < words; ++w) usable[std::size_t(w)] = open->HeldOf(g)[w] | ~needed[std::size_t(w)];
       for (int h : ARows)
-        if (At(ArrayGroupClash, g, h) >= xwillNotClash)
+        if (!BrokenAllocations::RowsClash(g, h))
           for (int w = 0; w < words; ++w) usable[std::size_t(w)] |= open->Of(h)[w];
       int count = 0;
       for (int w = 0; w < words; ++w) count += std::popcount(open->Of(g)[w] & usable[std::size_t(w)]);
@@ -879,7 +878,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
     for (int g = 1; g <= rows; ++g) {
       if (periods[std::size_t(g)] <= 0) continue;
       bool all = true;
-      for (auto h = ARows.begin(); h != ARows.end() && all; ++h) all = Clash(g, *h);
+      for (auto h = ARows.begin(); h != ARows.end() && all; ++h) all = BrokenAllocations::RowsClash(g, *h);
       if (all && !r.Has(g)) beside.push_back(g);
     }
     // Taken, in turn, the first of those that clash with every row taken so far that adds the most; the
@@ -894,7 +893,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
           gain = more;
         }
       if (best == 0) break;
-      std::erase_if(beside, [best](int g) { return g == best || !Clash(g, best); });
+      std::erase_if(beside, [best](int g) { return g == best || !BrokenAllocations::RowsClash(g, best); });
       taken.push_back(best);
       open.AddTo(best, in);
       needed += RowPeriods(best);

@@ -370,18 +370,19 @@ private:
     }
     return n;
   }
-  // The units holding resource x in column c: a count, then the units, in a block of fWho.
+  // Where in fWho the block of resource x in column c begins: a count, then the units holding it.
+  std::size_t BlockAt(int x, int c) const { return fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
   std::span<const int> Who(int x, int c) const {
-    const int* block = fWho.data() + fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)];
+    const int* block = fWho.data() + BlockAt(x, c);
     return {block + 1, std::size_t(block[0])};
   }
   void List(int x, int c, int u) {
-    int* block = fWho.data() + fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)];
+    int* block = fWho.data() + BlockAt(x, c);
     block[1 + block[0]++] = u;
   }
   // Unit u out of Who(x, c), the list's last in its place.
   void Unlist(int x, int c, int u) {
-    int* block = fWho.data() + fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)];
+    int* block = fWho.data() + BlockAt(x, c);
     int* last = block + block[0]--;
     *std::find(block + 1, last, u) = *last;
   }

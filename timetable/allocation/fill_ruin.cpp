@@ -117,7 +117,7 @@ public:
     for (const TUnit* columns : {&AUnit, &AFrom})
       for (std::size_t i = 0; i < 2; ++i, shift += 11) {
         const int c = i < columns->size() ? (*columns)[i] + 1 : 0;
-        fits = fits && c >= 0 && c < (1 << 11) && columns->size() <= 2;
+        fits = fits && c >= 0 && c < (1 << 11);
         key |= std::uint64_t(c) << shift;
       }
     if (!fits) return AAsk();
