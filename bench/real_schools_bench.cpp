@@ -1,6 +1,7 @@
 // Auto Allocate over a folder of school files, as a scheduler runs it: for each school and each mode
-// (first-generation, 9.1 one run, 9.1 three phases) the school read, its unlocked allocations cleared,
-// the roll-class display's preparation, the button's engine run and the result written back; then the
+// (first-generation, 9.1 one run, 9.1 three phases) the school read and taken to the Process stage (one
+// whose stage checks keep it out is refused, with their notes), its unlocked allocations cleared, the
+// roll-class display's preparation, the button's engine run and the result written back; then the
 // periods placed of needed, the seconds, the closing message, the resource-periods held twice and the
 // Check Allocations findings the run added (those the school had before the run, from its own fixed
 // allocations, are counted apart), one line a run, and a summary line a mode. Each run is a child
@@ -47,6 +48,7 @@
 #include "bench/bench_args.h"
 #include "bench/td_bench_school.h"
 #include "bench/td_bench_teardown.h"
+#include "core/messages.h"
 #include "core/project.h"
 #include "core/task_names.h"
 #include "files/xml/timetable/read_td_control.h"
@@ -73,6 +75,7 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/stage_checks_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/tp_auto_allocate_unit.h"
@@ -284,12 +287,33 @@ void CheckAllocations(TResult& AResult, QStringList ABefore = {}) {
   AResult.twice = ResourcePeriodsHeldTwice();
 }
 
-// The school read; from empty (AShare 100) its unlocked allocations are cleared, otherwise AShare percent of
-// its allocations (a seeded draw) are cleared and the rest locked.
-void OpenSchool(const QString& AFile, int AShare) {
+void ReadSchool(const QString& AFile) {
   FreeObjectsTD();
   CreateObjectsTD();
   if (!TReadTDControl::ReadData(AFile, false)) throw std::runtime_error("the file could not be read");
+}
+
+// The school taken to the Process stage, where the Auto Allocate button is, as the program takes it: false
+// where the stage's checks keep it out, with their notes and the program's message as the run's message.
+// The alerts of checks that pass are shown before the press, not by the run: they are not kept.
+bool ProcessStageOpens() {
+  slNotesClear();
+  bool notesCollected = false;
+  const bool opens = CheckOnStageChange(&notesCollected);
+  QStringList shown = slNotes ? *slNotes : QStringList();
+  slNotesClear();
+  if (opens) {
+    gDialogs.messages.clear();
+    return true;
+  }
+  if (notesCollected) shown << "Attend to information shown before going to the Process or Reports stage.";
+  gDialogs.messages = shown + gDialogs.messages;
+  return false;
+}
+
+// From empty (AShare 100) the school's unlocked allocations are cleared, otherwise AShare percent of its
+// allocations (a seeded draw) are cleared and the rest locked.
+void ClearShare(int AShare) {
   if (AShare >= 100) {
     for (TGroupTD* group : GroupTDList->Records())
       for (int i = group->_ListPeriodsAllocated.Count() - 1; i >= 0; --i)
@@ -382,7 +406,15 @@ int RunChild(const QString& AFile, TMode AMode, int AShare, double ALimit) {
     FirstGeneration::SearchSeed = seed.toUInt();
   }
   try {
-    OpenSchool(AFile, AShare);
+    ReadSchool(AFile);
+    if (!ProcessStageOpens()) {
+      gFinished = true;
+      gResult.state = "refused";
+      gResult.message = gDialogs.messages.join(" | ");
+      CountPlaced(gResult);
+      return WriteResult(gResult) ? 0 : kResultNotWritten;
+    }
+    ClearShare(AShare);
     const QStringList before = Findings();
     gResult.twiceBefore = ResourcePeriodsHeldTwice();
     TResult counts;
@@ -638,7 +670,7 @@ int CheckChild(const QString& AFile) {
   gResult.mode = kModeKeys[kFirstGeneration];
   gResult.clearedShare = 0;
   try {
-    OpenSchool(AFile, 0);
+    ReadSchool(AFile);
     CountPlaced(gResult);
     CheckAllocations(gResult);
     gResult.state = "checked";
