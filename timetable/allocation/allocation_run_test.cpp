@@ -128,7 +128,7 @@ public:
   }
   void TearDown() override {
     InstallProgress(nullptr);
-    SecondGeneration::FillFirstPatience = 0;
+    AllocationRun::Patiences = {};
     FirstGeneration::AutoClear();
     Responder().Reset();
     TAllocationPressTest::TearDown();
@@ -1879,11 +1879,12 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
-    // The fill's try goes on until it completes; the press ends there.
+    // The fill's try goes on until it completes, not giving way on its pace; the press ends there.
     AllocationRun::RunSeconds = 600;
-    SecondGeneration::FillFirstPatience = 1000;
+    AllocationRun::Patiences.fillBeforeTheSearchAgain = 1000;
+    AllocationRun::Patiences.fillPaceStates = 0;
     Press(TMode::OneRun);
-    SecondGeneration::FillFirstPatience = 0;
+    AllocationRun::Patiences = {};
     AllocationRun::RunSeconds = 0;
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
@@ -2043,10 +2044,11 @@ TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed)
     school_builder::MakePlantedSchool(shape);
     TCancelInTheSearchAgain progress;
     InstallProgress(&progress);
-    SecondGeneration::FillFirstPatience = 1;
+    AllocationRun::Patiences.fillBeforeTheSearchAgain = 1;
+    AllocationRun::Patiences.fillPaceStates = 0;
     AllocationRun::RunSeconds = 600;
     Press(TMode::OneRun);
-    SecondGeneration::FillFirstPatience = 0;
+    AllocationRun::Patiences = {};
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = AllocationRun::LastResult();

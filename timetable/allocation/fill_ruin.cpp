@@ -5,7 +5,6 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
-#include <initializer_list>
 #include <tuple>
 #include <unordered_map>
 
@@ -60,13 +59,12 @@ std::vector<int> SparePeriods(const Array2DByte& APrepared, const Array2DByte& A
   return spare;
 }
 
-// The columns of a period, or of a double, held in place.
+// The columns of a period, or of a double, held in place: none, one or two.
 class TUnit {
 public:
   TUnit() = default;
-  TUnit(std::initializer_list<int> AColumns) {
-    for (int c : AColumns) fColumns[std::size_t(fSize++)] = c;
-  }
+  explicit TUnit(int AColumn) : fColumns{AColumn, 0}, fSize(1) {}
+  TUnit(int AFirst, int ASecond) : fColumns{AFirst, ASecond}, fSize(2) {}
   std::size_t size() const { return std::size_t(fSize); }
   bool empty() const { return fSize == 0; }
   int operator[](std::size_t i) const { return fColumns[i]; }
@@ -238,7 +236,7 @@ public:
     const int P = NoPeriodsTD();
     if (c >= 2 && ColumnDouble(c) && ColumnDay(c - 1) == ColumnDay(c) && Held(g, c - 1)) return {c - 1, c};
     if (c < P && ColumnDouble(c + 1) && ColumnDay(c + 1) == ColumnDay(c) && Held(g, c + 1)) return {c, c + 1};
-    return {c};
+    return TUnit(c);
   }
 
   // Nothing but rows in its way keeps row g from AUnit once it leaves AFrom (empty: it leaves nothing).
@@ -359,7 +357,7 @@ public:
       if (UnitAt(g, from).size() != 1) return false;
       for (const auto& [t, x] : fTaken)
         if (x == from && t == g) return false;  // put there by the chain
-      return OnlyClashesBar(g, {to}, {from});
+      return OnlyClashesBar(g, TUnit(to), TUnit(from));
     };
     if (!mayMove(h, c)) return false;
     AMoving.assign(1, {h, c});

@@ -14,6 +14,15 @@ struct TPatiences {
   // The one run's search before its fill, and the three phases' first-generation searches before the one
   // run's: in searches again.
   int search = 100;
+  // Within that search, the fill tried from the designed search's state before the search again: in the
+  // states it reports in a row that leave no fewer periods than its best, and twice as many in all. Where
+  // the fill still gains, it mostly gains again within thirty; sixty take about as long as half the
+  // designed search took on most schools.
+  int fillBeforeTheSearchAgain = 30;
+  // That fill gives way sooner on its pace: where over its last so many states it placed nothing more, or
+  // at their pace it would need more states than it has left to place what is left (it then seldom
+  // completes, and the search again mostly does). 0: on its patience alone.
+  int fillPaceStates = 10;
   // The one run's fill before the walk over complete timetables: in fills.
   int fillBeforeTheWalk = 500;
   // The first generation's first search again before its fill: in attempts.
@@ -33,13 +42,15 @@ extern TPatiences Patiences;
 // The one run's search goes on until half the limit or two thirds of the steps' time, whichever comes
 // first, and the fill until the steps' end: the fill makes room for what is left from the search's best
 // state on, where the search again cannot, since it takes a state the analysis finds infeasible as a place
-// to go on from. Where nothing is set aside, the fill leaves at least the last sixth of the steps' time to
-// the walk over complete timetables from its best state, each period left forced where it breaks the least
-// (given up where the time runs out before that), which goes on until the steps' end. Where nothing is set
-// aside, the three phases search with both engines: the first generation's searches from the start go
-// first, for at most a third of the limit (where they complete the school, that ends the search; else the
-// one run's search starts from the prepared state, the state they reached kept in reserve). No search of
-// the one run ends after the steps.
+// to go on from. Within the search, the fill is tried from the designed search's state before the search
+// again, for at most half the search's time then left; where it gave way on its pace, the search again
+// leaves it the time of the states it did not take, to go on from its best cells. Where nothing is set
+// aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
+// from its best state, each period left forced where it breaks the least (given up where the time runs out
+// before that), which goes on until the steps' end. Where nothing is set aside, the three phases search
+// with both engines: the first generation's searches from the start go first, for at most a third of the
+// limit (where they complete the school, that ends the search; else the one run's search starts from the
+// prepared state, the state they reached kept in reserve). No search of the one run ends after the steps.
 //
 // The first generation's own run searches until a second of a minute before the steps' end, which it
 // leaves to its fill: the designed search, then the search again from its best state, which from halfway

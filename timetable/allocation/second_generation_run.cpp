@@ -7,6 +7,7 @@
 #include "core/progress.h"
 #include "timetable/allocation/allocation_advice.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -21,14 +22,6 @@
 namespace SecondGeneration {
 
 namespace {
-
-// The fill's try gives way after so many states in a row no better than its best (where the fill still
-// gains, it mostly gains again within thirty), and after twice as many in all: about as long as half the
-// designed search took on most schools.
-constexpr int kFillFirstPatience = 30;
-// It gives way sooner where, at the pace of its last so many states, it would need more states than it
-// has left to place what is left: then it seldom completes, and the search again mostly does.
-constexpr int kFillPaceStates = 10;
 
 bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
@@ -49,8 +42,6 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
   return RunResult(ABefore, AOpen, AStop);
 }
-
-int Patience() { return FillFirstPatience > 0 ? FillFirstPatience : kFillFirstPatience; }
 
 // How the fill's try ended: with the cells complete, or given way on its pace with so many of its states
 // not taken, which would take about so many seconds (with the engine's state put back after them), and
@@ -93,12 +84,12 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
   return false;
 }
 
-// AFill tried from the designed search's best state until Patience states it reports in a row leave no
-// fewer periods than its best, or it has reported twice as many in all, or its pace says it would not
-// complete in those (bounds in what it does, not in seconds, so that a run that ends before its limit
-// comes to the same cells however fast the machine), or half the searches' time left has gone; not tried
-// where less is left than four times half the time so far (0.15 s at least, a sixtieth of the searches'
-// share at most).
+// AFill tried from the designed search's best state until as many states as its patience
+// (Patiences.fillBeforeTheSearchAgain) it reports in a row leave no fewer periods than its best, or it has
+// reported twice as many in all, or its pace says it would not complete in those (bounds in what it does,
+// not in seconds, so that a run that ends before its limit comes to the same cells however fast the
+// machine), or half the searches' time left has gone; not tried where less is left than four times half the
+// time so far (0.15 s at least, a sixtieth of the searches' share at most).
 TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
   TFillTry fill;
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
@@ -106,19 +97,17 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
   if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return fill;
   const double until = spent + ASearches.SecondsLeft() / 2;
   const TRunStop counting = ASearches.Counting();
-  const int states = 2 * Patience();
-  // A patience the tests set keeps the fill's try to it alone.
-  const bool pace = FillFirstPatience <= 0;
+  const int states = 2 * AllocationRun::Patiences.fillBeforeTheSearchAgain;
   // The fewest left after each state reported, and when the last was.
   auto least = std::make_shared<std::vector<int>>();
   auto paced = std::make_shared<bool>(false);
   auto lastState = std::make_shared<double>(spent);
   fill.completed = TryTheFill(
-      counting.Or([counting, until, states, pace, least, paced, lastState] {
+      counting.Or([counting, until, states, least, paced, lastState] {
         const int r = counting.Reports();
         if (int(least->size()) < r) *lastState = counting.Elapsed();
         while (int(least->size()) < r) least->push_back(counting.Least());
-        if (pace && counting.Least() > 0) *paced = FillGivesWayOnItsPace(*least, states);
+        if (counting.Least() > 0) *paced = FillGivesWayOnItsPace(*least, states);
         return *paced || counting.SinceLeast() >= states / 2 || r >= states || counting.Elapsed() >= until;
       }),
       AFill, false, ABefore);
@@ -135,7 +124,7 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
 bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst& AFill, const Array2DByte& ABefore) {
   if (AFillTry.statesLeft <= 0 || SumPeriodsLeft == 0 || AStop.Now()) return false;
   const TRunStop counting = AStop.Counting();
-  const int states = AFillTry.statesLeft, patience = Patience();
+  const int states = AFillTry.statesLeft, patience = AllocationRun::Patiences.fillBeforeTheSearchAgain;
   return TryTheFill(counting.Or([counting, states, patience] {
                       return counting.SinceLeast() >= patience || counting.Reports() >= states;
                     }),
@@ -144,13 +133,12 @@ bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst&
 
 }  // namespace
 
-int FillFirstPatience = 0;
-
 bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates) {
-  const int r = int(ALeast.size());
-  if (r <= kFillPaceStates || ALeast.back() <= 0) return false;
-  const int fell = ALeast[std::size_t(r - 1 - kFillPaceStates)] - ALeast.back();
-  return fell <= 0 || ALeast.back() * kFillPaceStates > fell * (AStates - r);
+  // Over the last so many states: it placed nothing more, or at that pace it would need more than it has.
+  const int pace = AllocationRun::Patiences.fillPaceStates, r = int(ALeast.size());
+  if (pace <= 0 || r <= pace || ALeast.back() <= 0) return false;
+  const int fell = ALeast[std::size_t(r - 1 - pace)] - ALeast.back();
+  return fell <= 0 || ALeast.back() * pace > fell * (AStates - r);
 }
 
 QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }

@@ -25,13 +25,8 @@ using TFillFirst = std::function<bool(const TRunStop& AStop, bool AOn)>;
 // The run as above, AFill tried (when given) before the search again, which then goes on from the designed
 // search's state.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill);
-// The states AFill may report in a row that leave no fewer periods than its best before it gives way (and
-// twice as many in all), where more than 0 (the tests; the try then does not give way on its pace); else
-// 30.
-extern int FillFirstPatience;
 // Whether the fill's try, ALeast the fewest periods left after each of its states so far, of AStates in all,
-// gives way on its pace: over its last ten states it placed nothing more, or at that pace it would need
-// more states than it has left to place what is left.
+// gives way on its pace (AllocationRun::Patiences.fillPaceStates; never where that is 0).
 bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates);
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);

@@ -1168,10 +1168,10 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
       if (school.rows[std::size_t(g - 1)].open[std::size_t(c)]) At(placed, g, c + 1) = 2;
       if (At(open, g, c + 1) == 1 && !IsAllocatedCode(At(before, g, c + 1))) walked.push_back({g, c + 1});
     }
-  reCoup(true, placed);
+  // Judged afresh: no infeasibility found in an earlier state is carried into it.
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
-  TryNewCoding(false, true);
+  PlaceAgain(placed);
   const Array2DByte reached = PossibleAA;
   const int taken = TakeBackBrokenRules(before, nullptr);
   if (timetable && taken == 0) {

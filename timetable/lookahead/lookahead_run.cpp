@@ -6,6 +6,7 @@
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/the_number.h"
+#include "timetable/allocation/broken_allocations.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/allocation_display_rows.h"
@@ -103,18 +104,17 @@ void SettingUpPossibleLA() {
       if (t)
         for (const TPeriodUnavailableTD* u : t->_ListPeriodsUnavailable) closeAt(row, u->fPeriod);
   }
-  const auto clash = [](int a, int b) { return At(ArrayGroupClash, a, b) < xwillNotClash; };
   for (TMeetingTD* meeting : MeetingTDList->Records()) {
     const int row = G + meeting->GetOrderNo();
     const int at = TBaseName::OrderNoOf(s.pre ? meeting->fColPeriod : meeting->fPeriod);
     if (at >= 1 && at <= P) {
       for (int g = 1; g <= G + M; ++g)
-        if (g != row && LA(g, at) == 1 && clash(g, row)) SetLA(g, at, 0);
+        if (g != row && LA(g, at) == 1 && BrokenAllocations::RowsClash(g, row)) SetLA(g, at, 0);
     } else {
       for (int p = 1; p <= P; ++p) {
         if (LA(row, p) != 1) continue;
         for (int g = 1; g <= G + M; ++g)
-          if (g != row && LA(g, p) == 2 && clash(g, row)) {
+          if (g != row && LA(g, p) == 2 && BrokenAllocations::RowsClash(g, row)) {
             SetLA(row, p, 0);
             break;
           }
