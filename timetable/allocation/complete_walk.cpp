@@ -165,6 +165,8 @@ public:
     const int U = int(fUnits.size());
     fTabu.assign(std::size_t(U) * std::size_t(fColumns), 0);
     fNoChain.assign(fTabu.size(), -1);
+    fSwungAt.assign(fTabu.size(), -1);
+    fSwungBy.assign(fTabu.size(), 0);
     fGainAt.assign(std::size_t(U), -1);
     fGain.assign(std::size_t(U), 0);
     std::vector<int> best = Positions();
@@ -538,7 +540,8 @@ private:
     return fGain[std::size_t(u)];
   }
 
-  // What placing unit u at c would add to the count once lifted (it still stands where it is).
+  // What placing unit u at c would add to the count once lifted (it still stands where it is), bar the
+  // terms of c's half and day (DayHalfAdds).
   int Adds(int u, int c) const {
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
@@ -548,11 +551,20 @@ private:
       for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds += PoolChange(pool, cc, rooms - self * rooms) - PoolChange(pool, cc, -self * rooms);
     }
-    const int from = fSchool.day[std::size_t(unit.at)], to = fSchool.day[std::size_t(c)];
-    if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, to);
-    adds += HalfChange(unit.row, unit.at, c, unit.length) - HalfChange(unit.row, unit.at, -1, unit.length);
-    return adds + (from == to ? -DayChange(unit.row, from, unit.length, -1) * DayWeight(unit.row, from)
-                              : DayChange(unit.row, to, unit.length, +1) * DayWeight(unit.row, to));
+    if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, fSchool.day[std::size_t(c)]);
+    return adds;
+  }
+
+  // What Adds(u, c) leaves out, which depends only on c's half and day: the half's change, then the
+  // day's, per half and day in fHalfAdds and fDayAdds for the unit as it stands.
+  void DayHalfAdds(int u) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const int r = unit.row, from = fSchool.day[std::size_t(unit.at)], lifted = HalfChange(r, unit.at, -1, unit.length);
+    for (int half : {0, 1}) fHalfAdds[std::size_t(half)] = HalfChange(r, unit.at, half ? fSchool.halfway : 0, unit.length) - lifted;
+    fDayAdds.resize(std::size_t(fDays));
+    for (int to = 0; to < fDays; ++to)
+      fDayAdds[std::size_t(to)] = to == from ? -DayChange(r, from, unit.length, -1) * DayWeight(r, from)
+                                             : DayChange(r, to, unit.length, +1) * DayWeight(r, to);
   }
 
   bool Tabu(int u, int c, long it) const { return fTabu[std::size_t(u) * std::size_t(fColumns) + std::size_t(c)] > it; }
@@ -572,11 +584,12 @@ private:
   // those the tabu list allows offered. AGain: Gain(u).
   void Consider(int u, int AGain, long it, TMove& AChosen) {
     const TUnit unit = fUnits[std::size_t(u)];
+    DayHalfAdds(u);
     for (int c : Places(u)) {
-      if (c == unit.at) continue;
-      const int adds = Adds(u, c), cost = fCost + adds - AGain;
       // A trade or a chain takes u to c too.
-      if (Tabu(u, c, it)) continue;
+      if (c == unit.at || Tabu(u, c, it)) continue;
+      const int adds = Adds(u, c) + fHalfAdds[std::size_t(Half(c))] + fDayAdds[std::size_t(fSchool.day[std::size_t(c)])];
+      const int cost = fCost + adds - AGain;
       Offer(AChosen, {u, c, -1, 0, cost});
       if (adds <= 0 || std::abs(c - unit.at) < unit.length) continue;
       fInTheWay.clear();
@@ -596,7 +609,7 @@ private:
         for (int v : fBack) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(unit.at)] = fClock;
         continue;
       }
-      Offer(AChosen, {u, c, kChain, 0, SwungTwice()});
+      Offer(AChosen, {u, c, kChain, 0, Swung(u, c)});
     }
   }
 
@@ -679,6 +692,13 @@ private:
     fCost = before;
     fTrue = broken;
     fTrying = false;
+    Relist();
+    return cost;
+  }
+
+  // The chain's units taken out of the lists of the units holding a resource where they stand, then
+  // put at their ends, in the chain's order.
+  void Relist() {
     for (const std::vector<int>* units : {&fThere, &fBack})
       for (int v : *units) {
         const TUnit& unit = fUnits[std::size_t(v)];
@@ -691,6 +711,27 @@ private:
         for (int k = 0; k < unit.length; ++k)
           for (int x : fSchool.rows[std::size_t(unit.row)].resources) List(x, unit.at + k, v);
       }
+  }
+
+  // SwungTwice() for the chain Chain(u, c) just found. What the swing changes of the count reads only
+  // the weights, the chain's two columns and the rows of its units: while none of them has changed, the
+  // change found before is the change now, and only the lists are left as SwungTwice leaves them.
+  int Swung(int u, int c) {
+    const std::size_t k = std::size_t(u) * std::size_t(fColumns) + std::size_t(c);
+    const long at = fSwungAt[k];
+    bool known = at >= 0 && at >= fWeighed;
+    for (int i = 0, length = fUnits[std::size_t(u)].length; i < length && known; ++i)
+      known = at >= fChanged[std::size_t(fChainFrom + i)] && at >= fChanged[std::size_t(fChainTo + i)];
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (std::size_t i = 0; i < units->size() && known; ++i)
+        known = at >= fRowChanged[std::size_t(fUnits[std::size_t((*units)[i])].row)];
+    if (known) {
+      Relist();
+      return fCost + fSwungBy[k];
+    }
+    const int cost = SwungTwice();
+    fSwungAt[k] = fClock;
+    fSwungBy[k] = cost - fCost;
     return cost;
   }
 
@@ -793,6 +834,8 @@ private:
   std::vector<int> fWho;                                 // resource x column: the units holding it (Who)
   std::vector<std::size_t> fWhoAt;                       // resource x column: where its block begins
   std::vector<int> fInTheWay;
+  std::array<int, 2> fHalfAdds{};  // half: DayHalfAdds of the unit considered
+  std::vector<int> fDayAdds;       // day: likewise
   std::vector<int> fBroken;  // day: what Heavier counts of one row there
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom
   int fChainFrom = 0, fChainTo = 0;
@@ -802,6 +845,8 @@ private:
   long fClock = 0;
   bool fTrying = false;         // a chain swung to be counted, to swing back
   std::vector<long> fNoChain;   // unit x column: fClock when Chain found none worth a swing, else -1
+  std::vector<long> fSwungAt;   // unit x column: fClock when Swung worked out fSwungBy, else -1
+  std::vector<int> fSwungBy;    // unit x column: what its chain's swing changed of the weighted count
   std::vector<long> fRowChanged;  // row: fClock when a unit of it last moved, bar a chain tried
   long fWeighed = 0;              // fClock when the weights last changed
   std::vector<long> fGainAt;      // unit: fClock when fGain was worked out, else -1
