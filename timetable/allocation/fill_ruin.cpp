@@ -66,7 +66,6 @@ public:
   explicit TUnit(int AColumn) : fColumns{AColumn, 0}, fSize(1) {}
   TUnit(int AFirst, int ASecond) : fColumns{AFirst, ASecond}, fSize(2) {}
   std::size_t size() const { return std::size_t(fSize); }
-  bool empty() const { return fSize == 0; }
   int operator[](std::size_t i) const { return fColumns[i]; }
   const int* begin() const { return fColumns.data(); }
   const int* end() const { return fColumns.data() + fSize; }
