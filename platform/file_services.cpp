@@ -13,7 +13,9 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -174,6 +176,47 @@ bool ReplaceFile(const QString& from, const QString& to, QString* reason, int* e
 #endif
   if (error) *error = code;
   return done;
+}
+
+TFileStamp FileStampOf(const QString& fileName) {
+  TFileStamp stamp;
+#ifdef Q_OS_WIN
+  const QFileInfo info(fileName);
+  if (!info.exists()) return stamp;
+  stamp.size = info.size();
+  stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+#else
+  struct stat status {};
+  if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return stamp;
+  stamp.device = qint64(status.st_dev);
+  stamp.inode = qint64(status.st_ino);
+  stamp.size = qint64(status.st_size);
+  stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+#endif
+  return stamp;
+}
+
+bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(from);
+  Q_UNUSED(to);
+  Q_UNUSED(group);
+  return true;
+#else
+  struct stat source {}, target {};
+  const QByteArray path = QFile::encodeName(to);
+  if (::stat(QFile::encodeName(from).constData(), &source) != 0 || ::stat(path.constData(), &target) != 0)
+    return true;
+  if (target.st_uid == source.st_uid && target.st_gid == source.st_gid) return true;
+  // The owner only the administrator may give; the group any member of it.
+  if (::chown(path.constData(), source.st_uid, source.st_gid) == 0) return true;
+  if (::chown(path.constData(), uid_t(-1), source.st_gid) == 0) return true;
+  if (group) {
+    const struct group* entry = ::getgrgid(source.st_gid);
+    *group = entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(source.st_gid);
+  }
+  return false;
+#endif
 }
 
 bool IsProcessRunning(qint64 pid) {

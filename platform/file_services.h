@@ -48,6 +48,21 @@ QString FileBehindLinks(const QString& fileName);
 // folder), the folder flushed to disk after it; false with the system's reason when it cannot.
 bool ReplaceFile(const QString& from, const QString& to, QString* reason = nullptr, int* error = nullptr);
 
+// What tells one version of a file from another: the file itself (device and inode where the system has
+// them), its size and its modification time to the nanosecond. A file replaced or written since gives
+// another stamp; a missing file gives an invalid one.
+struct TFileStamp {
+  qint64 device = -1, inode = -1, size = -1, modifiedNs = -1;
+  bool IsValid() const { return size >= 0; }
+  bool operator==(const TFileStamp&) const = default;
+};
+TFileStamp FileStampOf(const QString& fileName);
+
+// Gives the file `to` the owner and the group of `from` where the running user may (the owner only for
+// the system's administrator, a group only one the user belongs to). False when the group could not be
+// kept; the group's name then in *group.
+bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group = nullptr);
+
 // Whether a process of that id runs on this computer (one that exists but is not ours counts as running).
 bool IsProcessRunning(qint64 pid);
 

@@ -362,7 +362,9 @@ void InstallDailyFileSeams() {
   };
   seams.SaveData = SaveDataDO;
   seams.Create = TSaveDOControl::CreateFile;
-  seams.SaveCopy = [](const QString& AFileName) { return DODataModelMapper().Save(AFileName); };
+  seams.SaveCopy = [](const QString& AFileName) {
+    return WriteDocumentCopy(DODataModelMapper().GetDailyOrganiserDataModel().GetOwnerDocument(), AFileName);
+  };
   seams.CloseReady = [] { return !SaveDOActive(); };
   seams.Free = FreeObjectsDO;
   seams.WriteSettings = [] { RegD()->WriteSettings(); };

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <exception>
 
 #include "core/messages.h"
 #include "files/xml/safe_save.h"
@@ -81,7 +82,22 @@ void ProtectData(const QString& AFileName) { ProtectData(AFileName, ProjectModul
 
 void ProtectData(const QString& AFileName, TModule AModule) {
   TModuleFileSeams* seams = FileSeams.Of(AModule);
-  if (seams && seams->SaveCopy) seams->SaveCopy(CreateBackupFileName(AFileName));
+  if (!seams || !seams->SaveCopy) return;
+  const QString copy = CreateBackupFileName(AFileName);
+  const QString failure = seams->SaveCopy(copy);
+  if (!failure.isEmpty())
+    ShowInfo("The file " + AFileName + " is saved, but its protective copy could not be written to the folder " +
+             QDir::toNativeSeparators(QFileInfo(copy).absolutePath()) + ": " + failure);
+}
+
+QString WriteDocumentCopy(const TXMLDocumentRef& ADocument, const QString& APath) {
+  try {
+    const TSafeSaveResult result = SafeSaveDocument(ADocument, APath);
+    if (result.saved) return QString();
+    return result.failure.isEmpty() ? QStringLiteral("the copy could not be written") : result.failure;
+  } catch (const std::exception& error) {
+    return QString::fromUtf8(error.what());
+  }
 }
 
 void UpdateCorruptionBackups() {

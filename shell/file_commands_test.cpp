@@ -472,11 +472,13 @@ TEST_F(FileCommands, CorruptionCopiesKeepTheNineteenNewestOfEachFile) {
 
   // A copy whose save was cut off leaves its hidden temporary; the next save's backup removes it, and
   // nothing else hidden.
-  const QString cut = folder + "/.20261214093010_school.tdf9.Ab12Cd";
+  const QString cut = folder + "/.20261214093010_school.tdf9.Ab12Cd.marlowick-save";
   WriteText(cut, QByteArray(1 << 20, 'x'));
   WriteText(folder + "/.20261214093010_school.tdf9.notes", "");
   WriteText(folder + "/.settings.Ab12Cd", "");
+  WriteText(folder + "/.20261214093010_school.tdf9.Ab12Cd", "");
   EXPECT_TRUE(FileAutoBackup(fFile));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/.20261214093010_school.tdf9.Ab12Cd"));
   EXPECT_FALSE(QFileInfo::exists(cut));
   EXPECT_TRUE(QFileInfo::exists(folder + "/.20261214093010_school.tdf9.notes"));
   EXPECT_TRUE(QFileInfo::exists(folder + "/.settings.Ab12Cd"));

@@ -260,7 +260,9 @@ void InstallOptionsFileSeams() {
   so.IfSave = [] { return TSaveSOControl::IfSave() ? TTDSaveState::Changes : TTDSaveState::NoChanges; };
   so.SaveData = TSaveSOControl::SaveData;
   so.Create = TSaveSOControl::CreateFile;
-  so.SaveCopy = [](const QString& AFileName) { return SODataModelMapper().Save(AFileName); };
+  so.SaveCopy = [](const QString& AFileName) {
+    return WriteDocumentCopy(SODataModelMapper().GetStudentOptionsDataModel().GetOwnerDocument(), AFileName);
+  };
   so.WriteSettings = [] {
     if (RegS) RegS->WriteSettings();
   };

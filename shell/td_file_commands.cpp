@@ -153,7 +153,9 @@ void InstallTimetableFileSeams() {
   td.IfSave = TSaveTDControl::IfSave;
   td.SaveData = TSaveTDControl::SaveData;
   td.Create = TSaveTDControl::CreateFile;
-  td.SaveCopy = [](const QString& AFileName) { return TDDataModelMapper().Save(AFileName); };
+  td.SaveCopy = [](const QString& AFileName) {
+    return WriteDocumentCopy(TDDataModelMapper().GetTimetableDevelopmentDataModel().GetOwnerDocument(), AFileName);
+  };
   td.Free = [] {
     FreeObjectsTD();
     FreeTDDataModelMapper();

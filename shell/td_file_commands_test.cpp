@@ -198,7 +198,7 @@ TEST_F(TimetableFileCommands, TheCorruptionCopyOfATimetableSaveIsTheTimetableWha
   OpenTDFile(fFile, false);
   FileSeams.SO.SaveCopy = [](const QString& AFileName) {
     QFile file(AFileName);
-    return file.open(QIODevice::WriteOnly) && file.write("options") > 0;
+    return file.open(QIODevice::WriteOnly) && file.write("options") > 0 ? QString() : file.errorString();
   };
   MiscTD->fTimetableNotice = "Changed";
   Project->SetModule(SO);
@@ -210,6 +210,28 @@ TEST_F(TimetableFileCommands, TheCorruptionCopyOfATimetableSaveIsTheTimetableWha
   QFile copy(Temp("Local/Marlowick/" + copies.first()));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_TRUE(copy.readAll().contains("<TimetableNotice>Changed</TimetableNotice>"));
+}
+
+// A corruption copy that cannot be written does not make a saved file look unsaved: the message says the
+// file is saved and names the folder of the copies.
+TEST_F(TimetableFileCommands, ACorruptionCopyThatCannotBeWrittenNamesItsFolder) {
+  OpenTDFile(fFile, false);
+  QDir(Temp("Local/Marlowick")).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(Temp("Local")));
+  QFile blocker(Temp("Local/Marlowick"));  // a file where the folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MiscTD->fTimetableNotice = "Changed";
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(SaveTDFile());
+  EXPECT_TRUE(Responder().LastText().startsWith("The file sample.tdf9 is saved, but its protective copy could not be "
+                                                "written to the folder " + Temp("Local/Marlowick") + ": "))
+      << Responder().LastText().toStdString();
+  for (const TModalRequest& request : Responder().Requests())
+    EXPECT_FALSE(request.text.startsWith("File access was denied")) << request.text.toStdString();
+  QFile saved(fFile);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("<TimetableNotice>Changed</TimetableNotice>"));
 }
 
 TEST_F(TimetableFileCommands, ANewFileIsCreatedOpenedAndRecent) {
