@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -215,6 +216,65 @@ bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group) {
     const struct group* entry = ::getgrgid(source.st_gid);
     *group = entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(source.st_gid);
   }
+  return false;
+#endif
+}
+
+bool UpdateFileExclusively(const QString& fileName,
+                           const std::function<std::optional<QByteArray>(const QByteArray& content)>& AUpdate,
+                           QString* reason) {
+#ifdef Q_OS_WIN
+  // One process at a time through the file opened without sharing.
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadWrite)) {
+    if (reason) *reason = file.errorString();
+    return false;
+  }
+  const std::optional<QByteArray> content = AUpdate(file.readAll());
+  if (!content) {
+    file.close();
+    return QFile::remove(fileName);
+  }
+  file.seek(0);
+  const bool written = file.write(*content) == content->size() && file.resize(content->size());
+  if (!written && reason) *reason = file.errorString();
+  return written;
+#else
+  const QByteArray path = QFile::encodeName(fileName);
+  // A file removed or replaced while this process waited for the lock is not the file of that name any
+  // more: open again.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (reason) *reason = QString::fromLocal8Bit(strerror(errno));
+      return false;
+    }
+    if (::flock(fd, LOCK_EX) != 0) {
+      if (reason) *reason = QString::fromLocal8Bit(strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) != 0 || ::lstat(path.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
+      ::close(fd);
+      continue;
+    }
+    QByteArray content;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, got);
+    const std::optional<QByteArray> updated = AUpdate(content);
+    bool done = true;
+    if (!updated) {
+      done = ::unlink(path.constData()) == 0;
+    } else if (*updated != content) {
+      done = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, updated->constData(), size_t(updated->size()), 0) == updated->size();
+    }
+    if (!done && reason) *reason = QString::fromLocal8Bit(strerror(errno));
+    ::close(fd);  // and with it the lock
+    return done;
+  }
+  if (reason) *reason = QStringLiteral("the file kept being replaced");
   return false;
 #endif
 }

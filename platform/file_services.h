@@ -2,7 +2,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace Platform {
 
@@ -62,6 +64,14 @@ TFileStamp FileStampOf(const QString& fileName);
 // the system's administrator, a group only one the user belongs to). False when the group could not be
 // kept; the group's name then in *group.
 bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group = nullptr);
+
+// Rewrites a small file under an exclusive lock, so that processes doing the same to it one after another
+// each see what the one before wrote: AUpdate gets the content (empty for a file just made) and answers the
+// new content, or nothing to remove the file. A link is not followed. False, with the reason, when the file
+// could not be made, locked or written.
+bool UpdateFileExclusively(const QString& fileName,
+                           const std::function<std::optional<QByteArray>(const QByteArray& content)>& AUpdate,
+                           QString* reason = nullptr);
 
 // Whether a process of that id runs on this computer (one that exists but is not ours counts as running).
 bool IsProcessRunning(qint64 pid);

@@ -164,6 +164,7 @@ TEST_F(FileCommands, AStaleLockOnThisComputerIsTakenOver) {
   } cases[] = {
       {here + "\n" + gone + "\n", true},
       {here + "\n" + live + "\n", false},
+      {here + "\n" + gone + "\n" + live + "\n", false},  // one of its copies still runs
       {"another-computer\n" + gone + "\n", false},
       {"", false},
   };
