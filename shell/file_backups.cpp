@@ -11,6 +11,7 @@
 #include "core/messages.h"
 #include "files/xml/safe_save.h"
 #include "files/xml/timetable/save_td_control.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "platform/special_folders.h"
 #include "platform/system_info.h"
@@ -209,12 +210,12 @@ bool FileBackup() {
   return copied;
 }
 
-QString FileCopyName(const QString& AFileName) {
+QString FileCopyName(const QString& AFileName, bool AOwnNameIfWritable) {
   const QString folder = RegCore ? RegCore->GetDefaultFolder() : QString();
   const QString chosen = FileNameExtensionAddModule(GetFilesF()->SaveDialog(
       FileTypeOpenDialog(FileFilterFromFileName(AFileName)), QStringLiteral("Save As..."),
       QFileInfo(AFileName).fileName(), folder));
-  if (!chosen.isEmpty() && chosen == AFileName) {
+  if (!chosen.isEmpty() && chosen == AFileName && !(AOwnNameIfWritable && !Platform::IsFileReadOnly(AFileName))) {
     ShowInfo("The file must have a different name to the original file.");
     return QString();
   }
@@ -227,8 +228,14 @@ bool SaveUnderAnotherName(TModule AModule) {
   if (!seams || !seams->SaveData || file.isEmpty()) return false;
   Project->SetModule(AModule);
   ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(file).fileName()));
-  const QString target = FileCopyName(file);
-  if (target.isEmpty() || (QFileInfo::exists(target) && !AskReplace(target))) return false;
+  const QString target = FileCopyName(file, true);
+  if (target.isEmpty()) return false;
+  if (target == file) {  // writable again: saved as it is, where it is
+    if (!seams->SaveData(file)) return false;
+    FileAutoBackup(file);
+    return true;
+  }
+  if (QFileInfo::exists(target) && !AskReplace(target)) return false;
   // The model is saved as the module's own file, under its new name.
   const auto setFile = [AModule](const QString& APath) {
     if (AModule == SO) Project->SetFileSO(APath);

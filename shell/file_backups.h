@@ -40,6 +40,7 @@ QString FileBackupName(const QString& AFileName, TFileFilter AFilter);
 bool SaveUnderAnotherName(TModule AModule);
 // "Copy File ...": copies the current module's file to a chosen name.
 void FileCopy();
-QString FileCopyName(const QString& AFileName);
+// AOwnNameIfWritable: the file's own name is taken when the file may be written again.
+QString FileCopyName(const QString& AFileName, bool AOwnNameIfWritable = false);
 // Copies the source to the target, replacing an existing target after asking. False when nothing was copied.
 bool FileCopyTo(const QString& ASource, const QString& ATarget);

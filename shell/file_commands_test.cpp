@@ -405,6 +405,8 @@ TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyAndSavesOnlyUnderAnotherName) {
 
   // The close question's Yes takes the same way.
   Project->SetFileTD(fFile);
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(CreateDATFile(fFile));
   fState = TTDSaveState::Changes;
   fModel = "changed again";
   const QString third = fFolder + "/third.tdf9";
@@ -415,6 +417,24 @@ TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyAndSavesOnlyUnderAnotherName) {
   EXPECT_EQ(ReadText(fFile), "saved");
   EXPECT_EQ(ReadText(third), "changed again");
   EXPECT_FALSE(QFileInfo::exists(DATFileName(third)));
+
+  // Made writable while the name is asked, the file's own name saves it where it is.
+  Project->SetFileTD(fFile);
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(CreateDATFile(fFile));
+  fState = TTDSaveState::Changes;
+  fModel = "saved in its place";
+  Responder().Answer(mrOk);
+  Responder().AnswerWith([this](const TModalRequest& request) {
+    QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(fFile);
+    return TModalReply{mrOk, false, {}};
+  });
+  HomePageSaveFile(TD);
+  EXPECT_EQ(ReadText(fFile), "saved in its place");
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+  EXPECT_EQ(fState, TTDSaveState::NoChanges);
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
   QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   FreeFilesF();
 }

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 
 #include "core/messages.h"
@@ -67,6 +68,15 @@ bool IsStaleLock(const QString& ALock) {
          OtherLiveHolders(content).isEmpty() && !holders.processes.contains(QCoreApplication::applicationPid());
 }
 
+QString HeldKey(const QString& AFileName) {
+  return QFileInfo(Platform::FileBehindLinks(AFileName)).absoluteFilePath();
+}
+
+QSet<QString>& OpenedReadOnlyFiles() {
+  static QSet<QString> files;
+  return files;
+}
+
 }  // namespace
 
 QString DATFileName(const QString& AFileName) { return LockFileName(AFileName, QStringLiteral("---")); }
@@ -75,7 +85,12 @@ QString DATFileNameOld(const QString& AFileName) { return LockFileName(AFileName
 bool CreateDATFile(const QString& AFileName, const Platform::TFileStamp& AAsRead) {
   RememberFileAsRead(AFileName, AAsRead.IsValid() ? AAsRead : Platform::FileStampOf(AFileName));
   const bool readOnly = Platform::IsFileReadOnly(AFileName);
-  if (readOnly) ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(AFileName).fileName()));
+  if (readOnly) {
+    OpenedReadOnlyFiles().insert(HeldKey(AFileName));
+    ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(AFileName).fileName()));
+  } else {
+    OpenedReadOnlyFiles().remove(HeldKey(AFileName));
+  }
   const QString lock = DATFileName(AFileName);
   QList<qint64> others;
   QString reason;
@@ -100,8 +115,13 @@ bool CreateDATFile(const QString& AFileName, const Platform::TFileStamp& AAsRead
   return true;
 }
 
+bool OpenedReadOnly(const QString& AFileName) {
+  return !AFileName.isEmpty() && OpenedReadOnlyFiles().contains(HeldKey(AFileName));
+}
+
 void DeleteDATFile(const QString& AFileName) {
   ForgetFileAsRead(AFileName);
+  OpenedReadOnlyFiles().remove(HeldKey(AFileName));
   const QString lock = DATFileName(AFileName);
   if (!QFileInfo::exists(lock)) return;
   // The lock goes with the last copy of the program that holds the file.

@@ -24,6 +24,9 @@ inline constexpr char kOpenInAnotherCopy[] =
     "File %1 is open in another copy of the program on this computer as well (process %2). Each copy keeps "
     "its own changes: a save asks first when the file has been saved by the other copy since it was opened "
     "here.";
+// Whether the file was read-only when this program opened it, and is still open: its changes are saved
+// only under another name. A file opened writable that has become read-only is saved as usual and refused.
+bool OpenedReadOnly(const QString& AFileName);
 // Lets the file go: this copy leaves the lock, which goes once no running copy holds the file, and the
 // file is no longer remembered as read.
 void DeleteDATFile(const QString& AFileName);
