@@ -224,7 +224,7 @@ bool UpdateFileExclusively(const QString& fileName,
                            const std::function<std::optional<QByteArray>(const QByteArray& content)>& AUpdate,
                            QString* reason) {
 #ifdef Q_OS_WIN
-  // One process at a time through the file opened without sharing.
+  // No lock of the system's is taken here: two processes updating at the same moment may lose one's change.
   QFile file(fileName);
   if (!file.open(QIODevice::ReadWrite)) {
     if (reason) *reason = file.errorString();

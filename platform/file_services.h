@@ -65,8 +65,8 @@ TFileStamp FileStampOf(const QString& fileName);
 // kept; the group's name then in *group.
 bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group = nullptr);
 
-// Rewrites a small file under an exclusive lock, so that processes doing the same to it one after another
-// each see what the one before wrote: AUpdate gets the content (empty for a file just made) and answers the
+// Rewrites a small file under an exclusive lock (on Windows without one), so that processes doing the same
+// to it one after another each see what the one before wrote: AUpdate gets the content (empty for a file just made) and answers the
 // new content, or nothing to remove the file. A link is not followed. False, with the reason, when the file
 // could not be made, locked or written.
 bool UpdateFileExclusively(const QString& fileName,

@@ -147,8 +147,10 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName,
   const auto remembered = FilesAsRead().constFind(key);
   const bool isRemembered = remembered != FilesAsRead().cend();
   if (isRemembered) {
-    const Platform::TFileStamp now = Platform::FileStampOf(fileName);
-    if (now.IsValid() && now != *remembered &&
+    Platform::TFileStamp now = Platform::FileStampOf(fileName), was = *remembered;
+    // A network file system may number the same file differently from one look to the next.
+    if (IsUNCOrNetworkPath(target.absolutePath())) now.device = now.inode = was.device = was.inode = -1;
+    if (now.IsValid() && now != was &&
         !ShowQuestionNo("The file " + QDir::toNativeSeparators(fileName) +
                         " has been changed since it was opened or last saved here, perhaps by another copy of "
                         "the program. Saving now replaces those changes with yours.\rSave over it?")) {
