@@ -13,7 +13,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -174,6 +177,106 @@ bool ReplaceFile(const QString& from, const QString& to, QString* reason, int* e
 #endif
   if (error) *error = code;
   return done;
+}
+
+TFileStamp FileStampOf(const QString& fileName) {
+  TFileStamp stamp;
+#ifdef Q_OS_WIN
+  const QFileInfo info(fileName);
+  if (!info.exists()) return stamp;
+  stamp.size = info.size();
+  stamp.modifiedNs = info.lastModified().toMSecsSinceEpoch() * 1000000;
+#else
+  struct stat status {};
+  if (::stat(QFile::encodeName(fileName).constData(), &status) != 0) return stamp;
+  stamp.device = qint64(status.st_dev);
+  stamp.inode = qint64(status.st_ino);
+  stamp.size = qint64(status.st_size);
+  stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+#endif
+  return stamp;
+}
+
+bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group) {
+#ifdef Q_OS_WIN
+  Q_UNUSED(from);
+  Q_UNUSED(to);
+  Q_UNUSED(group);
+  return true;
+#else
+  struct stat source {}, target {};
+  const QByteArray path = QFile::encodeName(to);
+  if (::stat(QFile::encodeName(from).constData(), &source) != 0 || ::stat(path.constData(), &target) != 0)
+    return true;
+  if (target.st_uid == source.st_uid && target.st_gid == source.st_gid) return true;
+  // The owner only the administrator may give; the group any member of it.
+  if (::chown(path.constData(), source.st_uid, source.st_gid) == 0) return true;
+  if (::chown(path.constData(), uid_t(-1), source.st_gid) == 0) return true;
+  if (group) {
+    const struct group* entry = ::getgrgid(source.st_gid);
+    *group = entry ? QString::fromLocal8Bit(entry->gr_name) : QString::number(source.st_gid);
+  }
+  return false;
+#endif
+}
+
+bool UpdateFileExclusively(const QString& fileName,
+                           const std::function<std::optional<QByteArray>(const QByteArray& content)>& AUpdate,
+                           QString* reason) {
+#ifdef Q_OS_WIN
+  // No lock of the system's is taken here: two processes updating at the same moment may lose one's change.
+  QFile file(fileName);
+  if (!file.open(QIODevice::ReadWrite)) {
+    if (reason) *reason = file.errorString();
+    return false;
+  }
+  const std::optional<QByteArray> content = AUpdate(file.readAll());
+  if (!content) {
+    file.close();
+    return QFile::remove(fileName);
+  }
+  file.seek(0);
+  const bool written = file.write(*content) == content->size() && file.resize(content->size());
+  if (!written && reason) *reason = file.errorString();
+  return written;
+#else
+  const QByteArray path = QFile::encodeName(fileName);
+  // A file removed or replaced while this process waited for the lock is not the file of that name any
+  // more: open again.
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+      if (reason) *reason = QString::fromLocal8Bit(strerror(errno));
+      return false;
+    }
+    if (::flock(fd, LOCK_EX) != 0) {
+      if (reason) *reason = QString::fromLocal8Bit(strerror(errno));
+      ::close(fd);
+      return false;
+    }
+    struct stat opened {}, named {};
+    if (::fstat(fd, &opened) != 0 || ::lstat(path.constData(), &named) != 0 || opened.st_dev != named.st_dev ||
+        opened.st_ino != named.st_ino) {
+      ::close(fd);
+      continue;
+    }
+    QByteArray content;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) content.append(buffer, got);
+    const std::optional<QByteArray> updated = AUpdate(content);
+    bool done = true;
+    if (!updated) {
+      done = ::unlink(path.constData()) == 0;
+    } else if (*updated != content) {
+      done = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, updated->constData(), size_t(updated->size()), 0) == updated->size();
+    }
+    if (!done && reason) *reason = QString::fromLocal8Bit(strerror(errno));
+    ::close(fd);  // and with it the lock
+    return done;
+  }
+  if (reason) *reason = QStringLiteral("the file kept being replaced");
+  return false;
+#endif
 }
 
 bool IsProcessRunning(qint64 pid) {

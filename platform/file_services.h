@@ -2,7 +2,9 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <initializer_list>
+#include <optional>
 
 namespace Platform {
 
@@ -47,6 +49,29 @@ QString FileBehindLinks(const QString& fileName);
 // Puts the file `from` in the place of `to` in one step, replacing any file of that name (both in one
 // folder), the folder flushed to disk after it; false with the system's reason when it cannot.
 bool ReplaceFile(const QString& from, const QString& to, QString* reason = nullptr, int* error = nullptr);
+
+// What tells one version of a file from another: the file itself (device and inode where the system has
+// them), its size and its modification time to the nanosecond. A file replaced or written since gives
+// another stamp; a missing file gives an invalid one.
+struct TFileStamp {
+  qint64 device = -1, inode = -1, size = -1, modifiedNs = -1;
+  bool IsValid() const { return size >= 0; }
+  bool operator==(const TFileStamp&) const = default;
+};
+TFileStamp FileStampOf(const QString& fileName);
+
+// Gives the file `to` the owner and the group of `from` where the running user may (the owner only for
+// the system's administrator, a group only one the user belongs to). False when the group could not be
+// kept; the group's name then in *group.
+bool KeepOwnerAndGroup(const QString& from, const QString& to, QString* group = nullptr);
+
+// Rewrites a small file under an exclusive lock (on Windows without one), so that processes doing the same
+// to it one after another each see what the one before wrote: AUpdate gets the content (empty for a file just made) and answers the
+// new content, or nothing to remove the file. A link is not followed. False, with the reason, when the file
+// could not be made, locked or written.
+bool UpdateFileExclusively(const QString& fileName,
+                           const std::function<std::optional<QByteArray>(const QByteArray& content)>& AUpdate,
+                           QString* reason = nullptr);
 
 // Whether a process of that id runs on this computer (one that exists but is not ours counts as running).
 bool IsProcessRunning(qint64 pid);

@@ -67,6 +67,7 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
   if (!FileCloseDO(false)) return;
   if (FileName.isEmpty()) return;
   bool ok = false;
+  const Platform::TFileStamp asRead = Platform::FileStampOf(FileName);
   {
     ModalService::TBusyCursor busy;
     Project->SetModule(DOM);
@@ -81,7 +82,7 @@ void OpenDOFile(const QString& FileName, const QString& /*FileNameTD*/) {
     }
     if (ok) {
       Project->SetFileDO(FileName);
-      ok = CreateDATFile(FileName);
+      ok = CreateDATFile(FileName, asRead);
     }
   }
   if (!ok) {
@@ -362,7 +363,9 @@ void InstallDailyFileSeams() {
   };
   seams.SaveData = SaveDataDO;
   seams.Create = TSaveDOControl::CreateFile;
-  seams.SaveCopy = [](const QString& AFileName) { return DODataModelMapper().Save(AFileName); };
+  seams.SaveCopy = [](const QString& AFileName) {
+    return WriteDocumentCopy(DODataModelMapper().GetDailyOrganiserDataModel().GetOwnerDocument(), AFileName);
+  };
   seams.CloseReady = [] { return !SaveDOActive(); };
   seams.Free = FreeObjectsDO;
   seams.WriteSettings = [] { RegD()->WriteSettings(); };

@@ -29,6 +29,7 @@
 #include "platform/special_folders.h"
 #include "shell/do_file_commands.h"
 #include "shell/file_close.h"
+#include "shell/home_page_commands.h"
 #include "shell/file_seams.h"
 #include "shell/file_selection.h"
 #include "shell/recent_files.h"
@@ -130,6 +131,7 @@ bool CancelALesson() {
 
 struct TModuleCase {
   const char* module;
+  TModule kind;
   QString name;                           // the file's name in the folder
   std::function<void(const QString&)> open;
   std::function<bool()> edit;             // true when the edit was made
@@ -141,7 +143,7 @@ struct TModuleCase {
 
 TEST_F(FailedSave, AReadOnlyFileKeepsTheChangeForTheNextSaveInEveryModule) {
   const TModuleCase cases[] = {
-      {"timetable", "timetable/sample.tdf9",
+      {"timetable", TD, "timetable/sample.tdf9",
        [](const QString& path) {
          OpenTDFile(path, false);
        },
@@ -152,7 +154,7 @@ TEST_F(FailedSave, AReadOnlyFileKeepsTheChangeForTheNextSaveInEveryModule) {
        [] { return SaveTDFile(); }, [] { return TSaveTDControl::IfSave() == TTDSaveState::Changes; },
        [](const QByteArray& bytes) { return bytes.contains("<TimetableNotice>Term 2</TimetableNotice>"); },
        [] { return FileCloseTD(); }},
-      {"options", "Options 2026.sof9", [](const QString& path) { OpenSOFile(path); },
+      {"options", SO, "Options 2026.sof9", [](const QString& path) { OpenSOFile(path); },
        [] {
          OptionRwSOList->Option(0)->SetName("English Language");
          return true;
@@ -160,7 +162,7 @@ TEST_F(FailedSave, AReadOnlyFileKeepsTheChangeForTheNextSaveInEveryModule) {
        [] { return SaveSOFile(); }, [] { return TSaveSOControl::IfSave(); },
        [](const QByteArray& bytes) { return bytes.contains("English Language"); },
        [] { return FileCloseSO(); }},
-      {"daily", "sample.dof9",
+      {"daily", DOM, "sample.dof9",
        [](const QString& path) {
          InstallDailyLists();
          InstallCancelLessonsUnits();
@@ -190,6 +192,21 @@ TEST_F(FailedSave, AReadOnlyFileKeepsTheChangeForTheNextSaveInEveryModule) {
     EXPECT_EQ(Bytes(path), before);
     EXPECT_FALSE(QFileInfo::exists(Backup(c.name)));
     EXPECT_TRUE(c.changed()) << "the change is still to be saved";
+    // Opened writable, the file is refused the same way by the home page's Save and the close question:
+    // no other name is asked, and each Save tries again.
+    for (const bool closing : {false, true}) {
+      Responder().Reset();
+      if (closing) Responder().Answer(mrYes);
+      Responder().Answer(mrOk);
+      if (closing)
+        EXPECT_FALSE(FileClose(c.kind));
+      else
+        HomePageSaveFile(c.kind);
+      EXPECT_EQ(Responder().LastText(), QString::fromUtf8(kSaveAccessDenied) + ".") << closing;
+      EXPECT_EQ(Responder().PendingAnswers(), 0);
+      EXPECT_EQ(Bytes(path), before);
+      EXPECT_TRUE(c.changed());
+    }
 
     SetReadOnly(path, false);
     Responder().Reset();

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QSet>
+#include <exception>
 
 #include "core/messages.h"
 #include "files/xml/safe_save.h"
 #include "files/xml/timetable/save_td_control.h"
+#include "platform/file_services.h"
 #include "platform/modal_service.h"
 #include "platform/special_folders.h"
 #include "platform/system_info.h"
@@ -81,7 +83,22 @@ void ProtectData(const QString& AFileName) { ProtectData(AFileName, ProjectModul
 
 void ProtectData(const QString& AFileName, TModule AModule) {
   TModuleFileSeams* seams = FileSeams.Of(AModule);
-  if (seams && seams->SaveCopy) seams->SaveCopy(CreateBackupFileName(AFileName));
+  if (!seams || !seams->SaveCopy) return;
+  const QString copy = CreateBackupFileName(AFileName);
+  const QString failure = seams->SaveCopy(copy);
+  if (!failure.isEmpty())
+    ShowInfo("The file " + AFileName + " is saved, but its protective copy could not be written to the folder " +
+             QDir::toNativeSeparators(QFileInfo(copy).absolutePath()) + ": " + failure);
+}
+
+QString WriteDocumentCopy(const TXMLDocumentRef& ADocument, const QString& APath) {
+  try {
+    const TSafeSaveResult result = SafeSaveDocument(ADocument, APath);
+    if (result.saved) return QString();
+    return result.failure.isEmpty() ? QStringLiteral("the copy could not be written") : result.failure;
+  } catch (const std::exception& error) {
+    return QString::fromUtf8(error.what());
+  }
 }
 
 void UpdateCorruptionBackups() {
@@ -193,12 +210,12 @@ bool FileBackup() {
   return copied;
 }
 
-QString FileCopyName(const QString& AFileName) {
+QString FileCopyName(const QString& AFileName, bool AOwnNameIfWritable) {
   const QString folder = RegCore ? RegCore->GetDefaultFolder() : QString();
   const QString chosen = FileNameExtensionAddModule(GetFilesF()->SaveDialog(
       FileTypeOpenDialog(FileFilterFromFileName(AFileName)), QStringLiteral("Save As..."),
       QFileInfo(AFileName).fileName(), folder));
-  if (!chosen.isEmpty() && chosen == AFileName) {
+  if (!chosen.isEmpty() && chosen == AFileName && !(AOwnNameIfWritable && !Platform::IsFileReadOnly(AFileName))) {
     ShowInfo("The file must have a different name to the original file.");
     return QString();
   }
@@ -211,8 +228,14 @@ bool SaveUnderAnotherName(TModule AModule) {
   if (!seams || !seams->SaveData || file.isEmpty()) return false;
   Project->SetModule(AModule);
   ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(file).fileName()));
-  const QString target = FileCopyName(file);
-  if (target.isEmpty() || (QFileInfo::exists(target) && !AskReplace(target))) return false;
+  const QString target = FileCopyName(file, true);
+  if (target.isEmpty()) return false;
+  if (target == file) {  // writable again: saved as it is, where it is
+    if (!seams->SaveData(file)) return false;
+    FileAutoBackup(file);
+    return true;
+  }
+  if (QFileInfo::exists(target) && !AskReplace(target)) return false;
   // The model is saved as the module's own file, under its new name.
   const auto setFile = [AModule](const QString& APath) {
     if (AModule == SO) Project->SetFileSO(APath);

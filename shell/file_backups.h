@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class TXMLDocumentRef;
+
 #include "core/task_names.h"
 #include "shell/file_selection.h"
 
@@ -15,8 +17,11 @@ void ProtectData(const QString& AFileName);
 // The folder the backups go to, made when first needed: the chosen one, else the documents folder's
 // "Timetable Data/Backups". Empty when it cannot be made or written.
 QString BackupFolder();
-// The same for the document of the module whose file was saved, whatever module is current.
+// The same for the document of the module whose file was saved, whatever module is current. A copy that
+// cannot be written is told: the file is saved, the folder of the copies was not written.
 void ProtectData(const QString& AFileName, TModule AModule);
+// A module's corruption copy of its document, without a message: empty when written, else why not.
+QString WriteDocumentCopy(const TXMLDocumentRef& ADocument, const QString& APath);
 // Keeps the 19 newest corruption copies of each file name and removes the half-written ones a save cut off
 // left (run at every save and at start).
 void UpdateCorruptionBackups();
@@ -35,6 +40,7 @@ QString FileBackupName(const QString& AFileName, TFileFilter AFilter);
 bool SaveUnderAnotherName(TModule AModule);
 // "Copy File ...": copies the current module's file to a chosen name.
 void FileCopy();
-QString FileCopyName(const QString& AFileName);
+// AOwnNameIfWritable: the file's own name is taken when the file may be written again.
+QString FileCopyName(const QString& AFileName, bool AOwnNameIfWritable = false);
 // Copies the source to the target, replacing an existing target after asking. False when nothing was copied.
 bool FileCopyTo(const QString& ASource, const QString& ATarget);

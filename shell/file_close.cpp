@@ -63,7 +63,7 @@ bool SaveFileIfChanges(const QString& AFileName, const QString& ATail) {
     answer = ShowQuestionWithCancel(text);
   if (answer == mrCancel) return false;
   if (answer != mrYes) return true;
-  if (Platform::IsFileReadOnly(AFileName)) return SaveUnderAnotherName(module);
+  if (OpenedReadOnly(AFileName) && Platform::IsFileReadOnly(AFileName)) return SaveUnderAnotherName(module);
   // A save that failed leaves the changes unsaved: whatever asked must not go on.
   if (!seams->SaveData || !seams->SaveData(AFileName)) return false;
   FileAutoBackup(AFileName);

@@ -164,6 +164,7 @@ TEST_F(FileCommands, AStaleLockOnThisComputerIsTakenOver) {
   } cases[] = {
       {here + "\n" + gone + "\n", true},
       {here + "\n" + live + "\n", false},
+      {here + "\n" + gone + "\n" + live + "\n", false},  // one of its copies still runs
       {"another-computer\n" + gone + "\n", false},
       {"", false},
   };
@@ -404,6 +405,8 @@ TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyAndSavesOnlyUnderAnotherName) {
 
   // The close question's Yes takes the same way.
   Project->SetFileTD(fFile);
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(CreateDATFile(fFile));
   fState = TTDSaveState::Changes;
   fModel = "changed again";
   const QString third = fFolder + "/third.tdf9";
@@ -414,6 +417,24 @@ TEST_F(FileCommands, AReadOnlyFileOpensReadOnlyAndSavesOnlyUnderAnotherName) {
   EXPECT_EQ(ReadText(fFile), "saved");
   EXPECT_EQ(ReadText(third), "changed again");
   EXPECT_FALSE(QFileInfo::exists(DATFileName(third)));
+
+  // Made writable while the name is asked, the file's own name saves it where it is.
+  Project->SetFileTD(fFile);
+  Responder().Answer(mrOk);
+  ASSERT_TRUE(CreateDATFile(fFile));
+  fState = TTDSaveState::Changes;
+  fModel = "saved in its place";
+  Responder().Answer(mrOk);
+  Responder().AnswerWith([this](const TModalRequest& request) {
+    QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (auto* dialog = qobject_cast<QFileDialog*>(request.form)) dialog->selectFile(fFile);
+    return TModalReply{mrOk, false, {}};
+  });
+  HomePageSaveFile(TD);
+  EXPECT_EQ(ReadText(fFile), "saved in its place");
+  EXPECT_EQ(Project->GetFileTD(), fFile);
+  EXPECT_EQ(fState, TTDSaveState::NoChanges);
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
   QFile::setPermissions(fFile, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   FreeFilesF();
 }
@@ -472,11 +493,13 @@ TEST_F(FileCommands, CorruptionCopiesKeepTheNineteenNewestOfEachFile) {
 
   // A copy whose save was cut off leaves its hidden temporary; the next save's backup removes it, and
   // nothing else hidden.
-  const QString cut = folder + "/.20261214093010_school.tdf9.Ab12Cd";
+  const QString cut = folder + "/.20261214093010_school.tdf9.Ab12Cd.marlowick-save";
   WriteText(cut, QByteArray(1 << 20, 'x'));
   WriteText(folder + "/.20261214093010_school.tdf9.notes", "");
   WriteText(folder + "/.settings.Ab12Cd", "");
+  WriteText(folder + "/.20261214093010_school.tdf9.Ab12Cd", "");
   EXPECT_TRUE(FileAutoBackup(fFile));
+  EXPECT_TRUE(QFileInfo::exists(folder + "/.20261214093010_school.tdf9.Ab12Cd"));
   EXPECT_FALSE(QFileInfo::exists(cut));
   EXPECT_TRUE(QFileInfo::exists(folder + "/.20261214093010_school.tdf9.notes"));
   EXPECT_TRUE(QFileInfo::exists(folder + "/.settings.Ab12Cd"));

@@ -17,7 +17,8 @@ struct TModuleFileSeams {
   std::function<TTDSaveState()> IfSave;
   std::function<bool(const QString& AFileName)> SaveData;  // the model into the module's file
   std::function<bool(const QString& AFileName)> Create;    // an empty file of the module
-  std::function<bool(const QString& AFileName)> SaveCopy;  // the loaded document, to another path
+  // The loaded document, to another path: empty when written, else why not.
+  std::function<QString(const QString& AFileName)> SaveCopy;
   std::function<void()> Free;                              // the model and its mapper
   std::function<void()> WriteSettings;
   std::function<bool()> CloseReady;  // may the file be closed now (nothing waiting for an answer)

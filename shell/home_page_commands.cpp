@@ -16,6 +16,7 @@
 #include "core/system_services.h"
 #include "daily/file/archive_manager.h"
 #include "platform/file_services.h"
+#include "shell/lock_files.h"
 #include "platform/modal_service.h"
 #include "platform/process_runner.h"
 #include "shell/active_vantrell_form.h"
@@ -67,7 +68,8 @@ QStringList HomePageRecentFiles(TModule AModule) {
 void HomePageSaveFile(TModule AModule) {
   TModuleFileSeams* seams = FileSeams.Of(AModule);
   if (!seams) return;
-  if (Project && Platform::IsFileReadOnly(Project->GetFileOf(AModule)))
+  const QString file = Project ? Project->GetFileOf(AModule) : QString();
+  if (OpenedReadOnly(file) && Platform::IsFileReadOnly(file))
     SaveUnderAnotherName(AModule);
   else
     CallSeam(seams->Save);

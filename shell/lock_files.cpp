@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QSysInfo>
 
 #include "core/messages.h"
 #include "core/system_services.h"
+#include "files/xml/safe_save.h"
 #include "platform/file_services.h"
 
 namespace {
@@ -20,21 +22,59 @@ QString LockFileName(const QString& AFileName, const QString& ASeparator) {
   return QDir(info.path()).filePath(GetUserName() + ASeparator + name + ".dat");
 }
 
-QByteArray LockContent() {
-  return QSysInfo::machineHostName().toUtf8() + '\n' + QByteArray::number(QCoreApplication::applicationPid()) + '\n';
+// The content of a lock: the computer's name, then the id of each process of this user that holds the file,
+// one a line. A lock without it (an older program's, one written by hand) names no process.
+struct TLockHolders {
+  QString computer;
+  QList<qint64> processes;
+};
+
+TLockHolders ReadHolders(const QByteArray& AContent) {
+  TLockHolders holders;
+  const QList<QByteArray> lines = AContent.split('\n');
+  holders.computer = QString::fromUtf8(lines.value(0));
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    bool ok = false;
+    const qint64 pid = lines[i].trimmed().toLongLong(&ok);
+    if (ok && pid > 0) holders.processes << pid;
+  }
+  return holders;
 }
 
-// A lock whose maker is known to have ended: made on this computer by a process that no longer runs. A lock
+// The processes of the lock that run on this computer, this one left out.
+QList<qint64> OtherLiveHolders(const QByteArray& AContent) {
+  const TLockHolders holders = ReadHolders(AContent);
+  QList<qint64> live;
+  if (holders.computer.isEmpty() || holders.computer != QSysInfo::machineHostName()) return live;
+  for (const qint64 pid : holders.processes)
+    if (pid != QCoreApplication::applicationPid() && Platform::IsProcessRunning(pid)) live << pid;
+  return live;
+}
+
+QByteArray LockContent(const QList<qint64>& AProcesses) {
+  QByteArray content = QSysInfo::machineHostName().toUtf8() + '\n';
+  for (const qint64 pid : AProcesses) content += QByteArray::number(pid) + '\n';
+  return content;
+}
+
+// A lock whose makers are known to have ended: made on this computer by processes none of which runs. A lock
 // without that content (an older program's, another computer's) is never stale.
 bool IsStaleLock(const QString& ALock) {
   QFile file(ALock);
   if (!file.open(QIODevice::ReadOnly)) return false;
-  const QList<QByteArray> lines = file.read(512).split('\n');
-  if (lines.size() < 2 || lines[0].isEmpty() || QString::fromUtf8(lines[0]) != QSysInfo::machineHostName())
-    return false;
-  bool ok = false;
-  const qint64 pid = lines[1].trimmed().toLongLong(&ok);
-  return ok && pid > 0 && !Platform::IsProcessRunning(pid);
+  const QByteArray content = file.read(4096);
+  const TLockHolders holders = ReadHolders(content);
+  return !holders.processes.isEmpty() && holders.computer == QSysInfo::machineHostName() &&
+         OtherLiveHolders(content).isEmpty() && !holders.processes.contains(QCoreApplication::applicationPid());
+}
+
+QString HeldKey(const QString& AFileName) {
+  return QFileInfo(Platform::FileBehindLinks(AFileName)).absoluteFilePath();
+}
+
+QSet<QString>& OpenedReadOnlyFiles() {
+  static QSet<QString> files;
+  return files;
 }
 
 }  // namespace
@@ -42,25 +82,54 @@ bool IsStaleLock(const QString& ALock) {
 QString DATFileName(const QString& AFileName) { return LockFileName(AFileName, QStringLiteral("---")); }
 QString DATFileNameOld(const QString& AFileName) { return LockFileName(AFileName, QStringLiteral("###")); }
 
-bool CreateDATFile(const QString& AFileName) {
+bool CreateDATFile(const QString& AFileName, const Platform::TFileStamp& AAsRead) {
+  RememberFileAsRead(AFileName, AAsRead.IsValid() ? AAsRead : Platform::FileStampOf(AFileName));
   const bool readOnly = Platform::IsFileReadOnly(AFileName);
-  if (readOnly) ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(AFileName).fileName()));
-  const QString lock = DATFileName(AFileName);
-  if (QFileInfo::exists(lock)) return true;
-  QFile file(lock);
-  if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-    file.write(LockContent());
-    return true;
+  if (readOnly) {
+    OpenedReadOnlyFiles().insert(HeldKey(AFileName));
+    ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(AFileName).fileName()));
+  } else {
+    OpenedReadOnlyFiles().remove(HeldKey(AFileName));
   }
-  if (QFileInfo::exists(lock)) return true;  // made meanwhile by this user's other copy
-  if (readOnly) return true;                  // a folder that is read-only as well: nothing here is written
-  ShowInfo("The lock file " + lock + " could not be created: " + file.errorString());
-  return false;
+  const QString lock = DATFileName(AFileName);
+  QList<qint64> others;
+  QString reason;
+  const bool held = Platform::UpdateFileExclusively(
+      lock,
+      [&others](const QByteArray& AContent) -> std::optional<QByteArray> {
+        others = OtherLiveHolders(AContent);
+        return LockContent(others + QList<qint64>{QCoreApplication::applicationPid()});
+      },
+      &reason);
+  if (!held) {
+    if (QFileInfo::exists(lock)) return true;  // there, though it cannot name this copy
+    if (readOnly) return true;                  // a folder that is read-only as well: nothing here is written
+    ShowInfo("The lock file " + lock + " could not be created: " + reason);
+    return false;
+  }
+  if (!others.isEmpty()) {
+    QStringList ids;
+    for (const qint64 pid : others) ids << QString::number(pid);
+    ShowInfo(QString::fromUtf8(kOpenInAnotherCopy).arg(QFileInfo(AFileName).fileName(), ids.join(", ")));
+  }
+  return true;
+}
+
+bool OpenedReadOnly(const QString& AFileName) {
+  return !AFileName.isEmpty() && OpenedReadOnlyFiles().contains(HeldKey(AFileName));
 }
 
 void DeleteDATFile(const QString& AFileName) {
+  ForgetFileAsRead(AFileName);
+  OpenedReadOnlyFiles().remove(HeldKey(AFileName));
   const QString lock = DATFileName(AFileName);
-  if (QFileInfo::exists(lock)) QFile::remove(lock);
+  if (!QFileInfo::exists(lock)) return;
+  // The lock goes with the last copy of the program that holds the file.
+  Platform::UpdateFileExclusively(lock, [](const QByteArray& AContent) -> std::optional<QByteArray> {
+    const QList<qint64> others = OtherLiveHolders(AContent);
+    if (others.isEmpty()) return std::nullopt;
+    return LockContent(others);
+  });
 }
 
 bool FileNotInUse(const QString& AFileName) {

@@ -75,6 +75,7 @@ void OpenSOFile(const QString& FileName) {
   if (FileName.isEmpty()) return;
   ModalService::TBusyCursor busy;
   bool ok = false;
+  const Platform::TFileStamp asRead = Platform::FileStampOf(FileName);
   try {
     Project->SetModule(SO);
     CreateObjectsSO();
@@ -87,7 +88,7 @@ void OpenSOFile(const QString& FileName) {
   }
   if (ok) {
     ninePointOneSO = false;
-    ok = CreateDATFile(FileName);
+    ok = CreateDATFile(FileName, asRead);
   }
   if (ok) {
     RecentFileOpened(SO, FileName);
@@ -260,7 +261,9 @@ void InstallOptionsFileSeams() {
   so.IfSave = [] { return TSaveSOControl::IfSave() ? TTDSaveState::Changes : TTDSaveState::NoChanges; };
   so.SaveData = TSaveSOControl::SaveData;
   so.Create = TSaveSOControl::CreateFile;
-  so.SaveCopy = [](const QString& AFileName) { return SODataModelMapper().Save(AFileName); };
+  so.SaveCopy = [](const QString& AFileName) {
+    return WriteDocumentCopy(SODataModelMapper().GetStudentOptionsDataModel().GetOwnerDocument(), AFileName);
+  };
   so.WriteSettings = [] {
     if (RegS) RegS->WriteSettings();
   };

@@ -53,6 +53,7 @@ void OpenTDFile(const QString& FileName, bool newFile) {
   if (FileName.isEmpty()) return;
   ModalService::TBusyCursor busy;
   bool ok = false;
+  const Platform::TFileStamp asRead = Platform::FileStampOf(FileName);
   try {
     Project->SetModule(TD);
     Project->SetFileTD(FileName);
@@ -65,7 +66,7 @@ void OpenTDFile(const QString& FileName, bool newFile) {
   if (ok) {
     Project->SetFileTD(FileName);
     NinePointOneTD = false;  // each file starts with the first-generation engine and the older codes
-    ok = CreateDATFile(FileName);
+    ok = CreateDATFile(FileName, asRead);
   }
   if (ok) {
     RecentFileOpened(TD, FileName);
@@ -153,7 +154,9 @@ void InstallTimetableFileSeams() {
   td.IfSave = TSaveTDControl::IfSave;
   td.SaveData = TSaveTDControl::SaveData;
   td.Create = TSaveTDControl::CreateFile;
-  td.SaveCopy = [](const QString& AFileName) { return TDDataModelMapper().Save(AFileName); };
+  td.SaveCopy = [](const QString& AFileName) {
+    return WriteDocumentCopy(TDDataModelMapper().GetTimetableDevelopmentDataModel().GetOwnerDocument(), AFileName);
+  };
   td.Free = [] {
     FreeObjectsTD();
     FreeTDDataModelMapper();

@@ -3,10 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPlainTextEdit>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QThread>
 
 #include "core/reg_core.h"
 #include "files/xml/timetable/linked_options_file_test.h"
@@ -167,6 +172,87 @@ TEST_F(TimetableFileCommands, TheOpenCommandRefusesOtherKindsAndFilesOfOtherUser
   EXPECT_EQ(Project->GetFileTD(), fFile);
 }
 
+// Waits up to a minute for a file the other process makes.
+bool WaitFor(const QString& APath) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!QFileInfo::exists(APath)) {
+    if (timer.elapsed() > 60000) return false;
+    QThread::msleep(20);
+  }
+  return true;
+}
+
+void Touch(const QString& APath) { QFile(APath).open(QIODevice::WriteOnly); }
+
+// The second copy of the program for the test below, run in a process of its own: it opens the file the
+// first copy holds, says what it was told, saves a change and closes when asked to.
+TEST_F(TimetableFileCommands, DISABLED_TheOtherCopy) {
+  const QString file = qEnvironmentVariable("KESTRANE_OTHER_COPY_FILE");
+  const QString talk = qEnvironmentVariable("KESTRANE_OTHER_COPY_FOLDER");
+  if (file.isEmpty()) GTEST_SKIP() << "run by TwoCopiesOfTheProgramOnOneFile";
+  Responder().Answer(mrOk);
+  OpenTDFile(file, false);
+  ASSERT_EQ(Project->GetFileTD(), file);
+  QFile told(talk + "/told.txt");
+  ASSERT_TRUE(told.open(QIODevice::WriteOnly));
+  told.write(Responder().LastText().toUtf8());
+  told.close();
+  MiscTD->fTimetableNotice = "Saved by the other copy";
+  ASSERT_TRUE(SaveTDFile());
+  Touch(talk + "/saved");
+  ASSERT_TRUE(WaitFor(talk + "/close"));
+  EXPECT_TRUE(FileCloseTD());
+  Touch(talk + "/closed");
+}
+
+// Two copies of the program of one user on one file: the second is told at its open; a save over the
+// other's saved change asks first and No keeps it; the lock stays while either copy holds the file.
+TEST_F(TimetableFileCommands, TwoCopiesOfTheProgramOnOneFile) {
+  OpenTDFile(fFile, false);
+  ASSERT_EQ(Project->GetFileTD(), fFile);
+  const QString talk = Temp("talk");
+  ASSERT_TRUE(QDir().mkpath(talk));
+  QProcess other;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("GTEST_TOTAL_SHARDS"));
+  environment.remove(QStringLiteral("GTEST_SHARD_INDEX"));
+  environment.insert(QStringLiteral("KESTRANE_OTHER_COPY_FILE"), fFile);
+  environment.insert(QStringLiteral("KESTRANE_OTHER_COPY_FOLDER"), talk);
+  other.setProcessEnvironment(environment);
+  other.setProcessChannelMode(QProcess::ForwardedChannels);
+  other.start(QCoreApplication::applicationFilePath(),
+              {"--gtest_filter=TimetableFileCommands.DISABLED_TheOtherCopy", "--gtest_also_run_disabled_tests"});
+  ASSERT_TRUE(other.waitForStarted());
+  const auto stop = qScopeGuard([&] {
+    Touch(talk + "/close");
+    other.waitForFinished(60000);
+  });
+  ASSERT_TRUE(WaitFor(talk + "/saved"));
+  QFile told(talk + "/told.txt");
+  ASSERT_TRUE(told.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(told.readAll()),
+            QString::fromUtf8(kOpenInAnotherCopy).arg("sample.tdf9", QString::number(QCoreApplication::applicationPid())));
+
+  MiscTD->fTimetableNotice = "Saved by the first copy";
+  Responder().Answer(mrNo);
+  EXPECT_FALSE(SaveTDFile());
+  EXPECT_TRUE(Responder().LastText().startsWith("The file " + fFile + " has been changed since it was opened"));
+  QFile saved(fFile);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("<TimetableNotice>Saved by the other copy</TimetableNotice>"));
+  saved.close();
+
+  Responder().Answer(mrNo);  // the changes of this copy are not kept
+  EXPECT_TRUE(FileCloseTD());
+  EXPECT_TRUE(QFileInfo::exists(DATFileName(fFile))) << "the other copy still holds the file";
+  Touch(talk + "/close");
+  ASSERT_TRUE(WaitFor(talk + "/closed"));
+  ASSERT_TRUE(other.waitForFinished(60000));
+  EXPECT_EQ(other.exitCode(), 0);
+  EXPECT_FALSE(QFileInfo::exists(DATFileName(fFile))) << "the last copy let the file go";
+}
+
 TEST_F(TimetableFileCommands, SaveWritesOnlyChangesWithTheirBackupsAndSaysWhetherItWrote) {
   OpenTDFile(fFile, false);
   ASSERT_EQ(Project->GetFileTD(), fFile);
@@ -191,14 +277,16 @@ TEST_F(TimetableFileCommands, SaveWritesOnlyChangesWithTheirBackupsAndSaysWhethe
   EXPECT_EQ(Project->GetFileTD(), fFile);
   QDir().rmdir(fFile);
   QFile::copy(latest, fFile);
+  Responder().Answer(mrYes);  // the file put back by hand is not the one saved here: asked first
   EXPECT_TRUE(SaveTDFile());
+  EXPECT_TRUE(Responder().LastText().endsWith("Save over it?"));
 }
 
 TEST_F(TimetableFileCommands, TheCorruptionCopyOfATimetableSaveIsTheTimetableWhateverModuleIsCurrent) {
   OpenTDFile(fFile, false);
   FileSeams.SO.SaveCopy = [](const QString& AFileName) {
     QFile file(AFileName);
-    return file.open(QIODevice::WriteOnly) && file.write("options") > 0;
+    return file.open(QIODevice::WriteOnly) && file.write("options") > 0 ? QString() : file.errorString();
   };
   MiscTD->fTimetableNotice = "Changed";
   Project->SetModule(SO);
@@ -210,6 +298,28 @@ TEST_F(TimetableFileCommands, TheCorruptionCopyOfATimetableSaveIsTheTimetableWha
   QFile copy(Temp("Local/Marlowick/" + copies.first()));
   ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
   EXPECT_TRUE(copy.readAll().contains("<TimetableNotice>Changed</TimetableNotice>"));
+}
+
+// A corruption copy that cannot be written does not make a saved file look unsaved: the message says the
+// file is saved and names the folder of the copies.
+TEST_F(TimetableFileCommands, ACorruptionCopyThatCannotBeWrittenNamesItsFolder) {
+  OpenTDFile(fFile, false);
+  QDir(Temp("Local/Marlowick")).removeRecursively();
+  ASSERT_TRUE(QDir().mkpath(Temp("Local")));
+  QFile blocker(Temp("Local/Marlowick"));  // a file where the folder should be
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  MiscTD->fTimetableNotice = "Changed";
+  Responder().Answer(mrOk);
+  EXPECT_TRUE(SaveTDFile());
+  EXPECT_TRUE(Responder().LastText().startsWith("The file sample.tdf9 is saved, but its protective copy could not be "
+                                                "written to the folder " + Temp("Local/Marlowick") + ": "))
+      << Responder().LastText().toStdString();
+  for (const TModalRequest& request : Responder().Requests())
+    EXPECT_FALSE(request.text.startsWith("File access was denied")) << request.text.toStdString();
+  QFile saved(fFile);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(saved.readAll().contains("<TimetableNotice>Changed</TimetableNotice>"));
 }
 
 TEST_F(TimetableFileCommands, ANewFileIsCreatedOpenedAndRecent) {

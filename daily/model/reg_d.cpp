@@ -232,8 +232,8 @@ void TRegD::ReadSettings() {
     const QString name = QString::fromUtf8(value.name);
     this->*value.field = registry.ValueExists(name) ? registry.ReadString(name) : QString::fromUtf8(value.defaultValue);
   }
-  fDefaultTimetableFolder = ExistingFolder(fDefaultTimetableFolder);
-  fDefaultBackupFolder = ExistingFolder(fDefaultBackupFolder);
+  fDefaultTimetableFolder = fTimetableFolderAsRead = ExistingFolder(fDefaultTimetableFolder);
+  fDefaultBackupFolder = fBackupFolderAsRead = ExistingFolder(fDefaultBackupFolder);
   const QDateTime today(QDate::currentDate(), QTime(0, 0));
   fCurrentDate = DateValueFromDate(SettingTextToDateTime(registry.ReadString("DO Current Date"), today).date());
   fClassCoverAccessKey = ReadSecret(registry, QString::fromUtf8(kAccessKey));
@@ -249,7 +249,14 @@ void TRegD::WriteSettings() {
   WriteNameFormats();
   TRegistry registry;
   if (!registry.OpenKey(QString::fromUtf8(kSettingsKey), true)) return;
-  for (const TTextValue& value : kTextValues) registry.WriteString(QString::fromUtf8(value.name), this->*value.field);
+  for (const TTextValue& value : kTextValues) {
+    if ((value.field == &TRegD::fDefaultTimetableFolder && fDefaultTimetableFolder == fTimetableFolderAsRead) ||
+        (value.field == &TRegD::fDefaultBackupFolder && fDefaultBackupFolder == fBackupFolderAsRead))
+      continue;
+    registry.WriteString(QString::fromUtf8(value.name), this->*value.field);
+  }
+  fTimetableFolderAsRead = fDefaultTimetableFolder;
+  fBackupFolderAsRead = fDefaultBackupFolder;
   registry.WriteString("DO Current Date", DateTimeToSettingText(QDateTime(DateFromDateValue(fCurrentDate), QTime(0, 0))));
   WriteSecret(registry, QString::fromUtf8(kAccessKey), fClassCoverAccessKey);
   for (const TBoolValue& value : kBoolValues)

@@ -157,6 +157,11 @@ public:
   // Not stored: they start afresh each run.
   bool fShowTeacherCompositesAndClashes = false;
   int fDPReplacementsSuppList = 0;
+
+private:
+  // The two folders are the file-location settings of every module: written back only when changed here,
+  // so that what File > Configure File Locations stored since they were read stays.
+  QString fTimetableFolderAsRead, fBackupFolderAsRead;
 };
 
 // The one daily settings object, made and read on first use.

@@ -123,6 +123,30 @@ TEST_F(DailySettings, RoundTripWithTheOddValueNamesAndTheAccessKeyKeptSecret) {
   EXPECT_EQ(TRegD().fCurrentDate, DateValueFromDate(QDate::currentDate()));
 }
 
+// The folders are every module's file locations: the daily close writes them only when changed here, so a
+// folder chosen in another dialog meanwhile, or one that does not exist yet, stays as stored.
+TEST_F(DailySettings, TheFoldersChosenElsewhereSurviveTheDailyClose) {
+  const QString before = TestEnvironment::NewTempFolder(), chosen = TestEnvironment::NewTempFolder();
+  const QString notYetMade = before + "/not yet made";
+  Write(kSettings, "Default timetable folder", notYetMade);
+  Write(kSettings, "Default backup folder", before);
+  TRegD reg;
+  EXPECT_EQ(reg.fDefaultTimetableFolder, "");
+  EXPECT_EQ(reg.fDefaultBackupFolder, before);
+  Write(kSettings, "Default backup folder", chosen);  // the file-locations dialog
+  reg.WriteSettings();
+  EXPECT_EQ(Read(kSettings, "Default backup folder"), chosen);
+  EXPECT_EQ(Read(kSettings, "Default timetable folder"), notYetMade);
+
+  const QString own = TestEnvironment::NewTempFolder();
+  reg.fDefaultBackupFolder = own;  // changed by the daily module itself: written
+  reg.WriteSettings();
+  EXPECT_EQ(Read(kSettings, "Default backup folder"), own);
+  Write(kSettings, "Default backup folder", chosen);
+  reg.WriteSettings();
+  EXPECT_EQ(Read(kSettings, "Default backup folder"), chosen);
+}
+
 TEST_F(DailySettings, APlainLegacyAccessKeyIsReadAndMoved) {
   Write(kSettings, "DO ClassCover AccessKey", "plain-key");
   TRegD reg;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStorageInfo>
@@ -26,9 +27,24 @@ namespace {
 
 TSafeSaveFault gFault = TSafeSaveFault::None;
 
+constexpr char kTemporaryTail[] = ".marlowick-save";
+
+// The remembered files by the full path of the file behind their links.
+QHash<QString, Platform::TFileStamp>& FilesAsRead() {
+  static QHash<QString, Platform::TFileStamp> files;
+  return files;
+}
+
+QString RememberedKey(const QString& fileName) {
+  return QFileInfo(Platform::FileBehindLinks(fileName)).absoluteFilePath();
+}
+
 // A failure is taken as one of access unless its cause is known to be another (space, a broken write).
 TSafeSaveResult Failed(const QString& why, bool accessDenied = true) {
-  return TSafeSaveResult{false, why, accessDenied};
+  TSafeSaveResult result;
+  result.failure = why;
+  result.accessDenied = accessDenied;
+  return result;
 }
 
 bool IsAccessError(int error) { return error == EACCES || error == EPERM || error == EROFS; }
@@ -72,8 +88,14 @@ QByteArray ReadWhole(const QString& fileName) {
 
 void SetSafeSaveFault(TSafeSaveFault fault) { gFault = fault; }
 
+void RememberFileAsRead(const QString& fileName, const Platform::TFileStamp& stamp) {
+  if (stamp.IsValid()) FilesAsRead().insert(RememberedKey(fileName), stamp);
+}
+
+void ForgetFileAsRead(const QString& fileName) { FilesAsRead().remove(RememberedKey(fileName)); }
+
 bool IsSaveTemporary(const QString& AName, QString* ATarget) {
-  static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}$"));
+  static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}\\.marlowick-save$"));
   const QRegularExpressionMatch match = form.match(AName);
   if (!match.hasMatch()) return false;
   if (ATarget) *ATarget = match.captured(1);
@@ -99,7 +121,9 @@ TSafeSaveResult SafeSaveDocument(const TXMLDocumentRef& document, const QString&
 bool SaveDocumentOrShowDenied(const TXMLDocumentRef& document, const QString& fileName, bool verifyWithUser) {
   try {
     const TSafeSaveResult result = SafeSaveDocument(document, fileName, verifyWithUser);
+    if (!result.note.isEmpty()) ShowInfo(result.note);
     if (result.saved) return true;
+    if (result.cancelled) return false;
     if (!result.accessDenied && !result.failure.isEmpty()) {
       ShowInfo(result.failure);
       return false;
@@ -119,6 +143,24 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName,
   if (!target.absoluteDir().exists())
     return Failed(QStringLiteral("The folder of \"%1\" does not exist").arg(QDir::toNativeSeparators(fileName)));
 
+  const QString key = RememberedKey(fileName);
+  const auto remembered = FilesAsRead().constFind(key);
+  const bool isRemembered = remembered != FilesAsRead().cend();
+  if (isRemembered) {
+    Platform::TFileStamp now = Platform::FileStampOf(fileName), was = *remembered;
+    // A network file system may number the same file differently from one look to the next.
+    if (IsUNCOrNetworkPath(target.absolutePath())) now.device = now.inode = was.device = was.inode = -1;
+    if (now.IsValid() && now != was &&
+        !ShowQuestionNo("The file " + QDir::toNativeSeparators(fileName) +
+                        " has been changed since it was opened or last saved here, perhaps by another copy of "
+                        "the program. Saving now replaces those changes with yours.\rSave over it?")) {
+      TSafeSaveResult declined;
+      declined.cancelled = true;
+      declined.failure = QStringLiteral("\"%1\" was not saved: it was changed elsewhere").arg(fileName);
+      return declined;
+    }
+  }
+
   const bool kept = verifyWithUser || IsUNCOrNetworkPath(target.absolutePath());
   if (kept && !KeepUncFileContent(bytes, fileName))
     return Failed(QStringLiteral("The copy for checking the save of \"%1\" could not be kept").arg(fileName));
@@ -127,7 +169,7 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName,
   RemoveLeftSaveTemporaries(target.absolutePath(), target.fileName(), QDateTime::currentDateTime().addSecs(-60));
   // The new content goes to a file beside the target, is flushed to disk and read back; only a file that
   // holds exactly the bytes replaces the target.
-  QTemporaryFile temporary(target.absolutePath() + "/." + target.fileName() + ".XXXXXX");
+  QTemporaryFile temporary(target.absolutePath() + "/." + target.fileName() + ".XXXXXX" + kTemporaryTail);
   errno = 0;
   if (!temporary.open()) {
     const int error = errno;
@@ -157,7 +199,11 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName,
   const QFile::Permissions bits =
       target.exists() ? QFile::permissions(fileName)
                       : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther;
+  // The group first: a change of owner or group may clear bits the permissions then put back.
+  QString lostGroup;
+  const bool groupKept = !target.exists() || Platform::KeepOwnerAndGroup(fileName, written, &lostGroup);
   QFile::setPermissions(written, bits);
+  const Platform::TFileStamp stamp = Platform::FileStampOf(written);  // a rename keeps it
   QString reason;
   int renameError = 0;
   if (!Platform::ReplaceFile(written, fileName, &reason, &renameError)) {
@@ -166,6 +212,13 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName,
                   IsAccessError(renameError));
   }
   temporary.setAutoRemove(false);
+  if (isRemembered) FilesAsRead().insert(key, stamp);
   if (kept) IsUncFileContentSaved(fileName);
-  return TSafeSaveResult{true, QString()};
+  TSafeSaveResult saved;
+  saved.saved = true;
+  if (!groupKept)
+    saved.note = "The file " + QDir::toNativeSeparators(fileName) + " is saved, but it no longer belongs to the group " +
+                 lostGroup + ", which you are not a member of: the group's other members may not be able to open "
+                 "it until its group is set back.";
+  return saved;
 }
