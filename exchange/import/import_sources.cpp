@@ -325,8 +325,12 @@ int ViewExcelSheetsa(const QString& AFileName) {
   WorksheetChoice.clear();
   if (AFileName.isEmpty()) return 0;
   QString error;
-  if (!Platform::ReadWorkbookSheetNames(AFileName, WorksheetNames, &error)) {
+  // A workbook that cannot be read, or lists no worksheet, sends the user back to the file page.
+  if (!Platform::ReadWorkbookSheetNames(AFileName, WorksheetNames, &error) || WorksheetNames.isEmpty()) {
+    if (error.isEmpty()) error = QStringLiteral("it lists no worksheet");
     ShowInfo(QStringLiteral("The program was unable to open the workbook: ") + error + ".");
+    WorksheetNames.clear();
+    ImportPageRequest = 2;
     return 0;
   }
   if (!WorksheetNames.isEmpty()) WorksheetChoice = WorksheetNames.first();

@@ -20,6 +20,7 @@
 #include "platform/office/workbook.h"
 #include "platform/office/zip_reader.h"
 #include "testing/rendered_pages.h"
+#include "testing/source_files.h"
 #include "testing/test_environment.h"
 
 #if defined(__has_feature)
@@ -221,6 +222,89 @@ TEST(SheetReader, FarCellsAreSparseAndAnUnholdableSheetIsRefused) {
   EXPECT_FALSE(ReadXlsxEntries(entries, "S", names, &rows, &error));
   EXPECT_EQ(error, "the worksheet is too large to import (1,000 rows by 16,384 columns, more than 10,000,000 cells)");
   EXPECT_TRUE(rows.isEmpty());
+}
+
+// Damaged copies of an .xls workbook: libfreexl opens some without a workbook behind them, or with no
+// worksheet listed; each is refused with the reason instead of coming back as a workbook of no sheets.
+TEST(SheetReader, ADamagedXlsWorkbookIsReadOrRefusedWithTheReason) {
+  QFile source(SourceTreeFile("testdata/import/teachers.xls"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray original = source.readAll();
+  const struct {
+    int offset, bit;  // the bit flipped
+    const char* error;
+  } cases[] = {
+      {520, 2, "not a readable .xls workbook"},                     // the sector table: opened, no workbook
+      {1268, 0, "the workbook is damaged: it lists no worksheet"},  // the workbook stream's first sector
+      {8, 0, nullptr},                                              // the header's unused bytes: read
+  };
+  const QString path = TestEnvironment::NewTempFolder() + "/damaged.xls";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    QByteArray bytes = original;
+    bytes[c.offset] = char(bytes[c.offset] ^ (1 << c.bit));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QStringList names;
+    QList<QStringList> rows;
+    QString error;
+    const bool read = ReadWorkbookSheetNames(path, names, &error);
+    EXPECT_EQ(read, c.error == nullptr);
+    if (!read) {
+      EXPECT_EQ(error, c.error);
+      EXPECT_TRUE(names.isEmpty());
+      EXPECT_FALSE(ReadWorkbookSheet(path, "Teachers", rows, &error));
+      EXPECT_EQ(error, c.error);
+    } else {
+      EXPECT_EQ(names, QStringList{"Teachers"});
+      ASSERT_TRUE(ReadWorkbookSheet(path, "Teachers", rows, &error));
+      EXPECT_EQ(rows.value(1).value(0), "T1");
+    }
+  }
+}
+
+// An .xlsx workbook whose cells name shared strings it does not hold, or that lists no sheet, is damaged:
+// refused with the cell named, where a cell read as blank would lose its row without a word.
+TEST(SheetReader, AnXlsxWorkbookWhoseCellsNameStringsItDoesNotHoldIsRefused) {
+  const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+  const QByteArray strings = "<sst><si><t>zero</t></si><si><t>one</t></si></sst>";
+  const auto sheet = [](const QByteArray& cells) {
+    return "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row><row r=\"2\">" + cells +
+           "</row></sheetData></worksheet>";
+  };
+  const struct {
+    const char* name;
+    QMap<QString, QByteArray> entries;
+    const char* error;  // none: read
+  } cases[] = {
+      {"held", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
+                {"xl/worksheets/sheet1.xml", sheet("<c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"s\"/>")}}, nullptr},
+      {"past the last", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
+                         {"xl/worksheets/sheet1.xml", sheet("<c r=\"C2\" t=\"s\"><v>9</v></c><c r=\"B2\" t=\"s\"><v>2</v></c>")}},
+       "the workbook is damaged: its cell B2 names shared string 2, and the workbook holds 2"},
+      {"no number", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
+                     {"xl/worksheets/sheet1.xml", sheet("<c r=\"A2\" t=\"s\"><v>x1</v></c>")}},
+       "the workbook is damaged: its cell A2 names the shared string \"x1\", which is no string's number"},
+      {"no strings", {{"xl/workbook.xml", workbook}, {"xl/worksheets/sheet1.xml", sheet("")}},
+       "the workbook is damaged: its shared strings, which the cells of the worksheet name, are missing or not XML"},
+      {"strings not XML", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", "<sst><si><t>zero"},
+                           {"xl/worksheets/sheet1.xml", sheet("")}},
+       "the workbook is damaged: its shared strings, which the cells of the worksheet name, are missing or not XML"},
+      {"no sheet listed", {{"xl/workbook.xml", "<workbook><sheets/></workbook>"}},
+       "the workbook is damaged: it lists no worksheet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList names;
+    QList<QStringList> rows;
+    QString error;
+    const bool read = ReadXlsxEntries(c.entries, "S", names, &rows, &error);
+    EXPECT_EQ(read, c.error == nullptr) << error.toStdString();
+    if (read) EXPECT_EQ(rows, (QList<QStringList>{{"zero"}, {"one"}}));
+    else EXPECT_EQ(error.toStdString(), c.error);
+  }
 }
 
 // One entry is unpacked a piece at a time and checked against its size header like the whole read.

@@ -14,6 +14,7 @@
 
 #include "platform/client_data_set.h"
 #include "platform/file_services.h"
+#include "platform/office/sheet_names.h"
 #include "platform/office/zip_reader.h"
 #include "platform/reader_helper.h"
 #include "platform/xml/xml_document.h"
@@ -29,6 +30,9 @@ bool Fail(QString* error, const QString& reason) {
   if (error) *error = reason;
   return false;
 }
+
+// A workbook always holds a worksheet: one that lists none is damaged.
+const QString kNoWorksheet = QStringLiteral("the workbook is damaged: it lists no worksheet");
 
 bool IsXls(const QString& path) { return Platform::FileHasExtension(path, {".xls"}); }
 
@@ -73,6 +77,20 @@ public:
     for (const TCell& cell : fCells)
       if (cell.shared >= 0) indexes.insert(cell.shared);
     return indexes;
+  }
+  // The first cell, by row and then column, naming a shared string the workbook does not hold: false
+  // when every one is held.
+  bool MissingShared(const QHash<int, QString>& shared, int& row, int& col, int& index) const {
+    bool found = false;
+    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
+      if (it.value().shared < 0 || shared.contains(it.value().shared)) continue;
+      if (found && it.key() > Key(row, col)) continue;
+      found = true;
+      row = int(it.key() >> 32);
+      col = int(it.key() & 0xFFFFFFFF);
+      index = it.value().shared;
+    }
+    return found;
   }
   bool ToRows(QList<QStringList>& rows, const QHash<int, QString>& shared, QString* error) const {
     qint64 nRows = 0, nColumns = 0;
@@ -225,19 +243,29 @@ bool ReadXlsHere(const QString& path, const QString* sheetName, QStringList& nam
                  QString* error) {
   const void* handle = nullptr;
   const QByteArray file = QFile::encodeName(path);
-  if (freexl_open(file.constData(), &handle) != FREEXL_OK) {
+  // libfreexl reports some damaged files as opened and hands back no workbook.
+  if (freexl_open(file.constData(), &handle) != FREEXL_OK || !handle) {
     if (handle) freexl_close(handle);
     return Fail(error, QStringLiteral("not a readable .xls workbook"));
   }
   bool ok = true;
   unsigned int count = 0;
-  freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
+  if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
   int wanted = -1;
-  for (unsigned int i = 0; i < count; ++i) {
+  for (unsigned int i = 0; ok && i < count; ++i) {
     const char* name = nullptr;
-    if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK) continue;
+    if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name) {
+      ok = Fail(error, QStringLiteral("the workbook is damaged: the name of its worksheet %1 cannot be read").arg(i + 1));
+      break;
+    }
     names += QString::fromUtf8(name);
     if (sheetName && wanted < 0 && names.last() == *sheetName) wanted = int(i);
+  }
+  if (ok && names.isEmpty()) ok = Fail(error, kNoWorksheet);
+  if (!ok) {
+    freexl_close(handle);
+    names.clear();
+    return false;
   }
   if (rows) {
     rows->clear();
@@ -319,6 +347,7 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
       if (sheetPart.isEmpty()) sheetPart = QStringLiteral("xl/worksheets/sheet%1.xml").arg(position);
     }
   }
+  if (names.isEmpty()) return Fail(error, kNoWorksheet);
   if (!rows) return true;
   rows->clear();
   if (sheetPart.isEmpty()) return Fail(error, QStringLiteral("the workbook has no sheet named ") + sheetName);
@@ -378,9 +407,16 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
         } else if (depth == 4 && inCell) {
           inCell = false;
           if (type == TType::Shared) {
+            if (value.isEmpty()) return true;  // a cell of the type with no value: blank
             bool isIndex = false;
             const int index = value.toInt(&isIndex);
-            return !isIndex || index < 0 || cells.Set(rowNo, cellCol, QString(), index, &reason);
+            if (!isIndex || index < 0) {
+              reason = QStringLiteral("the workbook is damaged: its cell %1%2 names the shared string \"%3\", which is "
+                                      "no string's number").arg(ColumnLetters(cellCol + 1)).arg(rowNo + 1)
+                           .arg(value.left(40));
+              return false;
+            }
+            return cells.Set(rowNo, cellCol, QString(), index, &reason);
           }
           if (type == TType::Boolean) value = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
           return value.isEmpty() || cells.Set(rowNo, cellCol, value, &reason);
@@ -420,7 +456,14 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
       }
       return true;
     };
-    if (StreamPart(read, QStringLiteral("xl/sharedStrings.xml"), onStrings) != TStreamed::Ok) shared.clear();
+    if (StreamPart(read, QStringLiteral("xl/sharedStrings.xml"), onStrings) != TStreamed::Ok)
+      return Fail(error, QStringLiteral("the workbook is damaged: its shared strings, which the cells of the worksheet "
+                                        "name, are missing or not XML"));
+    int row = 0, col = 0, index = 0;
+    if (cells.MissingShared(shared, row, col, index))
+      return Fail(error, QStringLiteral("the workbook is damaged: its cell %1%2 names shared string %L3, and the "
+                                        "workbook holds %L4").arg(ColumnLetters(col + 1)).arg(row + 1).arg(index)
+                             .arg(item + 1));
   }
   return cells.ToRows(*rows, shared, error);
 }
