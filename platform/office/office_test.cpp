@@ -307,6 +307,101 @@ TEST(SheetReader, AnXlsxWorkbookWhoseCellsNameStringsItDoesNotHoldIsRefused) {
   }
 }
 
+// A number shown as a day or a time reads as the .xls road reads it: "2026-02-03", "18:00:00" or both.
+TEST(SheetReader, XlsxDatesReadAsTheXlsRoadReadsThem) {
+  const QByteArray styles =
+      "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
+      "<numFmt numFmtId=\"165\" formatCode=\"&quot;Week &quot;0\"/><numFmt numFmtId=\"166\" formatCode=\"h:mm AM/PM\"/>"
+      "<numFmt numFmtId=\"167\" formatCode=\"[$-409]mmm\\-yy;@\"/><numFmt numFmtId=\"168\" formatCode=\"[Red]0.00\"/>"
+      "<numFmt numFmtId=\"169\" formatCode=\"[h]:mm\"/><numFmt numFmtId=\"170\" formatCode=\"yyyy-mm-dd hh:mm\"/>"
+      "<numFmt numFmtId=\"171\" formatCode=\"mm:ss\"/></numFmts><cellXfs>"
+      "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"20\"/><xf numFmtId=\"164\"/>"
+      "<xf numFmtId=\"165\"/><xf numFmtId=\"2\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
+      "<xf numFmtId=\"169\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/></cellXfs></styleSheet>";
+  const struct {
+    const char* cell;  // the c element's attributes and value
+    const char* text;
+  } cases[] = {
+      {"s=\"0\"><v>46056</v>", "46056"},
+      {"s=\"1\"><v>46056</v>", "2026-02-03"},
+      {"s=\"1\"><v>46056.5</v>", "2026-02-03"},
+      {"s=\"2\"><v>46056.75</v>", "2026-02-03 18:00:00"},
+      {"s=\"2\"><v>46056.9999999</v>", "2026-02-04 00:00:00"},  // to the nearest second
+      {"s=\"3\"><v>0.75</v>", "18:00:00"},
+      {"s=\"4\"><v>46056</v>", "2026-02-03"},
+      {"s=\"5\"><v>46056</v>", "46056"},
+      {"s=\"6\"><v>2.5</v>", "2.5"},
+      {"s=\"7\"><v>0.75</v>", "18:00:00"},
+      {"s=\"8\"><v>46056</v>", "2026-02-03"},
+      {"s=\"9\"><v>5</v>", "5"},
+      {"s=\"10\"><v>1.5</v>", "12:00:00"},
+      {"s=\"11\"><v>46056.25</v>", "2026-02-03 06:00:00"},
+      {"s=\"12\"><v>0.01</v>", "00:14:24"},
+      {"s=\"1\"><v>1</v>", "1900-01-01"},
+      {"s=\"1\"><v>59</v>", "1900-02-28"},
+      {"s=\"1\"><v>61</v>", "1900-03-01"},
+      {"s=\"1\"><v>60</v>", "60"},  // the 29 February 1900 of the count, a day the calendar has not
+      {"s=\"1\"><v>0</v>", "0"},
+      {"s=\"1\"><v>-3</v>", "-3"},
+      {"s=\"1\"><v>2958465</v>", "9999-12-31"},
+      {"s=\"1\"><v>2958466</v>", "2958466"},
+      {"s=\"1\"><v>soon</v>", "soon"},
+      {"s=\"99\"><v>46056</v>", "46056"},  // a style the workbook does not hold
+      {"s=\"1\" t=\"s\"><v>0</v>", "Kind"},  // a string in a date style stays the string
+      {"t=\"d\"><v>2026-02-03T00:00:00</v>", "2026-02-03"},
+      {"t=\"d\"><v>2026-02-03T18:00:00Z</v>", "2026-02-03 18:00:00"},
+      {"s=\"3\" t=\"d\"><v>2026-02-03T18:00:00</v>", "18:00:00"},
+  };
+  const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+  for (const bool from1904 : {false, true}) {
+    QByteArray data = "<worksheet><sheetData>";
+    int row = 0;
+    for (const auto& c : cases) {
+      const QByteArray number = QByteArray::number(++row);
+      data += "<row r=\"" + number + "\"><c r=\"A" + number + "\" " + c.cell + "</c></row>";
+    }
+    data += "</sheetData></worksheet>";
+    const QMap<QString, QByteArray> entries{
+        {"xl/workbook.xml", from1904 ? "<workbook><workbookPr date1904=\"1\"/><sheets><sheet name=\"S\"/></sheets></workbook>" : workbook},
+        {"xl/styles.xml", styles},
+        {"xl/sharedStrings.xml", "<sst><si><t>Kind</t></si></sst>"},
+        {"xl/worksheets/sheet1.xml", data}};
+    QStringList names;
+    QList<QStringList> rows;
+    QString error;
+    ASSERT_TRUE(ReadXlsxEntries(entries, "S", names, &rows, &error)) << error.toStdString();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    if (from1904) {  // day 0 is 1904-01-01
+      EXPECT_EQ(rows[1].value(0), "2030-02-04");
+      EXPECT_EQ(rows[18].value(0), "1904-03-01");
+      EXPECT_EQ(rows[19].value(0), "1904-01-01");
+      continue;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].value(0), cases[i].text) << cases[i].cell;
+  }
+
+  // The cells of the .xls fixture, in a workbook of the .xlsx road: the same texts.
+  QStringList names;
+  QList<QStringList> xls;
+  ASSERT_TRUE(ReadWorkbookSheet(SourceTreeFile("testdata/import/dates.xls"), "Dates", xls));
+  const QMap<QString, QByteArray> same{
+      {"xl/workbook.xml", workbook},
+      {"xl/styles.xml", styles},
+      {"xl/worksheets/sheet1.xml",
+       "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Kind</t></is></c><c t=\"inlineStr\"><is><t>Value</t></is></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>General</t></is></c><c s=\"0\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Day</t></is></c><c s=\"1\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Day and time</t></is></c><c s=\"2\"><v>46056.75</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Time</t></is></c><c s=\"3\"><v>0.75</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Own day format</t></is></c><c s=\"4\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Own number format</t></is></c><c s=\"5\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Decimals</t></is></c><c s=\"6\"><v>2.5</v></c></row></sheetData></worksheet>"}};
+  QList<QStringList> xlsx;
+  ASSERT_TRUE(ReadXlsxEntries(same, "S", names, &xlsx));
+  EXPECT_EQ(xlsx, xls);
+  EXPECT_EQ(xls.value(2).value(1), "2026-02-03");
+}
+
 // One entry is unpacked a piece at a time and checked against its size header like the whole read.
 TEST(ZipReader, AnEntryIsReadInPieces) {
   QByteArray contents;
