@@ -283,7 +283,7 @@ TEST(SheetReader, AnXlsxWorkbookWhoseCellsNameStringsItDoesNotHoldIsRefused) {
                 {"xl/worksheets/sheet1.xml", sheet("<c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"s\"/>")}}, nullptr},
       {"past the last", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
                          {"xl/worksheets/sheet1.xml", sheet("<c r=\"C2\" t=\"s\"><v>9</v></c><c r=\"B2\" t=\"s\"><v>2</v></c>")}},
-       "the workbook is damaged: its cell B2 names shared string 2, and the workbook holds 2"},
+       "the workbook is damaged: its cell B2 names shared string 2, and the workbook holds 2 shared strings"},
       {"no number", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
                      {"xl/worksheets/sheet1.xml", sheet("<c r=\"A2\" t=\"s\"><v>x1</v></c>")}},
        "the workbook is damaged: its cell A2 names the shared string \"x1\", which is no string's number"},

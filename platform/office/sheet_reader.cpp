@@ -605,7 +605,7 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
     int row = 0, col = 0, index = 0;
     if (cells.MissingShared(shared, row, col, index))
       return Fail(error, QStringLiteral("the workbook is damaged: its cell %1%2 names shared string %L3, and the "
-                                        "workbook holds %L4").arg(ColumnLetters(col + 1)).arg(row + 1).arg(index)
+                                        "workbook holds %L4 shared strings").arg(ColumnLetters(col + 1)).arg(row + 1).arg(index)
                              .arg(item + 1));
   }
   return cells.ToRows(*rows, shared, error);
