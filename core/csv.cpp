@@ -85,16 +85,10 @@ bool CsvReadRecord(const QString& AText, int& APos, QChar ADelimiter, QStringLis
       ++pos;
       continue;
     }
-    if (AText[pos] == QLatin1Char('\r')) {
-      if (pos + 1 >= n || AText[pos + 1] != QLatin1Char('\n')) {
-        Fail(AError, QStringLiteral("Carriage return without line feed"), pos);
-        APos = pos;
-        return false;
-      }
+    if (AText[pos] == QLatin1Char('\r') && pos + 1 < n && AText[pos + 1] == QLatin1Char('\n'))
       pos += 2;
-    } else {
-      ++pos;  // LF
-    }
+    else
+      ++pos;  // LF, or CR alone
     break;
   }
   APos = pos;

@@ -57,6 +57,10 @@ TEST(Csv, ReaderAcceptsRfcRecords) {
       {"\"two\r\nlines\",x\r\ny\r\n", c, {{"two\r\nlines", "x"}, {"y"}}},
       {"\"\",\"\"", c, {{"", ""}}},
       {"a;b,c\r\n", QLatin1Char(';'), {{"a", "b,c"}}},
+      // CR alone ends a record as CR LF and LF do ("CSV (Macintosh)"); inside quotes it is the field's.
+      {"a,b\rc,d\r", c, {{"a", "b"}, {"c", "d"}}},
+      {"a\r\rb", c, {{"a"}, {""}, {"b"}}},
+      {"\"x\ry\",z\rw\r\nv\n", c, {{"x\ry", "z"}, {"w"}, {"v"}}},
       {"a\tb\t\"c\td\"", QLatin1Char('\t'), {{"a", "b", "c\td"}}},
   };
   for (const Case& k : cases) {
@@ -77,7 +81,6 @@ TEST(Csv, ReaderRefusesWhatIsNotRfc) {
       {"a\"b,c", "Quote inside an unquoted field", 1},
       {"\"ab\"c,d", "Text after a closing quote", 4},
       {"x,\"open", "Unterminated quoted field", 7},
-      {"a\rb", "Carriage return without line feed", 1},
   };
   for (const Case& k : cases) {
     QList<QStringList> records;

@@ -1,6 +1,6 @@
 // The import sources over any bytes. The first byte picks the reader: delimited text (with the
 // delimiter and header choice of the data-format page) or the parts of an .xlsx workbook (workbook,
-// shared strings and sheet, split at NUL bytes). Any input gives a table or a refusal, never a crash.
+// shared strings, sheet, relationships and styles, split at NUL bytes). Any input gives a table or a refusal, never a crash.
 // The .xls road (libfreexl, read in the helper program) has a target of its own, xls_road_fuzz.
 #include <cstddef>
 #include <cstdint>
@@ -28,6 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     entries.insert(QStringLiteral("xl/sharedStrings.xml"), parts.value(1));
     entries.insert(QStringLiteral("xl/worksheets/sheet1.xml"), parts.value(2));
     entries.insert(QStringLiteral("xl/_rels/workbook.xml.rels"), parts.value(3));
+    entries.insert(QStringLiteral("xl/styles.xml"), parts.value(4));
     QStringList names;
     QList<QStringList> rows;
     Platform::ReadXlsxEntries(entries, QString(), names, nullptr);

@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <vector>
 
 #include "fuzz/reader_fuzz_setup.h"
 #include "platform/office/sheet_reader.h"
@@ -16,12 +18,29 @@ namespace {
 
 QString gFile;
 
+// A workbook is a compound file of 512-byte sectors: its header, its sector table, its directory and then the
+// workbook stream, several sectors long. libFuzzer would cap the inputs at its guess from the corpus, so the
+// target asks for room past the seeds, unless a -max_len is given.
+constexpr const char* kMaxLen = "-max_len=16384";
+
+void AskForRoom(int* argc, char*** argv) {
+  for (int i = 1; i < *argc; ++i)
+    if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return;
+  static std::vector<char*> arguments;
+  arguments.assign(*argv, *argv + *argc);
+  arguments.push_back(const_cast<char*>(kMaxLen));
+  *argc = int(arguments.size());
+  arguments.push_back(nullptr);
+  *argv = arguments.data();
+}
+
 }  // namespace
 
 // libfreexl's own read past its buffer, met in process where the helper did not meet it (xls_road_fuzz.supp).
 extern "C" const char* __asan_default_options() { return "suppressions=" KESTRANE_FUZZ_SOURCE_DIR "/xls_road_fuzz.supp"; }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  AskForRoom(argc, argv);
   static QCoreApplication app(*argc, *argv);
   static QTemporaryDir work(QDir("/dev/shm").exists() ? "/dev/shm/xls-road-fuzz-XXXXXX" : QString());
   gFile = work.filePath("input.xls");

@@ -252,8 +252,11 @@ bool ForEachDelimitedRecord(const QString& AFileName, QChar ADelimiter,
   for (;;) {
     const bool last = source.AtEnd();
     if (!last) text += source.Next();
-    // Whole lines only, but for the last piece: a record cut by the piece's end waits for the next piece.
-    const qsizetype usable = last ? text.size() : text.lastIndexOf(QLatin1Char('\n')) + 1;
+    // Whole lines only, but for the last piece: a record cut by the piece's end waits for the next piece. A
+    // line ends at LF or at CR alone; a CR that ends the piece may be the first half of a CR LF.
+    const qsizetype usable =
+        last ? text.size()
+             : std::max(text.lastIndexOf(QLatin1Char('\n')), text.size() < 2 ? -1 : text.lastIndexOf(QLatin1Char('\r'), -2)) + 1;
     const QString lines = text.left(usable);
     int pos = 0;
     while (pos < lines.size()) {
@@ -322,8 +325,12 @@ int ViewExcelSheetsa(const QString& AFileName) {
   WorksheetChoice.clear();
   if (AFileName.isEmpty()) return 0;
   QString error;
-  if (!Platform::ReadWorkbookSheetNames(AFileName, WorksheetNames, &error)) {
+  // A workbook that cannot be read, or lists no worksheet, sends the user back to the file page.
+  if (!Platform::ReadWorkbookSheetNames(AFileName, WorksheetNames, &error) || WorksheetNames.isEmpty()) {
+    if (error.isEmpty()) error = QStringLiteral("it lists no worksheet");
     ShowInfo(QStringLiteral("The program was unable to open the workbook: ") + error + ".");
+    WorksheetNames.clear();
+    ImportPageRequest = 2;
     return 0;
   }
   if (!WorksheetNames.isEmpty()) WorksheetChoice = WorksheetNames.first();

@@ -166,6 +166,45 @@ TEST_F(ImportSources, DelimitedFilesAreStreamedAndATooLargeOneIsRefused) {
   EXPECT_EQ(Column(*table, 1), QStringList{"b"});
 }
 
+// Older spreadsheets save "CSV (Macintosh)" with CR alone at each line's end: read line by line like CR LF,
+// over the pieces of a large file too, and a CR LF cut by a piece's end is still one line end.
+TEST_F(ImportSources, LinesEndedByCarriageReturnsAloneAreRead) {
+  const auto file = [](const QByteArray& end, qsizetype crAt) {  // crAt: where one line's CR falls, or -1
+    QByteArray text = "Code,Name" + end;
+    for (int i = 1; i <= 200'000; ++i) {  // some 2 MB: pieces of 1 MiB
+      QByteArray line = "T" + QByteArray::number(i) + ",N";
+      if (crAt >= 0 && text.size() + line.size() + 64 > crAt) {
+        line += QByteArray(crAt - text.size() - line.size(), 'x');
+        crAt = -1;
+      }
+      text += line + end;
+    }
+    return text;
+  };
+  const struct {
+    const char* name;
+    QByteArray text;
+  } cases[] = {
+      {"cr.csv", file("\r", -1)},
+      {"crlf-cut.csv", file("\r\n", (1 << 20) - 1)},
+      {"lf.csv", file("\n", -1)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.text.contains("\r\n")) ASSERT_EQ(c.text.mid((1 << 20) - 1, 2), "\r\n");
+    std::unique_ptr<TClientDataSet> table;
+    QString error;
+    ASSERT_TRUE(ReadDelimitedFile(Write(fFolder, c.name, c.text), QLatin1Char(','), true, table, &error))
+        << error.toStdString();
+    EXPECT_EQ(Names(*table), (QStringList{"Code", "Name"}));
+    const QStringList codes = Column(*table, 0);
+    EXPECT_EQ(codes.first(), "T1");
+    EXPECT_FALSE(codes.contains(QString())) << "an empty record";
+    EXPECT_EQ(codes.size(), 200'000);
+    EXPECT_EQ(codes.last(), "T200000");
+  }
+}
+
 TEST_F(ImportSources, ATextFileNameOfMoreThanSixtyFourCharactersIsRefused) {
   const QString ok = Write(fFolder, QString(60, 'a') + ".txt", "Code\nT1\n");
   const QString tooLong = Write(fFolder, QString(61, 'b') + ".txt", "Code\nT1\n");

@@ -26,6 +26,7 @@
 #include "platform/zip_writer.h"
 #include "platform/registry.h"
 #include "testing/scripted_responder.h"
+#include "testing/source_files.h"
 #include "testing/test_environment.h"
 
 using namespace ImportUnit;
@@ -70,6 +71,14 @@ protected:
   void Choose(TWizardImportF* AForm, const QString& ACaption) {
     AForm->cbFileTypeImport->setCurrentIndex(AForm->cbFileTypeImport->findText(ACaption));
     AForm->FileTypeImportClick();
+  }
+  // The teachers' import as far as the file page, with the file of the type chosen.
+  void ChooseTeachersFile(TWizardImportF* AForm, const QString& AFileType, const QString& APath) {
+    ChooseInfoType(AForm, "Teachers");
+    AForm->PageNext();
+    Choose(AForm, AFileType);
+    AForm->PageNext();
+    AForm->ChooseImportFile(APath);
   }
   QString fFolder;
 };
@@ -215,11 +224,7 @@ TEST_F(WizardImport, AnEmptySourceGoesBackToTheFilePage) {
     file.close();
     Responder().Reset();
     Run(wtTDImport, [&](TWizardImportF* form) {
-      ChooseInfoType(form, "Teachers");
-      form->PageNext();
-      Choose(form, "Text file (*.txt)");
-      form->PageNext();
-      form->ChooseImportFile(path);
+      ChooseTeachersFile(form, "Text file (*.txt)", path);
       if (c.page == TWizardImportF::tsBrowseImport) Responder().Answer(mrOk);
       form->PageNext();
       EXPECT_EQ(form->pcImport->currentIndex(), c.page);
@@ -228,4 +233,30 @@ TEST_F(WizardImport, AnEmptySourceGoesBackToTheFilePage) {
     });
     EXPECT_EQ(Responder().Texts().contains("The file contained no records."), c.page == TWizardImportF::tsBrowseImport);
   }
+}
+
+// A damaged workbook (a copy of the fixture with one bit flipped, which libfreexl lists with no worksheet)
+// is refused with the reason and sends the user back to the file page, instead of an empty worksheet page.
+TEST_F(WizardImport, ADamagedWorkbookIsRefusedWithTheReason) {
+  QFile source(SourceTreeFile("testdata/import/teachers.xls"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  QByteArray bytes = source.readAll();
+  bytes[1268] = char(bytes[1268] ^ 1);
+  const QString path = fFolder + "/Staff.xls";
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  Responder().Reset();
+  Run(wtTDImport, [&](TWizardImportF* form) {
+    ChooseTeachersFile(form, "Excel file (*.xls, *.xlsx)", path);
+    Responder().Answer(mrOk);
+    form->PageNext();
+    EXPECT_EQ(form->pcImport->currentIndex(), TWizardImportF::tsBrowseImport);
+    EXPECT_EQ(form->cbWorksheet->count(), 0);
+    EXPECT_FALSE(ADOTableWiz);
+    EXPECT_TRUE(WizardF->BtnNext->isEnabled());
+  });
+  EXPECT_EQ(Responder().LastText(),
+            "The program was unable to open the workbook: the workbook is damaged: it lists no worksheet.");
 }

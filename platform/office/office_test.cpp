@@ -20,6 +20,7 @@
 #include "platform/office/workbook.h"
 #include "platform/office/zip_reader.h"
 #include "testing/rendered_pages.h"
+#include "testing/source_files.h"
 #include "testing/test_environment.h"
 
 #if defined(__has_feature)
@@ -221,6 +222,184 @@ TEST(SheetReader, FarCellsAreSparseAndAnUnholdableSheetIsRefused) {
   EXPECT_FALSE(ReadXlsxEntries(entries, "S", names, &rows, &error));
   EXPECT_EQ(error, "the worksheet is too large to import (1,000 rows by 16,384 columns, more than 10,000,000 cells)");
   EXPECT_TRUE(rows.isEmpty());
+}
+
+// Damaged copies of an .xls workbook: libfreexl opens some without a workbook behind them, or with no
+// worksheet listed; each is refused with the reason instead of coming back as a workbook of no sheets.
+TEST(SheetReader, ADamagedXlsWorkbookIsReadOrRefusedWithTheReason) {
+  QFile source(SourceTreeFile("testdata/import/teachers.xls"));
+  ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+  const QByteArray original = source.readAll();
+  const struct {
+    int offset, bit;  // the bit flipped
+    const char* error;
+  } cases[] = {
+      {520, 2, "not a readable .xls workbook"},                     // the sector table: opened, no workbook
+      {1268, 0, "the workbook is damaged: it lists no worksheet"},  // the workbook stream's first sector
+      {8, 0, nullptr},                                              // the header's unused bytes: read
+  };
+  const QString path = TestEnvironment::NewTempFolder() + "/damaged.xls";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.offset);
+    QByteArray bytes = original;
+    bytes[c.offset] = char(bytes[c.offset] ^ (1 << c.bit));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+    QStringList names;
+    QList<QStringList> rows;
+    QString error;
+    const bool read = ReadWorkbookSheetNames(path, names, &error);
+    EXPECT_EQ(read, c.error == nullptr);
+    if (!read) {
+      EXPECT_EQ(error, c.error);
+      EXPECT_TRUE(names.isEmpty());
+      EXPECT_FALSE(ReadWorkbookSheet(path, "Teachers", rows, &error));
+      EXPECT_EQ(error, c.error);
+    } else {
+      EXPECT_EQ(names, QStringList{"Teachers"});
+      ASSERT_TRUE(ReadWorkbookSheet(path, "Teachers", rows, &error));
+      EXPECT_EQ(rows.value(1).value(0), "T1");
+    }
+  }
+}
+
+// An .xlsx workbook whose cells name shared strings it does not hold, or that lists no sheet, is damaged:
+// refused with the cell named, where a cell read as blank would lose its row without a word.
+TEST(SheetReader, AnXlsxWorkbookWhoseCellsNameStringsItDoesNotHoldIsRefused) {
+  const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+  const QByteArray strings = "<sst><si><t>zero</t></si><si><t>one</t></si></sst>";
+  const auto sheet = [](const QByteArray& cells) {
+    return "<worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row><row r=\"2\">" + cells +
+           "</row></sheetData></worksheet>";
+  };
+  const struct {
+    const char* name;
+    QMap<QString, QByteArray> entries;
+    const char* error;  // none: read
+  } cases[] = {
+      {"held", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
+                {"xl/worksheets/sheet1.xml", sheet("<c r=\"A2\" t=\"s\"><v>1</v></c><c r=\"B2\" t=\"s\"/>")}}, nullptr},
+      {"past the last", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
+                         {"xl/worksheets/sheet1.xml", sheet("<c r=\"C2\" t=\"s\"><v>9</v></c><c r=\"B2\" t=\"s\"><v>2</v></c>")}},
+       "the workbook is damaged: its cell B2 names shared string 2, and the workbook holds 2 shared strings"},
+      {"no number", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", strings},
+                     {"xl/worksheets/sheet1.xml", sheet("<c r=\"A2\" t=\"s\"><v>x1</v></c>")}},
+       "the workbook is damaged: its cell A2 names the shared string \"x1\", which is no string's number"},
+      {"no strings", {{"xl/workbook.xml", workbook}, {"xl/worksheets/sheet1.xml", sheet("")}},
+       "the workbook is damaged: its shared strings, which the cells of the worksheet name, are missing or not XML"},
+      {"strings not XML", {{"xl/workbook.xml", workbook}, {"xl/sharedStrings.xml", "<sst><si><t>zero"},
+                           {"xl/worksheets/sheet1.xml", sheet("")}},
+       "the workbook is damaged: its shared strings, which the cells of the worksheet name, are missing or not XML"},
+      {"no sheet listed", {{"xl/workbook.xml", "<workbook><sheets/></workbook>"}},
+       "the workbook is damaged: it lists no worksheet"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QStringList names;
+    QList<QStringList> rows;
+    QString error;
+    const bool read = ReadXlsxEntries(c.entries, "S", names, &rows, &error);
+    EXPECT_EQ(read, c.error == nullptr) << error.toStdString();
+    if (read) EXPECT_EQ(rows, (QList<QStringList>{{"zero"}, {"one"}}));
+    else EXPECT_EQ(error.toStdString(), c.error);
+  }
+}
+
+// A number shown as a day or a time reads as the .xls road reads it: "2026-02-03", "18:00:00" or both.
+TEST(SheetReader, XlsxDatesReadAsTheXlsRoadReadsThem) {
+  const QByteArray styles =
+      "<styleSheet><numFmts><numFmt numFmtId=\"164\" formatCode=\"dd/mm/yyyy\"/>"
+      "<numFmt numFmtId=\"165\" formatCode=\"&quot;Week &quot;0\"/><numFmt numFmtId=\"166\" formatCode=\"h:mm AM/PM\"/>"
+      "<numFmt numFmtId=\"167\" formatCode=\"[$-409]mmm\\-yy;@\"/><numFmt numFmtId=\"168\" formatCode=\"[Red]0.00\"/>"
+      "<numFmt numFmtId=\"169\" formatCode=\"[h]:mm\"/><numFmt numFmtId=\"170\" formatCode=\"yyyy-mm-dd hh:mm\"/>"
+      "<numFmt numFmtId=\"171\" formatCode=\"mm:ss\"/></numFmts><cellXfs>"
+      "<xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"22\"/><xf numFmtId=\"20\"/><xf numFmtId=\"164\"/>"
+      "<xf numFmtId=\"165\"/><xf numFmtId=\"2\"/><xf numFmtId=\"166\"/><xf numFmtId=\"167\"/><xf numFmtId=\"168\"/>"
+      "<xf numFmtId=\"169\"/><xf numFmtId=\"170\"/><xf numFmtId=\"171\"/></cellXfs></styleSheet>";
+  const struct {
+    const char* cell;  // the c element's attributes and value
+    const char* text;
+  } cases[] = {
+      {"s=\"0\"><v>46056</v>", "46056"},
+      {"s=\"1\"><v>46056</v>", "2026-02-03"},
+      {"s=\"1\"><v>46056.5</v>", "2026-02-03"},
+      {"s=\"2\"><v>46056.75</v>", "2026-02-03 18:00:00"},
+      {"s=\"2\"><v>46056.9999999</v>", "2026-02-04 00:00:00"},  // to the nearest second
+      {"s=\"3\"><v>0.75</v>", "18:00:00"},
+      {"s=\"4\"><v>46056</v>", "2026-02-03"},
+      {"s=\"5\"><v>46056</v>", "46056"},
+      {"s=\"6\"><v>2.5</v>", "2.5"},
+      {"s=\"7\"><v>0.75</v>", "18:00:00"},
+      {"s=\"8\"><v>46056</v>", "2026-02-03"},
+      {"s=\"9\"><v>5</v>", "5"},
+      {"s=\"10\"><v>1.5</v>", "12:00:00"},
+      {"s=\"11\"><v>46056.25</v>", "2026-02-03 06:00:00"},
+      {"s=\"12\"><v>0.01</v>", "00:14:24"},
+      {"s=\"1\"><v>1</v>", "1900-01-01"},
+      {"s=\"1\"><v>59</v>", "1900-02-28"},
+      {"s=\"1\"><v>61</v>", "1900-03-01"},
+      {"s=\"1\"><v>60</v>", "60"},  // the 29 February 1900 of the count, a day the calendar has not
+      {"s=\"1\"><v>0</v>", "0"},
+      {"s=\"1\"><v>-3</v>", "-3"},
+      {"s=\"1\"><v>2958465</v>", "9999-12-31"},
+      {"s=\"1\"><v>2958466</v>", "2958466"},
+      {"s=\"1\"><v>soon</v>", "soon"},
+      {"s=\"99\"><v>46056</v>", "46056"},  // a style the workbook does not hold
+      {"s=\"1\" t=\"s\"><v>0</v>", "Kind"},  // a string in a date style stays the string
+      {"t=\"d\"><v>2026-02-03T00:00:00</v>", "2026-02-03"},
+      {"t=\"d\"><v>2026-02-03T18:00:00Z</v>", "2026-02-03 18:00:00"},
+      {"s=\"3\" t=\"d\"><v>2026-02-03T18:00:00</v>", "18:00:00"},
+  };
+  const QByteArray workbook = "<workbook><sheets><sheet name=\"S\"/></sheets></workbook>";
+  for (const bool from1904 : {false, true}) {
+    QByteArray data = "<worksheet><sheetData>";
+    int row = 0;
+    for (const auto& c : cases) {
+      const QByteArray number = QByteArray::number(++row);
+      data += "<row r=\"" + number + "\"><c r=\"A" + number + "\" " + c.cell + "</c></row>";
+    }
+    data += "</sheetData></worksheet>";
+    const QMap<QString, QByteArray> entries{
+        {"xl/workbook.xml", from1904 ? "<workbook><workbookPr date1904=\"1\"/><sheets><sheet name=\"S\"/></sheets></workbook>" : workbook},
+        {"xl/styles.xml", styles},
+        {"xl/sharedStrings.xml", "<sst><si><t>Kind</t></si></sst>"},
+        {"xl/worksheets/sheet1.xml", data}};
+    QStringList names;
+    QList<QStringList> rows;
+    QString error;
+    ASSERT_TRUE(ReadXlsxEntries(entries, "S", names, &rows, &error)) << error.toStdString();
+    ASSERT_EQ(rows.size(), std::size(cases));
+    if (from1904) {  // day 0 is 1904-01-01
+      EXPECT_EQ(rows[1].value(0), "2030-02-04");
+      EXPECT_EQ(rows[18].value(0), "1904-03-01");
+      EXPECT_EQ(rows[19].value(0), "1904-01-01");
+      continue;
+    }
+    for (qsizetype i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].value(0), cases[i].text) << cases[i].cell;
+  }
+
+  // The cells of the .xls fixture, in a workbook of the .xlsx road: the same texts.
+  QStringList names;
+  QList<QStringList> xls;
+  ASSERT_TRUE(ReadWorkbookSheet(SourceTreeFile("testdata/import/dates.xls"), "Dates", xls));
+  const QMap<QString, QByteArray> same{
+      {"xl/workbook.xml", workbook},
+      {"xl/styles.xml", styles},
+      {"xl/worksheets/sheet1.xml",
+       "<worksheet><sheetData><row><c t=\"inlineStr\"><is><t>Kind</t></is></c><c t=\"inlineStr\"><is><t>Value</t></is></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>General</t></is></c><c s=\"0\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Day</t></is></c><c s=\"1\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Day and time</t></is></c><c s=\"2\"><v>46056.75</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Time</t></is></c><c s=\"3\"><v>0.75</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Own day format</t></is></c><c s=\"4\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Own number format</t></is></c><c s=\"5\"><v>46056</v></c></row>"
+       "<row><c t=\"inlineStr\"><is><t>Decimals</t></is></c><c s=\"6\"><v>2.5</v></c></row></sheetData></worksheet>"}};
+  QList<QStringList> xlsx;
+  ASSERT_TRUE(ReadXlsxEntries(same, "S", names, &xlsx));
+  EXPECT_EQ(xlsx, xls);
+  EXPECT_EQ(xls.value(2).value(1), "2026-02-03");
 }
 
 // One entry is unpacked a piece at a time and checked against its size header like the whole read.

@@ -1,12 +1,14 @@
 #include "platform/office/sheet_reader.h"
 
 #include <QDataStream>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
+#include <cmath>
 #include <functional>
 #include <new>
 #include <utility>
@@ -14,6 +16,7 @@
 
 #include "platform/client_data_set.h"
 #include "platform/file_services.h"
+#include "platform/office/sheet_names.h"
 #include "platform/office/zip_reader.h"
 #include "platform/reader_helper.h"
 #include "platform/xml/xml_document.h"
@@ -29,6 +32,9 @@ bool Fail(QString* error, const QString& reason) {
   if (error) *error = reason;
   return false;
 }
+
+// A workbook always holds a worksheet: one that lists none is damaged.
+const QString kNoWorksheet = QStringLiteral("the workbook is damaged: it lists no worksheet");
 
 bool IsXls(const QString& path) { return Platform::FileHasExtension(path, {".xls"}); }
 
@@ -73,6 +79,20 @@ public:
     for (const TCell& cell : fCells)
       if (cell.shared >= 0) indexes.insert(cell.shared);
     return indexes;
+  }
+  // The first cell, by row and then column, naming a shared string the workbook does not hold: false
+  // when every one is held.
+  bool MissingShared(const QHash<int, QString>& shared, int& row, int& col, int& index) const {
+    bool found = false;
+    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
+      if (it.value().shared < 0 || shared.contains(it.value().shared)) continue;
+      if (found && it.key() > Key(row, col)) continue;
+      found = true;
+      row = int(it.key() >> 32);
+      col = int(it.key() & 0xFFFFFFFF);
+      index = it.value().shared;
+    }
+    return found;
   }
   bool ToRows(QList<QStringList>& rows, const QHash<int, QString>& shared, QString* error) const {
     qint64 nRows = 0, nColumns = 0;
@@ -225,19 +245,29 @@ bool ReadXlsHere(const QString& path, const QString* sheetName, QStringList& nam
                  QString* error) {
   const void* handle = nullptr;
   const QByteArray file = QFile::encodeName(path);
-  if (freexl_open(file.constData(), &handle) != FREEXL_OK) {
+  // libfreexl reports some damaged files as opened and hands back no workbook.
+  if (freexl_open(file.constData(), &handle) != FREEXL_OK || !handle) {
     if (handle) freexl_close(handle);
     return Fail(error, QStringLiteral("not a readable .xls workbook"));
   }
   bool ok = true;
   unsigned int count = 0;
-  freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count);
+  if (freexl_get_info(handle, FREEXL_BIFF_SHEET_COUNT, &count) != FREEXL_OK) count = 0;
   int wanted = -1;
-  for (unsigned int i = 0; i < count; ++i) {
+  for (unsigned int i = 0; ok && i < count; ++i) {
     const char* name = nullptr;
-    if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK) continue;
+    if (freexl_get_worksheet_name(handle, static_cast<unsigned short>(i), &name) != FREEXL_OK || !name) {
+      ok = Fail(error, QStringLiteral("the workbook is damaged: the name of its worksheet %1 cannot be read").arg(i + 1));
+      break;
+    }
     names += QString::fromUtf8(name);
     if (sheetName && wanted < 0 && names.last() == *sheetName) wanted = int(i);
+  }
+  if (ok && names.isEmpty()) ok = Fail(error, kNoWorksheet);
+  if (!ok) {
+    freexl_close(handle);
+    names.clear();
+    return false;
   }
   if (rows) {
     rows->clear();
@@ -294,6 +324,136 @@ QByteArray ReadXlsForHelper(const QString& path, const QString* sheetName, bool*
 
 namespace {
 
+// What a number format shows of a cell's serial number: nothing of a date (the number itself), the day, the
+// time of day or both. The .xls road (libfreexl) reads cells so formatted as "2026-02-03", "18:00:00" and
+// "2026-02-03 18:00:00"; the .xlsx road reads them the same.
+enum class TDateKind : char { None, Date, Time, DateTime };
+
+// The built-in formats of days and times: 14 to 17 (days), 18 to 21 and 45 to 47 (times), 22 (both).
+TDateKind BuiltInDateKind(int id) {
+  if (id >= 14 && id <= 17) return TDateKind::Date;
+  if ((id >= 18 && id <= 21) || (id >= 45 && id <= 47)) return TDateKind::Time;
+  return id == 22 ? TDateKind::DateTime : TDateKind::None;
+}
+
+// A format code's own: the y, m, d, h and s of its first section, left out what is quoted, escaped, AM/PM or
+// in brackets (colours, locales, conditions), but for the elapsed times [h], [m] and [s]; an m after an h or
+// before an s is minutes.
+TDateKind CustomDateKind(const QString& code) {
+  QString letters;  // one letter a run: "dd/mm/yyyy" gives "dmy"
+  for (qsizetype i = 0; i < code.size(); ++i) {
+    const QChar c = code[i].toLower();
+    if (c == u';') break;
+    if (c == u'"') {
+      i = code.indexOf(u'"', i + 1);
+      if (i < 0) break;
+    } else if (c == u'\\' || c == u'_' || c == u'*') {
+      ++i;
+    } else if (c == u'[') {
+      const qsizetype end = code.indexOf(u']', i);
+      if (end < 0) break;
+      const QString inside = code.mid(i + 1, end - i - 1).toLower();
+      if (!inside.isEmpty() && (inside.count(inside[0]) == inside.size()) &&
+          (inside[0] == u'h' || inside[0] == u'm' || inside[0] == u's'))
+        letters += inside[0];
+      i = end;
+    } else if (c == u'a' && code.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
+      i += 4;
+    } else if (c == u'a' && code.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
+      i += 2;
+    } else if (c == u'y' || c == u'm' || c == u'd' || c == u'h' || c == u's') {
+      if (i == 0 || code[i - 1].toLower() != c) letters += c;
+    }
+  }
+  bool date = false, time = false;
+  for (qsizetype k = 0; k < letters.size(); ++k) {
+    const QChar c = letters[k];
+    if (c == u'm') {
+      const bool minutes = (k > 0 && letters[k - 1] == u'h') || (k + 1 < letters.size() && letters[k + 1] == u's');
+      (minutes ? time : date) = true;
+    } else {
+      (c == u'h' || c == u's' ? time : date) = true;
+    }
+  }
+  return date && time ? TDateKind::DateTime : date ? TDateKind::Date : time ? TDateKind::Time : TDateKind::None;
+}
+
+// The cell styles (by their index, a cell's s) that show a date or a time, and the workbook's day 0.
+struct TDateStyles {
+  QHash<int, TDateKind> kinds;
+  bool from1904 = false;  // serial numbers count from 1904-01-01 (old Macintosh workbooks), else from 1900
+};
+
+TDateStyles ReadDateStyles(const TPartReader& read, const TXMLNode& workbook) {
+  TDateStyles styles;
+  const QString base = workbook.ChildNode("workbookPr").Attribute("date1904").toLower();
+  styles.from1904 = base == u"1" || base == u"true";
+  QByteArray bytes;
+  bool tooLarge = false;
+  TXMLDocument document;
+  // A workbook without styles shows every number as a number.
+  if (!ReadWholePart(read, QStringLiteral("xl/styles.xml"), bytes, &tooLarge) || !document.LoadFromBytes(bytes))
+    return styles;
+  const TXMLNode root = document.DocumentElement();
+  QHash<int, TDateKind> formats;
+  for (TXMLNode format : root.ChildNode("numFmts").Items("numFmt")) {
+    bool ok = false;
+    const int id = format.Attribute("numFmtId").toInt(&ok);
+    if (ok) formats.insert(id, CustomDateKind(format.Attribute("formatCode")));
+  }
+  int index = 0;
+  for (TXMLNode xf : root.ChildNode("cellXfs").Items("xf")) {
+    bool ok = false;
+    const int id = xf.Attribute("numFmtId").toInt(&ok);
+    const TDateKind kind = !ok ? TDateKind::None : formats.contains(id) ? formats.value(id) : BuiltInDateKind(id);
+    if (kind != TDateKind::None) styles.kinds.insert(index, kind);
+    ++index;
+  }
+  return styles;
+}
+
+QString DateTimeText(const QDateTime& moment, TDateKind kind) {
+  switch (kind) {
+    case TDateKind::Date: return moment.date().toString(QStringLiteral("yyyy-MM-dd"));
+    case TDateKind::Time: return moment.time().toString(QStringLiteral("HH:mm:ss"));
+    case TDateKind::DateTime: return moment.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case TDateKind::None: break;
+  }
+  return {};
+}
+
+// A serial number as its date or time, to the nearest second. A number that names no day (below 1, the
+// 29 February 1900 that the 1900 count holds and the calendar does not, or past the year 9999) stays the
+// number, but for a time alone.
+QString SerialDateText(const QString& value, TDateKind kind, bool from1904) {
+  bool ok = false;
+  const double serial = value.toDouble(&ok);
+  if (!ok || !std::isfinite(serial) || serial < 0 || serial >= 2958466) return value;
+  const qint64 seconds = std::llround(serial * 86400.0);
+  const qint64 days = seconds / 86400;
+  const QTime time = QTime(0, 0).addSecs(int(seconds % 86400));
+  if (kind == TDateKind::Time) return DateTimeText(QDateTime(QDate(2000, 1, 1), time), kind);
+  QDate date;
+  if (from1904) date = QDate(1904, 1, 1).addDays(days);
+  else if (days >= 61) date = QDate(1899, 12, 30).addDays(days);
+  else if (days >= 1 && days < 60) date = QDate(1899, 12, 31).addDays(days);
+  if (!date.isValid() || date.year() > 9999) return value;
+  return DateTimeText(QDateTime(date, time), kind);
+}
+
+// A cell of the date type holds the moment as ISO 8601 text; it reads as its style shows it, else as a day
+// or, with a time in it, as both.
+QString IsoDateText(const QString& value, TDateKind kind) {
+  QDateTime moment = QDateTime::fromString(value, Qt::ISODateWithMs);
+  if (!moment.isValid()) moment = QDateTime(QDate::fromString(value, Qt::ISODate), QTime(0, 0));
+  if (!moment.isValid()) {
+    const QTime time = QTime::fromString(value, Qt::ISODateWithMs);
+    return time.isValid() ? DateTimeText(QDateTime(QDate(2000, 1, 1), time), TDateKind::Time) : value;
+  }
+  if (kind == TDateKind::None) kind = moment.time() == QTime(0, 0) ? TDateKind::Date : TDateKind::DateTime;
+  return DateTimeText(moment, kind);
+}
+
 bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& names, QList<QStringList>* rows,
               QString* error) {
   names.clear();
@@ -319,9 +479,11 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
       if (sheetPart.isEmpty()) sheetPart = QStringLiteral("xl/worksheets/sheet%1.xml").arg(position);
     }
   }
+  if (names.isEmpty()) return Fail(error, kNoWorksheet);
   if (!rows) return true;
   rows->clear();
   if (sheetPart.isEmpty()) return Fail(error, QStringLiteral("the workbook has no sheet named ") + sheetName);
+  const TDateStyles dates = ReadDateStyles(read, workbook.DocumentElement());
 
   // The sheet first, so that of the shared strings only those its cells name are kept.
   TCells cells;
@@ -329,7 +491,8 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
   int rowNo = 0, nextRow = 0, nextCol = 0;
   int cellRow = 0, cellCol = 0;
   bool inCell = false, inValue = false;
-  enum class TType { Value, Shared, Inline, Boolean } type = TType::Value;
+  enum class TType { Value, Shared, Inline, Boolean, Date } type = TType::Value;
+  TDateKind dateKind = TDateKind::None;
   QString value;
   TItemText inlineText;
   QString reason;
@@ -354,7 +517,14 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
                    CellPosition(attributes.value(QLatin1String("r")), cellRow, cellCol);
           if (inCell) nextCol = cellCol + 1;
           const QStringView t = attributes.value(QLatin1String("t"));
-          type = t == u"s" ? TType::Shared : t == u"inlineStr" ? TType::Inline : t == u"b" ? TType::Boolean : TType::Value;
+          type = t == u"s" ? TType::Shared : t == u"inlineStr" ? TType::Inline : t == u"b" ? TType::Boolean
+               : t == u"d" ? TType::Date : TType::Value;
+          dateKind = TDateKind::None;
+          if (type == TType::Value || type == TType::Date) {
+            bool isStyle = false;
+            const int style = attributes.value(QLatin1String("s")).toInt(&isStyle);
+            if (isStyle) dateKind = dates.kinds.value(style, TDateKind::None);
+          }
           value.resize(0);
         } else if (inCell && depth == 5 && part == TPart::V && type != TType::Inline) {
           inValue = true;
@@ -378,11 +548,20 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
         } else if (depth == 4 && inCell) {
           inCell = false;
           if (type == TType::Shared) {
+            if (value.isEmpty()) return true;  // a cell of the type with no value: blank
             bool isIndex = false;
             const int index = value.toInt(&isIndex);
-            return !isIndex || index < 0 || cells.Set(rowNo, cellCol, QString(), index, &reason);
+            if (!isIndex || index < 0) {
+              reason = QStringLiteral("the workbook is damaged: its cell %1%2 names the shared string \"%3\", which is "
+                                      "no string's number").arg(ColumnLetters(cellCol + 1)).arg(rowNo + 1)
+                           .arg(value.left(40));
+              return false;
+            }
+            return cells.Set(rowNo, cellCol, QString(), index, &reason);
           }
           if (type == TType::Boolean) value = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+          if (type == TType::Value && dateKind != TDateKind::None) value = SerialDateText(value, dateKind, dates.from1904);
+          if (type == TType::Date) value = IsoDateText(value, dateKind);
           return value.isEmpty() || cells.Set(rowNo, cellCol, value, &reason);
         } else if (depth == 3 && path.size() == 2 && path[1] == TPart::SheetData) {
           nextRow = rowNo + 1;
@@ -420,7 +599,14 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
       }
       return true;
     };
-    if (StreamPart(read, QStringLiteral("xl/sharedStrings.xml"), onStrings) != TStreamed::Ok) shared.clear();
+    if (StreamPart(read, QStringLiteral("xl/sharedStrings.xml"), onStrings) != TStreamed::Ok)
+      return Fail(error, QStringLiteral("the workbook is damaged: its shared strings, which the cells of the worksheet "
+                                        "name, are missing or not XML"));
+    int row = 0, col = 0, index = 0;
+    if (cells.MissingShared(shared, row, col, index))
+      return Fail(error, QStringLiteral("the workbook is damaged: its cell %1%2 names shared string %L3, and the "
+                                        "workbook holds %L4 shared strings").arg(ColumnLetters(col + 1)).arg(row + 1).arg(index)
+                             .arg(item + 1));
   }
   return cells.ToRows(*rows, shared, error);
 }

@@ -2,7 +2,8 @@
 // Reads the worksheets of a workbook as rows of cell texts: ".xlsx" through the zip reader and the XML
 // layer (sheet names, shared and inline strings, the stored value of each cell; no formula is worked
 // out), ".xls" through libfreexl in the helper program (platform/reader_helper.h), so that a damaged
-// workbook cannot bring the program down. Rows and columns missing between cells read as empty texts. Cells
+// workbook cannot bring the program down. Both read a number shown as a day or a time as "2026-02-03",
+// "18:00:00" or "2026-02-03 18:00:00"; a damaged workbook is refused with the reason. Rows and columns missing between cells read as empty texts. Cells
 // are gathered sparse; a sheet of more than kTableMaxValues rows times columns is refused with the reason.
 #include <QByteArray>
 #include <QList>

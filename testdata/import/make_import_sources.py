@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Writes the hand-made import sources of this folder: teacher rows of the sample school as an .xls
-workbook (a compound file holding a BIFF8 stream of shared strings), a tab file with quoted commas and
-quotes, a ";" file without a header, the fixed CSV layouts and a wide one-row-per-key sheet."""
+workbook (a compound file holding a BIFF8 stream of shared strings), numbers under day and time formats as
+another (dates.xls), a tab file with quoted commas and quotes, a ";" file without a header, the fixed CSV
+layouts and a wide one-row-per-key sheet."""
 import os
 import struct
 
@@ -33,24 +34,33 @@ def long_text(text):
     return struct.pack("<HB", len(raw), 0) + raw
 
 
-def biff8(sheet_name, rows):
+def biff8(sheet_name, rows, formats=(), xfs=()):
+    """A cell is a text (a shared string) or (number, XF index); formats are (index, code) FORMAT records and
+    xfs the number format of each XF record."""
     strings, index = [], {}
     for row in rows:
         for cell in row:
-            if cell and cell not in index:
+            if isinstance(cell, str) and cell and cell not in index:
                 index[cell] = len(strings)
                 strings.append(cell)
     bof = lambda kind: record(0x0809, struct.pack("<HHHHII", 0x0600, kind, 0x0DBB, 0x07CC, 0, 6))
-    sst = record(0x00FC, struct.pack("<II", sum(1 for r in rows for c in r if c), len(strings)) +
+    sst = record(0x00FC, struct.pack("<II", sum(1 for r in rows for c in r if isinstance(c, str) and c), len(strings)) +
                  b"".join(long_text(s) for s in strings))
     sheet = bof(0x0010)
     sheet += record(0x0200, struct.pack("<IIHHH", 0, len(rows), 0, max(len(r) for r in rows), 0))
     for r, row in enumerate(rows):
         for c, cell in enumerate(row):
-            if cell:
+            if isinstance(cell, tuple):
+                sheet += record(0x0203, struct.pack("<HHHd", r, c, cell[1], cell[0]))  # NUMBER
+            elif cell:
                 sheet += record(0x00FD, struct.pack("<HHHI", r, c, 15, index[cell]))
     sheet += record(0x000A, b"")
     head = bof(0x0005) + record(0x0042, struct.pack("<H", 1252))
+    for number, code in formats:
+        raw = code.encode("latin-1")
+        head += record(0x041E, struct.pack("<HHB", number, len(raw), 0) + raw)  # FORMAT
+    for number in xfs:
+        head += record(0x00E0, struct.pack("<HHH", 0, number, 0) + b"\0" * 14)  # XF
     boundsheet_len = 4 + 6 + 2 + len(sheet_name)
     # Padding keeps the stream above the compound file's small-stream limit.
     pad_needed = max(0, 4200 - (len(head) + boundsheet_len + len(sst) + 4 + len(sheet)))
@@ -88,6 +98,23 @@ def compound_file(stream):
     return header + struct.pack("<128I", *fat) + directory + stream.ljust(n * sector, b"\0")
 
 
+# Serial numbers under the formats of days and times, as the .xls road reads them (the .xlsx reading of the
+# same cells is tested against these): built-in 14 (day), 22 (day and time), 20 (time), a format of the
+# workbook's own, a number format and General.
+DATE_FORMATS = [(164, "dd/mm/yyyy"), (165, '"Week "0')]
+DATE_XFS = [0] * 15 + [0, 14, 22, 20, 164, 165, 2]
+DATES = [
+    ["Kind", "Value"],
+    ["General", (46056.0, 15)],
+    ["Day", (46056.0, 16)],
+    ["Day and time", (46056.75, 17)],
+    ["Time", (0.75, 18)],
+    ["Own day format", (46056.0, 19)],
+    ["Own number format", (46056.0, 20)],
+    ["Decimals", (2.5, 21)],
+]
+
+
 def csv_field(value, delimiter):
     if any(ch in value for ch in (delimiter, '"', "\r", "\n")):
         return '"' + value.replace('"', '""') + '"'
@@ -103,6 +130,8 @@ def write_text(name, rows, delimiter, header=True):
 def main():
     with open(os.path.join(HERE, "teachers.xls"), "wb") as out:
         out.write(compound_file(biff8("Teachers", TEACHERS)))
+    with open(os.path.join(HERE, "dates.xls"), "wb") as out:
+        out.write(compound_file(biff8("Dates", DATES, DATE_FORMATS, DATE_XFS)))
     write_text("teachers_tab.txt", TEACHERS, "\t")
     write_text("teachers_semicolon.txt", TEACHERS, ";", header=False)
     layouts = {
