@@ -53,6 +53,8 @@ QList<TPeriodYardDutySessionTD*> DaySessions() {
 
 TCancelReasonDO* PickCancelReason() {
   const TNamePick pick = PickNameFromListType(ltCancelReasonDO, QString());
+  // OK without a reason cancels nothing, and says so.
+  if (pick.Kind == TNamePick::TKind::Empty) ShowInfo(QStringLiteral("Select a Lesson Cancellation Reason."));
   if (!pick.Chosen() || !NamePickF || !CancelReasonDOList) return nullptr;
   return static_cast<TCancelReasonDO*>(CancelReasonDOList->ObjectFromNameFormat(pick.Text, NamePickF->NameFormat()));
 }

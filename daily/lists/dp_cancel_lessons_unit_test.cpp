@@ -191,6 +191,13 @@ TEST_F(CancelLessons, ALessonIsCancelledWithAPickedReasonAndItsReplacementAndRes
   CancelClass();
   EXPECT_FALSE(Cancelled(art, 3));
   EXPECT_EQ(Responder().Requests().size(), 2);
+  // OK (Enter) with no reason picked cancels nothing either, and says why.
+  Responder().Answer(mrOk);
+  Responder().Answer(mrOk);
+  CancelClass();
+  EXPECT_FALSE(Cancelled(art, 3));
+  EXPECT_EQ(Responder().LastText(), "Select a Lesson Cancellation Reason.");
+  EXPECT_EQ(Responder().PendingAnswers(), 0);
   for (const char* name : {"CancelClass", "CancelRollClassOrPeriod(0)", "CancelRollClassOrPeriod(1)",
                            "CancelRollClassOrPeriod(2)", "CancelMRCG", "CancelYardDuty", "DPCancelLessonsUnit.FormatDisplay",
                            "DPCancelLessonsUnit.ButtonsEnabled", "DPCancelLessonsUnit.sgDblClick",

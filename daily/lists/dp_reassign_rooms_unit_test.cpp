@@ -457,7 +457,7 @@ TEST_F(ReassignRooms, TheTaskButtonsAndTheSortChoiceReachTheScreen) {
 TEST_F(ReassignRooms, TheTwoPaneFormServesTheRoomTaskWhileItIsCurrent) {
   TDPReplacementsF form;
   form.ShowForTask();
-  EXPECT_EQ(SuppListF->parentWidget(), &form) << "the supplementary list works beside the two grids";
+  EXPECT_EQ(SuppListF->parentWidget(), form.pnlGrids) << "the supplementary list works beside the two grids";
   QStringList sorts;
   for (int k = 0; k < form.cbSortColBtm->count(); ++k) sorts << form.cbSortColBtm->itemText(k);
   EXPECT_EQ(sorts, QStringList({"1. Sort by Rooms (default)", "2. Sort by Available Rooms", "3. Sort by Seats"}));

@@ -84,7 +84,7 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
   setObjectName(QStringLiteral("DPReplacementsF"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  // The control strip flows: what does not fit beside the docked supplementary list goes to a further row.
+  // The control strip flows: what does not fit in the form's width goes to a further row.
   auto* stripPanel = new QWidget(this);
   stripPanel->setObjectName(QStringLiteral("pnlFlwControls"));
   auto* strip = new TFlowLayout(stripPanel);
@@ -109,12 +109,19 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
                                                     cbSortColBtm, rgFacultyHighLight, lblLegend})
     strip->addWidget(w);
   layout->addWidget(stripPanel);
-  auto* split = new QSplitter(Qt::Vertical, this);
+  // The supplementary list docks beside the grids alone: the strip above keeps its width and its rows, so
+  // the grids stay where they are when the list opens.
+  pnlGrids = new QWidget(this);
+  pnlGrids->setObjectName(QStringLiteral("pnlGrids"));
+  auto* gridsLayout = new QVBoxLayout(pnlGrids);
+  gridsLayout->setContentsMargins(0, 0, 0, 0);
+  auto* split = new QSplitter(Qt::Vertical, pnlGrids);
   asgTopView = new TAdvStringGridView(asgTop, split);
   asgBtmView = new TAdvStringGridView(asgBtm, split);
   split->addWidget(asgTopView);
   split->addWidget(asgBtmView);
-  layout->addWidget(split, 1);
+  gridsLayout->addWidget(split, 1);
+  layout->addWidget(pnlGrids, 1);
   asgTop->SetBalloonEnable(false);
 
   using namespace DPAllocateTeacherReplacementsUnit;
@@ -190,7 +197,7 @@ TDPReplacementsF::TDPReplacementsF(QWidget* AParent)
 }
 
 TDPReplacementsF::~TDPReplacementsF() {
-  if (SuppListF && SuppListF->parentWidget() == this) SuppListF->SetHost(asgF);
+  if (SuppListF && SuppListF->parentWidget() == pnlGrids) SuppListF->SetHost(asgF);
   delete asgTopView;
   delete asgBtmView;
   asgTopView = asgBtmView = nullptr;
@@ -213,7 +220,7 @@ void TDPReplacementsF::ShowForTask() {
   if (asgF) asgF->hide();
   show();
   // The supplementary list works beside the two grids while the task is current.
-  if (SuppListF) SuppListF->SetHost(this);
+  if (SuppListF) SuppListF->SetHost(pnlGrids);
 }
 
 void TDPReplacementsF::CloseForm() {

@@ -30,6 +30,7 @@ public:
 
   TAdvStringGrid* asgTop;
   TAdvStringGrid* asgBtm;
+  QWidget* pnlGrids = nullptr;  // the two grids, with the supplementary list docked beside them
   TAdvStringGridView* asgTopView = nullptr;
   TAdvStringGridView* asgBtmView = nullptr;
   QPushButton* sbDisplay = nullptr;

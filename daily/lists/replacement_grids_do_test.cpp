@@ -21,6 +21,7 @@
 #include "daily/model/file_lists_do.h"
 #include "daily/model/reason_do.h"
 #include "platform/grid/adv_string_grid.h"
+#include "platform/grid/adv_string_grid_view.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/replacement_queries_do.h"
 #include "testing/scripted_responder.h"
@@ -400,19 +401,26 @@ TEST_F(ReplacementGrids, SessionCaptionsCarryTheLoadOnlyWhenAsked) {
 
 namespace {
 
-// On a 1280 x 800 screen the form has about 1,030 pixels beside the task tree. With the supplementary list
-// docked at its right, each control of the strip keeps its whole caption; what does not fit goes to a
-// further row, and the form asks for no more width than it has.
-TEST_F(ReplacementGrids, TheControlStripKeepsWholeCaptionsBesideTheDockedList) {
+// On a 1280 x 800 screen the form has about 1,030 pixels beside the task tree. The supplementary list docks
+// at the right of the grids, below the control strip: each control of the strip keeps its whole caption, the
+// form asks for no more width than it has, and opening or closing the list leaves the grids where they are
+// (a click that follows lands on the row it aims at).
+TEST_F(ReplacementGrids, TheControlStripKeepsWholeCaptionsAndTheGridsStayWhenTheListOpens) {
   TDPReplacementsF form;
   form.resize(1030, 640);
   form.ShowForTask();
   ASSERT_NE(SuppListF, nullptr);
+  SuppListF->hide();
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  const QPoint topLeft = form.asgTopView->mapTo(&form, QPoint(0, 0));
   SuppListF->show();
   for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
-  ASSERT_EQ(SuppListF->parentWidget(), &form);
-  const int free = SuppListF->geometry().left();
+  ASSERT_EQ(SuppListF->parentWidget(), form.pnlGrids);
+  EXPECT_EQ(form.asgTopView->mapTo(&form, QPoint(0, 0)), topLeft);
+  const int free = SuppListF->mapTo(&form, QPoint(0, 0)).x();
   EXPECT_LT(free, form.width()) << "the list is docked inside the form";
+  EXPECT_LE(form.asgTopView->mapTo(&form, QPoint(form.asgTopView->width(), 0)).x(), free);
+  EXPECT_GE(SuppListF->mapTo(&form, QPoint(0, 0)).y(), form.pnlGrids->mapTo(&form, QPoint(0, 0)).y());
   EXPECT_LE(form.minimumSizeHint().width(), 1030);
   for (QWidget* control : std::initializer_list<QWidget*>{form.sbDisplay, form.SbPreviousPeriod, form.sbNextPeriod,
                                                            form.sbSamePeriod, form.cbSortColBtm, form.rgFacultyHighLight,
@@ -422,8 +430,11 @@ TEST_F(ReplacementGrids, TheControlStripKeepsWholeCaptionsBesideTheDockedList) {
                          : control == form.rgFacultyHighLight ? "group"
                                                               : control->metaObject()->className();
     EXPECT_GE(control->width(), control->sizeHint().width()) << name.toStdString();
-    EXPECT_LE(control->mapTo(&form, QPoint(control->width(), 0)).x(), free) << name.toStdString();
+    EXPECT_LE(control->mapTo(&form, QPoint(control->width(), 0)).x(), form.width()) << name.toStdString();
   }
+  SuppListF->hide();
+  for (int pass = 0; pass < 3; ++pass) QApplication::processEvents();
+  EXPECT_EQ(form.asgTopView->mapTo(&form, QPoint(0, 0)), topLeft);
   form.CloseForm();
 }
 

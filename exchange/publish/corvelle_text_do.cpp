@@ -20,6 +20,7 @@
 #include "daily/model/teacher_absence_do.h"
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
+#include "daily/model/teacher_status_do_td.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_walks.h"
 #include "exchange/export/export_writer.h"
@@ -116,7 +117,8 @@ QString TeacherNote(TTeacherTT* ATeacher, TTeacherDO* ARegular, const TEntry* AE
     note += ". ";
   }
   if (ARegular && !note.contains(QLatin1String("Replacement Class: "), Qt::CaseInsensitive)) {
-    TClassTD* own = ClassFromTeacherAndPeriodYardDutySession(ATeacher, AEntry);
+    // The timetabled class: the day's look-up drops a cancelled one, and an absent teacher's.
+    TClassTD* own = TTeacherStatusDOTD::ClassTD(ARegular->TeacherStatusDOTD(AEntry));
     if (own && ClassCancelReasonObjFromClassAndPeriod(own, AEntry->GetPeriod(), true)) note += QStringLiteral("Had a lesson. ");
   }
   const auto activityPiece = [&](TCalendarActivityDO* AActivity, bool AStudentActivity) {

@@ -514,22 +514,25 @@ void TConflictSO::finalReport() {
     }
   }
   const QString CR = QStringLiteral("\r");
+  const QString classesLeft = "There are " + Num(m) + " classes that still need to be placed.";
+  // The messages about options also say how many classes are still off the grid.
+  const QString andClassesLeft = m >= 1 ? CR + CR + classesLeft : QString();
   if (!ok && r <= 0)
     ShowInfo(
         "There is no option, that can be placed with AutoCreate, with more lines to be placed on and any student "
         "nominations, that is eligible to be placed beyond line number " +
-        Num(inUse) + ".");
+        Num(inUse) + "." + andClassesLeft);
   else if (u + x > 0)
     ShowInfo("There are " + Num(u + r + x) + " option(s) that have not been placed on the grid for the number of lines entered in " +
              Label(SITallies) + ":" + CR + CR + Num(u) + " option(s) were not nominated by any students." + CR + Num(x) +
-             " option(s) have No in the Auto Create column in " + Label(SITallies) + ".");
+             " option(s) have No in the Auto Create column in " + Label(SITallies) + "." + andClassesLeft);
   else if (m < 1)
     ShowInfo("Grid creation is complete.");
   else if (q < 1)
-    ShowInfo("There are " + Num(m) + " classes that still need to be placed.");
+    ShowInfo(classesLeft);
   else
     ShowInfo("There are " + Num(q) + " nominated options that have classes but no lines." +
-             (q < 4 ? " They are:- " : " The first 3 of these are:- ") + CR + CR + names);
+             (q < 4 ? " They are:- " : " The first 3 of these are:- ") + CR + CR + names + andClassesLeft);
   if (!S.isEmpty() && !ShowQuestionGoToDisplay(S, Label(SPCheckGrid))) EngineHooksSO().TaskChange(SPCheckGrid);
 }
 

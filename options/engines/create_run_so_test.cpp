@@ -167,9 +167,10 @@ TEST_F(TCreateRunTest, FinalReportCountsAgreeWithTheFinishedGrid) {
   }
   Responder().Answer(mrOk);
   CreateAuto(1);
-  int x = 0, u = 0;
+  int x = 0, u = 0, m = 0;
   for (int o = 1; o <= OptionSbSOList->Count(); ++o) {
     TOptionSbSO* sub = OptionSbObj(o);
+    if (sub->NoNominations(true, true) > 0) m += std::max(0, sub->GetNoLessons() - int(LinesOf(sub).size()));
     if (LinesOf(sub).size() >= sub->GetNoLines()) continue;
     if (!sub->GetAutoCreate()) ++x;
     else if (sub->NoNominations(true, true) == 0) ++u;
@@ -177,14 +178,16 @@ TEST_F(TCreateRunTest, FinalReportCountsAgreeWithTheFinishedGrid) {
   EXPECT_EQ(x, 1);
   EXPECT_EQ(u, 1);
   EXPECT_GT(StudentsInConflict(), 0);
+  EXPECT_EQ(m, 1);  // the excluded option's class
   EXPECT_EQ(Responder().LastText(),
             QStringLiteral("There are %1 option(s) that have not been placed on the grid for the number of lines entered "
                            "in [T%2] Task:\r\r%3 option(s) were not nominated by any students.\r%4 option(s) have No in "
-                           "the Auto Create column in [T%2] Task.")
+                           "the Auto Create column in [T%2] Task.\r\rThere are %5 classes that still need to be placed.")
                 .arg(u + x)
                 .arg(int(SITallies))
                 .arg(u)
-                .arg(x));
+                .arg(x)
+                .arg(m));
 }
 
 TEST_F(TCreateRunTest, CreateExamGivesEveryStudentLinesOfTheirOwn) {
@@ -297,6 +300,20 @@ TEST_F(TCreateRunTest, CancelKeepsThePlacedClassesAndSkipsFineTuning) {
   EXPECT_EQ(passes, 0);
   EXPECT_EQ(Responder().Requests().size(), 1);  // the final report still comes
   EXPECT_EQ(Responder().LastText(), "There are 5 classes that still need to be placed.");
+
+  // With an option nobody nominates the message speaks of the options (the five left unplaced with it), and
+  // still of the classes left.
+  ClearGrid();
+  Opt("U");
+  progress.polls = 0;
+  Responder().Reset();
+  Responder().Answer(mrOk);
+  CreateAuto(1);
+  EXPECT_EQ(ClassSOList->Count(), 1);
+  EXPECT_TRUE(Responder().LastText().startsWith("There are 6 option(s) that have not been placed"))
+      << Responder().LastText().toStdString();
+  EXPECT_TRUE(Responder().LastText().endsWith(".\r\rThere are 5 classes that still need to be placed."))
+      << Responder().LastText().toStdString();
 }
 
 TEST_F(TCreateRunTest, AFailureInsideTheRunStillCleansUp) {

@@ -158,9 +158,19 @@ TPeriodAllocatedTD* AllocationAt(TGroupTD* AGroup, const TPeriodTD* APeriod) {
   return nullptr;
 }
 
+// An allocation a swap moved, with the manual mark it had before the move made it manual.
+struct TMovedAllocation {
+  TGroupTD* group;
+  TPeriodTD* from;
+  bool manual;
+};
+QList<TMovedAllocation> SwapMoved;       // by the last swap
+QList<TMovedAllocation> QuickSwapMoved;  // by the quick swap the header can undo
+
 void SwitchAllocation(TGroupTD* AGroup, TPeriodAllocatedTD* AAllocation, TPeriodTD* ATo) {
   const int g = AGroup->GetOrderNo();
   const int from = TBaseName::OrderNoOf(AAllocation->fPeriod), to = ATo->GetOrderNo();
+  SwapMoved.append({AGroup, AAllocation->fPeriod, AAllocation->fManual});
   AGroup->SwapPeriodsAllocated(AAllocation, ATo);
   if (g >= 0 && g < int(PossibleMA.size())) {
     Array1DByte& row = PossibleMA[std::size_t(g)];
@@ -802,6 +812,7 @@ void SwapAllocationsChoosePeriods() {
 }
 
 bool SwapAllocationsUpdate(TPeriodTD* Prd1, TPeriodTD* Prd2) {
+  SwapMoved.clear();
   if (!Prd1 || !Prd2 || Prd1 == Prd2) return true;
   if (!GroupTDList) return true;
   QList<TGroupTD*> groups;
@@ -880,7 +891,9 @@ bool QuickSwapDrag(bool AStart, int ARowStartDrag, int ARowEndDrag, int AColEndD
     QuickSwapPrdNo2 = AColEndDrag - kFixedCols + 1;
     TPeriodTD* first = PeriodTDObj(QuickSwapPrdNo1);
     TPeriodTD* second = PeriodTDObj(QuickSwapPrdNo2);
+    QuickSwapMoved.clear();
     if (SwapAllocationsUpdate(first, second)) {
+      QuickSwapMoved = SwapMoved;
       Label(1, " Periods swapped: " + DayAndPeriod(first) + " and " + DayAndPeriod(second) + " (Click to undo) ");
       Label(2, QString());
       if (asg) asg->SetFontStyles(AColStartDrag, ARowStartDrag, TFontStyles(fsBold));
@@ -899,7 +912,12 @@ bool QuickSwapDrag(bool AStart, int ARowStartDrag, int ARowEndDrag, int AColEndD
 
 void QuickSwapUndo() {
   if (!QuickSwapActive || QuickSwapPrdNo1 == 0 || QuickSwapPrdNo2 == 0) return;
-  SwapAllocationsUpdate(PeriodTDObj(QuickSwapPrdNo2), PeriodTDObj(QuickSwapPrdNo1));
+  if (SwapAllocationsUpdate(PeriodTDObj(QuickSwapPrdNo2), PeriodTDObj(QuickSwapPrdNo1))) {
+    // Back where they were, the allocations get back their marks: an automatic one stays automatic.
+    for (const TMovedAllocation& moved : QuickSwapMoved)
+      if (TPeriodAllocatedTD* allocation = AllocationAt(moved.group, moved.from)) allocation->fManual = moved.manual;
+  }
+  QuickSwapMoved.clear();
   Label(1, kQuickSwapOn);
   QuickSwapPrdNo1 = 0;
   QuickSwapPrdNo2 = 0;

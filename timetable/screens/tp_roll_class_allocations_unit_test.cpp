@@ -169,17 +169,27 @@ TEST_F(RollClassAllocationsUnit, EveryEditScriptLeavesTheCopyInStepWithTheModel)
          EXPECT_TRUE(t.At(t.e2, 1, 1) && t.At(t.e2, 1, 2));
          EXPECT_EQ(t.Staff()->GetPeriod(), t.Period(1, 1));  // declined: stays while the groups moved
        }},
-      {"a quick swap and its undo",
+      {"a quick swap and its undo, manual marks and all",
        [](T& t) {
          t.Allocate(t.a2, 2, 2);
+         t.b3->fGroup->AllocatePeriod(t.Period(3, 1), false);  // placed by the engine
          AllocationsSetup(false);
          MainList();
          QuickSwap(true);
          EXPECT_TRUE(QuickSwapDrag(false, WorkLine, WorkLine, t.Col(3, 1), t.Col(2, 2)));
          EXPECT_TRUE(t.At(t.a2, 3, 1));
+         EXPECT_TRUE(t.At(t.b3, 2, 2));
+         EXPECT_TRUE(t.b3->fGroup->IfPeriodAllocatedAutomatically(t.Period(2, 2), false));  // a swapped one is manual
          QuickSwapUndo();
          EXPECT_TRUE(t.At(t.a2, 2, 2));
+         EXPECT_TRUE(t.At(t.b3, 3, 1));
          EXPECT_EQ(QuickSwapPrdNo1, 0);
+         EXPECT_TRUE(t.a2->fGroup->IfPeriodAllocatedAutomatically(t.Period(2, 2), false));
+         EXPECT_TRUE(t.b3->fGroup->IfPeriodAllocatedAutomatically(t.Period(3, 1), true));
+         // So sieving the automatic allocations takes the engine's away again, and only it.
+         SieveAllocations(false, false, false, false, true, {"7A", "7B"}, 0);
+         EXPECT_TRUE(t.At(t.a2, 2, 2));
+         EXPECT_FALSE(t.At(t.b3, 3, 1));
        }},
       {"automatic allocations sieved away",
        [](T& t) {

@@ -179,6 +179,9 @@ void FormatDisplayQV() {
   if (IfDataAbsentQV()) {
     controls.fPickerVisible = false;
     PickerRefresh();
+    // The message is all there is: no pane of an item shown before stays below it.
+    controls.fBottomFormVisible = false;
+    if (BottomGridF) BottomGridF->hide();
     if (MainAsg()) sgNilData(MainAsg(), DataAbsentMessageQV());
     return;
   }
@@ -283,6 +286,8 @@ QString DataAbsentMessageQV() {
     case GREmergencyTeacherTimetable:
     case GREmergencyTeacherClassLists: return QStringLiteral("No emergency teachers used today.");
     case GRStudentTimetable: return QStringLiteral("No student timetable assigned");
+    case GRStudentList:
+    case GRStudentTeachers: return QStringLiteral("There are no students in this list.");
     case GRRoomTimetables: return QStringLiteral("No room timetable assigned.");
     case GRStudentsAtActivities:
     case GRActivityClassLists: return QStringLiteral("No students at activities today.");

@@ -13,6 +13,7 @@
 #include "ui/frame/header_controls.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_change.h"
+#include "ui/grid/bottom_grid_form.h"
 #include "viewers/version9/viewer_sample_day_fixture_test.h"
 
 namespace {
@@ -221,6 +222,8 @@ TEST_F(FormatDisplayQVTest, NoDataMessagesByTask) {
   } cases[] = {{GRTeacherTimetable, "No teacher timetable assigned."},
                {GREmergencyTeacherClassLists, "No emergency teachers used today."},
                {GRStudentTimetable, "No student timetable assigned"},
+               {GRStudentList, "There are no students in this list."},
+               {GRStudentTeachers, "There are no students in this list."},
                {GRRoomTimetables, "No room timetable assigned."},
                {GRActivityClassLists, "No students at activities today."},
                {GRViewFiles, "No bulletins recorded."},
@@ -233,6 +236,17 @@ TEST_F(FormatDisplayQVTest, NoDataMessagesByTask) {
   Format(GREmergencyTeacherTimetable);
   EXPECT_FALSE(PickerControls().fPickerVisible);
   EXPECT_EQ(MainAsg()->Cells(0, 0), "No emergency teachers used today.");
+
+  // A teacher's duties and load, shown below the teacher timetable, go with a school without students.
+  TBottomGridF bottom;
+  BottomGridF = &bottom;
+  Format(GRTeacherTimetable);
+  bottom.show();
+  ModelFacts.fStudentsQV = [] { return 0; };
+  Format(GRStudentTimetable);
+  EXPECT_EQ(MainAsg()->Cells(0, 0), "No student timetable assigned");
+  EXPECT_TRUE(bottom.isHidden());
+  BottomGridF = nullptr;
 }
 
 TEST_F(FormatDisplayQVTest, PhotoCellTakesTheJpegAndBrokenFilesAreRefused) {
