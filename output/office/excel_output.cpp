@@ -209,6 +209,7 @@ void SetExcelCellMerging(TExcelRun& run, const TBlock& b) {
         sheet.ClearContents(b.first + r + 1, c, b.first + r + down, c);
         sheet.Merge(b.first + r, c, b.first + r + down, c);
         sheet.ChangeStyle(b.first + r + 1, c, b.first + r + down, c, [](TCellStyle& s) { s.VCentre = true; });
+        r += down;  // the rows below belong to this block; from them the block would start again lower down
       }
     }
 }
