@@ -137,22 +137,13 @@ TEST_F(ExportOverHardNames, NamesTheCodePageCannotHoldAreListedBeforeWriting) {
 
 // A timetable without yard duty areas (every school of the shared set) has no yard duty records: the export
 // says so and writes nothing.
-TEST(ExportYardDutyRecords, ATimetableWithoutYardDutyAreasSaysWhyNothingWasWritten) {
-  Project = new TProject;
-  Project->SetModule(TD);
-  RegCore = new TRegCore;
-  RegT = new TRegT;
-  CreateObjectsTD();
-  ExportFolder = TestEnvironment::NewTempFolder();
+using ExportYardDutyRecords = TExportFixtureTest;
+TEST_F(ExportYardDutyRecords, WithoutYardDutyAreasTheExportSaysWhyNothingWasWritten) {
+  TBaseName* area = YardDutyAreaList()->Extract(fArea);
+  ASSERT_EQ(YardDutyAreaList()->Count(), 0);
   EXPECT_FALSE(ExportTestDispatch(ftYardDutyRecords));
   EXPECT_EQ(ExportFailure, "The timetable has no yard duty areas, so it has no yard duty records to export. No file "
                            "was written.");
   EXPECT_TRUE(ExportTestListing(ExportFolder).isEmpty());
-  FreeObjectsTD();
-  delete RegT;
-  RegT = nullptr;
-  delete RegCore;
-  RegCore = nullptr;
-  delete Project;
-  Project = nullptr;
+  YardDutyAreaList()->Add(area);
 }
