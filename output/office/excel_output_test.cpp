@@ -73,6 +73,8 @@ TEST_F(ExcelOutput, EveryColumnOfAWideGridKeepsItsOwnCell) {
   grid.SetCells(4, 2, "T8 ");  // the blanks the lists leave at the end of a line are not the cell's text
   grid.SetCells(5, 2, "a \rb  ");
   grid.SetCells(6, 2, "  indented");
+  grid.SetCells(7, 2, "ends\r");  // a list's line break at the end
+  grid.SetCells(8, 2, "two \rends \r\r");
   TableTitle = QStringLiteral("Room Allotments");
   ASSERT_TRUE(ExcelConnect(false));
 
@@ -86,7 +88,8 @@ TEST_F(ExcelOutput, EveryColumnOfAWideGridKeepsItsOwnCell) {
   ASSERT_EQ(rows[2].size(), 800);
   ASSERT_EQ(rows[3].size(), 800);
   for (int c = 0; c < 800; ++c) EXPECT_EQ(rows[3][c], "v" + QString::number(c)) << c;
-  EXPECT_EQ(rows[4].mid(0, 7), (QStringList{"12A", "", "two\nlines", "12 AB", "T8", "a\nb", "  indented"}));
+  EXPECT_EQ(rows[4].mid(0, 9),
+            (QStringList{"12A", "", "two\nlines", "12 AB", "T8", "a\nb", "  indented", "ends", "two\nends"}));
 
   // The last cell stands in column ADT, and the page footer carries Excel's page codes.
   QMap<QString, QByteArray> entries;
