@@ -423,8 +423,10 @@ QStringList NamesOutsideCodePage() {
   }
   texts.removeDuplicates();
   QStringList lines;
+  // Each line left to right with the name isolated, so that a right-to-left name keeps its line in order.
   for (const QString& text : texts)
-    lines << text + QStringLiteral("  \u2192  ") + QString::fromLatin1(Platform::EncodeWindows1252Referenced(text));
+    lines << QStringLiteral("\u200E\u2066") + text + QStringLiteral("\u2069  \u2192  ") +
+                 QString::fromLatin1(Platform::EncodeWindows1252Referenced(text));
   return lines;
 }
 
@@ -439,13 +441,15 @@ bool ConfirmNamesOutsideCodePage(TFileType AKind) {
   if (ExportKeepsEveryCharacter(AKind)) return true;
   const QStringList names = NamesOutsideCodePage();
   if (names.isEmpty()) return true;
-  slNotesClear();
-  for (const QString& line : names) slNotesAdd(line);
-  slNotesShow(false);
-  return ShowQuestion(QStringLiteral(
-      "The export files are written in the Windows code page, which cannot hold the names listed. In the files "
-      "each character it cannot hold is written as its number (as \"&#1575;\"), shown beside each name, so that "
-      "no two names come out the same. Proceed with export?"));
+  // Listed in the question itself: a notes window opened under the wizard would hide the questions after it.
+  constexpr int kShown = 12;
+  QString listed = names.mid(0, kShown).join(QLatin1Char('\n'));
+  if (names.size() > kShown) listed += QStringLiteral("\n... and %1 more names.").arg(names.size() - kShown);
+  return ShowQuestion(
+      QStringLiteral("The export files are written in the Windows code page, which cannot hold these names. In the "
+                     "files each character it cannot hold is written as its number (as \"&#1575;\"), as shown "
+                     "beside each name, so that no two names come out the same.\n\n") +
+      listed + QStringLiteral("\n\nProceed with export?"));
 }
 
 bool CheckStudentCodes() {

@@ -7,7 +7,6 @@
 #include <QStringDecoder>
 
 #include "core/csv.h"
-#include "core/messages.h"
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/import/import_sources.h"
 #include "platform/windows1252.h"
@@ -115,19 +114,26 @@ TEST_F(ExportOverHardNames, EveryFileReadsBackWithEachNameWholeAndNoNameLost) {
 }
 
 // Before a code-page export the names it cannot hold are listed with what the files hold instead, and No
-// writes nothing; a kind that holds every character asks nothing.
+// writes nothing; a kind that holds every character asks nothing. (A school with more such names gets the
+// first twelve and their count.)
 TEST_F(ExportOverHardNames, NamesTheCodePageCannotHoldAreListedBeforeWriting) {
   const QStringList names = NamesOutsideCodePage();
-  EXPECT_TRUE(names.contains(QStringLiteral("ابطحی  →  &#1575;&#1576;&#1591;&#1581;&#1740;"))) << names.join('\n').toStdString();
-  EXPECT_TRUE(names.contains(QStringLiteral("ابن  →  &#1575;&#1576;&#1606;")));
-  EXPECT_TRUE(names.contains(QStringLiteral("Wałęsa  →  Wa&#322;&#281;sa")));
+  // A line as shown: left to right, the name isolated in it.
+  const auto line = [](const QString& AName, const QString& AHeld) {
+    return QStringLiteral("\u200E\u2066") + AName + QStringLiteral("\u2069  →  ") + AHeld;
+  };
+  EXPECT_TRUE(names.contains(line(QStringLiteral("ابطحی"), "&#1575;&#1576;&#1591;&#1581;&#1740;")))
+      << names.join('\n').toStdString();
+  EXPECT_TRUE(names.contains(line(QStringLiteral("ابن"), "&#1575;&#1576;&#1606;")));
+  EXPECT_TRUE(names.contains(line(QStringLiteral("Wałęsa"), "Wa&#322;&#281;sa")));
   EXPECT_FALSE(names.join('\n').contains(QStringLiteral("Salle")));  // "é" is in the code page
 
   Responder().Answer(mrNo);
   EXPECT_FALSE(ConfirmNamesOutsideCodePage(ftMeetingTxt));
   EXPECT_TRUE(Responder().LastText().startsWith("The export files are written in the Windows code page"));
-  ASSERT_TRUE(slNotes);
-  EXPECT_EQ(*slNotes, names);
+  EXPECT_TRUE(Responder().LastText().contains(names.first())) << Responder().LastText().toStdString();
+  EXPECT_TRUE(Responder().LastText().endsWith("Proceed with export?"));
+  for (const QString& name : names) EXPECT_TRUE(Responder().LastText().contains(name)) << name.toStdString();
   Responder().Answer(mrYes);
   EXPECT_TRUE(ConfirmNamesOutsideCodePage(ftMeetingTxt));
   const int asked = int(Responder().Texts().size());
