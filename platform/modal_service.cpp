@@ -48,8 +48,15 @@ public:
   }
 
 private:
+  // The window a box stands over: the open modal dialog first, since the moment after another box has closed
+  // no window is active yet, and a box without a parent falls behind the modal dialog, unseen.
+  static QWidget* BoxParent() {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal ? modal : QApplication::activeWindow();
+  }
+
   static TModalReply ShowMessageBox(const TModalRequest& request) {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(BoxParent());
     box.setWindowTitle(request.caption.isEmpty() ? StandardCaption(request.dlgType) : request.caption);
     box.setText(request.text);
     switch (request.dlgType) {
@@ -88,7 +95,7 @@ private:
   }
 
   static TModalReply ShowInputBox(const TModalRequest& request) {
-    QInputDialog box(QApplication::activeWindow());
+    QInputDialog box(BoxParent());
     box.setWindowTitle(request.caption);
     box.setLabelText(request.text);
     box.setTextValue(request.inputValue);

@@ -41,12 +41,32 @@ QByteArray EncodeWindows1252(const QString& text) {
   return bytes;
 }
 
+QByteArray EncodeWindows1252Referenced(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  const QList<uint> codePoints = text.toUcs4();
+  for (qsizetype i = 0; i < codePoints.size(); ++i) {
+    const char32_t codePoint = codePoints.at(i);
+    const int b = ByteOf(codePoint);
+    const bool startsReference = codePoint == U'&' && i + 1 < codePoints.size() && codePoints.at(i + 1) == U'#';
+    if (b < 0 || startsReference)
+      bytes += "&#" + QByteArray::number(uint(codePoint)) + ';';
+    else
+      bytes.append(char(b));
+  }
+  return bytes;
+}
+
+bool IsWindows1252Text(const QString& text) {
+  for (const QChar c : text)
+    if (c.isSurrogate() || !IsWindows1252Char(c.unicode())) return false;
+  return true;
+}
+
 bool IsWindows1252Char(char32_t codePoint) { return ByteOf(codePoint) >= 0; }
 
 QString Windows1252Substituted(const QString& text) {
-  for (const QChar c : text)
-    if (c.isSurrogate() || !IsWindows1252Char(c.unicode())) return DecodeWindows1252(EncodeWindows1252(text));
-  return text;
+  return IsWindows1252Text(text) ? text : DecodeWindows1252(EncodeWindows1252(text));
 }
 
 }  // namespace Platform

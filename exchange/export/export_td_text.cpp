@@ -161,7 +161,11 @@ void ExportYardDutyTxt(bool, int) {
 }
 
 bool ExportYardDutyTables(bool, int) {
-  if (YardDutyAreaList()->Count() == 0) return false;
+  if (YardDutyAreaList()->Count() == 0) {
+    ExportFailure = QStringLiteral(
+        "The timetable has no yard duty areas, so it has no yard duty records to export. No file was written.");
+    return false;
+  }
   const auto save = [](const TExportLines& ALines, const QString& AName) {
     const QString path = FolderFile(AName);
     DeleteExportFile(path);

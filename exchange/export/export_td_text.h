@@ -13,5 +13,6 @@ void CreateV5TextFiles(const QString& APrefix, bool AMeetings, bool AUnavailabil
                        bool AUnscheduledDuties, bool AMeetingsHeader);
 void ExportMeetingTxt(bool AHeader, int ADelimiter);   // "Meeting.txt"; nothing without meetings
 void ExportYardDutyTxt(bool AHeader, int ADelimiter);  // "YardDuty.csv"; nothing without yard duties
-// "TYDNames.txt", "TYDAreaUnav.txt" and "TYarDuty.txt"; false, writing nothing, without yard-duty areas.
+// "TYDNames.txt", "TYDAreaUnav.txt" and "TYarDuty.txt"; without yard-duty areas false, writing nothing, with
+// ExportFailure saying why.
 bool ExportYardDutyTables(bool AHeader, int ADelimiter);

@@ -6,14 +6,20 @@
 #include <QUuid>
 #include <memory>
 
+#include "core/base_lists.h"
+#include "core/base_name_list.h"
 #include "core/data_folders.h"
+#include "core/in_list.h"
 #include "core/messages.h"
 #include "core/project.h"
 #include "core/reg_core.h"
+#include "core/student_tt.h"
 #include "core/system_services.h"
+#include "core/teacher_tt.h"
 #include "exchange/export/export_settings.h"
 #include "exchange/export/export_td_text.h"
 #include "exchange/export/export_writer.h"
+#include "platform/windows1252.h"
 #include "exchange/export/tables/generic_table_exports.h"
 #include "exchange/export/tables/scourse_ttable_export.h"
 #include "exchange/export/targets/accelerus_export.h"
@@ -339,7 +345,7 @@ void ExportFiles(const std::function<void()>& ACloseWizard, const std::function<
     ModalService::TBusyCursor busy;
     ExportFailure.clear();
     try {
-      if (FindIfDataConsistentForExport()) done = RunExportPasses();
+      if (FindIfDataConsistentForExport() && ConfirmNamesOutsideCodePage(FileTypeExport)) done = RunExportPasses();
     } catch (...) {
       ShowInfo(QStringLiteral("An error was encountered when creating the export files."));
       done = false;
@@ -374,6 +380,7 @@ void QuickExport() {
     StartBrackwell(FileTypeExport);
     return;
   }
+  if (!ConfirmNamesOutsideCodePage(FileTypeExport)) return;
   ExportFolder = folder;
   const bool done = RunExportPasses();
   QString message = "Quick Export: " + text;
@@ -384,6 +391,65 @@ void QuickExport() {
   else
     message += " files exported to " + QDir::toNativeSeparators(folder);
   ShowInfo(done || ExportFailure.isEmpty() ? message : ExportFailure + "\n\n" + message);
+}
+
+QStringList NamesOutsideCodePage() {
+  QStringList texts;
+  const auto take = [&texts](const QString& AText) {
+    if (!AText.isEmpty() && !Platform::IsWindows1252Text(AText)) texts << AText;
+  };
+  for (TListNumber kind : {lnTeacherTD, lnRoomTD, lnStudentTD, lnClassNameTD, lnRollClassTD, lnFacultyTD,
+                           lnFacultyGroupTD, lnUnscheduledDutyTD, lnMRCGTD, lnDayTD, lnPeriodTD, lnYardDutySessionTD,
+                           lnMeetingTD, lnRURTD, lnYardDutyAreaTD, lnTeacherDO, lnRoomDO, lnStudentDO,
+                           lnRollClassDO, lnEmergencyTeacherDO}) {
+    const TBaseNameList* list = BaseList(kind);
+    if (!list) continue;
+    for (const TBaseName* record : *list) {
+      if (!record) continue;
+      take(record->GetCode());
+      take(record->GetName());
+      if (const auto* teacher = dynamic_cast<const TTeacherTT*>(record)) {
+        take(teacher->GetFirstName());
+        take(teacher->GetMiddleName());
+        take(teacher->GetFamilyName());
+        take(teacher->GetSalutation());
+      } else if (const auto* student = dynamic_cast<const TStudentTT*>(record)) {
+        take(student->GetFirstName());
+        take(student->GetPreferredName());
+        take(student->GetMiddleName());
+        take(student->GetFamilyName());
+      }
+    }
+  }
+  texts.removeDuplicates();
+  QStringList lines;
+  // Each line left to right with the name isolated, so that a right-to-left name keeps its line in order.
+  for (const QString& text : texts)
+    lines << QStringLiteral("\u200E\u2066") + text + QStringLiteral("\u2069  \u2192  ") +
+                 QString::fromLatin1(Platform::EncodeWindows1252Referenced(text));
+  return lines;
+}
+
+bool ExportKeepsEveryCharacter(TFileType AKind) {
+  // Written in UTF-8, as references inside XML, or as workbook cells; or no file at all.
+  return In(AKind, {ftAppleSchoolManager, ftRMIntegrisG2, ftiCalStudents, ftiCalTeachers, ftExcel, ftAccess,
+                    ftAccessTimetabledata}) ||
+         IsLissKind(AKind);
+}
+
+bool ConfirmNamesOutsideCodePage(TFileType AKind) {
+  if (ExportKeepsEveryCharacter(AKind)) return true;
+  const QStringList names = NamesOutsideCodePage();
+  if (names.isEmpty()) return true;
+  // Listed in the question itself: a notes window opened under the wizard would hide the questions after it.
+  constexpr int kShown = 12;
+  QString listed = names.mid(0, kShown).join(QLatin1Char('\n'));
+  if (names.size() > kShown) listed += QStringLiteral("\n... and %1 more names.").arg(names.size() - kShown);
+  return ShowQuestion(
+      QStringLiteral("The export files are written in the Windows code page, which cannot hold these names. In the "
+                     "files each character it cannot hold is written as its number (as \"&#1575;\"), as shown "
+                     "beside each name, so that no two names come out the same.\n\n") +
+      listed + QStringLiteral("\n\nProceed with export?"));
 }
 
 bool CheckStudentCodes() {

@@ -75,6 +75,14 @@ bool RunExportPasses();
 void ExportFiles(const std::function<void()>& ACloseWizard, const std::function<void(bool)>& ASetNextEnabled);
 void QuickExport();
 bool CheckStudentCodes();
+// The names and codes of the open file that the Windows code page cannot hold, each followed by what the
+// code-page files hold in its place.
+QStringList NamesOutsideCodePage();
+// Whether every file of the kind holds any character (UTF-8, XML references, workbook cells, no file).
+bool ExportKeepsEveryCharacter(TFileType AKind);
+// Before a kind writes code-page files: the names it cannot hold listed, and the user asked whether to go
+// on; true when there are none or the user says Yes.
+bool ConfirmNamesOutsideCodePage(TFileType AKind);
 bool ExportAccessFile(const QString& AOpenFile);
 // Brackwell for a LISS kind, with the kind's system word and JSON switch.
 void StartBrackwell(TFileType AKind);

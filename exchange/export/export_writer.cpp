@@ -54,9 +54,15 @@ void AppendField(QString& ALine, const QString& AValue, bool AQuoted, int ADelim
     ALine += CsvField(value, TCsvQuote::Always, delimiter);
     return;
   }
+  if (ARule == TCommaRule::Rfc4180) {
+    // Quoted only where it must be: a quote, the delimiter or a line break inside.
+    ALine += CsvField(value, TCsvQuote::Needed, delimiter);
+    return;
+  }
+  // The version-8.1 viewer reads no quotes: what would split its fields becomes a blank or ";".
   value = LineBreaksToBlanks(value);
   value.replace(delimiter, ADelimiter == 0 ? QChar(';') : QChar(' '));
-  if (ARule == TCommaRule::Corvelle) value.replace(',', ';');
+  value.replace(',', ';');
   ALine += value;
 }
 
@@ -202,7 +208,8 @@ void TExportLines::Save(const QString& APath, TExportEncoding AEncoding) const {
     text += line.line;
     text += QLatin1String("\r\n");
   }
-  const QByteArray bytes = AEncoding == TExportEncoding::Utf8 ? text.toUtf8() : Platform::EncodeWindows1252(text);
+  const QByteArray bytes =
+      AEncoding == TExportEncoding::Utf8 ? text.toUtf8() : Platform::EncodeWindows1252Referenced(text);
   QSaveFile file(APath);
   file.setDirectWriteFallback(true);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())

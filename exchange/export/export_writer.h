@@ -11,13 +11,15 @@
 // the quotes; the version-8.1 viewer drops every quote and splits at every comma, so there it becomes ";".
 enum class TCommaRule { Rfc4180, Corvelle };
 
-// The file's encoding: the Windows code page ("?" for characters outside it) or UTF-8 without a BOM.
+// The file's encoding: the Windows code page, with each character outside it written as its numeric
+// character reference ("&#1575;"), so that no two names come out the same; or UTF-8 without a BOM.
 enum class TExportEncoding { CodePage, Utf8 };
 
 // One value as a field of a line: "<Blank>" removed; quoted, inner quotes doubled (and a comma turned
-// into ";" under the Corvelle rule); unquoted, a delimiter inside it becomes ";" (comma) or a blank (tab,
-// pipe). Line breaks become blanks except inside an RFC 4180 quoted field. ADelimiter is 0 comma, 1 tab,
-// 2 pipe.
+// into ";" under the Corvelle rule). Unquoted under RFC 4180, a value holding a quote, the delimiter or a
+// line break is still quoted, as RFC 4180 readers expect; under the Corvelle rule a delimiter or comma
+// inside it becomes ";" (a blank for tab and pipe). Line breaks become blanks except inside an RFC 4180
+// quoted field. ADelimiter is 0 comma, 1 tab, 2 pipe.
 QString ExportField(const QString& AValue, bool AQuoted, int ADelimiter, TCommaRule ARule);
 QString ExportLine(const QStringList& AFields, bool AQuoted, int ADelimiter, TCommaRule ARule);
 

@@ -18,7 +18,8 @@ QByteArray Bytes(const QString& APath) {
 }  // namespace
 
 // Quoted fields keep commas (RFC 4180) or turn them into ";" for the version-8.1 viewer, and double their
-// quotes; unquoted fields turn a delimiter inside a value into ";" or a blank; "<Blank>" always goes.
+// quotes. Unquoted RFC 4180 fields are quoted where a quote, the delimiter or a line break would break the
+// line; for the viewer a delimiter becomes ";" or a blank. "<Blank>" always goes.
 TEST(ExportWriter, FieldsFollowTheQuotingAndCommaRules) {
   struct TCase {
     const char* Value;
@@ -31,12 +32,16 @@ TEST(ExportWriter, FieldsFollowTheQuotingAndCommaRules) {
       {"Smith, J", true, 0, TCommaRule::Corvelle, "\"Smith; J\""},
       {"say \"hi\"", true, 0, TCommaRule::Rfc4180, "\"say \"\"hi\"\"\""},
       {"a<Blank>b", true, 0, TCommaRule::Rfc4180, "\"ab\""},
-      {"Smith, J", false, 0, TCommaRule::Rfc4180, "Smith; J"},
-      {"a\tb", false, 1, TCommaRule::Rfc4180, "a b"},
-      {"a|b", false, 2, TCommaRule::Rfc4180, "a b"},
+      {"Smith, J", false, 0, TCommaRule::Rfc4180, "\"Smith, J\""},
+      {"Bill \"Doc\"", false, 0, TCommaRule::Rfc4180, "\"Bill \"\"Doc\"\"\""},
+      {"a\tb", false, 1, TCommaRule::Rfc4180, "\"a\tb\""},
+      {"a|b", false, 2, TCommaRule::Rfc4180, "\"a|b\""},
       {"a,b", false, 1, TCommaRule::Rfc4180, "a,b"},
       {"=1+2", false, 0, TCommaRule::Rfc4180, "=1+2"},
-      {"two\r\nlines", false, 0, TCommaRule::Rfc4180, "two lines"},
+      {"x<Blank>", false, 0, TCommaRule::Rfc4180, "x"},
+      {"two\r\nlines", false, 0, TCommaRule::Rfc4180, "\"two\r\nlines\""},
+      {"Smith, J", false, 0, TCommaRule::Corvelle, "Smith; J"},
+      {"two\r\nlines", false, 0, TCommaRule::Corvelle, "two lines"},
       {"two\nlines", true, 0, TCommaRule::Corvelle, "\"two lines\""},
   };
   for (const TCase& c : cases)
@@ -45,13 +50,21 @@ TEST(ExportWriter, FieldsFollowTheQuotingAndCommaRules) {
   EXPECT_EQ(ExportLine({"a", "b, c"}, true, 1, TCommaRule::Rfc4180), QStringLiteral("\"a\"\t\"b, c\""));
 }
 
-// A quoted RFC 4180 line reads back with the strict reader to the same values, however they are made.
-TEST(ExportWriter, QuotedLinesReadBackWithTheStrictReader) {
-  const QStringList values = {"plain", "comma, inside", "quote \" inside", "", "line\r\nbreak", "trailing,"};
-  QList<QStringList> records;
-  ASSERT_TRUE(CsvReadAll(ExportLine(values, true, 0, TCommaRule::Rfc4180) + "\r\n", ',', records));
-  ASSERT_EQ(records.size(), 1);
-  EXPECT_EQ(records.first(), values);
+// RFC 4180 lines, quoted or not, read back with the strict reader to the same values, however they are made.
+TEST(ExportWriter, Rfc4180LinesReadBackWithTheStrictReader) {
+  const QStringList values = {"plain", "comma, inside", "quote \" inside", "", "line\r\nbreak", "trailing,",
+                              QStringLiteral("ابطحی")};
+  for (const bool quoted : {true, false})
+    for (const int delimiter : {0, 1, 2}) {
+      const QChar separator = delimiter == 1 ? QChar('\t') : delimiter == 2 ? QChar('|') : QChar(',');
+      QList<QStringList> records;
+      QString error;
+      ASSERT_TRUE(CsvReadAll(ExportLine(values, quoted, delimiter, TCommaRule::Rfc4180) + "\r\n", separator, records,
+                             &error))
+          << error.toStdString();
+      ASSERT_EQ(records.size(), 1);
+      EXPECT_EQ(records.first(), values) << quoted << delimiter;
+    }
 }
 
 // Keys compare A to Z without case and everything else by code; equal keys keep the order they came in.
@@ -101,16 +114,20 @@ TEST(ExportWriter, DistinctAddsSeeEveryLineHeld) {
   EXPECT_EQ(lines.Lines(), QStringList({"S1,MA", "T2"}));
 }
 
-// Every line ends in CR LF; the code page writes "é" as one byte and "ł" as "?", UTF-8 has no BOM; a file
-// that cannot be written raises the error that names it.
+// Every line ends in CR LF; the code page writes "é" as one byte and a character it cannot hold as its
+// number, so that two names that differ only there stay apart (an "&#" of the name's own is numbered too);
+// UTF-8 has no BOM; a file that cannot be written raises the error that names it.
 TEST(ExportWriter, FilesEndLinesWithCrLfInTheirEncoding) {
   const QString folder = TestEnvironment::NewTempFolder();
   TExportLines lines(true, 0, TCommaRule::Rfc4180);
   lines.Add({QStringLiteral("Salle é"), QStringLiteral("ł")});
+  lines.Add({QStringLiteral("ابطحی"), QStringLiteral("ابطحن"), QStringLiteral("&#1575; & #")});
   lines.Save(ExportPath(folder, "cp.txt"), TExportEncoding::CodePage);
   lines.Save(ExportPath(folder, "\\utf8.txt"), TExportEncoding::Utf8);
-  EXPECT_EQ(Bytes(folder + "/cp.txt"), QByteArray("\"Salle \xe9\",\"?\"\r\n"));
-  EXPECT_EQ(Bytes(folder + "/utf8.txt"), QByteArray("\"Salle \xc3\xa9\",\"\xc5\x82\"\r\n"));
+  EXPECT_EQ(Bytes(folder + "/cp.txt"), QByteArray("\"Salle \xe9\",\"&#322;\"\r\n"
+                                                  "\"&#1575;&#1576;&#1591;&#1581;&#1740;\",\"&#1575;&#1576;&#1591;&#1581;&#1606;\","
+                                                  "\"&#38;#1575; & #\"\r\n"));
+  EXPECT_EQ(Bytes(folder + "/utf8.txt").left(17), QByteArray("\"Salle \xc3\xa9\",\"\xc5\x82\"\r\n"));
   const QString missing = folder + "/no such folder/x.txt";
   try {
     lines.Save(missing, TExportEncoding::CodePage);

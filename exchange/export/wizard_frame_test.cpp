@@ -82,9 +82,11 @@ TEST_F(WizardFrame, TheTimetableExportWizardMovesThroughItsPagesAndExports) {
     return Reply(mrCancel);
   });
   Responder().Answer(mrYes);  // the fixture's students come from no student file: go on
+  Responder().Answer(mrYes);  // the names the code page cannot hold: go on
   Responder().Answer(mrYes);  // close the wizard
   WizardShow(wtTDExport, 0);
   EXPECT_TRUE(Responder().Texts().at(1).startsWith("There are no Student Files recorded."));
+  EXPECT_TRUE(Responder().Texts().at(2).startsWith("The export files are written in the Windows code page"));
   EXPECT_EQ(Responder().LastText(), "Export completed. Close Wizard?");
   EXPECT_EQ(seen, QStringList({"Select Data to Export", "Select Export Folder",
                                "Select folder location for Meeting.txt files and then click Export.",
@@ -113,6 +115,7 @@ TEST_F(WizardFrame, WithoutAnExportFolderTheDocumentedOneIsOfferedAndMade) {
     WizardF->BtnNext->click();  // Export, then Yes closes the frame
     return Reply(mrCancel);
   });
+  Responder().Answer(mrYes);
   Responder().Answer(mrYes);
   Responder().Answer(mrYes);
   WizardShow(wtTDExport, 0);
@@ -244,6 +247,7 @@ TEST_F(WizardFrame, TheTeamsPageMapsFieldsAndTheExportWritesTheSixFiles) {
     return Reply(mrCancel);
   });
   Responder().Answer(mrYes);  // the fixture's students come from no student file: go on
+  Responder().Answer(mrYes);  // the names the code page cannot hold: go on
   Responder().Answer(mrYes);  // close the wizard
   WizardShow(wtTDExport, 0);
   EXPECT_EQ(Responder().LastText(), "Export completed. Close Wizard?");

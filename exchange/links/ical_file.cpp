@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <algorithm>
 
 #include "core/number_date_utils.h"
 #include "core/reg_core.h"
@@ -16,7 +17,13 @@ const QString kBeginEvent = QStringLiteral("BEGIN:VEVENT");
 const QString kEndEvent = QStringLiteral("END:VEVENT");
 const QString kBeginAlarm = QStringLiteral("BEGIN:VALARM");
 const QString kEndAlarm = QStringLiteral("END:VALARM");
-const QStringList kAlarm = {kBeginAlarm, QStringLiteral("TRIGGER:-PT1440M"), QStringLiteral("ACTION:DISPLAY"), kEndAlarm};
+const QString kAlarmDescription = QStringLiteral("DESCRIPTION:");
+
+// A reminder one day before the start; a display alarm shows the event's own text.
+QStringList AlarmLines(const QString& ASummary) {
+  return {kBeginAlarm, QStringLiteral("TRIGGER:-PT1440M"), QStringLiteral("ACTION:DISPLAY"),
+          kAlarmDescription + ICalEscape(ASummary), kEndAlarm};
+}
 
 // The value of the first line of the property (parameters allowed), or a null text.
 QString PropertyValue(const QStringList& ALines, const QString& AName) {
@@ -149,7 +156,7 @@ bool TICalEvent::AddEventData(const QString& ASummary, const QDateTime& AEnd, co
       QStringLiteral("X-MS-OLK-AUTOFILLLOCATION:FALSE"),
       QStringLiteral("X-MS-OLK-CONFTYPE:0"),
   };
-  if (AReminder) lines += kAlarm;
+  if (AReminder) lines += AlarmLines(ASummary);
   lines += kEndEvent;
   return true;
 }
@@ -157,9 +164,20 @@ bool TICalEvent::AddEventData(const QString& ASummary, const QDateTime& AEnd, co
 void TICalEvent::SetReminder(bool AOn) {
   const qsizetype begin = lines.indexOf(kBeginAlarm);
   if (AOn) {
-    if (begin >= 0) return;
+    if (begin >= 0) {
+      // A kept alarm without text gets the event's: a display alarm must carry one.
+      for (qsizetype from = begin; from >= 0; from = lines.indexOf(kBeginAlarm, from + 1)) {
+        const qsizetype to = lines.indexOf(kEndAlarm, from);
+        if (to < 0) break;
+        const QStringList alarm = lines.mid(from, to - from);
+        if (!std::any_of(alarm.cbegin(), alarm.cend(), [](const QString& l) { return l.startsWith(kAlarmDescription); }))
+          lines.insert(to, kAlarmDescription + ICalEscape(summary));
+      }
+      return;
+    }
     const qsizetype end = lines.lastIndexOf(kEndEvent);
-    for (qsizetype i = 0; i < kAlarm.size(); ++i) lines.insert((end < 0 ? lines.size() : end) + i, kAlarm.at(i));
+    const QStringList alarm = AlarmLines(summary);
+    for (qsizetype i = 0; i < alarm.size(); ++i) lines.insert((end < 0 ? lines.size() : end) + i, alarm.at(i));
     return;
   }
   for (qsizetype from = begin; from >= 0; from = lines.indexOf(kBeginAlarm)) {
@@ -225,9 +243,11 @@ QByteArray TICalFile::Render() const {
       QStringLiteral("VERSION:2.0"),
       QStringLiteral("PRODID:-//Microsoft Corporation//Outlook 16.0 MIMEDIR//EN"),
       "X-WR-CALNAME:" + ICalEscape(calendar->calendarName),
-      "X-OWNER;CN=\"Marlowick\":mailto:" + ICalOwnerAddress(),
-      QStringLiteral("X-PRIMARY-CALENDAR:TRUE"),
   };
+  // No owner line without an address: an empty mailto: is no address.
+  const QString owner = ICalOwnerAddress().trimmed();
+  if (!owner.isEmpty()) lines += "X-OWNER;CN=\"Marlowick\":mailto:" + owner;
+  lines += QStringLiteral("X-PRIMARY-CALENDAR:TRUE");
   lines += calendar->PrintEventData();
   lines += QStringLiteral("END:VCALENDAR");
   QByteArray out;

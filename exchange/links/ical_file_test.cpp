@@ -29,6 +29,25 @@ std::vector<TParsed> ParseWithLibical(const QByteArray& AText) {
   return out;
 }
 
+// The display alarms, read by libical, that carry no DESCRIPTION (RFC 5545 gives each one its text).
+int AlarmsWithoutText(const QByteArray& AText) {
+  icalcomponent* root = icalparser_parse_string(AText.constData());
+  if (!root) return -1;
+  int count = 0;
+  for (icalcomponent* e = icalcomponent_get_first_component(root, ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(root, ICAL_VEVENT_COMPONENT))
+    for (icalcomponent* a = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT); a;
+         a = icalcomponent_get_next_component(e, ICAL_VALARM_COMPONENT)) {
+      icalproperty* action = icalcomponent_get_first_property(a, ICAL_ACTION_PROPERTY);
+      icalproperty* text = icalcomponent_get_first_property(a, ICAL_DESCRIPTION_PROPERTY);
+      if (action && icalproperty_get_action(action) == ICAL_ACTION_DISPLAY &&
+          (!text || !icalproperty_get_description(text) || !*icalproperty_get_description(text)))
+        ++count;
+    }
+  icalcomponent_free(root);
+  return count;
+}
+
 QString Masked(const QByteArray& AText) {
   QString text = QString::fromUtf8(AText);
   text.replace(QRegularExpression(QStringLiteral("(DTSTAMP|LAST-MODIFIED):\\d{8}T\\d{6}Z")), QStringLiteral("\\1:*"));
@@ -44,9 +63,10 @@ TEST(ICalFile, NewFileHasTheDesignedLayout) {
   const QByteArray empty = file->Render();
   EXPECT_TRUE(empty.startsWith("BEGIN:VCALENDAR\r\nMETHOD:PUBLISH\r\nVERSION:2.0\r\n"
                                "PRODID:-//Microsoft Corporation//Outlook 16.0 MIMEDIR//EN\r\n"
-                               "X-WR-CALNAME:T01-Timetable.ics - T01-Timetable\r\nX-OWNER;CN=\"Marlowick\":mailto:"));
+                               "X-WR-CALNAME:T01-Timetable.ics - T01-Timetable\r\nX-PRIMARY-CALENDAR:TRUE\r\n"));
+  EXPECT_FALSE(empty.contains("mailto:"));  // no Information Email set: no owner line
   EXPECT_TRUE(empty.endsWith("\r\nX-PRIMARY-CALENDAR:TRUE\r\nEND:VCALENDAR\r\n"));
-  EXPECT_EQ(empty.count("\r\n"), 8);
+  EXPECT_EQ(empty.count("\r\n"), 7);
 
   auto event = std::make_unique<TICalEvent>();
   ASSERT_TRUE(event->AddEventData(QStringLiteral("P1 - 7A Maths in R1 "), Local(2026, 3, 2, 9, 50),
@@ -63,8 +83,10 @@ TEST(ICalFile, NewFileHasTheDesignedLayout) {
                            "X-MICROSOFT-CDO-BUSYSTATUS:BUSY\r\nX-MICROSOFT-CDO-IMPORTANCE:1\r\n"
                            "X-MICROSOFT-DISALLOW-COUNTER:FALSE\r\nX-MS-OLK-ALLOWEXTERNCHECK:TRUE\r\n"
                            "X-MS-OLK-AUTOFILLLOCATION:FALSE\r\nX-MS-OLK-CONFTYPE:0\r\n"
-                           "BEGIN:VALARM\r\nTRIGGER:-PT1440M\r\nACTION:DISPLAY\r\nEND:VALARM\r\n"
+                           "BEGIN:VALARM\r\nTRIGGER:-PT1440M\r\nACTION:DISPLAY\r\n"
+                           "DESCRIPTION:P1 - 7A Maths in R1 \r\nEND:VALARM\r\n"
                            "END:VEVENT\r\nEND:VCALENDAR\r\n"));
+  EXPECT_EQ(AlarmsWithoutText(file->Render()), 0);
 }
 
 TEST(ICalFile, TextValuesSurviveEscapingFoldingAndAnIndependentReader) {
@@ -153,9 +175,12 @@ TEST(ICalFile, KeptEventsKeepTheirLinesAndFollowTheReminderChoice) {
   EXPECT_EQ(first.lines.mid(0, 7),
             (QStringList{"BEGIN:VEVENT", "UID:keep-me", "DTSTAMP:20200101T000000Z", "DTSTART:20260302T220000Z",
                          "DTEND:20260302T230000Z", "SUMMARY:Long folded\\, summary", "X-OWN-LINE:yes"}));
-  EXPECT_EQ(first.lines.mid(7), (QStringList{"BEGIN:VALARM", "TRIGGER:-PT1440M", "ACTION:DISPLAY", "END:VALARM",
-                                             "END:VEVENT"}));
-  EXPECT_TRUE(with.calendar->events[1]->lines.contains(QStringLiteral("TRIGGER:-PT15M")));
+  EXPECT_EQ(first.lines.mid(7), (QStringList{"BEGIN:VALARM", "TRIGGER:-PT1440M", "ACTION:DISPLAY",
+                                             "DESCRIPTION:Long folded\\, summary", "END:VALARM", "END:VEVENT"}));
+  // The other program's alarm is kept, and gains the event's text it lacked.
+  EXPECT_EQ(with.calendar->events[1]->lines.mid(5), (QStringList{"BEGIN:VALARM", "TRIGGER:-PT15M", "ACTION:DISPLAY",
+                                                                 "DESCRIPTION:B", "END:VALARM", "END:VEVENT"}));
+  EXPECT_EQ(AlarmsWithoutText(with.Render()), 0);
 
   TICalFile without(QStringLiteral("k"), path, false);
   for (const auto& event : without.calendar->events) EXPECT_FALSE(event->lines.contains(QStringLiteral("BEGIN:VALARM")));

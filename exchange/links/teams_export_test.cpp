@@ -81,7 +81,7 @@ TEST_F(TeamsExport, TheDefaultsWriteTheSixFiles) {
   // Characters outside the code page come out as "?".
   EXPECT_EQ(Lines(File("Teacher.csv")),
             Expected({"SIS ID,School SIS ID,Username", R"("14001","10001","ABrown")", R"("14002","10001","BNgo")",
-                         R"("14003","10001","LWa??sa")"}));
+                         R"("14003","10001","LWa&#322;&#281;sa")"}));
   // Mia's two classes of Maths 1 give one line; Ola has no classes.
   EXPECT_EQ(Lines(File("StudentEnrollment.csv")),
             Expected({"Section SIS ID,SIS ID", R"("11001","13001")", R"("11001","13002")"}));

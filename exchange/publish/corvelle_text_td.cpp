@@ -257,7 +257,7 @@ void ExportCorvelleTDV81(bool ANameHeader, int AFormatType, bool ADirect) {
     ExportFolder = RegCore->GetQVDataFolder().isEmpty() ? RegCore->GetDefaultExportFolder() : RegCore->GetQVDataFolder();
     ExportHooks().SaveFileIfChanges();
     ExportFolder = FindQVFolder(QStringLiteral("Export to Corvelle"), ExportFolder, false);
-    if (ExportFolder.isEmpty()) return;
+    if (ExportFolder.isEmpty() || !ConfirmNamesOutsideCodePage(ftCorvelle)) return;
   }
   ModalService::TBusyCursor busy;
   Progress().PBarSetUp(QStringLiteral("Export Corvelle Duzivaruz Aduvirerada V81"), QString(), 18);

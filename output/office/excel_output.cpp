@@ -105,9 +105,14 @@ QString ExcelValue(const TAdvStringGrid& grid, int col, int row) {
   QString text = grid.CellRef(col, row);
   text.replace(QChar(13), QChar(10));
   if (text == QLatin1String("<Blank>")) return QString();
-  // The blanks a list leaves at the end of a line are no part of the cell's text; its indent is.
+  // The blanks a list leaves at the end of a line, and the line breaks it leaves at the end of the text, are
+  // no part of the cell's text; its indent is.
   static const QRegularExpression trailing(QStringLiteral("[ \t]+(?=\n|$)"));
   text.remove(trailing);
+  while (text.endsWith(QChar(10))) {
+    text.chop(1);
+    text.remove(trailing);
+  }
   // Not a time of day.
   if (text == QLatin1String("11 A") || text == QLatin1String("12 A")) text.remove(' ');
   return text;
@@ -209,6 +214,7 @@ void SetExcelCellMerging(TExcelRun& run, const TBlock& b) {
         sheet.ClearContents(b.first + r + 1, c, b.first + r + down, c);
         sheet.Merge(b.first + r, c, b.first + r + down, c);
         sheet.ChangeStyle(b.first + r + 1, c, b.first + r + down, c, [](TCellStyle& s) { s.VCentre = true; });
+        r += down;  // the rows below belong to this block; from them the block would start again lower down
       }
     }
 }

@@ -19,6 +19,7 @@
 #include "platform/save_file_dialog.h"
 #include "testing/scripted_responder.h"
 #include "testing/test_environment.h"
+#include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/grid_forms_for_tests.h"
 
 namespace {
@@ -72,6 +73,8 @@ TEST_F(ExcelOutput, EveryColumnOfAWideGridKeepsItsOwnCell) {
   grid.SetCells(4, 2, "T8 ");  // the blanks the lists leave at the end of a line are not the cell's text
   grid.SetCells(5, 2, "a \rb  ");
   grid.SetCells(6, 2, "  indented");
+  grid.SetCells(7, 2, "ends\r");  // a list's line break at the end
+  grid.SetCells(8, 2, "two \rends \r\r");
   TableTitle = QStringLiteral("Room Allotments");
   ASSERT_TRUE(ExcelConnect(false));
 
@@ -85,7 +88,8 @@ TEST_F(ExcelOutput, EveryColumnOfAWideGridKeepsItsOwnCell) {
   ASSERT_EQ(rows[2].size(), 800);
   ASSERT_EQ(rows[3].size(), 800);
   for (int c = 0; c < 800; ++c) EXPECT_EQ(rows[3][c], "v" + QString::number(c)) << c;
-  EXPECT_EQ(rows[4].mid(0, 7), (QStringList{"12A", "", "two\nlines", "12 AB", "T8", "a\nb", "  indented"}));
+  EXPECT_EQ(rows[4].mid(0, 9),
+            (QStringList{"12A", "", "two\nlines", "12 AB", "T8", "a\nb", "  indented", "ends", "two\nends"}));
 
   // The last cell stands in column ADT, and the page footer carries Excel's page codes.
   QMap<QString, QByteArray> entries;
@@ -119,6 +123,37 @@ TEST_F(ExcelOutput, ScreenColoursHeadingsAndRulingReachTheSheet) {
   EXPECT_TRUE(fills.contains("FFFFFFE1")) << fills.join(' ').toStdString();
   EXPECT_TRUE(fills.contains("FFFF0000")) << fills.join(' ').toStdString();
   EXPECT_TRUE(styles.select_node("//border/left[@style='thin']"));
+}
+
+// A lesson the screen shows merged over three rows is one merged block of three rows in the sheet, started
+// at its first row; a merge across stays a centred run of cells.
+TEST_F(ExcelOutput, MergedLessonsKeepTheirWholeBlock) {
+  PrintHooks().TimetableMergeDoubles = [] { return true; };
+  TAdvStringGrid& grid = *PrintF->asgPrint;
+  grid.SetColCount(6);
+  grid.SetRowCount(7);
+  MainAsg()->SetColCount(6);
+  MainAsg()->SetRowCount(7);
+  for (int c = 0; c < 6; ++c)
+    for (int r = 0; r < 7; ++r) grid.SetCells(c, r, QString("c%1r%2").arg(c).arg(r));
+  MainAsg()->MergeCells(3, 2, 1, 3);  // D5:D7 once the two title rows stand above the grid
+  MainAsg()->MergeCells(1, 5, 3, 1);  // B8:D8 across
+  ASSERT_TRUE(ExcelConnect(false));
+
+  QMap<QString, QByteArray> entries;
+  ASSERT_TRUE(Platform::ReadZipEntries(fOpened, entries));
+  pugi::xml_document sheet;
+  const QByteArray xml = entries.value("xl/worksheets/sheet1.xml");
+  ASSERT_TRUE(sheet.load_buffer(xml.constData(), size_t(xml.size())));
+  QStringList merges;
+  for (pugi::xpath_node n : sheet.select_nodes("//mergeCell")) merges << n.node().attribute("ref").value();
+  EXPECT_EQ(merges, QStringList{"D5:D7"});
+  const QList<QStringList> rows = Rows("Sheet1");
+  ASSERT_EQ(rows.size(), 9);
+  EXPECT_EQ(rows[4].value(3), "c3r2");
+  EXPECT_EQ(rows[5].value(3), "");
+  EXPECT_EQ(rows[6].value(3), "");
+  EXPECT_EQ(rows[7].mid(1, 3), (QStringList{"c1r5", "", ""}));
 }
 
 TEST_F(ExcelOutput, EachItemsSheetTakesItsLabelUnlessTheWorkbookHoldsItAlready) {

@@ -170,6 +170,9 @@ int NumberofSheets() {
     }
     return 1;
   }
+  // A picker with no entries: the display could not be built and shows why, once.
+  if (PickerShown() && PickerItems() == 0 && !(module == TD && TaskIn(TaskTD(), {TIStudentsToClasses, TIStudentsToBands})))
+    return 1;
   switch (module) {
     case SO:
       if (!PickerShown()) return 1;

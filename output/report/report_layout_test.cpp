@@ -4,6 +4,8 @@
 #include <functional>
 
 #include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QImage>
 #include <QFile>
 #include <QTemporaryDir>
@@ -1035,6 +1037,43 @@ TEST(ReportPdf, WrittenWholeOrNotAtAll) {
   QFile file(path);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   EXPECT_TRUE(file.read(5) == "%PDF-");
+}
+
+// The scripts the schools' names are written in print as text in embedded fonts, not as empty boxes: each
+// name reads back from the PDF, and no character fell to a font without its glyph.
+TEST(ReportPdf, NamesInEachScriptOfTheSchoolsPrintInEmbeddedFonts) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("names.pdf");
+  const QStringList names = {QStringLiteral("Ελένη Παπαδοπούλου"), QStringLiteral("Дмитрий Иванов"),
+                             QStringLiteral("Nguyễn Thị Hương"), QStringLiteral("王小明"), QStringLiteral("ابطحی"),
+                             QStringLiteral("محمد")};
+  TReportSettings settings;
+  QString error;
+  ASSERT_TRUE(WriteReportPdf(path, settings,
+                             [&](Platform::TPrintSurface& s) {
+                               if (!s.Begin()) return false;
+                               s.SetFont(QFont(QStringLiteral("Arial"), 10));
+                               for (int i = 0; i < names.size(); ++i) s.Text(20, 20 + 10 * i, names.at(i), Qt::black);
+                               return true;
+                             },
+                             error))
+      << error.toStdString();
+  const auto run = [](const QString& AProgram, const QStringList& AArguments) {
+    QProcess process;
+    process.start(AProgram, AArguments);
+    EXPECT_TRUE(process.waitForFinished(60000)) << AProgram.toStdString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+  };
+  // Read back as a reader compares text: compatibility forms (Arabic letters in their joined shapes, CJK
+  // radicals) folded to the letters, direction marks dropped.
+  QString text = run("pdftotext", {path, "-"}).normalized(QString::NormalizationForm_KC);
+  text.remove(QRegularExpression(QStringLiteral("[\\x{202A}-\\x{202E}]")));
+  for (const QString& name : names)
+    EXPECT_TRUE(text.contains(name.normalized(QString::NormalizationForm_KC))) << name.toStdString() << "\n"
+                                                                                 << text.toStdString();
+  const QStringList fonts = run("pdffonts", {path}).split('\n', Qt::SkipEmptyParts).mid(2);
+  ASSERT_FALSE(fonts.isEmpty());
+  for (const QString& font : fonts) EXPECT_TRUE(font.contains(QLatin1String(" yes "))) << font.toStdString();
 }
 
 }  // namespace

@@ -187,6 +187,8 @@ bool RequirementGroupSheet() {
 
 TColor Requirements(const TCell& c) {
   if (c.Under("Result")) {
+    // The empty row an empty sheet shows for its first entry holds no result at all.
+    if (c.text.isEmpty()) return clInfoBk;
     const QString t = c.Trimmed();
     if (t == QLatin1String("Achieved") || t == QLatin1String("Approved")) return cGreen;
     if (t == QLatin1String("Alternative Used")) return cPurple;

@@ -152,6 +152,8 @@ TEST_F(CellLookRulesTD, InformationListsColourKeysAndCounts) {
       {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"1", "Approved", "r", "o"}}, 1, 1, 32768},
       {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"1", "Alternative Used", "r", "o"}}, 1, 1, 8388736},
       {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"1", "Rejected", "r", "o"}}, 1, 1, 255},
+      {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"1", "  ", "r", "o"}}, 1, 1, 255},  // not determined
+      {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"", "", "", ""}}, 1, 1, clInfoBk},  // the entry row
       {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"1", "Approved", "r", "o"}}, 2, 1, kFixed},
       {TIRequirements, {{"", "Result", "Remarks", "Other"}, {"1", "Approved", "r", "o"}}, 3, 1, clInfoBk},
       {TIRoomNames, {{"", "Name", "Code", "Seats", "Periods"}, {"1", "R1", "R1", "20", "31"}}, 4, 1, 11115489},

@@ -225,7 +225,7 @@ void ListTIAdjacentAllocations(TAdvStringGrid* asg) {
                                Number(rule->fThreePeriods),
                                Number(rule->fFourPeriods),
                                Number(TAdjacentAllocationTD::GetMoreFourPeriods(rule)),
-                               QStringLiteral("Yes"),
+                               rule->fCanExceed ? QStringLiteral("Yes") : QStringLiteral("No"),
                                Number(rule->NoPeriodsFromGroupList()),
                                Number(rule->AdjacentPeriods())};
     for (int col = 0; col < cells.size(); ++col) Put(asg, col, row, cells[col]);

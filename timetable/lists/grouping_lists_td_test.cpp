@@ -123,12 +123,17 @@ TEST_F(GroupingLists, AdjacentAllocationTotalsAndBox) {
   ListTIAdjacentAllocations(&grid);
   EXPECT_EQ(grid.Rows(0).mid(0, 13), QStringList({"No", "Name", "Doubles", "Triples", "Quads", "2 Pds", "3 Pds",
                                                   "4 Pds", ">4 Pds", "Can Exceed", "Pds", "Adj Pds", "1"}));
-  EXPECT_EQ(grid.Rows(1), QStringList({"1", "Pair", "1", "0", "0", "1", "0", "0", "6", "Yes", "7", "10", "7A A",
+  EXPECT_EQ(grid.Rows(1), QStringList({"1", "Pair", "1", "0", "0", "1", "0", "0", "6", "No", "7", "10", "7A A",
                                        "7A B"}));
   bool state = true;
   EXPECT_TRUE(grid.GetCheckBoxState(9, 1, state));
-  EXPECT_FALSE(state);  // "Yes" whatever the setting; the box tells it
+  EXPECT_FALSE(state);  // the text says what the box says, as the requirement sheet's "N" does
   EXPECT_EQ(grid.Comment(11, 0), "Adjacent periods allowed for among selected groups");
+  rule->fCanExceed = true;
+  ListTIAdjacentAllocations(&grid);
+  EXPECT_EQ(grid.Cells(9, 1), "Yes");
+  EXPECT_TRUE(grid.GetCheckBoxState(9, 1, state));
+  EXPECT_TRUE(state);
 }
 
 TEST_F(GroupingLists, SameTeacherItemsAreDistinct) {

@@ -12,8 +12,6 @@ namespace {
 std::unique_ptr<Platform::TWorkbook> Workbook;
 int SheetNumber = 0;
 
-bool EndsItem(QChar c) { return c == u',' || c == u'\r' || c == u'\n'; }
-
 }  // namespace
 
 void CreateExcelFile(const QString&) {
@@ -22,26 +20,6 @@ void CreateExcelFile(const QString&) {
 }
 
 int ExcelSheetNumber() { return SheetNumber; }
-
-QStringList ExcelLineItems(const QString& ALine) {
-  QStringList items;
-  QString item;
-  bool quoted = false, started = false;
-  for (const QChar c : ALine) {
-    if (!quoted && EndsItem(c)) {
-      items << item;
-      item.clear();
-      started = false;
-      continue;
-    }
-    if (!started && !quoted && (c == u' ' || c == u'\t')) continue;
-    started = true;
-    if (c == u'"') quoted = !quoted;
-    item += c;
-  }
-  items << item;
-  return items;
-}
 
 // A table's sheet name: what a sheet name cannot hold goes, then the cut to 31 characters.
 QString ExcelTableSheetName(const QString& ATableName) {
@@ -53,7 +31,7 @@ QString ExcelTableSheetName(const QString& ATableName) {
   return name;
 }
 
-bool CreateSheet(const QString& ASheetName, const QStringList& ALines) {
+bool CreateSheet(const QString& ASheetName, const QList<QStringList>& ARows) {
   if (!Workbook) return false;
   QString name = ExcelTableSheetName(ASheetName);
   if (name.isEmpty()) name = "Sheet" + QString::number(SheetNumber + 1);
@@ -68,13 +46,13 @@ bool CreateSheet(const QString& ASheetName, const QStringList& ALines) {
   Platform::TWorkbookSheet& sheet = Workbook->InsertSheet(0, name);
   Workbook->SetActiveSheet(0);
   ++SheetNumber;
-  if (ALines.isEmpty()) return true;
-  const int columns = int(ExcelLineItems(ALines.first()).size());
-  for (int row = 0; row < ALines.size(); ++row) {
-    const QStringList items = ExcelLineItems(ALines.at(row));
+  if (ARows.isEmpty()) return true;
+  const int columns = int(ARows.first().size());
+  for (int row = 0; row < ARows.size(); ++row) {
+    const QStringList& items = ARows.at(row);
     for (int col = 0; col < columns; ++col) sheet.SetValue(row, col, col < items.size() ? items.at(col) : QString());
   }
-  const int lastRow = int(ALines.size()) - 1;
+  const int lastRow = int(ARows.size()) - 1;
   sheet.ChangeStyle(0, 0, lastRow, columns - 1, [](Platform::TCellStyle& s) { s.Text = true; });
   sheet.AutoFitColumns(0, 0, lastRow, columns - 1);
   return true;

@@ -1,4 +1,4 @@
-// The workbook writer read back from its file: sheet order and names, text cells, the cells of a line.
+// The workbook writer read back from its file: sheet order and names, text cells holding their values.
 #include <QFile>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
@@ -10,32 +10,21 @@
 
 namespace {
 
-TEST(ExcelWorkbookWriter, ALineIsCutIntoItsCells) {
-  const struct {
-    const char* Line;
-    QStringList Items;
-  } cases[] = {
-      {"a,,c", {"a", "", "c"}},
-      {",b,c", {"", "b", "c"}},
-      {"  padded,  x y", {"padded", "x y"}},
-      {"\"Smith, J\",7", {"\"Smith, J\"", "7"}},
-      {"a\nb", {"a", "b"}},
-      {"", {""}},
-  };
-  for (const auto& c : cases) EXPECT_EQ(ExcelLineItems(QString::fromUtf8(c.Line)), c.Items) << c.Line;
-}
-
 TEST(ExcelWorkbookWriter, SheetsStandLastFirstWithTextCellsAndCleanedNames) {
   const QString path = TestEnvironment::NewTempFolder() + "/School.xlsx";
   CreateExcelFile(path);
-  QStringList wide;
+  QList<QStringList> wide;
   QStringList header;
   for (int c = 0; c < 27; ++c) header << "C" + QString::number(c);
-  wide << header.join(',');
-  for (int r = 0; r < 100; ++r) wide << QStringLiteral("x%1").arg(r);
+  wide << header;
+  for (int r = 0; r < 100; ++r) wide << QStringList{QStringLiteral("x%1").arg(r)};
   ASSERT_TRUE(CreateSheet("Wide", wide));
-  ASSERT_TRUE(CreateSheet("Codes", {"Code,Part,Note", "00123,1/2", "a,,c,dropped"}));
-  ASSERT_TRUE(CreateSheet("Yard Duty Sessions Tchrs Unav: a longer name", {"H"}));
+  // Each value one cell as it stands: commas, quotes, apostrophes and line breaks stay inside their cell.
+  ASSERT_TRUE(CreateSheet("Codes", {{"Code", "Part", "Note"},
+                                    {"00123", "1/2"},
+                                    {"a", "", "c", "dropped"},
+                                    {"O\"Brien, Jr; x|y\tz\nline2", "O'Brien", "\"quoted\""}}));
+  ASSERT_TRUE(CreateSheet("Yard Duty Sessions Tchrs Unav: a longer name", {{"H"}}));
   EXPECT_EQ(ExcelSheetNumber(), 3);
   QString error;
   ASSERT_TRUE(CloseExcelFile(path, &error)) << error.toStdString();
@@ -46,9 +35,10 @@ TEST(ExcelWorkbookWriter, SheetsStandLastFirstWithTextCellsAndCleanedNames) {
   EXPECT_EQ(names, (QStringList{"Yard Duty Sessions Tchrs Unav a", "Codes", "Wide"}));
   QList<QStringList> rows;
   ASSERT_TRUE(Platform::ReadWorkbookSheet(path, "Codes", rows));
-  ASSERT_EQ(rows.size(), 3);
+  ASSERT_EQ(rows.size(), 4);
   EXPECT_EQ(rows[1], (QStringList{"00123", "1/2"}));
   EXPECT_EQ(rows[2], (QStringList{"a", "", "c"}));
+  EXPECT_EQ(rows[3], (QStringList{"O\"Brien, Jr; x|y\tz\nline2", "O'Brien", "\"quoted\""}));
 
   QMap<QString, QByteArray> entries;
   ASSERT_TRUE(Platform::ReadZipEntries(path, entries));
@@ -67,9 +57,9 @@ TEST(ExcelWorkbookWriter, AFailedWriteLeavesTheOlderFile) {
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
     old.write("older");
   }
-  EXPECT_FALSE(CreateSheet("None", {"H"}));  // no workbook started
+  EXPECT_FALSE(CreateSheet("None", {{"H"}}));  // no workbook started
   CreateExcelFile(path);
-  CreateSheet("T", {"H", "1"});
+  CreateSheet("T", {{"H"}, {"1"}});
   QString error;
   EXPECT_FALSE(CloseExcelFile(folder + "/missing/Old.xls", &error));
   EXPECT_FALSE(error.isEmpty());

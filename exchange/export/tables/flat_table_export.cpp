@@ -116,22 +116,24 @@ QStringList ModuleTableNames(TModule AModule) {
   return names;
 }
 
-QStringList FlatTableLines(TClientDataSet& ADataSet, TFileType AFileType, int ADelimiter) {
-  const auto line = [&](QStringList AValues) {
-    for (QString& value : AValues) {
-      value = value.trimmed();
-      value.replace(u',', u' ');
-      if (AFileType == ftExcel) value.remove(u'\'');
-    }
-    return AFileType == ftExcel ? AValues.join(u',') : ExportLine(AValues, true, ADelimiter, TCommaRule::Rfc4180);
-  };
+QList<QStringList> FlatTableRows(TClientDataSet& ADataSet) {
   QStringList names;
   for (int i = 0; i < ADataSet.FieldCount(); ++i) names << ADataSet.FieldName(i);
-  QStringList lines{line(names)};
+  QList<QStringList> rows{names};
   for (ADataSet.First(); !ADataSet.Eof(); ADataSet.Next()) {
     QStringList values;
-    for (int i = 0; i < names.size(); ++i) values << DataSetText(ADataSet.FieldValueAt(i), ADataSet.Field(names.at(i)));
-    lines << line(values);
+    for (int i = 0; i < names.size(); ++i)
+      values << DataSetText(ADataSet.FieldValueAt(i), ADataSet.Field(names.at(i))).trimmed();
+    rows << values;
+  }
+  return rows;
+}
+
+QStringList FlatTableLines(const QList<QStringList>& ARows, int ADelimiter) {
+  QStringList lines;
+  for (QStringList values : ARows) {
+    for (QString& value : values) value.replace(u',', u' ');
+    lines << ExportLine(values, true, ADelimiter, TCommaRule::Rfc4180);
   }
   return lines;
 }
@@ -164,12 +166,12 @@ bool CreateDifferentFilesTypes(const QString& APath, bool, int ADelimiter) {
     try {
       const std::unique_ptr<TClientDataSet> dataSet = table.Read();
       if (dataSet && dataSet->RecordCount() > 0) {
-        const QStringList lines = FlatTableLines(*dataSet, ExportFileType, ADelimiter);
+        const QList<QStringList> rows = FlatTableRows(*dataSet);
         if (excel) {
-          CreateSheet(table.Name.left(31), lines);
+          CreateSheet(table.Name.left(31), rows);
         } else {
           TExportLines out;
-          for (const QString& line : lines) out.AddLiteral(line);
+          for (const QString& line : FlatTableLines(rows, ADelimiter)) out.AddLiteral(line);
           out.Save(file, TExportEncoding::CodePage);
         }
         Progress().PBarPosUp();

@@ -24,7 +24,9 @@ bool CreateDifferentFilesTypes(const QString& APath, bool AHeader, int ADelimite
 // The table names of the module's route, in the order written.
 QStringList ModuleTableNames(TModule AModule);
 
-// One dataset as the lines of a table: the field names, then one line per record, every value trimmed, a
-// comma in it a blank; for ftExcel without apostrophes, for ftTxt and ftCSV each field quoted and separated
-// by the delimiter kind.
-QStringList FlatTableLines(TClientDataSet& ADataSet, TFileType AFileType, int ADelimiter);
+// One dataset as the rows of a table: the field names, then one row per record, every value trimmed. A
+// workbook takes them as its cells.
+QList<QStringList> FlatTableRows(TClientDataSet& ADataSet);
+// The rows as the lines of a text or CSV table: a comma in a value a blank, each field quoted and separated by
+// the delimiter kind.
+QStringList FlatTableLines(const QList<QStringList>& ARows, int ADelimiter);

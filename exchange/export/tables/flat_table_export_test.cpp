@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "core/csv.h"
 #include "exchange/export/export_fixture_test.h"
 #include "exchange/export/tables/flat_table_export.h"
 #include "exchange/export/tables/generic_table_exports.h"
@@ -47,7 +48,29 @@ TEST_F(FlatTableExport, TheWorkbookHoldsTheLastTableFirstAndReplacesTheOlderOne)
   ASSERT_TRUE(Platform::ReadWorkbookSheet(workbook, "Rooms", rows));
   ASSERT_EQ(rows.size(), 2);
   EXPECT_EQ(rows[0].first(), "Room Code");
-  EXPECT_EQ(rows[1], (QStringList{"HA", "Hall  Main", "120", "OBriens", "1", "RM1"}));  // apostrophes go here only
+  EXPECT_EQ(rows[1], (QStringList{"HA", "Hall, Main", "120", "O'Brien's", "1", "RM1"}));
+}
+
+// A value with a quote, the separators and a line break stays one cell of the workbook, and one field of the
+// CSV table that the strict reader reads back.
+TEST_F(FlatTableExport, AValueWithQuotesSeparatorsAndALineBreakStaysInItsCell) {
+  const QByteArray hostile = "O&quot;Brien, Jr; x|y&#9;z&#10;line2";
+  SavedFile(QStringLiteral("School.tdf9"), "<Name> Hall, Main </Name>", "<Name>" + hostile + "</Name>");
+  ASSERT_TRUE(ExportTestDispatch(ftExcel)) << ExportFailure.toStdString();
+  QList<QStringList> rows;
+  ASSERT_TRUE(Platform::ReadWorkbookSheet(fFolder + "/School.xlsx", "Rooms", rows));
+  ASSERT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows[0].size(), 6);
+  EXPECT_EQ(rows[1], (QStringList{"HA", "O\"Brien, Jr; x|y\tz\nline2", "120", "O'Brien's", "1", "RM1"}));
+
+  ASSERT_TRUE(ExportTestDispatch(ftCSV)) << ExportFailure.toStdString();
+  QFile csv(fFolder + "/Rooms.csv");
+  ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+  QList<QStringList> records;
+  QString error;
+  ASSERT_TRUE(CsvReadAll(QString::fromLatin1(csv.readAll()), ',', records, &error)) << error.toStdString();
+  ASSERT_EQ(records.size(), 2);
+  EXPECT_EQ(records[1].value(1), "O\"Brien  Jr; x|y\tz\nline2");  // the table route turns its commas into blanks
 }
 
 TEST_F(FlatTableExport, ATableThatFailsOrHoldsNoRowsLeavesNoOlderFile) {

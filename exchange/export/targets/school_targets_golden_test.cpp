@@ -172,7 +172,7 @@ TEST_F(SchoolTargets, SimonLeavesTheCampusOfAnUnknownSiteEmptyAndSaysWhere) {
   Responder().AnswerInput(QStringLiteral("NORTH"));
   Responder().AnswerInput(QStringLiteral("SOUTH"));
   ASSERT_TRUE(ExportTestDispatch(ftSIMON)) << ExportFailure.toStdString();
-  EXPECT_EQ(ExportTestBytes(fFolder + "/YardDuty.txt"), QByteArray("1,Lunch,Boisko Bia?e,NG,\r\n1,Lunch,Boisko Bia?e,,\r\n"));
+  EXPECT_EQ(ExportTestBytes(fFolder + "/YardDuty.txt"), QByteArray("1,Lunch,Boisko Bia&#322;e,NG,\r\n1,Lunch,Boisko Bia&#322;e,,\r\n"));
   ASSERT_TRUE(slNotes);
   EXPECT_TRUE(slNotes->join('\n').contains("Yard duty area BB has site 7")) << slNotes->join('\n').toStdString();
   EXPECT_TRUE(QFile::exists(fFolder + "/StudentSubjectChoices[Sem2].txt"));

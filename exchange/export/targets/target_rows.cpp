@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base_name.h"
+#include "core/csv.h"
 #include "exchange/export/export_unit.h"
 #include "exchange/export/export_writer.h"
 #include "timetable/model/class_group_td.h"
@@ -51,11 +52,7 @@ void TRawRows::Write(const QString& AHeader, const QString& AName) const {
 QString RawRow(const QStringList& AFields) {
   QStringList fields;
   fields.reserve(AFields.size());
-  for (QString value : AFields) {
-    value.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    value.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    fields << value.replace(QLatin1Char(','), QLatin1Char(';'));
-  }
+  for (const QString& value : AFields) fields << CsvField(value, TCsvQuote::Needed);
   return fields.join(QLatin1Char(','));
 }
 

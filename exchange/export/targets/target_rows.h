@@ -35,8 +35,8 @@ void WriteExportFile(const TExportLines& ALines, const QString& AName, bool AUtf
 QString CodeText(const TBaseName* ARecord);
 QString NameText(const TBaseName* ARecord);
 
-// Values joined by commas with nothing removed ("<Blank>" stays); a comma or line break inside a value
-// becomes ";" or a blank, so that it cannot split the row.
+// Values joined by commas with nothing removed ("<Blank>" stays); a value holding a comma, a quote or a
+// line break is quoted (RFC 4180), so that it cannot split the row.
 QString RawRow(const QStringList& AFields);
 
 // Rows written exactly as built, sorted on the text before the first comma (rows with equal first fields
