@@ -1180,15 +1180,33 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
   TCodesOfWalk teachers(TeacherList());
   TCodesOfWalk classNames(ClassNameList());
   TCodesOfWalk rooms(RoomList());
+  // An edit the model cannot hold is noted: the next save leaves it out.
+  const auto notKept = [](const R& r, const QString& why) {
+    slNotesAdd(QStringLiteral("Timetable edit \"%1\": %2; it is not kept.").arg(r.Get_TimetableEditID(), why));
+  };
   WalkRecords<TTimetableEditMapper>([&](const R& r, int) {
     TPeriodTD* period = periods.Of(r, r.f_PeriodID);
     TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-    if (!group || !period || !group->IfPeriodAllocated(period)) return;
+    if (!group || !period) return;  // refused or noted by the reference check
+    if (!group->IfPeriodAllocated(period)) {
+      notKept(r, QStringLiteral("its period %1 is not allocated to class group %2")
+                     .arg(period->GetCode(), classGroup->RollClassCodeAndBlock()));
+      return;
+    }
     const int row = r.Get_Row();
-    if (row < 1 || row > classGroup->ListClasses().Count()) return;
+    if (row < 1 || row > classGroup->ListClasses().Count()) {
+      notKept(r, QStringLiteral("its row \"%1\" is not a row of class group %2 (1 to %3)")
+                     .arg(r.ReadText(R::kFields[R::f_Row]), classGroup->RollClassCodeAndBlock())
+                     .arg(classGroup->ListClasses().Count()));
+      return;
+    }
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
     const char type = Letter(r, r.f_Type_);
+    if (type != 'T' && type != 'S' && type != 'C' && type != 'R' && type != 'A') {
+      notKept(r, QStringLiteral("its type \"%1\" is not a type of edit (T, S, C, R or A)").arg(r.Get_Type_()));
+      return;
+    }
     const QString code = r.Get_ItemCode();
     const QString guid = r.Get_TimetableEditID();
     if (type == 'T') {
@@ -1552,7 +1570,12 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
     const QString type = LessonType(r);
     if (type.isEmpty()) return;
     if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
-    if (!found) student = ByGuid(students, r, r.f_StudentID);
+    if (!found) {
+      student = ByGuid(students, r, r.f_StudentID);
+      if (!student)
+        slNotesAdd(QStringLiteral("Student lessons of student %1: the student is not in the file; they are not kept.")
+                       .arg(r.Get_StudentID()));
+    }
     found = true;
     if (!student) return;
     const char16_t first = type.front().unicode();

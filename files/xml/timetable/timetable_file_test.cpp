@@ -976,9 +976,16 @@ namespace {
 
 // Hand edits of the sample school, made on its document.
 struct THandEdit {
-  enum TKind { kRepeatID, kCopyRecord, kDangling } kind;
+  enum TKind { kRepeatID, kCopyRecord, kDangling, kSetText } kind;
   const char* item;
-  const char* field;  // the key (kRepeatID) or the reference (kDangling)
+  const char* field;  // the key (kRepeatID), the reference (kDangling) or the field set (kSetText)
+  const char* text = nullptr;  // kSetText: the first record's new text
+  // When the file opens: what its notes say (nullptr: none needed), and the one family its next save may
+  // hold fewer records of, those the note names.
+  const char* noted = nullptr;
+  const char* loses = nullptr;
+  bool refused = false;  // the file must be refused, its refusal naming noted
+  bool alone = false;    // read without its linked options file, from the file's own copy of the students
 };
 
 pugi::xml_node CollectionOf(pugi::xml_node root, const char* item) {
@@ -1000,6 +1007,8 @@ bool ApplyEdit(pugi::xml_document& document, const THandEdit& edit) {
       pugi::xml_node parent = collection;
       return bool(parent.insert_copy_after(first, first));
     }
+    case THandEdit::kSetText:
+      return first.child(edit.field).text().set(edit.text);
     case THandEdit::kDangling:
       for (pugi::xml_node node = first; node; node = node.next_sibling(edit.item))
         if (*node.child(edit.field).text().get())
@@ -1049,6 +1058,22 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
       {E::kDangling, "TeacherUnavailable", "TeacherID"}, {E::kDangling, "YardDuty", "TeacherID"},
       {E::kDangling, "YardDutySession", "PeriodID"},    {E::kDangling, "MeetingAllocation", "PeriodID"},
       {E::kDangling, "TimetableEdit", "ClassGroupID"},
+      // A record others name by its code refused without one; two teachers of one code keep both their
+      // faculties.
+      {E::kSetText, "RollClass", "Code", "", "Roll class 1 of RollClasses (ID {00000009-0000-4000-8000-000000000001}): "
+                                             "its code is empty", nullptr, true},
+      {E::kSetText, "Class", "Code", " ", "Class 1 of Classes", nullptr, true},
+      {E::kRepeatID, "Teacher", "Code", nullptr, ""},
+      // Records the model cannot hold: each is named by a note.
+      {E::kSetText, "TimetableEdit", "Row", "0", "its row \"0\" is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Row", "2", "its row \"2\" is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Row", "-7", "its row \"-7\" is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Row", "+5", "is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Type", "Q", "its type \"Q\" is not a type of edit", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "PeriodID", "{00000002-0000-4000-8000-000000000030}", "is not allocated",
+       "TimetableEdits"},
+      {E::kDangling, "StudentLesson", "StudentID", nullptr, "the student is not in the file; they are not kept",
+       "StudentLessons", false, true},
   };
   ASSERT_TRUE(Open(CopySample()));
   ASSERT_TRUE(Save(Temp("baseline.tdf9")));
@@ -1063,28 +1088,68 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
     TNotesScope scope;
     TNotesF& notes = scope.notes;
     const std::string name = std::string(edit.item) + (edit.field ? std::string(" ") + edit.field : std::string()) +
-                             (edit.kind == E::kCopyRecord ? " copied" : edit.kind == E::kRepeatID ? " repeated" : " dangling");
+                             (edit.kind == E::kCopyRecord ? " copied"
+                              : edit.kind == E::kRepeatID ? " repeated"
+                              : edit.kind == E::kSetText  ? std::string(" \"") + edit.text + "\""
+                                                          : " dangling");
     SCOPED_TRACE(name);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(TestData("sample.tdf9").toLocal8Bit().constData()));
     ASSERT_TRUE(ApplyEdit(document, edit));
-    const QString path = Temp("edited.tdf9");
+    QDir().mkpath(Temp("alone"));
+    const QString path = Temp(edit.alone ? "alone/edited.tdf9" : "edited.tdf9");
     ASSERT_TRUE(document.save_file(path.toLocal8Bit().constData()));
     shown.clear();
+    Responder().Reset();  // an edit kept whole opens without a word
     Responder().AnswerWith([&](const TModalRequest& request) {
       shown += request.text + notes.Memo1->toPlainText();
       return TModalReply{mrOk, false, {}};
     });
     const bool read = Open(path);
+    EXPECT_TRUE(!edit.refused || !read);
     if (!read) {
       EXPECT_TRUE(shown.startsWith("An error occurred when opening " + path + "\rThe file was not opened"))
           << shown.toStdString();
+      EXPECT_TRUE(!edit.noted || shown.contains(QString::fromUtf8(edit.noted))) << shown.toStdString();
       continue;
     }
-    EXPECT_TRUE(shown.contains(edit.kind == E::kDangling ? "is not in the file" : "is read under the new ID"))
-        << shown.toStdString();
+    const char* noted = edit.noted                 ? edit.noted
+                        : edit.kind == E::kDangling ? "is not in the file"
+                                                    : "is read under the new ID";
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(noted))) << shown.toStdString();
+    // An unrelated edit, then the save.
+    MiscTD->fTimetableNotice = QStringLiteral("Edited");
     ASSERT_TRUE(Save(Temp("saved.tdf9")));
     const std::map<std::string, int> saved = FamilyCounts(Temp("saved.tdf9"));
-    for (const auto& [family, count] : whole) EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
+    for (const auto& [family, count] : whole)
+      if (!edit.loses || family != edit.loses)
+        EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
   }
+}
+
+// Two records of one family naming the same missing record are two lines of the refusal, told apart by place.
+TEST_F(TimetableFile, ARefusalNamesEachOfTwoLinksToOneMissingRecordByItsPlace) {
+  const QString path = CopySample();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  file.close();
+  const QByteArray teacher = "<TeacherID>{00000003-0000-4000-8000-000000000008}</TeacherID>";
+  const QByteArray missing = "<TeacherID>{0BAD0000-0000-4000-8000-000000000404}</TeacherID>";
+  const QByteArray record = teacher + "<PeriodID>{00000002-0000-4000-8000-000000000030}</PeriodID>";
+  ASSERT_TRUE(bytes.contains("<TeacherUnavailable>" + record));
+  bytes.replace("<TeacherUnavailable>" + record,
+                "<TeacherUnavailable>" + missing + "<PeriodID>{00000002-0000-4000-8000-000000000029}</PeriodID>"
+                "<Reason/><Unavailable>true</Unavailable></TeacherUnavailable>\n<TeacherUnavailable>" + missing +
+                    "<PeriodID>{00000002-0000-4000-8000-000000000030}</PeriodID>");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Open(path));
+  const QString shown = Responder().LastText();
+  EXPECT_TRUE(shown.contains("Teacher unavailable \"1 of TeacherUnavailables\": its teacher "
+                             "{0BAD0000-0000-4000-8000-000000000404} is not in the file.\r"
+                             "Teacher unavailable \"2 of TeacherUnavailables\": its teacher "))
+      << shown.toStdString();
 }

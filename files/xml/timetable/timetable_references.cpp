@@ -91,6 +91,11 @@ int FamilyOfKey(const char* AKeyElement) {
   return -1;
 }
 
+// Families whose records others and the student files name by code: a record without one cannot be read.
+bool NeedsCode(const TTDFamilyInfo& AInfo) {
+  return !std::strcmp(AInfo.collection, "RollClasses") || !std::strcmp(AInfo.collection, "Classes");
+}
+
 bool Is(const TTDFamilyInfo& AInfo, const char* ACollection, const char* AField, const char* AElement) {
   return std::strcmp(AInfo.collection, ACollection) == 0 && std::strcmp(AField, AElement) == 0;
 }
@@ -144,12 +149,13 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     int other;  // a second family it may name, or -1
   };
   struct TMet {
-    int family, reference;
+    int family, reference, position;
     std::string_view key, recordKey, code;
   };
   std::array<std::unordered_map<std::string_view, TFirst, TKeyHash>, kTDFamilyCount> keys;
   std::array<TKeys, kTDFamilyCount> repeated;
   std::array<std::vector<TReference>, kTDFamilyCount> referencesOf;
+  std::array<bool, kTDFamilyCount> keyNamesOther{};  // the family's key is one of its references
   std::vector<TRepeat> repeats;
   std::vector<TMet> met;
   const int classGroups = FamilyOfKey("ClassGroupID"), teachers = FamilyOfKey("TeacherID"),
@@ -158,7 +164,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     const TTDFamilyInfo& info = kTDFamilies[family];
     if (!info.keyElement || !std::strcmp(info.collection, "StudentLessons") || !std::strcmp(info.collection, "Timetables"))
       continue;
-    const bool keyed = IsKeyed(info), hasCode = HasCode(info);
+    const bool keyed = IsKeyed(info), hasCode = HasCode(info), needsCode = NeedsCode(info);
     std::vector<TReference>& references = referencesOf[size_t(family)];
     for (int i = 0; i < info.fieldCount; ++i) {
       const char* field = info.fields[i].element;
@@ -178,6 +184,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     std::vector<size_t> viewOf;
     for (const TReference& reference : references) {
       if (std::strcmp(reference.field, info.keyElement) == 0) {
+        keyNamesOther[size_t(family)] = true;
         viewOf.push_back(0);
         continue;
       }
@@ -196,10 +203,15 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
                    ++position;
                    const std::string_view key = ViewOf(v[0]);
                    const std::string_view code = hasCode ? ViewOf(v[1]) : std::string_view();
+                   if (needsCode && v[1].state != TXMLTextState::NotSingleText &&
+                       QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed().isEmpty())
+                     check.refused << QStringLiteral("%1 %2 of %3 (ID %4): its code is empty; other records name it by its code.")
+                                          .arg(Words(QString::fromLatin1(info.item))).arg(position)
+                                          .arg(info.collection, QString::fromUtf8(key.data(), qsizetype(key.size())));
                    // A text the readers cannot take fails the read by its element.
                    for (size_t r = 0; r < references.size(); ++r)
                      if (v[viewOf[r]].state != TXMLTextState::NotSingleText && v[viewOf[r]].size > 0)
-                       met.push_back({family, int(r), ViewOf(v[viewOf[r]]), key, code});
+                       met.push_back({family, int(r), position, ViewOf(v[viewOf[r]]), key, code});
                    if (!keyed || key.empty() || v[0].state == TXMLTextState::NotSingleText) return;
                    const auto [first, fresh] = keys[size_t(family)].try_emplace(key, TFirst{position, code});
                    if (fresh) return;
@@ -218,11 +230,14 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     if (keys[size_t(reference.target)].count(m.key) ||
         (reference.other >= 0 && keys[size_t(reference.other)].count(m.key)) || NotedByItsReader(info, reference.field))
       continue;
-    const QString code = QString::fromUtf8(m.code.data(), qsizetype(m.code.size())).trimmed();
+    // A record is named by its code, else by its own ID; a link record, whose key names another record, by
+    // its place, so that two links of one record read as two lines.
+    QString record = QString::fromUtf8(m.code.data(), qsizetype(m.code.size())).trimmed();
+    if (record.isEmpty() && !keyNamesOther[size_t(m.family)]) record = QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size()));
+    if (record.isEmpty()) record = QStringLiteral("%1 of %2").arg(m.position).arg(info.collection);
     const QString field = QString::fromLatin1(reference.field);
-    const QString text = DanglingText(Words(QString::fromLatin1(info.item)),
-                                      code.isEmpty() ? QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size())) : code,
-                                      "its " + Inner(Words(field.chopped(2))), QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
+    const QString text = DanglingText(Words(QString::fromLatin1(info.item)), record, "its " + Inner(Words(field.chopped(2))),
+                                      QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
     (KeptEmpty(info, reference.field) ? check.kept : check.refused) << text;
   }
   // A repeated ID that nothing names is given to the first record and the later one takes a new ID; one that
