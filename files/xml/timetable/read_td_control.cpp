@@ -392,17 +392,7 @@ void NoteDangling(const QString& family, const QString& record, const QString& w
 
 // Before the model reads a record: records that cannot be read as the file has them end the read, naming
 // them; records read with a reference empty, or under a new ID, are noted.
-void TakeIdentities() {
-  const TIdentityCheck& check = Mapper().Identities();
-  if (!check.refused.isEmpty()) {
-    constexpr qsizetype kNamed = 20;
-    QStringList lines = check.refused.mid(0, kNamed);
-    if (check.refused.size() > kNamed) lines << QStringLiteral("... and %1 more.").arg(check.refused.size() - kNamed);
-    throw EXMLError(QStringLiteral("The file was not opened, as these records cannot be read as it has them:\r") +
-                    lines.join(QLatin1Char('\r')));
-  }
-  for (const QString& text : check.renamed + check.kept) slNotesAdd(text);
-}
+void TakeIdentities() { TakeRecordCheck(Mapper().Identities()); }
 
 // The opening error with its cause: the file's fault, or loads that add up past what an integer holds.
 void ShowOpeningFailure(const std::exception& failure, const QString& filePath) {

@@ -19,34 +19,6 @@ struct TKeyHash {
 };
 using TKeys = std::unordered_set<std::string_view, TKeyHash>;
 
-// An element's name as words: "RollClass" "Roll class", "RURReference" "RUR reference", "MRCGClassGroup"
-// "MRCG class group".
-QString Words(const QString& AName) {
-  QStringList words;
-  QString word;
-  for (qsizetype i = 0; i < AName.size(); ++i) {
-    const QChar c = AName[i];
-    const bool lowerBefore = i > 0 && AName[i - 1].isLower();
-    const bool capitalsEnd = i > 0 && AName[i - 1].isUpper() && i + 1 < AName.size() && AName[i + 1].isLower();
-    if (c.isUpper() && (lowerBefore || capitalsEnd) && !word.isEmpty()) {
-      words << word;
-      word.clear();
-    }
-    word += c;
-  }
-  if (!word.isEmpty()) words << word;
-  for (qsizetype i = 1; i < words.size(); ++i)
-    if (words[i] != words[i].toUpper()) words[i] = words[i].toLower();
-  return words.join(QLatin1Char(' '));
-}
-
-// The words as they stand inside a sentence: "class group", "RUR".
-QString Inner(const QString& AWords) {
-  const qsizetype end = AWords.indexOf(QLatin1Char(' '));
-  const QString first = AWords.left(end < 0 ? AWords.size() : end);
-  return first == first.toUpper() ? AWords : AWords.left(1).toLower() + AWords.mid(1);
-}
-
 std::string_view ViewOf(const TXMLFieldView& AView) {
   return AView.text ? std::string_view(AView.text, size_t(AView.size)) : std::string_view();
 }
@@ -122,10 +94,6 @@ bool KeptEmpty(const TTDFamilyInfo& AInfo, const char* AField) {
 }
 
 }  // namespace
-
-QString DanglingText(const QString& family, const QString& record, const QString& what, const QString& guid) {
-  return QStringLiteral("%1 \"%2\": %3 %4 is not in the file.").arg(family, record, what, guid);
-}
 
 TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
   TIdentityCheck check;
@@ -206,7 +174,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
                    if (needsCode && v[1].state != TXMLTextState::NotSingleText &&
                        QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed().isEmpty())
                      check.refused << QStringLiteral("%1 %2 of %3 (ID %4): its code is empty; other records name it by its code.")
-                                          .arg(Words(QString::fromLatin1(info.item))).arg(position)
+                                          .arg(RecordWords(QString::fromLatin1(info.item))).arg(position)
                                           .arg(info.collection, QString::fromUtf8(key.data(), qsizetype(key.size())));
                    // A text the readers cannot take fails the read by its element.
                    for (size_t r = 0; r < references.size(); ++r)
@@ -236,7 +204,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     if (record.isEmpty() && !keyNamesOther[size_t(m.family)]) record = QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size()));
     if (record.isEmpty()) record = QStringLiteral("%1 of %2").arg(m.position).arg(info.collection);
     const QString field = QString::fromLatin1(reference.field);
-    const QString text = DanglingText(Words(QString::fromLatin1(info.item)), record, "its " + Inner(Words(field.chopped(2))),
+    const QString text = DanglingText(RecordWords(QString::fromLatin1(info.item)), record, "its " + InnerWords(RecordWords(field.chopped(2))),
                                       QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
     (KeptEmpty(info, reference.field) ? check.kept : check.refused) << text;
   }
@@ -244,10 +212,10 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
   // other records name could mean either record. The document changes only once every text is read.
   std::vector<std::pair<const TRepeat*, QString>> renames;
   for (const TRepeat& repeat : repeats) {
-    const QString words = Words(QString::fromLatin1(kTDFamilies[repeat.family].item));
+    const QString words = RecordWords(QString::fromLatin1(kTDFamilies[repeat.family].item));
     const QString head = QStringLiteral("%1 \"%2\": its ID %3 is the ID of the earlier %4 \"%5\"")
                              .arg(words, repeat.label, QString::fromUtf8(repeat.key.data(), qsizetype(repeat.key.size())),
-                                  Inner(words), repeat.firstLabel);
+                                  InnerWords(words), repeat.firstLabel);
     if (named[size_t(repeat.family)].count(repeat.key)) {
       check.refused << head + QStringLiteral(", and other records name it.");
       continue;
