@@ -9,7 +9,7 @@
 
 // One hand edit of a family's first record (the second for kRepeatID).
 struct THandEdit {
-  enum TKind { kRepeatID, kCopyRecord, kDangling, kSetText } kind;
+  enum TKind { kRepeatID, kCopyRecord, kDangling, kSetText, kEmptyFamily } kind;
   const char* item;
   const char* field;  // the key (kRepeatID), the reference (kDangling) or the field set (kSetText)
   const char* text = nullptr;  // kSetText: the first record's new text
@@ -39,6 +39,11 @@ inline bool ApplyEdit(pugi::xml_document& document, const THandEdit& edit) {
     case THandEdit::kCopyRecord: {
       pugi::xml_node parent = collection;
       return bool(parent.insert_copy_after(first, first));
+    }
+    case THandEdit::kEmptyFamily: {
+      pugi::xml_node parent = collection;
+      while (parent.child(edit.item)) parent.remove_child(parent.child(edit.item));
+      return true;
     }
     case THandEdit::kSetText:
       return first.child(edit.field).text().set(edit.text);

@@ -1562,7 +1562,9 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
     if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
     if (!found) {
       student = ByGuid(students, r, r.f_StudentID);
-      if (!student)
+      // Read from the file's own copy of the students, the lessons name a student of the file; read after
+      // the linked files, those of students the files no longer hold go, as the files say.
+      if (!student && allTypes)
         slNotesAdd(QStringLiteral("Student lessons of student %1: the student is not in the file; they are not kept.")
                        .arg(r.Get_StudentID()));
     }

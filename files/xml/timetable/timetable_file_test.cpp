@@ -999,6 +999,9 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
       {E::kDangling, "TeacherUnavailable", "TeacherID"}, {E::kDangling, "YardDuty", "TeacherID"},
       {E::kDangling, "YardDutySession", "PeriodID"},    {E::kDangling, "MeetingAllocation", "PeriodID"},
       {E::kDangling, "TimetableEdit", "ClassGroupID"},
+      // Periods without their days are refused.
+      {E::kEmptyFamily, "Day", nullptr, nullptr, "Period \"P1\": its day {00000001-0000-4000-8000-000000000001} is "
+                                                "not in the file.", nullptr, true},
       // A record others name by its code refused without one; two teachers of one code keep both their
       // faculties.
       {E::kSetText, "RollClass", "Code", "", "Roll class 1 of RollClasses (ID {00000009-0000-4000-8000-000000000001}): "
@@ -1032,6 +1035,7 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
                              (edit.kind == E::kCopyRecord ? " copied"
                               : edit.kind == E::kRepeatID ? " repeated"
                               : edit.kind == E::kSetText  ? std::string(" \"") + edit.text + "\""
+                              : edit.kind == E::kEmptyFamily ? " emptied"
                                                           : " dangling");
     SCOPED_TRACE(name);
     pugi::xml_document document;

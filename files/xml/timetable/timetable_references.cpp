@@ -72,11 +72,10 @@ bool Is(const TTDFamilyInfo& AInfo, const char* ACollection, const char* AField,
   return std::strcmp(AInfo.collection, ACollection) == 0 && std::strcmp(AField, AElement) == 0;
 }
 
-// References whose record the readers read without them (the reference then empty); the first three are
-// noted by their own readers.
+// References whose record the readers read without them (the reference then empty), noted by their own
+// readers. A period without its day is refused: periods are told apart by their days.
 bool NotedByItsReader(const TTDFamilyInfo& AInfo, const char* AField) {
-  return Is(AInfo, "Periods", AField, "DayID") || Is(AInfo, "RollClasses", AField, "YearLevelID") ||
-         Is(AInfo, "Faculties", AField, "FacultyGroupID");
+  return Is(AInfo, "RollClasses", AField, "YearLevelID") || Is(AInfo, "Faculties", AField, "FacultyGroupID");
 }
 
 bool KeptEmpty(const TTDFamilyInfo& AInfo, const char* AField) {
