@@ -715,11 +715,32 @@ TRoomTD* RoomFromRecord(const IXMLRooms_Room& r, int position) {
 
 }  // namespace
 
+namespace {
+
+// A teacher's name the next save writes otherwise than the file has it (line breaks and other control
+// characters taken out, blanks at the ends trimmed, cut at its width): the note says what it writes. Codes and
+// record names are noted by the entry filter itself.
+void NoteWritten(const QString& teacher, const QString& what, const QString& inFile, const QString& held) {
+  const QString written = XMLValue::CleanText(held);
+  if (inFile == written) return;
+  QString shown = inFile;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  shown.replace(QLatin1Char('\n'), QLatin1String(" [line break] "));
+  slNotesAdd(QStringLiteral("Teacher \"%1\": its %2 \"%3\" is read as \"%4\".").arg(teacher, what, shown, written));
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadTeachers() {
   TTeacherTDList* list = TeacherList();
   Empty(list);
   WalkRecords<TTeacherMapper>([&](const IXMLTeachers_Teacher& r, int position) {
     std::unique_ptr<TTeacherTD> teacher(TeacherFromRecord(r, position));
+    const QString code = teacher->GetCode();
+    NoteWritten(code, QStringLiteral("family name"), r.Get_LastName(), teacher->fFamilyName);
+    NoteWritten(code, QStringLiteral("first name"), r.Get_FirstName(), teacher->fFirstName);
+    NoteWritten(code, QStringLiteral("middle name"), r.Get_MiddleName(), teacher->fMiddleName);
     if (list) list->Add(teacher.release());
   });
   return true;

@@ -999,6 +999,11 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
       {E::kDangling, "TeacherUnavailable", "TeacherID"}, {E::kDangling, "YardDuty", "TeacherID"},
       {E::kDangling, "YardDutySession", "PeriodID"},    {E::kDangling, "MeetingAllocation", "PeriodID"},
       {E::kDangling, "TimetableEdit", "ClassGroupID"},
+      // Texts the entry rules or the save change are noted with what the save writes.
+      {E::kSetText, "Room", "Name", "Lab, North", "The character \",\" has been replaced by \" \" in Lab, North"},
+      {E::kSetText, "Teacher", "LastName", "Smith\nJones",
+       "Teacher \"T1\": its family name \"Smith [line break] Jones\" is read as \"SmithJones\"."},
+      {E::kSetText, "Teacher", "FirstName", " Ann\t", "its first name \" Ann\t\" is read as \"Ann\"."},
       // Periods without their days are refused.
       {E::kEmptyFamily, "Day", nullptr, nullptr, "Period \"P1\": its day {00000001-0000-4000-8000-000000000001} is "
                                                 "not in the file.", nullptr, true},
