@@ -52,6 +52,16 @@ QString DanglingText(const QString& family, const QString& record, const QString
 TRecordCheck CheckRecords(std::span<const TRecordRoot> roots, std::span<const TRecordFamily> families,
                           std::span<const TRecordReference> references);
 
+// A number a record cannot hold below 0: the model would read it as another.
+struct TRecordNumber {
+  const char* collection;
+  const char* item;
+  const char* element;
+};
+
+// The records under root whose number in one of numbers' elements is below 0, one line each.
+QStringList NegativeNumbers(const TXMLElement& root, std::span<const TRecordNumber> numbers);
+
 // Before the model reads a record: a check that refused records ends the read with an error naming the
 // first twenty (and counting the rest); otherwise its other lines go to the notes.
 void TakeRecordCheck(const TRecordCheck& check);

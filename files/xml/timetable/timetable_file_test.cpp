@@ -1004,6 +1004,14 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
       {E::kSetText, "Teacher", "LastName", "Smith\nJones",
        "Teacher \"T1\": its family name \"Smith [line break] Jones\" is read as \"SmithJones\"."},
       {E::kSetText, "Teacher", "FirstName", " Ann\t", "its first name \" Ann\t\" is read as \"Ann\"."},
+      // Numbers the model holds only from 0 up are refused below 0; the others are kept as they stand.
+      {E::kSetText, "ClassGroup", "Doubles", "-7", "Class group \"1 of ClassGroups\": its doubles -7 is below 0.",
+       nullptr, true},
+      {E::kSetText, "Course", "SiteNo", "-7", "its site no -7 is below 0", nullptr, true},
+      {E::kSetText, "YardDutySession", "Load", " -7 ", "its load -7 is below 0", nullptr, true},
+      {E::kSetText, "FacultyTeacher", "LoadLimitMax", "-7", "its load limit max -7 is below 0", nullptr, true},
+      {E::kSetText, "Room", "Seats", "-7", ""},
+      {E::kSetText, "Teacher", "DaysUnavailable", "-7", ""},
       // Periods without their days are refused.
       {E::kEmptyFamily, "Day", nullptr, nullptr, "Period \"P1\": its day {00000001-0000-4000-8000-000000000001} is "
                                                 "not in the file.", nullptr, true},

@@ -92,6 +92,21 @@ bool KeptEmpty(const TTDFamilyInfo& AInfo, const char* AField) {
   return NotedByItsReader(AInfo, AField);
 }
 
+// Numbers the model holds only from 0 up: one below would be read, and saved, as another.
+constexpr TRecordNumber kNonNegative[] = {
+    {"ClassGroups", "ClassGroup", "Doubles"},
+    {"ClassGroups", "ClassGroup", "Triples"},
+    {"ClassGroups", "ClassGroup", "Quadruples"},
+    {"Courses", "Course", "SiteNo"},
+    {"Faculties", "Faculty", "LoadLimit"},
+    {"FacultyTeachers", "FacultyTeacher", "LoadLimitMax"},
+    {"MeetingPreallocations", "MeetingPreallocation", "ColumnNo"},
+    {"YardDutyAreas", "YardDutyArea", "Site"},
+    {"YardDutySessions", "YardDutySession", "Load"},
+    {"YardDutySessions", "YardDutySession", "SessionNo"},
+    {"AdjacentAllocations", "AdjacentAllocation", "MoreFourPeriods"},
+};
+
 }  // namespace
 
 TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
@@ -223,6 +238,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     renames.emplace_back(&repeat, fresh);
     check.renamed << head + QStringLiteral("; it is read under the new ID %1.").arg(fresh);
   }
+  check.refused << NegativeNumbers(ARoot, kNonNegative);
   for (const auto& [repeat, fresh] : renames) repeat->element.SetChildText(kTDFamilies[repeat->family].keyElement, fresh);
   return check;
 }
