@@ -79,7 +79,8 @@ TRecordCheck CheckRecords(std::span<const TRecordRoot> roots, std::span<const TR
             first.insert(key, position);
           keys.insert(key);
         }
-        if (family.code && TextOf(record, family.code).trimmed().isEmpty())
+        const bool older = family.codeOr && !record.HasChildElement(family.code);
+        if (family.code && TextOf(record, older ? family.codeOr : family.code).trimmed().isEmpty())
           refused << Placed(QStringLiteral("%1 \"%2\": its %3 is empty.")
                                 .arg(words, label, InnerWords(RecordWords(QString::fromLatin1(family.code)))),
                             root.where);

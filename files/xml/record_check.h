@@ -14,6 +14,7 @@ struct TRecordFamily {
   const char* item;
   const char* key;             // the element of the record's own ID, one record's only; none for links
   const char* code = nullptr;  // an element the record cannot be read without, or none
+  const char* codeOr = nullptr;  // the element older files hold for code where code is missing
 };
 
 struct TRecordReference {

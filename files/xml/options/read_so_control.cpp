@@ -370,7 +370,7 @@ constexpr TRecordFamily kCheckedFamilies[] = {
     {"Lines", "Line", "LineID"},
     {"Files", "File", "FileID"},
     {"Constraints", "Constraint", "ConstraintID"},
-    {"RemoteOptions", "RemoteOption", "RemoteOptionID"},
+    {"RemoteOptions", "RemoteOption", "RemoteOptionID", "OptionCode", "SubjectCode"},
     {"SubgridConstraints", "SubgridConstraint", "SubgridConstraintID"},
     {"Prerequisites", "Prerequisite", "PrerequisiteID"},
     {"Preferences", "Preference", nullptr},

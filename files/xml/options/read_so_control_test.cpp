@@ -405,6 +405,7 @@ TEST_F(HandEditedOptions, AreRefusedWithTheRecordsNamedOrReadWholeWithNotes) {
       {E::kRepeatID, "Constraint", "ConstraintID", nullptr, "of Constraints", nullptr, true},
       {E::kRepeatID, "SubgridConstraint", "SubgridConstraintID", nullptr, "of SubgridConstraints", nullptr, true},
       {E::kSetText, "Student", "StudentCode", "", "its student code is empty", nullptr, true},
+      {E::kSetText, "RemoteOption", "OptionCode", " ", "Remote option \"", nullptr, true},
       {E::kDangling, "Class", "LineID", nullptr, "its line {0BAD", nullptr, true},
       {E::kDangling, "Class", "OptionID", nullptr, "its option {0BAD", nullptr, true},
       {E::kDangling, "Preference", "StudentID", nullptr, "its student {0BAD", nullptr, true},
