@@ -1017,9 +1017,9 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
                                                 "not in the file.", nullptr, true},
       // A record others name by its code refused without one; two teachers of one code keep both their
       // faculties.
-      {E::kSetText, "RollClass", "Code", "", "Roll class 1 of RollClasses (ID {00000009-0000-4000-8000-000000000001}): "
-                                             "its code is empty", nullptr, true},
-      {E::kSetText, "Class", "Code", " ", "Class 1 of Classes", nullptr, true},
+      {E::kSetText, "RollClass", "Code", "", "Roll class \"{00000009-0000-4000-8000-000000000001}\": its code is empty",
+       nullptr, true},
+      {E::kSetText, "Class", "Code", " ", "its code is empty; other records name it by its code", nullptr, true},
       {E::kRepeatID, "Teacher", "Code", nullptr, ""},
       // Records the model cannot hold: each is named by a note.
       {E::kSetText, "TimetableEdit", "Row", "0", "its row \"0\" is not a row", "TimetableEdits"},

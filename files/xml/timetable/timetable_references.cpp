@@ -187,9 +187,10 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
                    const std::string_view code = hasCode ? ViewOf(v[1]) : std::string_view();
                    if (needsCode && v[1].state != TXMLTextState::NotSingleText &&
                        QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed().isEmpty())
-                     check.refused << QStringLiteral("%1 %2 of %3 (ID %4): its code is empty; other records name it by its code.")
-                                          .arg(RecordWords(QString::fromLatin1(info.item))).arg(position)
-                                          .arg(info.collection, QString::fromUtf8(key.data(), qsizetype(key.size())));
+                     check.refused << QStringLiteral("%1 \"%2\": its code is empty; other records name it by its code.")
+                                          .arg(RecordWords(QString::fromLatin1(info.item)),
+                                               key.empty() ? label(code, position)
+                                                           : QString::fromUtf8(key.data(), qsizetype(key.size())));
                    // A text the readers cannot take fails the read by its element.
                    for (size_t r = 0; r < references.size(); ++r)
                      if (v[viewOf[r]].state != TXMLTextState::NotSingleText && v[viewOf[r]].size > 0)
