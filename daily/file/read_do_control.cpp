@@ -15,6 +15,7 @@
 #include "daily/file/archive_manager.h"
 #include "daily/file/open_do.h"
 #include "daily/file/timetable_reference_list.h"
+#include "files/xml/record_check.h"
 #include "files/xml/xml_values.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/activity_queries_do.h"
@@ -241,9 +242,43 @@ QString TDateDataStatus::ShortTimetablePath() const {
 
 // ---- opening a file ----------------------------------------------------------------------------------------
 
+namespace {
+
+// The daily file's records that others name by ID, and the references between them.
+constexpr TRecordFamily kCheckedFamilies[] = {
+    {"TeacherAbsenceReasons", "TeacherAbsenceReason", "TeacherAbsenceReasonID"},
+    {"CancelReasons", "CancelReason", "CancelReasonID"},
+    {"RoomAvailabilityReasons", "RoomAvailabilityReason", "RoomAvailablityReasonID"},
+    {"EmergencyTeachers", "EmergencyTeacher", "EmergencyTeacherID"},
+    {"Bulletins", "Bulletin", "BulletinID"},
+    {"Notices", "Notice", "NoticeID"},
+    {"CalendarActivities", "CalendarActivity", "CalendarActivityID"},
+    {"CalendarActivityDays", "CalendarActivityDay", "CalendarActivityDayID"},
+    {"CalendarActivityTeacherRoomLinks", "CalendarActivityTeacherRoomLink", "CalendarActivityTeacherRoomLinkID"},
+    {"CalendarActivityPeriods", "CalendarActivityPeriod", nullptr},
+    {"CalendarActivityYardDuties", "CalendarActivityYardDuty", nullptr},
+    {"CalendarActivityRollClasses", "CalendarActivityRollClass", nullptr},
+    {"CalendarActivityRooms", "CalendarActivityRoom", nullptr},
+    {"CalendarActivityTeachers", "CalendarActivityTeacher", nullptr},
+    {"CalendarActivityStudents", "CalendarActivityStudent", nullptr},
+};
+constexpr TRecordReference kCheckedReferences[] = {
+    {"CalendarActivityDay", "CalendarActivityID", "CalendarActivity"},
+    {"CalendarActivityPeriod", "CalendarActivityDayID", "CalendarActivityDay"},
+    {"CalendarActivityYardDuty", "CalendarActivityDayID", "CalendarActivityDay"},
+    {"CalendarActivityRollClass", "CalendarActivityDayID", "CalendarActivityDay"},
+    {"CalendarActivityRoom", "CalendarActivityDayID", "CalendarActivityDay"},
+    {"CalendarActivityTeacher", "CalendarActivityDayID", "CalendarActivityDay"},
+    {"CalendarActivityTeacherRoomLink", "CalendarActivityDayID", "CalendarActivityDay"},
+};
+
+}  // namespace
+
 bool TReadDOControl::ReadData(const QString& filePath, double /*date*/) {
   CreateObjectsDO();
   Mapper().Open(filePath);
+  const TRecordRoot root{Document().Node(), QString()};
+  TakeRecordCheck(CheckRecords({&root, 1}, kCheckedFamilies, kCheckedReferences));
   const QString configured = RegCore ? RegCore->fDOTimetableArchiveFolder : QString();
   if (configured.trimmed().isEmpty()) {
     ShowInfo(kDONoPublishedFolderSet);

@@ -107,7 +107,7 @@ QString TFacultyTD::LoadLimitStr() const { return fLoadLimit == 0 ? QStringLiter
 bool TFacultyTD::ContainsTeacher(const TTeacherTD* ATeacher) const {
   if (!ATeacher) return false;
   for (const TTeacherTD* teacher : _ListTeachers)
-    if (teacher->GetCode() == ATeacher->GetCode()) return true;
+    if (teacher == ATeacher) return true;
   return false;
 }
 

@@ -46,7 +46,7 @@ public:
   int GetLoadLimit() const { return fLoadLimit; }
   void SetLoadLimit(int value);  // outside 0-72000000: 0
   QString LoadLimitStr() const;
-  bool ContainsTeacher(const TTeacherTD* ATeacher) const;  // by code
+  bool ContainsTeacher(const TTeacherTD* ATeacher) const;  // the same teacher: two teachers may share a code
   void AddTeacher(TTeacherTD* ATeacher);
   void AddTeacherAndLoadLimits(TTeacherTD* ATeacher, int AMaximum, int AMinimum);
   void DeleteTeacher(TTeacherTD* ATeacher);

@@ -2,6 +2,8 @@
 #include "files/xml/daily/sample_daily_fixture_test.h"
 
 #include "daily/file/archive_manager.h"
+#include "daily/file/save_do_control.h"
+#include "files/xml/hand_edits_test.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/cancellations_do.h"
 #include "daily/model/emergency_teacher_do.h"
@@ -129,6 +131,51 @@ TEST_F(TSampleDailyReadTest, ClosingTheFileLeavesNothingOfItBehind) {
   EXPECT_EQ(CalDO, nullptr);
   EXPECT_TRUE(Project->GetFileDO().isEmpty());
   EXPECT_TRUE(Project->GetFileDOTD().isEmpty());
+}
+
+// Hand edits of the sample daily file: refused with the records named, or kept whole by the next save.
+TEST_F(TSampleDailyReadTest, AHandEditedFileIsRefusedWithTheRecordsNamedOrKeptWhole) {
+  using E = THandEdit;
+  const THandEdit edits[] = {
+      {E::kRepeatID, "EmergencyTeacher", "EmergencyTeacherID", nullptr,
+       "its ID is in the file twice, in records 1 and 2 of EmergencyTeachers", nullptr, true},
+      {E::kRepeatID, "TeacherAbsenceReason", "TeacherAbsenceReasonID", nullptr,
+       "in records 1 and 2 of TeacherAbsenceReasons", nullptr, true},
+      {E::kDangling, "CalendarActivityDay", "CalendarActivityDayID", nullptr,
+       "Calendar activity period \"1 of CalendarActivityPeriods\": its calendar activity day", nullptr, true},
+      {E::kDangling, "CalendarActivityDay", "CalendarActivityID", nullptr, "its calendar activity {0BAD", nullptr, true},
+      {E::kCopyRecord, "Notice", nullptr, nullptr, "of Notices", nullptr, true},
+      {E::kCopyRecord, "CancelReason", nullptr, nullptr, "of CancelReasons", nullptr, true},
+  };
+  const QString baseline = fRoot.filePath("baseline.dof9");
+  ASSERT_TRUE(QFile::copy(fFile, baseline));
+  ASSERT_TRUE(TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()));
+  const std::map<std::string, int> whole = FamilyCounts(fFile);
+  for (const THandEdit& edit : edits) {
+    SCOPED_TRACE(std::string(edit.item) + (edit.field ? std::string(" ") + edit.field : std::string()));
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(baseline.toLocal8Bit().constData()));
+    ASSERT_TRUE(ApplyEdit(document, edit));
+    ASSERT_TRUE(document.save_file(fFile.toLocal8Bit().constData()));
+    QString refusal;
+    bool read = false;
+    try {
+      read = Open();
+    } catch (const std::exception& failure) {
+      refusal = QString::fromUtf8(failure.what());
+    }
+    if (edit.refused) {
+      EXPECT_FALSE(read);
+      EXPECT_TRUE(refusal.startsWith("The file was not opened, as these records cannot be read")) << refusal.toStdString();
+      EXPECT_TRUE(refusal.contains(QString::fromUtf8(edit.noted))) << refusal.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(read) << refusal.toStdString();
+    Project->fDataHasChangedDO = true;
+    ASSERT_TRUE(TSaveDOControl::SaveData(fFile, CalDO->GetActiveDate()));
+    const std::map<std::string, int> saved = FamilyCounts(fFile);
+    for (const auto& [family, count] : whole) EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
+  }
 }
 
 }  // namespace

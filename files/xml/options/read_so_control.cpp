@@ -12,6 +12,7 @@
 #include "core/student_set.h"
 #include "files/version8/read_so_v8.h"
 #include "files/xml/options/options_mapper.h"
+#include "files/xml/record_check.h"
 #include "files/xml/options/save_so_control.h"
 #include "files/xml/timetable/read_td_control.h"
 #include "files/xml/xml_errors.h"
@@ -358,9 +359,54 @@ bool TReadSOControl::ReadPrerequisites() {
 
 // -------------------------------------------------------------------------------------
 
+namespace {
+
+// The options file's records that others name by ID, their codes, and the references between them.
+constexpr TRecordFamily kCheckedFamilies[] = {
+    {"Students", "Student", "StudentID", "StudentCode"},
+    {"Subjects", "Subject", "SubjectID"},
+    {"Options", "Option", "OptionID"},
+    {"Classes", "Class", "ClassID"},
+    {"Lines", "Line", "LineID"},
+    {"Files", "File", "FileID"},
+    {"Constraints", "Constraint", "ConstraintID"},
+    {"RemoteOptions", "RemoteOption", "RemoteOptionID", "OptionCode", "SubjectCode"},
+    {"SubgridConstraints", "SubgridConstraint", "SubgridConstraintID"},
+    {"Prerequisites", "Prerequisite", "PrerequisiteID"},
+    {"Preferences", "Preference", nullptr},
+    {"ClassRestrictions", "ClassRestriction", nullptr},
+    {"ConstraintOptions", "ConstraintOption", nullptr},
+    {"LineJoins", "LineJoin", nullptr},
+    {"LineRestrictions", "LineRestriction", nullptr},
+};
+constexpr TRecordReference kCheckedReferences[] = {
+    {"Class", "LineID", "Line"},
+    {"Class", "OptionID", "Option"},
+    {"Preference", "StudentID", "Student"},
+    {"Preference", "OptionID", "Option"},
+    {"Preference", "ClassID", "Class", true},
+    {"Prerequisite", "OptionID", "Option"},
+    {"Prerequisite", "RemoteOptionID1", "RemoteOption"},
+    {"Prerequisite", "RemoteOptionID2", "RemoteOption"},
+    {"Prerequisite", "RemoteOptionID3", "RemoteOption"},
+    {"ClassRestriction", "StudentID", "Student"},
+    {"ClassRestriction", "ClassID", "Class"},
+    {"ConstraintOption", "ConstraintID", "Constraint"},
+    {"ConstraintOption", "OptionID", "Option"},
+    {"LineJoin", "OptionID", "Option"},
+    {"LineJoin", "LineID", "Line"},
+    {"LineRestriction", "OptionID", "Option"},
+    {"LineRestriction", "LineID", "Line"},
+    {"SubgridConstraint", "OptionID", "Option"},
+};
+
+}  // namespace
+
 bool TReadSOControl::ReadData(const QString& filePath) {
   try {
     NewSODataModelMapper().Open(filePath);
+    const TRecordRoot root{Mapper().GetStudentOptionsDataModel().Node(), QString()};
+    TakeRecordCheck(CheckRecords({&root, 1}, kCheckedFamilies, kCheckedReferences));
     bool ok = true;
     for (bool (*reader)() : {ReadFiles, ReadSettings, ReadStudents, ReadLines, ReadSubjects, ReadClasses,
                              ReadPreferences, ReadClassRestrictions, ReadConstraints, ReadSubgridConstraints}) {

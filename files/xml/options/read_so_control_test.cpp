@@ -4,6 +4,7 @@
 
 #include "core/messages.h"
 #include "files/version8/read_so_v8.h"
+#include "files/xml/hand_edits_test.h"
 #include "files/xml/options/options_mapper.h"
 #include "files/xml/options/sample_options_fixture_test.h"
 #include "files/xml/options/save_so_control.h"
@@ -201,7 +202,7 @@ TEST_F(ReadSOControl, ClassesTakeTheirLessonsFromTheirOrderAndLineNumbersFromThe
        Family("Options", {OptionRec("OE", "SE"), OptionRec("OM", "SM")}),
        Family("Classes", {ClassRec("E1", "L1", "OE"), ClassRec("E2", "L1", "OE"), ClassRec("E3", "L1", "OE"),
                           ClassRec("M1", "L1", "OM"), ClassRec("E4", "L1", "OE"), ClassRec("M3", "L3", "OM"),
-                          ClassRec("M0", "L0", "OM"), ClassRec("MX", "GONE", "OM")})});
+                          ClassRec("M0", "L0", "OM")})});
   ASSERT_TRUE(Read(file));
   const auto lessonOf = [](const char* guid) {
     const auto* c = static_cast<TClassSO*>(ClassSOList->ObjectFromGuid(guid));
@@ -216,23 +217,22 @@ TEST_F(ReadSOControl, ClassesTakeTheirLessonsFromTheirOrderAndLineNumbersFromThe
   ASSERT_NE(m3, nullptr);
   EXPECT_EQ(m3->GetLine()->GetOrderNo(), 3);
   EXPECT_EQ(ClassSOList->ObjectFromGuid("M0"), nullptr);  // line number 0 names no line
-  EXPECT_EQ(ClassSOList->ObjectFromGuid("MX"), nullptr);
 }
 
 TEST_F(ReadSOControl, StudentsAndPreferencesKeepTheOrderOfTheFile) {
   const QByteArray file = Document(
       {Settings(1, 1), Family("Lines", {LineRec("L1", 1, 1)}),
-       Family("Students", {StudentRec("S1", "A1"), StudentRec("S2", "B2", {{"FirstName", ""}}), StudentRec("S3", "C3"),
-                           StudentRec("S1", "A1", {{"LastName", "Later"}})}),
+       Family("Students", {StudentRec("S1", "A1", {{"LastName", "Later"}}), StudentRec("S2", "B2", {{"FirstName", ""}}),
+                           StudentRec("S3", "C3")}),
        Family("Subjects", {SubjectRec("SE", "ENG"), SubjectRec("SM", "MAT"), SubjectRec("SA", "ART")}),
        Family("Options", {OptionRec("OE", "SE"), OptionRec("OM", "SM"), OptionRec("OA", "SA")}),
        Family("Classes", {ClassRec("CE", "L1", "OE")}),
        Family("Preferences", {PreferenceRec("S1", "OM", "", 3), PreferenceRec("S1", "OE", "CE", 1),
-                              PreferenceRec("S1", "OA", "GONE", 2), PreferenceRec("S3", "OX", "", 1)})});
+                              PreferenceRec("S1", "OA", "GONE", 2)})});
   ASSERT_TRUE(Read(file));
   ASSERT_EQ(StudentSOList->Count(), 2);
   const TStudentSO* first = StudentSOList->Student(0);
-  EXPECT_EQ(first->GetFamilyName(), "Later");  // one student, at the first record's place
+  EXPECT_EQ(first->GetFamilyName(), "Later");
   EXPECT_EQ(first->GetOrderNo(), 1);
   EXPECT_EQ(StudentSOList->Student(1)->GetCode(), "C3");
   EXPECT_EQ(StudentSOList->Student(1)->GetOrderNo(), 2);  // no gap for the dropped student
@@ -240,8 +240,10 @@ TEST_F(ReadSOControl, StudentsAndPreferencesKeepTheOrderOfTheFile) {
   for (const TPreferenceSO* p : first->ListPreferencesSO()) codes << p->fOptionSb->GetCode();
   EXPECT_EQ(codes, QStringList({"MAT", "ENG", "ART"}));
   EXPECT_EQ(first->ListPreferencesSO().Items(1)->fClassSO, ClassSOList->ObjectFromGuid("CE"));
-  EXPECT_EQ(first->ListPreferencesSO().Items(2)->fClassSO, nullptr);  // a class the file lacks
-  EXPECT_EQ(StudentSOList->Student(1)->ListPreferencesSO().Count(), 0);
+  EXPECT_EQ(first->ListPreferencesSO().Items(2)->fClassSO, nullptr);  // a class the file lacks, noted
+  ASSERT_NE(slNotes, nullptr);
+  EXPECT_TRUE(slNotes->contains("Preference \"3 of Preferences\": its class GONE is not in the file."))
+      << slNotes->join('\n').toStdString();
 }
 
 TEST_F(ReadSOControl, RecordsThatCannotBeResolvedAreSkippedOrFailTheRead) {
@@ -274,14 +276,17 @@ TEST_F(ReadSOControl, RecordsThatCannotBeResolvedAreSkippedOrFailTheRead) {
   EXPECT_EQ(OCJoinList->Count(), 1);       // kind 8 is ignored
   EXPECT_EQ(Sub(OptionRwSOList->Option(0))->ListSubGridContraints().Count(), 0);  // one sub-grid
 
-  // A constraint without options, and an excluded class the file lacks, fail the open.
-  // The reason names the ID looked for.
-  for (const auto& [bad, id] : {std::pair{Document({base, Family("Constraints", {constraint})}), "K1"},
-                                std::pair{Document({base, restriction}), "GONE"}}) {
+  // A constraint without options fails the open, the reason naming the ID looked for; an excluded class
+  // the file lacks is named by the refusal.
+  for (const auto& [bad, reason] :
+       {std::pair{Document({base, Family("Constraints", {constraint})}),
+                  QStringLiteral("Item not found: no record has the ID \"K1\".")},
+        std::pair{Document({base, restriction}),
+                  QStringLiteral("The file was not opened, as these records cannot be read as it has them:\r"
+                                 "Class restriction \"1 of ClassRestrictions\": its class GONE is not in the file.")}}) {
     Responder().Answer(mrOk);
     EXPECT_FALSE(Read(bad));
-    EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") +
-                                          "\rItem not found: no record has the ID \"" + id + "\".")
+    EXPECT_EQ(Responder().LastText(), "An error occurred when opening " + Path("Hand.sof9") + "\r" + reason)
         << Responder().LastText().toStdString();
   }
   Responder().Answer(mrOk);
@@ -379,8 +384,71 @@ TEST_F(ReadSOControl, TheCheckedInRepairAndSkipFilesReadAsTheySay) {
   ASSERT_EQ(StudentSOList->Student(0)->ListPreferencesSO().Count(), 1);
   EXPECT_EQ(StudentSOList->Student(0)->ListPreferencesSO().Items(0)->fClassSO, nullptr);
   EXPECT_EQ(ClassSOList->Count(), 0);
-  EXPECT_EQ(slNotes->size(), 2);
+  EXPECT_EQ(slNotes->size(), 3);  // the class of the first preference, and the two of the missing subject
   for (int kind = 0; kind <= 7; ++kind) EXPECT_EQ(OCListObjectFromNumber(kind)->Count(), 0);
+}
+
+// Hand edits of the sample options file: each is refused with its records named, or read with a note and
+// saved, after an unrelated edit, with every family whole.
+class HandEditedOptions : public TSampleOptionsTest {};
+
+TEST_F(HandEditedOptions, AreRefusedWithTheRecordsNamedOrReadWholeWithNotes) {
+  using E = THandEdit;
+  const THandEdit edits[] = {
+      {E::kRepeatID, "Student", "StudentID", nullptr, "Student \"{", nullptr, true},
+      {E::kRepeatID, "Subject", "SubjectID", nullptr, "its ID is in the file twice, in records 1 and 2 of Subjects",
+       nullptr, true},
+      {E::kRepeatID, "Option", "OptionID", nullptr, "of Options", nullptr, true},
+      {E::kRepeatID, "Class", "ClassID", nullptr, "of Classes", nullptr, true},
+      {E::kRepeatID, "Line", "LineID", nullptr, "of Lines", nullptr, true},
+      {E::kRepeatID, "File", "FileID", nullptr, "of Files", nullptr, true},
+      {E::kRepeatID, "Constraint", "ConstraintID", nullptr, "of Constraints", nullptr, true},
+      {E::kRepeatID, "SubgridConstraint", "SubgridConstraintID", nullptr, "of SubgridConstraints", nullptr, true},
+      {E::kSetText, "Student", "StudentCode", "", "its student code is empty", nullptr, true},
+      {E::kSetText, "RemoteOption", "OptionCode", " ", "Remote option \"", nullptr, true},
+      {E::kDangling, "Class", "LineID", nullptr, "its line {0BAD", nullptr, true},
+      {E::kDangling, "Class", "OptionID", nullptr, "its option {0BAD", nullptr, true},
+      {E::kDangling, "Preference", "StudentID", nullptr, "its student {0BAD", nullptr, true},
+      {E::kDangling, "Preference", "OptionID", nullptr, "Preference \"1 of Preferences\": its option {0BAD", nullptr,
+       true},
+      {E::kDangling, "Prerequisite", "OptionID", nullptr, "its option {0BAD", nullptr, true},
+      {E::kDangling, "ConstraintOption", "OptionID", nullptr, "its option {0BAD", nullptr, true},
+      {E::kDangling, "ConstraintOption", "ConstraintID", nullptr, "its constraint {0BAD", nullptr, true},
+      {E::kDangling, "SubgridConstraint", "OptionID", nullptr, "its option {0BAD", nullptr, true},
+      {E::kDangling, "ClassRestriction", "ClassID", nullptr, "its class {0BAD", nullptr, true},
+      {E::kDangling, "LineJoin", "LineID", nullptr, "its line {0BAD", nullptr, true},
+      {E::kDangling, "LineRestriction", "OptionID", nullptr, "its option {0BAD", nullptr, true},
+      // A preference keeps its option without the class the file lacks; the note says so.
+      {E::kDangling, "Preference", "ClassID", nullptr, "its class {0BAD0000-0000-4000-8000-000000000404} is not in the file"},
+  };
+  ASSERT_TRUE(TSaveSOControl::SaveData(fFolder + "/baseline.sof9"));
+  const std::map<std::string, int> whole = FamilyCounts(fFolder + "/baseline.sof9");
+  for (const THandEdit& edit : edits) {
+    SCOPED_TRACE(std::string(edit.item) + " " + edit.field);
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_file(fFile.toLocal8Bit().constData()));
+    ASSERT_TRUE(ApplyEdit(document, edit));
+    const QString path = fFolder + "/edited.sof9";
+    ASSERT_TRUE(document.save_file(path.toLocal8Bit().constData()));
+    Responder().Reset();
+    if (edit.refused) Responder().Answer(mrOk);
+    const bool read = Open(path);
+    if (edit.refused) {
+      EXPECT_FALSE(read);
+      EXPECT_TRUE(Responder().LastText().startsWith("An error occurred when opening " + path +
+                                                    "\rThe file was not opened, as these records cannot be read"))
+          << Responder().LastText().toStdString();
+      EXPECT_TRUE(Responder().LastText().contains(QString::fromUtf8(edit.noted))) << Responder().LastText().toStdString();
+      continue;
+    }
+    ASSERT_TRUE(read);
+    ASSERT_NE(slNotes, nullptr);
+    EXPECT_TRUE(slNotes->join('\n').contains(QString::fromUtf8(edit.noted))) << slNotes->join('\n').toStdString();
+    MiscSO->fTimetableNotice = QStringLiteral("Edited");  // an unrelated edit
+    ASSERT_TRUE(TSaveSOControl::SaveData(fFolder + "/saved.sof9"));
+    const std::map<std::string, int> saved = FamilyCounts(fFolder + "/saved.sof9");
+    for (const auto& [family, count] : whole) EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
+  }
 }
 
 }  // namespace

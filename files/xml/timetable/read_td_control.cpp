@@ -392,17 +392,7 @@ void NoteDangling(const QString& family, const QString& record, const QString& w
 
 // Before the model reads a record: records that cannot be read as the file has them end the read, naming
 // them; records read with a reference empty, or under a new ID, are noted.
-void TakeIdentities() {
-  const TIdentityCheck& check = Mapper().Identities();
-  if (!check.refused.isEmpty()) {
-    constexpr qsizetype kNamed = 20;
-    QStringList lines = check.refused.mid(0, kNamed);
-    if (check.refused.size() > kNamed) lines << QStringLiteral("... and %1 more.").arg(check.refused.size() - kNamed);
-    throw EXMLError(QStringLiteral("The file was not opened, as these records cannot be read as it has them:\r") +
-                    lines.join(QLatin1Char('\r')));
-  }
-  for (const QString& text : check.renamed + check.kept) slNotesAdd(text);
-}
+void TakeIdentities() { TakeRecordCheck(Mapper().Identities()); }
 
 // The opening error with its cause: the file's fault, or loads that add up past what an integer holds.
 void ShowOpeningFailure(const std::exception& failure, const QString& filePath) {
@@ -725,11 +715,32 @@ TRoomTD* RoomFromRecord(const IXMLRooms_Room& r, int position) {
 
 }  // namespace
 
+namespace {
+
+// A teacher's name the next save writes otherwise than the file has it (line breaks and other control
+// characters taken out, blanks at the ends trimmed, cut at its width): the note says what it writes. Codes and
+// record names are noted by the entry filter itself.
+void NoteWritten(const QString& teacher, const QString& what, const QString& inFile, const QString& held) {
+  const QString written = XMLValue::CleanText(held);
+  if (inFile == written) return;
+  QString shown = inFile;
+  shown.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  shown.replace(QLatin1Char('\n'), QLatin1String(" [line break] "));
+  slNotesAdd(QStringLiteral("Teacher \"%1\": its %2 \"%3\" is read as \"%4\".").arg(teacher, what, shown, written));
+}
+
+}  // namespace
+
 bool TReadTDControl::ReadTeachers() {
   TTeacherTDList* list = TeacherList();
   Empty(list);
   WalkRecords<TTeacherMapper>([&](const IXMLTeachers_Teacher& r, int position) {
     std::unique_ptr<TTeacherTD> teacher(TeacherFromRecord(r, position));
+    const QString code = teacher->GetCode();
+    NoteWritten(code, QStringLiteral("family name"), r.Get_LastName(), teacher->fFamilyName);
+    NoteWritten(code, QStringLiteral("first name"), r.Get_FirstName(), teacher->fFirstName);
+    NoteWritten(code, QStringLiteral("middle name"), r.Get_MiddleName(), teacher->fMiddleName);
     if (list) list->Add(teacher.release());
   });
   return true;
@@ -1180,15 +1191,33 @@ bool TReadTDControl::ReadTimetableEdits(bool includeBlanks) {
   TCodesOfWalk teachers(TeacherList());
   TCodesOfWalk classNames(ClassNameList());
   TCodesOfWalk rooms(RoomList());
+  // An edit the model cannot hold is noted: the next save leaves it out.
+  const auto notKept = [](const R& r, const QString& why) {
+    slNotesAdd(QStringLiteral("Timetable edit \"%1\": %2; it is not kept.").arg(r.Get_TimetableEditID(), why));
+  };
   WalkRecords<TTimetableEditMapper>([&](const R& r, int) {
     TPeriodTD* period = periods.Of(r, r.f_PeriodID);
     TClassGroupTD* classGroup = classGroups.Of(r, r.f_ClassGroupID);
     TGroupTD* group = classGroup ? classGroup->GetGroup() : nullptr;
-    if (!group || !period || !group->IfPeriodAllocated(period)) return;
+    if (!group || !period) return;  // refused or noted by the reference check
+    if (!group->IfPeriodAllocated(period)) {
+      notKept(r, QStringLiteral("its period %1 is not allocated to class group %2")
+                     .arg(period->GetCode(), classGroup->RollClassCodeAndBlock()));
+      return;
+    }
     const int row = r.Get_Row();
-    if (row < 1 || row > classGroup->ListClasses().Count()) return;
+    if (row < 1 || row > classGroup->ListClasses().Count()) {
+      notKept(r, QStringLiteral("its row \"%1\" is not a row of class group %2 (1 to %3)")
+                     .arg(r.ReadText(R::kFields[R::f_Row]), classGroup->RollClassCodeAndBlock())
+                     .arg(classGroup->ListClasses().Count()));
+      return;
+    }
     TClassTD* theClass = classGroup->ListClasses().Items(row - 1);
     const char type = Letter(r, r.f_Type_);
+    if (type != 'T' && type != 'S' && type != 'C' && type != 'R' && type != 'A') {
+      notKept(r, QStringLiteral("its type \"%1\" is not a type of edit (T, S, C, R or A)").arg(r.Get_Type_()));
+      return;
+    }
     const QString code = r.Get_ItemCode();
     const QString guid = r.Get_TimetableEditID();
     if (type == 'T') {
@@ -1552,7 +1581,14 @@ bool TReadTDControl::ReadStudentLessons(bool allTypes) {
     const QString type = LessonType(r);
     if (type.isEmpty()) return;
     if (!allTypes && (type == QLatin1String("O") || type == QLatin1String("C"))) return;
-    if (!found) student = ByGuid(students, r, r.f_StudentID);
+    if (!found) {
+      student = ByGuid(students, r, r.f_StudentID);
+      // Read from the file's own copy of the students, the lessons name a student of the file; read after
+      // the linked files, those of students the files no longer hold go, as the files say.
+      if (!student && allTypes)
+        slNotesAdd(QStringLiteral("Student lessons of student %1: the student is not in the file; they are not kept.")
+                       .arg(r.Get_StudentID()));
+    }
     found = true;
     if (!student) return;
     const char16_t first = type.front().unicode();

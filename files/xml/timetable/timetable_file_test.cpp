@@ -23,6 +23,7 @@
 #include "files/xml/timetable/timetable_file_fixture_test.h"
 #include "files/xml/timetable/timetable_mapper.h"
 #include "timetable/model/timetable_save_predicates.h"
+#include "files/xml/hand_edits_test.h"
 #include "files/xml/xml_values.h"
 #include "options/model/line_so.h"
 #include "platform/file_services.h"
@@ -972,57 +973,6 @@ TEST_F(TimetableFile, LinkedFilesGiveTheirSpareFieldCaptionsAndDifferingOnesBeco
 }
 }  // namespace
 
-namespace {
-
-// Hand edits of the sample school, made on its document.
-struct THandEdit {
-  enum TKind { kRepeatID, kCopyRecord, kDangling } kind;
-  const char* item;
-  const char* field;  // the key (kRepeatID) or the reference (kDangling)
-};
-
-pugi::xml_node CollectionOf(pugi::xml_node root, const char* item) {
-  for (pugi::xml_node family : root.children())
-    if (family.child(item) && std::strcmp(family.name(), "Settings") != 0) return family;
-  return {};
-}
-
-bool ApplyEdit(pugi::xml_document& document, const THandEdit& edit) {
-  const pugi::xml_node collection = CollectionOf(document.document_element(), edit.item);
-  const pugi::xml_node first = collection.child(edit.item);
-  if (!first) return false;
-  switch (edit.kind) {
-    case THandEdit::kRepeatID: {  // the second record takes the first's ID
-      const pugi::xml_node second = first.next_sibling(edit.item);
-      return second && second.child(edit.field).text().set(first.child(edit.field).text().get());
-    }
-    case THandEdit::kCopyRecord: {
-      pugi::xml_node parent = collection;
-      return bool(parent.insert_copy_after(first, first));
-    }
-    case THandEdit::kDangling:
-      for (pugi::xml_node node = first; node; node = node.next_sibling(edit.item))
-        if (*node.child(edit.field).text().get())
-          return node.child(edit.field).text().set("{0BAD0000-0000-4000-8000-000000000404}");
-      return false;
-  }
-  return false;
-}
-
-// The records of each family of a file.
-std::map<std::string, int> FamilyCounts(const QString& path) {
-  pugi::xml_document document;
-  document.load_file(path.toLocal8Bit().constData());
-  std::map<std::string, int> counts;
-  for (pugi::xml_node family : document.document_element().children())
-    for (pugi::xml_node record : family.children()) {
-      (void)record;
-      ++counts[family.name()];
-    }
-  return counts;
-}
-
-}  // namespace
 
 // A duplicated ID or a reference to a record the file lacks never loses a record unseen: the file is refused
 // with the records named, or read with the records noted and saved with every family whole.
@@ -1049,6 +999,38 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
       {E::kDangling, "TeacherUnavailable", "TeacherID"}, {E::kDangling, "YardDuty", "TeacherID"},
       {E::kDangling, "YardDutySession", "PeriodID"},    {E::kDangling, "MeetingAllocation", "PeriodID"},
       {E::kDangling, "TimetableEdit", "ClassGroupID"},
+      // Texts the entry rules or the save change are noted with what the save writes.
+      {E::kSetText, "Room", "Name", "Lab, North", "The character \",\" has been replaced by \" \" in Lab, North"},
+      {E::kSetText, "Teacher", "LastName", "Smith\nJones",
+       "Teacher \"T1\": its family name \"Smith [line break] Jones\" is read as \"SmithJones\"."},
+      {E::kSetText, "Teacher", "FirstName", " Ann\t", "its first name \" Ann\t\" is read as \"Ann\"."},
+      // Numbers the model holds only from 0 up are refused below 0; the others are kept as they stand.
+      {E::kSetText, "ClassGroup", "Doubles", "-7", "Class group \"1 of ClassGroups\": its doubles -7 is below 0.",
+       nullptr, true},
+      {E::kSetText, "Course", "SiteNo", "-7", "its site no -7 is below 0", nullptr, true},
+      {E::kSetText, "YardDutySession", "Load", " -7 ", "its load -7 is below 0", nullptr, true},
+      {E::kSetText, "FacultyTeacher", "LoadLimitMax", "-7", "its load limit max -7 is below 0", nullptr, true},
+      {E::kSetText, "Room", "Seats", "-7", ""},
+      {E::kSetText, "Teacher", "DaysUnavailable", "-7", ""},
+      // Periods without their days are refused.
+      {E::kEmptyFamily, "Day", nullptr, nullptr, "Period \"P1\": its day {00000001-0000-4000-8000-000000000001} is "
+                                                "not in the file.", nullptr, true},
+      // A record others name by its code refused without one; two teachers of one code keep both their
+      // faculties.
+      {E::kSetText, "RollClass", "Code", "", "Roll class \"{00000009-0000-4000-8000-000000000001}\": its code is empty",
+       nullptr, true},
+      {E::kSetText, "Class", "Code", " ", "its code is empty; other records name it by its code", nullptr, true},
+      {E::kRepeatID, "Teacher", "Code", nullptr, ""},
+      // Records the model cannot hold: each is named by a note.
+      {E::kSetText, "TimetableEdit", "Row", "0", "its row \"0\" is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Row", "2", "its row \"2\" is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Row", "-7", "its row \"-7\" is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Row", "+5", "is not a row", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "Type", "Q", "its type \"Q\" is not a type of edit", "TimetableEdits"},
+      {E::kSetText, "TimetableEdit", "PeriodID", "{00000002-0000-4000-8000-000000000030}", "is not allocated",
+       "TimetableEdits"},
+      {E::kDangling, "StudentLesson", "StudentID", nullptr, "the student is not in the file; they are not kept",
+       "StudentLessons", false, true},
   };
   ASSERT_TRUE(Open(CopySample()));
   ASSERT_TRUE(Save(Temp("baseline.tdf9")));
@@ -1063,28 +1045,69 @@ TEST_F(TimetableFile, AHandEditedFileIsReadWholeWithNotesOrRefused) {
     TNotesScope scope;
     TNotesF& notes = scope.notes;
     const std::string name = std::string(edit.item) + (edit.field ? std::string(" ") + edit.field : std::string()) +
-                             (edit.kind == E::kCopyRecord ? " copied" : edit.kind == E::kRepeatID ? " repeated" : " dangling");
+                             (edit.kind == E::kCopyRecord ? " copied"
+                              : edit.kind == E::kRepeatID ? " repeated"
+                              : edit.kind == E::kSetText  ? std::string(" \"") + edit.text + "\""
+                              : edit.kind == E::kEmptyFamily ? " emptied"
+                                                          : " dangling");
     SCOPED_TRACE(name);
     pugi::xml_document document;
     ASSERT_TRUE(document.load_file(TestData("sample.tdf9").toLocal8Bit().constData()));
     ASSERT_TRUE(ApplyEdit(document, edit));
-    const QString path = Temp("edited.tdf9");
+    QDir().mkpath(Temp("alone"));
+    const QString path = Temp(edit.alone ? "alone/edited.tdf9" : "edited.tdf9");
     ASSERT_TRUE(document.save_file(path.toLocal8Bit().constData()));
     shown.clear();
+    Responder().Reset();  // an edit kept whole opens without a word
     Responder().AnswerWith([&](const TModalRequest& request) {
       shown += request.text + notes.Memo1->toPlainText();
       return TModalReply{mrOk, false, {}};
     });
     const bool read = Open(path);
+    EXPECT_TRUE(!edit.refused || !read);
     if (!read) {
       EXPECT_TRUE(shown.startsWith("An error occurred when opening " + path + "\rThe file was not opened"))
           << shown.toStdString();
+      EXPECT_TRUE(!edit.noted || shown.contains(QString::fromUtf8(edit.noted))) << shown.toStdString();
       continue;
     }
-    EXPECT_TRUE(shown.contains(edit.kind == E::kDangling ? "is not in the file" : "is read under the new ID"))
-        << shown.toStdString();
+    const char* noted = edit.noted                 ? edit.noted
+                        : edit.kind == E::kDangling ? "is not in the file"
+                                                    : "is read under the new ID";
+    EXPECT_TRUE(shown.contains(QString::fromUtf8(noted))) << shown.toStdString();
+    // An unrelated edit, then the save.
+    MiscTD->fTimetableNotice = QStringLiteral("Edited");
     ASSERT_TRUE(Save(Temp("saved.tdf9")));
     const std::map<std::string, int> saved = FamilyCounts(Temp("saved.tdf9"));
-    for (const auto& [family, count] : whole) EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
+    for (const auto& [family, count] : whole)
+      if (!edit.loses || family != edit.loses)
+        EXPECT_GE(saved.count(family) ? saved.at(family) : 0, count) << family;
   }
+}
+
+// Two records of one family naming the same missing record are two lines of the refusal, told apart by place.
+TEST_F(TimetableFile, ARefusalNamesEachOfTwoLinksToOneMissingRecordByItsPlace) {
+  const QString path = CopySample();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  QByteArray bytes = file.readAll();
+  file.close();
+  const QByteArray teacher = "<TeacherID>{00000003-0000-4000-8000-000000000008}</TeacherID>";
+  const QByteArray missing = "<TeacherID>{0BAD0000-0000-4000-8000-000000000404}</TeacherID>";
+  const QByteArray record = teacher + "<PeriodID>{00000002-0000-4000-8000-000000000030}</PeriodID>";
+  ASSERT_TRUE(bytes.contains("<TeacherUnavailable>" + record));
+  bytes.replace("<TeacherUnavailable>" + record,
+                "<TeacherUnavailable>" + missing + "<PeriodID>{00000002-0000-4000-8000-000000000029}</PeriodID>"
+                "<Reason/><Unavailable>true</Unavailable></TeacherUnavailable>\n<TeacherUnavailable>" + missing +
+                    "<PeriodID>{00000002-0000-4000-8000-000000000030}</PeriodID>");
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+  file.close();
+  Responder().Answer(mrOk);
+  EXPECT_FALSE(Open(path));
+  const QString shown = Responder().LastText();
+  EXPECT_TRUE(shown.contains("Teacher unavailable \"1 of TeacherUnavailables\": its teacher "
+                             "{0BAD0000-0000-4000-8000-000000000404} is not in the file.\r"
+                             "Teacher unavailable \"2 of TeacherUnavailables\": its teacher "))
+      << shown.toStdString();
 }

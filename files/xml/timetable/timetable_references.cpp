@@ -19,34 +19,6 @@ struct TKeyHash {
 };
 using TKeys = std::unordered_set<std::string_view, TKeyHash>;
 
-// An element's name as words: "RollClass" "Roll class", "RURReference" "RUR reference", "MRCGClassGroup"
-// "MRCG class group".
-QString Words(const QString& AName) {
-  QStringList words;
-  QString word;
-  for (qsizetype i = 0; i < AName.size(); ++i) {
-    const QChar c = AName[i];
-    const bool lowerBefore = i > 0 && AName[i - 1].isLower();
-    const bool capitalsEnd = i > 0 && AName[i - 1].isUpper() && i + 1 < AName.size() && AName[i + 1].isLower();
-    if (c.isUpper() && (lowerBefore || capitalsEnd) && !word.isEmpty()) {
-      words << word;
-      word.clear();
-    }
-    word += c;
-  }
-  if (!word.isEmpty()) words << word;
-  for (qsizetype i = 1; i < words.size(); ++i)
-    if (words[i] != words[i].toUpper()) words[i] = words[i].toLower();
-  return words.join(QLatin1Char(' '));
-}
-
-// The words as they stand inside a sentence: "class group", "RUR".
-QString Inner(const QString& AWords) {
-  const qsizetype end = AWords.indexOf(QLatin1Char(' '));
-  const QString first = AWords.left(end < 0 ? AWords.size() : end);
-  return first == first.toUpper() ? AWords : AWords.left(1).toLower() + AWords.mid(1);
-}
-
 std::string_view ViewOf(const TXMLFieldView& AView) {
   return AView.text ? std::string_view(AView.text, size_t(AView.size)) : std::string_view();
 }
@@ -91,15 +63,19 @@ int FamilyOfKey(const char* AKeyElement) {
   return -1;
 }
 
+// Families whose records others and the student files name by code: a record without one cannot be read.
+bool NeedsCode(const TTDFamilyInfo& AInfo) {
+  return !std::strcmp(AInfo.collection, "RollClasses") || !std::strcmp(AInfo.collection, "Classes");
+}
+
 bool Is(const TTDFamilyInfo& AInfo, const char* ACollection, const char* AField, const char* AElement) {
   return std::strcmp(AInfo.collection, ACollection) == 0 && std::strcmp(AField, AElement) == 0;
 }
 
-// References whose record the readers read without them (the reference then empty); the first three are
-// noted by their own readers.
+// References whose record the readers read without them (the reference then empty), noted by their own
+// readers. A period without its day is refused: periods are told apart by their days.
 bool NotedByItsReader(const TTDFamilyInfo& AInfo, const char* AField) {
-  return Is(AInfo, "Periods", AField, "DayID") || Is(AInfo, "RollClasses", AField, "YearLevelID") ||
-         Is(AInfo, "Faculties", AField, "FacultyGroupID");
+  return Is(AInfo, "RollClasses", AField, "YearLevelID") || Is(AInfo, "Faculties", AField, "FacultyGroupID");
 }
 
 bool KeptEmpty(const TTDFamilyInfo& AInfo, const char* AField) {
@@ -116,11 +92,22 @@ bool KeptEmpty(const TTDFamilyInfo& AInfo, const char* AField) {
   return NotedByItsReader(AInfo, AField);
 }
 
-}  // namespace
+// Numbers the model holds only from 0 up: one below would be read, and saved, as another.
+constexpr TRecordNumber kNonNegative[] = {
+    {"ClassGroups", "ClassGroup", "Doubles"},
+    {"ClassGroups", "ClassGroup", "Triples"},
+    {"ClassGroups", "ClassGroup", "Quadruples"},
+    {"Courses", "Course", "SiteNo"},
+    {"Faculties", "Faculty", "LoadLimit"},
+    {"FacultyTeachers", "FacultyTeacher", "LoadLimitMax"},
+    {"MeetingPreallocations", "MeetingPreallocation", "ColumnNo"},
+    {"YardDutyAreas", "YardDutyArea", "Site"},
+    {"YardDutySessions", "YardDutySession", "Load"},
+    {"YardDutySessions", "YardDutySession", "SessionNo"},
+    {"AdjacentAllocations", "AdjacentAllocation", "MoreFourPeriods"},
+};
 
-QString DanglingText(const QString& family, const QString& record, const QString& what, const QString& guid) {
-  return QStringLiteral("%1 \"%2\": %3 %4 is not in the file.").arg(family, record, what, guid);
-}
+}  // namespace
 
 TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
   TIdentityCheck check;
@@ -144,12 +131,13 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     int other;  // a second family it may name, or -1
   };
   struct TMet {
-    int family, reference;
+    int family, reference, position;
     std::string_view key, recordKey, code;
   };
   std::array<std::unordered_map<std::string_view, TFirst, TKeyHash>, kTDFamilyCount> keys;
   std::array<TKeys, kTDFamilyCount> repeated;
   std::array<std::vector<TReference>, kTDFamilyCount> referencesOf;
+  std::array<bool, kTDFamilyCount> keyNamesOther{};  // the family's key is one of its references
   std::vector<TRepeat> repeats;
   std::vector<TMet> met;
   const int classGroups = FamilyOfKey("ClassGroupID"), teachers = FamilyOfKey("TeacherID"),
@@ -158,7 +146,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     const TTDFamilyInfo& info = kTDFamilies[family];
     if (!info.keyElement || !std::strcmp(info.collection, "StudentLessons") || !std::strcmp(info.collection, "Timetables"))
       continue;
-    const bool keyed = IsKeyed(info), hasCode = HasCode(info);
+    const bool keyed = IsKeyed(info), hasCode = HasCode(info), needsCode = NeedsCode(info);
     std::vector<TReference>& references = referencesOf[size_t(family)];
     for (int i = 0; i < info.fieldCount; ++i) {
       const char* field = info.fields[i].element;
@@ -178,6 +166,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     std::vector<size_t> viewOf;
     for (const TReference& reference : references) {
       if (std::strcmp(reference.field, info.keyElement) == 0) {
+        keyNamesOther[size_t(family)] = true;
         viewOf.push_back(0);
         continue;
       }
@@ -196,10 +185,16 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
                    ++position;
                    const std::string_view key = ViewOf(v[0]);
                    const std::string_view code = hasCode ? ViewOf(v[1]) : std::string_view();
+                   if (needsCode && v[1].state != TXMLTextState::NotSingleText &&
+                       QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed().isEmpty())
+                     check.refused << QStringLiteral("%1 \"%2\": its code is empty; other records name it by its code.")
+                                          .arg(RecordWords(QString::fromLatin1(info.item)),
+                                               key.empty() ? label(code, position)
+                                                           : QString::fromUtf8(key.data(), qsizetype(key.size())));
                    // A text the readers cannot take fails the read by its element.
                    for (size_t r = 0; r < references.size(); ++r)
                      if (v[viewOf[r]].state != TXMLTextState::NotSingleText && v[viewOf[r]].size > 0)
-                       met.push_back({family, int(r), ViewOf(v[viewOf[r]]), key, code});
+                       met.push_back({family, int(r), position, ViewOf(v[viewOf[r]]), key, code});
                    if (!keyed || key.empty() || v[0].state == TXMLTextState::NotSingleText) return;
                    const auto [first, fresh] = keys[size_t(family)].try_emplace(key, TFirst{position, code});
                    if (fresh) return;
@@ -218,21 +213,24 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     if (keys[size_t(reference.target)].count(m.key) ||
         (reference.other >= 0 && keys[size_t(reference.other)].count(m.key)) || NotedByItsReader(info, reference.field))
       continue;
-    const QString code = QString::fromUtf8(m.code.data(), qsizetype(m.code.size())).trimmed();
+    // A record is named by its code, else by its own ID; a link record, whose key names another record, by
+    // its place, so that two links of one record read as two lines.
+    QString record = QString::fromUtf8(m.code.data(), qsizetype(m.code.size())).trimmed();
+    if (record.isEmpty() && !keyNamesOther[size_t(m.family)]) record = QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size()));
+    if (record.isEmpty()) record = QStringLiteral("%1 of %2").arg(m.position).arg(info.collection);
     const QString field = QString::fromLatin1(reference.field);
-    const QString text = DanglingText(Words(QString::fromLatin1(info.item)),
-                                      code.isEmpty() ? QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size())) : code,
-                                      "its " + Inner(Words(field.chopped(2))), QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
+    const QString text = DanglingText(RecordWords(QString::fromLatin1(info.item)), record, "its " + InnerWords(RecordWords(field.chopped(2))),
+                                      QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
     (KeptEmpty(info, reference.field) ? check.kept : check.refused) << text;
   }
   // A repeated ID that nothing names is given to the first record and the later one takes a new ID; one that
   // other records name could mean either record. The document changes only once every text is read.
   std::vector<std::pair<const TRepeat*, QString>> renames;
   for (const TRepeat& repeat : repeats) {
-    const QString words = Words(QString::fromLatin1(kTDFamilies[repeat.family].item));
+    const QString words = RecordWords(QString::fromLatin1(kTDFamilies[repeat.family].item));
     const QString head = QStringLiteral("%1 \"%2\": its ID %3 is the ID of the earlier %4 \"%5\"")
                              .arg(words, repeat.label, QString::fromUtf8(repeat.key.data(), qsizetype(repeat.key.size())),
-                                  Inner(words), repeat.firstLabel);
+                                  InnerWords(words), repeat.firstLabel);
     if (named[size_t(repeat.family)].count(repeat.key)) {
       check.refused << head + QStringLiteral(", and other records name it.");
       continue;
@@ -241,6 +239,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot) {
     renames.emplace_back(&repeat, fresh);
     check.renamed << head + QStringLiteral("; it is read under the new ID %1.").arg(fresh);
   }
+  check.refused << NegativeNumbers(ARoot, kNonNegative);
   for (const auto& [repeat, fresh] : renames) repeat->element.SetChildText(kTDFamilies[repeat->family].keyElement, fresh);
   return check;
 }
