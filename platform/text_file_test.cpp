@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <gtest/gtest.h>
 
 #include "platform/windows1252.h"
@@ -31,6 +32,21 @@ TEST(Windows1252, CharactersOutsideTheCodePageBecomeOneQuestionMarkEach) {
   EXPECT_EQ(Platform::EncodeWindows1252(text), QByteArray("?? ? ok"));
   EXPECT_EQ(Platform::Windows1252Substituted(text), QString("?? ? ok"));
   EXPECT_EQ(Platform::Windows1252Substituted(QString::fromUtf8("Zoë – €")), QString::fromUtf8("Zoë – €"));
+}
+
+TEST(Windows1252, ReferencedTextComesBackWholeAndTwoTextsNeverShareBytes) {
+  const QStringList texts = {QString::fromUtf8("ابطحی"), "A&#1575;", "A&#38;", "&", "&#", "x&#;y",
+                             QString::fromUtf8("名 \xF0\x9D\x84\x9E caf\xC3\xA9")};
+  QSet<QByteArray> seen;
+  for (const QString& text : texts) {
+    const QByteArray bytes = Platform::EncodeWindows1252Referenced(text);
+    EXPECT_EQ(Platform::DecodeCharacterReferences(Platform::DecodeWindows1252(bytes)), text) << bytes.constData();
+    EXPECT_FALSE(seen.contains(bytes)) << bytes.constData();
+    seen.insert(bytes);
+  }
+  // What names no character stays as it stands.
+  for (const QString& odd : {"&#;", "&#12", "&#55296;", "&#99999999999;", "&#x41;"})
+    EXPECT_EQ(Platform::DecodeCharacterReferences(odd), odd) << odd.toStdString();
 }
 
 TEST(TextFile, LinesSplitAsAStringListDoes) {

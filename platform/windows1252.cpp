@@ -57,6 +57,30 @@ QByteArray EncodeWindows1252Referenced(const QString& text) {
   return bytes;
 }
 
+QString DecodeCharacterReferences(const QString& text) {
+  if (!text.contains(u"&#")) return text;
+  QString out;
+  out.reserve(text.size());
+  qsizetype i = 0;
+  while (i < text.size()) {
+    if (text.at(i) == u'&' && i + 1 < text.size() && text.at(i + 1) == u'#') {
+      qsizetype end = i + 2;
+      uint number = 0;
+      while (end < text.size() && end - i < 10 && text.at(end).isDigit() && text.at(end).unicode() < 128)
+        number = number * 10 + uint(text.at(end++).unicode() - u'0');
+      const bool character = number <= 0x10FFFF && (number < 0xD800 || number > 0xDFFF);
+      if (end > i + 2 && end < text.size() && text.at(end) == u';' && character) {
+        const char32_t codePoint = number;
+        out += QString::fromUcs4(&codePoint, 1);
+        i = end + 1;
+        continue;
+      }
+    }
+    out += text.at(i++);
+  }
+  return out;
+}
+
 bool IsWindows1252Text(const QString& text) {
   for (const QChar c : text)
     if (c.isSurrogate() || !IsWindows1252Char(c.unicode())) return false;

@@ -14,6 +14,9 @@ QByteArray EncodeWindows1252(const QString& text);
 // numbers), and an "&" that starts "&#" becomes "&#38;", so that two different texts never give the same
 // bytes.
 QByteArray EncodeWindows1252Referenced(const QString& text);
+// The text with each numeric character reference ("&#1575;") turned back into its character; a reference
+// that names no character is left as it stands.
+QString DecodeCharacterReferences(const QString& text);
 // Whether every character of the text is in the code page.
 bool IsWindows1252Text(const QString& text);
 bool IsWindows1252Char(char32_t codePoint);

@@ -6,6 +6,7 @@
 
 #include "platform/file_services.h"
 #include "platform/text_file.h"
+#include "platform/windows1252.h"
 
 namespace corvelle {
 
@@ -33,7 +34,11 @@ QStringList& LoadTextFile(QStringList& sl, const QString& path) {
   const auto encoding = name.compare("NStudTT.txt", Qt::CaseInsensitive) == 0 ? Platform::TTextEncoding::Utf8
                                                                             : Platform::TTextEncoding::Windows1252;
   if (!Platform::ReadTextLines(path, encoding, sl)) return sl;
-  for (QString& line : sl) line.remove(u'"');
+  // Code-page files carry the characters the code page lacks as numeric references.
+  for (QString& line : sl) {
+    line.remove(u'"');
+    if (encoding == Platform::TTextEncoding::Windows1252) line = Platform::DecodeCharacterReferences(line);
+  }
   return sl;
 }
 

@@ -62,12 +62,12 @@ TEST(TextFiles, LoadingRemovesQuotesAndDecodesAsThePublisherWrites) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
   };
-  write("NPupils.txt", "\"Name\",\"Code\"\r\n\"Zo\xEB O\x92" "Brien\",\"S1\"\r\n");
+  write("NPupils.txt", "\"Name\",\"Code\"\r\n\"Zo\xEB O\x92" "Brien\",\"S1\"\r\n\"&#1575;&#38;#1\",\"S2\"\r\n");
   write("NStudTT.txt", "\"Name\"\r\n\"Zo\xC3\xAB\"\r\n");
   write("NYarddty.txt", "\"A\"\r\n");
   QStringList sl;
   LoadTextFile(sl, PublishedFilePath(folder, "NPupils.txt"));
-  EXPECT_EQ(sl, (QStringList{"Name,Code", QString::fromUtf8("Zoë O’Brien,S1")}));
+  EXPECT_EQ(sl, (QStringList{"Name,Code", QString::fromUtf8("Zoë O’Brien,S1"), QString::fromUtf8("ا&#1,S2")}));
   LoadTextFile(sl, PublishedFilePath(folder, "NStudTT.txt"));
   EXPECT_EQ(sl, (QStringList{"Name", QString::fromUtf8("Zoë")}));
   LoadTextFile(sl, PublishedFilePath(folder, "NYardDty.txt"));
