@@ -33,6 +33,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -69,8 +70,7 @@ TTaken* TTaken::gTaken = nullptr;
 
 bool Held(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
-  const int code = ACells[std::size_t(g)][std::size_t(c)];
-  return code == 2 || code == 4 || code == 6;
+  return SchoolFacts::Held(ACells[std::size_t(g)][std::size_t(c)]);
 }
 
 }  // namespace

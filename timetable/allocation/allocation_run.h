@@ -12,6 +12,7 @@
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 
 class TGroupTD;
 
@@ -54,6 +55,8 @@ struct TRunResult {
   int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
   QString forcedRules;      // the rules they break, with how many cells each ("2 against unavailability")
   QString message;      // composed from the rest
+
+  SchoolFacts::TScore Score() const { return {periodsLeft, forcedCells, forcedHeldTwice}; }
 };
 
 void Run(TMode AMode, bool ALocked);
