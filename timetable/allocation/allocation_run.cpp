@@ -534,13 +534,13 @@ struct TImpossible {
   std::vector<std::pair<int, int>> cuts = {};  // else, when set: each row that loses some, and how many
 };
 
-// Where the daily limit test holds row g to three periods a day or fewer, a day holds one double, triple
-// or quadruple: the days on which the row could still make a double (a pair of its cells where a double
-// may end, each open or held, on a day that holds none of its doubles yet), and the doubles it still
-// needs, its doubles less those its held cells make. Where the test lets a day hold more (a distribution
-// of more doubles than days is not bounded), a day holds as many doubles as it has such pairs apart, not
-// joined at a period where a double may end: the most of them in cells open or held, and all the row's
-// doubles.
+// Where the daily limit test holds row g to three periods a day or fewer, or the row's doubles, triples
+// and quadruples outnumber the days (one of them a day, as the stage check counts the days a group
+// needs), a day holds one double, triple or quadruple: the days on which the row could still make a
+// double (a pair of its cells where a double may end, each open or held, on a day that holds none of its
+// doubles yet), and the doubles it still needs, its doubles less those its held cells make. Where the test
+// lets a day hold more, a day holds as many doubles as it has such pairs apart, not joined at a period
+// where a double may end: the most of them in cells open or held, and all the row's doubles.
 struct TDoubleDays {
   int days = 0, needed = 0;
   bool onePerDay = true;
@@ -548,7 +548,9 @@ struct TDoubleDays {
 TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
   const auto usable = [&APrepared, g](int c) { return OpenOrHeldAfterPreparation(APrepared, g, c); };
   const auto sameDay = [](int c) { return FirstGeneration::ColumnDay(c) == FirstGeneration::ColumnDay(c - 1); };
-  if (SpreadBound(g).perDay > 3) {
+  const SchoolFacts::TGroupDays lessons =
+      SchoolFacts::GroupDays(At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+  if (SpreadBound(g).perDay > 3 && lessons.lessons <= NoDaysTD()) {
     // Two doubles side by side where a double may end between them count as three.
     int pairs = 0, last = -1;
     for (int c = 2, P = NoPeriodsTD(); c <= P; ++c) {

@@ -647,15 +647,17 @@ struct TSetAsideCase {
   bool press = true;    // each mode run on it too
 };
 const TSetAsideCase kSetAsideCases[] = {
-    // Six doubles in five days, which a distribution of more doubles than days does not bound: a day of four
-    // periods, a double possible at each, holds one double apart (two side by side count as three), so one
-    // double (two periods) is too many; B fits beside the rest.
+    // Six doubles in five days: a day holds one double, as the days a group needs are counted, so one double
+    // (two periods) is too many; B fits beside the rest.
     {"more doubles than days", 12, 6, 2, 0, 2,
-     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and the days open to it can hold only "
-     "5 of them apart from one another."},
-    // The same where no double may end on the third period of a day: two doubles a day stand apart, and
-    // nothing is proven lost (the engines still leave one double).
-    {"more doubles than days, two apart on a day", 12, 6, 2, 0, 0, "", nullptr, 3, false},
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
+     "hold one (one double a day)."},
+    // The same where no double may end on the third period of a day, so that two doubles a day would stand
+    // apart: still one a day.
+    {"more doubles than days, two apart on a day", 12, 6, 2, 0, 2,
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
+     "hold one (one double a day).",
+     nullptr, 3, false},
     // Three doubles and a single on the two days open: a distribution of fewer doubles than days holds a day
     // to two periods, one double, so the days hold two doubles (four periods) of the seven.
     {"doubles a day too many for its distribution", 7, 3, 8, 3, 3,
