@@ -139,13 +139,17 @@ QString StateAdvice(bool madeNoAllocations) {
   return st;
 }
 
-// The periods still to place, counted again from the cells.
+// The periods still to place, counted again from the cells, for the rows and periods the tables hold (an
+// internal error may have left them short).
 void RecountPeriodsLeft() {
-  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  const int G = NoGroupsTD();
   SumPeriodsLeft = MCGPeriodsLeft = 0;
-  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) {
+  const int rows = std::min({AllocationRows(), int(PossibleAA.size()) - 1, int(PeriodsRemForGrp.size()) - 1});
+  for (int g = 1; g <= rows; ++g) {
+    if (g <= G && g >= int(PeriodsForGrp.size())) continue;
     int placed = 0;
-    for (int p = 1; p <= P; ++p) placed += PlacedIn(PossibleAA, g, p);
+    const Array1DByte& row = At(PossibleAA, g);
+    for (int p = 1, P = std::min(NoPeriodsTD(), int(row.size()) - 1); p <= P; ++p) placed += SchoolFacts::Held(row[std::size_t(p)]);
     const int left = std::max(0, (g > G ? 1 : At(PeriodsForGrp, g)) - placed);
     At(PeriodsRemForGrp, g) = left;
     SumPeriodsLeft += left * RowWeight(g);
@@ -160,10 +164,7 @@ void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
   CurrentlyAllocated = 0;
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
-  try {
-    RecountPeriodsLeft();
-  } catch (...) {
-  }
+  RecountPeriodsLeft();
 }
 
 }  // namespace
@@ -302,7 +303,7 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
   return result;
 }
 
-bool RunGuarded(const std::function<void()>& ABody) {
+bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* AFailed) {
   const Array2DByte cells = PossibleAA, display = PossibleMA;
   QString what;
   try {
@@ -318,7 +319,8 @@ bool RunGuarded(const std::function<void()>& ABody) {
   result.end = AllocationRun::TEnd::Failed;
   result.error = what;
   result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  AllocationRun::Close(result, TRunStop());
+  if (AFailed) *AFailed = result;
+  else AllocationRun::Close(result, TRunStop());
   return false;
 }
 

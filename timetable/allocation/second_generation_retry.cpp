@@ -24,12 +24,6 @@
 
 namespace SecondGeneration {
 
-QString StoppedText(const TRunStop& AStop) {
-  return AStop.Cancelled() ? QStringLiteral("Auto Allocate was cancelled; the best allocations found are kept")
-                           : "Auto Allocate stopped at its time limit of " + QString::number(int(AStop.Seconds())) +
-                                 " seconds";
-}
-
 namespace {
 
 using Repair::Removable;
