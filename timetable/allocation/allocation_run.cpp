@@ -53,21 +53,6 @@ TRunResult gLast;
 THeldMessage* gHeld = nullptr;  // the innermost that lives
 int gCloses = 0;                // the results kept as the last, over every run
 
-// While one lives, a Close an engine makes within the run gives its result to the run, which ends it.
-struct TTaken {
-  TTaken() : fOuter(gTaken) { gTaken = this; }
-  ~TTaken() { gTaken = fOuter; }
-  TTaken(const TTaken&) = delete;
-  TTaken& operator=(const TTaken&) = delete;
-  TRunResult result;
-  bool taken = false;
-  static TTaken* gTaken;
-
-private:
-  TTaken* fOuter;
-};
-TTaken* TTaken::gTaken = nullptr;
-
 bool Held(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
   return SchoolFacts::Held(ACells[std::size_t(g)][std::size_t(c)]);
@@ -205,7 +190,9 @@ bool UnderWay() { return gUnderWay; }
 
 bool Forcing() { return gForcing; }
 
-void Run(TMode AMode, bool ALocked) {
+namespace {
+
+void RunThePress(TMode AMode, bool ALocked) {
   TRunBudget budget(RunSeconds, AMode);
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
@@ -354,10 +341,8 @@ void Run(TMode AMode, bool ALocked) {
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    TTaken taken;
     if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(walks), result, fillFirst)) {
-      if (!taken.taken) return;  // refused: another engine's run is under way and ends with its result
-      result = taken.result;
+      if (result.end != TEnd::Failed) return;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
   }
@@ -407,6 +392,14 @@ void Run(TMode AMode, bool ALocked) {
   }
   Close(result, press);
   FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
+}
+
+}  // namespace
+
+TRunResult Run(TMode AMode, bool ALocked) {
+  // Every road of the press ends in a close, or leaves a result of its own (TKeepsAResult).
+  RunThePress(AMode, ALocked);
+  return gLast;
 }
 
 namespace {
@@ -1381,11 +1374,6 @@ QString ClosingMessage(const TRunResult& r) {
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {
-  if (TTaken* taken = TTaken::gTaken; taken && !taken->taken) {
-    taken->result = AResult;
-    taken->taken = true;
-    return;
-  }
   ++gCloses;
   AResult.limitSeconds = AStop.Seconds();
   AResult.seconds = AStop.Elapsed();

@@ -173,7 +173,7 @@ void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
 
 void AutoStartV91(const TRunStop& AStop) {
   AllocationRun::TRunResult result;
-  if (AutoStartV91(AStop, result)) AllocationRun::Close(result, AStop);
+  if (AutoStartV91(AStop, result) || result.end == AllocationRun::TEnd::Failed) AllocationRun::Close(result, AStop);
 }
 
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) { return AutoStartV91(AStop, AResult, {}); }
@@ -222,7 +222,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
     }
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
-  });
+  }, &AResult);
 }
 
 }  // namespace SecondGeneration

@@ -1001,18 +1001,23 @@ private:
 
 }  // namespace
 
-void AutoStartTrial() { AutoStartTrial(TRunStop(RunSeconds)); }
+std::optional<AllocationRun::TRunResult> AutoStartTrial() { return AutoStartTrial(TRunStop(RunSeconds)); }
 
-void AutoStartTrial(const TRunStop& AStop) {
+std::optional<AllocationRun::TRunResult> AutoStartTrial(const TRunStop& AStop) {
   TEngineRun guard;
-  if (guard.Refused() || PrepareFailed) return;
+  if (guard.Refused() || PrepareFailed) return std::nullopt;
   gReport = {};
-  RunGuarded([&AStop] {
-    const Array2DByte before = PossibleAA, open = OpenToTheRun();
-    TTrial trial(AStop);
-    AllocationRun::TRunResult result = trial.Run(before, open);
-    AllocationRun::Close(result, AStop);
-  });
+  AllocationRun::TRunResult result;
+  if (!RunGuarded(
+          [&AStop, &result] {
+            const Array2DByte before = PossibleAA, open = OpenToTheRun();
+            TTrial trial(AStop);
+            result = trial.Run(before, open);
+            AllocationRun::Close(result, AStop);
+          },
+          &result))
+    AllocationRun::Close(result, TRunStop());
+  return result;
 }
 
 namespace {
