@@ -626,12 +626,13 @@ bool AllClash(const std::vector<int>& ARows) {
   return true;
 }
 
-// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, its list (1 to 3) and
-// number there, and its rows (sorted, each once).
+// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, its kind and number in
+// its kind's list, and its rows (sorted, each once).
 struct TResource {
   const char* kind;
   QString code;
-  int list, number;
+  SchoolFacts::TResourceKind resource;
+  int number;
   std::vector<int> rows;
   bool Has(int g) const { return std::binary_search(rows.begin(), rows.end(), g); }
   // Whether no two of its rows may share a period; worked out when first asked.
@@ -649,10 +650,11 @@ std::vector<TResource> AllResources() {
     const Array2DInteger* rows;
     TBaseNameList* list;
     const char* kind;
-  } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher "}, {&GroupNoFromRm, RoomTDList, "Room "},
-               {&GroupNoFromRC, RollClassTDList, "Roll Class "}};
-  for (int k = 0; k < int(std::size(kinds)); ++k) {
-    const auto& kind = kinds[std::size_t(k)];
+    SchoolFacts::TResourceKind resource;
+  } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher ", SchoolFacts::TResourceKind::Teacher},
+               {&GroupNoFromRm, RoomTDList, "Room ", SchoolFacts::TResourceKind::Room},
+               {&GroupNoFromRC, RollClassTDList, "Roll Class ", SchoolFacts::TResourceKind::RollClass}};
+  for (const auto& kind : kinds) {
     const int n = kind.list ? kind.list->Count() : 0;
     for (int x = 1; x <= n && x < int(kind.rows->size()); ++x) {
       const Array1DInteger& row = (*kind.rows)[std::size_t(x)];
@@ -661,7 +663,7 @@ std::vector<TResource> AllResources() {
       for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.push_back(row[std::size_t(i)]);
       std::sort(rows.begin(), rows.end());
       rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), k + 1, x, std::move(rows)});
+      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), kind.resource, x, std::move(rows)});
     }
   }
   return found;
@@ -796,7 +798,7 @@ TImpossible ImpossibleResource(TScan& AScan) {
                   .arg(r.kind, r.code)
                   .arg(load.needed)
                   .arg(load.open),
-              {TNamed::Scheduled, {}, r.list, r.number}, r.rows, load.needed - load.open};
+              {TNamed::Scheduled, {}, r.resource, r.number}, r.rows, load.needed - load.open};
   }
   return {};
 }
@@ -909,7 +911,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
                       taken.size() == 1 ? "" : " and with each other")
                  .arg(needed)
                  .arg(openCount),
-             {TNamed::Beside, taken, r.list, r.number}, taken, needed - openCount};
+             {TNamed::Beside, taken, r.resource, r.number}, taken, needed - openCount};
     // Of them, the added group with the most periods left loses what is too many.
     for (int g : taken)
       if (g <= NoGroupsTD() && (found.cut == 0 || RowPeriodsLeft(ACells, g) > RowPeriodsLeft(ACells, found.cut)))
@@ -1161,7 +1163,7 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
                     .arg(r.kind, r.code)
                     .arg(needed)
                     .arg(heldAlready + carried);
-    found.named = {TNamed::Scheduled, {}, r.list, r.number};
+    found.named = {TNamed::Scheduled, {}, r.resource, r.number};
     found.rows = rows;
     found.excess = needed - heldAlready - carried;
     for (int i = 0; i < R; ++i)

@@ -19,13 +19,14 @@ enum class TEnd {
 
 // What a finding of CannotBePlaced names as no timetable's to place, kept beside its sentence: what it
 // says of them (kind: cannot be scheduled, with its doubles, with its spread, beside a resource, both), the
-// rows it names, and the resource (its list, 1 to 3 for teachers, rooms and roll classes, and its number
-// there; 0 for none). The same group or resource found again in other numbers is named the same.
+// rows it names, and the resource (its kind and its number in its kind's list; number 0 for none). The
+// same group or resource found again in other numbers is named the same.
 struct TNamed {
   enum TKind { None, Scheduled, Doubles, Spread, Beside, Both };
   TKind kind = None;
   std::vector<int> rows;
-  int list = 0, number = 0;
+  SchoolFacts::TResourceKind resource = SchoolFacts::TResourceKind::Teacher;
+  int number = 0;
   bool operator==(const TNamed&) const = default;
 };
 
