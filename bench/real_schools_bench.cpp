@@ -33,6 +33,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <iostream>
@@ -367,10 +368,12 @@ bool AutoAllocateRoad(TMode AMode) {
   NinePointOneTD = AMode != kFirstGeneration;
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
-  if (AMode == kThreePhases) AllocationRun::RunBesideTheScreen(AllocationRun::TMode::ThreePhases, false);
-  else TPAutoAllocateUnit::AutoAllocations();
-  gResult.forced = AllocationRun::LastResult().forcedCells;
-  gResult.resultLeft = AllocationRun::LastResult().periodsLeft;
+  const std::optional<AllocationRun::TRunResult> run =
+      AMode == kThreePhases ? AllocationRun::RunBesideTheScreen(AllocationRun::TMode::ThreePhases, false)
+                            : TPAutoAllocateUnit::AutoAllocations();
+  if (!run) std::abort();  // a press refused while a run is under way: none is, here
+  gResult.forced = run->forcedCells;
+  gResult.resultLeft = run->periodsLeft;
   if (NinePointOneTD) SecondGeneration::AutoClearV91();
   else FirstGeneration::AutoClear();
   WriteEngineResultBack();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -27,8 +28,7 @@
 namespace allocation_checking {
 
 inline bool Allocated(int row, int column) {
-  const int code = PossibleAA.at(std::size_t(row)).at(std::size_t(column));
-  return code == 2 || code == 4 || code == 6;
+  return SchoolFacts::Held(PossibleAA.at(std::size_t(row)).at(std::size_t(column)));
 }
 
 inline bool Unavailable(TPeriodUnavailableTDList& list, const TPeriodTD* period) {

@@ -1070,13 +1070,14 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
   return true;
 }
 
-void AutoStart() { AutoStart(AllocationRun::TRunBudget(TRunStop(RunSeconds))); }
+std::optional<AllocationRun::TRunResult> AutoStart() { return AutoStart(AllocationRun::TRunBudget(TRunStop(RunSeconds))); }
 
-void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) {
+std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside,
+                                                   const TWalk& AWalk) {
   const TRunStop& stop = ABudget.Steps();
-  if (gPrepared.empty()) return;  // the preparation failed and said so
+  if (gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
   TAnalysisRun guard;
-  if (guard.Refused()) return;
+  if (guard.Refused()) return std::nullopt;
   const TEngineCellsForLimitTests engineCells;
   gCounters = {};
   RepairCounters = {};
@@ -1085,7 +1086,7 @@ void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAsid
   const int start = SumPeriodsLeft;
   if (SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
-    return;
+    return std::nullopt;
   }
   gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
   const Array2DByte before = PossibleAA;
@@ -1113,7 +1114,7 @@ void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAsid
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
         result = Result(gStartLeft, QString(), stop, ASetAside);
         AllocationRun::Close(result, stop);
-        return;
+        return result;
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
       if (FeasibilityValue != 0) {
@@ -1121,7 +1122,7 @@ void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAsid
         Suggestions(SumPeriodsLeft == start);
         RemoveAllocations();
       }
-      return;
+      return std::nullopt;
     }
     const TRunStop searches = ABudget.FirstGenerationSearches();
     TOutcome best, first;
@@ -1174,10 +1175,11 @@ void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAsid
     result.error = e.what();
     result.startLeft = result.periodsLeft = gStartLeft;
     AllocationRun::Close(result, stop);
-    return;
+    return result;
   }
   AllocationRun::Close(result, stop);
   NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
+  return result;
 }
 
 namespace {

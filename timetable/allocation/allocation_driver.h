@@ -4,14 +4,15 @@
 // AutoStart runs it and ends with a message that says what it did, with the advice when it stopped short,
 // AutoClear releases the working arrays. The result is PossibleAA: cells 2, 4 and 6 are allocated.
 #include <functional>
+#include <optional>
 #include <vector>
 
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/run_stop.h"
 
 namespace AllocationRun {
 class TRunBudget;
 class TSetAside;
-struct TRunResult;
 }
 
 namespace FirstGeneration {
@@ -34,10 +35,11 @@ using TWalk = std::function<bool(const TRunStop& AStop, AllocationRun::TRunResul
 // The run keeps to the stops ABudget hands its steps; without one, RunSeconds from the call. The rows
 // ASetAside holds are put back before the fill. With AWalk, where nothing is set aside, once the fill
 // stalls with periods left the walk has the rest of the limit from the best state (the start overs go on
-// where it ends before that); a timetable it comes to, that the take-back keeps whole, ends the run.
-void AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside = nullptr,
-               const TWalk& AWalk = {});
-void AutoStart();
+// where it ends before that); a timetable it comes to, that the take-back keeps whole, ends the run. The
+// result its close composed; none where it closed none (refused, nothing to place, or blocking).
+std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudget& ABudget,
+                                                   AllocationRun::TSetAside* ASetAside = nullptr, const TWalk& AWalk = {});
+std::optional<AllocationRun::TRunResult> AutoStart();
 void AutoClear();
 // The fill that ends a run, given the cells PossibleAA holds (another engine's result): the state
 // prepared again from the model with those cells kept, then each row with periods left takes what the

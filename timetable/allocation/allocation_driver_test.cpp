@@ -6,6 +6,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/infeasibility_repair.h"

@@ -15,15 +15,19 @@
 
 class TAllocationPressTest : public TSecondGenerationTest {
 public:
-  // One press of the button in AMode, the displays' set-up first; the result written back.
-  static void Press(AllocationRun::TMode AMode) {
+  // One press of the button in AMode, the displays' set-up first; the result written back, and returned.
+  static AllocationRun::TRunResult Press(AllocationRun::TMode AMode) {
     NinePointOneTD = AMode != AllocationRun::TMode::FirstGeneration;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    if (!AnalysisTablesSetUp(false, false)) {
+      ADD_FAILURE() << "the analysis tables could not be set up";
+      return {};
+    }
     AllocationsSetup();
-    AllocationRun::RunBesideTheScreen(AMode, false);
+    const AllocationRun::TRunResult result = AllocationRun::RunBesideTheScreen(AMode, false);
     Progress().Close();  // as the screen's clearing does, for the next press
     if (AMode == AllocationRun::TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
+    return result;
   }
   // How long this machine, as loaded now, takes for the first generation's first search on the planted
   // school of AShape, with the fill of what the rules let in after it: a press without a limit, which

@@ -33,6 +33,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -52,25 +53,9 @@ TRunResult gLast;
 THeldMessage* gHeld = nullptr;  // the innermost that lives
 int gCloses = 0;                // the results kept as the last, over every run
 
-// While one lives, a Close an engine makes within the run gives its result to the run, which ends it.
-struct TTaken {
-  TTaken() : fOuter(gTaken) { gTaken = this; }
-  ~TTaken() { gTaken = fOuter; }
-  TTaken(const TTaken&) = delete;
-  TTaken& operator=(const TTaken&) = delete;
-  TRunResult result;
-  bool taken = false;
-  static TTaken* gTaken;
-
-private:
-  TTaken* fOuter;
-};
-TTaken* TTaken::gTaken = nullptr;
-
 bool Held(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
-  const int code = ACells[std::size_t(g)][std::size_t(c)];
-  return code == 2 || code == 4 || code == 6;
+  return SchoolFacts::Held(ACells[std::size_t(g)][std::size_t(c)]);
 }
 
 }  // namespace
@@ -205,7 +190,9 @@ bool UnderWay() { return gUnderWay; }
 
 bool Forcing() { return gForcing; }
 
-void Run(TMode AMode, bool ALocked) {
+namespace {
+
+void RunThePress(TMode AMode, bool ALocked) {
   TRunBudget budget(RunSeconds, AMode);
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
@@ -354,10 +341,8 @@ void Run(TMode AMode, bool ALocked) {
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    TTaken taken;
     if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(walks), result, fillFirst)) {
-      if (!taken.taken) return;  // refused: another engine's run is under way and ends with its result
-      result = taken.result;
+      if (result.end != TEnd::Failed) return;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
   }
@@ -407,6 +392,14 @@ void Run(TMode AMode, bool ALocked) {
   }
   Close(result, press);
   FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
+}
+
+}  // namespace
+
+TRunResult Run(TMode AMode, bool ALocked) {
+  // Every road of the press ends in a close, or leaves a result of its own (TKeepsAResult).
+  RunThePress(AMode, ALocked);
+  return gLast;
 }
 
 namespace {
@@ -534,13 +527,13 @@ struct TImpossible {
   std::vector<std::pair<int, int>> cuts = {};  // else, when set: each row that loses some, and how many
 };
 
-// Where the daily limit test holds row g to three periods a day or fewer, a day holds one double, triple
-// or quadruple: the days on which the row could still make a double (a pair of its cells where a double
-// may end, each open or held, on a day that holds none of its doubles yet), and the doubles it still
-// needs, its doubles less those its held cells make. Where the test lets a day hold more (a distribution
-// of more doubles than days is not bounded), a day holds as many doubles as it has such pairs apart, not
-// joined at a period where a double may end: the most of them in cells open or held, and all the row's
-// doubles.
+// Where the daily limit test holds row g to three periods a day or fewer, or the row's doubles, triples
+// and quadruples outnumber the days (one of them a day, as the stage check counts the days a group
+// needs), a day holds one double, triple or quadruple: the days on which the row could still make a
+// double (a pair of its cells where a double may end, each open or held, on a day that holds none of its
+// doubles yet), and the doubles it still needs, its doubles less those its held cells make. Where the test
+// lets a day hold more, a day holds as many doubles as it has such pairs apart, not joined at a period
+// where a double may end: the most of them in cells open or held, and all the row's doubles.
 struct TDoubleDays {
   int days = 0, needed = 0;
   bool onePerDay = true;
@@ -548,7 +541,9 @@ struct TDoubleDays {
 TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
   const auto usable = [&APrepared, g](int c) { return OpenOrHeldAfterPreparation(APrepared, g, c); };
   const auto sameDay = [](int c) { return FirstGeneration::ColumnDay(c) == FirstGeneration::ColumnDay(c - 1); };
-  if (SpreadBound(g).perDay > 3) {
+  const SchoolFacts::TGroupDays lessons =
+      SchoolFacts::GroupDays(At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+  if (SpreadBound(g).perDay > 3 && lessons.lessons <= NoDaysTD()) {
     // Two doubles side by side where a double may end between them count as three.
     int pairs = 0, last = -1;
     for (int c = 2, P = NoPeriodsTD(); c <= P; ++c) {
@@ -631,12 +626,13 @@ bool AllClash(const std::vector<int>& ARows) {
   return true;
 }
 
-// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, its list (1 to 3) and
-// number there, and its rows (sorted, each once).
+// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, its kind and number in
+// its kind's list, and its rows (sorted, each once).
 struct TResource {
   const char* kind;
   QString code;
-  int list, number;
+  SchoolFacts::TResourceKind resource;
+  int number;
   std::vector<int> rows;
   bool Has(int g) const { return std::binary_search(rows.begin(), rows.end(), g); }
   // Whether no two of its rows may share a period; worked out when first asked.
@@ -654,10 +650,11 @@ std::vector<TResource> AllResources() {
     const Array2DInteger* rows;
     TBaseNameList* list;
     const char* kind;
-  } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher "}, {&GroupNoFromRm, RoomTDList, "Room "},
-               {&GroupNoFromRC, RollClassTDList, "Roll Class "}};
-  for (int k = 0; k < int(std::size(kinds)); ++k) {
-    const auto& kind = kinds[std::size_t(k)];
+    SchoolFacts::TResourceKind resource;
+  } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher ", SchoolFacts::TResourceKind::Teacher},
+               {&GroupNoFromRm, RoomTDList, "Room ", SchoolFacts::TResourceKind::Room},
+               {&GroupNoFromRC, RollClassTDList, "Roll Class ", SchoolFacts::TResourceKind::RollClass}};
+  for (const auto& kind : kinds) {
     const int n = kind.list ? kind.list->Count() : 0;
     for (int x = 1; x <= n && x < int(kind.rows->size()); ++x) {
       const Array1DInteger& row = (*kind.rows)[std::size_t(x)];
@@ -666,7 +663,7 @@ std::vector<TResource> AllResources() {
       for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.push_back(row[std::size_t(i)]);
       std::sort(rows.begin(), rows.end());
       rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), k + 1, x, std::move(rows)});
+      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), kind.resource, x, std::move(rows)});
     }
   }
   return found;
@@ -801,7 +798,7 @@ TImpossible ImpossibleResource(TScan& AScan) {
                   .arg(r.kind, r.code)
                   .arg(load.needed)
                   .arg(load.open),
-              {TNamed::Scheduled, {}, r.list, r.number}, r.rows, load.needed - load.open};
+              {TNamed::Scheduled, {}, r.resource, r.number}, r.rows, load.needed - load.open};
   }
   return {};
 }
@@ -914,7 +911,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
                       taken.size() == 1 ? "" : " and with each other")
                  .arg(needed)
                  .arg(openCount),
-             {TNamed::Beside, taken, r.list, r.number}, taken, needed - openCount};
+             {TNamed::Beside, taken, r.resource, r.number}, taken, needed - openCount};
     // Of them, the added group with the most periods left loses what is too many.
     for (int g : taken)
       if (g <= NoGroupsTD() && (found.cut == 0 || RowPeriodsLeft(ACells, g) > RowPeriodsLeft(ACells, found.cut)))
@@ -1166,7 +1163,7 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
                     .arg(r.kind, r.code)
                     .arg(needed)
                     .arg(heldAlready + carried);
-    found.named = {TNamed::Scheduled, {}, r.list, r.number};
+    found.named = {TNamed::Scheduled, {}, r.resource, r.number};
     found.rows = rows;
     found.excess = needed - heldAlready - carried;
     for (int i = 0; i < R; ++i)
@@ -1379,11 +1376,6 @@ QString ClosingMessage(const TRunResult& r) {
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {
-  if (TTaken* taken = TTaken::gTaken; taken && !taken->taken) {
-    taken->result = AResult;
-    taken->taken = true;
-    return;
-  }
   ++gCloses;
   AResult.limitSeconds = AStop.Seconds();
   AResult.seconds = AStop.Elapsed();

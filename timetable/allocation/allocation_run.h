@@ -10,53 +10,17 @@
 #include <vector>
 
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 
 class TGroupTD;
 
 namespace AllocationRun {
 
-enum class TEnd {
-  Complete,      // every period placed, nothing placed against a rule
-  AgainstRules,  // every period placed, some against a rule (the three phases' forced cells)
-  Stopped,       // the search found nothing more to place
-  TimeLimit,
-  Cancelled,
-  Failed,        // an internal error: the cells are as they were, or (fewer left) the best state before it
-};
-
-// What a finding of CannotBePlaced names as no timetable's to place, kept beside its sentence: what it
-// says of them (kind: cannot be scheduled, with its doubles, with its spread, beside a resource, both), the
-// rows it names, and the resource (its list, 1 to 3 for teachers, rooms and roll classes, and its number
-// there; 0 for none). The same group or resource found again in other numbers is named the same.
-struct TNamed {
-  enum TKind { None, Scheduled, Doubles, Spread, Beside, Both };
-  TKind kind = None;
-  std::vector<int> rows;
-  int list = 0, number = 0;
-  bool operator==(const TNamed&) const = default;
-};
-
-// What a run came to: what the screen shows, the write-back uses and the benchmark reads.
-struct TRunResult {
-  TEnd end = TEnd::Stopped;
-  int startLeft = 0;    // periods of groups and meetings left when the run began
-  int periodsLeft = 0;  // and when it ended, counted from the cells
-  double limitSeconds = 0;
-  double seconds = 0;   // from the press of the button
-  QString error;        // what went wrong, when it Failed
-  QString notes;        // what the engine says first (the three phases' hand-overs)
-  QString impossible;   // the groups and resources no timetable can place, each with why
-  TNamed named;         // what impossible names, where one finding of CannotBePlaced made it
-  QString advice;       // the engine's own, last
-  int forcedCells = 0;  // cells placed against a rule, over every phase of the run
-  int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
-  QString forcedRules;      // the rules they break, with how many cells each ("2 against unavailability")
-  QString message;      // composed from the rest
-};
-
-void Run(TMode AMode, bool ALocked);
+// A press of Auto Allocate in AMode: the run, its close, and the result its close composed.
+TRunResult Run(TMode AMode, bool ALocked);
 // True while a Run is under way; Forcing, while its three phases force what its steps left.
 bool UnderWay();
 bool Forcing();
@@ -187,6 +151,7 @@ QString ClosingMessage(const TRunResult& AResult);
 // The message composed, the result kept as the last, and the message shown (as an error when Failed),
 // or kept by the THeldMessage that lives.
 void Close(TRunResult& AResult, const TRunStop& AStop);
+// The result of the last close, for a caller that presses through the task's routine, which returns none.
 const TRunResult& LastResult();
 // The run's progress closed; while a THeldMessage lives it stays, showing the result's count over the
 // write-back, until the message shows.

@@ -17,6 +17,7 @@
 #include <optional>
 #include <set>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "core/frame_hooks.h"
@@ -142,45 +143,47 @@ public:
     WriteEngineResultBack();
   }
   // One press, with only its own messages kept.
-  void Press(TMode AMode) {
+  AllocationRun::TRunResult Press(TMode AMode) {
     fMessages.clear();
-    TAllocationPressTest::Press(AMode);
+    return TAllocationPressTest::Press(AMode);
   }
   // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after a
   // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
-  // run alone, which walks over no timetables after its fill.
-  void PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
+  // run alone, which walks over no timetables after its fill. Its result (none where it closed none).
+  std::optional<AllocationRun::TRunResult> PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
     const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver;
     FirstGeneration::RetryWork = 2000;
     AllocationRun::Patiences.fillBeforeStartingOver = 100;
     AllocationRun::RunSeconds = ASeconds;
+    std::optional<AllocationRun::TRunResult> result;
     if (AWalk) {
-      Press(TMode::FirstGeneration);
+      result = Press(TMode::FirstGeneration);
     } else {
       fMessages.clear();
       NinePointOneTD = false;
-      ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+      EXPECT_TRUE(AnalysisTablesSetUp(false, false));
       AllocationsSetup();
       FirstGeneration::AutoPrepare(false);
-      FirstGeneration::AutoStart();
+      result = FirstGeneration::AutoStart();
     }
     AllocationRun::RunSeconds = 0;
     AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
     FirstGeneration::RetryWork = 60000;
+    return result;
   }
   // The planted school of AShape with its timetable kept.
   static void MakePlantedKept(school_builder::TSchoolShape AShape) {
     AShape.keepAllocations = true;
     school_builder::MakePlantedSchool(AShape);
   }
-  // One press in AMode with a limit of ALimit seconds; the seconds it took.
-  double TimedPress(TMode AMode, double ALimit) {
+  // One press in AMode with a limit of ALimit seconds; the seconds it took, and its result.
+  std::pair<double, AllocationRun::TRunResult> TimedPress(TMode AMode, double ALimit) {
     AllocationRun::RunSeconds = ALimit;
     QElapsedTimer clock;
     clock.start();
-    Press(AMode);
+    const AllocationRun::TRunResult result = Press(AMode);
     AllocationRun::RunSeconds = 0;
-    return clock.elapsed() / 1000.0;
+    return {clock.elapsed() / 1000.0, result};
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
   // ACount of them) each shut out of every period but its planted ones less the last, the allocations
@@ -249,14 +252,14 @@ public:
   // A press in AMode within ASeconds under AProgress, which throws AError (AThrown once it has): it ends
   // with one message, saying the run stopped on that internal error with the best allocations found
   // kept, and with the result's count the timetable's. The result.
-  const AllocationRun::TRunResult& PressEndingOnAnError(TMode AMode, double ASeconds, TRecordingProgress& AProgress,
-                                                        const bool& AThrown, const QString& AError) {
+  AllocationRun::TRunResult PressEndingOnAnError(TMode AMode, double ASeconds, TRecordingProgress& AProgress,
+                                                 const bool& AThrown, const QString& AError) {
     InstallProgress(&AProgress);
     AllocationRun::RunSeconds = ASeconds;
-    Press(AMode);
+    const AllocationRun::TRunResult pressed = Press(AMode);
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_TRUE(AThrown);
     EXPECT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
     EXPECT_EQ(r.end, TEnd::Failed);
@@ -302,9 +305,9 @@ TEST_F(AllocationRunTest, OneTrueMessageAndOneCountInEveryMode) {
       school.build(*this);
       TRecordingProgress progress;
       InstallProgress(&progress);
-      Press(m.mode);
+      const AllocationRun::TRunResult pressed = Press(m.mode);
       {
-        const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+        const AllocationRun::TRunResult& r = pressed;
         ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
         const QString& text = fMessages.first();
         EXPECT_EQ(text, r.message);
@@ -340,11 +343,11 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
       AllocationRun::RunSeconds = cancel ? 600 : 0.05;
       QElapsedTimer clock;
       clock.start();
-      Press(m.mode);
+      const AllocationRun::TRunResult pressed = Press(m.mode);
       const double seconds = clock.elapsed() / 1000.0;
       AllocationRun::RunSeconds = 0;
       InstallProgress(nullptr);
-      const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      const AllocationRun::TRunResult& r = pressed;
       ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
       if (r.periodsLeft > 0) {
         EXPECT_EQ(r.end, cancel ? TEnd::Cancelled : TEnd::TimeLimit) << r.message.toStdString();
@@ -402,12 +405,12 @@ TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStops
     TRecordingProgress progress([&] { return (written && painted && ++polls > 2) || sincePress.elapsed() > 20000; });
     InstallProgress(&progress);
     AllocationRun::RunSeconds = 600;
-    Press(m.mode);
+    const AllocationRun::TRunResult pressed = Press(m.mode);
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
     FrameHooks().GetAsg = getAsg;
     FrameHooks().RepaintAsgNow = repaint;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(painters, std::set<std::thread::id>{screen});
     EXPECT_TRUE(writers.size() == 1 && !writers.count(screen)) << "the engine writes the grid from its own thread";
     ASSERT_TRUE(progress.pressed || r.periodsLeft == 0);
@@ -427,8 +430,8 @@ TEST_F(AllocationRunTest, AResourceNoTimetableCanPlaceIsNamedAndTheRestPlaced) {
     if (m.mode == TMode::ThreePhases) continue;  // it breaks a constraint to place them all
     SCOPED_TRACE(m.name);
     TeacherShortOfPeriods();
-    Press(m.mode);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult pressed = Press(m.mode);
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(r.periodsLeft, 2) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 2);
     EXPECT_TRUE(r.message.contains("Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 4 "
@@ -458,10 +461,10 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
     AllocationRun::RunSeconds = 90;
     TRecordingProgress progress;
     InstallProgress(&progress);
-    Press(m.mode);
+    const AllocationRun::TRunResult pressed = Press(m.mode);
     InstallProgress(nullptr);
     AllocationRun::RunSeconds = 0;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     // The period set aside counts as left all along: the caption never shows fewer than the result.
     EXPECT_EQ(progress.Rise().toStdString(), "");
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 1) << r.message.toStdString();
@@ -502,9 +505,9 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     else school_builder::MakePlantedSchool(shape);
     // The one run's search again within three quarters of the limit; the seeded search needs far less.
     AllocationRun::RunSeconds = 45;
-    Press(TMode::ThreePhases);
+    const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
     AllocationRun::RunSeconds = 0;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
     EXPECT_EQ(fMessages.first(), r.message);
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
@@ -614,11 +617,11 @@ public:
           group->ListPeriodsUnavailableAdd(Period(d, p), "Unavailable");
   }
   // The result of a press of AMode under a limit of 30 seconds.
-  const AllocationRun::TRunResult& PressWithinHalfAMinute(TMode AMode) {
+  AllocationRun::TRunResult PressWithinHalfAMinute(TMode AMode) {
     AllocationRun::RunSeconds = 30;
-    Press(AMode);
+    const AllocationRun::TRunResult pressed = Press(AMode);
     AllocationRun::RunSeconds = 0;
-    return AllocationRun::LastResult();
+    return pressed;
   }
   // The periods the set aside of a first-generation preparation takes off the rows, and why.
   static int SetAsideOnPreparation(QString* AWhy = nullptr) {
@@ -647,15 +650,17 @@ struct TSetAsideCase {
   bool press = true;    // each mode run on it too
 };
 const TSetAsideCase kSetAsideCases[] = {
-    // Six doubles in five days, which a distribution of more doubles than days does not bound: a day of four
-    // periods, a double possible at each, holds one double apart (two side by side count as three), so one
-    // double (two periods) is too many; B fits beside the rest.
+    // Six doubles in five days: a day holds one double, as the days a group needs are counted, so one double
+    // (two periods) is too many; B fits beside the rest.
     {"more doubles than days", 12, 6, 2, 0, 2,
-     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and the days open to it can hold only "
-     "5 of them apart from one another."},
-    // The same where no double may end on the third period of a day: two doubles a day stand apart, and
-    // nothing is proven lost (the engines still leave one double).
-    {"more doubles than days, two apart on a day", 12, 6, 2, 0, 0, "", nullptr, 3, false},
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
+     "hold one (one double a day)."},
+    // The same where no double may end on the third period of a day, so that two doubles a day would stand
+    // apart: still one a day.
+    {"more doubles than days, two apart on a day", 12, 6, 2, 0, 2,
+     "7A A cannot be scheduled with its doubles: it has 6 doubles to allocate and only 5 of the days open to it can "
+     "hold one (one double a day).",
+     nullptr, 3, false},
     // Three doubles and a single on the two days open: a distribution of fewer doubles than days holds a day
     // to two periods, one double, so the days hold two doubles (four periods) of the seven.
     {"doubles a day too many for its distribution", 7, 3, 8, 3, 3,
@@ -722,10 +727,10 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
       TRecordingProgress progress;
       InstallProgress(&progress);
       AllocationRun::RunSeconds = 30;
-      Press(m.mode);
+      const AllocationRun::TRunResult pressed = Press(m.mode);
       AllocationRun::RunSeconds = 0;
       InstallProgress(nullptr);
-      const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+      const AllocationRun::TRunResult& r = pressed;
       if (m.mode == TMode::ThreePhases) {
         // It places every period, forcing no more than is set aside, counts each cell that breaks a rule as
         // forced, and says why they had to be.
@@ -829,8 +834,8 @@ TEST_F(AllocationRunSetAsideTest, AResourceFoundShortAgainIsNamedOnce) {
   for (const TModeCase& m : kModes) {
     if (m.mode == TMode::ThreePhases) continue;  // it forces them
     SCOPED_TRACE(m.name);
-    Press(m.mode);
-    const QString& message = AllocationRun::LastResult().message;
+    const AllocationRun::TRunResult pressed = Press(m.mode);
+    const QString& message = pressed.message;
     EXPECT_EQ(message.count("Teacher T1 cannot be scheduled"), 1) << message.toStdString();
     EXPECT_TRUE(message.contains(why)) << message.toStdString();
     school_builder::ClearAllocations();
@@ -903,8 +908,8 @@ TEST_F(AllocationRunSetAsideTest, EachRowSetAsideIsNamedInTheMessage) {
   const QString sentence = "7A A cannot be scheduled with its spread: it has 5 periods to allocate and its spread allows "
                            "only 4 on the 4 days open to it.";
   EXPECT_EQ(why.count(sentence), 2) << why.toStdString();
-  Press(TMode::OneRun);
-  const QString message = AllocationRun::LastResult().message;
+  const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
+  const QString message = pressed.message;
   EXPECT_EQ(message.count(sentence), 2) << message.toStdString();
 }
 
@@ -931,12 +936,12 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
     AllocationRun::RunSeconds = 0.05;
     QElapsedTimer clock;
     clock.start();
-    AllocationRun::Run(m.mode, false);
+    const AllocationRun::TRunResult pressed = AllocationRun::Run(m.mode, false);
     const double seconds = clock.elapsed() / 1000.0;
     AllocationRun::RunSeconds = 0;
     if (m.mode == TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_LT(seconds, 0.05 + 1.0) << "ended within a second of its limit";
     ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
     EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
@@ -967,10 +972,10 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
     const double limit = c.firstSearches * FirstSearchSeconds(c.shape);
     FirstGeneration::RetryWork = c.work;
     AllocationRun::RunSeconds = limit;
-    Press(TMode::FirstGeneration);
+    const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
     EXPECT_EQ(r.end, TEnd::Complete);
@@ -990,9 +995,9 @@ namespace {
 TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 2, true).first, nullptr);
   AllocationRun::RunSeconds = 20;
-  Press(TMode::OneRun);
+  const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
   AllocationRun::RunSeconds = 0;
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const AllocationRun::TRunResult& r = pressed;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_EQ(fMessages.first(), r.message);
   EXPECT_EQ(r.periodsLeft, 2);
@@ -1040,8 +1045,8 @@ TEST_F(AllocationRunTest, ACellALockedAllocationClosesIsClosedInEveryMode) {
     while (short_->_ListPeriodsAllocated.Count() > 0) short_->DeletePeriodAllocation(short_->_ListPeriodsAllocated.Items(0));
     short_->ClassGroup()->SetPeriods(short_->ClassGroup()->GetPeriods() + 1);
     constexpr double kLimit = 20;
-    const double seconds = TimedPress(m.mode, kLimit);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const auto [seconds, pressed] = TimedPress(m.mode, kLimit);
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_LT(seconds, kLimit / 4) << r.message.toStdString();
     EXPECT_TRUE(r.impossible.startsWith(AllocationRowName(short_->GetOrderNo()) + " cannot be scheduled"))
         << r.message.toStdString();
@@ -1064,8 +1069,9 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}, 10).first, nullptr);
   Prepare(false);
   constexpr double kLimit = 2;
-  SecondGeneration::AutoStartTrial(TRunStop(kLimit));
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const std::optional<AllocationRun::TRunResult> trial = SecondGeneration::AutoStartTrial(TRunStop(kLimit));
+  ASSERT_TRUE(trial);
+  const AllocationRun::TRunResult& r = *trial;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(r.seconds, kLimit + 1.0) << "ended within a second of its limit";
   WriteEngineResultBack();
@@ -1216,8 +1222,8 @@ TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
     school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
     for (int k = 0; k < 100; ++k) KeepMessages(fMessages);
     constexpr double kLimit = 1200;
-    const double seconds = TimedPress(m.mode, kLimit);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const auto [seconds, pressed] = TimedPress(m.mode, kLimit);
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells, 0);
     EXPECT_EQ(SecondGeneration::LastTrialReport().phaseRuns, 0) << "nothing is forced";
@@ -1237,8 +1243,8 @@ TEST_F(AllocationRunTest, TheOneRunsSearchDoesNotGoRoundWithNothingChanged) {
   SecondGeneration::StuckAsks = std::numeric_limits<int>::max();
   school_builder::MakePlantedSchool({5, 6, 10, 10, 10, 10, 0, 5, 3, 0, 0, 0});
   constexpr double kLimit = 1200;
-  const double seconds = TimedPress(kModes[1].mode, kLimit);
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const auto [seconds, pressed] = TimedPress(kModes[1].mode, kLimit);
+  const AllocationRun::TRunResult& r = pressed;
   EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
   EXPECT_LT(seconds, kLimit / 4) << r.message.toStdString();
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1275,10 +1281,10 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
   PlantedWithARingOfMeetings(shape, true);
   AllocationRun::RunSeconds = limit;
   clock.restart();
-  Press(TMode::ThreePhases);
+  const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
   const double seconds = clock.elapsed() / 1000.0;
   AllocationRun::RunSeconds = 0;
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const AllocationRun::TRunResult& r = pressed;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(seconds, limit + 1.0) << "ended within a second of its limit of " << limit << " s";
   EXPECT_EQ(r.periodsLeft, 0) << r.message.toStdString();
@@ -1328,11 +1334,11 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
     InstallProgress(&progress);
-    Press(m.mode);
+    const AllocationRun::TRunResult pressed = Press(m.mode);
     InstallProgress(nullptr);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
@@ -1356,8 +1362,9 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
     // No timetable holds the ring, so the fill stalls short of complete however fast the build.
     PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
     // A limit a sanitized build on a loaded machine still makes the fill's hundred fills without better in.
-    PressWhereTheFillStalls(20, walk);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const std::optional<AllocationRun::TRunResult> run = PressWhereTheFillStalls(20, walk);
+    ASSERT_TRUE(run);
+    const AllocationRun::TRunResult& r = *run;
     const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
     ASSERT_GT(counts.FirstStartLeft, 0) << "the first start completes the school";
     const std::string figures = r.message.toStdString() + " (fills " + std::to_string(counts.Refills) + ", better " +
@@ -1406,8 +1413,10 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   AllocationsSetup();
   FirstGeneration::AutoPrepare(false);
-  FirstGeneration::AutoStart(AllocationRun::TRunBudget(TRunStop(20)), nullptr, intoClosedPeriods);
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const std::optional<AllocationRun::TRunResult> run =
+      FirstGeneration::AutoStart(AllocationRun::TRunBudget(TRunStop(20)), nullptr, intoClosedPeriods);
+  ASSERT_TRUE(run);
+  const AllocationRun::TRunResult& r = *run;
   ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
   ASSERT_GT(held, 0);
   EXPECT_GT(r.periodsLeft, 0) << r.message.toStdString();
@@ -1492,8 +1501,9 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
 TEST_F(AllocationRunTest, AStalledFillEndsInTheWalkToATimetable) {
   school_builder::MakePlantedSchool({5, 6, 8, 8, 8, 8, 0, 6, 3, 0, 0, 0});
   // The walk ends once it reaches a timetable; the limit leaves room for a slower machine.
-  PressWhereTheFillStalls(240);
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const std::optional<AllocationRun::TRunResult> run = PressWhereTheFillStalls(240);
+  ASSERT_TRUE(run);
+  const AllocationRun::TRunResult& r = *run;
   ASSERT_GT(FirstGeneration::RunCounters().FirstStartLeft, 0) << "the first start completes the school";
   EXPECT_EQ(r.periodsLeft, 0) << r.message.toStdString();
   EXPECT_EQ(r.end, TEnd::Complete);
@@ -1802,19 +1812,19 @@ TEST_F(AllocationRunTest, APressWithNothingToPlaceOrAnErrorInItsPreparationLeave
     school_builder::TSchoolShape complete{5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0};
     complete.keepAllocations = true;
     school_builder::MakePlantedSchool(complete);
-    Press(m.mode);
+    const AllocationRun::TRunResult pressed = Press(m.mode);
     ASSERT_EQ(fMessages, QStringList{"There are no groups or meetings with periods left to allocate."});
-    EXPECT_EQ(AllocationRun::LastResult().message, fMessages.first());
-    EXPECT_EQ(AllocationRun::LastResult().end, TEnd::Complete);
-    EXPECT_EQ(AllocationRun::LastResult().periodsLeft, 0);
+    EXPECT_EQ(pressed.message, fMessages.first());
+    EXPECT_EQ(pressed.end, TEnd::Complete);
+    EXPECT_EQ(pressed.periodsLeft, 0);
     Restart();
     if (m.mode == TMode::FirstGeneration) continue;  // its preparation shows no caption to fail at
     school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
     TFaultInTheFirstPreparation progress;
     InstallProgress(&progress);
-    Press(m.mode);
+    const AllocationRun::TRunResult faulted = Press(m.mode);
     InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = faulted;
     EXPECT_TRUE(progress.thrown);
     ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
     EXPECT_EQ(fMessages.first(), r.message);
@@ -1883,10 +1893,10 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     AllocationRun::RunSeconds = 600;
     AllocationRun::Patiences.fillBeforeTheSearchAgain = 1000;
     AllocationRun::Patiences.fillPaceStates = 0;
-    Press(TMode::OneRun);
+    const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
     AllocationRun::Patiences = {};
     AllocationRun::RunSeconds = 0;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
@@ -1905,9 +1915,9 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
     // The first generation's searches complete these schools well within their share (a third of the limit
     // at most): the limit is a guard for a loaded machine.
     AllocationRun::RunSeconds = 600;
-    Press(TMode::ThreePhases);
+    const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
     AllocationRun::RunSeconds = 0;
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(SecondGeneration::Statistics.candidatesTried, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells, 0);
@@ -1924,9 +1934,9 @@ TEST_F(AllocationRunTest, TheFillThatStopsGainingGivesWayToTheSearchAgain) {
   SecondGeneration::Statistics = {};
   const int refills = FirstGeneration::RunCounters().Refills;
   AllocationRun::RunSeconds = 600;
-  Press(TMode::OneRun);
+  const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
   AllocationRun::RunSeconds = 0;
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const AllocationRun::TRunResult& r = pressed;
   EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
   EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0);
   EXPECT_LT(FirstGeneration::RunCounters().Refills - refills, 30) << "the fill waited out its patience";
@@ -1972,10 +1982,10 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
     TSlowProgress progress(slow * 3);
     InstallProgress(&progress);
     AllocationRun::RunSeconds = 600;
-    Press(TMode::OneRun);
+    const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     placed[slow] = GroupPeriods();
     Restart();
@@ -2006,10 +2016,10 @@ TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMac
     AllocationRun::RunSeconds = limit;
     QElapsedTimer clock;
     clock.start();
-    Press(TMode::FirstGeneration);
+    const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
     const double seconds = clock.elapsed() / 1000.0;
     InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
     retries[slow] = counts.Retries;
     ASSERT_GT(counts.Retries - counts.RetriesBetter, AllocationRun::Patiences.searchAgainBeforeTheFill / 2)
@@ -2047,11 +2057,11 @@ TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed)
     AllocationRun::Patiences.fillBeforeTheSearchAgain = 1;
     AllocationRun::Patiences.fillPaceStates = 0;
     AllocationRun::RunSeconds = 600;
-    Press(TMode::OneRun);
+    const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
     AllocationRun::Patiences = {};
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     EXPECT_LE(r.periodsLeft, progress.Least()) << r.message.toStdString();
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     if (progress.pressed) EXPECT_EQ(r.end, TEnd::Cancelled) << r.message.toStdString();
@@ -2085,10 +2095,10 @@ TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsThe
   TFaultPreparingTheFirstGeneration progress;
   InstallProgress(&progress);
   AllocationRun::RunSeconds = 20;
-  Press(TMode::FirstGeneration);
+  const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
   AllocationRun::RunSeconds = 0;
   InstallProgress(nullptr);
-  const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+  const AllocationRun::TRunResult& r = pressed;
   EXPECT_TRUE(progress.thrown);
   EXPECT_EQ(fMessages, QStringList{r.message});
   EXPECT_EQ(r.message, "Auto Allocate stopped on an internal error (a fault in the preparation); the allocations are "
@@ -2202,10 +2212,10 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     for (TGroupTD* group : GroupTDList->Records()) bar.periods += group->ClassGroup()->GetPeriods();
     InstallProgress(&bar);
     AllocationRun::RunSeconds = 45;
-    Press(c.mode);
+    const AllocationRun::TRunResult pressed = Press(c.mode);
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    const AllocationRun::TRunResult& r = pressed;
     if (c.mode == TMode::ThreePhases) {
       ASSERT_EQ(r.periodsLeft, 0) << r.message.toStdString();
       EXPECT_EQ(r.forcedCells > 0, c.shut);

@@ -14,6 +14,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -29,7 +30,7 @@ namespace BrokenAllocations {
 
 namespace {
 
-using TResource = std::pair<int, int>;
+using SchoolFacts::TResource;
 
 int Rows() { return NoGroupsTD() + NoMeetingsTD(); }
 
@@ -181,25 +182,12 @@ bool Explained(const TCells& ACells, int g, const std::vector<int>& AColumns, co
 
 // Appends row g's resources, each once, to AHeld.
 void AddRowResources(int g, std::vector<TResource>& AHeld) {
-  const std::size_t from = AHeld.size();
-  auto add = [&AHeld, from](int kind, int n) {
-    if (n >= 1 && std::find(AHeld.begin() + std::ptrdiff_t(from), AHeld.end(), TResource{kind, n}) == AHeld.end())
-      AHeld.push_back({kind, n});
-  };
-  const int G = NoGroupsTD();
   if (g < 1 || g > Rows()) return;
-  if (g > G) {
-    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
-      if (t) add(0, t->GetOrderNo());
-    return;
-  }
-  TGroupTD* group = GroupTDList->Item(g - 1);
-  for (TClassTD* c : group->GetListClasses()) {
-    if (c->GetTeacher() && !c->TeacherShare()) add(0, c->GetTeacher()->GetOrderNo());
-    if (c->GetRoom() && !c->RoomShare()) add(1, c->GetRoom()->GetOrderNo());
-  }
-  for (TClassGroupTD* cg : group->GetListClassGroups())
-    if (cg->GetRollClass()) add(2, cg->GetRollClass()->GetOrderNo());
+  const std::size_t from = AHeld.size();
+  SchoolFacts::ForEachResource(g, SchoolFacts::TRollClasses::OfClassGroups, [&AHeld, from](SchoolFacts::TResourceKind kind, int n) {
+    if (std::find(AHeld.begin() + std::ptrdiff_t(from), AHeld.end(), TResource{kind, n}) == AHeld.end())
+      AHeld.push_back({kind, n});
+  });
 }
 
 // Each row's resources by a number of their own, 0 to count - 1: row g's are number[first[g]] up to
@@ -220,7 +208,7 @@ TNumbered NumberedResources(int ARows) {
   n.first[std::size_t(ARows + 1)] = int(held.size());
   std::vector<std::int64_t> keys;
   keys.reserve(held.size());
-  for (const TResource& r : held) keys.push_back(std::int64_t(r.first) << 32 | std::uint32_t(r.second));
+  for (const TResource& r : held) keys.push_back(std::int64_t(int(r.first)) << 32 | std::uint32_t(r.second));
   std::vector<std::int64_t> distinct = keys;
   std::sort(distinct.begin(), distinct.end());
   distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
@@ -554,8 +542,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
 
 bool RowsClash(int g, int h) {
   if (g < 0 || h < 0 || g >= int(ArrayGroupClash.size()) || h >= int(ArrayGroupClash[std::size_t(g)].size())) return false;
-  const int kind = ArrayGroupClash[std::size_t(g)][std::size_t(h)];
-  return kind == xDoesClash || kind == xTeacherClash || kind == xRoomClash;
+  return SchoolFacts::Clash(ArrayGroupClash[std::size_t(g)][std::size_t(h)]);
 }
 
 std::vector<TRoomPool> RoomPools() {
@@ -573,7 +560,7 @@ std::vector<TRoomPool> RoomPools() {
   return pools;
 }
 
-std::vector<std::pair<int, int>> RowResources(int g) {
+std::vector<SchoolFacts::TResource> RowResources(int g) {
   std::vector<TResource> held;
   AddRowResources(g, held);
   return held;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <vector>
 
+#include "timetable/analysis/school_facts.h"
+
 namespace BrokenAllocations {
 
 // An engine's cells as the check reads them. Rows are groups 1..G, then meetings; columns 1..P.
@@ -34,7 +36,7 @@ struct TTakenBack {
 
 // The teachers, rooms and roll classes row g holds in a period, each once, as (kind, order number): kind
 // 0 a teacher, 1 a room, 2 a roll class. Shared teachers and rooms are not held.
-std::vector<std::pair<int, int>> RowResources(int g);
+std::vector<SchoolFacts::TResource> RowResources(int g);
 // Rows g and h may not share a period by the analysis clash table (false for a row outside it).
 bool RowsClash(int g, int h);
 

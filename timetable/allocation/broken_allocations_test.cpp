@@ -23,6 +23,7 @@
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/group_clash_array.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/rur_td.h"
@@ -127,11 +128,11 @@ TEST_F(BrokenAllocationsSecondGeneration, TheTakeBackWorkedOutOnACopyNamesWhatIt
   Plant(s, PlaceByTheEngine, before);
   const Array2DByte cells = PossibleAA;
   const std::vector<SecondGeneration::TTaken> would = SecondGeneration::WouldTakeBack(
-      [&before](int g, int p) { return !SecondGeneration::IsAllocatedCode(At(before, g, p)); }, nullptr);
+      [&before](int g, int p) { return !SchoolFacts::Held(At(before, g, p)); }, nullptr);
   EXPECT_EQ(PossibleAA, cells) << "the copy is worked on, not the cells";
   ASSERT_EQ(SecondGeneration::TakeBackBrokenRules(before, nullptr), int(would.size()));
   for (const SecondGeneration::TTaken& t : would)
-    EXPECT_TRUE(SecondGeneration::IsAllocatedCode(At(cells, t.g, t.p)) && !SecondGeneration::IsAllocatedCode(At(PossibleAA, t.g, t.p)))
+    EXPECT_TRUE(SchoolFacts::Held(At(cells, t.g, t.p)) && !SchoolFacts::Held(At(PossibleAA, t.g, t.p)))
         << "row " << t.g << " at " << t.p;
 }
 

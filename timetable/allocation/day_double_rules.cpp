@@ -9,6 +9,7 @@
 #include "timetable/allocation/put_back.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
@@ -184,7 +185,7 @@ void RuleE(int g) {
         const Array1DByte& row = At(PossibleAA, k);
         (void)At(row, P);  // out of range, as cell by cell
         const std::uint8_t* __restrict code = row.data();
-        for (int p = 1; p <= P; ++p) to[p] |= std::uint8_t((code[p] == 2) | (code[p] == 4));
+        for (int p = 1; p <= P; ++p) to[p] |= std::uint8_t(SchoolFacts::HeldNotTakenOver(code[p]));
       });
     }
     return blocked[q] != 0;

@@ -2,6 +2,7 @@
 
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -38,19 +39,10 @@ struct TRowCounters {
 
 TRowCounters RowCountersOf(int GrpNo) {
   TRowCounters row;
-  const int G = NoGroupsTD();
-  if (GrpNo > G) {
-    for (TTeacherTD* t : MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) row.teachers.push_back(t->GetOrderNo());
-    return row;
-  }
-  TGroupTD* group = GroupTDList->Item(GrpNo - 1);
-  for (TClassTD* c : group->GetListClasses()) {
-    if (TTeacherTD* t = OwnTeacher(c)) row.teachers.push_back(t->GetOrderNo());
-    if (TRoomTD* r = OwnRoom(c)) row.rooms.push_back(r->GetOrderNo());
-  }
-  for (TClassGroupTD* cg : group->GetListClassGroups())
-    if (TRollClassTD* rc = cg->GetRollClass(); rc && rc->GetOrderNo() >= 1) row.rollClasses.push_back(rc->GetOrderNo());
+  using SchoolFacts::TResourceKind;
+  SchoolFacts::ForEachResource(GrpNo, SchoolFacts::TRollClasses::OfClassGroups, [&row](TResourceKind kind, int n) {
+    (kind == TResourceKind::Teacher ? row.teachers : kind == TResourceKind::Room ? row.rooms : row.rollClasses).push_back(n);
+  });
   return row;
 }
 
@@ -162,11 +154,11 @@ int CountOnDay(int DyNo, int GrpNo, TCount ACount) {
 }  // namespace
 
 int AllocationOnDay(int DyNo, int GrpNo) {
-  return CountOnDay(DyNo, GrpNo, [](std::uint8_t code) { return int(code == 2 || code == 4); });
+  return CountOnDay(DyNo, GrpNo, [](std::uint8_t code) { return int(SchoolFacts::HeldNotTakenOver(code)); });
 }
 
 std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
-  return std::uint16_t(CountOnDay(DayNo, GrpNo, [](std::uint8_t code) { return int(code == 1); }));
+  return std::uint16_t(CountOnDay(DayNo, GrpNo, [](std::uint8_t code) { return int(SchoolFacts::Open(code)); }));
 }
 
 void makenoteligible(int PrdNo, int GrpNo) {

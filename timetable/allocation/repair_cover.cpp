@@ -4,6 +4,7 @@
 #include "timetable/allocation/repair_frame.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_td.h"
@@ -92,7 +93,7 @@ bool TInfeasibilityRepair::IsTeachRoomRCThere(int GrpNo, int PrdNo, int TheNo, i
     for (int b = 1; b <= blocks && !answer; ++b) {
       const int g = GroupOfBlock(TheType, TheNo, b);
       if (g < 1 || g == GrpNo || g > G) continue;
-      if (GrpNoNew != 0 && g != GrpNoNew && At(ArrayGroupClash, g, GrpNoNew) != xdoesNotClash) continue;
+      if (GrpNoNew != 0 && g != GrpNoNew && SchoolFacts::Clash(At(ArrayGroupClash, g, GrpNoNew))) continue;
       bool qualifies = At(PeriodsRemForGrp, g) > d && Singles(g);
       if (!qualifies && k == 1 && At(DoublesRemForGrp, g) > 0)
         qualifies = (ColumnDouble(PrdNo) && Placed(g, PrdNo - 1)) ||

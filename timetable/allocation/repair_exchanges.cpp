@@ -4,6 +4,7 @@
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/repair_frame.h"
+#include "timetable/analysis/school_facts.h"
 
 namespace FirstGeneration {
 
@@ -22,7 +23,7 @@ bool TInfeasibilityRepair::Switching(int theGrpNo, int GrpNo, int PrdNo, int the
   for (int q : DayColumns(DyNo)) {
     if (q == PrdNo || canReplace(GrpNo, q, 0, PrdNo) != 1) continue;
     const int G2 = findClashingGroup(GrpNo, q);
-    if (G2 <= 0 || At(ArrayGroupClash, G2, theGrpNo) != xdoesNotClash || canReplace(G2, PrdNo, GrpNo, q) != 0 ||
+    if (G2 <= 0 || SchoolFacts::Clash(At(ArrayGroupClash, G2, theGrpNo)) || canReplace(G2, PrdNo, GrpNo, q) != 0 ||
         !NoRUROverload(G2, theGrpNo, GrpNo, 0, PrdNo) || !NoRUROverload(GrpNo, theGrpNo, G2, 0, q))
       continue;
     checkPutBack(GrpNo, PrdNo);
@@ -47,7 +48,7 @@ bool TInfeasibilityRepair::canSwitch(int GrpNoNew, int GrpNo, int PrdNo, int The
     const int G2 = findClashingGroup(GrpNo, q);
     if (G2 <= 0) continue;
     if (At(DoublesForGrp, G2) > 0 && DoubleThrough(G2, q)) continue;
-    if (canReplace(G2, PrdNo, GrpNo, 0) != 0 || At(ArrayGroupClash, GrpNoNew, G2) != xdoesNotClash ||
+    if (canReplace(G2, PrdNo, GrpNo, 0) != 0 || SchoolFacts::Clash(At(ArrayGroupClash, GrpNoNew, G2)) ||
         !NoRUROverload(GrpNoNew, G2, GrpNo, 0, PrdNo))
       continue;
     checkPutBack(G2, q);

@@ -5,6 +5,7 @@
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/repair_frame.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 
 namespace FirstGeneration {
 
@@ -126,7 +127,7 @@ bool TInfeasibilityRepair::OpenDoubleWithOneClash(int g, int q, int D) {
 bool TInfeasibilityRepair::canMoveDouble(int PrdNo, int GrpNo, int GrpNo2) {
   const int P = fPeriodTarget;
   const int g3 = findClashingGroup(GrpNo2, PrdNo);
-  if (g3 <= 0 || At(ArrayGroupClash, GrpNo, g3) != xdoesNotClash) return false;
+  if (g3 <= 0 || SchoolFacts::Clash(At(ArrayGroupClash, GrpNo, g3))) return false;
   if (canReplace(GrpNo2, PrdNo, g3, P) != 0 || canReplace(g3, P, GrpNo2, PrdNo) != 0) return false;
   checkPutBack(GrpNo2, P);
   checkPutBack(g3, PrdNo);
@@ -141,7 +142,7 @@ bool TInfeasibilityRepair::findNewGroupAndNewPeriodforSwitch(int GrpNewNo, int G
   const int blocks = Blocks(rClassA, RC);
   for (int b = 1; b <= blocks; ++b) {
     const int g = At(GroupNoFromRC, RC, b);
-    if (g < 1 || g == GrpOldNo || g == GrpNewNo || At(ArrayGroupClash, GrpNewNo, g) != xdoesNotClash) continue;
+    if (g < 1 || g == GrpOldNo || g == GrpNewNo || SchoolFacts::Clash(At(ArrayGroupClash, GrpNewNo, g))) continue;
     for (int q = 1; q <= P; ++q) {
       if (q == ThePrdNo || !Placed(g, q)) continue;
       if (canReplace(GrpOldNo, q, g, ThePrdNo) != 0 || canReplace(g, ThePrdNo, GrpOldNo, q) != 0) continue;

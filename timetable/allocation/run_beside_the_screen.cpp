@@ -8,16 +8,15 @@
 
 namespace AllocationRun {
 
-void RunBesideTheScreen(TMode AMode, bool ALocked) {
-  if (Platform::BesideTheScreen()) {
-    Run(AMode, ALocked);
-    return;
-  }
+TRunResult RunBesideTheScreen(TMode AMode, bool ALocked) {
+  if (Platform::BesideTheScreen()) return Run(AMode, ALocked);
   TFrameHooks& hooks = FrameHooks();
   const std::function<void()> repaint = hooks.RepaintAsgNow;
   hooks.RepaintAsgNow = [&repaint] { Platform::OnTheScreen(repaint); };
   const auto restore = qScopeGuard([&repaint] { FrameHooks().RepaintAsgNow = repaint; });
-  Platform::RunBesideTheScreen([AMode, ALocked] { Run(AMode, ALocked); });
+  TRunResult result;
+  Platform::RunBesideTheScreen([AMode, ALocked, &result] { result = Run(AMode, ALocked); });
+  return result;
 }
 
 }  // namespace AllocationRun

@@ -7,6 +7,7 @@
 
 namespace AllocationRun {
 
-void RunBesideTheScreen(TMode AMode, bool ALocked);
+// The run's result.
+TRunResult RunBesideTheScreen(TMode AMode, bool ALocked);
 
 }  // namespace AllocationRun

@@ -4,14 +4,14 @@
 #include <QString>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 
 namespace FirstGeneration {
 
-// Cells 2 and 4 of ACells (false outside it).
+// Cells 2 and 4 of ACells, this engine's own (false outside it).
 inline bool HeldIn(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
-  const int code = ACells[std::size_t(g)][std::size_t(c)];
-  return code == 2 || code == 4;
+  return SchoolFacts::HeldNotTakenOver(ACells[std::size_t(g)][std::size_t(c)]);
 }
 
 // Periods of row g (a group, or meeting g - G) that PossibleAA does not hold (AllocationRun's count).

@@ -12,6 +12,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/period_records_td.h"

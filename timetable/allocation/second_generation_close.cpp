@@ -19,6 +19,7 @@
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
@@ -34,9 +35,9 @@ bool PrepareFailed = false;
 
 namespace {
 
-using TResource = std::pair<int, int>;  // kind (0 teacher, 1 room, 2 roll class) and order number
+using SchoolFacts::TResource;
 
-bool PlacedIn(const Array2DByte& cells, int g, int p) { return IsAllocatedCode(At(cells, g, p)); }
+bool PlacedIn(const Array2DByte& cells, int g, int p) { return SchoolFacts::Held(At(cells, g, p)); }
 
 // The cells a run's take-back may take: those placed since ABefore, the kept ones aside.
 std::function<bool(int, int)> PlacedSince(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
@@ -84,7 +85,7 @@ QString InTheWay() {
     for (int p = 1; p <= P; ++p) {
       const int code = At(PossibleAA, g, p);
       if (code == 1) ++open;
-      else if (!IsAllocatedCode(code)) bits |= At(possibleAASymbol, g, p);
+      else if (!SchoolFacts::Held(code)) bits |= At(possibleAASymbol, g, p);
     }
     if (tightest == 0 || open - left < tightestSlack) {
       tightest = g;
@@ -138,13 +139,17 @@ QString StateAdvice(bool madeNoAllocations) {
   return st;
 }
 
-// The periods still to place, counted again from the cells.
+// The periods still to place, counted again from the cells, for the rows and periods the tables hold (an
+// internal error may have left them short).
 void RecountPeriodsLeft() {
-  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  const int G = NoGroupsTD();
   SumPeriodsLeft = MCGPeriodsLeft = 0;
-  for (int g = 1, rows = AllocationRows(); g <= rows; ++g) {
+  const int rows = std::min({AllocationRows(), int(PossibleAA.size()) - 1, int(PeriodsRemForGrp.size()) - 1});
+  for (int g = 1; g <= rows; ++g) {
+    if (g <= G && g >= int(PeriodsForGrp.size())) continue;
     int placed = 0;
-    for (int p = 1; p <= P; ++p) placed += PlacedIn(PossibleAA, g, p);
+    const Array1DByte& row = At(PossibleAA, g);
+    for (int p = 1, P = std::min(NoPeriodsTD(), int(row.size()) - 1); p <= P; ++p) placed += SchoolFacts::Held(row[std::size_t(p)]);
     const int left = std::max(0, (g > G ? 1 : At(PeriodsForGrp, g)) - placed);
     At(PeriodsRemForGrp, g) = left;
     SumPeriodsLeft += left * RowWeight(g);
@@ -159,10 +164,7 @@ void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
   CurrentlyAllocated = 0;
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
-  try {
-    RecountPeriodsLeft();
-  } catch (...) {
-  }
+  RecountPeriodsLeft();
 }
 
 }  // namespace
@@ -217,7 +219,7 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
     if (int(row.size()) < P + 1) throw std::out_of_range("WouldTakeBack");
     const std::uint8_t* code = row.data();
     std::uint8_t* to = held.data() + std::size_t(g) * W;
-    for (int p = 1; p <= P; ++p) to[p] = (code[p] == 2) | (code[p] == 4) | (code[p] == 6);
+    for (int p = 1; p <= P; ++p) to[p] = SchoolFacts::Held(code[p]);
   }
   const auto cell = [&held, rows, P, W](int g, int p) -> std::uint8_t* {
     return g >= 1 && g <= rows && p >= 1 && p <= P ? &held[std::size_t(g) * W + std::size_t(p)] : nullptr;
@@ -267,7 +269,7 @@ Array2DByte OpenToTheRun(bool AForGood) {
   std::vector<std::vector<int>> fixed(std::size_t(P + 1));
   for (int x = 1; AForGood && x <= rows && x < int(PossibleAA.size()); ++x)
     for (int p = 1; p <= P && p < int(PossibleAA[std::size_t(x)].size()); ++p)
-      if (IsAllocatedCode(At(PossibleAA, x, p)) && !Repair::Removable(x, p)) fixed[std::size_t(p)].push_back(x);
+      if (SchoolFacts::Held(At(PossibleAA, x, p)) && !Repair::Removable(x, p)) fixed[std::size_t(p)].push_back(x);
   const auto fixedClash = [&fixed](int g, int p) {
     return std::any_of(fixed[std::size_t(p)].begin(), fixed[std::size_t(p)].end(),
                        [g](int x) { return x != g && BrokenAllocations::RowsClash(x, g); });
@@ -275,7 +277,7 @@ Array2DByte OpenToTheRun(bool AForGood) {
   for (int g = 1; g <= rows && g < int(open.size()); ++g)
     for (int p = 1; p <= P && p < int(open[std::size_t(g)].size()); ++p) {
       const int code = At(PossibleAA, g, p);
-      if (code != 1 && !IsAllocatedCode(code))
+      if (code != 1 && !SchoolFacts::Held(code))
         At(open, g, p) = (At(possibleAASymbol, g, p) & ~kClashes) == 0 && !fixedClash(g, p) ? 1 : 0;
     }
   return open;
@@ -301,7 +303,7 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
   return result;
 }
 
-bool RunGuarded(const std::function<void()>& ABody) {
+bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* AFailed) {
   const Array2DByte cells = PossibleAA, display = PossibleMA;
   QString what;
   try {
@@ -317,7 +319,8 @@ bool RunGuarded(const std::function<void()>& ABody) {
   result.end = AllocationRun::TEnd::Failed;
   result.error = what;
   result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  AllocationRun::Close(result, TRunStop());
+  if (AFailed) *AFailed = result;
+  else AllocationRun::Close(result, TRunStop());
   return false;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "core/progress.h"
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
@@ -191,6 +193,32 @@ TEST_F(SecondGenerationClose, AnInternalErrorLeavesTheAllocationsAsTheyWere) {
     EXPECT_EQ(NoGroupsTD() > 1 ? GroupTDList->Item(1)->_ListPeriodsAllocated.Count() : 0, 0);
     Restart();
   }
+}
+
+// An internal error that leaves the rows' counts too short to count the periods left again is still a
+// message, with the cells as they were; nothing escapes the guard.
+TEST_F(SecondGenerationClose, AnInternalErrorThatLeavesTheTablesShortIsAMessage) {
+  MakeCycle(2, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  Block("8A", 1, 3, "T1", "R3");
+  MakeGroups();
+  a->fGroup->AllocatePeriod(Period(1, 1), true);
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  AllocationsSetup();
+  AutoPrepareV91(false);
+  const Array2DByte cells = PossibleAA;
+  const Array1DInteger left = PeriodsRemForGrp;
+  fMessages.clear();
+  bool ran = true;
+  EXPECT_NO_THROW(ran = RunGuarded([] {
+    PeriodsRemForGrp.resize(1);
+    throw std::out_of_range("too short");
+  }));
+  PeriodsRemForGrp = left;
+  EXPECT_FALSE(ran);
+  EXPECT_EQ(PossibleAA, cells);
+  ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
+  EXPECT_TRUE(fMessages.first().contains("internal error")) << fMessages.first().toStdString();
 }
 
 // A cell closed by a clash, or by another block of the roll class, where the group's spread also

@@ -13,6 +13,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/group_clash_td.h"
 #include "timetable/model/roll_class_td.h"
 
@@ -29,7 +30,7 @@ DegreesOfFeasibility Analyse() { return AllocationFeasibility(0, Halfway); }
 // A row allocated at p that shares a teacher, room or roll class with row g.
 bool ClashesAt(int g, int p) {
   for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
-    if (x != g && IsAllocatedCode(At(PossibleAA, x, p)) && At(ArrayGroupClash, x, g) != xdoesNotClash) return true;
+    if (x != g && SchoolFacts::Held(At(PossibleAA, x, p)) && SchoolFacts::Clash(At(ArrayGroupClash, x, g))) return true;
   return false;
 }
 

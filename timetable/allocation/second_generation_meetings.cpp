@@ -5,6 +5,7 @@
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
@@ -24,7 +25,7 @@ int LeastClashingClosedPeriod(int g) {
     if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
     int count = 0;
     for (int x = 1; x <= G; ++x) {
-      if (!IsAllocatedCode(At(PossibleAA, x, p))) continue;
+      if (!SchoolFacts::Held(At(PossibleAA, x, p))) continue;
       for (TTeacherTD* t : GroupTDList->Item(x - 1)->GetListTeachers()) count += teachers.Contains(t);
     }
     if (count <= best) {
@@ -48,7 +49,7 @@ void autoAllocateMeetings() {
     bool found = false;
     for (int d = 1; d <= D && !found; ++d)
       for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d) && !found; ++p)
-        if (IsAllocatedCode(At(PossibleAA, g, p))) {
+        if (SchoolFacts::Held(At(PossibleAA, g, p))) {
           MtngSet.insert(p);
           ++At(MtngsOnDy, d);
           found = true;

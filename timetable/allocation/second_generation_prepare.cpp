@@ -18,6 +18,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/top_roll_class_bounds.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -85,7 +86,7 @@ void getGroupPeriodClashIndices() {
           if (a == b) {
             At(GroupPeriodClash, l, m) += periods(a);
             At(GroupPeriodClash, m, l) += periods(a);
-          } else if (single(a) && single(b) && At(ArrayGroupClash, a, b) != xdoesNotClash) {
+          } else if (single(a) && single(b) && SchoolFacts::Clash(At(ArrayGroupClash, a, b))) {
             XNo += periods(a) + periods(b);
           }
         }
@@ -100,7 +101,7 @@ void getGroupPeriodClashIndices() {
     if (At(PeriodsRemForGrp, g) == At(PeriodsForGrp, g)) continue;  // not partly allocated
     const int rc = x->GetListRollClasses().first()->GetOrderNo();
     for (int p = 1; p <= P; ++p)
-      if (IsAllocatedCode(At(PossibleAA, g, p)) && !At(UnLocked, g, p)) {
+      if (SchoolFacts::Held(At(PossibleAA, g, p)) && !At(UnLocked, g, p)) {
         --At(SCGPeriodsForRC, 0);
         --At(SCGPeriodsForRC, rc);
         ++At(GroupNumberClash, rc, 0);
@@ -287,7 +288,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   SetUpAllocationsAlreadyMade(Locked, ATakeOverStop);
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)
-      if (IsAllocatedCode(At(PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
+      if (SchoolFacts::Held(At(PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
   // Allocations placed by hand are fixed: no repair takes them away.
   for (int g = 1; g <= G; ++g)
     for (TPeriodAllocatedTD* a : GroupTDList->Item(g - 1)->_ListPeriodsAllocated)
@@ -298,7 +299,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
     for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
       const int g = At(GroupNoFromRC, rc, k);
       for (int p = 1; g >= 1 && p <= P; ++p)
-        if (IsAllocatedCode(At(PossibleAA, g, p))) At(UnLocked, g, p) = false;
+        if (SchoolFacts::Held(At(PossibleAA, g, p))) At(UnLocked, g, p) = false;
     }
   }
   GroupPeriodClash = Array2DIntegerSetLength({}, RC, RC);

@@ -11,6 +11,7 @@
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
@@ -41,7 +42,7 @@ TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
     for (int g = 1; g <= G; ++g) {
       int placed = 0;
       for (int p = 1; p <= NoPeriodsTD(); ++p) {
-        if (!IsAllocatedCode(Code(g, p))) continue;
+        if (!SchoolFacts::Held(Code(g, p))) continue;
         ++placed;
         EXPECT_EQ(Code(g, p), locked ? 6 : 2) << g << " at " << p;
         EXPECT_FALSE(At(UnLocked, g, p)) << "every roll class is complete";
@@ -92,7 +93,7 @@ TEST_F(SecondGenerationPrepare, AManualAllocationStaysInAPeriodNowUnavailable) {
   T("T1")->ListPeriodsUnavailableAdd(Period(1, 2), "", false);
   Prepare(false);
   EXPECT_EQ(Code(G(a), 1), 6);
-  EXPECT_TRUE(IsAllocatedCode(Code(G(a), 2))) << "reopened and entered after the first recoding";
+  EXPECT_TRUE(SchoolFacts::Held(Code(G(a), 2))) << "reopened and entered after the first recoding";
   EXPECT_EQ(SumPeriodsLeft, 0);
 }
 
@@ -218,7 +219,7 @@ TEST_F(SecondGenerationPrepare, AFixedMeetingClosesItsPeriodToTheRowsOfItsTeache
   Prepare(false);
   for (int recoding = 0; recoding < 2; ++recoding) {
     TryNewCoding(false, true);
-    EXPECT_TRUE(IsAllocatedCode(Code(G(fixed), 2)));
+    EXPECT_TRUE(SchoolFacts::Held(Code(G(fixed), 2)));
     EXPECT_EQ(At(PossibleMA, G(fixed), 2), 2);
     EXPECT_EQ(Code(G(other), 2), 3) << "the meeting's teacher is in the fixed meeting";
     EXPECT_EQ(Code(G(a), 2), 3) << "the group's teacher is in the fixed meeting";
@@ -264,7 +265,7 @@ TEST_F(SecondGenerationPrepare, MeetingsSpreadOverThePeriodsAndOneWithNoOpenPeri
   EXPECT_EQ(Code(G(first), 1), 4);
   EXPECT_EQ(Code(G(second), 2), 4);
   EXPECT_EQ(Code(G(third), 1), 4) << "its only open period, though it holds a meeting";
-  for (int p = 1; p <= 3; ++p) EXPECT_FALSE(IsAllocatedCode(Code(G(none), p)));
+  for (int p = 1; p <= 3; ++p) EXPECT_FALSE(SchoolFacts::Held(Code(G(none), p)));
   EXPECT_EQ(At(PeriodsRemForGrp, G(none)), 1);
   EXPECT_EQ(Statistics.countMismatches, 0);
 }

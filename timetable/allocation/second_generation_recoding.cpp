@@ -18,6 +18,7 @@
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/row_cells.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/analysis/match_tables.h"
 #include "timetable/model/band_td.h"
@@ -176,7 +177,7 @@ void FindClashingRows(int m, std::vector<int>& AClashing) {
   AClashing.clear();
   const Array1DInteger& kinds = At(ArrayGroupClash, m);
   for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
-    if (const int kind = At(kinds, x); kind != xdoesNotClash) AClashing.insert(AClashing.end(), {x, ClashBit(kind)});
+    if (const int kind = At(kinds, x); SchoolFacts::Clash(kind)) AClashing.insert(AClashing.end(), {x, ClashBit(kind)});
 }
 
 // The rows of AClashing, in its order, each followed by the bit row m's kind of clash with it adds to the
@@ -186,7 +187,7 @@ void FindClashedBy(int m, const std::vector<int>& AClashing, std::vector<int>& A
   AClashedBy.clear();
   for (std::size_t i = 0; i + 1 < AClashing.size(); i += 2) {
     const int x = AClashing[i], kind = At(ArrayGroupClash, x, m);
-    AClashedBy.insert(AClashedBy.end(), {x, kind == xdoesNotClash ? kNoClashBit : ClashBit(kind)});
+    AClashedBy.insert(AClashedBy.end(), {x, !SchoolFacts::Clash(kind) ? kNoClashBit : ClashBit(kind)});
   }
 }
 
@@ -276,7 +277,7 @@ int MeetingFixedPeriod(int mNo);
 bool JudgeFixedMeeting(int mNo, int f, const std::vector<int>& clashing) {
   if (f == kNotFixed) return false;
   const int m = NoGroupsTD() + mNo;
-  if (IsAllocatedCode(At(PossibleAA, m, f))) {
+  if (SchoolFacts::Held(At(PossibleAA, m, f))) {
     const std::vector<int>& by = MeetingClashedBy(mNo, clashing);
     for (std::size_t i = 0; i + 1 < by.size(); i += 2)
       if (const int x = by[i], bit = by[i + 1]; bit != kNoClashBit && MA(x, f) == 1) {
@@ -589,7 +590,7 @@ void TRecodingState::Size() {
       in[std::size_t(g)] = 2;
       const Array1DInteger& clashes = At(ArrayGroupClash, g);
       for (int x = 1; x <= rows; ++x)
-        if (At(clashes, x) < xwillNotClash && !(std::size_t(x) < ofRollClass.size() && ofRollClass[std::size_t(x)]))
+        if (SchoolFacts::Clash(At(clashes, x)) && !(std::size_t(x) < ofRollClass.size() && ofRollClass[std::size_t(x)]))
           in[std::size_t(x)] = std::max<char>(in[std::size_t(x)], g <= G && x <= G ? 1 : 2);
       for (int r = 1; r <= U; ++r) {
         if (At(RURGroups, r, g) <= 0) continue;
@@ -1082,8 +1083,6 @@ void FindDoubleEnds(int P, std::vector<std::uint8_t>& AEnds) {
   for (int p = 2; p <= P; ++p) AEnds[std::size_t(p)] = DoublePeriod[std::size_t(p)];
 }
 
-bool AllocatedAt(std::uint8_t code) { return (code == 2) | (code == 4) | (code == 6); }
-
 // Row g's display cells from its codes; it reads and writes periods 1 to P alone. An allocated code
 // makes 3 where it makes a double with an allocated neighbour (AEnds: FindDoubleEnds, null for none
 // found), 2 elsewhere; a cell 5 not allocated stays; the others open (1) but for codes 0 and, with most,
@@ -1096,8 +1095,8 @@ void ReopenRow(int g, int P, bool most, const std::uint8_t* AEnds) {
     for (int l = 1; l <= P; ++l) {
       const std::uint8_t code = aa[std::size_t(l)];
       std::uint8_t& cell = ma[std::size_t(l)];
-      if (IsAllocatedCode(code)) {
-        if (At(DoublePeriod, l) && l > 1 && IsAllocatedCode(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+      if (SchoolFacts::Held(code)) {
+        if (At(DoublePeriod, l) && l > 1 && SchoolFacts::Held(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
         else cell = 2;
       } else if (cell != 5) {
         cell = 1;
@@ -1111,10 +1110,10 @@ void ReopenRow(int g, int P, bool most, const std::uint8_t* AEnds) {
   const std::uint8_t closedShut = most ? 1 : 0;
   auto made = [&](int l, std::uint8_t next, std::uint8_t nextEnds) {
     const std::uint8_t c = code[l];
-    const std::uint8_t joins = std::uint8_t((AEnds[l] & AllocatedAt(code[l - 1])) | (nextEnds & AllocatedAt(next)));
+    const std::uint8_t joins = std::uint8_t((AEnds[l] & SchoolFacts::Held(code[l - 1])) | (nextEnds & SchoolFacts::Held(next)));
     const std::uint8_t shut = std::uint8_t((c == 0) | (closedShut & ((c == 3) | (c == 5))));
     const std::uint8_t open = cell[l] == 5 ? std::uint8_t(5) : std::uint8_t(1 - shut);
-    return AllocatedAt(c) ? std::uint8_t(2 + joins) : open;
+    return SchoolFacts::Held(c) ? std::uint8_t(2 + joins) : open;
   };
   int l = 1;
 #if defined(__SSE2__)

@@ -12,6 +12,7 @@
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -45,7 +46,7 @@ bool OrdinaryGroup(int g) {
   return group && group->GetListTeachers().size() < 2 && group->GetListClassGroups().size() < 2;
 }
 
-bool Allocated(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
+bool Allocated(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
 bool Removable(int g, int p) { return Allocated(g, p) && At(UnLocked, g, p); }
 bool DayKind(AllocateType t) { return t == RClassDayA || t == TeacherDayA || t == RoomDayA; }
 
@@ -70,7 +71,7 @@ bool Feasible() {
 void Force(int g, int p, AllocateType t, int n) {
   if (At(PeriodsRemForGrp, g) <= 0) return;
   const int code = At(PossibleAA, g, p);
-  if (code != 1 && !IsAllocatedCode(code)) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+  if (code != 1 && !SchoolFacts::Held(code)) MakeEligible(std::uint16_t(p), std::uint16_t(g));
   AllocateGroup(t, n, p, g);
 }
 
@@ -101,7 +102,7 @@ bool SameAllocations(const Array1DByte& ARow, const Array1DByte& ASaved, int P) 
   // Most rows are as they were saved, code for code.
   if (std::memcmp(a + 1, b + 1, std::size_t(P)) == 0) return true;
   bool differ = false;
-  for (int p = 1; p <= P; ++p) differ |= IsAllocatedCode(a[p]) != IsAllocatedCode(b[p]);
+  for (int p = 1; p <= P; ++p) differ |= SchoolFacts::Held(a[p]) != SchoolFacts::Held(b[p]);
   return !differ;
 }
 
@@ -112,9 +113,9 @@ void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
   // A row that holds the saved row's allocations already is left as it is.
   if (P >= 1 && SameAllocations(At(PossibleAA, GrpNo), At(possibleAABk, GrpNo), P)) return;
   for (int p = 1; p <= P; ++p)
-    if (Allocated(GrpNo, p) && !IsAllocatedCode(At(possibleAABk, GrpNo, p))) DeAllocateGroup(GrpNo, p);
+    if (Allocated(GrpNo, p) && !SchoolFacts::Held(At(possibleAABk, GrpNo, p))) DeAllocateGroup(GrpNo, p);
   for (int p = 1; p <= P; ++p)
-    if (IsAllocatedCode(At(possibleAABk, GrpNo, p)) && !Allocated(GrpNo, p)) Force(GrpNo, p, autoA, 2);
+    if (SchoolFacts::Held(At(possibleAABk, GrpNo, p)) && !Allocated(GrpNo, p)) Force(GrpNo, p, autoA, 2);
 }
 
 void revert() {
@@ -151,7 +152,7 @@ bool WipeRow(AllocateType AType, int ANo) {
 int findClashingGroup(int GrpNo, int PrdNo) {
   int found = 0, row = 0;
   for (int l = 1, rows = NoGroupsTD() + NoMeetingsTD(); l <= rows && found < 2; ++l)
-    if (l != GrpNo && Allocated(l, PrdNo) && At(ArrayGroupClash, l, GrpNo) != xdoesNotClash) {
+    if (l != GrpNo && Allocated(l, PrdNo) && SchoolFacts::Clash(At(ArrayGroupClash, l, GrpNo))) {
       ++found;
       row = l;
     }

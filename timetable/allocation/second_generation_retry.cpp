@@ -17,17 +17,12 @@
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/roll_class_td.h"
 
 namespace SecondGeneration {
-
-QString StoppedText(const TRunStop& AStop) {
-  return AStop.Cancelled() ? QStringLiteral("Auto Allocate was cancelled; the best allocations found are kept")
-                           : "Auto Allocate stopped at its time limit of " + QString::number(int(AStop.Seconds())) +
-                                 " seconds";
-}
 
 namespace {
 
@@ -77,7 +72,7 @@ std::vector<bool> RowsInTheWay(std::mt19937& random) {
     for (int p = 1; p <= P; ++p) {
       if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
       for (int x = 1; x <= rows; ++x)
-        if (x != g && Repair::Allocated(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash && half(random))
+        if (x != g && Repair::Allocated(x, p) && SchoolFacts::Clash(At(ArrayGroupClash, x, g)) && half(random))
           chosen[std::size_t(x)] = true;
     }
   }
@@ -106,7 +101,7 @@ bool Closed(int g, int p) { return At(PossibleAA, g, p) == 3 || At(PossibleAA, g
 // The rows allocated at p that share a teacher, room or roll class with row g.
 void FreeClashingAt(int g, int p) {
   for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
-    if (x != g && Freeable(x, p) && At(ArrayGroupClash, x, g) != xdoesNotClash) DeAllocateGroup(x, p);
+    if (x != g && Freeable(x, p) && SchoolFacts::Clash(At(ArrayGroupClash, x, g))) DeAllocateGroup(x, p);
 }
 
 void FreeRow(int g) {

@@ -17,9 +17,6 @@ namespace SecondGeneration {
 
 using AllocationRun::RunSeconds;
 
-// Why a run stopped short: "... cancelled ..." or "... stopped at its time limit of N seconds".
-QString StoppedText(const TRunStop& AStop);
-
 // Searches again from the best state until complete, AStop says the run must stop (never without a
 // limit), or kStuckAttempts attempts in a row went round without a better state; each attempt's search
 // gives way where it goes round (GivingWayWhenStuck), and its count is reported to AStop. The best state

@@ -15,6 +15,7 @@
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -23,7 +24,7 @@ namespace SecondGeneration {
 
 namespace {
 
-bool PlacedCell(int g, int p) { return IsAllocatedCode(At(PossibleAA, g, p)); }
+bool PlacedCell(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
 TRollClassTD* RollClassOfRow(int g) {
   if (g < 1 || g > NoGroupsTD()) return nullptr;
@@ -152,11 +153,11 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
-      if (IsAllocatedCode(At(PossibleAA, g, p))) DeAllocateGroup(g, p);
+      if (SchoolFacts::Held(At(PossibleAA, g, p))) DeAllocateGroup(g, p);
   TryNewCoding(false, true);
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p) {
-      if (!IsAllocatedCode(At(possible, g, p))) continue;
+      if (!SchoolFacts::Held(At(possible, g, p))) continue;
       // Every cell of the saved state is placed again, also one the trial mode forced open.
       if (At(PossibleAA, g, p) != 1) {
         At(PossibleAA, g, p) = 1;  // counted again by the caller's recoding
@@ -172,7 +173,7 @@ void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
 
 void AutoStartV91(const TRunStop& AStop) {
   AllocationRun::TRunResult result;
-  if (AutoStartV91(AStop, result)) AllocationRun::Close(result, AStop);
+  if (AutoStartV91(AStop, result) || result.end == AllocationRun::TEnd::Failed) AllocationRun::Close(result, AStop);
 }
 
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) { return AutoStartV91(AStop, AResult, {}); }
@@ -221,7 +222,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
     }
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
-  });
+  }, &AResult);
 }
 
 }  // namespace SecondGeneration

@@ -15,8 +15,9 @@ namespace SecondGeneration {
 // The run stops when AStop says so; without one, RunSeconds from the call.
 void AutoStartV91(const TRunStop& AStop);
 void AutoStartV91();
-// The run without its closing message: false when it did not run (refused, nothing left, or an internal
-// error, which it reports), else AResult is what it came to.
+// The run without its closing message: false when it did not run (refused, or nothing left, which it
+// says) or stopped on an internal error (AResult then that failure's, Failed, for the caller to close),
+// else AResult is what it came to.
 bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 // A fill tried after the designed search, under the stop it is handed (with AOn, on from the best cells
 // it reached before, where the search again did not complete): true when it left nothing (its cells are

@@ -19,6 +19,7 @@
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/allocation_codes.h"
 #include "timetable/analysis/feasibility_pass.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/group_clash_td.h"
@@ -454,7 +455,7 @@ TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocations
     AutoStartV91();
     EXPECT_TRUE(Responder().LastText().contains("It was not possible to make any additional allocations. "))
         << Responder().LastText().toStdString();
-    EXPECT_TRUE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
+    EXPECT_TRUE(SchoolFacts::Held(Code(G(a), 1)) && SchoolFacts::Held(Code(G(d), 2)));
     EXPECT_EQ(Faults(), "");
 
     Prepare(locked);
@@ -463,12 +464,12 @@ TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocations
     const bool repaired = FixInfeasibility();
     if (locked) {
       // Nothing may be freed: whatever the answer, both allocations stay.
-      EXPECT_TRUE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
+      EXPECT_TRUE(SchoolFacts::Held(Code(G(a), 1)) && SchoolFacts::Held(Code(G(d), 2)));
       if (!repaired) EXPECT_EQ(FeasibilityValue, 3);
     } else {
       EXPECT_TRUE(repaired);
       EXPECT_NE(AllocationFeasibility(1, Halfway), NotFeasible);
-      EXPECT_FALSE(IsAllocatedCode(Code(G(a), 1)) && IsAllocatedCode(Code(G(d), 2)));
+      EXPECT_FALSE(SchoolFacts::Held(Code(G(a), 1)) && SchoolFacts::Held(Code(G(d), 2)));
       EXPECT_EQ(CurrentlyAllocated, 0) << "the repair is confirmed";
     }
     EXPECT_EQ(Statistics.bestStateSaves, 1);
@@ -508,7 +509,7 @@ TEST_F(SecondGenerationRun, WhatKeepsOutANamedRowWithNothingPlacedIsFreedAndNoMo
     ASSERT_TRUE(At(PossibleAA, G(c), 1) == 3 || At(PossibleAA, G(c), 1) == 5);
     std::mt19937 random(1);
     FreeWhatKeepsOut(random, k.record);
-    const auto placed = [](TClassGroupTD* cg, int p) { return IsAllocatedCode(Code(G(cg), p)); };
+    const auto placed = [](TClassGroupTD* cg, int p) { return SchoolFacts::Held(Code(G(cg), p)); };
     EXPECT_EQ((std::vector<bool>{placed(a, 1), placed(b, 2), placed(d, 2), placed(f, 3)}), k.kept);
     EXPECT_EQ(Statistics.countMismatches, 0);
   }
@@ -537,8 +538,8 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   EXPECT_TRUE(reCoup(false, possibleAABkupBest));
   TryNewCoding(false, true);
   EXPECT_EQ(SumPeriodsLeft, 0);
-  for (int p : {1, 2}) EXPECT_TRUE(IsAllocatedCode(Code(G(a), p)));
-  EXPECT_TRUE(IsAllocatedCode(Code(G(b), 3)));
+  for (int p : {1, 2}) EXPECT_TRUE(SchoolFacts::Held(Code(G(a), p)));
+  EXPECT_TRUE(SchoolFacts::Held(Code(G(b), 3)));
   EXPECT_EQ(Statistics.countMismatches, 0);
 
   // A repair starting with fewer periods left than the best state saves it, before anything else.
@@ -681,9 +682,9 @@ TEST_F(SecondGenerationRun, AForcedCellNoTradeTakesAwayGoesByAChainOfMoves) {
     WriteEngineResultBack();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(Faults(), "");
-    EXPECT_TRUE(IsAllocatedCode(Code(G(a), 2)));
-    EXPECT_TRUE(IsAllocatedCode(Code(G(b), 3)));
-    if (c) EXPECT_TRUE(IsAllocatedCode(Code(G(c), 1)));
+    EXPECT_TRUE(SchoolFacts::Held(Code(G(a), 2)));
+    EXPECT_TRUE(SchoolFacts::Held(Code(G(b), 3)));
+    if (c) EXPECT_TRUE(SchoolFacts::Held(Code(G(c), 1)));
     Restart();
   }
 }

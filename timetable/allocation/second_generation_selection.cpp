@@ -6,6 +6,7 @@
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_pass.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -100,13 +101,13 @@ private:
     for (int d = 1; d <= D; ++d)
       for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
         const int c = Category(p), code = Code(g, p);
-        const bool open = code == 1, placed = IsAllocatedCode(code);
+        const bool open = code == 1, placed = SchoolFacts::Held(code);
         const bool pairsBack = At(DoublePeriod, p) && p > 1 && Category(p - 1) == c;
         const int before = p > 1 ? Code(g, p - 1) : 0;
         gather& x = Cell(CategNew, c, d);
         x.Eligible += open;
         if (open && pairsBack && before == 1 && At(DoublesRemForGrp, g) > 0) ++x.Doubles;
-        if ((open && pairsBack && IsAllocatedCode(before) && At(DoublesRemForGrp, g) > 0) ||
+        if ((open && pairsBack && SchoolFacts::Held(before) && At(DoublesRemForGrp, g) > 0) ||
             (placed && pairsBack && before == 1 && At(DoublesForGrp, g) > 0))
           ++x.HalfDoubles;
         x.Total += open || placed;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "timetable/analysis/row_cells.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -289,20 +290,20 @@ bool CountsAgreeWithFullRecount() {
 
 int AllocationOnDay(int DyNo, int GrpNo) {
   int n = 0;
-  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) n += IsAllocatedCode(At(PossibleAA, GrpNo, p));
+  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) n += SchoolFacts::Held(At(PossibleAA, GrpNo, p));
   return n;
 }
 
 std::int16_t EligPerOnDay(int DayNo, int GrpNo) {
   std::int16_t n = 0;
-  for (int p = At(PeriodsOnDay, DayNo - 1) + 1; p <= At(PeriodsOnDay, DayNo); ++p) n += At(PossibleAA, GrpNo, p) == 1;
+  for (int p = At(PeriodsOnDay, DayNo - 1) + 1; p <= At(PeriodsOnDay, DayNo); ++p) n += SchoolFacts::Open(At(PossibleAA, GrpNo, p));
   return n;
 }
 
 int AllocatedCells() {
   int n = 0;
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
-    for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) n += IsAllocatedCode(At(PossibleAA, g, p));
+    for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) n += SchoolFacts::Held(At(PossibleAA, g, p));
   return n;
 }
 

@@ -9,6 +9,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/analysis/feasibility_memo.h"
+#include "timetable/analysis/school_facts.h"
 
 namespace SecondGeneration {
 
@@ -96,7 +97,6 @@ void adjustFullRC();
 // A row's weight: a meeting's teachers; a group's teachers, at least 1.
 int RowWeight(int GrpNo);
 bool MultiClassGroup(int GrpNo);  // a group of two or more teachers
-inline bool IsAllocatedCode(int code) { return code == 2 || code == 4 || code == 6; }
 int AllocatedCells();  // cells 2, 4 and 6 of every row
 
 // The counts the primitives keep, compared with a full recount; true when they agree, or when a cell was

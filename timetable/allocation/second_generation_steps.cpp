@@ -9,6 +9,7 @@
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/row_cells.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
@@ -34,32 +35,12 @@ void Shift(Array2DInteger& period, Array1DInteger& lotAct, Array1DInteger& lotMa
   if (v == AEdge) At(lotMax, r) += ADelta;
 }
 
-// The row's resources, each occurrence once: for a group its classes' own teachers and rooms and, with
-// AOwnRollClasses, the roll classes of its list, otherwise those of its class groups.
-template <class F> void ForEachResource(int g, bool AOwnRollClasses, F&& f) {
-  const int G = NoGroupsTD();
-  if (g > G) {
-    for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
-      if (t) f(0, t->GetOrderNo());
-    return;
-  }
-  TGroupTD* group = GroupTDList->Item(g - 1);
-  for (TClassTD* c : group->GetListClasses()) {
-    if (c->GetTeacher() && !c->TeacherShare()) f(0, c->GetTeacher()->GetOrderNo());
-    if (c->GetRoom() && !c->RoomShare()) f(1, c->GetRoom()->GetOrderNo());
-  }
-  if (AOwnRollClasses) {
-    for (TRollClassTD* rc : group->GetListRollClasses())
-      if (rc && rc->GetOrderNo() >= 1) f(2, rc->GetOrderNo());
-  } else {
-    for (TClassGroupTD* cg : group->GetListClassGroups())
-      if (cg->GetRollClass() && cg->GetRollClass()->GetOrderNo() >= 1) f(2, cg->GetRollClass()->GetOrderNo());
-  }
-}
+using SchoolFacts::TResourceKind;
+using SchoolFacts::TRollClasses;
 
-void ShiftResource(int kind, int r, int p, int ADelta, int AEdge, bool ANeed) {
-  if (kind == 0) Shift(TResourcePeriod, TLotAct, TLotMax, r, p, ADelta, AEdge, ANeed);
-  else if (kind == 1) Shift(RResourcePeriod, RLotAct, RLotMax, r, p, ADelta, AEdge, ANeed);
+void ShiftResource(TResourceKind kind, int r, int p, int ADelta, int AEdge, bool ANeed) {
+  if (kind == TResourceKind::Teacher) Shift(TResourcePeriod, TLotAct, TLotMax, r, p, ADelta, AEdge, ANeed);
+  else if (kind == TResourceKind::Room) Shift(RResourcePeriod, RLotAct, RLotMax, r, p, ADelta, AEdge, ANeed);
   else Shift(RCResourcePeriod, RCLotAct, RCLotMax, r, p, ADelta, AEdge, ANeed);
 }
 
@@ -67,7 +48,7 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
   const int code = At(PossibleAA, GrpNo, PrdNo);
   if (!((code == 4 && Diff == 0) || (code == 1 && Diff == 2))) return;
   const int d = Diff - 1, h = Diff / 2;
-  ForEachResource(GrpNo, false, [&](int kind, int r) { ShiftResource(kind, r, PrdNo, d, h, true); });
+  SchoolFacts::ForEachResource(GrpNo, TRollClasses::OfClassGroups, [&](TResourceKind kind, int r) { ShiftResource(kind, r, PrdNo, d, h, true); });
 }
 
 void CheckTheCounts() {
@@ -108,8 +89,8 @@ void CountRules(int GrpNo, int PrdNo, int ADelta) {
 bool CompletesDouble(int GrpNo, int PrdNo) {
   const int d = At(PeriodDay, PrdNo);
   const bool lastOfDay = PrdNo >= At(PeriodsOnDay, d), firstOfDay = PrdNo <= At(PeriodsOnDay, d - 1) + 1;
-  return (!lastOfDay && At(DoublePeriod, PrdNo + 1) && IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo + 1))) ||
-         (!firstOfDay && At(DoublePeriod, PrdNo) && IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo - 1)));
+  return (!lastOfDay && At(DoublePeriod, PrdNo + 1) && SchoolFacts::Held(At(PossibleAA, GrpNo, PrdNo + 1))) ||
+         (!firstOfDay && At(DoublePeriod, PrdNo) && SchoolFacts::Held(At(PossibleAA, GrpNo, PrdNo - 1)));
 }
 
 bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
@@ -120,7 +101,7 @@ bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
   spread.assign(std::size_t(P) + 2, 0);
   const Array1DByte& row = At(PossibleAA, GrpNo);
   if (int(row.size()) < P + 1) throw std::out_of_range("BreaksHalfCycle");
-  for (int p = 1; p <= P; ++p) spread[std::size_t(p)] = IsAllocatedCode(row[std::size_t(p)]) ? 2 : 0;
+  for (int p = 1; p <= P; ++p) spread[std::size_t(p)] = SchoolFacts::Held(row[std::size_t(p)]) ? 2 : 0;
   for (const int p : APeriods) At(spread, p) = 2;
   {
     const int halfway = Halfway;
@@ -154,7 +135,7 @@ void AllocateGroup(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
 }
 
 void DeAllocateGroup(int GrpNo, int PrdNo) {
-  if (!IsAllocatedCode(At(PossibleAA, GrpNo, PrdNo))) return;
+  if (!SchoolFacts::Held(At(PossibleAA, GrpNo, PrdNo))) return;
   CountPeriod(GrpNo, +1);
   const bool isDouble = CompletesDouble(GrpNo, PrdNo);
   CountRules(GrpNo, PrdNo, -1);
@@ -177,7 +158,7 @@ void HoldInEligible(int PrdNo, int GrpNo) {
 void PNOT(std::uint16_t PrdNo, std::uint16_t GrpNo) {
   if (At(PossibleAA, GrpNo, PrdNo) != 5) return;
   At(PossibleAA, GrpNo, PrdNo) = 1;
-  ForEachResource(GrpNo, true, [&](int kind, int r) { ShiftResource(kind, r, PrdNo, +1, 1, false); });
+  SchoolFacts::ForEachResource(GrpNo, TRollClasses::OfList, [&](TResourceKind kind, int r) { ShiftResource(kind, r, PrdNo, +1, 1, false); });
   CheckTheCounts();
 }
 

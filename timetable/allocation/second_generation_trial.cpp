@@ -27,6 +27,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
@@ -213,7 +214,7 @@ public:
     Settle();
     // One that would hold a resource twice is left to be placed where it breaks the least.
     for (const auto& [g, p] : AAt) {
-      if (IsAllocatedCode(At(PossibleAA, g, p))) At(Broken, g, p) = !IsAllocatedCode(At(ABefore, g, p));
+      if (SchoolFacts::Held(At(PossibleAA, g, p))) At(Broken, g, p) = !SchoolFacts::Held(At(ABefore, g, p));
       else if (At(PeriodsRemForGrp, g) > 0 && ResourcesHeldTwice(g, p) == 0 && !fLast.Now()) ForceAt(g, p, false);
     }
     // What of them breaks a rule where it stands is forced there, so that the moves below try it.
@@ -307,7 +308,7 @@ private:
         int at = 0;
         std::tuple<int, int, int> least;
         for (int p = 1; p <= P; ++p) {
-          if (IsAllocatedCode(At(PossibleAA, g, p))) continue;
+          if (SchoolFacts::Held(At(PossibleAA, g, p))) continue;
           const auto cost = Cost(g, p);
           if (at == 0 || cost < least) {
             at = p;
@@ -328,7 +329,7 @@ private:
     const int why = closed ? ClosedBy(g, p) : 0;
     Put(g, p);
     Settle();
-    if (!IsAllocatedCode(At(PossibleAA, g, p))) return false;
+    if (!SchoolFacts::Held(At(PossibleAA, g, p))) return false;
     At(Broken, g, p) = true;
     if (closed || ATwice) {
       At(Forced, g, p) = true;
@@ -368,7 +369,7 @@ private:
     const std::vector<TTaken> cells = Against(ABefore);
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p)
-        if (IsAllocatedCode(At(PossibleAA, g, p))) At(Forced, g, p) = false;
+        if (SchoolFacts::Held(At(PossibleAA, g, p))) At(Forced, g, p) = false;
     std::vector<int> against;
     MltNo = SnglNo = HeldTwice = 0;
     for (const TTaken& t : cells) {
@@ -376,12 +377,12 @@ private:
       against.push_back(t.bits);
       ++(Teachers(t.g) > 1 ? MltNo : SnglNo);
     }
-    std::vector<std::vector<std::pair<int, int>>> held(std::size_t(rows + 1));
+    std::vector<std::vector<SchoolFacts::TResource>> held(std::size_t(rows + 1));
     for (int g = 1; g <= rows; ++g) held[std::size_t(g)] = BrokenAllocations::RowResources(g);
     for (int p = 1; p <= P; ++p) {
-      std::map<std::pair<int, int>, std::pair<int, bool>> holders;  // how many, one of them forced
+      std::map<SchoolFacts::TResource, std::pair<int, bool>> holders;  // how many, one of them forced
       for (int g = 1; g <= rows; ++g) {
-        if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
+        if (!SchoolFacts::Held(At(PossibleAA, g, p))) continue;
         for (const auto& r : held[std::size_t(g)]) {
           auto& h = holders[r];
           ++h.first;
@@ -401,21 +402,21 @@ private:
   std::vector<TTaken> Against(const Array2DByte& ABefore) const {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     Array2DInteger bits = Array2DIntegerSetLength({}, rows, P);
-    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(ABefore, g, p)); }, nullptr))
+    for (const TTaken& t : WouldTakeBack([&](int g, int p) { return !SchoolFacts::Held(At(ABefore, g, p)); }, nullptr))
       At(bits, t.g, t.p) |= t.bits;
     std::vector<TTaken> cells;
     for (int g = 1; g <= rows; ++g) {
       const std::size_t first = cells.size();
       int last = 0, forced = 0;
       for (int p = 1; p <= P; ++p) {
-        if (!IsAllocatedCode(At(PossibleAA, g, p))) continue;
+        if (!SchoolFacts::Held(At(PossibleAA, g, p))) continue;
         const int taken = At(bits, g, p);
         // A cell placed where the row, a teacher or a room of it is unavailable breaks that, whether or
         // not the preparation closed it.
-        const int unavailable = IsAllocatedCode(At(ABefore, g, p)) ? 0 : UnavailableAt(g, p);
+        const int unavailable = SchoolFacts::Held(At(ABefore, g, p)) ? 0 : UnavailableAt(g, p);
         const int why = taken | unavailable | (taken != 0 || At(Forced, g, p) ? At(Why, g, p) & ~kJudgedAgain : 0);
         if (why != 0) cells.push_back({g, p, why});
-        if (IsAllocatedCode(At(ABefore, g, p))) continue;
+        if (SchoolFacts::Held(At(ABefore, g, p))) continue;
         last = p;
         if (At(Forced, g, p) && (forced == 0 || (At(Why, g, p) & acDailyLimit) != 0)) forced = p;
       }
@@ -447,7 +448,7 @@ private:
     for (bool more = true; more;) {
       more = false;
       for (const TTaken& t :
-           WouldTakeBack([&](int g, int p) { return !IsAllocatedCode(At(before, g, p)) && !At(Forced, g, p); },
+           WouldTakeBack([&](int g, int p) { return !SchoolFacts::Held(At(before, g, p)) && !At(Forced, g, p); },
                          [this](int g, int p) { return At(Forced, g, p); }))
         if (At(Broken, t.g, t.p)) {
           At(Forced, t.g, t.p) = more = true;
@@ -575,16 +576,16 @@ private:
       for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fPasses.Now(); ++k) SetGroup(left[k].second);
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
-      const bool closed = !IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
+      const bool closed = !SchoolFacts::Held(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
       const int why = closed ? ClosedBy(GrpNoX, PrdNoX) : 0;
       if (closed) MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
       const bool twice = ResourcesHeldTwice(GrpNoX, PrdNoX) > 0;
-      const bool wasPlaced = IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX));
+      const bool wasPlaced = SchoolFacts::Held(At(PossibleAA, GrpNoX, PrdNoX));
       AllocateGroup(TheTypeX, theNoX, PrdNoX, GrpNoX);
       // Every cell placed against a rule is counted: forced open, or open while a resource is busy there.
-      if (!wasPlaced && IsAllocatedCode(At(PossibleAA, GrpNoX, PrdNoX))) {
+      if (!wasPlaced && SchoolFacts::Held(At(PossibleAA, GrpNoX, PrdNoX))) {
         At(Broken, GrpNoX, PrdNoX) = true;
         if (closed || twice) {
           At(Forced, GrpNoX, PrdNoX) = true;
@@ -605,7 +606,7 @@ private:
 
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
-        if (!At(Forced, g, p) || !IsAllocatedCode(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
+        if (!At(Forced, g, p) || !SchoolFacts::Held(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
         if (fMoves.Now()) return;
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
@@ -618,7 +619,7 @@ private:
           if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
-          moved = IsAllocatedCode(At(PossibleAA, g, q)) && (!feasible || AllocationFeasibility(1, Halfway) != NotFeasible);
+          moved = SchoolFacts::Held(At(PossibleAA, g, q)) && (!feasible || AllocationFeasibility(1, Halfway) != NotFeasible);
           FeasibilityValue = 0;
           NoInfeasibilities = 0;
           if (!moved) {
@@ -676,7 +677,7 @@ private:
     constexpr std::size_t kMostInTheWay = 3;
     const int P = NoPeriodsTD();
     for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
-      if (IsAllocatedCode(At(PossibleAA, g, q))) continue;
+      if (SchoolFacts::Held(At(PossibleAA, g, q))) continue;
       const int why = At(PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashOnly;
       if ((why != 0) != AForce) continue;
       const std::vector<int> way = InTheWay(g, q, kMostInTheWay);
@@ -690,7 +691,7 @@ private:
       if (ok) {
         Put(g, q);
         Recode();
-        ok = IsAllocatedCode(At(PossibleAA, g, q));
+        ok = SchoolFacts::Held(At(PossibleAA, g, q));
       }
       std::vector<std::pair<int, int>> moved, left;  // row and the period it went to, or left
       for (int h : way) left.push_back({h, q});
@@ -721,11 +722,11 @@ private:
   // when more, or one of them may not move.
   static std::vector<int> InTheWay(int g, int q, std::size_t AMost) {
     const int rows = NoGroupsTD() + NoMeetingsTD();
-    const std::vector<std::pair<int, int>> mine = BrokenAllocations::RowResources(g);
+    const std::vector<SchoolFacts::TResource> mine = BrokenAllocations::RowResources(g);
     std::vector<int> way;
     for (int h = 1; h <= rows; ++h) {
-      if (h == g || !IsAllocatedCode(At(PossibleAA, h, q))) continue;
-      bool shares = At(ArrayGroupClash, h, g) != xdoesNotClash;
+      if (h == g || !SchoolFacts::Held(At(PossibleAA, h, q))) continue;
+      bool shares = SchoolFacts::Clash(At(ArrayGroupClash, h, g));
       for (const auto& r : BrokenAllocations::RowResources(h))
         shares = shares || std::find(mine.begin(), mine.end(), r) != mine.end();
       if (!shares) continue;
@@ -742,7 +743,7 @@ private:
       if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
       AllocateGroup(autoA, 0, x, h);
       Recode();
-      if (IsAllocatedCode(At(PossibleAA, h, x))) {
+      if (SchoolFacts::Held(At(PossibleAA, h, x))) {
         AMoved.push_back({h, x});
         return true;
       }
@@ -760,7 +761,7 @@ private:
                          std::vector<std::pair<int, int>>& ALeft) {
     constexpr int kTries = 6;
     for (int x = 1, P = NoPeriodsTD(), tries = 0; x <= P && tries < kTries && !AStop.Now(); ++x) {
-      if (x == q || IsAllocatedCode(At(PossibleAA, h, x)) || At(PossibleAA, h, x) == 1 ||
+      if (x == q || SchoolFacts::Held(At(PossibleAA, h, x)) || At(PossibleAA, h, x) == 1 ||
           (ClosedBy(h, x) & ~kClashOnly) != 0)
         continue;
       const std::vector<int> way = InTheWay(h, x, 1);
@@ -774,7 +775,7 @@ private:
       if (At(PossibleAA, h, x) == 1 && ResourcesHeldTwice(h, x) == 0) {
         AllocateGroup(autoA, 0, x, h);
         Recode();
-        if (IsAllocatedCode(At(PossibleAA, h, x))) {
+        if (SchoolFacts::Held(At(PossibleAA, h, x))) {
           if (MoveOn(k, x, AStop, AMoved)) {
             AMoved.push_back({h, x});
             ALeft.push_back({k, x});
@@ -786,7 +787,7 @@ private:
       }
       Put(k, x);
       Recode();
-      if (!IsAllocatedCode(At(PossibleAA, k, x))) return false;
+      if (!SchoolFacts::Held(At(PossibleAA, k, x))) return false;
     }
     return false;
   }
@@ -794,7 +795,7 @@ private:
   // Row g placed at p, the cell forced open when needed (an infeasibility the recoding recorded left
   // aside, as a constraint break does).
   static void Put(int g, int p) {
-    if (At(PossibleAA, g, p) != 1 && !IsAllocatedCode(At(PossibleAA, g, p))) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+    if (At(PossibleAA, g, p) != 1 && !SchoolFacts::Held(At(PossibleAA, g, p))) MakeEligible(std::uint16_t(p), std::uint16_t(g));
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
     AllocateGroup(autoA, 0, p, g);
@@ -813,12 +814,12 @@ private:
     Recode();
     int tries = 0;
     for (int q = 1; q <= P && tries < 24; ++q) {
-      if (q == p || IsAllocatedCode(At(PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashOnly) != 0) continue;
+      if (q == p || SchoolFacts::Held(At(PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashOnly) != 0) continue;
       for (int h = 1; h <= rows && tries < 24; ++h) {
-        if (h == g || !Removable(h, q) || At(ArrayGroupClash, h, g) == xdoesNotClash) continue;
+        if (h == g || !Removable(h, q) || !SchoolFacts::Clash(At(ArrayGroupClash, h, g))) continue;
         const bool hForced = At(Forced, h, q);
-        const int hWhy = IsAllocatedCode(At(PossibleAA, h, p)) || At(PossibleAA, h, p) == 1 ? At(possibleAASymbol, h, p) : ClosedBy(h, p);
-        if (!hForced && (IsAllocatedCode(At(PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
+        const int hWhy = SchoolFacts::Held(At(PossibleAA, h, p)) || At(PossibleAA, h, p) == 1 ? At(possibleAASymbol, h, p) : ClosedBy(h, p);
+        if (!hForced && (SchoolFacts::Held(At(PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
         if (fMoves.Now()) return false;
         ++tries;
         const Array2DByte was = PossibleAA;
@@ -830,14 +831,14 @@ private:
         if (ok) {
           AllocateGroup(autoA, 0, q, g);
           Recode();
-          ok = IsAllocatedCode(At(PossibleAA, g, q));
+          ok = SchoolFacts::Held(At(PossibleAA, g, q));
         }
         const bool hOpen = ok && At(PossibleAA, h, p) == 1 && ResourcesHeldTwice(h, p) == 0;
         ok = ok && (hOpen || (hForced && ResourcesHeldTwice(h, p) == 0));
         if (ok) {
           Put(h, p);
           Recode();
-          ok = IsAllocatedCode(At(PossibleAA, h, p));
+          ok = SchoolFacts::Held(At(PossibleAA, h, p));
         }
         if (ok) {
           // Both cells count as breaks, as those of a chain do: one the take-back finds against a rule it
@@ -945,7 +946,7 @@ private:
         if (x > 0 && AutoTrial == 1 && BlckLoNo == BlckHiNo && Group(x) && !Group(x)->GetMRCG() &&
             AllocationOnDay(At(PeriodDay, p), g) < At(MaxSinglePrdsPerDayForGrp, g) && At(AllocationCode, b, p) == 1) {
           DeAllocateGroup(x, p);
-          if (At(PossibleAA, g, p) != 1 && !IsAllocatedCode(At(PossibleAA, g, p)))
+          if (At(PossibleAA, g, p) != 1 && !SchoolFacts::Held(At(PossibleAA, g, p)))
             MakeEligible(std::uint16_t(p), std::uint16_t(g));
           TryNewCoding(false, true);
           if (AllocationFeasibility(1, Halfway) != NotFeasible) {
@@ -1000,18 +1001,23 @@ private:
 
 }  // namespace
 
-void AutoStartTrial() { AutoStartTrial(TRunStop(RunSeconds)); }
+std::optional<AllocationRun::TRunResult> AutoStartTrial() { return AutoStartTrial(TRunStop(RunSeconds)); }
 
-void AutoStartTrial(const TRunStop& AStop) {
+std::optional<AllocationRun::TRunResult> AutoStartTrial(const TRunStop& AStop) {
   TEngineRun guard;
-  if (guard.Refused() || PrepareFailed) return;
+  if (guard.Refused() || PrepareFailed) return std::nullopt;
   gReport = {};
-  RunGuarded([&AStop] {
-    const Array2DByte before = PossibleAA, open = OpenToTheRun();
-    TTrial trial(AStop);
-    AllocationRun::TRunResult result = trial.Run(before, open);
-    AllocationRun::Close(result, AStop);
-  });
+  AllocationRun::TRunResult result;
+  if (!RunGuarded(
+          [&AStop, &result] {
+            const Array2DByte before = PossibleAA, open = OpenToTheRun();
+            TTrial trial(AStop);
+            result = trial.Run(before, open);
+            AllocationRun::Close(result, AStop);
+          },
+          &result))
+    AllocationRun::Close(result, TRunStop());
+  return result;
 }
 
 namespace {
@@ -1089,7 +1095,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   }
   Halfway = NoPeriodsHalfWay();
   ASchool.halfway = Halfway;
-  std::map<std::pair<int, int>, int> numbers;
+  std::map<SchoolFacts::TResource, int> numbers;
   ASchool.rows.resize(std::size_t(rows));
   for (int g = 1; g <= rows; ++g) {
     CompleteWalk::TRow& row = ASchool.rows[std::size_t(g - 1)];
@@ -1104,7 +1110,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
     row.leastADay = LeastADay(g);
     for (int p = 1; p <= P; ++p) {
       row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
-      if (IsAllocatedCode(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
+      if (SchoolFacts::Held(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
     }
   }
   for (const BrokenAllocations::TRoomPool& pool : BrokenAllocations::RoomPools()) {
@@ -1154,7 +1160,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   CompleteWalk::TCells cells(static_cast<std::size_t>(rows));
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
-      if (IsAllocatedCode(At(AFrom, g, p))) cells[std::size_t(g - 1)].push_back(p - 1);
+      if (SchoolFacts::Held(At(AFrom, g, p))) cells[std::size_t(g - 1)].push_back(p - 1);
   // The walk leaves the time of the forcings after it: its preparation's, twice over, or where that is
   // more, what a forcing took before (AForcing) for each of two, with a margin.
   const double forcing = std::max({0.5, 2 * (AStop.Elapsed() - from), 3 * AForcing});
@@ -1166,7 +1172,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   for (int g = 1; g <= rows; ++g)
     for (int c : cells[std::size_t(g - 1)]) {
       if (school.rows[std::size_t(g - 1)].open[std::size_t(c)]) At(placed, g, c + 1) = 2;
-      if (At(open, g, c + 1) == 1 && !IsAllocatedCode(At(before, g, c + 1))) walked.push_back({g, c + 1});
+      if (At(open, g, c + 1) == 1 && !SchoolFacts::Held(At(before, g, c + 1))) walked.push_back({g, c + 1});
     }
   // Judged afresh: no infeasibility found in an earlier state is carried into it.
   FeasibilityValue = 0;
@@ -1186,7 +1192,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
     AResult = trial.AsPlaced(before, open, walked);
   }
   // What the take-back keeps of the state, each period left forced where it breaks the least, may hold
-  // fewer resources twice or force fewer: kept where it does (fewer left first, then fewer held twice).
+  // fewer resources twice or force fewer: kept where its score is better.
   if (!AStop.Now()) {
     const Array2DByte asPlaced = PossibleAA;
     const TTrialReport report = gReport;
@@ -1194,8 +1200,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
     if (TakeBackBrokenRules(before, nullptr) > 0) TryNewCoding(false, true);
     TTrial trial(AStop);
     const AllocationRun::TRunResult direct = trial.Direct(before, open);
-    if (std::tie(direct.periodsLeft, direct.forcedHeldTwice, direct.forcedCells) <
-        std::tie(AResult.periodsLeft, AResult.forcedHeldTwice, AResult.forcedCells)) {
+    if (direct.Score() < AResult.Score()) {
       AResult = direct;
     } else {
       PlaceAgain(asPlaced);
@@ -1205,10 +1210,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   return false;
 }
 
-// Fewer periods left, then fewer cells placed against a rule, then fewer resources held twice.
-bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult& B) {
-  return std::tie(A.periodsLeft, A.forcedCells, A.forcedHeldTwice) < std::tie(B.periodsLeft, B.forcedCells, B.forcedHeldTwice);
-}
+bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult& B) { return A.Score() < B.Score(); }
 
 }  // namespace
 
@@ -1280,7 +1282,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     }
     // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
     // best state, with what time is left; kept as a timetable the take-back keeps whole, or where the state
-    // it reaches, forced where it breaks a rule, is better without holding more resources twice.
+    // it reaches, forced where it breaks a rule, is better.
     if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
@@ -1288,7 +1290,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         result = walked;
         kept = PossibleAA;
         report = {};
-      } else if (walked.periodsLeft >= 0 && Better(walked, result) && walked.forcedHeldTwice <= result.forcedHeldTwice) {
+      } else if (walked.periodsLeft >= 0 && Better(walked, result)) {
         result = walked;
         kept = PossibleAA;
         report = gReport;

@@ -7,6 +7,8 @@
 // then goes, where it can, to a period open to its row, or changes places with a row in its way. The cells placed against a rule are judged from the
 // cells at the end: how many, against which rules, and how often they hold a resource twice.
 
+#include <optional>
+
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_stop.h"
 
@@ -14,9 +16,9 @@ namespace SecondGeneration {
 
 // The phases from the cells as they are, with the closing message. The call ends within AStop's limit
 // (the passes leave the end of it to moving the forced cells and judging them) or on its Cancel; without
-// one, RunSeconds from the call.
-void AutoStartTrial(const TRunStop& AStop);
-void AutoStartTrial();
+// one, RunSeconds from the call. The result its close composed; none where it was refused.
+std::optional<AllocationRun::TRunResult> AutoStartTrial(const TRunStop& AStop);
+std::optional<AllocationRun::TRunResult> AutoStartTrial();
 
 // The three-phase run after what the one run placed, AResult (its cells in PossibleAA): the engine is
 // prepared again, those cells placed again, and each period they leave placed where it breaks the least

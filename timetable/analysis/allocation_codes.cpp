@@ -16,6 +16,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/row_cells.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/band_td.h"
@@ -264,14 +265,14 @@ void FindRowClashes(int g, int G, int M, std::size_t words, std::uint64_t* bits,
   const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
   for (int h = 1; h <= G; ++h) {
     const int clash = clashes.at(std::size_t(h));
-    if (h == g || clash >= xwillNotClash) continue;
+    if (h == g || !SchoolFacts::Clash(clash)) continue;
     SetBit(bits, h);
     if (clash == xDoesClash) SetBit(kinds, h);
     if (clash == xTeacherClash) SetBit(kinds + words, h);
   }
   meetings.clear();
   for (int k = G + 1; k <= G + M; ++k)
-    if (k != g && clashes.at(std::size_t(k)) < xwillNotClash) meetings.push_back(k);
+    if (k != g && SchoolFacts::Clash(clashes.at(std::size_t(k)))) meetings.push_back(k);
 }
 
 // The groups whose roll classes hold roll class rc, as bits.

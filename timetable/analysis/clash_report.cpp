@@ -7,6 +7,7 @@
 #include "core/task_names.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -103,7 +104,7 @@ std::vector<int> TClashReport::DayColumns() const {
 void TClashReport::GroupClashes() {
   for (int h = 1; h <= G; ++h) {
     TGroupTD* other = GroupTDList->Item(h - 1);
-    if (!AllocatedIn(h, c) || h == GrpNo || At(ArrayGroupClash, GrpNo, h) >= 3) continue;
+    if (!AllocatedIn(h, c) || h == GrpNo || !SchoolFacts::Clash(At(ArrayGroupClash, GrpNo, h))) continue;
     if (task == TPBlockRollClassAllocations || task == TPRollClassAllocations)
       if (other->GetListRollClasses().contains(TheRollClassTDObj())) continue;
     SLNotesHeading("Clash Information");

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -12,8 +13,7 @@
 namespace feasibility_cells {
 
 // Allocated: PossibleAA 2, 4 or 6.
-inline bool PlacedCode(int code) { return code == 2 || code == 4 || code == 6; }
-inline bool Placed(int g, int p) { return PlacedCode(At(PossibleAA, g, p)); }
+inline bool Placed(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
 inline int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
 inline int LastOfDay(int d) { return At(PeriodsOnDay, d); }
 
@@ -146,7 +146,7 @@ inline bool OpenCellsOfCodes(const std::uint8_t* ACodes, int AFirst, int ALast, 
     const int code = ACodes[p], open = code == 1;
     ARow[p] = open;
     AColumns[p] += open;
-    placed |= PlacedCode(code);
+    placed |= SchoolFacts::Held(code);
   }
   return placed;
 }

@@ -11,6 +11,7 @@
 #endif
 
 #include "timetable/allocation/second_generation_state.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/group_clash_td.h"
 
@@ -515,11 +516,11 @@ const std::uint64_t* ApartBits(int g, std::size_t AWords, std::vector<std::uint6
   AScratch.assign(AWords, 0);
   if constexpr (AColumn) {
     for (int x = 1; x <= rows; ++x)
-      AScratch.at(std::size_t(x) / 64) |= std::uint64_t(ArrayGroupClash.Get(x, g) == xdoesNotClash) << (x % 64);
+      AScratch.at(std::size_t(x) / 64) |= std::uint64_t(!SchoolFacts::Clash(ArrayGroupClash.Get(x, g))) << (x % 64);
   } else {
     const Array1DInteger& clashes = ArrayGroupClash.at(std::size_t(g));
     for (int x = 1; x <= rows; ++x)
-      AScratch.at(std::size_t(x) / 64) |= std::uint64_t(clashes.at(std::size_t(x)) == xdoesNotClash) << (x % 64);
+      AScratch.at(std::size_t(x) / 64) |= std::uint64_t(!SchoolFacts::Clash(clashes.at(std::size_t(x)))) << (x % 64);
   }
   if (memo.holds == 0) return AScratch.data();
   if (found) {

@@ -18,6 +18,7 @@
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/analysis/spread_control.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/class_group_td.h"
@@ -1203,7 +1204,7 @@ void TFeasibilityPass::prepareData() {
       int placed = 0;
       for (int p = lastOf[d - 1] + 1, last = lastOf[d]; p <= last; ++p) {
         const int code = cells[p];
-        placed += feasibility_cells::PlacedCode(code);
+        placed += SchoolFacts::Held(code);
         if (daysInOrder) continue;
         const int open = code == 1;
         row[p] = open;
@@ -1450,7 +1451,7 @@ int TFeasibilityPass::CountMtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const auto row = At(Mtrx, BlckNo);
   const auto& cells = At(PossibleAA, AGrpNo);
-  auto placed = [&](int p) { return feasibility_cells::PlacedCode(cells[std::size_t(p)]); };
+  auto placed = [&](int p) { return SchoolFacts::Held(cells[std::size_t(p)]); };
   if (DayDoublesFrom.empty()) {
     DayDoublesFrom.assign(std::size_t(D) + 2, 0);
     for (int d = 1; d <= D; ++d) {
@@ -2596,7 +2597,7 @@ void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row
   const std::uint8_t* cells = At(PossibleAA, g).data();
   auto placed = [&](int p) {
     const int code = cells[p];
-    return p >= 1 && (feasibility_cells::PlacedCode(code) || row[p] > 1);
+    return p >= 1 && (SchoolFacts::Held(code) || row[p] > 1);
   };
   for (int d = 1; d <= D; ++d) {
     const int first = FirstOfDay(d), last = LastOfDay(d);

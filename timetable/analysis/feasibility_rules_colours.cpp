@@ -7,6 +7,7 @@
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -163,7 +164,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
     for (int d = 1; d <= D; ++d) {
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         const int code = At(PeriodSpreadCheck, p);
-        if (feasibility_cells::PlacedCode(code)) ++At(placed, d);
+        if (SchoolFacts::Held(code)) ++At(placed, d);
         if (code == 1 || code == 3 || code == 5) ++At(open, d);
       }
       ++At(days, At(placed, d) + At(open, d));

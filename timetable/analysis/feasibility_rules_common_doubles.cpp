@@ -11,6 +11,7 @@
 
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_cells.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/day_td.h"
 #include "timetable/model/group_list_td.h"
@@ -89,7 +90,7 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
       (void)At(mtrx, last), (void)At(PossibleAA, g, last), (void)At(CombinedDoubles, b, last);
       const int* row = mtrx.data();
       std::vector<int>& combined = CombinedDoubles[std::size_t(b)];
-      auto held = [&](int p) { return row[p] > 1 || feasibility_cells::PlacedCode(codes[p]); };
+      auto held = [&](int p) { return row[p] > 1 || SchoolFacts::Held(codes[p]); };
       for (int d = 1; d <= D; ++d) {
         const bool doubles = At(CountDouble, b, d) > 0, halves = At(CountHalfDouble, b, d) > 0;
         if (!doubles && !halves) continue;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -200,7 +201,7 @@ private:
   bool Written(int g1, int g2) const {
     if (g1 < 0 || g2 < 0) throw std::out_of_range("group clash table");
     fTable.Check(std::size_t(g1), std::size_t(g2));
-    return fTable.Plain(g1, g2) == xdoesNotClash;
+    return !SchoolFacts::Clash(fTable.Plain(g1, g2));
   }
   void Mark(int g1, int g2, std::uint32_t AMark) {
     fMarks[std::size_t(g1)].push_back(Entry(g2, int(AMark)));
@@ -209,7 +210,7 @@ private:
   void Shared(int g1, int g2, int single) {
     if (!Written(g1, g2)) return;
     if (!InPairs(g1, g2)) return Mark(g1, g2, std::uint32_t(single));
-    const int value = fTable.Pair(g1, g2) == xdoesNotClash ? single : xDoesClash;
+    const int value = !SchoolFacts::Clash(fTable.Pair(g1, g2)) ? single : xDoesClash;
     fTable.Pair(g1, g2) = fTable.Pair(g2, g1) = std::uint8_t(value);
   }
   void Clash(int g1, int g2) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/array_utils.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/group_clash_td.h"
 
 // The clash table of G groups and M meetings, indexed 0 to G + M + 1 like the other analysis tables. The
@@ -89,7 +90,7 @@ public:
   Array1DInteger RowCopy(int i) const;
 
   // Calls AVisit(j), in order, for each column j of the run [AFirst, ALast) (ascending, each once) whose
-  // cell in row i is not xdoesNotClash as Get answers; the row is read once, not looked up per cell.
+  // cell in row i is a clash as Get answers; the row is read once, not looked up per cell.
   template <class It, class Visit>
   void ForEachClashing(int i, It AFirst, It ALast, Visit&& AVisit) const;
 
@@ -131,7 +132,7 @@ void TGroupClashTable::ForEachClashing(int i, It AFirst, It ALast, Visit&& AVisi
   It j = AFirst;
   if (i <= fGroups)
     for (; j != ALast && *j <= fGroups; ++j)
-      if (Pair(i, *j) != xdoesNotClash) AVisit(int(*j));
+      if (SchoolFacts::Clash(Pair(i, *j))) AVisit(int(*j));
   const std::vector<std::uint32_t>& row = fRows[std::size_t(i)];
   auto at = row.begin();
   while (j != ALast) {
@@ -139,10 +140,10 @@ void TGroupClashTable::ForEachClashing(int i, It AFirst, It ALast, Visit&& AVisi
     // The columns before the row's next cell that is not plain: their cells are plain.
     const int held = at == row.end() ? int(fRows.size()) : int(*at >> kValueBits);
     for (; j != ALast && *j < held; ++j)
-      if (Plain(i, *j) != xdoesNotClash) AVisit(int(*j));
+      if (SchoolFacts::Clash(Plain(i, *j))) AVisit(int(*j));
     if (j == ALast || at == row.end()) continue;
     if (*j == held) {
-      if (int(*at & kValueMask) != xdoesNotClash) AVisit(int(*j));
+      if (SchoolFacts::Clash(int(*at & kValueMask))) AVisit(int(*j));
       ++j;
     }
     ++at;

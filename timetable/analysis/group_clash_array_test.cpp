@@ -33,7 +33,7 @@ void ExpectWalksAsGet(const TGroupClashTable& ATable, int AGroups) {
       std::vector<int> walked, got;
       ATable.ForEachClashing(i, columns->begin(), columns->end(), [&](int j) { walked.push_back(j); });
       for (int j : *columns)
-        if (ATable.Get(i, j) != xdoesNotClash) got.push_back(j);
+        if (ATable.Get(i, j) < xwillNotClash) got.push_back(j);
       EXPECT_EQ(walked, got) << "row " << i << " of " << columns->size() << " columns";
     }
 }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/band_td.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
@@ -254,11 +255,10 @@ void MaximumSinglePeriodsPerDayForGroups() {
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const TClassGroupTD* cg = group->ClassGroup();
-      const int p = cg ? cg->GetPeriods() : 0, d = cg ? cg->GetDoubles() : 0;
-      const int t = cg ? cg->GetTriples() : 0, q = cg ? cg->GetQuadruples() : 0;
-      const int md = q + t + d, mp = 4 * q + 3 * t + 2 * d;
-      int value = 0;
-      if (D - md > 0 && p - mp > 0) value = (p - mp - 1) / (D - md) + 1;
+      const int p = cg ? cg->GetPeriods() : 0;
+      const SchoolFacts::TGroupDays days = cg ? SchoolFacts::GroupDays(p, cg->GetDoubles(), cg->GetTriples(), cg->GetQuadruples())
+                                              : SchoolFacts::TGroupDays{};
+      int value = SchoolFacts::SinglesPerFreeDay(days, D);
       if (value > 1 && D > 0) value = (p - 1) / D + 1;
       MaxSinglePrdsPerDayForGrp.at(std::size_t(group->GetOrderNo())) = value;
     }
@@ -267,9 +267,9 @@ void MaximumSinglePeriodsPerDayForGroups() {
 
 int FindNoDaysRequiredToScheduleGroup(int grpNo) {
   const std::size_t g = std::size_t(grpNo);
-  const int q = QuadsForGrp.at(g), t = TriplesForGrp.at(g), d = DoublesForGrp.at(g), p = PeriodsForGrp.at(g);
-  const int lessons = q + t + d, multi = 4 * q + 3 * t + 2 * d;
-  return p < multi ? lessons : lessons + (p - multi);
+  // Each single period on a day of its own.
+  return SchoolFacts::DaysNeeded(
+      SchoolFacts::GroupDays(PeriodsForGrp.at(g), DoublesForGrp.at(g), TriplesForGrp.at(g), QuadsForGrp.at(g)), 1);
 }
 
 bool DoesOptimumSpreadApply(int GrpNo) {

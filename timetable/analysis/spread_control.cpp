@@ -5,6 +5,7 @@
 
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_list_td.h"
@@ -24,14 +25,9 @@ public:
 
 private:
   void GetSequence(int Size, int Number) {
-    if (Number <= 0) return;
-    fRow->at(std::size_t(Size)) = Number;
-    fDays += Number;
-    fPeriods += Size * Number;
+    if (Number > 0) fRow->at(std::size_t(Size)) = Number;
   }
   Array1DInteger* fRow = nullptr;
-  int fDays = 0;
-  int fPeriods = 0;
 };
 
 void TSpreadControl::Run() {
@@ -54,13 +50,12 @@ void TSpreadControl::Row(int g, int p, int d, int t, int q) {
   const int L = MaxNoPeriodInDay(), D = NoDaysTD();
   fRow = &GroupMaxPeriodsPerDay.at(std::size_t(g));
   for (int& n : *fRow) n = 0;
-  fDays = fPeriods = 0;
   GetSequence(2, d);
   GetSequence(3, t);
   GetSequence(4, q);
-  const int rest = p - fPeriods, free = D - fDays;
-  if (rest > 0 && free > 0) {
-    const int k = (rest - 1) / free + 1, x = (rest - 1) % free + 1;
+  const SchoolFacts::TGroupDays days = SchoolFacts::GroupDays(p, std::max(d, 0), std::max(t, 0), std::max(q, 0));
+  if (const int k = SchoolFacts::SinglesPerFreeDay(days, D); k > 0) {
+    const int x = (days.singles - 1) % (D - days.lessons) + 1;
     // The days of k periods are the x busiest free days and the lessons' own days of k, if any; the rest
     // of the days, the shorter lessons' included, take up to k - 1.
     const int lessons = k >= 2 && k <= 4 ? fRow->at(std::size_t(k)) : 0;

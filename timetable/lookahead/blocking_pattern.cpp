@@ -5,6 +5,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
@@ -33,10 +34,7 @@ int Cell(const Array2DByte& ATable, int g, int p) {
 }
 
 bool HeldMA(int g, int c) { return Cell(PossibleMA, g, c) == 2 || Cell(PossibleMA, g, c) == 3; }
-bool PlacedAA(int g, int q) {
-  const int code = Cell(PossibleAA, g, q);
-  return code == 2 || code == 4 || code == 6;
-}
+bool PlacedAA(int g, int q) { return SchoolFacts::Held(Cell(PossibleAA, g, q)); }
 
 TRecordsOf<TGroupTD> Groups() { return GroupTDList ? GroupTDList->Records() : TRecordsOf<TGroupTD>({}); }
 

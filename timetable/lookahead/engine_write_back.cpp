@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/allocations_setup.h"
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
@@ -18,10 +19,7 @@ int At(const Array2DByte& AArray, int g, int p) {
   return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
 
-bool EngineAllocated(int g, int p) {
-  const int code = At(PossibleAA, g, p);
-  return code == 2 || code == 4 || code == 6;
-}
+bool EngineAllocated(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
 
 bool DisplayAllocated(int g, int p) {
   const int code = At(PossibleMA, g, p);

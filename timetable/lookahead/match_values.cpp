@@ -5,6 +5,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/roll_class_td.h"
 
@@ -63,7 +64,7 @@ void Initialise(TRollClassTD* RollClass1, TRollClassTD* RollClass2) {
       const int g1 = GroupOfBlock(RollClass1, c), g2 = GroupOfBlock(RollClass2, r);
       if (g1 == g2) {
         EnterMatchNoInMatrix(c, r, GroupPeriods(g1));
-      } else if (TableEntry(ArrayGroupClash, g1, g2, 4) < 3) {
+      } else if (SchoolFacts::Clash(TableEntry(ArrayGroupClash, g1, g2, 4))) {
         MatchAt(c, r) = MinAt(c, r) = MaxAt(c, r) = -1;
       } else if (UpToThreeGroupsPassingRURLimit(g1, g2, 0)) {
         MatchAt(c, r) = -3;

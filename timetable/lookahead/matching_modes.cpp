@@ -8,6 +8,7 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/match_tables.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/lookahead_matrix.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/lookahead/matrix_roll_classes_td.h"
@@ -33,7 +34,7 @@ int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < PeriodsForGrp.size()
 // Group 0 stands for a roll class's free periods, which clash with nothing.
 bool Clash(int g1, int g2) {
   if (g1 <= 0 || g2 <= 0) return false;
-  return TableEntry(ArrayGroupClash, g1, g2, 4) < 3 || UpToThreeGroupsPassingRURLimit(g1, g2, 0);
+  return SchoolFacts::Clash(TableEntry(ArrayGroupClash, g1, g2, 4)) || UpToThreeGroupsPassingRURLimit(g1, g2, 0);
 }
 // The next cell after k (of ACells) whose code is -1 or -3; 0 past the last.
 template <class Code> int NextForbidden(int k, int ACells, Code&& code) {

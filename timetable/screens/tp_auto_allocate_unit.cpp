@@ -52,12 +52,12 @@ int RollClasses() { return RollClassTDList ? RollClassTDList->Count() : 0; }
 
 }  // namespace
 
-void AutoAllocations() {
+std::optional<AllocationRun::TRunResult> AutoAllocations() {
   // A press while a run is under way does nothing: the screen lets messages through during the run, and
   // with the progress form closed the form's Start can be pressed again; a second run would rebuild the
   // state the first is working on.
   static bool running = false;
-  if (running) return;
+  if (running) return std::nullopt;
   running = true;
   const auto done = qScopeGuard([] { running = false; });
   // Blocking runs the first-generation engine, which alone works on the pattern's columns.
@@ -69,6 +69,7 @@ void AutoAllocations() {
   const bool trials = phases && !phases->isHidden() && phases->isChecked();
   if (RegT && !blocking) RegT->fTPAutoAllocateTrials = trials;
   using AllocationRun::TMode;
+  AllocationRun::TRunResult result;
   {
     // The engines write each cell they place into the form's grid, and every message the run lets through
     // would paint the whole grid again: it is held for the run and drawn now and then
@@ -94,9 +95,11 @@ void AutoAllocations() {
       if (view) view->setUpdatesEnabled(true);
       if (asg && asg == GetAsg()) asg->EndUpdate();
     });
-    AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun, locked);
+    result = AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun,
+                                               locked);
   }
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
+  return result;
 }
 
 TColor BrushColor(TAdvStringGrid*, const QString& st, int, int ARow, TColor Color) {

@@ -4,14 +4,17 @@
 // and the second form closed, so that the roll-class display writes the result back. Its grid shows one
 // row per roll class, the engine writing the block letters as it goes, in the groups' colours.
 #include <QString>
+#include <optional>
 
 #include "platform/colors.h"
+#include "timetable/allocation/allocation_run.h"
 
 class TAdvStringGrid;
 
 namespace TPAutoAllocateUnit {
 
-void AutoAllocations();
+// The run's result; none for a press while a run is under way, which does nothing.
+std::optional<AllocationRun::TRunResult> AutoAllocations();
 TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, int ARow, TColor Color);
 TColor FontColor(TAdvStringGrid* sg, const QString& st, int Acol, int ARow, TColor Color);
 

@@ -93,13 +93,14 @@ TEST_F(TAutoAllocatePress, StartPressedDuringARunStartsNoSecondRun) {
     QStringList messages;
     KeepMessages(messages);
     AllocationRun::RunSeconds = 60;
-    TPAutoAllocateUnit::AutoAllocations();
+    const std::optional<AllocationRun::TRunResult> run = TPAutoAllocateUnit::AutoAllocations();
     AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
     if (!e.ninePointOne) FirstGeneration::AutoClear();
     EXPECT_TRUE(progress.pressedAgain);
     EXPECT_EQ(progress.setUps, 1);
-    const AllocationRun::TRunResult& r = AllocationRun::LastResult();
+    ASSERT_TRUE(run);
+    const AllocationRun::TRunResult& r = *run;
     EXPECT_EQ(r.end, AllocationRun::TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(messages.join(" | ").toStdString(), r.message.toStdString());
     Responder().Reset();
