@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSet>
 #include <QTabBar>
+#include <QResizeEvent>
 #include <QShortcut>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -218,8 +219,17 @@ TEST_F(ButtonSetsOnTheHeader, ATaskShowsItsSetUnlessItsDataIsAbsentAndAClickRuns
   EXPECT_FALSE(PendingTaskRoutines().contains("Sort(srDaysTD)"));
   EXPECT_FALSE(BindTaskRoutine<TButtonRoutine>("Sort(srNoSuchKind)", [](int) {}));
 
+  // The strip that held the buttons, and the combos' strip of a radio group, take no room without them.
+  GetHeader()->rg1Create();
+  GetHeader()->resize(900, 200);
+  QResizeEvent resized(QSize(900, 200), QSize(800, 200));
+  QApplication::sendEvent(GetHeader(), &resized);
+  EXPECT_GT(GetHeader()->pnlFlwButtons->minimumHeight(), 0);
+  EXPECT_GT(GetHeader()->pnlFlwCombos->minimumHeight(), 0);
   TaskChangeTD(TRRURTimetables);
   EXPECT_TRUE(sbList().isEmpty());
+  EXPECT_EQ(GetHeader()->pnlFlwButtons->minimumHeight(), 0);
+  EXPECT_EQ(GetHeader()->pnlFlwCombos->minimumHeight(), 0);
 }
 
 TEST_F(ButtonSetsOnTheHeader, ButtonsFreedWithTheirHeaderLeaveTheList) {

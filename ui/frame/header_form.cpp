@@ -241,6 +241,8 @@ void THeaderF::FreeObjects() {
   FreeSlot(rg2);
   FreeSlot(spe1);
   FreeSlot(speedButton1);
+  // The combos' strip grows again only for a task that asks for its radio group.
+  pnlFlwCombos->setMinimumHeight(0);
 }
 
 void THeaderF::ButtonClicked(int ATag) { sbButtonClick(ATag); }
@@ -445,10 +447,14 @@ QSpinBox* THeaderF::spe1Create(int AValue, const QString& AHint, int AMaximum, i
   return spe1;
 }
 
+void THeaderF::FitButtonStrip() {
+  if (GetHeader() != this) return;
+  pnlFlwButtons->setMinimumHeight(sbList().isEmpty() ? 0 : sbListHeight(23, pnlFlwButtons->width()) + 8);
+}
+
 void THeaderF::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (GetHeader() == this && !sbList().isEmpty())
-    pnlFlwButtons->setMinimumHeight(sbListHeight(23, pnlFlwButtons->width()) + 8);
+  FitButtonStrip();
 }
 
 void SetHeader(bool ASecond) {

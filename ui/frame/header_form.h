@@ -29,6 +29,8 @@ public:
 
   // Frees every control a task put on the strip; may run any number of times.
   void FreeObjects();
+  // The button strip's least height: as its buttons wrap, none without buttons.
+  void FitButtonStrip();
   void ButtonClicked(int ATag);
 
   // The per-task controls; "reset" slots reuse a control that exists, "kept" ones leave it alone.

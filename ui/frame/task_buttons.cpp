@@ -91,6 +91,8 @@ void CreateButtons() {
     case DOM: if (!IfDataAbsentDO()) GetButtonDetailsDO(); break;
     default: break;
   }
+  // A task without buttons leaves no empty strip above its grid.
+  if (THeaderF* header = GetHeader(); header && sbList().isEmpty()) header->FitButtonStrip();
 }
 
 void sbButtonClick(int ATag) {
