@@ -1032,9 +1032,10 @@ bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
   return true;
 }
 
-// The run's preparation: an internal error in it ends the run, the model's allocations kept, with
-// ASetAside's rows put back first.
-bool PrepareOrEndTheRun(bool Locked, const TRunStop& AStop, AllocationRun::TSetAside* ASetAside = nullptr) {
+// The run's preparation: an internal error in it leaves the model's allocations, with ASetAside's rows
+// put back first, and AFailed the run's end on it.
+bool PrepareOrEndTheRun(bool Locked, const TRunStop& AStop, std::optional<AllocationRun::TRunResult>& AFailed,
+                        AllocationRun::TSetAside* ASetAside = nullptr) {
   AllocationRun::TRunResult result;
   try {
     return PrepareOrThrow(Locked, AStop);
@@ -1046,7 +1047,7 @@ bool PrepareOrEndTheRun(bool Locked, const TRunStop& AStop, AllocationRun::TSetA
   if (ASetAside) ASetAside->PutBack();
   result.end = AllocationRun::TEnd::Failed;
   result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  AllocationRun::Close(result, AStop);
+  AFailed = result;
   return false;
 }
 
@@ -1060,13 +1061,16 @@ void AutoPrepare(bool Locked) {
   }
 }
 
-bool AutoPrepare(bool Locked, const TRunStop& AStop) { return PrepareOrEndTheRun(Locked, AStop); }
+bool AutoPrepare(bool Locked, const TRunStop& AStop, std::optional<AllocationRun::TRunResult>& AFailed) {
+  return PrepareOrEndTheRun(Locked, AStop, AFailed);
+}
 
 bool Prepared() { return !gPrepared.empty(); }
 
-bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop) {
+bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop,
+                        std::optional<AllocationRun::TRunResult>& AFailed) {
   if (gPrepared.empty() || !ASetAside.Take(gPrepared)) return false;
-  PrepareOrEndTheRun(Locked, AStop, &ASetAside);
+  PrepareOrEndTheRun(Locked, AStop, AFailed, &ASetAside);
   return true;
 }
 

@@ -19,14 +19,15 @@ namespace FirstGeneration {
 
 void AutoPrepare(bool Locked);
 // The same within a run: false when the state could not be prepared, or AStop came first; PossibleAA
-// then holds the model's allocations and nothing else. An internal error in it ends the run (its
-// result Failed, shown).
-bool AutoPrepare(bool Locked, const TRunStop& AStop);
+// then holds the model's allocations and nothing else. An internal error in it ends the run: AFailed
+// is then its result (Failed), for the run to close.
+bool AutoPrepare(bool Locked, const TRunStop& AStop, std::optional<AllocationRun::TRunResult>& AFailed);
 // The last AutoPrepare left a prepared state (AutoStart has something to run).
 bool Prepared();
 // After AutoPrepare: the rows no timetable can complete set aside on the prepared cells, and the state
-// prepared again without them. True when any was.
-bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop);
+// prepared again without them. True when any was; an internal error in that preparation as AutoPrepare's.
+bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop,
+                        std::optional<AllocationRun::TRunResult>& AFailed);
 // Another engine's walk over complete timetables from the cells PossibleAA holds, until AStop, given
 // what those cells come to: true when it comes to a timetable, the result then what it came to and
 // PossibleAA its cells; else false, PossibleAA as it was.

@@ -49,9 +49,7 @@ namespace AllocationRun {
 
 namespace {
 
-TRunResult gLast;
 THeldMessage* gHeld = nullptr;  // the innermost that lives
-int gCloses = 0;                // the results kept as the last, over every run
 
 bool Held(const Array2DByte& ACells, int g, int c) {
   if (g < 0 || g >= int(ACells.size()) || c < 0 || c >= int(ACells[std::size_t(g)].size())) return false;
@@ -139,34 +137,25 @@ QString EndText(const TRunResult& r) {
 
 // The run's end when AStop came before its search, AStartLeft periods left when it began (-1: those
 // left now): the cells as PossibleAA holds them, with why AWhy's rows cannot be placed.
-void CloseAsPrepared(const TRunStop& AStop, const TRunStop& APress, int AStartLeft = -1, const QString& AWhy = {}) {
+TRunResult CloseAsPrepared(const TRunStop& AStop, const TRunStop& APress, int AStartLeft = -1, const QString& AWhy = {}) {
   TRunResult result;
   result.periodsLeft = PeriodsLeft(PossibleAA);
   result.startLeft = AStartLeft < 0 ? result.periodsLeft : AStartLeft;
   result.end = EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) result.impossible = AWhy;
   Close(result, APress);
+  return result;
 }
 
-// A run that ends without a Close of its own (an engine that said why and stopped, or the preparation
-// that failed and said so) still leaves a result of its own as the last: the cells as they are.
-class TKeepsAResult {
-public:
-  TKeepsAResult() : fCloses(gCloses) {}
-  ~TKeepsAResult() {
-    if (gCloses != fCloses) return;
-    TRunResult result;
-    result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
-    result.end = result.periodsLeft == 0 ? TEnd::Complete : TEnd::Stopped;
-    result.message = ClosingMessage(result);
-    gLast = result;
-  }
-  TKeepsAResult(const TKeepsAResult&) = delete;
-  TKeepsAResult& operator=(const TKeepsAResult&) = delete;
-
-private:
-  const int fCloses;
-};
+// The result of a run that ends without a close of its own (an engine that said why and stopped): the
+// cells as they are.
+TRunResult AsTheCellsAre() {
+  TRunResult result;
+  result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+  result.end = result.periodsLeft == 0 ? TEnd::Complete : TEnd::Stopped;
+  result.message = ClosingMessage(result);
+  return result;
+}
 
 }  // namespace
 
@@ -192,21 +181,26 @@ bool Forcing() { return gForcing; }
 
 namespace {
 
-void RunThePress(TMode AMode, bool ALocked) {
+// The press's result, none where it ends without a close of its own.
+std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
   TRunBudget budget(RunSeconds, AMode);
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
   PaintTheGridFromTheStart();
-  const TKeepsAResult keeps;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
     // A preparation the stop cut short leaves the model's allocations, and the run ends there.
-    if (FirstGeneration::AutoPrepare(ALocked, stop)) FirstGeneration::SetAsideImpossible(setAside, ALocked, stop);
+    // An internal error in it ends the run, the model's allocations kept.
+    std::optional<TRunResult> failed;
+    if (FirstGeneration::AutoPrepare(ALocked, stop, failed)) FirstGeneration::SetAsideImpossible(setAside, ALocked, stop, failed);
+    if (failed) {
+      Close(*failed, stop);
+      return failed;
+    }
     if (stop.Now() && !FirstGeneration::Prepared()) {
       setAside.PutBack();
-      CloseAsPrepared(stop, stop);
-      return;
+      return CloseAsPrepared(stop, stop);
     }
     // Where its fill stalls, the 9.1 engine walks over complete timetables from the best state, with that
     // engine's analysis.
@@ -214,8 +208,7 @@ void RunThePress(TMode AMode, bool ALocked) {
       const TNinePointOneFor nine(true);
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    FirstGeneration::AutoStart(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
-    return;
+    return FirstGeneration::AutoStart(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
   }
   // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
   CaptionFromTheStart();
@@ -226,14 +219,13 @@ void RunThePress(TMode AMode, bool ALocked) {
     if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
       failed.startLeft = failed.periodsLeft;
       Close(failed, press);
-      return;
+      return failed;
     }
   }
   const double firstPreparation = stop.Elapsed();
   budget.Prepared(firstPreparation);
   if (SecondGeneration::PrepareStopped) {
-    CloseAsPrepared(stop, press);
-    return;
+    return CloseAsPrepared(stop, press);
   }
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
@@ -247,7 +239,7 @@ void RunThePress(TMode AMode, bool ALocked) {
       failed.startLeft = PeriodsLeft(PossibleAA);
       if (!RunStep(failed, [&] { FirstGeneration::FillCells(ALocked, stop); })) {
         Close(failed, press);
-        return;
+        return failed;
       }
       reserve = PossibleAA;
       reserveLeft = PeriodsLeft(reserve);
@@ -259,14 +251,13 @@ void RunThePress(TMode AMode, bool ALocked) {
         PossibleAA = std::move(reserve);
         failed.periodsLeft = reserveLeft;
         Close(failed, press);
-        return;
+        return failed;
       }
       if (SecondGeneration::PrepareStopped) {
         const QString why = setAside.Why();
         setAside.PutBack();
         if (PeriodsLeft(reserve) < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve);
-        CloseAsPrepared(stop, press, failed.startLeft, why);
-        return;
+        return CloseAsPrepared(stop, press, failed.startLeft, why);
       }
     }
   }
@@ -322,12 +313,11 @@ void RunThePress(TMode AMode, bool ALocked) {
           SecondGeneration::PrepareOrThrow(ALocked, stop);
         })) {
       Close(result, press);
-      return;
+      return result;
     }
     if (!completed && SecondGeneration::PrepareStopped) {
       if (reserveLeft >= 0) PossibleAA = std::move(reserve);
-      CloseAsPrepared(stop, press, result.startLeft);
-      return;
+      return CloseAsPrepared(stop, press, result.startLeft);
     }
   }
   if (completed) {
@@ -342,7 +332,7 @@ void RunThePress(TMode AMode, bool ALocked) {
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
     if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(walks), result, fillFirst)) {
-      if (result.end != TEnd::Failed) return;  // refused: another engine's run is under way and ends with its result
+      if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
   }
@@ -392,14 +382,14 @@ void RunThePress(TMode AMode, bool ALocked) {
   }
   Close(result, press);
   FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
+  return result;
 }
 
 }  // namespace
 
 TRunResult Run(TMode AMode, bool ALocked) {
-  // Every road of the press ends in a close, or leaves a result of its own (TKeepsAResult).
-  RunThePress(AMode, ALocked);
-  return gLast;
+  if (std::optional<TRunResult> result = RunThePress(AMode, ALocked)) return *std::move(result);
+  return AsTheCellsAre();
 }
 
 namespace {
@@ -1376,11 +1366,9 @@ QString ClosingMessage(const TRunResult& r) {
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {
-  ++gCloses;
   AResult.limitSeconds = AStop.Seconds();
   AResult.seconds = AStop.Elapsed();
   AResult.message = ClosingMessage(AResult);
-  gLast = AResult;
   // The caption and the bar end on the result's count (the best state's), drawn before the progress closes.
   gCaptionFollows = false;
   Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
@@ -1399,8 +1387,6 @@ void ShowClosingMessage(const QString& AText, bool AError) {
   if (AError) ShowError(AText);
   else ShowInfo(AText);
 }
-
-const TRunResult& LastResult() { return gLast; }
 
 THeldMessage::THeldMessage() : fOuter(gHeld) { gHeld = this; }
 

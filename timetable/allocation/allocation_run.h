@@ -148,11 +148,8 @@ TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);
 bool RunStep(TRunResult& AResult, const std::function<void()>& AStep);
 
 QString ClosingMessage(const TRunResult& AResult);
-// The message composed, the result kept as the last, and the message shown (as an error when Failed),
-// or kept by the THeldMessage that lives.
+// The message composed and shown (as an error when Failed), or kept by the THeldMessage that lives.
 void Close(TRunResult& AResult, const TRunStop& AStop);
-// The result of the last close, for a caller that presses through the task's routine, which returns none.
-const TRunResult& LastResult();
 // The run's progress closed; while a THeldMessage lives it stays, showing the result's count over the
 // write-back, until the message shows.
 void CloseProgress();

@@ -1069,9 +1069,9 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}, 10).first, nullptr);
   Prepare(false);
   constexpr double kLimit = 2;
-  const std::optional<AllocationRun::TRunResult> trial = SecondGeneration::AutoStartTrial(TRunStop(kLimit));
-  ASSERT_TRUE(trial);
-  const AllocationRun::TRunResult& r = *trial;
+  AllocationRun::RunSeconds = kLimit;
+  const AllocationRun::TRunResult r = AllocationRun::Run(TMode::ThreePhases, false);
+  AllocationRun::RunSeconds = 0;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(r.seconds, kLimit + 1.0) << "ended within a second of its limit";
   WriteEngineResultBack();

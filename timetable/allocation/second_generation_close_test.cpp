@@ -251,13 +251,13 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   const school_builder::TSchoolShape shape{4, 5, 4, 4, 9, 6, 0, 1, 1, 1, 0, 1};
   const double limit = 40 * FirstSearchSeconds(shape);
   Prepare(false);
-  AutoStartV91();
+  Press(AllocationRun::TMode::OneRun);
   const int designed = SumPeriodsLeft;
   ASSERT_GT(designed, 0) << "the designed search alone stops short here";
   RunSeconds = limit;
   Prepare(false);
   fMessages.clear();
-  AutoStartV91();
+  Press(AllocationRun::TMode::OneRun);
   RunSeconds = 0;
   EXPECT_GT(Statistics.searchAgainAttempts, 0);
   EXPECT_LT(SumPeriodsLeft, designed);
@@ -282,7 +282,7 @@ TEST_F(SecondGenerationClose, AThreePhaseCallPlacesAMeetingBesideARowNoBreakCanP
   MakeGroups();
   Prepare(false);
   fMessages.clear();
-  AutoStartTrial();
+  Press(AllocationRun::TMode::ThreePhases);
   ASSERT_EQ(fMessages.size(), 1);
   EXPECT_EQ(AllocationRun::RowPeriodsLeft(PossibleAA, G(meeting)), 0) << fMessages.first().toStdString();
   const int left = AllocationRun::PeriodsLeft(PossibleAA);

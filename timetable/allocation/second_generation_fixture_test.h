@@ -6,6 +6,7 @@
 
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -44,6 +45,11 @@ public:
     SecondGeneration::InitialiseTheData();
     SecondGeneration::CalculateResourcePeriodsAndAllotments();
     SecondGeneration::adjustFullRC();
+  }
+  // A press of Auto Allocate in AMode after the preparation: the run prepares its state again from the
+  // model, and closes.
+  static AllocationRun::TRunResult Press(AllocationRun::TMode AMode, bool locked = false) {
+    return AllocationRun::Run(AMode, locked);
   }
   // The display set-up a run expects, then the preparation.
   void Prepare(bool locked) {

@@ -19,7 +19,7 @@ protected:
     AcceptMessages();
     const school_builder::TPlantedSchool planted = school_builder::MakePlantedSchool(AShape);
     Prepare(false);
-    AutoStartV91();
+    Press(AllocationRun::TMode::OneRun);
     EXPECT_EQ(SumPeriodsLeft, 0);
     EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
     EXPECT_EQ(allocation_checking::PeriodsPlaced(), planted.groupPeriods);
@@ -60,7 +60,7 @@ TEST_F(SecondGenerationLoop, MovingAPeriodOutOfAFullHalfLetsTheSearchPlaceMore) 
     AcceptMessages();
     school_builder::MakePlantedSchool(shape);
     Prepare(false);
-    AutoStartV91();
+    Press(AllocationRun::TMode::OneRun);
     left[moves] = SumPeriodsLeft;
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     EXPECT_EQ(Statistics.countMismatches, 0);

@@ -284,7 +284,7 @@ TEST_F(SecondGenerationPrepare, AFixedMeetingClosesItsPeriodToTheMeetingsAfterIt
   EXPECT_EQ(Code(G(fixed), 1), 6);
   EXPECT_EQ(Code(G(later), 1), 3) << "its teacher is at the fixed meeting";
   AcceptMessages(1);
-  AutoStartV91();
+  Press(AllocationRun::TMode::OneRun);
   EXPECT_EQ(SumPeriodsLeft, 0);
   EXPECT_EQ(Statistics.clashesTakenBack, 0);
   WriteEngineResultBack();

@@ -102,7 +102,7 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
     const Array2DByte first = PossibleAA;
     Prepare(false);
-    AutoStartV91();
+    Press(AllocationRun::TMode::OneRun);
     EXPECT_EQ(PossibleAA, first);
     Responder().Reset();
     Restart();
@@ -741,8 +741,7 @@ TEST_F(SecondGenerationRun, AGroupNeverTakesARoomItsRoomUsageRecordHasNoLongerFr
     AcceptMessages();
     for (int call = 0; call < (phases ? 4 : 1); ++call) {
       Prepare(false);
-      if (phases) AutoStartTrial();
-      else AutoStartV91();
+      Press(phases ? AllocationRun::TMode::ThreePhases : AllocationRun::TMode::OneRun);
       if (phases && (LastTrialReport().MltNo + LastTrialReport().SnglNo) > 0) ADD_FAILURE() << "nothing needs forcing";
       if (!phases || LastTrialReport().phase >= 3) break;
       WriteEngineResultBack();
@@ -810,7 +809,7 @@ TEST_F(SecondGenerationRun, TheProgressShowsModalWithTheCaptionAndMovesWithEachR
   TRecordedProgress progress;
   InstallProgress(&progress);
   AcceptMessages();
-  AutoStartV91();
+  Press(AllocationRun::TMode::OneRun);
   Responder().Reset();
   EXPECT_EQ(progress.setUps, QStringList("Automatic Allocate ... 3 group periods left to allocate |Please Wait...|3"));
   EXPECT_TRUE(progress.modal);

@@ -248,9 +248,11 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
       seen.append({Project->fTaskTD, cells});
       paintsAtMessage = closings.paints;
     };
-    AnswerAll(mrOk, [&result] {
+    int left = -1;
+    AnswerAll(mrOk, [&result, &left] {
       if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
       result = EngineCells();
+      left = AllocationRun::PeriodsLeft(PossibleAA);
       return mrOk;
     });
     closings.seen.clear();
@@ -265,7 +267,8 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     EXPECT_EQ(seen[0].second, result) << "the model holds the result as the message shows";
     ASSERT_FALSE(closings.seen.isEmpty());
     EXPECT_EQ(closings.seen.last().first.toStdString(),
-              AllocationRun::LeftCaption(AllocationRun::LastResult().periodsLeft).toStdString());
+              AllocationRun::LeftCaption(left).toStdString())
+        << "the progress ends on the count of the cells the run ended on";
     EXPECT_EQ(closings.seen.last().second, result) << "the progress form stays over the write-back";
     EXPECT_EQ(paintsAtMessage, closings.paintsAtHide) << "the message comes before the display's paint";
     QApplication::processEvents();
