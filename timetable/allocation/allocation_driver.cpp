@@ -610,7 +610,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
-  std::mt19937 random(20261228u + SearchSeed + ASeed);
+  std::mt19937 random(AllocationRun::kSearchSeed + SearchSeed + ASeed);
   const TPrepareOnce once;
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
@@ -840,7 +840,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   // worked out once, and the state the model gives is built once and given back for each state.
   const TFeasibilityMemo memo;
   const TPrepareOnce once;
-  std::mt19937 random(20261230u + SearchSeed + ASeed);
+  std::mt19937 random(AllocationRun::kSearchSeed + 2u + SearchSeed + ASeed);
   TOutcome current = ABest;
   std::vector<int> tabu;  // the rows the last chains moved
   bool noChain = false;   // none was found from the current cells

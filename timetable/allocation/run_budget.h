@@ -7,6 +7,9 @@ namespace AllocationRun {
 
 enum class TMode { FirstGeneration, OneRun, ThreePhases };
 
+// The seed the searches again of both engines draw from, so that a press ends on the same cells each time.
+constexpr unsigned kSearchSeed = 20261228u;
+
 // How many attempts in a row without a better state a step makes before it gives way to the step after
 // it (TRunStop::Stalling): counted in the step's own attempts rather than in seconds, so that a slower
 // machine hands over at the same states.

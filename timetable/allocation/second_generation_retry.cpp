@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/progress.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -304,7 +305,7 @@ bool TakeBackWhenComplete(const Array2DByte* ABefore) {
 
 }  // namespace
 
-unsigned SearchAgainSeed = 20261228u;
+unsigned SearchAgainSeed = AllocationRun::kSearchSeed;
 
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   if (!AStop.Limited() || AStop.Now()) return 0;
