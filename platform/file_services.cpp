@@ -155,6 +155,8 @@ QString FileBehindLinks(const QString& fileName) {
   return info.isSymLink() ? fileName : info.absoluteFilePath();
 }
 
+QString FileKey(const QString& fileName) { return QFileInfo(FileBehindLinks(fileName)).absoluteFilePath(); }
+
 bool ReplaceFile(const QString& from, const QString& to, QString* reason, int* error) {
 #ifdef Q_OS_WIN
   const bool done = MoveFileExW(reinterpret_cast<LPCWSTR>(from.utf16()), reinterpret_cast<LPCWSTR>(to.utf16()),

@@ -45,6 +45,8 @@ QString NetworkNameOfPath(const QString& path);
 // The file a path names once its symbolic links are followed (a link to a link, a link to a file not yet
 // made); any other path as it is.
 QString FileBehindLinks(const QString& fileName);
+// One name for the file a path names, whatever path names it: its full path once its links are followed.
+QString FileKey(const QString& fileName);
 
 // Puts the file `from` in the place of `to` in one step, replacing any file of that name (both in one
 // folder), the folder flushed to disk after it; false with the system's reason when it cannot.

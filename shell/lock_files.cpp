@@ -68,10 +68,6 @@ bool IsStaleLock(const QString& ALock) {
          OtherLiveHolders(content).isEmpty() && !holders.processes.contains(QCoreApplication::applicationPid());
 }
 
-QString HeldKey(const QString& AFileName) {
-  return QFileInfo(Platform::FileBehindLinks(AFileName)).absoluteFilePath();
-}
-
 QSet<QString>& OpenedReadOnlyFiles() {
   static QSet<QString> files;
   return files;
@@ -86,10 +82,10 @@ bool CreateDATFile(const QString& AFileName, const Platform::TFileStamp& AAsRead
   RememberFileAsRead(AFileName, AAsRead.IsValid() ? AAsRead : Platform::FileStampOf(AFileName));
   const bool readOnly = Platform::IsFileReadOnly(AFileName);
   if (readOnly) {
-    OpenedReadOnlyFiles().insert(HeldKey(AFileName));
+    OpenedReadOnlyFiles().insert(Platform::FileKey(AFileName));
     ShowInfo(QString::fromUtf8(kOpenedReadOnly).arg(QFileInfo(AFileName).fileName()));
   } else {
-    OpenedReadOnlyFiles().remove(HeldKey(AFileName));
+    OpenedReadOnlyFiles().remove(Platform::FileKey(AFileName));
   }
   const QString lock = DATFileName(AFileName);
   QList<qint64> others;
@@ -116,12 +112,12 @@ bool CreateDATFile(const QString& AFileName, const Platform::TFileStamp& AAsRead
 }
 
 bool OpenedReadOnly(const QString& AFileName) {
-  return !AFileName.isEmpty() && OpenedReadOnlyFiles().contains(HeldKey(AFileName));
+  return !AFileName.isEmpty() && OpenedReadOnlyFiles().contains(Platform::FileKey(AFileName));
 }
 
 void DeleteDATFile(const QString& AFileName) {
   ForgetFileAsRead(AFileName);
-  OpenedReadOnlyFiles().remove(HeldKey(AFileName));
+  OpenedReadOnlyFiles().remove(Platform::FileKey(AFileName));
   const QString lock = DATFileName(AFileName);
   if (!QFileInfo::exists(lock)) return;
   // The lock goes with the last copy of the program that holds the file.

@@ -35,10 +35,6 @@ QHash<QString, Platform::TFileStamp>& FilesAsRead() {
   return files;
 }
 
-QString RememberedKey(const QString& fileName) {
-  return QFileInfo(Platform::FileBehindLinks(fileName)).absoluteFilePath();
-}
-
 // A failure is taken as one of access unless its cause is known to be another (space, a broken write).
 TSafeSaveResult Failed(const QString& why, bool accessDenied = true) {
   TSafeSaveResult result;
@@ -89,13 +85,14 @@ QByteArray ReadWhole(const QString& fileName) {
 void SetSafeSaveFault(TSafeSaveFault fault) { gFault = fault; }
 
 void RememberFileAsRead(const QString& fileName, const Platform::TFileStamp& stamp) {
-  if (stamp.IsValid()) FilesAsRead().insert(RememberedKey(fileName), stamp);
+  if (stamp.IsValid()) FilesAsRead().insert(Platform::FileKey(fileName), stamp);
 }
 
-void ForgetFileAsRead(const QString& fileName) { FilesAsRead().remove(RememberedKey(fileName)); }
+void ForgetFileAsRead(const QString& fileName) { FilesAsRead().remove(Platform::FileKey(fileName)); }
 
 bool IsSaveTemporary(const QString& AName, QString* ATarget) {
-  static const QRegularExpression form(QStringLiteral("^\\.(.+)\\.[A-Za-z0-9]{6}\\.marlowick-save$"));
+  static const QRegularExpression form("^\\.(.+)\\.[A-Za-z0-9]{6}" +
+                                       QRegularExpression::escape(QLatin1String(kTemporaryTail)) + "$");
   const QRegularExpressionMatch match = form.match(AName);
   if (!match.hasMatch()) return false;
   if (ATarget) *ATarget = match.captured(1);
@@ -143,7 +140,7 @@ TSafeSaveResult SafeSaveBytes(const QByteArray& bytes, const QString& AFileName,
   if (!target.absoluteDir().exists())
     return Failed(QStringLiteral("The folder of \"%1\" does not exist").arg(QDir::toNativeSeparators(fileName)));
 
-  const QString key = RememberedKey(fileName);
+  const QString key = Platform::FileKey(fileName);
   const auto remembered = FilesAsRead().constFind(key);
   const bool isRemembered = remembered != FilesAsRead().cend();
   if (isRemembered) {
