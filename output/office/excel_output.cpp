@@ -109,10 +109,7 @@ QString ExcelValue(const TAdvStringGrid& grid, int col, int row) {
   // no part of the cell's text; its indent is.
   static const QRegularExpression trailing(QStringLiteral("[ \t]+(?=\n|$)"));
   text.remove(trailing);
-  while (text.endsWith(QChar(10))) {
-    text.chop(1);
-    text.remove(trailing);
-  }
+  while (text.endsWith(QChar(10))) text.chop(1);
   // Not a time of day.
   if (text == QLatin1String("11 A") || text == QLatin1String("12 A")) text.remove(' ');
   return text;
