@@ -6,8 +6,8 @@
 // made by testdata/timetable/make_school.py (--tiny: the tiny one) and any school files named with
 // --school=PATH (a witness file names its timetable); --iterations=N runs each case N times (1 by default);
 // --dump=FOLDER writes what each display showed there. --every-list adds the first display and the redraw of
-// every task that has a list, as the frame chooses it with its first item; a message or form such a task
-// opens is answered (OK, or Cancel for a form) and counted.
+// every task that has a list, in task order, each chosen as the frame chooses it after the one before; a
+// message or form such a task opens is answered (OK, or Cancel for a form) and counted.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
