@@ -1,5 +1,6 @@
-// The string grid: filling and sizing a listing, one pass of the colour events, the stable sort of a
-// mixed column, and scrolling the view of a large grid. --tiny uses small grids.
+// The string grid: filling and sizing a listing, the same with a merged block on every row, one pass of the
+// colour events, the stable sort of a mixed column, and scrolling the view of a large grid. --tiny uses small
+// grids.
 #include <QApplication>
 #include <QScrollBar>
 #include <QTableView>
@@ -49,6 +50,35 @@ void FillAndSize(benchmark::State& state) {
     FillListing(grid, ListCols(), ListRows());
     benchmark::DoNotOptimize(grid.ColWidths(1));
   }
+}
+
+// A meetings listing of state.range(0) rows (--tiny: a hundredth), each with its day and period cells merged
+// as an unallocated meeting's are, its columns sized after filling.
+void FillMergedAndSize(benchmark::State& state) {
+  const int rows = gTiny ? int(state.range(0) / 100) : int(state.range(0));
+  TAdvStringGrid grid;
+  grid.SetTextMetrics(&gStubMetrics);
+  for (auto _ : state) {
+    grid.BeginUpdate();
+    grid.Clear();
+    grid.SetColCount(7);
+    grid.SetRowCount(rows + 1);
+    grid.SetFixedRows(1);
+    grid.SetFixedCols(1);
+    for (const auto& [col, text] : {std::pair{0, "No"}, {1, "Meeting"}, {2, "Day"}, {3, "Period"}})
+      grid.SetCells(col, 0, text);
+    for (int row = 1; row <= rows; ++row) {
+      grid.SetInts(0, row, row);
+      grid.SetCells(1, row, QString("Meeting %1").arg(row));
+      grid.SetCells(2, row, "Not allocated");
+      grid.MergeCells(2, row, 2, 1);
+      for (int col = 4; col < 7; ++col) grid.SetCells(col, row, QString("Teacher %1").arg((row * 7 + col) % 300));
+    }
+    grid.AutoSizeColumns(true, 4);
+    grid.EndUpdate();
+    benchmark::DoNotOptimize(grid.ColWidths(2));
+  }
+  state.counters["merges"] = double(grid.Merges().size());
 }
 
 void ColourPass(benchmark::State& state) {
@@ -134,6 +164,11 @@ void ViewRefill(benchmark::State& state) {
 }
 
 BENCHMARK(FillAndSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(FillMergedAndSize)
+    ->Apply([](benchmark::internal::Benchmark* b) {
+      for (int rows = 1000; rows <= 32000; rows *= 2) b->Arg(rows);
+    })
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ColourPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(StableSortMixed)->Unit(benchmark::kMillisecond);
 BENCHMARK(ViewScroll)->Unit(benchmark::kMillisecond);

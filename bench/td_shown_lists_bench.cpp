@@ -5,7 +5,9 @@
 // Over the large school
 // made by testdata/timetable/make_school.py (--tiny: the tiny one) and any school files named with
 // --school=PATH (a witness file names its timetable); --iterations=N runs each case N times (1 by default);
-// --dump=FOLDER writes what each display showed there.
+// --dump=FOLDER writes what each display showed there. --every-list adds the first display and the redraw of
+// every task that has a list, in task order, each chosen as the frame chooses it after the one before; a
+// message or form such a task opens is answered (OK, or Cancel for a form) and counted.
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -48,11 +50,14 @@
 #include "ui/frame/task_change.h"
 #include "ui/grid/grid_forms_for_tests.h"
 #include "ui/grid/list_methods.h"
+#include "timetable/lists/display_td.h"
 
 namespace {
 
 int Iterations = 1;
 QString DumpFolder;  // --dump=FOLDER: each display written there as text, to compare two builds
+bool EveryList = false;
+int Answered = 0;  // messages and forms answered for --every-list
 
 // The shown grid as text: its size, fixed rows and columns, widths, heights, merged blocks and cells; or
 // the memo's lines.
@@ -104,6 +109,10 @@ class TBandReports : public TModalResponder {
 public:
   TModalReply Respond(const TModalRequest& request) override {
     if (request.kind == TModalRequest::Kind::Message && request.text.startsWith("Band Number ")) return {mrOk, false, {}};
+    if (EveryList) {
+      ++Answered;
+      return {request.form ? mrCancel : mrOk, false, {}};
+    }
     return fOthers.Respond(request);
   }
 
@@ -196,6 +205,7 @@ void Display(benchmark::State& state, const QString& AFile, const QTemporaryDir*
     MainListColRow();
   };
   if (ARedraw) show();
+  const int answered = Answered;
   for (auto _ : state) {
     if (ARedraw) {
       if (Project->FindIfTaskUsesMemo())
@@ -213,8 +223,9 @@ void Display(benchmark::State& state, const QString& AFile, const QTemporaryDir*
     QApplication::processEvents();
   }
   const qint64 cells = Shown();
-  if (cells == 0) state.SkipWithError("nothing shown");
+  if (cells == 0 && !EveryList) state.SkipWithError("nothing shown");
   state.counters["cells"] = double(cells);
+  if (EveryList) state.counters["answered"] = Answered - answered;
   Dump(AName);
   Show(NilT);
 }
@@ -304,6 +315,20 @@ void Register(const QString& AName, const QString& AFile, const QTemporaryDir* A
                                AFolder, "PrintPreviewAllTeachers-" + AName)
       ->Unit(benchmark::kMillisecond)
       ->Iterations(Iterations);
+  if (!EveryList) return;
+  for (int task = NilT + 1; task <= TRPublishHistory; ++task) {
+    if (!TaskHasListTD(TTaskTD(task))) continue;
+    // Named by the task's number and its first list routine.
+    const QString routine = TaskListRoutinesTD(TTaskTD(task)).first();
+    const std::string name = QString("Task%1-%2").arg(task, 3, 10, QChar('0')).arg(routine).toStdString();
+    for (bool redraw : {false, true}) {
+      const std::string full = name + (redraw ? "Redraw/" : "/") + AName.toStdString();
+      benchmark::RegisterBenchmark(full.c_str(), Display, AFile, AFolder, TCase{"", TTaskTD(task), nullptr}, redraw,
+                                   QString::fromStdString(full).replace('/', '-'))
+          ->Unit(benchmark::kMillisecond)
+          ->Iterations(Iterations);
+    }
+  }
 }
 
 }  // namespace
@@ -315,12 +340,16 @@ int main(int argc, char** argv) {
       schools << QString::fromLocal8Bit(argv_[i] + 9);
       return true;
     }
+    if (std::strcmp(argv_[i], "--every-list") == 0) {
+      EveryList = true;
+      return true;
+    }
     if (std::strncmp(argv_[i], "--dump=", 7) == 0) {
       DumpFolder = QString::fromLocal8Bit(argv_[i] + 7);
       return true;
     }
     return IntOption(argv_[i], "--iterations=", Iterations);
-  }, "[--school=FILE.tdf9...] [--dump=FOLDER] [--iterations=N]");
+  }, "[--school=FILE.tdf9...] [--dump=FOLDER] [--iterations=N] [--every-list]");
   TBandReports responder;
   const TBenchApplication<QApplication> app(args, responder);
   InstallMarlowickStartUp();

@@ -288,6 +288,7 @@ void TAdvStringGrid::Clear() {
     column.extras.clear();
   }
   fMerges.clear();
+  fMergeIndex.Clear();
   fUnsortedOrigin.clear();
   SortSettings.Column = -1;
   ++fShapeVersion;
@@ -297,8 +298,7 @@ void TAdvStringGrid::Clear() {
 
 void TAdvStringGrid::ClearNormalCells() {
   ClearCellsOf(fFixedCols, int(fColumns.size()) - 1, fFixedRows, INT_MAX - 1);
-  const TGridRect normal{fFixedCols, fFixedRows, INT_MAX - 1, INT_MAX - 1};
-  std::erase_if(fMerges, [&](const TGridRect& merge) { return Intersects(merge, normal); });
+  SplitMergesOver({fFixedCols, fFixedRows, INT_MAX - 1, INT_MAX - 1});
   fUnsortedOrigin.clear();
   SortSettings.Column = -1;
   ++fShapeVersion;
@@ -405,12 +405,10 @@ void TAdvStringGrid::RemoveCols(int col, int count) {
 
 namespace {
 
-using TRectSide = int TGridRect::*;
-
 // Rows (or columns) first.. moved by order: blocks within one of them go along, blocks across several
 // of the moved ones are split.
-void RemapMerges(std::vector<TGridRect>& merges, int first, const std::vector<int>& order, TRectSide low,
-                 TRectSide high) {
+void RemapMerges(std::vector<TGridRect>& merges, int first, const std::vector<int>& order, TGridRectSide low,
+                 TGridRectSide high) {
   const int last = first + int(order.size()) - 1;
   std::vector<int> newPlace(order.size());
   for (size_t i = 0; i < order.size(); ++i) newPlace[size_t(order[i])] = int(i);
@@ -422,24 +420,6 @@ void RemapMerges(std::vector<TGridRect>& merges, int first, const std::vector<in
       merge.*low = merge.*high = first + newPlace[size_t(merge.*low - first)];
       kept.push_back(merge);
     }
-  }
-  merges.swap(kept);
-}
-
-// delta lines added at line (delta > 0) or removed from it (delta < 0): blocks below move, blocks the
-// change cuts through are split.
-void ShiftMerges(std::vector<TGridRect>& merges, int line, int delta, TRectSide low, TRectSide high) {
-  const int lastRemoved = line - delta - 1;
-  std::vector<TGridRect> kept;
-  for (TGridRect merge : merges) {
-    const bool cut = delta > 0 ? merge.*low < line && merge.*high >= line
-                               : merge.*low <= lastRemoved && merge.*high >= line;
-    if (cut) continue;
-    if (delta > 0 ? merge.*low >= line : merge.*low > lastRemoved) {
-      merge.*low += delta;
-      merge.*high += delta;
-    }
-    kept.push_back(merge);
   }
   merges.swap(kept);
 }
@@ -458,12 +438,14 @@ void TAdvStringGrid::PermuteRows(int firstRow, const std::vector<int>& order) {
   }
   Permute(fRowHeights, firstRow, order);
   RemapMerges(fMerges, firstRow, order, &TGridRect::top, &TGridRect::bottom);
+  fMergeIndex.Rebuild(fMerges);
 }
 
 void TAdvStringGrid::PermuteCols(int firstCol, const std::vector<int>& order) {
   Column(firstCol + int(order.size()) - 1);
   Permute(fColumns, firstCol, order);
   RemapMerges(fMerges, firstCol, order, &TGridRect::left, &TGridRect::right);
+  fMergeIndex.Rebuild(fMerges);
 }
 
 namespace {
@@ -1118,70 +1100,86 @@ void TAdvStringGrid::MergeCells(int col, int row, int spanCols, int spanRows) {
   if (!IsInGrid(col, row) || spanCols < 1 || spanRows < 1) return;
   const TGridRect block{col, row, std::min(fColCount - 1, col + spanCols - 1),
                         std::min(fRowCount - 1, row + spanRows - 1)};
-  std::erase_if(fMerges, [&](const TGridRect& merge) { return Intersects(merge, block); });
-  if (block.ColSpan() > 1 || block.RowSpan() > 1) fMerges.push_back(block);
+  SplitMergesOver(block);
+  if (block.ColSpan() > 1 || block.RowSpan() > 1) {
+    fMerges.push_back(block);
+    fMergeIndex.Add(block);
+  }
   NotifyMerges();
 }
 
 void TAdvStringGrid::SplitCells(int col, int row) {
-  const int index = MergeIndexAt(col, row);
-  if (index < 0) return;
-  fMerges.erase(fMerges.begin() + index);
+  const TGridRect* at = MergeAt(col, row);
+  if (!at) return;
+  const TGridRect block = *at;
+  fMerges.erase(std::find(fMerges.begin(), fMerges.end(), block));
+  fMergeIndex.Remove(block);
   NotifyMerges();
 }
 
 void TAdvStringGrid::SplitAllCells() {
   if (fMerges.empty()) return;
   fMerges.clear();
+  fMergeIndex.Clear();
   NotifyMerges();
 }
 
-int TAdvStringGrid::MergeIndexAt(int col, int row) const {
-  if (!IsInGrid(col, row)) return -1;
-  for (size_t i = 0; i < fMerges.size(); ++i)
-    if (fMerges[i].Contains(col, row)) return int(i);
-  return -1;
+const TGridRect* TAdvStringGrid::MergeAt(int col, int row) const {
+  return IsInGrid(col, row) ? fMergeIndex.At(col, row) : nullptr;
 }
 
-bool TAdvStringGrid::IsMergedCell(int col, int row) const { return MergeIndexAt(col, row) >= 0; }
+bool TAdvStringGrid::IsMergedCell(int col, int row) const { return MergeAt(col, row) != nullptr; }
 
 bool TAdvStringGrid::IsBaseCell(int col, int row) const {
-  const int index = MergeIndexAt(col, row);
-  return index >= 0 && fMerges[size_t(index)].left == col && fMerges[size_t(index)].top == row;
+  const TGridRect* at = MergeAt(col, row);
+  return at && at->left == col && at->top == row;
 }
 
 TGridCoord TAdvStringGrid::BaseCell(int col, int row) const {
-  const int index = MergeIndexAt(col, row);
-  if (index < 0) return {col, row};
-  return {fMerges[size_t(index)].left, fMerges[size_t(index)].top};
+  const TGridRect* at = MergeAt(col, row);
+  if (!at) return {col, row};
+  return {at->left, at->top};
 }
 
 TCellSpan TAdvStringGrid::CellSpan(int col, int row) const {
-  const int index = MergeIndexAt(col, row);
-  if (index < 0) return {};
-  return {fMerges[size_t(index)].ColSpan(), fMerges[size_t(index)].RowSpan()};
+  const TGridRect* at = MergeAt(col, row);
+  if (!at) return {};
+  return {at->ColSpan(), at->RowSpan()};
 }
 
 TGridRect TAdvStringGrid::MergedRect(int col, int row) const {
-  const int index = MergeIndexAt(col, row);
-  if (index < 0) return {col, row, col, row};
-  return fMerges[size_t(index)];
+  const TGridRect* at = MergeAt(col, row);
+  return at ? *at : TGridRect{col, row, col, row};
 }
 
 void TAdvStringGrid::ShiftMergesForRows(int row, int delta) {
-  ShiftMerges(fMerges, row, delta, &TGridRect::top, &TGridRect::bottom);
+  ShiftGridBlocks(fMerges, row, delta, &TGridRect::top, &TGridRect::bottom);
+  fMergeIndex.ShiftRows(row, delta);
 }
 
 void TAdvStringGrid::ShiftMergesForCols(int col, int delta) {
-  ShiftMerges(fMerges, col, delta, &TGridRect::left, &TGridRect::right);
+  ShiftGridBlocks(fMerges, col, delta, &TGridRect::left, &TGridRect::right);
+  fMergeIndex.Rebuild(fMerges);
 }
 
 void TAdvStringGrid::SplitMergesInRows(int firstRow, int lastRow) {
-  std::erase_if(fMerges, [&](const TGridRect& m) { return m.top <= lastRow && m.bottom >= firstRow; });
+  SplitMergesOver({0, firstRow, INT_MAX - 1, lastRow});
 }
 
 void TAdvStringGrid::SplitMergesInCols(int firstCol, int lastCol) {
-  std::erase_if(fMerges, [&](const TGridRect& m) { return m.left <= lastCol && m.right >= firstCol; });
+  SplitMergesOver({firstCol, 0, lastCol, INT_MAX - 1});
+}
+
+// The blocks sharing a cell with cells are split.
+void TAdvStringGrid::SplitMergesOver(const TGridRect& cells) {
+  const std::vector<TGridRect> found = fMergeIndex.Over(cells);
+  if (found.empty()) return;
+  std::erase_if(fMerges, [&](const TGridRect& merge) { return Intersects(merge, cells); });
+  if (found.size() > 16) {  // many at once: made again in one pass
+    fMergeIndex.Rebuild(fMerges);
+  } else {
+    for (const TGridRect& block : found) fMergeIndex.Remove(block);
+  }
 }
 
 // --- Cell extras ----------------------------------------------------------------------------------

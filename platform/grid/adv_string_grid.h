@@ -16,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/grid/grid_merge_index.h"
 #include "platform/grid/grid_types.h"
 
 class QImage;
@@ -509,7 +510,8 @@ private:
   void ShiftMergesForCols(int col, int delta);
   void SplitMergesInRows(int firstRow, int lastRow);
   void SplitMergesInCols(int firstCol, int lastCol);
-  int MergeIndexAt(int col, int row) const;
+  void SplitMergesOver(const TGridRect& cells);
+  const TGridRect* MergeAt(int col, int row) const;  // the block holding the cell; null when none
   void ClampCurrent();
   void ResetSelectionToCurrent();
   void MoveCurrentBy(int dCol, int dRow, TShiftState shift);
@@ -531,7 +533,8 @@ private:
   int fFixedRows = 1;
   std::vector<TColumnStore> fColumns;
   std::vector<int> fRowHeights;   // -1: the default height; kept beyond the row count like the cells
-  std::vector<TGridRect> fMerges;
+  std::vector<TGridRect> fMerges;  // in the order they were made
+  TGridMergeIndex fMergeIndex;     // the same blocks by the cells they cover
 
   TColor fColor = clWindow;
   TColor fFixedColor = clBtnFace;

@@ -1,7 +1,10 @@
 #include "platform/grid/adv_string_grid.h"
 
 #include <QImage>
+#include <algorithm>
 #include <functional>
+#include <random>
+#include <string>
 #include <vector>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -570,6 +573,120 @@ TEST(AdvStringGrid, MergedBlocksAnswerForEveryCell) {
   EXPECT_FALSE(grid.IsMergedCell(4, 5));
   grid.SetColCount(4);                 // a block the grid no longer holds is split
   EXPECT_TRUE(grid.Merges().empty());
+}
+
+// Every cell's block as a walk of the blocks finds it, against the grid's own answers; the blocks never
+// overlap. False, with a failure, at the first cell that differs.
+bool CellsAnswerAsTheBlocks(const TAdvStringGrid& grid, const std::string& after) {
+  const std::vector<TGridRect>& blocks = grid.Merges();
+  for (size_t i = 0; i < blocks.size(); ++i)
+    for (size_t j = i + 1; j < blocks.size(); ++j) {
+      const TGridRect& a = blocks[i];
+      const TGridRect& b = blocks[j];
+      if (a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom) {
+        ADD_FAILURE() << after << ": blocks " << i << " and " << j << " overlap";
+        return false;
+      }
+    }
+  for (int c = -1; c <= grid.ColCount(); ++c)
+    for (int r = -1; r <= grid.RowCount(); ++r) {
+      const TGridRect* walk = nullptr;
+      for (const TGridRect& block : blocks)
+        if (block.Contains(c, r)) walk = &block;
+      const TGridRect rect = walk ? *walk : TGridRect{c, r, c, r};
+      const bool base = walk && walk->left == c && walk->top == r;
+      if (grid.MergedRect(c, r) != rect || grid.IsMergedCell(c, r) != bool(walk) || grid.IsBaseCell(c, r) != base ||
+          grid.BaseCell(c, r) != (TGridCoord{rect.left, rect.top}) || grid.CellSpan(c, r).cols != rect.ColSpan() ||
+          grid.CellSpan(c, r).rows != rect.RowSpan()) {
+        ADD_FAILURE() << after << ": cell " << c << "," << r << " is not answered as its block";
+        return false;
+      }
+    }
+  return true;
+}
+
+TEST(AdvStringGrid, AMergeSplitsJustTheBlocksItSharesACellWith) {
+  const std::vector<TGridRect> before{{1, 1, 2, 2}, {3, 1, 4, 1}, {1, 4, 1, 6}, {5, 5, 7, 5}};
+  struct TCase {
+    const char* what;
+    TGridRect merge;  // left, top, right, bottom of the new block
+    std::vector<TGridRect> after;
+  };
+  const TCase cases[] = {
+      {"beside a block on each side", {3, 2, 4, 3}, {{1, 1, 2, 2}, {3, 1, 4, 1}, {1, 4, 1, 6}, {5, 5, 7, 5}, {3, 2, 4, 3}}},
+      {"over one corner cell", {2, 2, 3, 3}, {{3, 1, 4, 1}, {1, 4, 1, 6}, {5, 5, 7, 5}, {2, 2, 3, 3}}},
+      {"over the last row of a tall block", {0, 6, 1, 7}, {{1, 1, 2, 2}, {3, 1, 4, 1}, {5, 5, 7, 5}, {0, 6, 1, 7}}},
+      {"across two blocks' edges", {2, 1, 3, 1}, {{1, 4, 1, 6}, {5, 5, 7, 5}, {2, 1, 3, 1}}},
+      {"over a block's far end only", {7, 4, 7, 6}, {{1, 1, 2, 2}, {3, 1, 4, 1}, {1, 4, 1, 6}, {7, 4, 7, 6}}},
+      {"one cell: a split", {1, 5, 1, 5}, {{1, 1, 2, 2}, {3, 1, 4, 1}, {5, 5, 7, 5}}},
+      {"the same block again", {1, 1, 2, 2}, {{3, 1, 4, 1}, {1, 4, 1, 6}, {5, 5, 7, 5}, {1, 1, 2, 2}}},
+      {"over them all", {0, 0, 7, 7}, {{0, 0, 7, 7}}},
+  };
+  for (const TCase& c : cases) {
+    TAdvStringGrid grid;
+    Fill(grid, 8, 8);
+    for (const TGridRect& block : before) grid.MergeCells(block.left, block.top, block.ColSpan(), block.RowSpan());
+    grid.MergeCells(c.merge.left, c.merge.top, c.merge.ColSpan(), c.merge.RowSpan());
+    EXPECT_EQ(grid.Merges(), c.after) << c.what;
+    CellsAnswerAsTheBlocks(grid, c.what);
+  }
+}
+
+// Blocks made, split and carried by every change of the grid's shape, each change followed by a look at
+// every cell; two blocks a row to start with, so that the first changes split many at once.
+TEST(AdvStringGrid, EveryCellFindsItsBlockThroughMergesSplitsAndShapeChanges) {
+  TAdvStringGrid grid;
+  Fill(grid, 8, 24);
+  for (int r = 0; r < 24; ++r) {
+    grid.MergeCells(1, r, 2, 1);
+    grid.MergeCells(4, r, 3, 1);
+  }
+  ASSERT_TRUE(CellsAnswerAsTheBlocks(grid, "filled"));
+  std::minstd_rand random(7);
+  const auto below = [&random](int n) { return int(random() % unsigned(std::max(1, n))); };
+  for (int step = 0; step < 600; ++step) {
+    const int cols = grid.ColCount(), rows = grid.RowCount();
+    std::string what;
+    const int op = below(20);
+    if (op < 10) {
+      what = "merge";
+      grid.MergeCells(below(cols), below(rows), 1 + below(3), 1 + below(2));
+    } else if (op == 10) {
+      what = "wide merge";
+      grid.MergeCells(below(2), below(rows), cols, 1 + below(rows));
+    } else if (op == 11) {
+      what = "split";
+      grid.SplitCells(below(cols), below(rows));
+    } else if (op == 12) {
+      what = "rows inserted";
+      if (rows < 40) grid.InsertRows(below(rows + 1), 1 + below(3));
+    } else if (op == 13) {
+      what = "rows removed";
+      if (rows > 6) grid.RemoveRows(below(rows), 1 + below(3));
+    } else if (op == 14) {
+      what = "columns inserted or removed";
+      if (cols < 12 && below(2)) grid.InsertCols(below(cols + 1), 1 + below(2));
+      else if (cols > 3) grid.RemoveCols(below(cols), 1);
+    } else if (op == 15) {
+      what = "row and column counts";
+      grid.SetRowCount(std::clamp(rows + below(9) - 4, 4, 40));
+      grid.SetColCount(std::clamp(cols + below(3) - 1, 3, 12));
+    } else if (op == 16) {
+      what = "rows moved";
+      if (below(2)) grid.ExchangeRows(below(rows), below(rows));
+      else grid.MoveRow(below(rows), below(rows));
+    } else if (op == 17) {
+      what = "sorted";
+      grid.SortByColumn(below(cols), below(2) ? sdAscending : sdDescending);
+    } else if (op == 18) {
+      what = "columns moved";
+      grid.MoveColumn(below(cols), below(cols));
+    } else if (below(4) == 0) {
+      what = "normal cells cleared";
+      grid.ClearNormalCells();
+    }
+    if (!CellsAnswerAsTheBlocks(grid, "step " + std::to_string(step) + ", " + what)) break;
+  }
 }
 
 TEST(AdvStringGrid, CellExtrasCommentsBalloonsPicturesBoxesAndRadios) {

@@ -134,8 +134,21 @@ TClassGroupTD* GroupOfText(const QString& text) {
   return lastGroup = byText.value(key);
 }
 
+// While a grid is read in one pass, each code's group is looked up once: the cells of an on/off list ask for
+// the few groups of its heading rows over and over.
 TClassGroupTD* GroupOfCode(const QString& code) {
-  return ClassGroupList() ? ClassGroupList()->ItemFromCode(Str::Trim(code)) : nullptr;
+  if (!ClassGroupList()) return nullptr;
+  const QString key = Str::Trim(code);
+  const TGridReadPass* pass = TGridReadPass::Innermost();
+  if (!pass) return ClassGroupList()->ItemFromCode(key);
+  static quint64 madeFor = 0;
+  static QHash<QString, TClassGroupTD*> byCode;
+  if (madeFor != pass->Serial()) {
+    madeFor = pass->Serial();
+    byCode.clear();
+  }
+  if (const auto found = byCode.constFind(key); found != byCode.constEnd()) return found.value();
+  return byCode.insert(key, ClassGroupList()->ItemFromCode(key)).value();
 }
 
 TClassGroupTD* FirstOfMultiGroup(const TClassGroupTD* group) {

@@ -394,6 +394,29 @@ TEST_F(CellLookRulesTD, GroupsByTextInAReadPassAnswerAsTheWalk) {
   EXPECT_EQ(LookTD::GroupOfText("9C A"), added);
 }
 
+// The on/off lists' look asks for the groups of its heading rows by code from every cell: inside a read pass
+// each code is looked up once, with the answers of the look-up outside a pass; a later pass sees the codes as
+// they are then.
+TEST_F(CellLookRulesTD, GroupsByCodeInAReadPassAnswerAsTheLookUp) {
+  TRollClassTD* seven = RollClass("7A");
+  TClassGroupTD* first = ClassGroup(seven, 1, 3);
+  ClassGroup(seven, 2, 3);
+  ClassGroup(RollClass("8B"), 1, 3);
+  const QStringList codes = {"7A A", " 7A B ", "8B A", "7a a", "7A C", "", "  "};
+  QList<TClassGroupTD*> outside;
+  for (const QString& code : codes) outside << LookTD::GroupOfCode(code);
+  EXPECT_EQ(outside[0], first);
+  {
+    const TGridReadPass pass(&grid);
+    for (int round = 0; round < 2; ++round)
+      for (int k = 0; k < codes.size(); ++k) EXPECT_EQ(LookTD::GroupOfCode(codes[k]), outside[k]) << codes[k].toStdString();
+  }
+  first->SetCode("7A Z");
+  const TGridReadPass pass(&grid);
+  EXPECT_EQ(LookTD::GroupOfCode("7A Z"), first);
+  EXPECT_EQ(LookTD::GroupOfCode("7A A"), ClassGroupList()->ItemFromCode("7A A"));
+}
+
 // The "show all" display's look finds each cell's group from its roll class (column 0 above it) and block
 // (its column). Its tables are kept from one read pass to the next: after each change of the roll classes or
 // groups a pass answers as the look-up outside a pass does.

@@ -1,5 +1,8 @@
 #include "timetable/lists/staffing_check_lists_td.h"
 
+#include <QHash>
+#include <utility>
+
 #include "core/grid_utils.h"
 #include "core/number_date_utils.h"
 #include "core/reg_core.h"
@@ -185,14 +188,19 @@ void ListTIClassesMoreOneTeacher(TAdvStringGrid* asg) {
   int row = 0;
   if (classes) {
     classes->SortOnRollClassOrderNoBlockNoAndRowNo();
-    for (const TClassTD* first : *classes)
-      for (const TClassTD* second : *classes) {
-        if (first == second || !first->GetClassName() || !first->GetTeacher() || !second->GetTeacher()) continue;
-        const TClassGroupTD* g1 = first->GetClassGroup();
+    // A pair is two classes of one name in one roll class: the taught classes by both, in list order.
+    using TKey = std::pair<const TRollClassTD*, const TClassNameTD*>;
+    const auto keyOf = [](const TClassTD* c) { return TKey{c->GetClassGroup()->GetRollClass(), c->GetClassName()}; };
+    const auto taught = [](const TClassTD* c) { return c->GetClassName() && c->GetTeacher() && c->GetClassGroup(); };
+    QHash<TKey, QList<const TClassTD*>> alike;
+    for (const TClassTD* c : *classes)
+      if (taught(c)) alike[keyOf(c)].append(c);
+    for (const TClassTD* first : *classes) {
+      if (!taught(first)) continue;
+      const TClassGroupTD* g1 = first->GetClassGroup();
+      for (const TClassTD* second : std::as_const(alike[keyOf(first)])) {
         const TClassGroupTD* g2 = second->GetClassGroup();
-        if (!g1 || !g2 || g1->GetRollClass() != g2->GetRollClass()) continue;
-        if (!(g1->Block() < g2->Block())) continue;
-        if (first->GetClassName() != second->GetClassName() || first->GetTeacher() == second->GetTeacher()) continue;
+        if (first == second || !(g1->Block() < g2->Block()) || first->GetTeacher() == second->GetTeacher()) continue;
         ++row;
         Put(asg, 5, row, g2->Block());
         asg->SetCells(0, row, TBaseName::CodeOf(g1->GetRollClass()));
@@ -202,6 +210,7 @@ void ListTIClassesMoreOneTeacher(TAdvStringGrid* asg) {
         asg->SetCells(3, row, g1->Block());
         asg->SetCells(4, row, second->GetTeacher()->NameListFormat());
       }
+    }
   }
   if (row == 0) {
     sgNilData(asg, QStringLiteral("There are no classes applicable to this display."));
@@ -217,9 +226,11 @@ void ListTICompositeClasses(TAdvStringGrid* asg) {
   TFacultyTDList* faculties = FacultyList();
   const bool filter = faculties && !faculties->IfAllIncluded();
   int row = 0;
+  QHash<QString, QList<int>> rowsOf;  // of each roll class group's code, in order
   auto write = [&](const QString& code, const QString& key, const QString& name) {
-    for (int r = 1; r <= row; ++r)
-      if (asg->Cells(0, r) == code && InList(asg->Cells(1, r), key)) {
+    QList<int>& rows = rowsOf[code];
+    for (const int r : std::as_const(rows))
+      if (InList(asg->Cells(1, r), key)) {
         const QString held = asg->Cells(2, r);
         if (held.isEmpty())
           asg->SetCells(2, r, name);
@@ -227,7 +238,7 @@ void ListTICompositeClasses(TAdvStringGrid* asg) {
           asg->SetCells(2, r, held + QStringLiteral(", ") + name);
         return;
       }
-    ++row;
+    rows.append(++row);
     Put(asg, 2, row, name);
     asg->SetCells(0, row, code);
     asg->SetCells(1, row, key);

@@ -1,7 +1,13 @@
 #include "timetable/lists/staffing_check_lists_td.h"
 
+#include <vector>
+
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/model/class_group_td.h"
+#include "timetable/model/class_td.h"
+#include "timetable/model/group_list_td.h"
 #include "timetable/model/model_fixture_test.h"
+#include "timetable/model/roll_class_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/task_branches_td.h"
 #include "timetable/model/yard_duty_td.h"
@@ -121,6 +127,42 @@ TEST_F(StaffingChecks, ClassNameSplitBetweenTeachersGivesOneRow) {
                                        lee->NameListFormat(), "C"}));
 }
 
+// Three roll classes of four blocks, each block's classes of three names taught by three teachers or none, in
+// an order the list sorts; the rows are those of every ordered pair of classes compared with each other.
+TEST_F(StaffingChecks, ClassesWithMoreThanOneTeacherAreEveryPairOfTheSameClassWithAnother) {
+  TTeacherTD* pat = Teacher("PAT");
+  const std::vector<TTeacherTD*> teachers{nullptr, kim, lee, pat};
+  const std::vector<TClassNameTD*> names{phy, che, art};
+  TRollClassTD* r7b = RollClass("7B");
+  TRollClassTD* r8a = RollClass("8A");
+  unsigned next = 11;
+  const auto pick = [&next](unsigned n) { return (next = next * 1103515245u + 12345u) / 65536u % n; };
+  for (int block : {3, 1, 4, 2})
+    for (TRollClassTD* rollClass : {r8a, r7a, r7b}) {
+      TClassGroupTD* group = ClassGroup(rollClass, block, 2);
+      for (unsigned k = 1 + pick(3); k > 0; --k) Class(group, names[pick(3)], teachers[pick(4)]);
+    }
+  ListTIClassesMoreOneTeacher(&grid);
+
+  std::vector<QStringList> pairs;  // the list sorted the classes: every pair of them in that order
+  for (const TClassTD* first : *ClassList())
+    for (const TClassTD* second : *ClassList()) {
+      const TClassGroupTD* g1 = first->GetClassGroup();
+      const TClassGroupTD* g2 = second->GetClassGroup();
+      if (first == second || !first->GetTeacher() || !second->GetTeacher() || g1->GetRollClass() != g2->GetRollClass() ||
+          !(g1->Block() < g2->Block()) || first->GetClassName() != second->GetClassName() ||
+          first->GetTeacher() == second->GetTeacher())
+        continue;
+      pairs.push_back({g1->GetRollClass()->GetCode(), first->GetClassName()->NameListFormat(),
+                       first->GetTeacher()->NameListFormat(), g1->Block(), second->GetTeacher()->NameListFormat(),
+                       g2->Block()});
+    }
+  ASSERT_GT(pairs.size(), 3u);
+  std::vector<QStringList> rows;
+  for (int row = 1; row < grid.RowCount(); ++row) rows.push_back(grid.Rows(row));
+  EXPECT_EQ(rows, pairs);
+}
+
 TEST_F(StaffingChecks, CompositeClassesShareATeacher) {
   TClassGroupTD* group = ClassGroup(r7a, 1, 2);
   Class(group, phy, kim);
@@ -133,6 +175,28 @@ TEST_F(StaffingChecks, CompositeClassesShareATeacher) {
   EXPECT_EQ(grid.Rows(1), QStringList({"7A A", "T: " + kim->NameListFormat(),
                                        phy->NameListFormat() + ", " + che->NameListFormat() + ", " +
                                            art->NameListFormat()}));
+}
+
+// Rows of two roll class groups, a teacher and a room shared in one of them: each class joins its own group's row.
+TEST_F(StaffingChecks, CompositeClassesJoinTheRowOfTheirOwnGroup) {
+  TRoomTD* lab = Room("LAB");
+  TRollClassTD* r7b = RollClass("7B");
+  TClassGroupTD* a = ClassGroup(r7a, 1, 2);
+  TClassGroupTD* b = ClassGroup(r7b, 1, 2);
+  Class(a, phy, kim, lab);
+  Class(b, eng, kim);
+  Class(a, che, kim, lab);
+  Class(b, art, kim);
+  Class(a, art, lee);
+  MakeGroups();
+  ListTICompositeClasses(&grid);
+  std::vector<QStringList> rows;
+  for (int row = 1; row < grid.RowCount(); ++row) rows.push_back(grid.Rows(row));
+  const QString both = phy->NameListFormat() + ", " + che->NameListFormat();
+  EXPECT_EQ(rows, (std::vector<QStringList>{{"7A A", "T: " + kim->NameListFormat(), both},
+                                            {"7A A", "R: " + lab->NameListFormat(), both},
+                                            {"7B A", "T: " + kim->NameListFormat(),
+                                             eng->NameListFormat() + ", " + art->NameListFormat()}}));
 }
 
 }  // namespace
