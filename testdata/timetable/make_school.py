@@ -44,7 +44,8 @@ Create does not place it (its closing message counts it among the options with N
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
 Reading the sample must give (the timetable model's own checks rely on these):
-    5 days, 30 periods (6 a day), 8 teachers (proposed load 20.00, yard-duty maximum 1.00, members of both
+    5 days, 30 periods (6 a day), 8 teachers (proposed loads 16.00, 17.00, 11.00, 11.00 and
+    10.00 for the others: what each takes, in whole periods; yard-duty maximum 1.00, members of both
     faculties), 6 rooms, 3 year levels, 6 roll classes, 10 class names (9HIS, of no class group, is the
     options file's), 18 class groups (three blocks a roll class, one class each, tagged with the faculty of
     its class name so that Auto Staff can staff it), 17 groups (the two "9 C" blocks form the
@@ -555,9 +556,12 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for i in range(teachers):
             at = next(k for k, part in enumerate(out.parts) if "<TeacherID>%s</TeacherID>" % teacher_ids[i] in part
                       and part.startswith("<Teacher>"))
-            out.parts[at] = out.parts[at].replace("<ActualLoad>0</ActualLoad><FinalLoad>0</FinalLoad>",
-                                                  "<ActualLoad>%d</ActualLoad><FinalLoad>%d</FinalLoad>"
-                                                  % (actual[i], final[i]))
+            # The proposed load: what the teacher takes, in whole periods, the teacher edit's period too.
+            out.parts[at] = out.parts[at].replace("<ProposedLoad>2000</ProposedLoad><ActualLoad>0</ActualLoad>"
+                                                  "<FinalLoad>0</FinalLoad>",
+                                                  "<ProposedLoad>%d</ProposedLoad><ActualLoad>%d</ActualLoad>"
+                                                  "<FinalLoad>%d</FinalLoad>"
+                                                  % (-(-max(actual[i], final[i]) // 100) * 100, actual[i], final[i]))
     return out.text()
 
 
