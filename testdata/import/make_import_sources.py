@@ -10,12 +10,12 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 
 TEACHERS = [
     ["Code", "Family Name", "First Name", "Title", "Email", "Load"],
-    ["T1", "Teacher1", "Ann", "Mr", "T1@SCHOOL.EXAMPLE", "20"],
-    ["t2", "teacher2", "Bill", "Ms", "t2@school.example", "20"],
-    ["T3", "Teacher3", "Carol", "Mr", "t3@school.example", "20"],
+    ["T1", "Teacher1", "Ann", "Mr", "T1@SCHOOL.EXAMPLE", "16"],
+    ["t2", "teacher2", "Bill", "Ms", "t2@school.example", "17"],
+    ["T3", "Teacher3", "Carol", "Mr", "t3@school.example", "11"],
     ["T4", "Teacher4", "Dev", "Ms", "t4@school.example", "12.5"],
-    ["T5", "Teacher5", "Erin", "Mr", "t5@school.example", "20"],
-    ["T6", "Teacher6", "Frank", "Ms", "t6@school.example", "20"],
+    ["T5", "Teacher5", "Erin", "Mr", "t5@school.example", "10"],
+    ["T6", "Teacher6", "Frank", "Ms", "t6@school.example", "10"],
     ["N1", "Newman, Jr", "Nora", "Dr", "nora@school.example", "3"],
 ]
 

@@ -32,8 +32,9 @@ options), 15 classes of codes of their own (Mathematics divided on line 2, Scien
 same-class group and English's two another, the tagged lines' classes at tag levels 1 and 2, a class "9HIS" that
 only the timetable's class names hold), 60 students (the first 40 are the timetable's own, same GUIDs and codes) of
 3 units with 4 preferences each (the fourth a reserve, a "same" partner's where the first is of a same-class group;
-43 of the first 45 hold the class of their first preference, the two boys whose first is the girls' Drama not, and
-14 its partner's too: 57 classes held), 2 excluded classes, one constraint group of each of the eight kinds with 2
+38 of the first 45 hold the class of their first preference, not the two boys whose first is the girls' Drama nor
+the five whose first is English and whose roll class is neither 7A nor 8B, those of English's two classes, so that
+no student's English meets another lesson of the student; 9 hold its partner's too: 47 classes held), 2 excluded classes, one constraint group of each of the eight kinds with 2
 options (the exclusive join of Music and Computing alone on line 6), the sub-grid constraints of Physical
 Education (none on sub-grid 1, one class on sub-grid 2), 1 line join (Mathematics on line 2) and 1 line restriction, so that Auto Create can build the grid, 1
 prerequisite on an option of the linked prerequisite file "Options 2025.sof9" (absent), a student comparison
@@ -44,7 +45,8 @@ Create does not place it (its closing message counts it among the options with N
 GUIDs are readable: "{FFFFFFFF-0000-4000-8000-NNNNNNNNNNNN}" with a family number F and a record number N.
 
 Reading the sample must give (the timetable model's own checks rely on these):
-    5 days, 30 periods (6 a day), 8 teachers (proposed load 20.00, yard-duty maximum 1.00, members of both
+    5 days, 30 periods (6 a day), 8 teachers (proposed loads 16.00, 17.00, 11.00, 11.00 and
+    10.00 for the others: what each takes, in whole periods; yard-duty maximum 1.00, members of both
     faculties), 6 rooms, 3 year levels, 6 roll classes, 10 class names (9HIS, of no class group, is the
     options file's), 18 class groups (three blocks a roll class, one class each, tagged with the faculty of
     its class name so that Auto Staff can staff it), 17 groups (the two "9 C" blocks form the
@@ -56,7 +58,7 @@ Reading the sample must give (the timetable model's own checks rely on these):
     hand, so that Auto Allocate, which keeps them, keeps the double too), 90 timetable records (a class at a
     period, as each save writes them),
     1 linked student file ("Options 2026.sof9" of lines 1, 2 and 3, checked in beside the sample as a copy of
-    the sample options file) and the file's own copy of its 60 students and their 139 lessons (the classes
+    the sample options file) and the file's own copy of its 60 students and their 134 lessons (the classes
     of the included lines they hold there, the core classes of their roll class, the MRCG's 9SCI of 9A for
     the four of 9A among the first 40 that hold no 9SCI of 9B there, whose copy the timetable made).
     Written as a save writes it when opened as shipped, its options file beside it: class names of subject
@@ -555,9 +557,12 @@ def school(days, per_day, teachers, rooms, year_levels, rolls_per_year, blocks, 
         for i in range(teachers):
             at = next(k for k, part in enumerate(out.parts) if "<TeacherID>%s</TeacherID>" % teacher_ids[i] in part
                       and part.startswith("<Teacher>"))
-            out.parts[at] = out.parts[at].replace("<ActualLoad>0</ActualLoad><FinalLoad>0</FinalLoad>",
-                                                  "<ActualLoad>%d</ActualLoad><FinalLoad>%d</FinalLoad>"
-                                                  % (actual[i], final[i]))
+            # The proposed load: what the teacher takes, in whole periods, the teacher edit's period too.
+            out.parts[at] = out.parts[at].replace("<ProposedLoad>2000</ProposedLoad><ActualLoad>0</ActualLoad>"
+                                                  "<FinalLoad>0</FinalLoad>",
+                                                  "<ProposedLoad>%d</ProposedLoad><ActualLoad>%d</ActualLoad>"
+                                                  "<FinalLoad>%d</FinalLoad>"
+                                                  % (-(-max(actual[i], final[i]) // 100) * 100, actual[i], final[i]))
     return out.text()
 
 
@@ -601,7 +606,7 @@ def options_file():
     # Sub-grid options: English on both sub-grids, the rest on sub-grid 1 (placed on lines of either).
     #   (subject index, sub-grid, [(line, lesson, class code, roll class, tag level, locked, same group)]);
     #   an option's lessons are its classes, a class's lesson its place among the option's classes on its line.
-    plan = [(0, 1, [(1, 1, "7ENG", "7A", 0, False, 2)]), (0, 2, [(5, 1, "8ENG", "8A", 0, False, 2)]),
+    plan = [(0, 1, [(1, 1, "7ENG", "7A", 0, False, 2)]), (0, 2, [(5, 1, "8ENG", "8B", 0, False, 2)]),
             (1, 1, [(2, 1, "7MAT", "7A", 0, False, 0), (2, 2, "8MAT", "8A", 0, False, 0)]),
             (2, 1, [(1, 1, "7SCI", "7B", 0, True, 0)]), (3, 1, [(2, 1, "9HIS", "9A", 0, False, 0)]),
             (4, 1, [(4, 1, "8GEO", "8B", 2, False, 0)]), (5, 1, [(3, 1, "9ENG", "9A", 1, False, 0)]),
@@ -651,13 +656,17 @@ def options_file():
     # is the girls' Drama. A first option of a "same" set (English on both sub-grids, French and German) has
     # its partner as the fourth, and the student holds both.
     partner = {0: 1, 1: 0, 9: 10, 10: 9}
+    # English's two classes meet at other periods than each other and than the other lessons of their own
+    # roll classes' students only: a student of another roll class who chooses English holds neither.
+    english_rolls = {c[3] for si, sg, cls in plan if si == 0 for c in cls}
     pref_rows = []
     for s in range(60):
         chosen = [(s + k * 3) % len(plan) for k in range(4)]
         if chosen[0] in partner:
             chosen[3] = partner[chosen[0]]
         held = set()
-        if s < 45 and not (plan[chosen[0]][0] == 7 and s % 2 == 0):
+        if s < 45 and not (plan[chosen[0]][0] == 7 and s % 2 == 0) and \
+                not (plan[chosen[0]][0] == 0 and rolls[s % 6] not in english_rolls):
             held = {chosen[0], partner.get(chosen[0], chosen[0])}
         for k, oi in enumerate(chosen):
             first_class = next(c for c in classes if c[1] == oi)

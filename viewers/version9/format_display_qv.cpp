@@ -289,6 +289,7 @@ QString DataAbsentMessageQV() {
     case GRStudentList:
     case GRStudentTeachers: return QStringLiteral("There are no students in this list.");
     case GRRoomTimetables: return QStringLiteral("No room timetable assigned.");
+    case GRRoomClassLists: return QStringLiteral("There are no classes to display.");  // a school without rooms
     case GRStudentsAtActivities:
     case GRActivityClassLists: return QStringLiteral("No students at activities today.");
     case GRBulletins:

@@ -225,6 +225,7 @@ TEST_F(FormatDisplayQVTest, NoDataMessagesByTask) {
                {GRStudentList, "There are no students in this list."},
                {GRStudentTeachers, "There are no students in this list."},
                {GRRoomTimetables, "No room timetable assigned."},
+               {GRRoomClassLists, "There are no classes to display."},
                {GRActivityClassLists, "No students at activities today."},
                {GRViewFiles, "No bulletins recorded."},
                {GRClassLists, ""}};

@@ -128,6 +128,18 @@ void SortStudents() {
   StudentQVList->Sort(less);
 }
 
+// The day displays open on the active day, the one day whose changes the viewer holds.
+void SelectActiveDay() {
+  const TDayTD* today = CalDO && CalDO->GetActiveDate() != 0 ? CalDO->ActiveDay() : nullptr;
+  const TDayTDList* days = DayList();
+  if (!today || !days || !TheNumberList) return;
+  for (int i = 0; i < days->Count(); ++i)
+    if (days->Items(i)->fName == today->fName) {
+      TheNumberList->SetTheNumber(i + 1, lnDayQV);
+      return;
+    }
+}
+
 }  // namespace
 
 std::function<int()>& ViewerClockQV() {
@@ -327,6 +339,7 @@ bool OpenQVFile(const QString& ADataLocation) {
   }
   if (RegG) RegG->fFirstListItemActive = true;
   SortStudents();
+  SelectActiveDay();
   return true;
 }
 

@@ -8,6 +8,8 @@
 #include "core/number_date_utils.h"
 #include "core/project.h"
 #include "core/reg_g.h"
+#include "core/the_number.h"
+#include "daily/lists/the_numbers_fixture_test.h"
 #include "daily/model/activity_kinds_do.h"
 #include "daily/model/calendar_do.h"
 #include "daily/model/cancellations_do.h"
@@ -17,6 +19,8 @@
 #include "daily/model/teacher_do.h"
 #include "daily/model/teacher_replacement_do.h"
 #include "files/xml/daily/daily_mapper.h"
+#include "platform/grid/adv_string_grid.h"
+#include "viewers/version9/free_lists_qv.h"
 #include "ui/dialogs/data_absent.h"
 #include "core/task_names.h"
 #include "testing/scripted_responder.h"
@@ -244,6 +248,41 @@ TEST_F(PublishedDataQV, TheFilesAndTheActiveDateChosen) {
     FreeObjectsQV();
     RegG = new TRegG;
   }
+}
+
+// Published on Wednesday 7 January with T8, free then by the timetable, away at period 3 for one period
+// with an uncounted reason: the free teachers open on that day, without him at period 3.
+TEST_F(PublishedDataQV, TheDayDisplaysOpenOnTheActiveDay) {
+  ViewerClockQV() = [] { return Day(1, 7); };
+  for (const QString& name : {kDays, kSampleTT, kSampleDO}) CopyViewer(name, 1);
+  {
+    TDODataModelMapper mapper;
+    ASSERT_TRUE(mapper.Open(Path(kSampleDO)));
+    mapper.GetDailyOrganiserDataModel().Get_Settings().Set_ActiveDate(Day(1, 7));
+    const auto absence = mapper.GetDateMapper().Value("260107")->AddTeacherAbsence("T8");
+    absence.Set_SessionNo(0);
+    absence.Set_Precedes(true);
+    absence.Set_IsYardDuty(-1);
+    absence.Set_PeriodCode("P3");
+    absence.Set_PeriodNo(3);
+    absence.Set_TeacherAbsenceReasonID("{0000D001-0000-4000-8000-000000000002}");  // PD, not counted
+    absence.Set_Counted(0);
+    absence.Set_Load(100);
+    absence.Set_ArchiveTimetableReference("");
+    absence.Set_ArchiveErrorType(0);
+    ASSERT_TRUE(mapper.Save(Path(kSampleDO)));
+  }
+  ASSERT_TRUE(OpenQVFile(fFolder)) << Responder().Texts().join("\n").toStdString();
+  const TTheNumbersForTests numbers;
+  ASSERT_NE(TheDayTDObj(), nullptr);
+  EXPECT_EQ(TheDayTDObj()->GetName(), "Wednesday");
+  TAdvStringGrid grid;
+  ListGRTeachersFree(&grid);
+  ASSERT_EQ(grid.Cells(3, 0), "P3");
+  QStringList third;
+  for (int row = 1; row < grid.RowCount(); ++row) third << grid.Cells(3, row);
+  EXPECT_FALSE(third.contains("T8")) << third.join(",").toStdString();
+  EXPECT_TRUE(third.contains("T1")) << third.join(",").toStdString();
 }
 
 TEST_F(PublishedDataQV, OnlyTheDatesTheRuleLooksAtAreLoaded) {

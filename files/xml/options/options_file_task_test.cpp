@@ -114,7 +114,7 @@ TEST_F(OptionsFileTask, TheSampleHoldsWhatItsGeneratorSays) {
     assigned += s->NoClassesAssigned();
     excluded += s->ListClassesNotToBeAssigned().Count();
   }
-  EXPECT_EQ(assigned, 57);  // 43 first preferences, 14 "same" partners
+  EXPECT_EQ(assigned, 47);  // 38 first preferences, 9 "same" partners
   EXPECT_EQ(excluded, 2);
   EXPECT_EQ(StudentSOList->Student(0)->GetGuid(), "{00000014-0000-4000-8000-000000000001}");
   for (int kind = 0; kind <= 7; ++kind) {

@@ -130,15 +130,16 @@ TEST_F(StudentTimetableReport, OnceSavedByTheTimetableModuleTheStudentsClassesSt
   ASSERT_EQ(HeaderLabel(), kNotSaved);
 
   // With its options file, a class of the options file is taken by the students it assigns: student 1 holds
-  // English there, not Mathematics. Without it, the timetable's copy of those students gives the same.
+  // English there, not Mathematics. Without it, the timetable's copy of those students gives the same. The
+  // options file shows English's second class too (8ENG of 8B, on line 5, which the timetable does not take).
   struct TCase {
     bool linked;
     int student;
     QSet<QString> codes;
   };
   const QList<TCase> cases = {
-      {false, 1, {"7ENG", "7SCI"}},
-      {true, 1, {"7ENG", "7SCI"}},
+      {false, 1, {"7ENG", "7SCI", "8ENG"}},
+      {true, 1, {"7ENG", "7SCI", "8ENG"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(QString("linked %1, student %2").arg(c.linked).arg(c.student).toStdString());
@@ -146,7 +147,10 @@ TEST_F(StudentTimetableReport, OnceSavedByTheTimetableModuleTheStudentsClassesSt
     const TCells expected = SaveInTimetableModule(QString("S%1").arg(c.student, 4, 10, QChar('0')));
     ASSERT_TRUE(Open(fFile));
     const TCells shown = Shown(c.student);
-    EXPECT_EQ(shown, expected);
+    TCells timetabled;
+    for (auto at = shown.cbegin(); at != shown.cend(); ++at)
+      if (at.value() != "8ENG") timetabled.insert(at.key(), at.value());
+    EXPECT_EQ(timetabled, expected);
     EXPECT_EQ(Codes(shown), c.codes);
     EXPECT_EQ(shown.size(), 5 * c.codes.size());  // each class five periods, no two at once
     EXPECT_EQ(HeaderLabel(), QString());

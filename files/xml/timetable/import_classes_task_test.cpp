@@ -255,7 +255,7 @@ TEST_F(ImportClassesTask, StudentClassesReplaceTheStudentsElectiveClasses) {
   EXPECT_TRUE(Project->GetDataHasChanged());
 
   EXPECT_EQ(typesOf("S0001"), (QStringList{"7A 7ENG:O", "7A 7SCI:C", "7B 7MAT:E"}));
-  EXPECT_EQ(typesOf("S0002").size(), 4);
+  EXPECT_EQ(typesOf("S0002").size(), 3);  // 7B English and Mathematics, 8A English; no English of the options file
   EXPECT_TRUE(typesOf("S0002").join(",").contains("8A 8ENG:"));
   EXPECT_EQ(typesOf("S0003"), (QStringList{"7A 7MAT:O", "8A 8ENG:C", "8A 8SCI:C"}));
   // Split and core classes stay.
@@ -278,7 +278,7 @@ TEST_F(ImportClassesTask, StudentClassesComeFromASecondTimetableFile) {
   SetTTFieldNames();
   ASSERT_TRUE(ConnectToV9File(source));
   ASSERT_TRUE(ComparisonDone);
-  EXPECT_EQ(RecordCount(), 139);
+  EXPECT_EQ(RecordCount(), 134);
   EXPECT_EQ(NoRecordsNew, 4);
   // One lesson of S0005 made an elective in another roll class in the source.
   ASSERT_TRUE(cdsImport);

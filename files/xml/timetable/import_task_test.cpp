@@ -45,12 +45,12 @@ namespace {
 // family name in lower case, T4 with a load, and a new teacher N1; T7 and T8 are not in the source.
 const QList<QStringList> kRows = {
   {"Code", "Family Name", "First Name", "Title", "Email", "Load"},
-  {"T1", "Teacher1", "Ann", "Mr", "T1@SCHOOL.EXAMPLE", "20"},
-  {"t2", "teacher2", "Bill", "Ms", "t2@school.example", "20"},
-  {"T3", "Teacher3", "Carol", "Mr", "t3@school.example", "20"},
+  {"T1", "Teacher1", "Ann", "Mr", "T1@SCHOOL.EXAMPLE", "16"},
+  {"t2", "teacher2", "Bill", "Ms", "t2@school.example", "17"},
+  {"T3", "Teacher3", "Carol", "Mr", "t3@school.example", "11"},
   {"T4", "Teacher4", "Dev", "Ms", "t4@school.example", "12.5"},
-  {"T5", "Teacher5", "Erin", "Mr", "t5@school.example", "20"},
-  {"T6", "Teacher6", "Frank", "Ms", "t6@school.example", "20"},
+  {"T5", "Teacher5", "Erin", "Mr", "t5@school.example", "10"},
+  {"T6", "Teacher6", "Frank", "Ms", "t6@school.example", "10"},
   {"N1", "Newman, Jr", "Nora", "Dr", "nora@school.example", "3"}};
 
 // Field number to source column: code, family and first name, title, proposed load, e-mail.
@@ -264,15 +264,15 @@ TEST_F(ImportTask, TheTabSemicolonAndOldWorkbookSourcesMarkTheSameRows) {
 TEST_F(ImportTask, ComparisonFollowsEachFieldsRulesAndCurrentCodes) {
   ADOTableWiz = std::make_unique<TClientDataSet>(
     QStringList{"Code", "Family", "First", "Email", "Load", "Days", "Spare2"});
-  ADOTableWiz->AppendRecord({"T1", "Teacher1", "Ann", "T1@School.Example", "20", "", "x"});  // same
-  ADOTableWiz->AppendRecord({"T2", "Teacher2", "bill", "t2@school.example", "20.00", "0", ""});  // first name's case
-  ADOTableWiz->AppendRecord({"T3", "Teacher3", "Carol", "t3@school.example", "20", "abc", ""});  // same: days read 0
-  ADOTableWiz->AppendRecord({"T4", "Teacher4", "Dev", "t4@school.example", "20.01", "", ""});  // load differs
+  ADOTableWiz->AppendRecord({"T1", "Teacher1", "Ann", "T1@School.Example", "16", "", "x"});  // same
+  ADOTableWiz->AppendRecord({"T2", "Teacher2", "bill", "t2@school.example", "17.00", "0", ""});  // first name's case
+  ADOTableWiz->AppendRecord({"T3", "Teacher3", "Carol", "t3@school.example", "11", "abc", ""});  // same: days read 0
+  ADOTableWiz->AppendRecord({"T4", "Teacher4", "Dev", "t4@school.example", "11.01", "", ""});  // load differs
   ADOTableWiz->AppendRecord({"", "Nobody", "None", "", "", "", ""});                      // no key: skipped
   // A code changed in the file is found only under its new code.
   Teacher("T5")->SetCode("T5X");
-  ADOTableWiz->AppendRecord({"T5", "Teacher5", "Erin", "t5@school.example", "20", "", ""});
-  ADOTableWiz->AppendRecord({"t5x", "Teacher5", "Erin", "t5@school.example", "20", "", ""});
+  ADOTableWiz->AppendRecord({"T5", "Teacher5", "Erin", "t5@school.example", "10", "", ""});
+  ADOTableWiz->AppendRecord({"t5x", "Teacher5", "Erin", "t5@school.example", "10", "", ""});
   // Spare field 2 counts only with a spare-field-1 column.
   CompareLinked({{1, "Code"}, {2, "Family"}, {3, "First"}, {6, "Load"}, {7, "Days"}, {12, "Email"}, {14, "Spare2"}});
   EXPECT_EQ(NoRecordsChanged, 2);

@@ -67,7 +67,7 @@ TEST_F(TeacherNamesTask, ALoadIsCheckedAndKeptATeacherDeletedAndTheFileReopensWi
   QString value = "12.345";
   EXPECT_FALSE(CellValidateProcess(load, RowOf("T1"), value));
   EXPECT_EQ(Asg()->InvalidEntryText(), "Enter a number between 0.00 - 720000.00");
-  EXPECT_EQ(ByCode("T1")->fLoadProposed, 2000);
+  EXPECT_EQ(ByCode("T1")->fLoadProposed, 1600);
   EXPECT_FALSE(Project->GetDataHasChanged());
   value = "18";
   EXPECT_TRUE(CellValidateProcess(load, RowOf("T1"), value));

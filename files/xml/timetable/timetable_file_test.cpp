@@ -216,7 +216,7 @@ TEST_F(TimetableFile, TheSampleReadsWithItsCountsAndLoadsAndNothingToSave) {
   ASSERT_EQ(StudentTDList->Count(), 60);
   int lessons = 0;
   for (TStudentTD* st : StudentTDList->Records()) lessons += int(st->GetListClasses().size());
-  EXPECT_EQ(lessons, 139);
+  EXPECT_EQ(lessons, 134);
   EXPECT_EQ(StudentTDList->Item(59)->GetOrderNo(), 60);
   int edits = 0;
   for (TClassGroupTD* cg : ClassGroupTDList->Records())
@@ -626,15 +626,15 @@ TEST_F(TimetableFile, LessonsReadByTypeAndTheStudentCopyIsKeptOnlyWhileAFileIsLi
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(false));
   EXPECT_EQ(lessons(), 4);
   ASSERT_TRUE(TReadTDControl::ReadStudentLessons(true));
-  EXPECT_EQ(lessons(), 139);
+  EXPECT_EQ(lessons(), 134);
 
   // Written in the code form, one lesson per roll class and class name, and read back the same.
   ASSERT_TRUE(Save(Temp("lessons.tdf9")));
   const QString text = QString::fromUtf8(ReadBytes(Temp("lessons.tdf9")));
-  EXPECT_EQ(text.count("<StudentLesson>"), 139);
+  EXPECT_EQ(text.count("<StudentLesson>"), 134);
   EXPECT_TRUE(text.contains("<CourseID/><LessonType>C</LessonType>"));
   ASSERT_TRUE(Open(Temp("lessons.tdf9")));
-  EXPECT_EQ(lessons(), 139);
+  EXPECT_EQ(lessons(), 134);
 
   // Without a linked file the students stay in the model but not in the file.
   const QList<TBaseName*> files = StudentFileTDList->ItemList();
