@@ -48,7 +48,7 @@ void AutoClear();
 // else PossibleAA is as it was. With AImpossible (rows no timetable can complete), the fill is then made
 // again, some allocations lifted around what is left, until AStop or only those rows are left (with
 // AProven, the periods of theirs no timetable places, only AProven periods of them). With ACaption, the
-// progress caption follows the fill below the count it shows. An internal error in it leaves PossibleAA as
+// state it starts from is one the run keeps, for the run's progress. An internal error in it leaves PossibleAA as
 // it was and is passed on.
 bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible = nullptr, bool ACaption = false,
                int AProven = -1);

@@ -31,6 +31,7 @@
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -44,6 +45,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/auto_allocate_progress.h"
 
 namespace {
 
@@ -129,6 +131,7 @@ public:
   }
   void TearDown() override {
     InstallProgress(nullptr);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     AllocationRun::Patiences = {};
     FirstGeneration::AutoClear();
     Responder().Reset();
@@ -254,6 +257,8 @@ public:
   // kept, and with the result's count the timetable's. The result.
   AllocationRun::TRunResult PressEndingOnAnError(TMode AMode, double ASeconds, TRecordingProgress& AProgress,
                                                  const bool& AThrown, const QString& AError) {
+    // The faults come at a poll for Cancel: every poll asks.
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     InstallProgress(&AProgress);
     AllocationRun::RunSeconds = ASeconds;
     const AllocationRun::TRunResult pressed = Press(AMode);
@@ -374,9 +379,9 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
 
 namespace {
 
-// A press runs its engine on a thread of its own, which writes the cells it places into the form's grid,
-// while the grid's paint runs on the screen's thread, the engine waiting for it; Cancel stops the run
-// within a second.
+// A press runs its engine on a thread of its own, which writes the cells of the states it keeps into the
+// form's grid (the screen's display installed), while the grid's paint runs on the screen's thread, the
+// engine waiting for it; Cancel stops the run within a second.
 TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStopsIt) {
   const std::thread::id screen = std::this_thread::get_id();
   for (const TModeCase& m : kModes) {
@@ -404,9 +409,12 @@ TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStops
     int polls = 0;
     TRecordingProgress progress([&] { return (written && painted && ++polls > 2) || sincePress.elapsed() > 20000; });
     InstallProgress(&progress);
+    TPAutoAllocateUnit::TAutoAllocateProgress display;
+    AllocationRun::InstallRunProgress(&display);
     AllocationRun::RunSeconds = 600;
     const AllocationRun::TRunResult pressed = Press(m.mode);
     AllocationRun::RunSeconds = 0;
+    AllocationRun::InstallRunProgress(nullptr);
     InstallProgress(nullptr);
     FrameHooks().GetAsg = getAsg;
     FrameHooks().RepaintAsgNow = repaint;
@@ -1295,15 +1303,22 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
     EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
 }
 
-// The progress form, counting the moves of its bar by the fill after the 9.1 engine's run (the fill the
-// one run tries first, within that run, not counted; the first generation's searches from the start work
-// with that engine's own analysis): each a refill of the search by filling.
+// The progress form, counting the refills of the search by filling after the 9.1 engine's run (the fill
+// the one run tries first, within that run, not counted; the first generation's searches from the start
+// work with that engine's own analysis) between its polls for Cancel, every poll asking.
 class TFillAfterTheRun : public TRecordingProgress {
 public:
-  void PBarPosition(int) override {
-    refills += TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && NinePointOneTD;
+  bool Responsecancel() override {
+    if (TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && NinePointOneTD) {
+      if (fFirst < 0) fFirst = FirstGeneration::RunCounters().Refills;
+      refills = FirstGeneration::RunCounters().Refills - fFirst;
+    }
+    return TRecordingProgress::Responsecancel();
   }
   int refills = 0;
+
+private:
+  int fFirst = -1;
 };
 
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
@@ -1334,7 +1349,9 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
     InstallProgress(&progress);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     const AllocationRun::TRunResult pressed = Press(m.mode);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     InstallProgress(nullptr);
     AllocationRun::RunSeconds = 0;
     FirstGeneration::RetryWork = 60000;
@@ -1568,18 +1585,19 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
 
 namespace {
 
-// The progress form, its bar throwing the first time the first generation's searches move it outside the
-// 9.1 engine's run (not in the fill that run tries), with AAfterTheOneRun once that run has moved it: a
-// fault from within them.
+// The progress form, throwing the first time the first generation's searches poll it for Cancel outside
+// the 9.1 engine's run (not in the fill that run tries), with AAfterTheOneRun once that run has polled it:
+// a fault from within them.
 class TFaultyProgress : public TRecordingProgress {
 public:
   explicit TFaultyProgress(bool AAfterTheOneRun = false) : fAfterTheOneRun(AAfterTheOneRun) {}
-  void PBarPosition(int) override {
+  bool Responsecancel() override {
     if (SecondGeneration::TEngineRun::Running()) fOneRunMoved = true;
-    if (thrown || !TAnalysisRun::Running() || SecondGeneration::TEngineRun::Running()) return;
-    if (fAfterTheOneRun && !fOneRunMoved) return;
-    thrown = true;
-    throw std::runtime_error("a fault in the search");
+    if (!thrown && TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && (!fAfterTheOneRun || fOneRunMoved)) {
+      thrown = true;
+      throw std::runtime_error("a fault in the search");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 
@@ -1616,6 +1634,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
       const Array2DByte prepared = PossibleAA;
       TFaultyProgress progress;
       InstallProgress(&progress);
+      TCancelPoll::SetInterval(std::chrono::milliseconds(0));
       try {
         c.step();
         ADD_FAILURE() << "the error is passed on";
@@ -1688,9 +1707,10 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// The progress form of a press, throwing at the first caption counting no periods left that comes after
-// the three phases' forcing's set-up number ASetUp for an engine's search (the forcing's first is 1);
-// APreparing: at the first caption after it of a 9.1 preparation (neither engine's run held) instead.
+// The progress form of a press, throwing at the first poll for Cancel with no periods left in the cells
+// that comes after the three phases' forcing's set-up number ASetUp for an engine's search (the forcing's
+// first is 1); APreparing: at the first poll after it of a 9.1 preparation (neither engine's run held)
+// instead.
 class TFaultWhileForcing : public TRecordingProgress {
 public:
   TFaultWhileForcing(int ASetUp, bool APreparing) : fSetUp(ASetUp), fPreparing(APreparing) {}
@@ -1698,12 +1718,16 @@ public:
     TRecordingProgress::PBarSetUpCancel(h, t, n, c);
     fSetUps += t == "Please Wait..." && AllocationRun::Forcing();
   }
-  void PBarCaption(const QString& c) override {
-    TRecordingProgress::PBarCaption(c);
-    if (thrown || !AllocationRun::Forcing() || fSetUps < fSetUp) return;
-    if (fPreparing ? SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running() : LastCount() != 0) return;
-    thrown = true;
-    throw std::runtime_error("a fault in the forcing");
+  bool Responsecancel() override {
+    // The forcing's own first look at its stop comes before any of its steps.
+    if (AllocationRun::Forcing() && !std::exchange(fForcing, true)) return TRecordingProgress::Responsecancel();
+    if (!thrown && AllocationRun::Forcing() && fSetUps >= fSetUp &&
+        (fPreparing ? !SecondGeneration::TEngineRun::Running() && !TAnalysisRun::Running()
+                    : SecondGeneration::TEngineRun::Running() && AllocationRun::PeriodsLeft(PossibleAA) == 0)) {
+      thrown = true;
+      throw std::runtime_error("a fault in the forcing");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 
@@ -1711,6 +1735,7 @@ private:
   const int fSetUp;
   const bool fPreparing;
   int fSetUps = 0;
+  bool fForcing = false;
 };
 
 // An internal error while the three phases force what the one run leaves, on a planted school kept but for
@@ -1747,19 +1772,19 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
   }
 }
 
-// The progress form of a press, throwing at the first caption of a 9.1 preparation made while rows are
+// The progress form of a press, throwing at the first poll for Cancel of a 9.1 preparation made while rows are
 // set aside (the preparation of the one run for the rest of the school), or with ASearch of the one
 // run's search for the rest.
 class TFaultPreparingForTheRest : public TRecordingProgress {
 public:
   explicit TFaultPreparingForTheRest(bool ASearch = false) : fSearch(ASearch) {}
-  void PBarCaption(const QString& c) override {
-    TRecordingProgress::PBarCaption(c);
-    if (thrown || !AllocationRun::TSetAside::Current() || SecondGeneration::TEngineRun::Running() != fSearch ||
-        TAnalysisRun::Running())
-      return;
-    thrown = true;
-    throw std::runtime_error(fSearch ? "a fault in the search" : "a fault in the preparation");
+  bool Responsecancel() override {
+    if (!thrown && AllocationRun::TSetAside::Current() && SecondGeneration::TEngineRun::Running() == fSearch &&
+        !TAnalysisRun::Running()) {
+      thrown = true;
+      throw std::runtime_error(fSearch ? "a fault in the search" : "a fault in the preparation");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 
@@ -1792,14 +1817,15 @@ TEST_F(AllocationRunTest, AnInternalErrorPreparingForTheRestEndsTheRunWithTheFil
 
 namespace {
 
-// The progress form of a press, throwing at the first caption of the press's first 9.1 preparation.
+// The progress form of a press, throwing at the first poll for Cancel of the press's first 9.1 preparation.
 class TFaultInTheFirstPreparation : public TRecordingProgress {
 public:
-  void PBarCaption(const QString& c) override {
-    TRecordingProgress::PBarCaption(c);
-    if (thrown || SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running()) return;
-    thrown = true;
-    throw std::runtime_error("a fault in the preparation");
+  bool Responsecancel() override {
+    if (!thrown && !SecondGeneration::TEngineRun::Running() && !TAnalysisRun::Running()) {
+      thrown = true;
+      throw std::runtime_error("a fault in the preparation");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 };
@@ -1818,10 +1844,11 @@ TEST_F(AllocationRunTest, APressWithNothingToPlaceOrAnErrorInItsPreparationLeave
     EXPECT_EQ(pressed.end, TEnd::Complete);
     EXPECT_EQ(pressed.periodsLeft, 0);
     Restart();
-    if (m.mode == TMode::FirstGeneration) continue;  // its preparation shows no caption to fail at
+    if (m.mode == TMode::FirstGeneration) continue;  // its own preparation's faults are tested apart
     school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
     TFaultInTheFirstPreparation progress;
     InstallProgress(&progress);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     const AllocationRun::TRunResult faulted = Press(m.mode);
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = faulted;
@@ -1835,28 +1862,6 @@ TEST_F(AllocationRunTest, APressWithNothingToPlaceOrAnErrorInItsPreparationLeave
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     Restart();
   }
-}
-
-// During a press the form's grid is painted now and then: each press's first change at once, however
-// soon after the last press's paint, then at most once a second.
-TEST(AllocationRunGrid, EachPressPaintsItsFirstChangeAtOnceThenOnceASecond) {
-  std::vector<double> paints;
-  QElapsedTimer clock;
-  const auto hook = std::exchange(FrameHooks().RepaintAsgNow, [&] { paints.push_back(clock.nsecsElapsed() / 1e9); });
-  clock.start();
-  for (double press : {0.0, 1.3}) {
-    while (clock.elapsed() < press * 1000) AllocationRun::RepaintTheGridNowAndThen();
-    const std::size_t before = paints.size();
-    AllocationRun::PaintTheGridFromTheStart();
-    AllocationRun::RepaintTheGridNowAndThen();
-    ASSERT_EQ(paints.size(), before + 1) << "the first change of the press at " << press << " s";
-  }
-  while (clock.elapsed() < 2500) AllocationRun::RepaintTheGridNowAndThen();
-  FrameHooks().RepaintAsgNow = hook;
-  for (std::size_t i = 1; i < paints.size(); ++i)
-    // A paint is recorded a little after its time is taken, more so on a loaded machine.
-    if (paints[i] < 1.3 || paints[i - 1] >= 1.3) EXPECT_GE(paints[i] - paints[i - 1], 0.95) << "paint " << i;
-  EXPECT_GE(paints.size(), 4u);
 }
 
 }  // namespace
@@ -2109,61 +2114,6 @@ TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsThe
   EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
 }
 
-// A paint of the form's grid shows the cells the run is at, however they came there: a roll class's
-// block letter where a group of it holds a cell, a blank elsewhere. A grid of another shape is left as
-// it is.
-TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
-  struct TGridCase {
-    const char* name;
-    int extraColumns;
-    bool shown;
-  };
-  const TGridCase cases[] = {{"the form's grid", 0, true}, {"a grid of another shape", 1, false}};
-  for (const TGridCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
-    NinePointOneTD = false;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    FirstGeneration::AutoPrepare(false);
-    TGroupTD *multi = nullptr, *single = nullptr;
-    for (TGroupTD* group : GroupTDList->Records()) {
-      if (!multi && group->GetListClassGroups().size() > 1) multi = group;
-      else if (!single && group->GetListClassGroups().size() == 1) single = group;
-    }
-    ASSERT_TRUE(multi && single);
-    const int R = RollClassTDList->Count(), P = NoPeriodsTD();
-    ASSERT_GE(P, 4);
-    At(PossibleAA, multi->GetOrderNo(), 2) = 4;
-    At(PossibleAA, single->GetOrderNo(), 3) = 2;
-    At(PossibleAA, single->GetOrderNo(), 4) = 5;  // closed, not held
-    TAdvStringGrid grid;
-    grid.SetRowCount(R + 1);
-    grid.SetColCount(P + 1 + c.extraColumns);
-    const int stale = single->GetListClassGroups().first()->GetRollClass()->GetOrderNo();
-    grid.SetCells(4, stale, "Q");
-    grid.SetCells(1, 1, "Q");
-    std::map<std::pair<int, int>, QString> held;
-    for (const auto& [group, column] : {std::pair{multi, 2}, std::pair{single, 3}})
-      for (TClassGroupTD* cg : group->GetListClassGroups()) held[{column, cg->GetRollClass()->GetOrderNo()}] = cg->Block();
-    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
-    int paints = 0;
-    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&paints] { ++paints; });
-    AllocationRun::PaintTheGridFromTheStart();
-    AllocationRun::RepaintTheGridNowAndThen();
-    FrameHooks().GetAsg = getAsg;
-    FrameHooks().RepaintAsgNow = repaint;
-    EXPECT_EQ(paints, 1);
-    for (int row = 1; row <= R; ++row)
-      for (int col = 1; col <= P; ++col) {
-        const QString before = (col == 4 && row == stale) || (col == 1 && row == 1) ? "Q" : "";
-        const QString want = c.shown ? held.count({col, row}) ? held[{col, row}] : "" : before;
-        EXPECT_EQ(grid.Cells(col, row).trimmed(), want) << "column " << col << ", row " << row;
-      }
-    FirstGeneration::AutoClear();
-    Restart();
-  }
-}
-
 // A press of the 9.1 engine shows its progress from its first search and moves its bar by one count from
 // there to its close, whichever engine's step is under way: every set-up has the school's periods for its
 // maximum (meetings one period each), and every move puts the bar at the periods placed in the best state
@@ -2180,7 +2130,7 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     void PBarPosition(int p) override {
       ++moves;
       const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
-      const int least = AllocationRun::CaptionLeast();
+      const int least = AllocationRun::KeptLeast();
       const int best = least >= 0 ? periods - least : placed;
       if (wrong.empty() && p < last) wrong = "back to " + std::to_string(p) + " from " + std::to_string(last);
       if (wrong.empty() && p != best) wrong = "at " + std::to_string(p) + " with " + std::to_string(best) + " in the best state";
@@ -2225,66 +2175,6 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     EXPECT_EQ(bar.wrong, "");
     if (c.startsAgain) EXPECT_TRUE(bar.behind);
     EXPECT_EQ(bar.last, bar.periods - r.periodsLeft);
-    Restart();
-  }
-}
-
-// While a run searches, the caption counts what the grid's paint shows, and the form is drawn with it: the periods left in the cells the
-// run is at, with the best state's count after it wherever the two differ (a search that lifted allocations
-// to try again, or cells shown that hold more than the best count, which counts what the take-back of the
-// cells that break a rule leaves), and in the three phases' second phase the multi class groups' periods.
-TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
-  const struct {
-    const char* name;
-    int best, painted;  // cells of one group held when the best count is taken, and in the cells painted
-    bool multiPhase;
-  } cases[] = {{"the best state", 3, 3, false},
-               {"allocations lifted since the best", 3, 1, false},
-               {"lifted, in the multi class phase", 3, 1, true},
-               {"more held than the best counts", 1, 3, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
-    NinePointOneTD = false;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    FirstGeneration::AutoPrepare(false);
-    TGroupTD* multi = nullptr;
-    for (TGroupTD* group : GroupTDList->Records())
-      if (!multi && group->GetListClassGroups().size() > 1 && group->ClassGroup()->GetPeriods() >= 3) multi = group;
-    ASSERT_NE(multi, nullptr);
-    const int g = multi->GetOrderNo();
-    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.best ? 2 : 1;
-    AllocationRun::CaptionFromTheStart();
-    const int best = AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA));
-    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.painted ? 2 : 1;
-    const int shown = AllocationRun::PeriodsLeft(PossibleAA);
-    int multiLeft = 0;
-    for (int r = 1; r <= NoGroupsTD(); ++r)
-      if (SecondGeneration::MultiClassGroup(r)) multiLeft += AllocationRun::RowPeriodsLeft(PossibleAA, r);
-    TAdvStringGrid grid;
-    grid.SetRowCount(RollClassTDList->Count() + 1);
-    grid.SetColCount(NoPeriodsTD() + 1);
-    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
-    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [] {});
-    TRecordingProgress progress;
-    InstallProgress(&progress);
-    AutoTrial = c.multiPhase ? 2 : 0;
-    AllocationRun::PaintTheGridFromTheStart();
-    AllocationRun::RepaintTheGridNowAndThen();
-    AutoTrial = 0;
-    InstallProgress(nullptr);
-    FrameHooks().GetAsg = getAsg;
-    FrameHooks().RepaintAsgNow = repaint;
-    QString want = "Automatic Allocate ... " + QString::number(shown) + " group periods ";
-    if (c.multiPhase) want += "(" + QString::number(multiLeft) + " are multi class group periods) ";
-    want += "left to allocate ";
-    if (c.best != c.painted) want += "(best so far " + QString::number(best) + ") ";
-    EXPECT_EQ(shown, best + c.best - c.painted);
-    ASSERT_FALSE(progress.captions.isEmpty());
-    EXPECT_EQ(progress.captions.last().toStdString(), want.toStdString());
-    // On the screen with the paint, not after the form's next step.
-    EXPECT_EQ(progress.drawn.toStdString(), want.toStdString());
-    FirstGeneration::AutoClear();
     Restart();
   }
 }

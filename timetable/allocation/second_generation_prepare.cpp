@@ -220,8 +220,6 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
 // that one cut short or failed puts it back first.
 void PrepareOrThrow(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
   PrepareFailed = PrepareStopped = false;
-  // A press's own preparations again keep the caption to the fewest it showed in the press.
-  if (!AllocationRun::UnderWay()) AllocationRun::CaptionFromTheStart();
   Array2DByte displayed = PossibleMA;
   try {
     Prepare(Locked, AStop, ATakeOverStop);

@@ -8,6 +8,7 @@
 #include "timetable/allocation/allocation_advice.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -142,8 +143,6 @@ bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates) {
   return fell <= 0 || ALeast.back() * pace > fell * (AStates - r);
 }
 
-QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
-
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
 
@@ -169,7 +168,10 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   return true;
 }
 
-void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
+void AutoStartV91() {
+  const AllocationRun::TRunProgress progress;
+  AutoStartV91(TRunStop(RunSeconds));
+}
 
 void AutoStartV91(const TRunStop& AStop) {
   AllocationRun::TRunResult result;
@@ -189,7 +191,8 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
   return RunGuarded([cells, &AStop, &AResult, &AFill] {
     const Array2DByte before = PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
-    AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
+    ShowTheBest();
+    AllocationRun::Step("Please Wait...");
     AutoTrial = 0;
     AddClass = true;
     CreatePossibleMABkup();

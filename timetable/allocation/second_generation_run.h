@@ -33,8 +33,5 @@ bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates);
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
 void Suggestions(bool madeNoAllocations);
-// The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ", N
-// as ProgressCaption counts it.
-QString StartCaption();
 
 }  // namespace SecondGeneration
