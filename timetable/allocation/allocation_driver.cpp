@@ -325,8 +325,6 @@ bool TFinishAutoAllocations::Run() {
 
 }  // namespace
 
-int RetryPatience = 100000;
-int RetryWork = 60000;
 unsigned SearchSeed = 0;
 
 const TRunCounters& RunCounters() { return gCounters; }
@@ -587,11 +585,13 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 // than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
 // filling once a quarter of its time has gone by without a better state. With AInterlude, at AGiveWay it
 // runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as long
-// as AInterlude took, and then gives way. A school the rules make impossible is not searched again.
-// ASeed varies the seed.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
+// as AInterlude took, and then gives way; and at APatiences' attempts in a row without a better state, or
+// its work in feasibility passes. A school the rules make impossible is not searched again. ASeed varies
+// the seed.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences, double AGiveWay,
                    const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
-  if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
+  const int patience = APatiences.searchAgainAttempts, work = APatiences.searchAgainWork;
+  if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || patience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
   std::mt19937 random(AllocationRun::kSearchSeed + SearchSeed + ASeed);
@@ -599,7 +599,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
   const int passesBefore = gCounters.Passes;
-  const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
+  const auto workLeft = [passesBefore, work] { return work <= 0 || gCounters.Passes - passesBefore < work; };
   const double began = AStop.Elapsed();
   double better = began;
   // With AInterlude: when the search again went on after it (-1: not yet), and until when.
@@ -618,7 +618,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   // infeasibility comes from its first choices: the attempts then go further (Attempt).
   const bool early = ABest.left * 4 > gStartLeft * 3;
   for (int attempt = 0, unchanged = 0;
-       ABest.left > 0 && unchanged < RetryPatience && workLeft() && improving() && !AStop.Now(); ++attempt) {
+       ABest.left > 0 && unchanged < patience && workLeft() && improving() && !AStop.Now(); ++attempt) {
     bool stopped = false;
     TOutcome outcome = Attempt(current, random, attempt, unchanged, early, AStop, stopped);
     if (stopped) break;
@@ -901,7 +901,7 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
 // given the best state: true when it completed it, which ends the start overs.
 void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, const AllocationRun::TRunBudget& ABudget,
                const std::function<bool(TOutcome&)>& AStalled) {
-  if (RetryPatience <= 0) return;
+  if (ABudget.Patiences().searchAgainAttempts <= 0) return;
   for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
        ++round) {
     if (AStalled && AStalled(ABest)) return;
@@ -912,7 +912,7 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
     {
       const TFeasibilityMemo memo;
       const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationStartOver(AStop);
-      RetryFromBest(outcome, again.stop, again.givesWayAt, {}, round);
+      RetryFromBest(outcome, again.stop, ABudget.Patiences(), again.givesWayAt, {}, round);
     }
     FillWhatTheRulesAllow(outcome, AStop);
     SearchByFilling(outcome, ABudget.FirstGenerationFill(AStop, outcome.left, true), {}, -1, round);
@@ -1053,13 +1053,8 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
   return true;
 }
 
-std::optional<AllocationRun::TRunResult> AutoStart() {
-  const AllocationRun::TRunProgress progress;
-  return AutoStart(AllocationRun::TRunBudget(TRunStop(RunSeconds)));
-}
-
-std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside,
-                                                   const TWalk& AWalk) {
+std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
+                                                      AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) const {
   const TRunStop& stop = ABudget.Steps();
   if (gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
   TAnalysisRun guard;
@@ -1117,7 +1112,7 @@ std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudg
       // The search again gives way to the search by filling once it stops gaining, if its work bound has
       // not ended it before.
       const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationSearchAgain(searches);
-      RetryFromBest(best, again.stop, again.givesWayAt);
+      RetryFromBest(best, again.stop, ABudget.Patiences(), again.givesWayAt);
     }
     std::vector<int> impossible;
     int proven = -1;
@@ -1211,7 +1206,7 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
   });
 }
 
-bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
+bool SearchFromTheStart(bool Locked, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences) {
   // The analysis as this engine's own runs make it.
   const TNinePointOneFor nine(false);
   const bool designedBefore = gDesignedSearch;
@@ -1234,7 +1229,7 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
       // goes much further; where it does not complete, the search again goes on for as long, as it may
       // complete where the fill cannot, and then gives way to the fill.
       const AllocationRun::TRunBudget::TSearchAgain again = AllocationRun::TRunBudget::FromTheStartSearchAgain(AStop);
-      RetryFromBest(best, again.stop, again.givesWayAt, [&](const TOutcome& AFrom) {
+      RetryFromBest(best, again.stop, APatiences, again.givesWayAt, [&](const TOutcome& AFrom) {
         filled = AFrom;
         FillWhatTheRulesAllow(filled, AStop);
         SearchByFilling(filled, AllocationRun::TRunBudget::FromTheStartFill(AStop), {});

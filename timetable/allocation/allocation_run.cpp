@@ -179,8 +179,10 @@ bool Forcing() { return gForcing; }
 namespace {
 
 // The press's result, none where it ends without a close of its own.
-std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
-  TRunBudget budget(RunSeconds, AMode);
+std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
+  TRunBudget budget(ASettings, AMode);
+  const FirstGeneration::TEngine first(ALocked);
+  const SecondGeneration::TEngine nine(ALocked, budget.Patiences());
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
   // The progress shows the best state the run keeps, from the cells as they are at the press.
@@ -191,7 +193,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
     // A preparation the stop cut short leaves the model's allocations, and the run ends there.
     // An internal error in it ends the run, the model's allocations kept.
     std::optional<TRunResult> failed;
-    if (FirstGeneration::AutoPrepare(ALocked, stop, failed)) FirstGeneration::SetAsideImpossible(setAside, ALocked, stop, failed);
+    if (first.Prepare(stop, failed)) first.SetAside(setAside, stop, failed);
     if (failed) {
       Close(*failed, stop);
       return failed;
@@ -207,12 +209,12 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
       const TNotKept walking;
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    return FirstGeneration::AutoStart(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
+    return first.Run(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
   }
   {
     // An internal error in the preparation leaves the cells as they were, and ends the run.
     TRunResult failed;
-    if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
+    if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
       failed.startLeft = failed.periodsLeft;
       Close(failed, press);
       return failed;
@@ -241,7 +243,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
       reserveLeft = PeriodsLeft(reserve);
       setAside.Take(open);
       // An internal error there ends the run on the filled state.
-      if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
+      if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
         failed.impossible = setAside.Why();
         setAside.PutBack();
         PossibleAA = std::move(reserve);
@@ -280,7 +282,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
       reserveLeft = filled + setAsidePeriods;
     }
     PossibleAA = designed;
-    SecondGeneration::PrepareOrThrow(ALocked, stop);
+    nine.Prepare(stop);
     return false;
   };
   TRunResult result;
@@ -299,14 +301,14 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
     Step("Please Wait... searching from the start for up to " +
          QString::number(int(budget.FirstGenerationSeconds() + 0.5)) + " seconds");
     if (!RunStep(result, [&] {
-          if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst())) {
+          if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst(), budget.Patiences())) {
             completed = PeriodsLeft(PossibleAA) == 0;
             if (completed) return;
             reserve = PossibleAA;
             reserveLeft = PeriodsLeft(reserve);
           }
           PossibleAA = prepared;
-          SecondGeneration::PrepareOrThrow(ALocked, stop);
+          nine.Prepare(stop);
         })) {
       Close(result, press);
       return result;
@@ -327,7 +329,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(walks), result, fillFirst)) {
+    if (!nine.Search(budget.OneRunSearch(walks), result, fillFirst)) {
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
@@ -388,8 +390,8 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
 
 }  // namespace
 
-TRunResult Run(TMode AMode, bool ALocked) {
-  if (std::optional<TRunResult> result = RunThePress(AMode, ALocked)) return *std::move(result);
+TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
+  if (std::optional<TRunResult> result = RunThePress(AMode, ALocked, ASettings)) return *std::move(result);
   return AsTheCellsAre();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // One press of Auto Allocate: the engine of the mode prepared and run under one stop, made at the press
-// (RunSeconds from then, and Cancel on the progress form), so that the preparation, the search, the fill
+// (its limit from then, and Cancel on the progress form), so that the preparation, the search, the fill
 // and the take-back all fall within the one limit. Every mode ends in one result, and one message
 // composed from it: how the run ended, the periods left counted from the cells, the group or resource
 // no timetable can place, then the engine's own advice.
@@ -17,8 +17,9 @@
 
 namespace AllocationRun {
 
-// A press of Auto Allocate in AMode: the run, its close, and the result its close composed.
-TRunResult Run(TMode AMode, bool ALocked);
+// A press of Auto Allocate in AMode, with the limit and patiences of ASettings from the press: the run,
+// its close, and the result its close composed.
+TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings);
 // True while a run's three phases force what its steps left.
 bool Forcing();
 

@@ -132,7 +132,7 @@ public:
   void TearDown() override {
     InstallProgress(nullptr);
     TCancelPoll::SetInterval(std::chrono::milliseconds(100));
-    AllocationRun::Patiences = {};
+    fSettings.patiences = {};
     FirstGeneration::AutoClear();
     Responder().Reset();
     TAllocationPressTest::TearDown();
@@ -148,16 +148,18 @@ public:
   // One press, with only its own messages kept.
   AllocationRun::TRunResult Press(TMode AMode) {
     fMessages.clear();
-    return TAllocationPressTest::Press(AMode);
+    return TAllocationPressTest::Press(AMode, fSettings);
   }
+  // The limit and patiences the presses of a test have: no limit unless it gives one.
+  AllocationRun::TRunSettings fSettings{0};
   // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after a
   // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
   // run alone, which walks over no timetables after its fill. Its result (none where it closed none).
   std::optional<AllocationRun::TRunResult> PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
-    const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver;
-    FirstGeneration::RetryWork = 2000;
-    AllocationRun::Patiences.fillBeforeStartingOver = 100;
-    AllocationRun::RunSeconds = ASeconds;
+    const AllocationRun::TRunSettings settings = fSettings;
+    fSettings.patiences.searchAgainWork = 2000;
+    fSettings.patiences.fillBeforeStartingOver = 100;
+    fSettings.seconds = ASeconds;
     std::optional<AllocationRun::TRunResult> result;
     if (AWalk) {
       result = Press(TMode::FirstGeneration);
@@ -167,11 +169,10 @@ public:
       EXPECT_TRUE(AnalysisTablesSetUp(false, false));
       AllocationsSetup();
       FirstGeneration::AutoPrepare(false);
-      result = FirstGeneration::AutoStart();
+      const AllocationRun::TRunProgress progress;
+      result = FirstGeneration::TEngine(false).Run(AllocationRun::TRunBudget(fSettings, TMode::FirstGeneration));
     }
-    AllocationRun::RunSeconds = 0;
-    AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
-    FirstGeneration::RetryWork = 60000;
+    fSettings = settings;
     return result;
   }
   // The planted school of AShape with its timetable kept.
@@ -181,11 +182,11 @@ public:
   }
   // One press in AMode with a limit of ALimit seconds; the seconds it took, and its result.
   std::pair<double, AllocationRun::TRunResult> TimedPress(TMode AMode, double ALimit) {
-    AllocationRun::RunSeconds = ALimit;
+    fSettings.seconds = ALimit;
     QElapsedTimer clock;
     clock.start();
     const AllocationRun::TRunResult result = Press(AMode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     return {clock.elapsed() / 1000.0, result};
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
@@ -260,9 +261,9 @@ public:
     // The faults come at a poll for Cancel: every poll asks.
     TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     InstallProgress(&AProgress);
-    AllocationRun::RunSeconds = ASeconds;
+    fSettings.seconds = ASeconds;
     const AllocationRun::TRunResult pressed = Press(AMode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_TRUE(AThrown);
@@ -345,12 +346,12 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
       int polls = 0;
       TRecordingProgress progress([&] { return cancel && ++polls > 2; });
       InstallProgress(&progress);
-      AllocationRun::RunSeconds = cancel ? 600 : 0.05;
+      fSettings.seconds = cancel ? 600 : 0.05;
       QElapsedTimer clock;
       clock.start();
       const AllocationRun::TRunResult pressed = Press(m.mode);
       const double seconds = clock.elapsed() / 1000.0;
-      AllocationRun::RunSeconds = 0;
+      fSettings.seconds = 0;
       InstallProgress(nullptr);
       const AllocationRun::TRunResult& r = pressed;
       ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
@@ -411,9 +412,9 @@ TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStops
     InstallProgress(&progress);
     TPAutoAllocateUnit::TAutoAllocateProgress display;
     AllocationRun::InstallRunProgress(&display);
-    AllocationRun::RunSeconds = 600;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(m.mode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     AllocationRun::InstallRunProgress(nullptr);
     InstallProgress(nullptr);
     FrameHooks().GetAsg = getAsg;
@@ -466,12 +467,12 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
     // The searches again too. The 9.1 search again is seeded, so the work it needs is the same each time; the
     // limit leaves room for a slow machine (a sanitizer build under load has taken 80 s) and is not reached
     // when the rest is completed (about 9 s here).
-    AllocationRun::RunSeconds = 90;
+    fSettings.seconds = 90;
     TRecordingProgress progress;
     InstallProgress(&progress);
     const AllocationRun::TRunResult pressed = Press(m.mode);
     InstallProgress(nullptr);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     // The period set aside counts as left all along: the caption never shows fewer than the result.
     EXPECT_EQ(progress.Rise().toStdString(), "");
@@ -512,9 +513,9 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     if (c.shut > 0) ASSERT_NE(PlantedWithAGroupShutOut(shape, c.shut, c.shut > 1).first, nullptr);
     else school_builder::MakePlantedSchool(shape);
     // The one run's search again within three quarters of the limit; the seeded search needs far less.
-    AllocationRun::RunSeconds = 45;
+    fSettings.seconds = 45;
     const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
     EXPECT_EQ(fMessages.first(), r.message);
@@ -626,9 +627,9 @@ public:
   }
   // The result of a press of AMode under a limit of 30 seconds.
   AllocationRun::TRunResult PressWithinHalfAMinute(TMode AMode) {
-    AllocationRun::RunSeconds = 30;
+    fSettings.seconds = 30;
     const AllocationRun::TRunResult pressed = Press(AMode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     return pressed;
   }
   // The periods the set aside of a first-generation preparation takes off the rows, and why.
@@ -734,9 +735,9 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
       SCOPED_TRACE(m.name);
       TRecordingProgress progress;
       InstallProgress(&progress);
-      AllocationRun::RunSeconds = 30;
+      fSettings.seconds = 30;
       const AllocationRun::TRunResult pressed = Press(m.mode);
-      AllocationRun::RunSeconds = 0;
+      fSettings.seconds = 0;
       InstallProgress(nullptr);
       const AllocationRun::TRunResult& r = pressed;
       if (m.mode == TMode::ThreePhases) {
@@ -941,12 +942,12 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
     for (TGroupTD* group : GroupTDList->Records())
       before += group->ClassGroup()->GetPeriods() - group->_ListPeriodsAllocated.Count();
     fMessages.clear();
-    AllocationRun::RunSeconds = 0.05;
+    fSettings.seconds = 0.05;
     QElapsedTimer clock;
     clock.start();
-    const AllocationRun::TRunResult pressed = AllocationRun::Run(m.mode, false);
+    const AllocationRun::TRunResult pressed = AllocationRun::Run(m.mode, false, fSettings);
     const double seconds = clock.elapsed() / 1000.0;
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     if (m.mode == TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
     const AllocationRun::TRunResult& r = pressed;
@@ -978,11 +979,11 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape.rollClasses);
     const double limit = c.firstSearches * FirstSearchSeconds(c.shape);
-    FirstGeneration::RetryWork = c.work;
-    AllocationRun::RunSeconds = limit;
+    fSettings.patiences.searchAgainWork = c.work;
+    fSettings.seconds = limit;
     const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
-    AllocationRun::RunSeconds = 0;
-    FirstGeneration::RetryWork = 60000;
+    fSettings.seconds = 0;
+    fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
@@ -1002,9 +1003,9 @@ namespace {
 // sets it aside, has nothing to search, and ends saying what is left and why, not that nothing is.
 TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 2, true).first, nullptr);
-  AllocationRun::RunSeconds = 20;
+  fSettings.seconds = 20;
   const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_EQ(fMessages.first(), r.message);
@@ -1077,9 +1078,9 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}, 10).first, nullptr);
   Prepare(false);
   constexpr double kLimit = 2;
-  AllocationRun::RunSeconds = kLimit;
-  const AllocationRun::TRunResult r = AllocationRun::Run(TMode::ThreePhases, false);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = kLimit;
+  const AllocationRun::TRunResult r = AllocationRun::Run(TMode::ThreePhases, false, fSettings);
+  fSettings.seconds = 0;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(r.seconds, kLimit + 1.0) << "ended within a second of its limit";
   WriteEngineResultBack();
@@ -1214,16 +1215,12 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // of a press's, so that a sanitized build's press takes no more than minutes: the hand-overs are the
 // same, sooner.
 TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
-  const AllocationRun::TPatiences patiences = AllocationRun::Patiences;
+  const AllocationRun::TPatiences patiences;
   const int stuckAsks = SecondGeneration::StuckAsks;
-  const auto restore = qScopeGuard([&] {
-    AllocationRun::Patiences = patiences;
-    SecondGeneration::StuckAsks = stuckAsks;
-    FirstGeneration::RetryWork = 60000;
-  });
-  FirstGeneration::RetryWork = 0;
-  AllocationRun::Patiences.search = patiences.search / 10;
-  AllocationRun::Patiences.fillBeforeTheWalk = patiences.fillBeforeTheWalk / 10;
+  const auto restore = qScopeGuard([&] { SecondGeneration::StuckAsks = stuckAsks; });
+  fSettings.patiences.searchAgainWork = 0;
+  fSettings.patiences.search = patiences.search / 10;
+  fSettings.patiences.fillBeforeTheWalk = patiences.fillBeforeTheWalk / 10;
   SecondGeneration::StuckAsks = stuckAsks / 10;
   for (const TModeCase& m : {kModes[1], kModes[2]}) {
     SCOPED_TRACE(m.name);
@@ -1287,11 +1284,11 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
   const double limit = 8 * prepared;
   restart();
   PlantedWithARingOfMeetings(shape, true);
-  AllocationRun::RunSeconds = limit;
+  fSettings.seconds = limit;
   clock.restart();
   const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
   const double seconds = clock.elapsed() / 1000.0;
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(seconds, limit + 1.0) << "ended within a second of its limit of " << limit << " s";
@@ -1344,8 +1341,8 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     Restart();
     PlantedWithARingOfMeetings(shape);
     // The searches again without a bound of work: only the time ends them.
-    FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = limit;
+    fSettings.patiences.searchAgainWork = 0;
+    fSettings.seconds = limit;
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
     InstallProgress(&progress);
@@ -1353,8 +1350,8 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const AllocationRun::TRunResult pressed = Press(m.mode);
     TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     InstallProgress(nullptr);
-    AllocationRun::RunSeconds = 0;
-    FirstGeneration::RetryWork = 60000;
+    fSettings.seconds = 0;
+    fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
     const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
@@ -1402,13 +1399,9 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
 // run ends at its limit with the best state its own fill found, which breaks no rule.
 TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver, work = FirstGeneration::RetryWork;
-  const auto restore = qScopeGuard([fillPatience, work] {
-    AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
-    FirstGeneration::RetryWork = work;
-  });
-  AllocationRun::Patiences.fillBeforeStartingOver = 100;
-  FirstGeneration::RetryWork = 2000;
+  AllocationRun::TPatiences patiences;
+  patiences.fillBeforeStartingOver = 100;
+  patiences.searchAgainWork = 2000;
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -1431,7 +1424,8 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   AllocationsSetup();
   FirstGeneration::AutoPrepare(false);
   const std::optional<AllocationRun::TRunResult> run =
-      FirstGeneration::AutoStart(AllocationRun::TRunBudget(TRunStop(20)), nullptr, intoClosedPeriods);
+      FirstGeneration::TEngine(false).Run(AllocationRun::TRunBudget(TRunStop(20), TMode::FirstGeneration, patiences), nullptr,
+                                          intoClosedPeriods);
   ASSERT_TRUE(run);
   const AllocationRun::TRunResult& r = *run;
   ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
@@ -1454,9 +1448,9 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
     Restart();
     for (int k = 0; k < 8; ++k) KeepMessages(fMessages);
     school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-    AllocationRun::RunSeconds = 5;
+    fSettings.seconds = 5;
     Press(m.mode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
   }
   // A group whose classes have no teacher or room, unavailable at every period: where the cells a press
@@ -1477,7 +1471,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
       KeepMessages(fMessages);
       school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
       withoutTeacherOrRoom(GroupTDList->Item(0));
-      AllocationRun::RunSeconds = 5;
+      fSettings.seconds = 5;
       {
         std::optional<AllocationRun::THeldMessage> holding;
         if (held) holding.emplace();
@@ -1487,7 +1481,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
           holding->Show();
         }
       }
-      AllocationRun::RunSeconds = 0;
+      fSettings.seconds = 0;
       // The three phases may force its cells against the rules; a run that leaves others short as well
       // does not say it.
       int othersLeft = 0;
@@ -1504,9 +1498,9 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
   KeepMessages(fMessages);
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   withoutTeacherOrRoom(GroupTDList->Item(0));
-  AllocationRun::RunSeconds = 2;
+  fSettings.seconds = 2;
   Press(TMode::FirstGeneration);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   ASSERT_GT(AllocationRun::RowPeriodsLeft(PossibleAA, 1), 0);
   EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
 }
@@ -1564,17 +1558,17 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
   TRunStop up(0.001);
   while (!up.Now()) {
   }
-  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up));
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up, fSettings.patiences));
   EXPECT_EQ(PossibleAA, prepared);
-  FirstGeneration::RetryWork = 0;
+  fSettings.patiences.searchAgainWork = 0;
   // The stop is only a guard: alone the search completes in a few seconds, on a loaded machine in many.
-  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180));
-  FirstGeneration::RetryWork = 60000;
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180), fSettings.patiences);
+  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
   EXPECT_TRUE(NinePointOneTD);
   EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
   const Array2DByte complete = PossibleAA;
-  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20)));
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20), fSettings.patiences));
   EXPECT_EQ(PossibleAA, complete);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
@@ -1618,7 +1612,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     TMode mode;  // the mode whose run takes the step first
   } cases[] = {
       {"the fill", [] { return FirstGeneration::FillCells(false, TRunStop(20), &none, true); }, TMode::OneRun},
-      {"the searches from the start", [] { return FirstGeneration::SearchFromTheStart(false, TRunStop(20)); },
+      {"the searches from the start", [] { return FirstGeneration::SearchFromTheStart(false, TRunStop(20), {}); },
        TMode::ThreePhases},
   };
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
@@ -1667,14 +1661,14 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
   Prepare(false);
   const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  FirstGeneration::RetryWork = 0;
+  fSettings.patiences.searchAgainWork = 0;
   const int retries = FirstGeneration::RunCounters().Retries;
   const TRunStop stalling = TRunStop(kSeconds).Stalling(20);
   QElapsedTimer timer;
   timer.start();
-  FirstGeneration::SearchFromTheStart(false, stalling);
+  FirstGeneration::SearchFromTheStart(false, stalling, fSettings.patiences);
   const double seconds = timer.elapsed() / 1000.0;
-  FirstGeneration::RetryWork = 60000;
+  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_LT(seconds, kSeconds / 2);
   EXPECT_GE(stalling.SinceLeast(), 20);
   EXPECT_GE(FirstGeneration::RunCounters().Retries - retries, 20);
@@ -1693,12 +1687,12 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
   Prepare(false);
-  FirstGeneration::RetryWork = 0;
+  fSettings.patiences.searchAgainWork = 0;
   QElapsedTimer timer;
   timer.start();
-  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds));
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds), fSettings.patiences);
   const double seconds = timer.elapsed() / 1000.0;
-  FirstGeneration::RetryWork = 60000;
+  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
   EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
   EXPECT_LT(seconds, kSeconds);
@@ -1889,18 +1883,18 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     AllocationRun::TRunResult alone;
     // The stop is only a guard, so that a loaded machine leaves the search again its time: the search
     // again completes these schools.
-    ASSERT_TRUE(SecondGeneration::AutoStartV91(TRunStop(180), alone));
+    ASSERT_TRUE(SecondGeneration::TEngine(false).Search(TRunStop(180), alone));
     EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0) << "the designed search stops short here";
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
     // The fill's try goes on until it completes, not giving way on its pace; the press ends there.
-    AllocationRun::RunSeconds = 600;
-    AllocationRun::Patiences.fillBeforeTheSearchAgain = 1000;
-    AllocationRun::Patiences.fillPaceStates = 0;
+    fSettings.seconds = 600;
+    fSettings.patiences.fillBeforeTheSearchAgain = 1000;
+    fSettings.patiences.fillPaceStates = 0;
     const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-    AllocationRun::Patiences = {};
-    AllocationRun::RunSeconds = 0;
+    fSettings.patiences = {};
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
@@ -1919,9 +1913,9 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
     SecondGeneration::Statistics = {};
     // The first generation's searches complete these schools well within their share (a third of the limit
     // at most): the limit is a guard for a loaded machine.
-    AllocationRun::RunSeconds = 600;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(SecondGeneration::Statistics.candidatesTried, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
@@ -1938,9 +1932,9 @@ TEST_F(AllocationRunTest, TheFillThatStopsGainingGivesWayToTheSearchAgain) {
   school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
   SecondGeneration::Statistics = {};
   const int refills = FirstGeneration::RunCounters().Refills;
-  AllocationRun::RunSeconds = 600;
+  fSettings.seconds = 600;
   const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
   EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0);
@@ -1986,9 +1980,9 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
     school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
     TSlowProgress progress(slow * 3);
     InstallProgress(&progress);
-    AllocationRun::RunSeconds = 600;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
@@ -2002,12 +1996,7 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
 // however slowly the machine runs, counted in its attempts rather than in the time it has left: with no
 // bound of work on it, it ends well before its limit with the same timetable on a slow machine.
 TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
-  const int work = FirstGeneration::RetryWork;
-  const auto restore = qScopeGuard([work] {
-    FirstGeneration::RetryWork = work;
-    AllocationRun::RunSeconds = 0;
-    InstallProgress(nullptr);
-  });
+  const auto restore = qScopeGuard([] { InstallProgress(nullptr); });
   const double limit = 240;
   std::vector<std::vector<int>> placed[2];
   int retries[2] = {0, 0};
@@ -2017,8 +2006,8 @@ TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMac
     school_builder::MakePlantedSchool(kStalledSearchAgain);
     TSlowProgress progress(slow * 3);
     InstallProgress(&progress);
-    FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = limit;
+    fSettings.patiences.searchAgainWork = 0;
+    fSettings.seconds = limit;
     QElapsedTimer clock;
     clock.start();
     const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
@@ -2027,7 +2016,7 @@ TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMac
     const AllocationRun::TRunResult& r = pressed;
     const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
     retries[slow] = counts.Retries;
-    ASSERT_GT(counts.Retries - counts.RetriesBetter, AllocationRun::Patiences.searchAgainBeforeTheFill / 2)
+    ASSERT_GT(counts.Retries - counts.RetriesBetter, fSettings.patiences.searchAgainBeforeTheFill / 2)
         << "the search again did not stall";
     ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_LT(seconds, limit / 2) << "the search again waited for its share of the time";
@@ -2059,12 +2048,12 @@ TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed)
     school_builder::MakePlantedSchool(shape);
     TCancelInTheSearchAgain progress;
     InstallProgress(&progress);
-    AllocationRun::Patiences.fillBeforeTheSearchAgain = 1;
-    AllocationRun::Patiences.fillPaceStates = 0;
-    AllocationRun::RunSeconds = 600;
+    fSettings.patiences.fillBeforeTheSearchAgain = 1;
+    fSettings.patiences.fillPaceStates = 0;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-    AllocationRun::Patiences = {};
-    AllocationRun::RunSeconds = 0;
+    fSettings.patiences = {};
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_LE(r.periodsLeft, progress.Least()) << r.message.toStdString();
@@ -2099,9 +2088,9 @@ TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsThe
   school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
   TFaultPreparingTheFirstGeneration progress;
   InstallProgress(&progress);
-  AllocationRun::RunSeconds = 20;
+  fSettings.seconds = 20;
   const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   InstallProgress(nullptr);
   const AllocationRun::TRunResult& r = pressed;
   EXPECT_TRUE(progress.thrown);
@@ -2161,9 +2150,9 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     bar.periods = MeetingTDList->Count();
     for (TGroupTD* group : GroupTDList->Records()) bar.periods += group->ClassGroup()->GetPeriods();
     InstallProgress(&bar);
-    AllocationRun::RunSeconds = 45;
+    fSettings.seconds = 45;
     const AllocationRun::TRunResult pressed = Press(c.mode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     if (c.mode == TMode::ThreePhases) {

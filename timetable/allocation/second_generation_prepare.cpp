@@ -254,7 +254,7 @@ bool PrepareStopped = false;
 
 double CloseSeconds(const TRunStop& AStop) { return std::min(AStop.Seconds() / 4, 1.5 * gRecodingSeconds); }
 
-void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds), TRunStop()); }
+void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(0), TRunStop()); }
 
 void AutoPrepareV91(bool Locked, const TRunStop& AStop) { AutoPrepareV91(Locked, AStop, AStop); }
 

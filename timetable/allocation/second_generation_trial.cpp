@@ -1003,12 +1003,7 @@ private:
 
 }  // namespace
 
-std::optional<AllocationRun::TRunResult> AutoStartTrial() {
-  const AllocationRun::TRunProgress progress;
-  return AutoStartTrial(TRunStop(RunSeconds));
-}
-
-std::optional<AllocationRun::TRunResult> AutoStartTrial(const TRunStop& AStop) {
+std::optional<AllocationRun::TRunResult> TEngine::Phases(const TRunStop& AStop) const {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return std::nullopt;
   gReport = {};

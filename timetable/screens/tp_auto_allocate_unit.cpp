@@ -100,7 +100,7 @@ std::optional<AllocationRun::TRunResult> AutoAllocations() {
       if (asg && asg == GetAsg()) asg->EndUpdate();
     });
     result = AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun,
-                                               locked);
+                                               locked, {AllocationRun::RunSeconds});
   }
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
   return result;
