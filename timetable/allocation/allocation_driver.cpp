@@ -15,6 +15,7 @@
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/best_state.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
@@ -440,9 +441,7 @@ bool PrepareKeeping(const Array2DByte& AKeep, const TRunStop& AStop) {
 
 // What one search from the prepared state left: its cells once the rules are kept, the periods left,
 // and when it ended infeasible the advice and the rows the first infeasibility note names.
-struct TOutcome {
-  Array2DByte cells;
-  int left = 0;
+struct TOutcome : AllocationRun::TBestState {
   QString advice;
   std::vector<int> obstacle;
   bool timeLimit = false;  // the search was stopped by the time limit

@@ -17,6 +17,7 @@
 #include "core/text_utils.h"
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/best_state.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/run_budget.h"
@@ -228,8 +229,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
   // one run's is prepared again, with the rows set aside that the first preparation showed.
-  Array2DByte reserve;
-  int reserveLeft = -1;
+  std::optional<TBestState> reserve;
   if (!SecondGeneration::PrepareFailed && !stop.Now()) {
     const Array2DByte open = SecondGeneration::OpenToTheRun(true);
     if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
@@ -239,22 +239,21 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
         Close(failed, press);
         return failed;
       }
-      reserve = PossibleAA;
-      reserveLeft = PeriodsLeft(reserve);
+      reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
       setAside.Take(open);
       // An internal error there ends the run on the filled state.
       if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
         failed.impossible = setAside.Why();
         setAside.PutBack();
-        PossibleAA = std::move(reserve);
-        failed.periodsLeft = reserveLeft;
+        PossibleAA = std::move(reserve->cells);
+        failed.periodsLeft = reserve->left;
         Close(failed, press);
         return failed;
       }
       if (SecondGeneration::PrepareStopped) {
         const QString why = setAside.Why();
         setAside.PutBack();
-        if (PeriodsLeft(reserve) < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve);
+        if (reserve->left < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve->cells);
         return CloseAsPrepared(stop, press, failed.startLeft, why);
       }
     }
@@ -267,20 +266,18 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
   // on, it starts from the best cells it reached.
-  Array2DByte fillBest;
+  std::optional<TBestState> fillBest;
   const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry, bool AOn) {
     const Array2DByte designed = PossibleAA;
-    if (AOn && !fillBest.empty()) PossibleAA = fillBest;
+    if (AOn && fillBest) PossibleAA = fillBest->cells;
     FirstGeneration::FillCells(ALocked, ATry, &impossibleRows, true);
     const int filled = PeriodsLeft(PossibleAA);
     if (filled == 0) return true;
-    if (fillBest.empty() || filled < PeriodsLeft(fillBest)) fillBest = PossibleAA;
-    // The caption has shown the fill's count: a stop in the search again, which goes on from the designed
-    // state, keeps the filled one where nothing after it does better. Its count is of the whole school.
-    if (reserveLeft < 0 || filled + setAsidePeriods < reserveLeft) {
-      reserve = PossibleAA;
-      reserveLeft = filled + setAsidePeriods;
-    }
+    KeepIfFewer(fillBest, PossibleAA, filled);
+    // The progress has shown the fill's count: a stop in the search again, which goes on from the
+    // designed state, keeps the filled one where nothing after it does better. Its count is of the whole
+    // school.
+    KeepIfFewer(reserve, PossibleAA, filled + setAsidePeriods);
     PossibleAA = designed;
     nine.Prepare(stop);
     return false;
@@ -304,8 +301,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
           if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst(), budget.Patiences())) {
             completed = PeriodsLeft(PossibleAA) == 0;
             if (completed) return;
-            reserve = PossibleAA;
-            reserveLeft = PeriodsLeft(reserve);
+            reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
           }
           PossibleAA = prepared;
           nine.Prepare(stop);
@@ -314,7 +310,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
       return result;
     }
     if (!completed && SecondGeneration::PrepareStopped) {
-      if (reserveLeft >= 0) PossibleAA = std::move(reserve);
+      if (reserve) PossibleAA = std::move(reserve->cells);
       return CloseAsPrepared(stop, press, result.startLeft);
     }
   }
@@ -357,10 +353,10 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
       if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
       if (!late && !failed) result.end = EndOf(AFill.Earlier(std::min(1.0, AFill.Seconds() / 60)), result.periodsLeft, 0);
     }
-    if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
-      PossibleAA = std::move(reserve);
+    if (reserve && reserve->left < result.periodsLeft) {
+      PossibleAA = std::move(reserve->cells);
       result.periodsLeft = PeriodsLeft(PossibleAA);
-      reserveLeft = -1;
+      reserve.reset();
     }
   };
   fillUntil(fillStop);
