@@ -82,7 +82,7 @@ void Prepare(bool ALocked) {
 // The press of Auto Allocate in AMode, after the display's tables.
 void Press(AllocationRun::TMode AMode, bool ALocked) {
   SetUpTables();
-  AllocationRun::Run(AMode, ALocked);
+  AllocationRun::Run(AMode, ALocked, {AllocationRun::RunSeconds});
 }
 
 int Placed() { return AllocatedCells(); }

@@ -82,7 +82,7 @@ int PeriodsPlaced() {
 void Run() {
   AutoBlock = false;
   if (!AnalysisTablesSetUp(false, false)) std::abort();
-  AllocationRun::Run(AllocationRun::TMode::FirstGeneration, false);
+  AllocationRun::Run(AllocationRun::TMode::FirstGeneration, false, {AllocationRun::RunSeconds});
 }
 
 // A run that places nothing has measured nothing worth a figure.

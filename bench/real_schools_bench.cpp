@@ -369,7 +369,7 @@ bool AutoAllocateRoad(TMode AMode) {
   gDisplayMilliseconds += display.elapsed();
   if (Project) Project->fTaskTD = TPAutoAllocate;
   const std::optional<AllocationRun::TRunResult> run =
-      AMode == kThreePhases ? AllocationRun::RunBesideTheScreen(AllocationRun::TMode::ThreePhases, false)
+      AMode == kThreePhases ? AllocationRun::RunBesideTheScreen(AllocationRun::TMode::ThreePhases, false, {AllocationRun::RunSeconds})
                             : TPAutoAllocateUnit::AutoAllocations();
   if (!run) std::abort();  // a press refused while a run is under way: none is, here
   gResult.forced = run->forcedCells;

@@ -15,6 +15,7 @@
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
+#include "timetable/allocation/best_state.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
@@ -25,6 +26,7 @@
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_pass.h"
@@ -53,25 +55,8 @@ bool gDesignedSearch = false;  // the first search of a run
 // The cells after the last preparation, when only the model has closed any; empty when it failed.
 Array2DByte gPrepared;
 int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
-bool gCaption = false;         // the progress caption follows this engine's count
-bool gOwnBar = false;          // the progress bar is this engine's run's: it counts the seconds of the limit
 
-// The bar moved on: by the seconds in this engine's run, by the periods placed in the 9.1 engine's.
-void MoveTheBar(const TRunStop& AStop) {
-  if (gOwnBar) Progress().PBarPosition(int(AStop.Elapsed()));
-  else AllocationRun::MoveTheBar(PeriodsLeft());
-}
-
-// The caption's best so far counts ALeft, those set aside with it, where that is fewer than it has shown
-// (the search takes allocations back to try again); its first count is what the grid shows.
-void ShowOnTheCaption(int ALeft) {
-  if (!gCaption) return;
-  const int before = AllocationRun::CaptionLeast();
-  const int shown = AllocationRun::CaptionLeft(ALeft);
-  if (before >= 0 && shown < before) Progress().PBarCaption(AllocationRun::RunCaption());
-}
-
-// Whether the first search's caption may count again: 50 ms after it last did.
+// Whether the first search may count its state for the progress again: 50 ms after it last did.
 bool CaptionCountDue() {
   static auto counted = std::chrono::steady_clock::time_point{};
   const auto now = std::chrono::steady_clock::now();
@@ -80,11 +65,11 @@ bool CaptionCountDue() {
   return true;
 }
 
-// A search's count of the periods left, reported to its stop, which may give way on it, and shown on the
-// caption.
+// A search's count of the periods left in the best state it keeps, reported to its stop, which may give
+// way on it, and to the run's progress.
 void ShowLeft(const TRunStop& AStop, int ALeft) {
   AStop.Reached(ALeft);
-  ShowOnTheCaption(ALeft);
+  AllocationRun::Kept(ALeft);
 }
 
 // Thrown by a feasibility pass asked for once the run must stop; the search that asked ends there.
@@ -325,13 +310,13 @@ bool TFinishAutoAllocations::Run() {
         case MoreThanNoDegrees: Choices(); break;
       }
       if (gDesignedSearch) {
-        // The caption counts a new best as a stop now would keep it: without a half double the next step
+        // The progress counts a new best as a stop now would keep it: without a half double the next step
         // would make whole. The take-back that counts it is tried on a copy, a few times a second; the
         // search's end shows its own count.
-        const int left = PeriodsLeft(), least = AllocationRun::CaptionLeast();
+        const int left = PeriodsLeft(), least = AllocationRun::KeptLeast();
         fStop.Reached(left);
-        if (gCaption && (least < 0 || left < least) && CaptionCountDue())
-          ShowOnTheCaption(LeftOnceTakenBack(gPrepared));
+        if (least >= 0 && left < least && CaptionCountDue())
+          AllocationRun::Kept(LeftOnceTakenBack(gPrepared));
       }
     } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
@@ -341,8 +326,6 @@ bool TFinishAutoAllocations::Run() {
 
 }  // namespace
 
-int RetryPatience = 100000;
-int RetryWork = 60000;
 unsigned SearchSeed = 0;
 
 const TRunCounters& RunCounters() { return gCounters; }
@@ -458,9 +441,7 @@ bool PrepareKeeping(const Array2DByte& AKeep, const TRunStop& AStop) {
 
 // What one search from the prepared state left: its cells once the rules are kept, the periods left,
 // and when it ended infeasible the advice and the rows the first infeasibility note names.
-struct TOutcome {
-  Array2DByte cells;
-  int left = 0;
+struct TOutcome : AllocationRun::TBestState {
   QString advice;
   std::vector<int> obstacle;
   bool timeLimit = false;  // the search was stopped by the time limit
@@ -603,11 +584,13 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 // than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
 // filling once a quarter of its time has gone by without a better state. With AInterlude, at AGiveWay it
 // runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as long
-// as AInterlude took, and then gives way. A school the rules make impossible is not searched again.
-// ASeed varies the seed.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
+// as AInterlude took, and then gives way; and at APatiences' attempts in a row without a better state, or
+// its work in feasibility passes. A school the rules make impossible is not searched again. ASeed varies
+// the seed.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences, double AGiveWay,
                    const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
-  if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || RetryPatience <= 0 ||
+  const int patience = APatiences.searchAgainAttempts, work = APatiences.searchAgainWork;
+  if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || patience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
   std::mt19937 random(AllocationRun::kSearchSeed + SearchSeed + ASeed);
@@ -615,7 +598,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   TOutcome current = ABest;
   // An attempt still going at the limit stops there like any search, with what it confirmed.
   const int passesBefore = gCounters.Passes;
-  const auto workLeft = [passesBefore] { return RetryWork <= 0 || gCounters.Passes - passesBefore < RetryWork; };
+  const auto workLeft = [passesBefore, work] { return work <= 0 || gCounters.Passes - passesBefore < work; };
   const double began = AStop.Elapsed();
   double better = began;
   // With AInterlude: when the search again went on after it (-1: not yet), and until when.
@@ -634,7 +617,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
   // infeasibility comes from its first choices: the attempts then go further (Attempt).
   const bool early = ABest.left * 4 > gStartLeft * 3;
   for (int attempt = 0, unchanged = 0;
-       ABest.left > 0 && unchanged < RetryPatience && workLeft() && improving() && !AStop.Now(); ++attempt) {
+       ABest.left > 0 && unchanged < patience && workLeft() && improving() && !AStop.Now(); ++attempt) {
     bool stopped = false;
     TOutcome outcome = Attempt(current, random, attempt, unchanged, early, AStop, stopped);
     if (stopped) break;
@@ -650,7 +633,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, double AGiveWay,
     } else {
       AStop.Reached(outcome.left);
     }
-    MoveTheBar(AStop);
+    AllocationRun::ShowNowAndThen();
   }
   PossibleAA = ABest.cells;
 }
@@ -690,7 +673,7 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
     FeasibilityValue = 0;
     autoAllocate(putA, 24, c, g);
   };
-  // The caption follows the fill, a few times a second: a row that still lacks a double counts as it
+  // The progress follows the fill, a few times a second: a row that still lacks a double counts as it
   // began, since a half double it holds is taken back after.
   std::vector<std::pair<int, int>> started;  // rows filled so far, with the periods each lacked
   auto shown = std::chrono::steady_clock::now();
@@ -701,7 +684,7 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
     int left = PeriodsLeft();
     for (const auto& [g, before] : started)
       if (g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0) left += before - PeriodsLeftOfRow(g);
-    ShowOnTheCaption(left);
+    AllocationRun::Kept(left);
   };
   for (int g : AOrder) {
     if (AStop.Now()) break;
@@ -865,7 +848,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
     const int left = PeriodsLeft();
     AStop.Reached(left);
     // The fill places through no step that shows its cells: the grid shows each fill now and then.
-    AllocationRun::RepaintTheGridNowAndThen();
+    AllocationRun::ShowNowAndThen();
     ++unchanged;
     ++gCounters.Refills;
     if (left <= current.left) {
@@ -878,13 +861,13 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       ABest.left = left;
       unchanged = 0;
       ++gCounters.RefillsBetter;
-      ShowOnTheCaption(left);
+      AllocationRun::Kept(left);
     }
     if (unchanged % 60 == 59) {
       current = ABest;
       noChain = false;
     }
-    MoveTheBar(AStop);
+    AllocationRun::ShowNowAndThen();
   }
   PossibleAA = ABest.cells;
 }
@@ -917,7 +900,7 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
 // given the best state: true when it completed it, which ends the start overs.
 void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, const AllocationRun::TRunBudget& ABudget,
                const std::function<bool(TOutcome&)>& AStalled) {
-  if (RetryPatience <= 0) return;
+  if (ABudget.Patiences().searchAgainAttempts <= 0) return;
   for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
        ++round) {
     if (AStalled && AStalled(ABest)) return;
@@ -928,7 +911,7 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
     {
       const TFeasibilityMemo memo;
       const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationStartOver(AStop);
-      RetryFromBest(outcome, again.stop, again.givesWayAt, {}, round);
+      RetryFromBest(outcome, again.stop, ABudget.Patiences(), again.givesWayAt, {}, round);
     }
     FillWhatTheRulesAllow(outcome, AStop);
     SearchByFilling(outcome, ABudget.FirstGenerationFill(AStop, outcome.left, true), {}, -1, round);
@@ -938,12 +921,6 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
     }
   }
   PossibleAA = ABest.cells;
-}
-
-// The progress form of this engine's run: the bar counts the seconds of AStop's limit.
-void SetUpTheBar(const QString& ACaption, const TRunStop& AStop) {
-  Progress().PBarSetUpCancel(ACaption, "Please Wait...", std::max(1, int(AStop.Seconds())), true);
-  gOwnBar = true;
 }
 
 // Every cell ACells hold was held or open in the prepared state: none this engine's preparation closed
@@ -973,12 +950,13 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
   }
   if (!timetable) {
     PossibleAA = ABest.cells;
-    SetUpTheBar(AllocationRun::RunCaption(), AStop);
+    AllocationRun::Step("Please Wait...");
     return false;
   }
   ABest.cells = PossibleAA;
   ABest.left = 0;
   ABest.advice.clear();
+  AllocationRun::Kept(0);
   AResult = walked;
   return true;
 }
@@ -1074,10 +1052,8 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
   return true;
 }
 
-std::optional<AllocationRun::TRunResult> AutoStart() { return AutoStart(AllocationRun::TRunBudget(TRunStop(RunSeconds))); }
-
-std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudget& ABudget, AllocationRun::TSetAside* ASetAside,
-                                                   const TWalk& AWalk) {
+std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
+                                                      AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) const {
   const TRunStop& stop = ABudget.Steps();
   if (gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
   TAnalysisRun guard;
@@ -1095,14 +1071,9 @@ std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudg
   gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
   const Array2DByte before = PossibleAA;
   gDesignedSearch = true;
-  gCaption = true;
-  AllocationRun::CaptionFromTheStart();
-  AllocationRun::CaptionLeft(PeriodsLeft());
-  // Modal, as the other engine's: on top of the Auto Allocate form, its Cancel within reach.
-  SetUpTheBar(AllocationRun::LeftCaption(gStartLeft), stop);
+  AllocationRun::Kept(PeriodsLeft());
+  AllocationRun::Step("Please Wait...");
   const auto stopClock = qScopeGuard([] {
-    gOwnBar = false;
-    gCaption = false;
     gDesignedSearch = false;
     AllocationRun::CloseProgress();
   });
@@ -1140,7 +1111,7 @@ std::optional<AllocationRun::TRunResult> AutoStart(const AllocationRun::TRunBudg
       // The search again gives way to the search by filling once it stops gaining, if its work bound has
       // not ended it before.
       const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationSearchAgain(searches);
-      RetryFromBest(best, again.stop, again.givesWayAt);
+      RetryFromBest(best, again.stop, ABudget.Patiences(), again.givesWayAt);
     }
     std::vector<int> impossible;
     int proven = -1;
@@ -1219,13 +1190,8 @@ bool KeepIfFewerLeft(bool Locked, const TRunStop& AStop, TWork AWork) {
 }  // namespace
 
 bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpossible, bool ACaption, int AProven) {
-  const bool captionBefore = gCaption;
-  const auto showBefore = qScopeGuard([captionBefore] { gCaption = captionBefore; });
   return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte& AOriginal, int ALeft) {
-    if (ACaption) {
-      gCaption = true;
-      AllocationRun::CaptionLeft(ALeft);
-    }
+    if (ACaption) AllocationRun::Kept(ALeft);
     TOutcome best;
     best.cells = AOriginal;
     for (Array1DByte& row : best.cells)
@@ -1239,16 +1205,11 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
   });
 }
 
-bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
+bool SearchFromTheStart(bool Locked, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences) {
   // The analysis as this engine's own runs make it.
   const TNinePointOneFor nine(false);
-  // The caption, which keeps to the fewest left, follows this search's count too, as in a run of its own.
-  const bool captionBefore = gCaption, designedBefore = gDesignedSearch;
-  const auto showBefore = qScopeGuard([captionBefore, designedBefore] {
-    gCaption = captionBefore;
-    gDesignedSearch = designedBefore;
-  });
-  gCaption = true;
+  const bool designedBefore = gDesignedSearch;
+  const auto showBefore = qScopeGuard([designedBefore] { gDesignedSearch = designedBefore; });
   return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte&, int) {
     const int startLeft = gStartLeft;
     const auto restore = qScopeGuard([startLeft] { gStartLeft = startLeft; });
@@ -1267,7 +1228,7 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop) {
       // goes much further; where it does not complete, the search again goes on for as long, as it may
       // complete where the fill cannot, and then gives way to the fill.
       const AllocationRun::TRunBudget::TSearchAgain again = AllocationRun::TRunBudget::FromTheStartSearchAgain(AStop);
-      RetryFromBest(best, again.stop, again.givesWayAt, [&](const TOutcome& AFrom) {
+      RetryFromBest(best, again.stop, APatiences, again.givesWayAt, [&](const TOutcome& AFrom) {
         filled = AFrom;
         FillWhatTheRulesAllow(filled, AStop);
         SearchByFilling(filled, AllocationRun::TRunBudget::FromTheStartFill(AStop), {});

@@ -10,6 +10,7 @@
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/infeasibility_repair.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
@@ -22,13 +23,8 @@ using namespace FirstGeneration;
 
 class EngineRun : public TFeasibilityTest {
 public:
-  void SetUp() override {
-    TFeasibilityTest::SetUp();
-    RunSeconds = 0;  // the designed search alone
-  }
   void TearDown() override {
     AutoClear();
-    RunSeconds = 60;
     TFeasibilityTest::TearDown();
   }
   // Days of six periods: no double starts a day, and the last period of each day counts half.
@@ -46,7 +42,8 @@ public:
     EXPECT_TRUE(AnalysisTablesSetUp(AutoBlock, false));
     AutoPrepare(locked);
     for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
-    AutoStart();
+    // The designed search alone: no limit.
+    TEngine(locked).Run(AllocationRun::TRunBudget(TRunStop(0)));
     const QStringList texts = Responder().Texts();
     Responder().Reset();
     return texts;

@@ -15,15 +15,16 @@
 
 class TAllocationPressTest : public TSecondGenerationTest {
 public:
-  // One press of the button in AMode, the displays' set-up first; the result written back, and returned.
-  static AllocationRun::TRunResult Press(AllocationRun::TMode AMode) {
+  // One press of the button in AMode with ASettings (no limit unless given), the displays' set-up first;
+  // the result written back, and returned.
+  static AllocationRun::TRunResult Press(AllocationRun::TMode AMode, const AllocationRun::TRunSettings& ASettings = {0}) {
     NinePointOneTD = AMode != AllocationRun::TMode::FirstGeneration;
     if (!AnalysisTablesSetUp(false, false)) {
       ADD_FAILURE() << "the analysis tables could not be set up";
       return {};
     }
     AllocationsSetup();
-    const AllocationRun::TRunResult result = AllocationRun::RunBesideTheScreen(AMode, false);
+    const AllocationRun::TRunResult result = AllocationRun::RunBesideTheScreen(AMode, false, ASettings);
     Progress().Close();  // as the screen's clearing does, for the next press
     if (AMode == AllocationRun::TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
@@ -34,7 +35,6 @@ public:
   // searches no further. The fixture is set up again and the school built afresh after it.
   double FirstSearchSeconds(const school_builder::TSchoolShape& AShape) {
     school_builder::MakePlantedSchool(AShape);
-    AllocationRun::RunSeconds = 0;
     QElapsedTimer clock;
     clock.start();
     Press(AllocationRun::TMode::FirstGeneration);

@@ -12,17 +12,17 @@
 #include <utility>
 #include <vector>
 
-#include "core/frame_hooks.h"
 #include "core/messages.h"
 #include "core/progress.h"
 #include "core/text_utils.h"
-#include "platform/grid/adv_string_grid.h"
 #include "platform/window_services.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/best_state.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -161,7 +161,7 @@ TRunResult AsTheCellsAre() {
 
 namespace {
 
-bool gUnderWay = false, gForcing = false;
+bool gForcing = false;
 // AFlag true while the scope lasts.
 class TRaised {
 public:
@@ -175,25 +175,26 @@ private:
 };
 }  // namespace
 
-bool UnderWay() { return gUnderWay; }
-
 bool Forcing() { return gForcing; }
 
 namespace {
 
 // The press's result, none where it ends without a close of its own.
-std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
-  TRunBudget budget(RunSeconds, AMode);
+std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
+  TRunBudget budget(ASettings, AMode);
+  const FirstGeneration::TEngine first(ALocked);
+  const SecondGeneration::TEngine nine(ALocked, budget.Patiences());
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
-  PaintTheGridFromTheStart();
+  // The progress shows the best state the run keeps, from the cells as they are at the press.
+  TRunProgress progress;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
     // A preparation the stop cut short leaves the model's allocations, and the run ends there.
     // An internal error in it ends the run, the model's allocations kept.
     std::optional<TRunResult> failed;
-    if (FirstGeneration::AutoPrepare(ALocked, stop, failed)) FirstGeneration::SetAsideImpossible(setAside, ALocked, stop, failed);
+    if (first.Prepare(stop, failed)) first.SetAside(setAside, stop, failed);
     if (failed) {
       Close(*failed, stop);
       return failed;
@@ -206,17 +207,15 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
     // engine's analysis.
     const FirstGeneration::TWalk walk = [ALocked](const TRunStop& AStop, TRunResult& AResult) {
       const TNinePointOneFor nine(true);
+      const TNotKept walking;
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    return FirstGeneration::AutoStart(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
+    return first.Run(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
   }
-  // The caption keeps to the fewest periods left it has shown in the press, over every preparation.
-  CaptionFromTheStart();
-  const TRaised underWay(gUnderWay);
   {
     // An internal error in the preparation leaves the cells as they were, and ends the run.
     TRunResult failed;
-    if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
+    if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
       failed.startLeft = failed.periodsLeft;
       Close(failed, press);
       return failed;
@@ -230,8 +229,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
   // one run's is prepared again, with the rows set aside that the first preparation showed.
-  Array2DByte reserve;
-  int reserveLeft = -1;
+  std::optional<TBestState> reserve;
   if (!SecondGeneration::PrepareFailed && !stop.Now()) {
     const Array2DByte open = SecondGeneration::OpenToTheRun(true);
     if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
@@ -241,22 +239,21 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
         Close(failed, press);
         return failed;
       }
-      reserve = PossibleAA;
-      reserveLeft = PeriodsLeft(reserve);
+      reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
       setAside.Take(open);
       // An internal error there ends the run on the filled state.
-      if (!RunStep(failed, [&] { SecondGeneration::PrepareOrThrow(ALocked, stop); })) {
+      if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
         failed.impossible = setAside.Why();
         setAside.PutBack();
-        PossibleAA = std::move(reserve);
-        failed.periodsLeft = reserveLeft;
+        PossibleAA = std::move(reserve->cells);
+        failed.periodsLeft = reserve->left;
         Close(failed, press);
         return failed;
       }
       if (SecondGeneration::PrepareStopped) {
         const QString why = setAside.Why();
         setAside.PutBack();
-        if (PeriodsLeft(reserve) < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve);
+        if (reserve->left < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve->cells);
         return CloseAsPrepared(stop, press, failed.startLeft, why);
       }
     }
@@ -269,22 +266,20 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
   // on, it starts from the best cells it reached.
-  Array2DByte fillBest;
+  std::optional<TBestState> fillBest;
   const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry, bool AOn) {
     const Array2DByte designed = PossibleAA;
-    if (AOn && !fillBest.empty()) PossibleAA = fillBest;
+    if (AOn && fillBest) PossibleAA = fillBest->cells;
     FirstGeneration::FillCells(ALocked, ATry, &impossibleRows, true);
     const int filled = PeriodsLeft(PossibleAA);
     if (filled == 0) return true;
-    if (fillBest.empty() || filled < PeriodsLeft(fillBest)) fillBest = PossibleAA;
-    // The caption has shown the fill's count: a stop in the search again, which goes on from the designed
-    // state, keeps the filled one where nothing after it does better. Its count is of the whole school.
-    if (reserveLeft < 0 || filled + setAsidePeriods < reserveLeft) {
-      reserve = PossibleAA;
-      reserveLeft = filled + setAsidePeriods;
-    }
+    KeepIfFewer(fillBest, PossibleAA, filled);
+    // The progress has shown the fill's count: a stop in the search again, which goes on from the
+    // designed state, keeps the filled one where nothing after it does better. Its count is of the whole
+    // school.
+    KeepIfFewer(reserve, PossibleAA, filled + setAsidePeriods);
     PossibleAA = designed;
-    SecondGeneration::PrepareOrThrow(ALocked, stop);
+    nine.Prepare(stop);
     return false;
   };
   TRunResult result;
@@ -300,23 +295,22 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
     const Array2DByte prepared = PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     // The progress shows from here on, as it does from the one run's start.
-    SetUpTheBar(RunCaption(), "Please Wait... searching from the start for up to " +
-                                  QString::number(int(budget.FirstGenerationSeconds() + 0.5)) + " seconds");
+    Step("Please Wait... searching from the start for up to " +
+         QString::number(int(budget.FirstGenerationSeconds() + 0.5)) + " seconds");
     if (!RunStep(result, [&] {
-          if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst())) {
+          if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst(), budget.Patiences())) {
             completed = PeriodsLeft(PossibleAA) == 0;
             if (completed) return;
-            reserve = PossibleAA;
-            reserveLeft = PeriodsLeft(reserve);
+            reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
           }
           PossibleAA = prepared;
-          SecondGeneration::PrepareOrThrow(ALocked, stop);
+          nine.Prepare(stop);
         })) {
       Close(result, press);
       return result;
     }
     if (!completed && SecondGeneration::PrepareStopped) {
-      if (reserveLeft >= 0) PossibleAA = std::move(reserve);
+      if (reserve) PossibleAA = std::move(reserve->cells);
       return CloseAsPrepared(stop, press, result.startLeft);
     }
   }
@@ -331,7 +325,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    if (!SecondGeneration::AutoStartV91(budget.OneRunSearch(walks), result, fillFirst)) {
+    if (!nine.Search(budget.OneRunSearch(walks), result, fillFirst)) {
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
@@ -359,17 +353,22 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
       if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
       if (!late && !failed) result.end = EndOf(AFill.Earlier(std::min(1.0, AFill.Seconds() / 60)), result.periodsLeft, 0);
     }
-    if (reserveLeft >= 0 && reserveLeft < result.periodsLeft) {
-      PossibleAA = std::move(reserve);
+    if (reserve && reserve->left < result.periodsLeft) {
+      PossibleAA = std::move(reserve->cells);
       result.periodsLeft = PeriodsLeft(PossibleAA);
-      reserveLeft = -1;
+      reserve.reset();
     }
   };
   fillUntil(fillStop);
   // Where the walk cannot go from the fill's state, the fill goes on until the steps' end.
   if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     const TEnd filled = result.end;
-    const SecondGeneration::TWalked walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
+    SecondGeneration::TWalked walked;
+    {
+      const TNotKept walking;
+      walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
+    }
+    if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(PossibleAA));
     if (walked == SecondGeneration::TWalked::Short) fillUntil(stop);
     // Stopped at the steps' end, the three phases' walk leaves the forcing the rest of the limit.
     if (AMode == TMode::ThreePhases && walked == SecondGeneration::TWalked::ToItsStop && !press.Now()) result.end = filled;
@@ -387,8 +386,8 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked) {
 
 }  // namespace
 
-TRunResult Run(TMode AMode, bool ALocked) {
-  if (std::optional<TRunResult> result = RunThePress(AMode, ALocked)) return *std::move(result);
+TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
+  if (std::optional<TRunResult> result = RunThePress(AMode, ALocked, ASettings)) return *std::move(result);
   return AsTheCellsAre();
 }
 
@@ -436,72 +435,10 @@ QString PeriodsLeftText(int ALeft) {
                     : QString("%1 periods of groups and meetings are left to allocate.").arg(ALeft);
 }
 
-QString LeftCaption(int ALeft) { return LeftCaption(ALeft, -1, -1); }
-
-QString LeftCaption(int ALeft, int AMulti, int ABest) {
-  QString st = "Automatic Allocate ... " + QString::number(ALeft) + " group periods ";
-  if (AMulti >= 0) st += "(" + QString::number(AMulti) + " are multi class group periods) ";
-  st += "left to allocate ";
-  if (ABest >= 0 && ABest != ALeft) st += "(best so far " + QString::number(ABest) + ") ";
-  return st;
-}
-
-namespace {
-// The periods of every row as the run has them, those set aside taken off.
-int RowsPeriods() {
-  int periods = 0;
-  for (int g = 1, G = NoGroupsTD(), rows = AllocationRows(); g <= rows; ++g) periods += RowPeriods(g, G);
-  return periods;
-}
-
-int gCaptionLeast = -1;
-bool gCaptionFollows = false;  // a run's caption, from CaptionFromTheStart to the run's close
-bool gBarCounts = false;       // the bar is SetUpTheBar's, from its set-up to the run's close
-}  // namespace
-
-void SetUpTheBar(const QString& ACaption, const QString& ASubHeading) {
-  gBarCounts = true;
-  Progress().PBarSetUpCancel(ACaption, ASubHeading, ShownLeft(RowsPeriods()), true);
-  MoveTheBar(PeriodsLeft(PossibleAA));
-}
-
-void MoveTheBar(int ALeft) {
-  // While a run's caption counts, the bar shows its best state's count: a search that starts again from
-  // fewer cells does not take the bar back.
-  const int left = gCaptionFollows && gCaptionLeast >= 0 ? gCaptionLeast : ShownLeft(ALeft);
-  Progress().PBarPosition(std::max(0, ShownLeft(RowsPeriods()) - left));
-}
-
 int ShownLeft(int ALeft) {
   const TSetAside* aside = TSetAside::Current();
   return ALeft + (aside ? aside->Periods() : 0);
 }
-
-namespace {
-// What the form's grid last showed of the run under way: the periods left (ShownLeft), those of multi
-// class groups (-1 unless counted); -1 before it showed any.
-int gGridLeft = -1, gGridMulti = -1;
-}  // namespace
-
-void CaptionFromTheStart() {
-  gCaptionLeast = -1;
-  gBarCounts = false;
-  gGridLeft = gGridMulti = -1;
-  gCaptionFollows = true;
-}
-
-QString RunCaption(int AMulti) {
-  if (gGridLeft < 0) return LeftCaption(gCaptionLeast, AMulti, -1);
-  return LeftCaption(gGridLeft, gGridMulti, gCaptionLeast);
-}
-
-int CaptionLeft(int ALeft) {
-  const int now = ShownLeft(ALeft);
-  gCaptionLeast = gCaptionLeast >= 0 ? std::min(now, gCaptionLeast) : now;
-  return gCaptionLeast;
-}
-
-int CaptionLeast() { return gCaptionLeast; }
 
 namespace {
 
@@ -1369,11 +1306,8 @@ void Close(TRunResult& AResult, const TRunStop& AStop) {
   AResult.limitSeconds = AStop.Seconds();
   AResult.seconds = AStop.Elapsed();
   AResult.message = ClosingMessage(AResult);
-  // The caption and the bar end on the result's count (the best state's), drawn before the progress closes.
-  gCaptionFollows = false;
-  Progress().PBarCaption(LeftCaption(AResult.periodsLeft));
-  if (std::exchange(gBarCounts, false)) MoveTheBar(AResult.periodsLeft);
-  Progress().PBarDrawNow();
+  // The caption and the bar end on the result's count, drawn before the progress closes.
+  if (TRunProgress* progress = TRunProgress::Current()) progress->End(AResult.periodsLeft);
   ShowClosingMessage(AResult.message, AResult.end == TEnd::Failed);
 }
 
@@ -1415,92 +1349,6 @@ void ShowAfterTheClosingMessage(const QString& AText) {
   else ShowInfo(AText);
 }
 
-
-namespace {
-constexpr std::chrono::milliseconds kPaintGap{1000};
-std::chrono::steady_clock::time_point gPainted{};
-
-// The grid's column of PossibleAA's column c, as the engines write it; 0 for none.
-int GridColumn(int c) {
-  const int p = FirstGeneration::ColumnPeriod(c);
-  return p >= 0 && p < int(ReverseScalePeriod.size()) ? ReverseScalePeriod[std::size_t(p)] : 0;
-}
-
-// The form's grid where it has a row for each roll class and a column for each period, and the cells
-// cover the groups; else null.
-TAdvStringGrid* TheFormsGrid() {
-  TAdvStringGrid* asg = FrameHooks().GetAsg();
-  const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList ? RollClassTDList->Count() : 0;
-  if (!asg || asg->RowCount() != R + 1 || asg->ColCount() != P + 1 || !GroupTDList || G > GroupTDList->Count() ||
-      int(PossibleAA.size()) <= G)
-    return nullptr;
-  return asg;
-}
-
-// The cells the run is at written into the form's grid: in each roll class's row its block's letter
-// where a group of it holds the cell, else a blank. The engines' steps leave their cells to this, and a
-// state put back whole (a best state, a preparation, the fill's) is shown by it too.
-bool ShowTheCellsInTheGrid() {
-  TAdvStringGrid* asg = TheFormsGrid();
-  if (!asg) return false;
-  const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList->Count();
-  std::vector<QChar> shown(std::size_t(R + 1) * std::size_t(P + 1), QLatin1Char(' '));
-  for (int g = 1; g <= G; ++g)
-    for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups()) {
-      const int r = cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
-      if (r < 1 || r > R) continue;
-      for (int c = 1; c <= P; ++c) {
-        const int col = GridColumn(c);
-        if (col >= 1 && col <= P && Held(PossibleAA, g, c))
-          shown[std::size_t(r * (P + 1) + col)] = LetterFromNumber(cg->GetBlockNo());
-      }
-    }
-  for (int r = 1; r <= R; ++r)
-    for (int col = 1; col <= P; ++col) {
-      if (!asg->IsInGrid(col, r)) continue;
-      const QChar letter = shown[std::size_t(r * (P + 1) + col)];
-      const QString& text = asg->CellRef(col, r);
-      if (letter == QLatin1Char(' ') ? text.trimmed().isEmpty() : text == QString(letter)) continue;
-      asg->SetCells(col, r, QString(letter));
-    }
-  return true;
-}
-
-// The caption counts what the grid now shows, with the best state's count where that differs.
-void ShowTheGridsCountOnTheCaption() {
-  if (!gCaptionFollows) return;
-  gGridLeft = ShownLeft(PeriodsLeft(PossibleAA));
-  gGridMulti = AutoTrial == 2 ? MultiClassPeriodsLeft(PossibleAA) : -1;
-  Progress().PBarCaption(RunCaption());
-}
-
-}  // namespace
-
-void PaintTheGridFromTheStart() { gPainted = {}; }
-
-bool ThePaintsShowTheCells() { return TheFormsGrid() != nullptr; }
-
-void RepaintTheGridNowAndThen() {
-  const auto now = std::chrono::steady_clock::now();
-  if (now - gPainted < kPaintGap) return;
-  gPainted = now;
-  if (ShowTheCellsInTheGrid()) ShowTheGridsCountOnTheCaption();
-  FrameHooks().RepaintAsgNow();
-  // The form drawn with the grid, so that its caption's count is on the screen with the cells it counts.
-  Progress().PBarDrawNow();
-}
-
-void ShowGroupInGrid(TGroupTD* AGroup, int AColumn, bool AShow) {
-  if (ThePaintsShowTheCells()) return RepaintTheGridNowAndThen();
-  TAdvStringGrid* asg = FrameHooks().GetAsg();
-  if (!asg) return;
-  for (TClassGroupTD* cg : AGroup->GetListClassGroups()) {
-    TRollClassTD* rc = cg->GetRollClass();
-    if (!rc || !asg->IsInGrid(AColumn, rc->GetOrderNo())) continue;
-    asg->SetCells(AColumn, rc->GetOrderNo(), AShow ? QString(LetterFromNumber(cg->GetBlockNo())) : " ");
-    RepaintTheGridNowAndThen();
-  }
-}
 
 void LetMessagesThroughNowAndThen() { Platform::ProcessMessagesNowAndThen(std::chrono::milliseconds(100)); }
 

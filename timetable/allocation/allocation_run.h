@@ -1,6 +1,6 @@
 #pragma once
 // One press of Auto Allocate: the engine of the mode prepared and run under one stop, made at the press
-// (RunSeconds from then, and Cancel on the progress form), so that the preparation, the search, the fill
+// (its limit from then, and Cancel on the progress form), so that the preparation, the search, the fill
 // and the take-back all fall within the one limit. Every mode ends in one result, and one message
 // composed from it: how the run ended, the periods left counted from the cells, the group or resource
 // no timetable can place, then the engine's own advice.
@@ -15,14 +15,12 @@
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/school_facts.h"
 
-class TGroupTD;
-
 namespace AllocationRun {
 
-// A press of Auto Allocate in AMode: the run, its close, and the result its close composed.
-TRunResult Run(TMode AMode, bool ALocked);
-// True while a Run is under way; Forcing, while its three phases force what its steps left.
-bool UnderWay();
+// A press of Auto Allocate in AMode, with the limit and patiences of ASettings from the press: the run,
+// its close, and the result its close composed.
+TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings);
+// True while a run's three phases force what its steps left.
 bool Forcing();
 
 // Cell c of row g the row may have after the preparation that left APrepared: open (code 1), or already
@@ -37,35 +35,9 @@ int PeriodsLeft(const Array2DByte& ACells);
 int MultiClassPeriodsLeft(const Array2DByte& ACells);
 // "N periods of groups and meetings are left to allocate."
 QString PeriodsLeftText(int ALeft);
-// The progress caption: "Automatic Allocate ... N group periods left to allocate ".
-QString LeftCaption(int ALeft);
-// The caption while a run is under way: N the periods left in the cells the form's grid last showed
-// (ABest before it showed any), AMulti of them those of multi class groups where given (not -1), and
-// "(best so far B) " after it where the best state's count differs: fewer left after allocations taken
-// back, or more where the cells shown hold some that break a rule.
-QString LeftCaption(int ALeft, int AMulti, int ABest);
-// LeftCaption of what the grid last showed (its multi class groups' periods in the three phases' second
-// phase) and CaptionLeast; before the grid showed any, of CaptionLeast and AMulti. The grid's count is
-// forgotten by CaptionFromTheStart.
-QString RunCaption(int AMulti = -1);
-// The bar of a run of the 9.1 engine, whichever engine's step is under way: one count from its set-up to
-// its close, the periods placed of all the school's periods (those set aside counted as left).
-// SetUpTheBar shows the form with that maximum and the bar where the cells stand; MoveTheBar moves it to
-// where ALeft periods left (counted as PeriodsLeft counts them) put it, but while a run's caption counts
-// (CaptionFromTheStart to the run's close) to where its best count (CaptionLeast) puts it, so that the bar
-// never goes back while the best state stands. Callers count the caption first.
-void SetUpTheBar(const QString& ACaption, const QString& ASubHeading);
-void MoveTheBar(int ALeft);
 // The periods left to show for ALeft counted on the rows as the run has them: the periods the run's
 // TSetAside took off count as left while they are off.
 int ShownLeft(int ALeft);
-// The count the progress caption shows, for both engines: the fewest ShownLeft periods left reached since
-// CaptionFromTheStart (a press, or an engine's run on its own), so that the caption keeps to the best state
-// while a search takes allocations back. CaptionLeft takes ALeft in and gives the count; CaptionLeast gives
-// it alone, -1 before any.
-void CaptionFromTheStart();
-int CaptionLeft(int ALeft);
-int CaptionLeast();
 
 // A row with periods left in ACells that no timetable can give all its periods, judged on APrepared
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods
@@ -181,22 +153,6 @@ private:
   QString fAfter;
 };
 
-// The form's grid painted at once, at most once a second: the engines ask for it at each cell they
-// place or take back, and a paint of the whole grid for each one costs more than the search. After
-// PaintTheGridFromTheStart (a press) the first change paints at once, whenever the last press painted: each
-// paint costs the display's codes of the whole grid, which on a short run is what a paint more adds.
-// Each paint first writes into the grid the cells PossibleAA holds, so that it shows the state the run is
-// at also after a state was put back whole, and the progress form is drawn with it (PBarDrawNow), its
-// caption counting those cells.
-void RepaintTheGridNowAndThen();
-void PaintTheGridFromTheStart();
-// True where the form's grid is the one each paint writes the cells into (a row for each roll class, a
-// column for each period): an engine's step then leaves its cell to the next paint, and only asks for
-// one now and then; into a grid of another shape it writes the cell itself.
-bool ThePaintsShowTheCells();
-// A group placed at the grid's column AColumn (its blocks' letters) or taken from it (blanks), in its roll
-// classes' rows: by the next paint where that writes the cells, else written into the grid at once.
-void ShowGroupInGrid(TGroupTD* AGroup, int AColumn, bool AShow);
 // The window messages let through, at most ten times a second counting the rounds Cancel's poll and the
 // progress let through: the searches step thousands of times a second, and a round of the window system
 // costs a handover to the screen's thread and back, more than many steps.

@@ -31,6 +31,7 @@
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -44,6 +45,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/teacher_td.h"
+#include "timetable/screens/auto_allocate_progress.h"
 
 namespace {
 
@@ -129,7 +131,8 @@ public:
   }
   void TearDown() override {
     InstallProgress(nullptr);
-    AllocationRun::Patiences = {};
+    TCancelPoll::SetInterval(std::chrono::milliseconds(100));
+    fSettings.patiences = {};
     FirstGeneration::AutoClear();
     Responder().Reset();
     TAllocationPressTest::TearDown();
@@ -145,16 +148,18 @@ public:
   // One press, with only its own messages kept.
   AllocationRun::TRunResult Press(TMode AMode) {
     fMessages.clear();
-    return TAllocationPressTest::Press(AMode);
+    return TAllocationPressTest::Press(AMode, fSettings);
   }
+  // The limit and patiences the presses of a test have: no limit unless it gives one.
+  AllocationRun::TRunSettings fSettings{0};
   // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after a
   // hundred fills in a row without a better state: a press of the button, or (AWalk false) the engine's
   // run alone, which walks over no timetables after its fill. Its result (none where it closed none).
   std::optional<AllocationRun::TRunResult> PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
-    const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver;
-    FirstGeneration::RetryWork = 2000;
-    AllocationRun::Patiences.fillBeforeStartingOver = 100;
-    AllocationRun::RunSeconds = ASeconds;
+    const AllocationRun::TRunSettings settings = fSettings;
+    fSettings.patiences.searchAgainWork = 2000;
+    fSettings.patiences.fillBeforeStartingOver = 100;
+    fSettings.seconds = ASeconds;
     std::optional<AllocationRun::TRunResult> result;
     if (AWalk) {
       result = Press(TMode::FirstGeneration);
@@ -164,11 +169,10 @@ public:
       EXPECT_TRUE(AnalysisTablesSetUp(false, false));
       AllocationsSetup();
       FirstGeneration::AutoPrepare(false);
-      result = FirstGeneration::AutoStart();
+      const AllocationRun::TRunProgress progress;
+      result = FirstGeneration::TEngine(false).Run(AllocationRun::TRunBudget(fSettings, TMode::FirstGeneration));
     }
-    AllocationRun::RunSeconds = 0;
-    AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
-    FirstGeneration::RetryWork = 60000;
+    fSettings = settings;
     return result;
   }
   // The planted school of AShape with its timetable kept.
@@ -178,11 +182,11 @@ public:
   }
   // One press in AMode with a limit of ALimit seconds; the seconds it took, and its result.
   std::pair<double, AllocationRun::TRunResult> TimedPress(TMode AMode, double ALimit) {
-    AllocationRun::RunSeconds = ALimit;
+    fSettings.seconds = ALimit;
     QElapsedTimer clock;
     clock.start();
     const AllocationRun::TRunResult result = Press(AMode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     return {clock.elapsed() / 1000.0, result};
   }
   // The planted school of AShape with groups (three periods or more, no doubles, one teacher; the first
@@ -254,10 +258,12 @@ public:
   // kept, and with the result's count the timetable's. The result.
   AllocationRun::TRunResult PressEndingOnAnError(TMode AMode, double ASeconds, TRecordingProgress& AProgress,
                                                  const bool& AThrown, const QString& AError) {
+    // The faults come at a poll for Cancel: every poll asks.
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     InstallProgress(&AProgress);
-    AllocationRun::RunSeconds = ASeconds;
+    fSettings.seconds = ASeconds;
     const AllocationRun::TRunResult pressed = Press(AMode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_TRUE(AThrown);
@@ -340,12 +346,12 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
       int polls = 0;
       TRecordingProgress progress([&] { return cancel && ++polls > 2; });
       InstallProgress(&progress);
-      AllocationRun::RunSeconds = cancel ? 600 : 0.05;
+      fSettings.seconds = cancel ? 600 : 0.05;
       QElapsedTimer clock;
       clock.start();
       const AllocationRun::TRunResult pressed = Press(m.mode);
       const double seconds = clock.elapsed() / 1000.0;
-      AllocationRun::RunSeconds = 0;
+      fSettings.seconds = 0;
       InstallProgress(nullptr);
       const AllocationRun::TRunResult& r = pressed;
       ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
@@ -374,9 +380,9 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
 
 namespace {
 
-// A press runs its engine on a thread of its own, which writes the cells it places into the form's grid,
-// while the grid's paint runs on the screen's thread, the engine waiting for it; Cancel stops the run
-// within a second.
+// A press runs its engine on a thread of its own, which writes the cells of the states it keeps into the
+// form's grid (the screen's display installed), while the grid's paint runs on the screen's thread, the
+// engine waiting for it; Cancel stops the run within a second.
 TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStopsIt) {
   const std::thread::id screen = std::this_thread::get_id();
   for (const TModeCase& m : kModes) {
@@ -404,9 +410,12 @@ TEST_F(AllocationRunTest, APressRunsOffTheScreensThreadAndCancelOnTheScreenStops
     int polls = 0;
     TRecordingProgress progress([&] { return (written && painted && ++polls > 2) || sincePress.elapsed() > 20000; });
     InstallProgress(&progress);
-    AllocationRun::RunSeconds = 600;
+    TPAutoAllocateUnit::TAutoAllocateProgress display;
+    AllocationRun::InstallRunProgress(&display);
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(m.mode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
+    AllocationRun::InstallRunProgress(nullptr);
     InstallProgress(nullptr);
     FrameHooks().GetAsg = getAsg;
     FrameHooks().RepaintAsgNow = repaint;
@@ -458,12 +467,12 @@ TEST_F(AllocationRunTest, AnImpossibleGroupIsSetAsideAndTheRestCompleted) {
     // The searches again too. The 9.1 search again is seeded, so the work it needs is the same each time; the
     // limit leaves room for a slow machine (a sanitizer build under load has taken 80 s) and is not reached
     // when the rest is completed (about 9 s here).
-    AllocationRun::RunSeconds = 90;
+    fSettings.seconds = 90;
     TRecordingProgress progress;
     InstallProgress(&progress);
     const AllocationRun::TRunResult pressed = Press(m.mode);
     InstallProgress(nullptr);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     // The period set aside counts as left all along: the caption never shows fewer than the result.
     EXPECT_EQ(progress.Rise().toStdString(), "");
@@ -504,9 +513,9 @@ TEST_F(AllocationRunTest, ThreePhasesInOnePressForceOnlyWhatTheOneRunLeaves) {
     if (c.shut > 0) ASSERT_NE(PlantedWithAGroupShutOut(shape, c.shut, c.shut > 1).first, nullptr);
     else school_builder::MakePlantedSchool(shape);
     // The one run's search again within three quarters of the limit; the seeded search needs far less.
-    AllocationRun::RunSeconds = 45;
+    fSettings.seconds = 45;
     const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
     EXPECT_EQ(fMessages.first(), r.message);
@@ -618,9 +627,9 @@ public:
   }
   // The result of a press of AMode under a limit of 30 seconds.
   AllocationRun::TRunResult PressWithinHalfAMinute(TMode AMode) {
-    AllocationRun::RunSeconds = 30;
+    fSettings.seconds = 30;
     const AllocationRun::TRunResult pressed = Press(AMode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     return pressed;
   }
   // The periods the set aside of a first-generation preparation takes off the rows, and why.
@@ -726,9 +735,9 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
       SCOPED_TRACE(m.name);
       TRecordingProgress progress;
       InstallProgress(&progress);
-      AllocationRun::RunSeconds = 30;
+      fSettings.seconds = 30;
       const AllocationRun::TRunResult pressed = Press(m.mode);
-      AllocationRun::RunSeconds = 0;
+      fSettings.seconds = 0;
       InstallProgress(nullptr);
       const AllocationRun::TRunResult& r = pressed;
       if (m.mode == TMode::ThreePhases) {
@@ -933,12 +942,12 @@ TEST_F(AllocationRunTest, AStopDuringThePreparationEndsTheRunWithinItsLimit) {
     for (TGroupTD* group : GroupTDList->Records())
       before += group->ClassGroup()->GetPeriods() - group->_ListPeriodsAllocated.Count();
     fMessages.clear();
-    AllocationRun::RunSeconds = 0.05;
+    fSettings.seconds = 0.05;
     QElapsedTimer clock;
     clock.start();
-    const AllocationRun::TRunResult pressed = AllocationRun::Run(m.mode, false);
+    const AllocationRun::TRunResult pressed = AllocationRun::Run(m.mode, false, fSettings);
     const double seconds = clock.elapsed() / 1000.0;
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     if (m.mode == TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
     const AllocationRun::TRunResult& r = pressed;
@@ -970,11 +979,11 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape.rollClasses);
     const double limit = c.firstSearches * FirstSearchSeconds(c.shape);
-    FirstGeneration::RetryWork = c.work;
-    AllocationRun::RunSeconds = limit;
+    fSettings.patiences.searchAgainWork = c.work;
+    fSettings.seconds = limit;
     const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
-    AllocationRun::RunSeconds = 0;
-    FirstGeneration::RetryWork = 60000;
+    fSettings.seconds = 0;
+    fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
@@ -994,9 +1003,9 @@ namespace {
 // sets it aside, has nothing to search, and ends saying what is left and why, not that nothing is.
 TEST_F(AllocationRunTest, TheOneRunEndsTrueWhenAllThatIsLeftIsSetAside) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2}, 2, true).first, nullptr);
-  AllocationRun::RunSeconds = 20;
+  fSettings.seconds = 20;
   const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_EQ(fMessages.first(), r.message);
@@ -1069,9 +1078,9 @@ TEST_F(AllocationRunTest, ThreePhasesStillForcingAtTheLimitEndWithinIt) {
   ASSERT_NE(PlantedWithAGroupShutOut({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4}, 10).first, nullptr);
   Prepare(false);
   constexpr double kLimit = 2;
-  AllocationRun::RunSeconds = kLimit;
-  const AllocationRun::TRunResult r = AllocationRun::Run(TMode::ThreePhases, false);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = kLimit;
+  const AllocationRun::TRunResult r = AllocationRun::Run(TMode::ThreePhases, false, fSettings);
+  fSettings.seconds = 0;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(r.seconds, kLimit + 1.0) << "ended within a second of its limit";
   WriteEngineResultBack();
@@ -1206,16 +1215,12 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // of a press's, so that a sanitized build's press takes no more than minutes: the hand-overs are the
 // same, sooner.
 TEST_F(AllocationRunTest, TheStepsHandOverOnceTheyStopGaining) {
-  const AllocationRun::TPatiences patiences = AllocationRun::Patiences;
+  const AllocationRun::TPatiences patiences;
   const int stuckAsks = SecondGeneration::StuckAsks;
-  const auto restore = qScopeGuard([&] {
-    AllocationRun::Patiences = patiences;
-    SecondGeneration::StuckAsks = stuckAsks;
-    FirstGeneration::RetryWork = 60000;
-  });
-  FirstGeneration::RetryWork = 0;
-  AllocationRun::Patiences.search = patiences.search / 10;
-  AllocationRun::Patiences.fillBeforeTheWalk = patiences.fillBeforeTheWalk / 10;
+  const auto restore = qScopeGuard([&] { SecondGeneration::StuckAsks = stuckAsks; });
+  fSettings.patiences.searchAgainWork = 0;
+  fSettings.patiences.search = patiences.search / 10;
+  fSettings.patiences.fillBeforeTheWalk = patiences.fillBeforeTheWalk / 10;
   SecondGeneration::StuckAsks = stuckAsks / 10;
   for (const TModeCase& m : {kModes[1], kModes[2]}) {
     SCOPED_TRACE(m.name);
@@ -1279,11 +1284,11 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
   const double limit = 8 * prepared;
   restart();
   PlantedWithARingOfMeetings(shape, true);
-  AllocationRun::RunSeconds = limit;
+  fSettings.seconds = limit;
   clock.restart();
   const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
   const double seconds = clock.elapsed() / 1000.0;
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_LT(seconds, limit + 1.0) << "ended within a second of its limit of " << limit << " s";
@@ -1295,15 +1300,22 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
     EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
 }
 
-// The progress form, counting the moves of its bar by the fill after the 9.1 engine's run (the fill the
-// one run tries first, within that run, not counted; the first generation's searches from the start work
-// with that engine's own analysis): each a refill of the search by filling.
+// The progress form, counting the refills of the search by filling after the 9.1 engine's run (the fill
+// the one run tries first, within that run, not counted; the first generation's searches from the start
+// work with that engine's own analysis) between its polls for Cancel, every poll asking.
 class TFillAfterTheRun : public TRecordingProgress {
 public:
-  void PBarPosition(int) override {
-    refills += TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && NinePointOneTD;
+  bool Responsecancel() override {
+    if (TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && NinePointOneTD) {
+      if (fFirst < 0) fFirst = FirstGeneration::RunCounters().Refills;
+      refills = FirstGeneration::RunCounters().Refills - fFirst;
+    }
+    return TRecordingProgress::Responsecancel();
   }
   int refills = 0;
+
+private:
+  int fFirst = -1;
 };
 
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
@@ -1329,15 +1341,17 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     Restart();
     PlantedWithARingOfMeetings(shape);
     // The searches again without a bound of work: only the time ends them.
-    FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = limit;
+    fSettings.patiences.searchAgainWork = 0;
+    fSettings.seconds = limit;
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
     InstallProgress(&progress);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     const AllocationRun::TRunResult pressed = Press(m.mode);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     InstallProgress(nullptr);
-    AllocationRun::RunSeconds = 0;
-    FirstGeneration::RetryWork = 60000;
+    fSettings.seconds = 0;
+    fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
     const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
@@ -1385,13 +1399,9 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
 // run ends at its limit with the best state its own fill found, which breaks no rule.
 TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  const int fillPatience = AllocationRun::Patiences.fillBeforeStartingOver, work = FirstGeneration::RetryWork;
-  const auto restore = qScopeGuard([fillPatience, work] {
-    AllocationRun::Patiences.fillBeforeStartingOver = fillPatience;
-    FirstGeneration::RetryWork = work;
-  });
-  AllocationRun::Patiences.fillBeforeStartingOver = 100;
-  FirstGeneration::RetryWork = 2000;
+  AllocationRun::TPatiences patiences;
+  patiences.fillBeforeStartingOver = 100;
+  patiences.searchAgainWork = 2000;
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -1414,7 +1424,8 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   AllocationsSetup();
   FirstGeneration::AutoPrepare(false);
   const std::optional<AllocationRun::TRunResult> run =
-      FirstGeneration::AutoStart(AllocationRun::TRunBudget(TRunStop(20)), nullptr, intoClosedPeriods);
+      FirstGeneration::TEngine(false).Run(AllocationRun::TRunBudget(TRunStop(20), TMode::FirstGeneration, patiences), nullptr,
+                                          intoClosedPeriods);
   ASSERT_TRUE(run);
   const AllocationRun::TRunResult& r = *run;
   ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
@@ -1437,9 +1448,9 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
     Restart();
     for (int k = 0; k < 8; ++k) KeepMessages(fMessages);
     school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-    AllocationRun::RunSeconds = 5;
+    fSettings.seconds = 5;
     Press(m.mode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
   }
   // A group whose classes have no teacher or room, unavailable at every period: where the cells a press
@@ -1460,7 +1471,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
       KeepMessages(fMessages);
       school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
       withoutTeacherOrRoom(GroupTDList->Item(0));
-      AllocationRun::RunSeconds = 5;
+      fSettings.seconds = 5;
       {
         std::optional<AllocationRun::THeldMessage> holding;
         if (held) holding.emplace();
@@ -1470,7 +1481,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
           holding->Show();
         }
       }
-      AllocationRun::RunSeconds = 0;
+      fSettings.seconds = 0;
       // The three phases may force its cells against the rules; a run that leaves others short as well
       // does not say it.
       int othersLeft = 0;
@@ -1487,9 +1498,9 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
   KeepMessages(fMessages);
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   withoutTeacherOrRoom(GroupTDList->Item(0));
-  AllocationRun::RunSeconds = 2;
+  fSettings.seconds = 2;
   Press(TMode::FirstGeneration);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   ASSERT_GT(AllocationRun::RowPeriodsLeft(PossibleAA, 1), 0);
   EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
 }
@@ -1547,17 +1558,17 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
   TRunStop up(0.001);
   while (!up.Now()) {
   }
-  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up));
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up, fSettings.patiences));
   EXPECT_EQ(PossibleAA, prepared);
-  FirstGeneration::RetryWork = 0;
+  fSettings.patiences.searchAgainWork = 0;
   // The stop is only a guard: alone the search completes in a few seconds, on a loaded machine in many.
-  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180));
-  FirstGeneration::RetryWork = 60000;
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180), fSettings.patiences);
+  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
   EXPECT_TRUE(NinePointOneTD);
   EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
   const Array2DByte complete = PossibleAA;
-  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20)));
+  EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20), fSettings.patiences));
   EXPECT_EQ(PossibleAA, complete);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
@@ -1568,18 +1579,19 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKee
 
 namespace {
 
-// The progress form, its bar throwing the first time the first generation's searches move it outside the
-// 9.1 engine's run (not in the fill that run tries), with AAfterTheOneRun once that run has moved it: a
-// fault from within them.
+// The progress form, throwing the first time the first generation's searches poll it for Cancel outside
+// the 9.1 engine's run (not in the fill that run tries), with AAfterTheOneRun once that run has polled it:
+// a fault from within them.
 class TFaultyProgress : public TRecordingProgress {
 public:
   explicit TFaultyProgress(bool AAfterTheOneRun = false) : fAfterTheOneRun(AAfterTheOneRun) {}
-  void PBarPosition(int) override {
+  bool Responsecancel() override {
     if (SecondGeneration::TEngineRun::Running()) fOneRunMoved = true;
-    if (thrown || !TAnalysisRun::Running() || SecondGeneration::TEngineRun::Running()) return;
-    if (fAfterTheOneRun && !fOneRunMoved) return;
-    thrown = true;
-    throw std::runtime_error("a fault in the search");
+    if (!thrown && TAnalysisRun::Running() && !SecondGeneration::TEngineRun::Running() && (!fAfterTheOneRun || fOneRunMoved)) {
+      thrown = true;
+      throw std::runtime_error("a fault in the search");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 
@@ -1600,7 +1612,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     TMode mode;  // the mode whose run takes the step first
   } cases[] = {
       {"the fill", [] { return FirstGeneration::FillCells(false, TRunStop(20), &none, true); }, TMode::OneRun},
-      {"the searches from the start", [] { return FirstGeneration::SearchFromTheStart(false, TRunStop(20)); },
+      {"the searches from the start", [] { return FirstGeneration::SearchFromTheStart(false, TRunStop(20), {}); },
        TMode::ThreePhases},
   };
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
@@ -1616,6 +1628,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
       const Array2DByte prepared = PossibleAA;
       TFaultyProgress progress;
       InstallProgress(&progress);
+      TCancelPoll::SetInterval(std::chrono::milliseconds(0));
       try {
         c.step();
         ADD_FAILURE() << "the error is passed on";
@@ -1648,14 +1661,14 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
   Prepare(false);
   const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  FirstGeneration::RetryWork = 0;
+  fSettings.patiences.searchAgainWork = 0;
   const int retries = FirstGeneration::RunCounters().Retries;
   const TRunStop stalling = TRunStop(kSeconds).Stalling(20);
   QElapsedTimer timer;
   timer.start();
-  FirstGeneration::SearchFromTheStart(false, stalling);
+  FirstGeneration::SearchFromTheStart(false, stalling, fSettings.patiences);
   const double seconds = timer.elapsed() / 1000.0;
-  FirstGeneration::RetryWork = 60000;
+  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_LT(seconds, kSeconds / 2);
   EXPECT_GE(stalling.SinceLeast(), 20);
   EXPECT_GE(FirstGeneration::RunCounters().Retries - retries, 20);
@@ -1674,12 +1687,12 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
   Prepare(false);
-  FirstGeneration::RetryWork = 0;
+  fSettings.patiences.searchAgainWork = 0;
   QElapsedTimer timer;
   timer.start();
-  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds));
+  const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds), fSettings.patiences);
   const double seconds = timer.elapsed() / 1000.0;
-  FirstGeneration::RetryWork = 60000;
+  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
   EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
   EXPECT_LT(seconds, kSeconds);
@@ -1688,9 +1701,10 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// The progress form of a press, throwing at the first caption counting no periods left that comes after
-// the three phases' forcing's set-up number ASetUp for an engine's search (the forcing's first is 1);
-// APreparing: at the first caption after it of a 9.1 preparation (neither engine's run held) instead.
+// The progress form of a press, throwing at the first poll for Cancel with no periods left in the cells
+// that comes after the three phases' forcing's set-up number ASetUp for an engine's search (the forcing's
+// first is 1); APreparing: at the first poll after it of a 9.1 preparation (neither engine's run held)
+// instead.
 class TFaultWhileForcing : public TRecordingProgress {
 public:
   TFaultWhileForcing(int ASetUp, bool APreparing) : fSetUp(ASetUp), fPreparing(APreparing) {}
@@ -1698,12 +1712,16 @@ public:
     TRecordingProgress::PBarSetUpCancel(h, t, n, c);
     fSetUps += t == "Please Wait..." && AllocationRun::Forcing();
   }
-  void PBarCaption(const QString& c) override {
-    TRecordingProgress::PBarCaption(c);
-    if (thrown || !AllocationRun::Forcing() || fSetUps < fSetUp) return;
-    if (fPreparing ? SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running() : LastCount() != 0) return;
-    thrown = true;
-    throw std::runtime_error("a fault in the forcing");
+  bool Responsecancel() override {
+    // The forcing's own first look at its stop comes before any of its steps.
+    if (AllocationRun::Forcing() && !std::exchange(fForcing, true)) return TRecordingProgress::Responsecancel();
+    if (!thrown && AllocationRun::Forcing() && fSetUps >= fSetUp &&
+        (fPreparing ? !SecondGeneration::TEngineRun::Running() && !TAnalysisRun::Running()
+                    : SecondGeneration::TEngineRun::Running() && AllocationRun::PeriodsLeft(PossibleAA) == 0)) {
+      thrown = true;
+      throw std::runtime_error("a fault in the forcing");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 
@@ -1711,6 +1729,7 @@ private:
   const int fSetUp;
   const bool fPreparing;
   int fSetUps = 0;
+  bool fForcing = false;
 };
 
 // An internal error while the three phases force what the one run leaves, on a planted school kept but for
@@ -1747,19 +1766,19 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
   }
 }
 
-// The progress form of a press, throwing at the first caption of a 9.1 preparation made while rows are
+// The progress form of a press, throwing at the first poll for Cancel of a 9.1 preparation made while rows are
 // set aside (the preparation of the one run for the rest of the school), or with ASearch of the one
 // run's search for the rest.
 class TFaultPreparingForTheRest : public TRecordingProgress {
 public:
   explicit TFaultPreparingForTheRest(bool ASearch = false) : fSearch(ASearch) {}
-  void PBarCaption(const QString& c) override {
-    TRecordingProgress::PBarCaption(c);
-    if (thrown || !AllocationRun::TSetAside::Current() || SecondGeneration::TEngineRun::Running() != fSearch ||
-        TAnalysisRun::Running())
-      return;
-    thrown = true;
-    throw std::runtime_error(fSearch ? "a fault in the search" : "a fault in the preparation");
+  bool Responsecancel() override {
+    if (!thrown && AllocationRun::TSetAside::Current() && SecondGeneration::TEngineRun::Running() == fSearch &&
+        !TAnalysisRun::Running()) {
+      thrown = true;
+      throw std::runtime_error(fSearch ? "a fault in the search" : "a fault in the preparation");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 
@@ -1792,14 +1811,15 @@ TEST_F(AllocationRunTest, AnInternalErrorPreparingForTheRestEndsTheRunWithTheFil
 
 namespace {
 
-// The progress form of a press, throwing at the first caption of the press's first 9.1 preparation.
+// The progress form of a press, throwing at the first poll for Cancel of the press's first 9.1 preparation.
 class TFaultInTheFirstPreparation : public TRecordingProgress {
 public:
-  void PBarCaption(const QString& c) override {
-    TRecordingProgress::PBarCaption(c);
-    if (thrown || SecondGeneration::TEngineRun::Running() || TAnalysisRun::Running()) return;
-    thrown = true;
-    throw std::runtime_error("a fault in the preparation");
+  bool Responsecancel() override {
+    if (!thrown && !SecondGeneration::TEngineRun::Running() && !TAnalysisRun::Running()) {
+      thrown = true;
+      throw std::runtime_error("a fault in the preparation");
+    }
+    return TRecordingProgress::Responsecancel();
   }
   bool thrown = false;
 };
@@ -1818,10 +1838,11 @@ TEST_F(AllocationRunTest, APressWithNothingToPlaceOrAnErrorInItsPreparationLeave
     EXPECT_EQ(pressed.end, TEnd::Complete);
     EXPECT_EQ(pressed.periodsLeft, 0);
     Restart();
-    if (m.mode == TMode::FirstGeneration) continue;  // its preparation shows no caption to fail at
+    if (m.mode == TMode::FirstGeneration) continue;  // its own preparation's faults are tested apart
     school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
     TFaultInTheFirstPreparation progress;
     InstallProgress(&progress);
+    TCancelPoll::SetInterval(std::chrono::milliseconds(0));
     const AllocationRun::TRunResult faulted = Press(m.mode);
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = faulted;
@@ -1835,28 +1856,6 @@ TEST_F(AllocationRunTest, APressWithNothingToPlaceOrAnErrorInItsPreparationLeave
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     Restart();
   }
-}
-
-// During a press the form's grid is painted now and then: each press's first change at once, however
-// soon after the last press's paint, then at most once a second.
-TEST(AllocationRunGrid, EachPressPaintsItsFirstChangeAtOnceThenOnceASecond) {
-  std::vector<double> paints;
-  QElapsedTimer clock;
-  const auto hook = std::exchange(FrameHooks().RepaintAsgNow, [&] { paints.push_back(clock.nsecsElapsed() / 1e9); });
-  clock.start();
-  for (double press : {0.0, 1.3}) {
-    while (clock.elapsed() < press * 1000) AllocationRun::RepaintTheGridNowAndThen();
-    const std::size_t before = paints.size();
-    AllocationRun::PaintTheGridFromTheStart();
-    AllocationRun::RepaintTheGridNowAndThen();
-    ASSERT_EQ(paints.size(), before + 1) << "the first change of the press at " << press << " s";
-  }
-  while (clock.elapsed() < 2500) AllocationRun::RepaintTheGridNowAndThen();
-  FrameHooks().RepaintAsgNow = hook;
-  for (std::size_t i = 1; i < paints.size(); ++i)
-    // A paint is recorded a little after its time is taken, more so on a loaded machine.
-    if (paints[i] < 1.3 || paints[i - 1] >= 1.3) EXPECT_GE(paints[i] - paints[i - 1], 0.95) << "paint " << i;
-  EXPECT_GE(paints.size(), 4u);
 }
 
 }  // namespace
@@ -1884,18 +1883,18 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     AllocationRun::TRunResult alone;
     // The stop is only a guard, so that a loaded machine leaves the search again its time: the search
     // again completes these schools.
-    ASSERT_TRUE(SecondGeneration::AutoStartV91(TRunStop(180), alone));
+    ASSERT_TRUE(SecondGeneration::TEngine(false).Search(TRunStop(180), alone));
     EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0) << "the designed search stops short here";
     Restart();
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::Statistics = {};
     // The fill's try goes on until it completes, not giving way on its pace; the press ends there.
-    AllocationRun::RunSeconds = 600;
-    AllocationRun::Patiences.fillBeforeTheSearchAgain = 1000;
-    AllocationRun::Patiences.fillPaceStates = 0;
+    fSettings.seconds = 600;
+    fSettings.patiences.fillBeforeTheSearchAgain = 1000;
+    fSettings.patiences.fillPaceStates = 0;
     const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-    AllocationRun::Patiences = {};
-    AllocationRun::RunSeconds = 0;
+    fSettings.patiences = {};
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
@@ -1914,9 +1913,9 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
     SecondGeneration::Statistics = {};
     // The first generation's searches complete these schools well within their share (a third of the limit
     // at most): the limit is a guard for a loaded machine.
-    AllocationRun::RunSeconds = 600;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_EQ(SecondGeneration::Statistics.candidatesTried, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
@@ -1933,9 +1932,9 @@ TEST_F(AllocationRunTest, TheFillThatStopsGainingGivesWayToTheSearchAgain) {
   school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
   SecondGeneration::Statistics = {};
   const int refills = FirstGeneration::RunCounters().Refills;
-  AllocationRun::RunSeconds = 600;
+  fSettings.seconds = 600;
   const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
   EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0);
@@ -1981,9 +1980,9 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
     school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
     TSlowProgress progress(slow * 3);
     InstallProgress(&progress);
-    AllocationRun::RunSeconds = 600;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
@@ -1997,12 +1996,7 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
 // however slowly the machine runs, counted in its attempts rather than in the time it has left: with no
 // bound of work on it, it ends well before its limit with the same timetable on a slow machine.
 TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
-  const int work = FirstGeneration::RetryWork;
-  const auto restore = qScopeGuard([work] {
-    FirstGeneration::RetryWork = work;
-    AllocationRun::RunSeconds = 0;
-    InstallProgress(nullptr);
-  });
+  const auto restore = qScopeGuard([] { InstallProgress(nullptr); });
   const double limit = 240;
   std::vector<std::vector<int>> placed[2];
   int retries[2] = {0, 0};
@@ -2012,8 +2006,8 @@ TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMac
     school_builder::MakePlantedSchool(kStalledSearchAgain);
     TSlowProgress progress(slow * 3);
     InstallProgress(&progress);
-    FirstGeneration::RetryWork = 0;
-    AllocationRun::RunSeconds = limit;
+    fSettings.patiences.searchAgainWork = 0;
+    fSettings.seconds = limit;
     QElapsedTimer clock;
     clock.start();
     const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
@@ -2022,7 +2016,7 @@ TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMac
     const AllocationRun::TRunResult& r = pressed;
     const FirstGeneration::TRunCounters& counts = FirstGeneration::RunCounters();
     retries[slow] = counts.Retries;
-    ASSERT_GT(counts.Retries - counts.RetriesBetter, AllocationRun::Patiences.searchAgainBeforeTheFill / 2)
+    ASSERT_GT(counts.Retries - counts.RetriesBetter, fSettings.patiences.searchAgainBeforeTheFill / 2)
         << "the search again did not stall";
     ASSERT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_LT(seconds, limit / 2) << "the search again waited for its share of the time";
@@ -2054,12 +2048,12 @@ TEST_F(AllocationRunTest, ACancelInTheSearchAgainKeepsTheFewestTheCaptionShowed)
     school_builder::MakePlantedSchool(shape);
     TCancelInTheSearchAgain progress;
     InstallProgress(&progress);
-    AllocationRun::Patiences.fillBeforeTheSearchAgain = 1;
-    AllocationRun::Patiences.fillPaceStates = 0;
-    AllocationRun::RunSeconds = 600;
+    fSettings.patiences.fillBeforeTheSearchAgain = 1;
+    fSettings.patiences.fillPaceStates = 0;
+    fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
-    AllocationRun::Patiences = {};
-    AllocationRun::RunSeconds = 0;
+    fSettings.patiences = {};
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_LE(r.periodsLeft, progress.Least()) << r.message.toStdString();
@@ -2094,9 +2088,9 @@ TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsThe
   school_builder::MakePlantedSchool({5, 6, 6, 6, 14, 10, 0, 1, 2, 2, 0, 0});
   TFaultPreparingTheFirstGeneration progress;
   InstallProgress(&progress);
-  AllocationRun::RunSeconds = 20;
+  fSettings.seconds = 20;
   const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
-  AllocationRun::RunSeconds = 0;
+  fSettings.seconds = 0;
   InstallProgress(nullptr);
   const AllocationRun::TRunResult& r = pressed;
   EXPECT_TRUE(progress.thrown);
@@ -2107,61 +2101,6 @@ TEST_F(AllocationRunTest, AnInternalErrorInTheFirstGenerationsPreparationEndsThe
   EXPECT_GT(r.periodsLeft, 0);
   EXPECT_EQ(r.startLeft, r.periodsLeft);
   EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
-}
-
-// A paint of the form's grid shows the cells the run is at, however they came there: a roll class's
-// block letter where a group of it holds a cell, a blank elsewhere. A grid of another shape is left as
-// it is.
-TEST_F(AllocationRunTest, APaintShowsTheCellsTheRunIsAt) {
-  struct TGridCase {
-    const char* name;
-    int extraColumns;
-    bool shown;
-  };
-  const TGridCase cases[] = {{"the form's grid", 0, true}, {"a grid of another shape", 1, false}};
-  for (const TGridCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
-    NinePointOneTD = false;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    FirstGeneration::AutoPrepare(false);
-    TGroupTD *multi = nullptr, *single = nullptr;
-    for (TGroupTD* group : GroupTDList->Records()) {
-      if (!multi && group->GetListClassGroups().size() > 1) multi = group;
-      else if (!single && group->GetListClassGroups().size() == 1) single = group;
-    }
-    ASSERT_TRUE(multi && single);
-    const int R = RollClassTDList->Count(), P = NoPeriodsTD();
-    ASSERT_GE(P, 4);
-    At(PossibleAA, multi->GetOrderNo(), 2) = 4;
-    At(PossibleAA, single->GetOrderNo(), 3) = 2;
-    At(PossibleAA, single->GetOrderNo(), 4) = 5;  // closed, not held
-    TAdvStringGrid grid;
-    grid.SetRowCount(R + 1);
-    grid.SetColCount(P + 1 + c.extraColumns);
-    const int stale = single->GetListClassGroups().first()->GetRollClass()->GetOrderNo();
-    grid.SetCells(4, stale, "Q");
-    grid.SetCells(1, 1, "Q");
-    std::map<std::pair<int, int>, QString> held;
-    for (const auto& [group, column] : {std::pair{multi, 2}, std::pair{single, 3}})
-      for (TClassGroupTD* cg : group->GetListClassGroups()) held[{column, cg->GetRollClass()->GetOrderNo()}] = cg->Block();
-    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
-    int paints = 0;
-    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&paints] { ++paints; });
-    AllocationRun::PaintTheGridFromTheStart();
-    AllocationRun::RepaintTheGridNowAndThen();
-    FrameHooks().GetAsg = getAsg;
-    FrameHooks().RepaintAsgNow = repaint;
-    EXPECT_EQ(paints, 1);
-    for (int row = 1; row <= R; ++row)
-      for (int col = 1; col <= P; ++col) {
-        const QString before = (col == 4 && row == stale) || (col == 1 && row == 1) ? "Q" : "";
-        const QString want = c.shown ? held.count({col, row}) ? held[{col, row}] : "" : before;
-        EXPECT_EQ(grid.Cells(col, row).trimmed(), want) << "column " << col << ", row " << row;
-      }
-    FirstGeneration::AutoClear();
-    Restart();
-  }
 }
 
 // A press of the 9.1 engine shows its progress from its first search and moves its bar by one count from
@@ -2180,7 +2119,7 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     void PBarPosition(int p) override {
       ++moves;
       const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
-      const int least = AllocationRun::CaptionLeast();
+      const int least = AllocationRun::KeptLeast();
       const int best = least >= 0 ? periods - least : placed;
       if (wrong.empty() && p < last) wrong = "back to " + std::to_string(p) + " from " + std::to_string(last);
       if (wrong.empty() && p != best) wrong = "at " + std::to_string(p) + " with " + std::to_string(best) + " in the best state";
@@ -2211,9 +2150,9 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     bar.periods = MeetingTDList->Count();
     for (TGroupTD* group : GroupTDList->Records()) bar.periods += group->ClassGroup()->GetPeriods();
     InstallProgress(&bar);
-    AllocationRun::RunSeconds = 45;
+    fSettings.seconds = 45;
     const AllocationRun::TRunResult pressed = Press(c.mode);
-    AllocationRun::RunSeconds = 0;
+    fSettings.seconds = 0;
     InstallProgress(nullptr);
     const AllocationRun::TRunResult& r = pressed;
     if (c.mode == TMode::ThreePhases) {
@@ -2225,66 +2164,6 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     EXPECT_EQ(bar.wrong, "");
     if (c.startsAgain) EXPECT_TRUE(bar.behind);
     EXPECT_EQ(bar.last, bar.periods - r.periodsLeft);
-    Restart();
-  }
-}
-
-// While a run searches, the caption counts what the grid's paint shows, and the form is drawn with it: the periods left in the cells the
-// run is at, with the best state's count after it wherever the two differ (a search that lifted allocations
-// to try again, or cells shown that hold more than the best count, which counts what the take-back of the
-// cells that break a rule leaves), and in the three phases' second phase the multi class groups' periods.
-TEST_F(AllocationRunTest, ThePaintsCaptionCountsWhatTheGridShows) {
-  const struct {
-    const char* name;
-    int best, painted;  // cells of one group held when the best count is taken, and in the cells painted
-    bool multiPhase;
-  } cases[] = {{"the best state", 3, 3, false},
-               {"allocations lifted since the best", 3, 1, false},
-               {"lifted, in the multi class phase", 3, 1, true},
-               {"more held than the best counts", 1, 3, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 3, 2, 2, 4, 6, 0});
-    NinePointOneTD = false;
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    FirstGeneration::AutoPrepare(false);
-    TGroupTD* multi = nullptr;
-    for (TGroupTD* group : GroupTDList->Records())
-      if (!multi && group->GetListClassGroups().size() > 1 && group->ClassGroup()->GetPeriods() >= 3) multi = group;
-    ASSERT_NE(multi, nullptr);
-    const int g = multi->GetOrderNo();
-    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.best ? 2 : 1;
-    AllocationRun::CaptionFromTheStart();
-    const int best = AllocationRun::CaptionLeft(AllocationRun::PeriodsLeft(PossibleAA));
-    for (int col = 1; col <= 3; ++col) At(PossibleAA, g, col) = col <= c.painted ? 2 : 1;
-    const int shown = AllocationRun::PeriodsLeft(PossibleAA);
-    int multiLeft = 0;
-    for (int r = 1; r <= NoGroupsTD(); ++r)
-      if (SecondGeneration::MultiClassGroup(r)) multiLeft += AllocationRun::RowPeriodsLeft(PossibleAA, r);
-    TAdvStringGrid grid;
-    grid.SetRowCount(RollClassTDList->Count() + 1);
-    grid.SetColCount(NoPeriodsTD() + 1);
-    const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
-    const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [] {});
-    TRecordingProgress progress;
-    InstallProgress(&progress);
-    AutoTrial = c.multiPhase ? 2 : 0;
-    AllocationRun::PaintTheGridFromTheStart();
-    AllocationRun::RepaintTheGridNowAndThen();
-    AutoTrial = 0;
-    InstallProgress(nullptr);
-    FrameHooks().GetAsg = getAsg;
-    FrameHooks().RepaintAsgNow = repaint;
-    QString want = "Automatic Allocate ... " + QString::number(shown) + " group periods ";
-    if (c.multiPhase) want += "(" + QString::number(multiLeft) + " are multi class group periods) ";
-    want += "left to allocate ";
-    if (c.best != c.painted) want += "(best so far " + QString::number(best) + ") ";
-    EXPECT_EQ(shown, best + c.best - c.painted);
-    ASSERT_FALSE(progress.captions.isEmpty());
-    EXPECT_EQ(progress.captions.last().toStdString(), want.toStdString());
-    // On the screen with the paint, not after the form's next step.
-    EXPECT_EQ(progress.drawn.toStdString(), want.toStdString());
-    FirstGeneration::AutoClear();
     Restart();
   }
 }

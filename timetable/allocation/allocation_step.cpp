@@ -10,6 +10,7 @@
 #include "timetable/allocation/day_double_rules.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/group_tables.h"

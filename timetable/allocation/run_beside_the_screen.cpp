@@ -8,14 +8,14 @@
 
 namespace AllocationRun {
 
-TRunResult RunBesideTheScreen(TMode AMode, bool ALocked) {
-  if (Platform::BesideTheScreen()) return Run(AMode, ALocked);
+TRunResult RunBesideTheScreen(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
+  if (Platform::BesideTheScreen()) return Run(AMode, ALocked, ASettings);
   TFrameHooks& hooks = FrameHooks();
   const std::function<void()> repaint = hooks.RepaintAsgNow;
   hooks.RepaintAsgNow = [&repaint] { Platform::OnTheScreen(repaint); };
   const auto restore = qScopeGuard([&repaint] { FrameHooks().RepaintAsgNow = repaint; });
   TRunResult result;
-  Platform::RunBesideTheScreen([AMode, ALocked, &result] { result = Run(AMode, ALocked); });
+  Platform::RunBesideTheScreen([AMode, ALocked, &ASettings, &result] { result = Run(AMode, ALocked, ASettings); });
   return result;
 }
 

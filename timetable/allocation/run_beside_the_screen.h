@@ -8,6 +8,6 @@
 namespace AllocationRun {
 
 // The run's result.
-TRunResult RunBesideTheScreen(TMode AMode, bool ALocked);
+TRunResult RunBesideTheScreen(TMode AMode, bool ALocked, const TRunSettings& ASettings);
 
 }  // namespace AllocationRun

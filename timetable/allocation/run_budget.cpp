@@ -6,9 +6,8 @@
 
 namespace AllocationRun {
 
-TPatiences Patiences;
-
-TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode) : fPress(APress), fThreePhases(AMode == TMode::ThreePhases) {
+TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode, const TPatiences& APatiences)
+    : fPress(APress), fThreePhases(AMode == TMode::ThreePhases), fPatiences(APatiences) {
   Share(0);
 }
 
@@ -21,17 +20,17 @@ void TRunBudget::Share(double APrepared) {
 
 TRunStop TRunBudget::OneRunSearch(bool AWalk) const {
   const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
-  return AWalk ? search.Stalling(Patiences.search) : search;
+  return AWalk ? search.Stalling(fPatiences.search) : search;
 }
 
 TRunStop TRunBudget::OneRunFill(bool AWalk) const {
-  return AWalk ? fSteps.Earlier(fWalking).Stalling(Patiences.fillBeforeTheWalk) : fSteps;
+  return AWalk ? fSteps.Earlier(fWalking).Stalling(fPatiences.fillBeforeTheWalk) : fSteps;
 }
 
 TRunStop TRunBudget::FirstGenerationFirst() const {
   const double end = fSteps.Elapsed() + FirstGenerationSeconds();
   const TRunStop steps = fSteps;
-  return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(Patiences.search);
+  return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(fPatiences.search);
 }
 
 bool TRunBudget::RoomForFirstGenerationFirst(double APrepared) const {
@@ -43,11 +42,11 @@ double TRunBudget::LateFillSeconds() const { return fThreePhases ? std::min(1.0,
 TRunStop TRunBudget::FirstGenerationSearches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
 
 TRunBudget::TSearchAgain TRunBudget::FirstGenerationSearchAgain(const TRunStop& ASearches) const {
-  return {ASearches.Stalling(Patiences.searchAgainBeforeTheFill), ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
+  return {ASearches.Stalling(fPatiences.searchAgainBeforeTheFill), ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
 }
 
 bool TRunBudget::FirstGenerationStartsOver(bool ASomeSetAside) const {
-  return !ASomeSetAside && fSteps.Limited() && Patiences.fillBeforeStartingOver > 0;
+  return !ASomeSetAside && fSteps.Limited() && fPatiences.fillBeforeStartingOver > 0;
 }
 
 TRunStop TRunBudget::FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const {
@@ -55,7 +54,7 @@ TRunStop TRunBudget::FirstGenerationFill(const TRunStop& ASearches, int ALeft, b
   // Counted from the state it starts from: a fill that leaves no fewer than that has not gained.
   const TRunStop fill = ASearches.Counting();
   fill.Reached(ALeft);
-  return fill.Stalling(Patiences.fillBeforeStartingOver);
+  return fill.Stalling(fPatiences.fillBeforeStartingOver);
 }
 
 TRunBudget::TSearchAgain TRunBudget::FirstGenerationStartOver(const TRunStop& ASearches) const {

@@ -33,8 +33,18 @@ struct TPatiences {
   // The first generation's fill before its searches start over, and each start over's fill before the
   // next: in fills (0: they never start over).
   int fillBeforeStartingOver = 2000;
+  // The first generation's searches again from the best state: in attempts in a row that leave no fewer
+  // periods (0: no search again), and in feasibility passes in all, each search again (0: no bound).
+  int searchAgainAttempts = 100000;
+  int searchAgainWork = 60000;
 };
-extern TPatiences Patiences;
+
+// What a press is given: its limit in seconds from the press (0: none, and no search again after the
+// designed search), and its patiences.
+struct TRunSettings {
+  double seconds = 60;
+  TPatiences patiences = {};
+};
 
 // The three phases first run what the one run does, and force in the rest what that leaves. The forcing
 // has the last sixth of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares
@@ -68,9 +78,11 @@ extern TPatiences Patiences;
 // gaining (Patiences), so that the steps after it have the rest.
 class TRunBudget {
 public:
-  TRunBudget(double ASeconds, TMode AMode) : TRunBudget(TRunStop(ASeconds), AMode) {}
+  // A press in AMode, from now.
+  TRunBudget(const TRunSettings& ASettings, TMode AMode) : TRunBudget(TRunStop(ASettings.seconds), AMode, ASettings.patiences) {}
   // The engine's run on its own, under APress.
-  explicit TRunBudget(const TRunStop& APress, TMode AMode = TMode::FirstGeneration);
+  explicit TRunBudget(const TRunStop& APress, TMode AMode = TMode::FirstGeneration, const TPatiences& APatiences = {});
+  const TPatiences& Patiences() const { return fPatiences; }
   // The whole limit: the forcing's and the close's.
   const TRunStop& Press() const { return fPress; }
   // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
@@ -124,6 +136,7 @@ private:
   void Share(double APrepared);
   const TRunStop fPress;
   const bool fThreePhases;
+  const TPatiences fPatiences;
   TRunStop fSteps = fPress;
   double fWalking = 0;  // the walk's share after the fill
 };

@@ -9,22 +9,20 @@
 
 namespace {
 
-using AllocationRun::Patiences;
+using AllocationRun::TMode;
 using AllocationRun::TPatiences;
 using AllocationRun::TRunBudget;
 
-class RunBudget : public ::testing::Test {
-protected:
-  void SetUp() override { fPatiences = Patiences; }
-  void TearDown() override { Patiences = fPatiences; }
-
-private:
-  TPatiences fPatiences;
-};
+// The patiences of a press, but for the first generation's fill before its searches start over.
+TPatiences FillBeforeStartingOver(int AFills) {
+  TPatiences patiences;
+  patiences.fillBeforeStartingOver = AFills;
+  return patiences;
+}
 
 // The fill's stop from a state that leaves 10 periods, with a patience of 3: the periods each fill left in
 // turn, and how many fills it takes before the stop comes (0: it never does).
-TEST_F(RunBudget, TheFirstGenerationsFillGivesWayOnceItStallsFromItsStartingState) {
+TEST(RunBudget, TheFirstGenerationsFillGivesWayOnceItStallsFromItsStartingState) {
   struct TCase {
     const char* name;
     std::vector<int> fills;
@@ -35,8 +33,7 @@ TEST_F(RunBudget, TheFirstGenerationsFillGivesWayOnceItStallsFromItsStartingStat
       {"a fill below the start counts again from there", {9, 10, 10, 9}, 4},
       {"each fill better than the last", {9, 8, 7, 6}, 0},
   };
-  Patiences.fillBeforeStartingOver = 3;
-  const TRunBudget budget(TRunStop(600));
+  const TRunBudget budget(TRunStop(600), TMode::FirstGeneration, FillBeforeStartingOver(3));
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     const TRunStop fill = budget.FirstGenerationFill(budget.FirstGenerationSearches(), 10, true);
@@ -54,12 +51,12 @@ TEST_F(RunBudget, TheFirstGenerationsFillGivesWayOnceItStallsFromItsStartingStat
   EXPECT_FALSE(fill.Now());
 }
 
-TEST_F(RunBudget, TheFirstGenerationsSearchesStartOverOnlyWithALimitAndNothingSetAside) {
+TEST(RunBudget, TheFirstGenerationsSearchesStartOverOnlyWithALimitAndNothingSetAside) {
   EXPECT_TRUE(TRunBudget(TRunStop(60)).FirstGenerationStartsOver(false));
   EXPECT_FALSE(TRunBudget(TRunStop(60)).FirstGenerationStartsOver(true)) << "rows set aside";
   EXPECT_FALSE(TRunBudget(TRunStop(0)).FirstGenerationStartsOver(false)) << "no limit";
-  Patiences.fillBeforeStartingOver = 0;
-  EXPECT_FALSE(TRunBudget(TRunStop(60)).FirstGenerationStartsOver(false)) << "no patience";
+  EXPECT_FALSE(TRunBudget(TRunStop(60), TMode::FirstGeneration, FillBeforeStartingOver(0)).FirstGenerationStartsOver(false))
+      << "no patience";
 }
 
 }  // namespace

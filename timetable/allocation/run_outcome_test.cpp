@@ -14,6 +14,8 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/infeasibility_repair.h"
+#include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
@@ -25,15 +27,8 @@ using namespace FirstGeneration;
 
 class EngineOutcome : public TFeasibilityTest {
 public:
-  void SetUp() override {
-    TFeasibilityTest::SetUp();
-    RunSeconds = 0;  // the designed search alone, unless a case asks for more
-  }
   void TearDown() override {
     AutoClear();
-    RunSeconds = 60;
-    RetryPatience = 100000;
-    RetryWork = 60000;
     InstallProgress(nullptr);
     TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     TFeasibilityTest::TearDown();
@@ -49,11 +44,14 @@ public:
     MakeGroups();
     for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
     AutoPrepare(false);
-    AutoStart();
+    const AllocationRun::TRunProgress progress;
+    TEngine(false).Run(AllocationRun::TRunBudget(fSettings, AllocationRun::TMode::FirstGeneration));
     const QStringList texts = Responder().Texts();
     Responder().Reset();
     return texts;
   }
+  // The limit and patiences of the runs: the designed search alone, unless a case asks for more.
+  AllocationRun::TRunSettings fSettings{0};
   int PeriodsToPlace() {
     int periods = 0;
     for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
@@ -163,8 +161,8 @@ TEST_F(EngineOutcome, SearchingAgainFromTheBestStateNeverLeavesMore) {
     const int designed = allocation_checking::PeriodsPlaced();
     AutoClear();
     FreeAnalysisTables();
-    RunSeconds = 30;
-    RetryPatience = 40;
+    fSettings.seconds = 30;
+    fSettings.patiences.searchAgainAttempts = 40;
     const QStringList shown = RunEngine();
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
@@ -176,7 +174,7 @@ TEST_F(EngineOutcome, SearchingAgainFromTheBestStateNeverLeavesMore) {
     FreeAnalysisTables();
     EXPECT_EQ(RunEngine(), shown);
     EXPECT_EQ(PossibleAA, first);
-    RunSeconds = 0;
+    fSettings = {0};
   }
   EXPECT_GT(better, 0) << "some school is completed further";
 }
@@ -237,10 +235,10 @@ TEST_F(EngineOutcome, CancelStopsTheRunAndKeepsTheBestState) {
     FreeAnalysisTables();
     TCancelledProgress progress([inFirstSearch] { return inFirstSearch || RunCounters().Retries > 0; });
     InstallProgress(&progress);
-    RunSeconds = 30;
+    fSettings.seconds = 30;
     const QStringList shown = RunEngine();
     InstallProgress(nullptr);
-    RunSeconds = 0;
+    fSettings.seconds = 0;
     EXPECT_EQ(progress.cancelSetUps, 1);
     EXPECT_EQ(progress.setUps, 0);
     EXPECT_GE(progress.closes, 1);
@@ -298,13 +296,13 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
     InstallProgress(&progress);
     // Cancel asked at every poll: pressed at the pass it is meant for, however fast the passes go.
     TCancelPoll::SetInterval(std::chrono::milliseconds(0));
-    RunSeconds = cancel ? 600 : std::max(0.001, designedMs / 4000.0);
+    fSettings.seconds = cancel ? 600 : std::max(0.001, designedMs / 4000.0);
     clock.restart();
     const QStringList shown = RunEngine();
     const qint64 ms = clock.elapsed();
     InstallProgress(nullptr);
-    const double limit = RunSeconds;
-    RunSeconds = 0;
+    const double limit = fSettings.seconds;
+    fSettings.seconds = 0;
     EXPECT_EQ(RunCounters().Retries, 0);
     EXPECT_TRUE(allocation_checking::Violations().isEmpty()) << allocation_checking::Violations().join("\n").toStdString();
     // The periods the searches left are placed once they stopped, where the rules allow: all of them,

@@ -10,8 +10,8 @@
 
 namespace AllocationRun {
 
-// How long a run may take in all, in seconds, from the press of the button (0: no limit, and no
-// search again after the designed search).
+// How long a press of the button may take in all, in seconds (0: no limit, and no search again after the
+// designed search): the limit the screen gives its presses.
 extern double RunSeconds;
 
 }  // namespace AllocationRun

@@ -91,8 +91,8 @@ public:
       fMessages.clear();
       Prepare(false);
       const int start = SumPeriodsLeft;
-      if (c.phases) AutoStartTrial();
-      else AutoStartV91();
+      if (c.phases) PhasesAlone();
+      else RunAlone();
       ASSERT_EQ(fMessages.size(), 1) << "one closing message a call: " << fMessages.join(" | ").toStdString();
       const QString& text = fMessages.first();
       const int left = AllocationRun::PeriodsLeft(PossibleAA);
@@ -180,8 +180,8 @@ TEST_F(SecondGenerationClose, AnInternalErrorLeavesTheAllocationsAsTheyWere) {
     AutoPrepareV91(false);
     const Array2DByte cells = PossibleAA, display = PossibleMA;
     if (!inPreparation) DoublePeriod.resize(1);
-    AutoStartV91();
-    AutoStartTrial();
+    RunAlone();
+    PhasesAlone();
     DoublePeriod = doubles;
     EXPECT_EQ(PossibleAA, cells);
     EXPECT_EQ(PossibleMA, display);
@@ -254,11 +254,9 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   Press(AllocationRun::TMode::OneRun);
   const int designed = SumPeriodsLeft;
   ASSERT_GT(designed, 0) << "the designed search alone stops short here";
-  RunSeconds = limit;
   Prepare(false);
   fMessages.clear();
-  Press(AllocationRun::TMode::OneRun);
-  RunSeconds = 0;
+  Press(AllocationRun::TMode::OneRun, {limit});
   EXPECT_GT(Statistics.searchAgainAttempts, 0);
   EXPECT_LT(SumPeriodsLeft, designed);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -314,10 +312,9 @@ void ExpectTheCallStopsShort(bool phases, bool cancelled, const QStringList& AMe
   AutoPrepareV91(false);
   TPressedCancel progress;
   if (cancelled) InstallProgress(&progress);
-  RunSeconds = cancelled ? 30 : 1e-6;
-  if (phases) AutoStartTrial();
-  else AutoStartV91();
-  RunSeconds = 0;
+  const double seconds = cancelled ? 30 : 1e-6;
+  if (phases) TSecondGenerationTest::PhasesAlone(seconds);
+  else TSecondGenerationTest::RunAlone(seconds);
   InstallProgress(nullptr);
   ASSERT_GT(SumPeriodsLeft, 0);
   ASSERT_EQ(AMessages.size(), 1);

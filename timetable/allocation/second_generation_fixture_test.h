@@ -7,7 +7,9 @@
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_test_school.h"
@@ -22,11 +24,8 @@ public:
     SecondGeneration::CheckCounts = true;
     CheckFeasibilityMemo = true;
     SecondGeneration::CheckRecodingMemo = true;
-    // The designed search alone, unless a test gives the search again time of its own.
-    SecondGeneration::RunSeconds = 0;
   }
   void TearDown() override {
-    SecondGeneration::RunSeconds = 60;
     SecondGeneration::CheckCounts = false;
     CheckFeasibilityMemo = false;
     SecondGeneration::CheckRecodingMemo = false;
@@ -46,10 +45,25 @@ public:
     SecondGeneration::CalculateResourcePeriodsAndAllotments();
     SecondGeneration::adjustFullRC();
   }
-  // A press of Auto Allocate in AMode after the preparation: the run prepares its state again from the
-  // model, and closes.
-  static AllocationRun::TRunResult Press(AllocationRun::TMode AMode, bool locked = false) {
-    return AllocationRun::Run(AMode, locked);
+  // A press of Auto Allocate in AMode after the preparation, with no limit: the run prepares its state
+  // again from the model, and closes.
+  static AllocationRun::TRunResult Press(AllocationRun::TMode AMode, bool locked = false,
+                                         const AllocationRun::TRunSettings& ASettings = {0}) {
+    return AllocationRun::Run(AMode, locked, ASettings);
+  }
+  // The engine's one run on its own from the prepared state, within ASeconds (0: the designed search
+  // alone), closed as a press closes it.
+  static void RunAlone(double ASeconds = 0) {
+    const AllocationRun::TRunProgress progress;
+    const TRunStop stop(ASeconds);
+    AllocationRun::TRunResult result;
+    if (SecondGeneration::TEngine(false).Search(stop, result) || result.end == AllocationRun::TEnd::Failed)
+      AllocationRun::Close(result, stop);
+  }
+  // Its three phases on their own from the cells as they are, within ASeconds (0: no limit).
+  static std::optional<AllocationRun::TRunResult> PhasesAlone(double ASeconds = 0) {
+    const AllocationRun::TRunProgress progress;
+    return SecondGeneration::TEngine(false).Phases(TRunStop(ASeconds));
   }
   // The display set-up a run expects, then the preparation.
   void Prepare(bool locked) {

@@ -220,8 +220,6 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
 // that one cut short or failed puts it back first.
 void PrepareOrThrow(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
   PrepareFailed = PrepareStopped = false;
-  // A press's own preparations again keep the caption to the fewest it showed in the press.
-  if (!AllocationRun::UnderWay()) AllocationRun::CaptionFromTheStart();
   Array2DByte displayed = PossibleMA;
   try {
     Prepare(Locked, AStop, ATakeOverStop);
@@ -256,7 +254,7 @@ bool PrepareStopped = false;
 
 double CloseSeconds(const TRunStop& AStop) { return std::min(AStop.Seconds() / 4, 1.5 * gRecodingSeconds); }
 
-void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(RunSeconds), TRunStop()); }
+void AutoPrepareV91(bool Locked) { AutoPrepareV91(Locked, TRunStop(0), TRunStop()); }
 
 void AutoPrepareV91(bool Locked, const TRunStop& AStop) { AutoPrepareV91(Locked, AStop, AStop); }
 

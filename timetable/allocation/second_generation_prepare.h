@@ -10,8 +10,7 @@
 
 namespace SecondGeneration {
 
-// The preparation's matching stops where AStop says the run must stop; without one, RunSeconds from the
-// call.
+// The preparation's matching stops where AStop says the run must stop; without one, only on Cancel.
 // With AStop (a run's), taking over the timetable's allocations stops there too: PrepareStopped is then
 // set, and the cells are as the display shows them.
 void AutoPrepareV91(bool Locked, const TRunStop& AStop);

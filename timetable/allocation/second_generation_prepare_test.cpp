@@ -7,6 +7,7 @@
 #include "timetable/allocation/second_generation_meetings.h"
 #include "timetable/allocation/second_generation_prepare.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -106,6 +107,8 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   TClassGroupTD* c = Block("8A", 1, 1, "T1", "R3");
   MakeGroups();
   Prepare(false);
+  const AllocationRun::TRunProgress press;
+  ShowTheBestFrom(PossibleAA);
   AllocateGroup(autoA, 0, 1, G(a));
   TryNewCoding(false, true);
   EXPECT_EQ(Code(G(b), 1), 3);
@@ -119,19 +122,13 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   EXPECT_EQ(Code(G(c), 1), 1);
   EXPECT_EQ(Code(G(a), 2), 1);
   EXPECT_EQ(Statistics.countMismatches, 0);
-  EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 2 group periods left to allocate ")
-      << "the caption keeps to the fewest periods left the run reached";
-  AllocationRun::CaptionFromTheStart();
-  EXPECT_EQ(ProgressCaption(), "Automatic Allocate ... 3 group periods left to allocate ");
-  AutoTrial = 2;
-  EXPECT_EQ(ProgressCaption(),
-            "Automatic Allocate ... 3 group periods (0 are multi class group periods) left to allocate ");
-  AutoTrial = 0;
+  EXPECT_EQ(AllocationRun::KeptLeast(), 2) << "the progress keeps to the fewest periods left the run reached";
+  ForgetTheShownBest();
 }
 
-// The close keeps no state leaving more periods than the caption showed: the search's best state, kept by
-// its own count (by teachers), leaves more periods than a state the caption showed, which is put back.
-TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheCaptionShowed) {
+// The close keeps no state leaving more periods than the progress showed: the search's best state, kept by
+// its own count (by teachers), leaves more periods than a state the progress showed, which is put back.
+TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressShowed) {
   MakeCycle(1, 3);
   TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
   Class(a, ClassName("7A-1b"), T("T3"), R("R3"));
@@ -140,12 +137,13 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheCaptionSho
   TClassGroupTD* c = Block("9A", 1, 1, "T4", "R4");
   MakeGroups();
   Prepare(false);
-  AllocationRun::CaptionFromTheStart();
+  const AllocationRun::TRunProgress press;
+  ShowTheBestFrom(PossibleAA);
   AllocateGroup(autoA, 0, 1, G(b));
   AllocateGroup(autoA, 0, 1, G(c));
   TryNewCoding(false, true);
   ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 1);
-  EXPECT_EQ(LeftToShow(), 1);
+  EXPECT_EQ(AllocationRun::KeptLeast(), 1);
   removeTheAllocations();
   AllocateGroup(autoA, 0, 1, G(a));
   TryNewCoding(false, true);
@@ -158,15 +156,16 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheCaptionSho
   EXPECT_TRUE(BackToTheShownBest());
   TryNewCoding(false, true);
   EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 1);
-  EXPECT_EQ(LeftToShow(), 1);
+  EXPECT_EQ(AllocationRun::KeptLeast(), 1);
   EXPECT_FALSE(BackToTheShownBest());
   EXPECT_EQ(Statistics.countMismatches, 0);
+  ForgetTheShownBest();
 }
 
-// The caption counts a state as the close keeps it: a cell of the run that holds a teacher twice is taken
+// The progress counts a state as the close keeps it: a cell of the run that holds a teacher twice is taken
 // back, unless the run keeps it (a forced cell), and the close puts back the shown state with what it
-// kept then, so that the result never leaves more than the caption showed.
-TEST_F(SecondGenerationPrepare, TheCaptionCountsAStateAsTheCloseKeepsIt) {
+// kept then, so that the result never leaves more than the progress showed.
+TEST_F(SecondGenerationPrepare, TheProgressCountsAStateAsTheCloseKeepsIt) {
   for (bool forced : {false, true}) {
     SCOPED_TRACE(forced ? "the clash kept as forced" : "the clash taken back");
     MakeCycle(1, 3);
@@ -175,31 +174,31 @@ TEST_F(SecondGenerationPrepare, TheCaptionCountsAStateAsTheCloseKeepsIt) {
     TClassGroupTD* c = Block("9A", 1, 2, "T2", "R3");
     MakeGroups();
     Prepare(false);
-    AllocationRun::CaptionFromTheStart();
+    const AllocationRun::TRunProgress press;
     const Array2DByte start = PossibleAA;
     Array2DBoolean keep = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     ShowTheBestFrom(start, forced ? &keep : nullptr);
-    EXPECT_EQ(LeftToShow(), 4);
+    ShowTheBest();
+    EXPECT_EQ(AllocationRun::KeptLeast(), 4);
     // T1 twice at 1.
     for (auto [g, p] : {std::pair{G(a), 1}, {G(b), 1}, {G(c), 1}, {G(c), 2}}) AllocateGroup(autoA, 0, p, g);
     At(keep, G(a), 1) = At(keep, G(b), 1) = forced;
     TryNewCoding(false, true);
     ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
     const int shown = forced ? 0 : 1;
-    EXPECT_EQ(LeftToShow(), shown);
+    EXPECT_EQ(AllocationRun::KeptLeast(), shown);
     // The run goes on to a worse state, its forced cells gone.
     removeTheAllocations();
     keep = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     AllocateGroup(autoA, 0, 1, G(a));
     TryNewCoding(false, true);
-    EXPECT_EQ(LeftToShow(), shown);
+    EXPECT_EQ(AllocationRun::KeptLeast(), shown);
     // The close.
     EXPECT_TRUE(BackToTheShownBest());
     TryNewCoding(false, true);
     EXPECT_EQ(At(keep, G(b), 1), forced);
     if (TakeBackBrokenRules(start, forced ? &keep : nullptr) > 0) TryNewCoding(false, true);
     EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), shown);
-    EXPECT_EQ(AllocationRun::CaptionLeast(), shown);
     EXPECT_FALSE(BackToTheShownBest());
     ForgetTheShownBest();
     Restart();

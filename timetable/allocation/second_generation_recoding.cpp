@@ -11,6 +11,7 @@
 
 #include "core/progress.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
@@ -1219,7 +1220,7 @@ void ReopenCells(bool AReopenClosed) {
 }
 
 namespace {
-// The state with the fewest periods left the caption has shown since the preparation, and that count:
+// The state with the fewest periods left the progress has shown since the preparation, and that count:
 // the periods it leaves once the run's allocations since gRunStart that break a rule are taken back
 // (those of gKeep aside), as the close takes them.
 Array2DByte gShownBest;
@@ -1256,30 +1257,25 @@ bool BackToTheShownBest() {
 
 namespace {
 
-// LeftToShow with raw the periods left as the cells stand.
-int LeftToShowFrom(int raw) {
-  if (gShownLeast >= 0 && raw >= gShownLeast) return AllocationRun::CaptionLeft(raw);
-  if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return AllocationRun::CaptionLeft(gShownLeast);
+// The state the cells hold, raw periods left as they stand, counted as the take-back would leave it and
+// kept as the shown best where that leaves fewer; the run's progress told of it. Only a run's states count
+// (ShowTheBestFrom): a walk's or a preparation's cells are none the run keeps.
+void ShowTheBest(int raw) {
+  if (gRunStart.empty()) return;
+  if (gShownLeast >= 0 && raw >= gShownLeast) return;
+  if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return;
   const int left = LeftAfterTakeBack(gRunStart, gKeep);
   if (gShownLeast < 0 || left < gShownLeast) {
     Repair::backUpPossibleAA(gShownBest);
     if (gKeep) gShownKeep = *gKeep;
     gShownLeast = left;
+    AllocationRun::Kept(left);
   }
-  return AllocationRun::CaptionLeft(left);
-}
-
-// Where the form's grid shows the cells, the caption counts what it shows (AllocationRun::RunCaption).
-QString ProgressCaptionFrom(int raw) {
-  LeftToShowFrom(raw);
-  return AllocationRun::RunCaption(AutoTrial == 2 ? AllocationRun::MultiClassPeriodsLeft(PossibleAA) : -1);
 }
 
 }  // namespace
 
-int LeftToShow() { return LeftToShowFrom(AllocationRun::PeriodsLeft(PossibleAA)); }
-
-QString ProgressCaption() { return ProgressCaptionFrom(AllocationRun::PeriodsLeft(PossibleAA)); }
+void ShowTheBest() { ShowTheBest(AllocationRun::PeriodsLeft(PossibleAA)); }
 
 void TryNewCoding(bool most, bool locked) { TryNewCoding(most, locked, nullptr); }
 
@@ -1347,8 +1343,8 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
     ++state.statistics.mismatches;
     left = AllocationRun::PeriodsLeft(PossibleAA);
   }
-  Progress().PBarCaption(ProgressCaptionFrom(left));
-  AllocationRun::MoveTheBar(left);
+  ShowTheBest(left);
+  AllocationRun::ShowNowAndThen();
   return true;
 }
 

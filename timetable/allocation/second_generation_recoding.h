@@ -56,15 +56,13 @@ void getPossibleMAFromPossibleAA(bool most);
 // getPossibleMAFromPossibleAA(false), then, with AReopenClosed, the codes 3 and 5 made 1; while the memo is
 // held, a row whose codes and cells are as at its last reopening takes the cells and codes it made.
 void ReopenCells(bool AReopenClosed = false);
-// The caption of the progress form: "Automatic Allocate ... N group periods ... left to allocate ", N the
-// fewest periods left (counted from the cells, those set aside with them) since
-// AllocationRun::CaptionFromTheStart, which a run calls as it begins; LeftToShow is that N.
-QString ProgressCaption();
-int LeftToShow();
+// The cells' state counted as the take-back would leave it, kept as the shown best where that leaves
+// fewer than any since ShowTheBestFrom, and told to the run's progress (AllocationRun::Kept).
+void ShowTheBest();
 // The search keeps its best state by a count of its own (weighted by teachers): the close puts back the
-// state of the fewest periods left the caption showed, when the cells would leave more once the run's
+// state of the fewest periods left the progress showed, when the cells would leave more once the run's
 // allocations that break a rule are taken back (true then), so that the result never leaves more than
-// the caption showed. A state is counted as the take-back would leave it: what was placed since the
+// the progress showed. A state is counted as the take-back would leave it: what was placed since the
 // run's start ABefore (ShowTheBestFrom, which forgets the states shown before) that breaks a rule goes,
 // but for the cells of AKeep (when given), which the close keeps; putting the state back puts back AKeep
 // as it was then. Forgotten by the preparation.

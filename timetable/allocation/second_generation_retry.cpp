@@ -8,6 +8,7 @@
 
 #include "core/progress.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -313,8 +314,9 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   std::mt19937 random(SearchAgainSeed);
   Settle();
   SaveIfBest();
-  AllocationRun::SetUpTheBar(StartCaption(), "Please Wait... searching again from the best state for up to " +
-                                                 QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
+  ShowTheBest();
+  AllocationRun::Step("Please Wait... searching again from the best state for up to " +
+                      QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
   int attempts = 0, sinceBest = 0, stuck = 0;
   const int startLeft = SumPeriodsLeft;
   bool freedAll = false, goOn = false;

@@ -15,7 +15,6 @@
 
 namespace SecondGeneration {
 
-using AllocationRun::RunSeconds;
 
 // Searches again from the best state until complete, AStop says the run must stop (never without a
 // limit), or kStuckAttempts attempts in a row went round without a better state; each attempt's search

@@ -8,6 +8,7 @@
 #include "timetable/allocation/allocation_advice.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -86,29 +87,30 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
 }
 
 // AFill tried from the designed search's best state until as many states as its patience
-// (Patiences.fillBeforeTheSearchAgain) it reports in a row leave no fewer periods than its best, or it has
+// (APatiences.fillBeforeTheSearchAgain) it reports in a row leave no fewer periods than its best, or it has
 // reported twice as many in all, or its pace says it would not complete in those (bounds in what it does,
 // not in seconds, so that a run that ends before its limit comes to the same cells however fast the
 // machine), or half the searches' time left has gone; not tried where less is left than four times half the
 // time so far (0.15 s at least, a sixtieth of the searches' share at most).
-TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore) {
+TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore,
+                     const AllocationRun::TPatiences& APatiences) {
   TFillTry fill;
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
   const double spent = ASearches.Elapsed();
   if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return fill;
   const double until = spent + ASearches.SecondsLeft() / 2;
   const TRunStop counting = ASearches.Counting();
-  const int states = 2 * AllocationRun::Patiences.fillBeforeTheSearchAgain;
+  const int states = 2 * APatiences.fillBeforeTheSearchAgain, pace = APatiences.fillPaceStates;
   // The fewest left after each state reported, and when the last was.
   auto least = std::make_shared<std::vector<int>>();
   auto paced = std::make_shared<bool>(false);
   auto lastState = std::make_shared<double>(spent);
   fill.completed = TryTheFill(
-      counting.Or([counting, until, states, least, paced, lastState] {
+      counting.Or([counting, until, states, pace, least, paced, lastState] {
         const int r = counting.Reports();
         if (int(least->size()) < r) *lastState = counting.Elapsed();
         while (int(least->size()) < r) least->push_back(counting.Least());
-        if (counting.Least() > 0) *paced = FillGivesWayOnItsPace(*least, states);
+        if (counting.Least() > 0) *paced = FillGivesWayOnItsPace(*least, states, pace);
         return *paced || counting.SinceLeast() >= states / 2 || r >= states || counting.Elapsed() >= until;
       }),
       AFill, false, ABefore);
@@ -122,10 +124,11 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
 
 // The states AFill gave way without, tried on from its best cells where the search again ended with
 // periods left; AStop the searches'. True when that completed the cells.
-bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst& AFill, const Array2DByte& ABefore) {
+bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst& AFill, const Array2DByte& ABefore,
+              int APatience) {
   if (AFillTry.statesLeft <= 0 || SumPeriodsLeft == 0 || AStop.Now()) return false;
   const TRunStop counting = AStop.Counting();
-  const int states = AFillTry.statesLeft, patience = AllocationRun::Patiences.fillBeforeTheSearchAgain;
+  const int states = AFillTry.statesLeft, patience = APatience;
   return TryTheFill(counting.Or([counting, states, patience] {
                       return counting.SinceLeast() >= patience || counting.Reports() >= states;
                     }),
@@ -134,15 +137,13 @@ bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst&
 
 }  // namespace
 
-bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates) {
+bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APace) {
   // Over the last so many states: it placed nothing more, or at that pace it would need more than it has.
-  const int pace = AllocationRun::Patiences.fillPaceStates, r = int(ALeast.size());
+  const int pace = APace, r = int(ALeast.size());
   if (pace <= 0 || r <= pace || ALeast.back() <= 0) return false;
   const int fell = ALeast[std::size_t(r - 1 - pace)] - ALeast.back();
   return fell <= 0 || ALeast.back() * pace > fell * (AStates - r);
 }
-
-QString StartCaption() { return AllocationRun::LeftCaption(LeftToShow()); }
 
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
@@ -169,16 +170,9 @@ bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
   return true;
 }
 
-void AutoStartV91() { AutoStartV91(TRunStop(RunSeconds)); }
+void TEngine::Prepare(const TRunStop& AStop) const { PrepareOrThrow(fLocked, AStop); }
 
-void AutoStartV91(const TRunStop& AStop) {
-  AllocationRun::TRunResult result;
-  if (AutoStartV91(AStop, result) || result.end == AllocationRun::TEnd::Failed) AllocationRun::Close(result, AStop);
-}
-
-bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult) { return AutoStartV91(AStop, AResult, {}); }
-
-bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill) {
+bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill) const {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
   if (SumPeriodsLeft == 0) {
@@ -186,10 +180,12 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
     return false;
   }
   const int cells = AllocatedCells();
-  return RunGuarded([cells, &AStop, &AResult, &AFill] {
+  const AllocationRun::TPatiences& patiences = fPatiences;
+  return RunGuarded([cells, &AStop, &AResult, &AFill, &patiences] {
     const Array2DByte before = PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
-    AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
+    ShowTheBest();
+    AllocationRun::Step("Please Wait...");
     AutoTrial = 0;
     AddClass = true;
     CreatePossibleMABkup();
@@ -199,7 +195,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
     const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
     const TRunStop designed = GivingWayWhenStuck(searches);
     FinishAutoAllocations(&designed);
-    const TFillTry fill = FilledFirst(searches, AFill, before);
+    const TFillTry fill = FilledFirst(searches, AFill, before, patiences);
     bool filled = fill.completed || PrepareFailed;
     if (!filled) {
       // Where the fill gave way on its pace, the search again leaves it the time of the states it did not
@@ -211,7 +207,7 @@ bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, con
       SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && sumPeriodsLow >= fillLeast; })
                            : searches,
                   &before);
-      filled = FilledOn(searches, fill, AFill, before) || PrepareFailed;
+      filled = FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;
     }
     if (filled) {
       AResult.startLeft = AllocationRun::PeriodsLeft(before);

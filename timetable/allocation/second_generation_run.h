@@ -4,37 +4,51 @@
 // and the display copy restored, so that the caller can compare it with the result in PossibleAA.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
 
-// The run stops when AStop says so; without one, RunSeconds from the call.
-void AutoStartV91(const TRunStop& AStop);
-void AutoStartV91();
-// The run without its closing message: false when it did not run (refused, or nothing left, which it
-// says) or stopped on an internal error (AResult then that failure's, Failed, for the caller to close),
-// else AResult is what it came to.
-bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 // A fill tried after the designed search, under the stop it is handed (with AOn, on from the best cells
 // it reached before, where the search again did not complete): true when it left nothing (its cells are
 // the run's result), else false once it has put the cells back and prepared this engine again.
 using TFillFirst = std::function<bool(const TRunStop& AStop, bool AOn)>;
-// The run as above, AFill tried (when given) before the search again, which then goes on from the designed
-// search's state.
-bool AutoStartV91(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill);
+
+// The 9.1 engine as the run drives it: its preparation, its one run and its three phases on their own,
+// each under the stop it is handed, the shares inside them counted by APatiences.
+class TEngine {
+public:
+  explicit TEngine(bool ALocked, const AllocationRun::TPatiences& APatiences = {})
+      : fLocked(ALocked), fPatiences(APatiences) {}
+  // The preparation: an internal error passed on, a stop or a failure left in PrepareStopped and
+  // PrepareFailed.
+  void Prepare(const TRunStop& AStop) const;
+  // The one run, without its closing message: false when it did not run (refused, or nothing left,
+  // which it says) or stopped on an internal error (AResult then that failure's, Failed, for the caller
+  // to close), else AResult is what it came to. AFill, where given, is tried before the search again,
+  // which then goes on from the designed search's state.
+  bool Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill = {}) const;
+  // The three phases from the cells as they are, with their closing message, ending within AStop's limit
+  // (the passes leave the end of it to moving the forced cells and judging them) or on its Cancel. The
+  // result its close composed; none where it was refused.
+  std::optional<AllocationRun::TRunResult> Phases(const TRunStop& AStop) const;
+
+private:
+  bool fLocked;
+  AllocationRun::TPatiences fPatiences;
+};
+
 // Whether the fill's try, ALeast the fewest periods left after each of its states so far, of AStates in all,
-// gives way on its pace (AllocationRun::Patiences.fillPaceStates; never where that is 0).
-bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates);
+// gives way on its pace: over the last APace states (never where that is 0).
+bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APace);
 // Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
 bool reCoup(bool proceedAnyway, const Array2DByte& possible);
 QString SuggestionsText(bool madeNoAllocations);
 void Suggestions(bool madeNoAllocations);
-// The caption the progress opens with: "Automatic Allocate ... N group periods left to allocate ", N
-// as ProgressCaption counts it.
-QString StartCaption();
 
 }  // namespace SecondGeneration

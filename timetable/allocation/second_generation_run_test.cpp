@@ -33,11 +33,11 @@ using namespace SecondGeneration;
 
 class SecondGenerationRun : public TSecondGenerationTest {
 public:
-  // A planted school cleared, prepared unlocked and run once.
-  void Run(const school_builder::TSchoolShape& shape) {
+  // A planted school cleared, prepared unlocked and run once on its own, within ASeconds.
+  void Run(const school_builder::TSchoolShape& shape, double ASeconds = 0) {
     fPlanted = school_builder::MakePlantedSchool(shape);
     Prepare(false);
-    AutoStartV91();
+    RunAlone(ASeconds);
   }
   // A recoding that takes the memo's work as it is, then, from the same state, a checked one (which works
   // everything out afresh): both leave the same codes, cells, symbols, codes of the last roll class and
@@ -337,7 +337,7 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     const TEngineStatistics stats = Statistics;
     Statistics = {};
     Prepare(false);
-    AutoStartV91();
+    RunAlone();
     EXPECT_EQ(PossibleAA, first);
     EXPECT_EQ(Statistics.candidatesTried, stats.candidatesTried);
     EXPECT_EQ(Statistics.repairsCalled, stats.repairsCalled);
@@ -403,10 +403,8 @@ TEST_F(SecondGenerationRun, TheSearchAgainCompletesAPlantedSchoolTheDesignedSear
     Array2DByte first;
     for (int run = 0; run < 2; ++run) {
       AcceptMessages();
-      RunSeconds = 60;
       Statistics = {};
-      Run(c.shape);
-      RunSeconds = 0;
+      Run(c.shape, 60);
       EXPECT_EQ(SumPeriodsLeft, 0);
       EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
       EXPECT_GE(Statistics.searchAgainAttempts, 1);
@@ -452,7 +450,7 @@ TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocations
     d->fGroup->AllocatePeriod(Period(1, 2), false);  // 8A-1 can now go nowhere
     Responder().Answer(mrOk);
     Prepare(locked);
-    AutoStartV91();
+    RunAlone();
     EXPECT_TRUE(Responder().LastText().contains("It was not possible to make any additional allocations. "))
         << Responder().LastText().toStdString();
     EXPECT_TRUE(SchoolFacts::Held(Code(G(a), 1)) && SchoolFacts::Held(Code(G(d), 2)));
@@ -617,7 +615,7 @@ TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 20, 12, 2, 2, 2, 4, 6, 2});
   AcceptMessages();
   Prepare(false);
-  AutoStartTrial();
+  PhasesAlone();
   const int forced = LastTrialReport().MltNo + LastTrialReport().SnglNo;
   EXPECT_EQ(Statistics.countMismatches, 0);
   WriteEngineResultBack();
@@ -639,7 +637,7 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   MakeGroups();
   Prepare(false);
   AcceptMessages();
-  AutoStartTrial();
+  PhasesAlone();
   EXPECT_TRUE(Responder().LastText().contains("Single class groups could not be properly allocated for 1 periods"))
       << Responder().LastText().toStdString();
   EXPECT_TRUE(Responder().LastText().contains("1 cell was placed against a rule: 1 against unavailability"))
@@ -675,7 +673,7 @@ TEST_F(SecondGenerationRun, AForcedCellNoTradeTakesAwayGoesByAChainOfMoves) {
     ConfirmAllocations();
     TryNewCoding(false, true);
     AcceptMessages();
-    AutoStartTrial();
+    PhasesAlone();
     Responder().Reset();
     EXPECT_EQ(LastTrialReport().MltNo + LastTrialReport().SnglNo, 0);
     EXPECT_GT(Statistics.forcedCellsMoved, 0) << "A was forced first";
@@ -705,7 +703,7 @@ TEST_F(SecondGenerationRun, TheLastPhaseBreaksAConstraintAndGoesOnRatherThanStop
   int forced = 0, heldTwice = 0, calls = 0;
   for (; calls < 4; ++calls) {
     Prepare(false);
-    AutoStartTrial();
+    PhasesAlone();
     forced += LastTrialReport().MltNo + LastTrialReport().SnglNo;
     heldTwice += LastTrialReport().heldTwice;
     WriteEngineResultBack();
@@ -796,7 +794,7 @@ TEST(FillPace, TheFillGivesWayOnceItsPaceWouldNotPlaceWhatIsLeftInTheStatesItHas
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FillGivesWayOnItsPace(c.least, 60), c.givesWay);
+    EXPECT_EQ(FillGivesWayOnItsPace(c.least, 60, AllocationRun::TPatiences().fillPaceStates), c.givesWay);
   }
 }
 

@@ -13,6 +13,7 @@
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -20,6 +21,7 @@
 #include "timetable/allocation/second_generation_steps.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/screens/auto_allocate_progress.h"
 
 namespace {
 
@@ -451,10 +453,10 @@ TEST_F(SecondGenerationSteps, AShortCycleHasNoHalfCycleLimit) {
   EXPECT_FALSE(BreaksHalfCycle(G(a), {6}));
 }
 
-// During a run a step's cell reaches the form's grid by the paint it asks for, which writes the cells the
-// run is at; a grid of another shape, which the paint does not write, has the step write the cell itself.
-// So in both engines.
-TEST_F(SecondGenerationSteps, AStepsCellReachesTheGridByThePaintOrAtOnce) {
+// During a run a step's cell stays out of the form's grid, which draws the states the run keeps; a grid of
+// another shape (blocking's pattern), which is not drawn so, has the step's cell written into it, and is
+// painted at once for a press's first and then at most once a second. So in both engines.
+TEST_F(SecondGenerationSteps, AStepsCellReachesOnlyAGridTheKeptStatesAreNotDrawnInto) {
   struct TEngine {
     const char* name;
     std::function<void(TSecondGenerationTest&)> prepare;
@@ -475,7 +477,7 @@ TEST_F(SecondGenerationSteps, AStepsCellReachesTheGridByThePaintOrAtOnce) {
   const struct {
     const char* name;
     int extraColumns;
-    bool byThePaint;
+    bool drawn;
   } grids[] = {{"the form's grid", 0, true}, {"a grid of another shape", 1, false}};
   for (const TEngine& engine : engines)
     for (const auto& c : grids) {
@@ -490,23 +492,23 @@ TEST_F(SecondGenerationSteps, AStepsCellReachesTheGridByThePaintOrAtOnce) {
       int paints = 0;
       const auto getAsg = std::exchange(FrameHooks().GetAsg, [&grid] { return &grid; });
       const auto repaint = std::exchange(FrameHooks().RepaintAsgNow, [&paints] { ++paints; });
-      AddClass = FirstGeneration::AddClass = true;
-      EXPECT_EQ(AllocationRun::ThePaintsShowTheCells(), c.byThePaint);
-      // The first change of a press is painted at once; the next within the second waits for a paint.
-      AllocationRun::PaintTheGridFromTheStart();
-      engine.place(G(a), 2);
-      EXPECT_EQ(paints, 1);
-      EXPECT_EQ(grid.Cells(2, row).trimmed(), a->Block());
-      engine.takeBack(G(a), 2);
-      EXPECT_EQ(paints, 1);
-      EXPECT_EQ(grid.Cells(2, row).trimmed(), c.byThePaint ? a->Block() : "");
-      engine.place(G(a), 3);
-      AllocationRun::PaintTheGridFromTheStart();
-      AllocationRun::RepaintTheGridNowAndThen();
-      EXPECT_EQ(paints, 2);
-      EXPECT_EQ(grid.Cells(2, row).trimmed(), "");
-      EXPECT_EQ(grid.Cells(3, row).trimmed(), a->Block());
-      AddClass = FirstGeneration::AddClass = false;
+      TPAutoAllocateUnit::TAutoAllocateProgress display;
+      AllocationRun::InstallRunProgress(&display);
+      {
+        const AllocationRun::TRunProgress press;
+        AddClass = FirstGeneration::AddClass = true;
+        EXPECT_EQ(display.DrawsTheCells(), c.drawn);
+        engine.place(G(a), 2);
+        EXPECT_EQ(paints, c.drawn ? 0 : 1);
+        EXPECT_EQ(grid.Cells(2, row).trimmed(), c.drawn ? "" : a->Block());
+        engine.takeBack(G(a), 2);
+        engine.place(G(a), 3);
+        EXPECT_EQ(paints, c.drawn ? 0 : 1);
+        EXPECT_EQ(grid.Cells(2, row).trimmed(), "");
+        EXPECT_EQ(grid.Cells(3, row).trimmed(), c.drawn ? "" : a->Block());
+        AddClass = FirstGeneration::AddClass = false;
+      }
+      AllocationRun::InstallRunProgress(nullptr);
       FrameHooks().GetAsg = getAsg;
       FrameHooks().RepaintAsgNow = repaint;
       FirstGeneration::AutoClear();

@@ -12,6 +12,7 @@
 #include "core/progress.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/complete_walk.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -232,7 +233,8 @@ private:
     Broken = Forced;
     Why = Array2DIntegerSetLength({}, rows, P);
     ShowTheBestFrom(ABefore, &Forced);
-    AllocationRun::SetUpTheBar(StartCaption(), "Please Wait...");
+    ShowTheBest();
+    AllocationRun::Step("Please Wait...");
     CreatePossibleMABkup();
     for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
     RevPrdNo = 0;
@@ -1001,9 +1003,7 @@ private:
 
 }  // namespace
 
-std::optional<AllocationRun::TRunResult> AutoStartTrial() { return AutoStartTrial(TRunStop(RunSeconds)); }
-
-std::optional<AllocationRun::TRunResult> AutoStartTrial(const TRunStop& AStop) {
+std::optional<AllocationRun::TRunResult> TEngine::Phases(const TRunStop& AStop) const {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return std::nullopt;
   gReport = {};

@@ -14,12 +14,6 @@
 
 namespace SecondGeneration {
 
-// The phases from the cells as they are, with the closing message. The call ends within AStop's limit
-// (the passes leave the end of it to moving the forced cells and judging them) or on its Cancel; without
-// one, RunSeconds from the call. The result its close composed; none where it was refused.
-std::optional<AllocationRun::TRunResult> AutoStartTrial(const TRunStop& AStop);
-std::optional<AllocationRun::TRunResult> AutoStartTrial();
-
 // The three-phase run after what the one run placed, AResult (its cells in PossibleAA): the engine is
 // prepared again, those cells placed again, and each period they leave placed where it breaks the least
 // (after the rows in its way, where they can, move to open periods); then, while the time allows, the

@@ -20,6 +20,7 @@
 #include "timetable/model/group_td.h"
 #include "timetable/model/reg_t.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/screens/auto_allocate_progress.h"
 #include "ui/frame/button_sets.h"
 #include "ui/frame/header_form.h"
 #include "ui/frame/task_routines.h"
@@ -71,9 +72,9 @@ std::optional<AllocationRun::TRunResult> AutoAllocations() {
   using AllocationRun::TMode;
   AllocationRun::TRunResult result;
   {
-    // The engines write each cell they place into the form's grid, and every message the run lets through
-    // would paint the whole grid again: it is held for the run and drawn now and then
-    // (AllocationRun::RepaintTheGridNowAndThen), then once at the end. Its window's paints are held too
+    // The run has the form's grid draw the best state it keeps, now and then (TAutoAllocateProgress), and
+    // every message the run lets through would paint the whole grid again: it is held for the run and
+    // drawn by those paints, then once at the end. Its window's paints are held too
     // (the progress form taking the focus from it would have the whole grid painted while the run waits):
     // the screen shows what it last drew until the run has it drawn.
     TAdvStringGrid* asg = GetAsg();
@@ -90,13 +91,16 @@ std::optional<AllocationRun::TRunResult> AutoAllocations() {
       view->repaint();
       view->setUpdatesEnabled(false);
     };
+    TAutoAllocateProgress progress;
+    AllocationRun::InstallRunProgress(&progress);
     const auto release = qScopeGuard([asg, view, &repaint] {
+      AllocationRun::InstallRunProgress(nullptr);
       FrameHooks().RepaintAsgNow = repaint;
       if (view) view->setUpdatesEnabled(true);
       if (asg && asg == GetAsg()) asg->EndUpdate();
     });
     result = AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun,
-                                               locked);
+                                               locked, {AllocationRun::RunSeconds});
   }
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
   return result;

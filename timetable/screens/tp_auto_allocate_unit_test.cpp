@@ -92,9 +92,7 @@ TEST_F(TAutoAllocatePress, StartPressedDuringARunStartsNoSecondRun) {
     InstallProgress(&progress);
     QStringList messages;
     KeepMessages(messages);
-    AllocationRun::RunSeconds = 60;
     const std::optional<AllocationRun::TRunResult> run = TPAutoAllocateUnit::AutoAllocations();
-    AllocationRun::RunSeconds = 0;
     InstallProgress(nullptr);
     if (!e.ninePointOne) FirstGeneration::AutoClear();
     EXPECT_TRUE(progress.pressedAgain);

@@ -29,6 +29,7 @@
 #include "platform/modal_service.h"
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_progress.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/lookahead/match_values.h"

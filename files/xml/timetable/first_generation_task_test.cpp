@@ -13,6 +13,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/infeasibility_repair.h"
+#include "timetable/allocation/run_budget.h"
 #include "timetable/analysis/analysis_setup.h"
 
 namespace {
@@ -36,7 +37,8 @@ Array2DByte RunOnce(QStringList* shown = nullptr) {
   EXPECT_TRUE(AnalysisTablesSetUp(false, false));
   FirstGeneration::AutoPrepare(false);
   for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
-  FirstGeneration::AutoStart();
+  FirstGeneration::TEngine(false).Run(
+      AllocationRun::TRunBudget(AllocationRun::TRunSettings{}, AllocationRun::TMode::FirstGeneration));
   if (shown) *shown = Responder().Texts();
   Responder().Reset();
   Array2DByte result = PossibleAA;
