@@ -4,6 +4,7 @@
 #include <QtGlobal>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 inline quint64 KeyHash(std::string_view key) {
   const char* p = key.data();
@@ -64,3 +65,56 @@ inline bool SameKey(std::string_view a, std::string_view b) {
     if (p[i] != q[i]) return false;
   return true;
 }
+
+// Keys numbered in the order they are first added, found by their bytes (held in place, not copied): open
+// addressing over a table at most half full.
+class TKeyNumbers {
+public:
+  void Reserve(size_t count) {
+    if (count * 2 > fSlots.size()) Rehash(count * 2);
+  }
+  // The number of a key added before; -1, with key numbered next, where it is new.
+  int FindOrAdd(std::string_view key) {
+    if ((fKeys.size() + 1) * 2 > fSlots.size()) Rehash((fKeys.size() + 1) * 2);
+    const quint64 hash = KeyHash(key);
+    size_t slot = Slot(key, hash);
+    if (fSlots[slot].number >= 0) return fSlots[slot].number;
+    fSlots[slot] = TSlot{hash, int(fKeys.size())};
+    fKeys.push_back(key);
+    return -1;
+  }
+  // The number of a key; -1 where it was never added.
+  int Find(std::string_view key) const { return fKeys.empty() ? -1 : fSlots[Slot(key, KeyHash(key))].number; }
+  bool Empty() const { return fKeys.empty(); }
+  int Count() const { return int(fKeys.size()); }
+  std::string_view Key(int number) const { return fKeys[size_t(number)]; }
+
+private:
+  struct TSlot {
+    quint64 hash = 0;
+    int number = -1;  // -1: free
+  };
+  size_t Slot(std::string_view key, quint64 hash) const {
+    const size_t mask = fSlots.size() - 1;
+    size_t slot = hash & mask;
+    while (fSlots[slot].number >= 0 &&
+           !(fSlots[slot].hash == hash && SameKey(fKeys[size_t(fSlots[slot].number)], key)))
+      slot = (slot + 1) & mask;
+    return slot;
+  }
+  void Rehash(size_t least) {
+    size_t size = 16;
+    while (size < least) size *= 2;
+    std::vector<TSlot> old(size);
+    old.swap(fSlots);
+    const size_t mask = size - 1;
+    for (const TSlot& s : old) {
+      if (s.number < 0) continue;
+      size_t slot = s.hash & mask;
+      while (fSlots[slot].number >= 0) slot = (slot + 1) & mask;
+      fSlots[slot] = s;
+    }
+  }
+  std::vector<std::string_view> fKeys;
+  std::vector<TSlot> fSlots;
+};
