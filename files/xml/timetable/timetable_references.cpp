@@ -104,9 +104,9 @@ constexpr TRecordNumber kNonNegative[] = {
 
 TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AWalkOf) {
   TIdentityCheck check;
-  // One walk of each family reads its keys and references in place (the document does not change before the
-  // end): the keys of every keyed family, the later records that repeat one with the first's label, and
-  // every reference met, resolved once all keys are known.
+  // Two passes over the records read once, in place (the document does not change before the end): the first
+  // takes the keys of every keyed family, the later records that repeat one with the first's label, the
+  // empty codes and the numbers below 0; the second resolves every reference, all keys being known.
   struct TFirst {
     int position;
     std::string_view code;
@@ -124,37 +124,26 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
     int target;
     int other;  // a second family it may name, or -1
   };
-  struct TMet {
-    int family, reference, position;
-    std::string_view key, recordKey, code;
-  };
   // The numbers of a family the model holds only from 0 up.
   struct TNumber {
     int number;  // in kNonNegative
     int at;      // among the family's fields
   };
+  struct TFamilyCheck {
+    bool read = false, keyed = false, needsCode = false;
+    int keyAt = -1, codeAt = -1;
+    bool keyNamesOther = false;  // the family's key is one of its references
+    std::vector<TReference> references;
+    std::vector<TNumber> numbers;
+    const MapperDetail::TRecordWalk* walk = nullptr;
+  };
+  std::array<TFamilyCheck, kTDFamilyCount> families;
   std::array<TKeyNumbers, kTDFamilyCount> keys;  // numbered as firsts holds them
   std::array<std::vector<TFirst>, kTDFamilyCount> firsts;
   std::array<TKeyNumbers, kTDFamilyCount> repeated;
-  std::array<std::vector<TReference>, kTDFamilyCount> referencesOf;
-  std::array<bool, kTDFamilyCount> keyNamesOther{};  // the family's key is one of its references
-  std::vector<TRepeat> repeats;
-  std::vector<TMet> met;  // references not resolved as they were met
   std::array<TKeyNumbers, kTDFamilyCount> named;  // repeated keys that references name
+  std::vector<TRepeat> repeats;
   std::array<QStringList, std::size(kNonNegative)> negative;
-  // The record a reference names, by its family and its key's number; none where it names no record of the
-  // file, its families' keys all known. A repeated key it names is marked named.
-  struct TNamed {
-    int family = -1, number = -1;
-  };
-  const auto resolve = [&](const TReference& reference, std::string_view key) {
-    for (const int target : {reference.target, reference.other})
-      if (target >= 0 && !repeated[size_t(target)].Empty() && repeated[size_t(target)].Find(key) >= 0)
-        named[size_t(target)].FindOrAdd(key);
-    for (const int target : {reference.target, reference.other})
-      if (const int number = target >= 0 ? keys[size_t(target)].Find(key) : -1; number >= 0) return TNamed{target, number};
-    return TNamed();
-  };
   const int classGroups = FamilyOfKey("ClassGroupID"), teachers = FamilyOfKey("TeacherID"),
             classes = FamilyOfKey("ClassID");
   const TXMLFieldView none;
@@ -162,93 +151,67 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
     const TTDFamilyInfo& info = kTDFamilies[family];
     if (!info.keyElement || !std::strcmp(info.collection, "StudentLessons") || !std::strcmp(info.collection, "Timetables"))
       continue;
-    const bool keyed = IsKeyed(info), needsCode = NeedsCode(info);
-    const int keyAt = FieldAt(info, info.keyElement), codeAt = FieldAt(info, "Code");
-    std::vector<TReference>& references = referencesOf[size_t(family)];
+    TFamilyCheck& f = families[size_t(family)];
+    f.keyed = IsKeyed(info);
+    f.needsCode = NeedsCode(info);
+    f.keyAt = FieldAt(info, info.keyElement);
+    f.codeAt = FieldAt(info, "Code");
     for (int i = 0; i < info.fieldCount; ++i) {
       const char* field = info.fields[i].element;
       const size_t length = std::strlen(field);
       if (length < 3 || std::strcmp(field + length - 2, "ID") != 0) continue;
-      if (keyed && i == keyAt) continue;  // the record's own
+      if (f.keyed && i == f.keyAt) continue;  // the record's own
       if (!std::strcmp(field, "GroupID"))
-        references.push_back({field, i, classGroups, -1});
+        f.references.push_back({field, i, classGroups, -1});
       else if (!std::strcmp(field, "ReferenceID"))
-        references.push_back({field, i, teachers, classes});
+        f.references.push_back({field, i, teachers, classes});
       else if (const int target = FamilyOfKey(field); target >= 0 && target != family)
-        references.push_back({field, i, target, -1});
+        f.references.push_back({field, i, target, -1});
       else
         continue;
-      if (i == keyAt) keyNamesOther[size_t(family)] = true;  // a link family's key is one of its references
+      if (i == f.keyAt) f.keyNamesOther = true;  // a link family's key is one of its references
     }
-    std::vector<TNumber> numbers;
     for (size_t n = 0; n < std::size(kNonNegative); ++n)
       if (!std::strcmp(kNonNegative[n].collection, info.collection) && !std::strcmp(kNonNegative[n].item, info.item))
-        if (const int at = FieldAt(info, kNonNegative[n].element); at >= 0) numbers.push_back({int(n), at});
-    if (!keyed && references.empty() && numbers.empty()) continue;
-    // A reference to families read before is resolved as it is met. Records mostly name the records of
-    // another family in its order: one that names the record named last, or the record after it, where no
-    // key of those families repeats, is resolved without a look-up.
-    std::vector<char> atOnce(references.size()), inOrder(references.size());
-    std::vector<TNamed> namedLast(references.size());
-    for (size_t r = 0; r < references.size(); ++r) {
-      const TReference& reference = references[r];
-      atOnce[r] = reference.target < family && reference.other < family;
-      inOrder[r] = atOnce[r] && repeated[size_t(reference.target)].Empty() &&
-                   (reference.other < 0 || repeated[size_t(reference.other)].Empty());
-    }
+        if (const int at = FieldAt(info, kNonNegative[n].element); at >= 0) f.numbers.push_back({int(n), at});
+    f.read = f.keyed || !f.references.empty() || !f.numbers.empty();
+    if (f.read) f.walk = AWalkOf(TTDFamily(family));
+  }
+
+  for (int family = 0; family < kTDFamilyCount; ++family) {
+    const TFamilyCheck& f = families[size_t(family)];
+    if (!f.read || (!f.keyed && !f.needsCode && f.numbers.empty())) continue;
+    const TTDFamilyInfo& info = kTDFamilies[family];
     // A record is named by its code, or by its place in the family.
     const auto label = [&](std::string_view code, int position) {
       const QString text = QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed();
       return text.isEmpty() ? QStringLiteral("%1 of %2").arg(position).arg(info.collection) : text;
     };
-    const MapperDetail::TRecordWalk* walk = AWalkOf(TTDFamily(family));
-    if (keyed && walk) {
-      keys[size_t(family)].Reserve(walk->children.size());
-      firsts[size_t(family)].reserve(walk->children.size());
+    if (f.keyed && f.walk) {
+      keys[size_t(family)].Reserve(f.walk->children.size());
+      firsts[size_t(family)].reserve(f.walk->children.size());
     }
     int position = 0;
-    VisitRecords(ARoot, family, walk, [&](const TXMLElement& items, const void* child, quint64 stamp, const TXMLFieldView* v) {
+    VisitRecords(ARoot, family, f.walk, [&](const TXMLElement& items, const void* child, quint64 stamp, const TXMLFieldView* v) {
       ++position;
-      const TXMLFieldView& keyView = keyAt >= 0 ? v[keyAt] : none;
+      const TXMLFieldView& keyView = f.keyAt >= 0 ? v[f.keyAt] : none;
       const std::string_view key = ViewOf(keyView);
-      const std::string_view code = codeAt >= 0 ? ViewOf(v[codeAt]) : std::string_view();
-      if (needsCode && codeAt >= 0 && v[codeAt].state != TXMLTextState::NotSingleText &&
+      const std::string_view code = f.codeAt >= 0 ? ViewOf(v[f.codeAt]) : std::string_view();
+      if (f.needsCode && f.codeAt >= 0 && v[f.codeAt].state != TXMLTextState::NotSingleText &&
           QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed().isEmpty())
         check.refused << QStringLiteral("%1 \"%2\": its code is empty; other records name it by its code.")
                              .arg(RecordWords(QString::fromLatin1(info.item)),
                                   key.empty() ? label(code, position)
                                               : QString::fromUtf8(key.data(), qsizetype(key.size())));
-      // A text the readers cannot take fails the read by its element.
-      for (size_t r = 0; r < references.size(); ++r) {
-        const TXMLFieldView& view = v[references[r].at];
-        if (view.state == TXMLTextState::NotSingleText || view.size == 0) continue;
-        const std::string_view text = ViewOf(view);
-        if (atOnce[r]) {
-          TNamed& last = namedLast[r];
-          if (last.family >= 0) {
-            const TKeyNumbers& known = keys[size_t(last.family)];
-            if (SameKey(text, known.Key(last.number))) continue;
-            if (last.number + 1 < known.Count() && SameKey(text, known.Key(last.number + 1))) {
-              ++last.number;
-              continue;
-            }
-          }
-          if (const TNamed found = resolve(references[r], text); found.family >= 0) {
-            if (inOrder[r]) last = found;
-            continue;
-          }
-        }
-        met.push_back({family, int(r), position, text, key, code});
-      }
       // A number below 0 has a minus sign.
-      for (const TNumber& number : numbers) {
+      for (const TNumber& number : f.numbers) {
         const TXMLFieldView& view = v[number.at];
         if (view.state != TXMLTextState::Text || !view.text || !std::memchr(view.text, '-', size_t(view.size))) continue;
         const QString line = NegativeNumberLine(kNonNegative[size_t(number.number)], position,
                                                 QString::fromUtf8(view.text, qsizetype(view.size)));
         if (!line.isEmpty()) negative[size_t(number.number)] << line;
       }
-      if (!keyed || key.empty() || keyView.state == TXMLTextState::NotSingleText) return;
+      if (!f.keyed || key.empty() || keyView.state == TXMLTextState::NotSingleText) return;
       const int first = keys[size_t(family)].FindOrAdd(key);
       if (first < 0) {
         firsts[size_t(family)].push_back(TFirst{position, code});
@@ -260,21 +223,71 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
                          label(earlier.code, earlier.position)});
     });
   }
-  // The references that name no record, and the repeated keys that are named.
-  for (const TMet& m : met) {
-    const TTDFamilyInfo& info = kTDFamilies[m.family];
-    const TReference& reference = referencesOf[size_t(m.family)][size_t(m.reference)];
-    if (resolve(reference, m.key).family >= 0 || NotedByItsReader(info, reference.field)) continue;
-    // A record is named by its code, else by its own ID; a link record, whose key names another record, by
-    // its place, so that two links of one record read as two lines.
-    QString record = QString::fromUtf8(m.code.data(), qsizetype(m.code.size())).trimmed();
-    if (record.isEmpty() && !keyNamesOther[size_t(m.family)]) record = QString::fromUtf8(m.recordKey.data(), qsizetype(m.recordKey.size()));
-    if (record.isEmpty()) record = QStringLiteral("%1 of %2").arg(m.position).arg(info.collection);
-    const QString field = QString::fromLatin1(reference.field);
-    const QString text = DanglingText(RecordWords(QString::fromLatin1(info.item)), record, "its " + InnerWords(RecordWords(field.chopped(2))),
-                                      QString::fromUtf8(m.key.data(), qsizetype(m.key.size())));
-    (KeptEmpty(info, reference.field) ? check.kept : check.refused) << text;
+
+  // The references that name no record, and the repeated keys that are named. Records mostly name the records
+  // of another family in its order: one that names the record named last, or the record after it, is
+  // resolved without a look-up where no key of the families it may name repeats.
+  struct TNamed {
+    int family = -1, number = -1;
+  };
+  for (int family = 0; family < kTDFamilyCount; ++family) {
+    const TFamilyCheck& f = families[size_t(family)];
+    if (!f.read || f.references.empty()) continue;
+    const TTDFamilyInfo& info = kTDFamilies[family];
+    std::vector<char> inOrder(f.references.size());
+    std::vector<TNamed> namedLast(f.references.size());
+    for (size_t r = 0; r < f.references.size(); ++r) {
+      const TReference& reference = f.references[r];
+      inOrder[r] = repeated[size_t(reference.target)].Empty() &&
+                   (reference.other < 0 || repeated[size_t(reference.other)].Empty());
+    }
+    int position = 0;
+    VisitRecords(ARoot, family, f.walk, [&](const TXMLElement&, const void*, quint64, const TXMLFieldView* v) {
+      ++position;
+      for (size_t r = 0; r < f.references.size(); ++r) {
+        const TXMLFieldView& view = v[f.references[r].at];
+        // A text the readers cannot take fails the read by its element.
+        if (view.state == TXMLTextState::NotSingleText || view.size == 0) continue;
+        const std::string_view text = ViewOf(view);
+        TNamed& last = namedLast[r];
+        if (last.family >= 0) {
+          const TKeyNumbers& known = keys[size_t(last.family)];
+          if (SameKey(text, known.Key(last.number))) continue;
+          if (last.number + 1 < known.Count() && SameKey(text, known.Key(last.number + 1))) {
+            ++last.number;
+            continue;
+          }
+        }
+        const TReference& reference = f.references[r];
+        for (const int target : {reference.target, reference.other})
+          if (target >= 0 && !repeated[size_t(target)].Empty() && repeated[size_t(target)].Find(text) >= 0)
+            named[size_t(target)].FindOrAdd(text);
+        TNamed found;
+        for (const int target : {reference.target, reference.other})
+          if (const int number = target >= 0 ? keys[size_t(target)].Find(text) : -1; number >= 0 && found.family < 0)
+            found = TNamed{target, number};
+        if (found.family >= 0) {
+          if (inOrder[r]) last = found;
+          continue;
+        }
+        if (NotedByItsReader(info, reference.field)) continue;
+        // A record is named by its code, else by its own ID; a link record, whose key names another record, by
+        // its place, so that two links of one record read as two lines.
+        const std::string_view code = f.codeAt >= 0 ? ViewOf(v[f.codeAt]) : std::string_view();
+        QString record = QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed();
+        if (record.isEmpty() && !f.keyNamesOther && f.keyAt >= 0) {
+          const std::string_view key = ViewOf(v[f.keyAt]);
+          record = QString::fromUtf8(key.data(), qsizetype(key.size()));
+        }
+        if (record.isEmpty()) record = QStringLiteral("%1 of %2").arg(position).arg(info.collection);
+        const QString field = QString::fromLatin1(reference.field);
+        const QString line = DanglingText(RecordWords(QString::fromLatin1(info.item)), record,
+                                          "its " + InnerWords(RecordWords(field.chopped(2))), QString::fromUtf8(text.data(), qsizetype(text.size())));
+        (KeptEmpty(info, reference.field) ? check.kept : check.refused) << line;
+      }
+    });
   }
+
   // A repeated ID that nothing names is given to the first record and the later one takes a new ID; one that
   // other records name could mean either record. The document changes only once every text is read.
   std::vector<std::pair<const TRepeat*, QString>> renames;
