@@ -109,7 +109,7 @@ public:
     const quint64 hash = KeyHash(key);
     size_t slot = Slot(key, hash);
     if (fSlots[slot].number >= 0) return fSlots[slot].number;
-    fSlots[slot] = TSlot{hash, int(fKeys.size())};
+    fSlots[slot] = TSlot{hash, key.data(), quint32(key.size()), int(fKeys.size())};
     fKeys.push_back(key);
     return -1;
   }
@@ -124,15 +124,18 @@ public:
   std::string_view Key(int number) const { return fKeys[size_t(number)]; }
 
 private:
+  // The key is held in its slot too, so that a look-up reads the table alone.
   struct TSlot {
     quint64 hash = 0;
+    const char* key = nullptr;
+    quint32 size = 0;
     int number = -1;  // -1: free
   };
   size_t Slot(std::string_view key, quint64 hash) const {
     const size_t mask = fSlots.size() - 1;
     size_t slot = hash & mask;
     while (fSlots[slot].number >= 0 &&
-           !(fSlots[slot].hash == hash && SameKey(fKeys[size_t(fSlots[slot].number)], key)))
+           !(fSlots[slot].hash == hash && SameKey(std::string_view(fSlots[slot].key, fSlots[slot].size), key)))
       slot = (slot + 1) & mask;
     return slot;
   }
@@ -143,7 +146,10 @@ private:
     std::vector<TSlot> old(size);
     old.swap(fSlots);
     if (old.empty())
-      for (size_t number = 0; number < fKeys.size(); ++number) old.push_back(TSlot{KeyHash(fKeys[number]), int(number)});
+      for (size_t number = 0; number < fKeys.size(); ++number) {
+        const std::string_view key = fKeys[number];
+        old.push_back(TSlot{KeyHash(key), key.data(), quint32(key.size()), int(number)});
+      }
     const size_t mask = size - 1;
     for (const TSlot& s : old) {
       if (s.number < 0) continue;

@@ -1,5 +1,6 @@
 #include "files/xml/timetable/timetable_references.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -225,8 +226,9 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
   }
 
   // The references that name no record, and the repeated keys that are named. Records mostly name the records
-  // of another family in its order: one that names the record named last, or the record after it, is
+  // of another family in its order: one that names the record named last, or one of the few after it, is
   // resolved without a look-up where no key of the families it may name repeats.
+  constexpr int kAhead = 4;
   struct TNamed {
     int family = -1, number = -1;
   };
@@ -236,10 +238,12 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
     const TTDFamilyInfo& info = kTDFamilies[family];
     std::vector<char> inOrder(f.references.size());
     std::vector<TNamed> namedLast(f.references.size());
+    std::vector<std::string_view> lastText(f.references.size());  // the text that named it, none at first
     for (size_t r = 0; r < f.references.size(); ++r) {
       const TReference& reference = f.references[r];
       inOrder[r] = repeated[size_t(reference.target)].Empty() &&
                    (reference.other < 0 || repeated[size_t(reference.other)].Empty());
+      if (inOrder[r]) namedLast[r] = TNamed{reference.target, -1};  // the first record is next
     }
     int position = 0;
     VisitRecords(ARoot, family, f.walk, [&](const TXMLElement&, const void*, quint64, const TXMLFieldView* v) {
@@ -251,10 +255,15 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
         const std::string_view text = ViewOf(view);
         TNamed& last = namedLast[r];
         if (last.family >= 0) {
+          if (SameKey(text, lastText[r])) continue;  // the record before named the same
+          // One of the next few records of the family named.
           const TKeyNumbers& known = keys[size_t(last.family)];
-          if (SameKey(text, known.Key(last.number))) continue;
-          if (last.number + 1 < known.Count() && SameKey(text, known.Key(last.number + 1))) {
-            ++last.number;
+          const int ahead = std::min(known.Count(), last.number + 1 + kAhead);
+          int number = last.number + 1;
+          while (number < ahead && !SameKey(text, known.Key(number))) ++number;
+          if (number < ahead) {
+            last.number = number;
+            lastText[r] = text;
             continue;
           }
         }
@@ -267,7 +276,10 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
           if (const int number = target >= 0 ? keys[size_t(target)].Find(text) : -1; number >= 0 && found.family < 0)
             found = TNamed{target, number};
         if (found.family >= 0) {
-          if (inOrder[r]) last = found;
+          if (inOrder[r]) {
+            last = found;
+            lastText[r] = text;
+          }
           continue;
         }
         if (NotedByItsReader(info, reference.field)) continue;
