@@ -101,53 +101,31 @@ constexpr TRecordNumber kNonNegative[] = {
     {"AdjacentAllocations", "AdjacentAllocation", "MoreFourPeriods"},
 };
 
-}  // namespace
+// Each reference field with the families it may name.
+struct TReference {
+  const char* field;
+  int at;  // its position among the family's fields
+  int target;
+  int other;  // a second family it may name, or -1
+};
+// The numbers of a family the model holds only from 0 up.
+struct TNumber {
+  int number;  // in kNonNegative
+  int at;      // among the family's fields
+};
+// What the check reads of a family.
+struct TFamilyCheck {
+  bool read = false, keyed = false, needsCode = false;
+  int keyAt = -1, codeAt = -1;
+  bool keyNamesOther = false;  // the family's key is one of its references
+  std::vector<TReference> references;
+  std::vector<TNumber> numbers;
+};
 
-TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AWalkOf) {
-  TIdentityCheck check;
-  // Two passes over the records read once, in place (the document does not change before the end): the first
-  // takes the keys of every keyed family, the later records that repeat one with the first's label, the
-  // empty codes and the numbers below 0; the second resolves every reference, all keys being known.
-  struct TFirst {
-    int position;
-    std::string_view code;
-  };
-  struct TRepeat {
-    int family;
-    TXMLElement element;
-    std::string_view key;
-    QString label, firstLabel;
-  };
-  // Each reference field with the families it may name.
-  struct TReference {
-    const char* field;
-    int at;  // its position among the family's fields
-    int target;
-    int other;  // a second family it may name, or -1
-  };
-  // The numbers of a family the model holds only from 0 up.
-  struct TNumber {
-    int number;  // in kNonNegative
-    int at;      // among the family's fields
-  };
-  struct TFamilyCheck {
-    bool read = false, keyed = false, needsCode = false;
-    int keyAt = -1, codeAt = -1;
-    bool keyNamesOther = false;  // the family's key is one of its references
-    std::vector<TReference> references;
-    std::vector<TNumber> numbers;
-    const MapperDetail::TRecordWalk* walk = nullptr;
-  };
+std::array<TFamilyCheck, kTDFamilyCount> FamilyChecks() {
   std::array<TFamilyCheck, kTDFamilyCount> families;
-  std::array<TKeyNumbers, kTDFamilyCount> keys;  // numbered as firsts holds them
-  std::array<std::vector<TFirst>, kTDFamilyCount> firsts;
-  std::array<TKeyNumbers, kTDFamilyCount> repeated;
-  std::array<TKeyNumbers, kTDFamilyCount> named;  // repeated keys that references name
-  std::vector<TRepeat> repeats;
-  std::array<QStringList, std::size(kNonNegative)> negative;
   const int classGroups = FamilyOfKey("ClassGroupID"), teachers = FamilyOfKey("TeacherID"),
             classes = FamilyOfKey("ClassID");
-  const TXMLFieldView none;
   for (int family = 0; family < kTDFamilyCount; ++family) {
     const TTDFamilyInfo& info = kTDFamilies[family];
     if (!info.keyElement || !std::strcmp(info.collection, "StudentLessons") || !std::strcmp(info.collection, "Timetables"))
@@ -176,9 +154,39 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
       if (!std::strcmp(kNonNegative[n].collection, info.collection) && !std::strcmp(kNonNegative[n].item, info.item))
         if (const int at = FieldAt(info, kNonNegative[n].element); at >= 0) f.numbers.push_back({int(n), at});
     f.read = f.keyed || !f.references.empty() || !f.numbers.empty();
-    if (f.read) f.walk = AWalkOf(TTDFamily(family));
   }
+  return families;
+}
 
+}  // namespace
+
+TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AWalkOf) {
+  TIdentityCheck check;
+  // Two passes over the records read once, in place (the document does not change before the end): the first
+  // takes the keys of every keyed family, the later records that repeat one with the first's label, the
+  // empty codes and the numbers below 0; the second resolves every reference, all keys being known.
+  struct TFirst {
+    int position;
+    std::string_view code;
+  };
+  struct TRepeat {
+    int family;
+    TXMLElement element;
+    std::string_view key;
+    QString label, firstLabel;
+  };
+  // What the check reads of each family, the same for every file; and each family's records read.
+  static const std::array<TFamilyCheck, kTDFamilyCount> families = FamilyChecks();
+  std::array<const MapperDetail::TRecordWalk*, kTDFamilyCount> walks{};
+  for (int family = 0; family < kTDFamilyCount; ++family)
+    if (families[size_t(family)].read) walks[size_t(family)] = AWalkOf(TTDFamily(family));
+  std::array<TKeyNumbers, kTDFamilyCount> keys;  // numbered as firsts holds them
+  std::array<std::vector<TFirst>, kTDFamilyCount> firsts;
+  std::array<TKeyNumbers, kTDFamilyCount> repeated;
+  std::array<TKeyNumbers, kTDFamilyCount> named;  // repeated keys that references name
+  std::vector<TRepeat> repeats;
+  std::array<QStringList, std::size(kNonNegative)> negative;
+  const TXMLFieldView none;
   for (int family = 0; family < kTDFamilyCount; ++family) {
     const TFamilyCheck& f = families[size_t(family)];
     if (!f.read || (!f.keyed && !f.needsCode && f.numbers.empty())) continue;
@@ -188,12 +196,12 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
       const QString text = QString::fromUtf8(code.data(), qsizetype(code.size())).trimmed();
       return text.isEmpty() ? QStringLiteral("%1 of %2").arg(position).arg(info.collection) : text;
     };
-    if (f.keyed && f.walk) {
-      keys[size_t(family)].Reserve(f.walk->children.size());
-      firsts[size_t(family)].reserve(f.walk->children.size());
+    if (f.keyed && walks[size_t(family)]) {
+      keys[size_t(family)].Reserve(walks[size_t(family)]->children.size());
+      firsts[size_t(family)].reserve(walks[size_t(family)]->children.size());
     }
     int position = 0;
-    VisitRecords(ARoot, family, f.walk, [&](const TXMLElement& items, const void* child, quint64 stamp, const TXMLFieldView* v) {
+    VisitRecords(ARoot, family, walks[size_t(family)], [&](const TXMLElement& items, const void* child, quint64 stamp, const TXMLFieldView* v) {
       ++position;
       const TXMLFieldView& keyView = f.keyAt >= 0 ? v[f.keyAt] : none;
       const std::string_view key = ViewOf(keyView);
@@ -246,7 +254,7 @@ TIdentityCheck CheckIdentities(const TXMLElement& ARoot, const TFamilyWalkOf& AW
       if (inOrder[r]) namedLast[r] = TNamed{reference.target, -1};  // the first record is next
     }
     int position = 0;
-    VisitRecords(ARoot, family, f.walk, [&](const TXMLElement&, const void*, quint64, const TXMLFieldView* v) {
+    VisitRecords(ARoot, family, walks[size_t(family)], [&](const TXMLElement&, const void*, quint64, const TXMLFieldView* v) {
       ++position;
       for (size_t r = 0; r < f.references.size(); ++r) {
         const TXMLFieldView& view = v[f.references[r].at];
