@@ -1,9 +1,12 @@
 #pragma once
 // The hash of the readers' open-addressed key tables: eight bytes a step, mixed so that the low bits a
-// table uses depend on every byte.
+// table uses depend on every byte; the compare and the order of keys' bytes the readers' walks take.
+#include <QtEndian>
 #include <QtGlobal>
+#include <algorithm>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 inline quint64 KeyHash(std::string_view key) {
   const char* p = key.data();
@@ -64,3 +67,97 @@ inline bool SameKey(std::string_view a, std::string_view b) {
     if (p[i] != q[i]) return false;
   return true;
 }
+
+// Whether key b comes after key a in one order of keys' bytes: shorter keys first, then by the last eight
+// bytes, then by the others eight a step, each step's bytes in turn. Keys that each come after the one before
+// are all different; GUIDs written in order, which differ in their last bytes, are told apart at the first
+// compare.
+inline bool KeyAfter(std::string_view a, std::string_view b) {
+  const size_t n = a.size();
+  if (n != b.size()) return n < b.size();
+  if (n < 8) return a < b;
+  const auto word = [](const char* at) {
+    quint64 w;
+    std::memcpy(&w, at, 8);
+    return qFromBigEndian(w);
+  };
+  const quint64 x = word(a.data() + n - 8), y = word(b.data() + n - 8);
+  if (x != y) return x < y;
+  for (size_t i = 0; i + 8 < n; i += 8) {
+    const quint64 p = word(a.data() + i), q = word(b.data() + i);
+    if (p != q) return p < q;
+  }
+  return false;
+}
+
+// Keys numbered in the order they are first added, found by their bytes (held in place, not copied): open
+// addressing over a table at most half full. While each key comes after the one before (KeyAfter), as the
+// files mostly give them, none can repeat: the table is made only once a key is looked for.
+class TKeyNumbers {
+public:
+  void Reserve(size_t count) { fKeys.reserve(count); }
+  // The number of a key added before; -1, with key numbered next, where it is new.
+  int FindOrAdd(std::string_view key) {
+    if (fSlots.empty()) {
+      if (fKeys.empty() || KeyAfter(fKeys.back(), key)) {
+        fKeys.push_back(key);
+        return -1;
+      }
+      Rehash(fKeys.size() * 2 + 2);
+    }
+    if ((fKeys.size() + 1) * 2 > fSlots.size()) Rehash((fKeys.size() + 1) * 2);
+    const quint64 hash = KeyHash(key);
+    size_t slot = Slot(key, hash);
+    if (fSlots[slot].number >= 0) return fSlots[slot].number;
+    fSlots[slot] = TSlot{hash, key.data(), quint32(key.size()), int(fKeys.size())};
+    fKeys.push_back(key);
+    return -1;
+  }
+  // The number of a key; -1 where it was never added.
+  int Find(std::string_view key) const {
+    if (fKeys.empty()) return -1;
+    if (fSlots.empty()) Rehash(fKeys.size() * 2);
+    return fSlots[Slot(key, KeyHash(key))].number;
+  }
+  bool Empty() const { return fKeys.empty(); }
+  int Count() const { return int(fKeys.size()); }
+  std::string_view Key(int number) const { return fKeys[size_t(number)]; }
+
+private:
+  // The key is held in its slot too, so that a look-up reads the table alone.
+  struct TSlot {
+    quint64 hash = 0;
+    const char* key = nullptr;
+    quint32 size = 0;
+    int number = -1;  // -1: free
+  };
+  size_t Slot(std::string_view key, quint64 hash) const {
+    const size_t mask = fSlots.size() - 1;
+    size_t slot = hash & mask;
+    while (fSlots[slot].number >= 0 &&
+           !(fSlots[slot].hash == hash && SameKey(std::string_view(fSlots[slot].key, fSlots[slot].size), key)))
+      slot = (slot + 1) & mask;
+    return slot;
+  }
+  // A table of at least least slots, of every key so far.
+  void Rehash(size_t least) const {
+    size_t size = 16;
+    while (size < least) size *= 2;
+    std::vector<TSlot> old(size);
+    old.swap(fSlots);
+    if (old.empty())
+      for (size_t number = 0; number < fKeys.size(); ++number) {
+        const std::string_view key = fKeys[number];
+        old.push_back(TSlot{KeyHash(key), key.data(), quint32(key.size()), int(number)});
+      }
+    const size_t mask = size - 1;
+    for (const TSlot& s : old) {
+      if (s.number < 0) continue;
+      size_t slot = s.hash & mask;
+      while (fSlots[slot].number >= 0) slot = (slot + 1) & mask;
+      fSlots[slot] = s;
+    }
+  }
+  std::vector<std::string_view> fKeys;
+  mutable std::vector<TSlot> fSlots;  // none while the keys come in order and none was looked for
+};

@@ -1,7 +1,10 @@
 #include "files/xml/key_hash.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,33 @@ TEST(KeyHash, KeysAreComparedByEveryByte) {
       EXPECT_FALSE(SameKey(b, a)) << size << ' ' << at;
       other[at] = key[at];
     }
+  }
+}
+
+// Keys are numbered in the order first added, through the table's growth, and found again by their bytes
+// alone; keys that differ in one byte or in length are others.
+// Both while the keys come in their order and once one does not.
+TEST(KeyNumbers, NumbersKeysInTheOrderFirstAddedAndFindsThemByTheirBytes) {
+  for (const bool ordered : {true, false}) {
+  SCOPED_TRACE(ordered);
+  std::vector<std::string> keys;
+  for (int i = 0; i < 1000; ++i) keys.push_back("{0000-" + std::to_string(i * 7919 % 1000) + "}");
+  if (ordered) std::sort(keys.begin(), keys.end(), [](const std::string& a, const std::string& b) { return KeyAfter(a, b); });
+  keys.push_back("{0000-1}x");
+  keys.push_back("");  // before every other: no longer in order
+  TKeyNumbers numbers;
+  EXPECT_EQ(numbers.Find("{0000-0}"), -1);
+  for (size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(numbers.FindOrAdd(keys[i]), -1) << keys[i];
+  EXPECT_EQ(numbers.Count(), int(keys.size()));
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const std::string copy = keys[i];  // other bytes in another place
+    EXPECT_EQ(numbers.Find(copy), int(i)) << copy;
+    EXPECT_EQ(numbers.FindOrAdd(copy), int(i)) << copy;
+    EXPECT_EQ(numbers.Key(int(i)), keys[i]);
+  }
+  EXPECT_EQ(numbers.Find("{0000-1000}"), -1);
+  EXPECT_EQ(numbers.Find("{0000-1}y"), -1);
+  EXPECT_EQ(numbers.Count(), int(keys.size()));
   }
 }
 

@@ -60,28 +60,6 @@ bool KeyReadInPlace(TXMLTextState state, const char* text, qsizetype size) {
 }
 bool KeyReadInPlace(const TXMLFieldView& view) { return view.state != TXMLTextState::NotSingleText && view.ascii; }
 
-// Whether key b comes after key a in one order of keys' bytes: shorter keys first, then by the last eight
-// bytes, then by the others eight a step, each step's bytes in turn. Keys that each come after the one before
-// are all different; GUIDs written in order, which differ in their last bytes, are told apart at the first
-// compare.
-bool KeyAfter(std::string_view a, std::string_view b) {
-  const size_t n = a.size();
-  if (n != b.size()) return n < b.size();
-  if (n < 8) return a < b;
-  const auto word = [](const char* at) {
-    quint64 w;
-    std::memcpy(&w, at, 8);
-    return qFromBigEndian(w);
-  };
-  const quint64 x = word(a.data() + n - 8), y = word(b.data() + n - 8);
-  if (x != y) return x < y;
-  for (size_t i = 0; i + 8 < n; i += 8) {
-    const quint64 p = word(a.data() + i), q = word(b.data() + i);
-    if (p != q) return p < q;
-  }
-  return false;
-}
-
 // The keys of a walk's items in document order, each with whether it is the key of the item before, and
 // whether each key of another item than the one before comes after it (then no key comes back). The keys'
 // hashes are made only where they are needed: where a key may come back.

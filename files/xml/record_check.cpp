@@ -108,20 +108,23 @@ TRecordCheck CheckRecords(std::span<const TRecordRoot> roots, std::span<const TR
   return check;
 }
 
+QString NegativeNumberLine(const TRecordNumber& number, int position, const QString& text) {
+  bool read = false;
+  const QString trimmed = text.trimmed();
+  if (trimmed.toLongLong(&read) >= 0 || !read) return QString();  // a text that is no number fails its reader
+  return QStringLiteral("%1 \"%2 of %3\": its %4 %5 is below 0.")
+      .arg(RecordWords(QString::fromLatin1(number.item)))
+      .arg(position)
+      .arg(number.collection, InnerWords(RecordWords(QString::fromLatin1(number.element))), trimmed);
+}
+
 QStringList NegativeNumbers(const TXMLElement& root, std::span<const TRecordNumber> numbers) {
   QStringList refused;
-  for (const TRecordNumber& number : numbers) {
-    const QString what = InnerWords(RecordWords(QString::fromLatin1(number.element)));
+  for (const TRecordNumber& number : numbers)
     ForEachRecord(root, number.collection, number.item, [&](const TXMLElement& record, int position) {
-      bool read = false;
-      const QString text = TextOf(record, number.element).trimmed();
-      if (text.toLongLong(&read) >= 0 || !read) return;  // a text that is no number fails its reader
-      refused << QStringLiteral("%1 \"%2 of %3\": its %4 %5 is below 0.")
-                     .arg(RecordWords(QString::fromLatin1(number.item)))
-                     .arg(position)
-                     .arg(number.collection, what, text);
+      if (const QString line = NegativeNumberLine(number, position, TextOf(record, number.element)); !line.isEmpty())
+        refused << line;
     });
-  }
   return refused;
 }
 

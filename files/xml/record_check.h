@@ -62,6 +62,8 @@ struct TRecordNumber {
 
 // The records under root whose number in one of numbers' elements is below 0, one line each.
 QStringList NegativeNumbers(const TXMLElement& root, std::span<const TRecordNumber> numbers);
+// The line of record position whose number's element holds text, where text is a number below 0; else empty.
+QString NegativeNumberLine(const TRecordNumber& number, int position, const QString& text);
 
 // Before the model reads a record: a check that refused records ends the read with an error naming the
 // first twenty (and counting the rest); otherwise its other lines go to the notes.

@@ -5,13 +5,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSet>
 #include <QVarLengthArray>
-#include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <new>
+#include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 #include <freexl.h>
 
 #include "platform/client_data_set.h"
@@ -20,6 +22,7 @@
 #include "platform/office/zip_reader.h"
 #include "platform/reader_helper.h"
 #include "platform/xml/xml_document.h"
+#include "platform/xml/xml_stream.h"
 
 namespace Platform {
 
@@ -38,6 +41,9 @@ const QString kNoWorksheet = QStringLiteral("the workbook is damaged: it lists n
 
 bool IsXls(const QString& path) { return Platform::FileHasExtension(path, {".xls"}); }
 
+// A number as QString::toInt reads it, from UTF-8 bytes.
+int ToInt(std::string_view text, bool* ok) { return QByteArrayView(text.data(), qsizetype(text.size())).toInt(ok); }
+
 // "C12" gives column 2 and row 11 (0-based); false for a malformed reference.
 bool CellPosition(QStringView ref, int& row, int& col) {
   int i = 0;
@@ -54,80 +60,127 @@ bool CellPosition(QStringView ref, int& row, int& col) {
   --row;
   return true;
 }
+bool CellPosition(std::string_view ref, int& row, int& col) {
+  for (const char c : ref)
+    if (quint8(c) >= 0x80) return CellPosition(QString::fromUtf8(ref.data(), qsizetype(ref.size())), row, col);
+  size_t i = 0;
+  col = 0;
+  while (i < ref.size() && ((ref[i] >= 'A' && ref[i] <= 'Z') || (ref[i] >= 'a' && ref[i] <= 'z'))) {
+    col = col * 26 + ((ref[i] & ~0x20) - 'A' + 1);
+    if (col > kMaxColumns) return false;
+    ++i;
+  }
+  bool ok = false;
+  row = ToInt(ref.substr(i), &ok);
+  if (i == 0 || !ok || row < 1 || row > kMaxRows) return false;
+  --col;
+  --row;
+  return true;
+}
 
 QString ResolveTarget(const QString& target) {
   if (target.startsWith(QLatin1Char('/'))) return target.mid(1);
   return QStringLiteral("xl/") + target;
 }
 
+// The shared strings that cells name, by their indexes in order, with the texts of those the workbook holds.
+struct TSharedStrings {
+  std::vector<int> indexes;
+  std::vector<QString> texts;
+  std::vector<char> held;
+  // Where index stands among indexes; -1 where no cell names it.
+  qsizetype At(int index) const {
+    const auto it = std::lower_bound(indexes.begin(), indexes.end(), index);
+    return it != indexes.end() && *it == index ? it - indexes.begin() : -1;
+  }
+};
+
 // The cells of a worksheet as they are read: only those with a value, each position once (a cell given again
 // replaces the earlier one), so that a stray cell far down or far right, or the same cell repeated, costs
-// nothing until the rows are made, and a sheet whose rows would not fit is refused first.
+// nothing until the rows are made, and a sheet whose rows would not fit is refused first. Cells mostly come
+// row by row, each right of the one before: they are kept in that order, and only a cell out of it makes
+// them looked up by position.
 class TCells {
 public:
   // False, with the reason, once the sheet has more cells than an import can hold.
   bool Set(int row, int col, const QString& text, int shared, QString* error) {
-    fCells.insert(Key(row, col), TCell{text, shared});
-    if (fCells.size() > kTableMaxValues)
+    const quint64 key = Key(row, col);
+    if (fAt.isEmpty() && (fCells.empty() || key > fCells.back().key)) {
+      fCells.push_back(TCell{key, text, shared});
+    } else {
+      if (fAt.isEmpty())
+        for (size_t i = 0; i < fCells.size(); ++i) fAt.insert(fCells[i].key, i);
+      if (const auto it = fAt.constFind(key); it != fAt.constEnd()) {
+        fCells[*it].text = text;
+        fCells[*it].shared = shared;
+      } else {
+        fAt.insert(key, fCells.size());
+        fCells.push_back(TCell{key, text, shared});
+      }
+    }
+    if (qsizetype(fCells.size()) > kTableMaxValues)
       return Fail(error, QStringLiteral("the worksheet is too large to import (more than %L1 cells)").arg(kTableMaxValues));
     return true;
   }
   bool Set(int row, int col, const QString& text, QString* error) { return Set(row, col, text, -1, error); }
-  // The shared strings the cells name.
-  QSet<int> SharedIndexes() const {
-    QSet<int> indexes;
+  // The shared strings the cells name, in order.
+  std::vector<int> SharedIndexes() const {
+    std::vector<int> indexes;
     for (const TCell& cell : fCells)
-      if (cell.shared >= 0) indexes.insert(cell.shared);
+      if (cell.shared >= 0) indexes.push_back(cell.shared);
+    std::sort(indexes.begin(), indexes.end());
+    indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
     return indexes;
   }
   // The first cell, by row and then column, naming a shared string the workbook does not hold: false
   // when every one is held.
-  bool MissingShared(const QHash<int, QString>& shared, int& row, int& col, int& index) const {
-    bool found = false;
-    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
-      if (it.value().shared < 0 || shared.contains(it.value().shared)) continue;
-      if (found && it.key() > Key(row, col)) continue;
-      found = true;
-      row = int(it.key() >> 32);
-      col = int(it.key() & 0xFFFFFFFF);
-      index = it.value().shared;
+  bool MissingShared(const TSharedStrings& shared, int& row, int& col, int& index) const {
+    const TCell* first = nullptr;
+    for (const TCell& cell : fCells) {
+      if (cell.shared < 0 || shared.held[size_t(shared.At(cell.shared))]) continue;
+      if (!first || cell.key < first->key) first = &cell;
     }
-    return found;
+    if (!first) return false;
+    row = int(first->key >> 32);
+    col = int(first->key & 0xFFFFFFFF);
+    index = first->shared;
+    return true;
   }
-  bool ToRows(QList<QStringList>& rows, const QHash<int, QString>& shared, QString* error) const {
+  // The rows, the cells' shared strings put in their place.
+  bool ToRows(QList<QStringList>& rows, const TSharedStrings& shared, QString* error) {
     qint64 nRows = 0, nColumns = 0;
-    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
-      if (Text(it.value(), shared).isEmpty()) continue;
-      nRows = qMax(nRows, qint64(it.key() >> 32) + 1);
-      nColumns = qMax(nColumns, qint64(it.key() & 0xFFFFFFFF) + 1);
+    for (TCell& cell : fCells) {
+      if (cell.shared >= 0) cell.text = shared.texts[size_t(shared.At(cell.shared))];
+      if (cell.text.isEmpty()) continue;
+      nRows = qMax(nRows, qint64(cell.key >> 32) + 1);
+      nColumns = qMax(nColumns, qint64(cell.key & 0xFFFFFFFF) + 1);
     }
     if (nRows * nColumns > kTableMaxValues)
       return Fail(error, QStringLiteral("the worksheet is too large to import (%L1 rows by %L2 columns, more than %L3 "
                                         "cells)").arg(nRows).arg(nColumns).arg(kTableMaxValues));
     rows.clear();
     rows.resize(nRows);
-    for (auto it = fCells.begin(); it != fCells.end(); ++it) {
-      const QString text = Text(it.value(), shared);
-      if (text.isEmpty()) continue;
-      QStringList& cells = rows[int(it.key() >> 32)];
-      const int col = int(it.key() & 0xFFFFFFFF);
-      while (cells.size() <= col) cells.append(QString());
-      cells[col] = text;
+    for (TCell& cell : fCells) {
+      if (cell.text.isEmpty()) continue;
+      QStringList& cells = rows[int(cell.key >> 32)];
+      const int col = int(cell.key & 0xFFFFFFFF);
+      while (cells.size() < col) cells.append(QString());
+      if (cells.size() == col) cells.append(std::move(cell.text));
+      else cells[col] = std::move(cell.text);
     }
     return true;
   }
-  bool ToRows(QList<QStringList>& rows, QString* error) const { return ToRows(rows, {}, error); }
+  bool ToRows(QList<QStringList>& rows, QString* error) { return ToRows(rows, {}, error); }
 
 private:
   struct TCell {
+    quint64 key;
     QString text;
     int shared = -1;  // the shared string's index, for a cell that names one
   };
   static quint64 Key(int row, int col) { return quint64(quint32(row)) << 32 | quint32(col); }
-  static QString Text(const TCell& cell, const QHash<int, QString>& shared) {
-    return cell.shared >= 0 ? shared.value(cell.shared) : cell.text;
-  }
-  QHash<quint64, TCell> fCells;
+  std::vector<TCell> fCells;   // in the order first given
+  QHash<quint64, size_t> fAt;  // where each position is, once a cell came out of order
 };
 
 // One part of the workbook's archive, handed over a piece at a time; false when it is missing or damaged.
@@ -153,31 +206,34 @@ bool ReadWholePart(const TPartReader& read, const QString& part, QByteArray& byt
 // damage. The result: ok, not XML, such a token, or refused by the handler (its reason set).
 enum class TStreamed { Ok, NotXml, TokenTooLarge, Refused };
 constexpr qsizetype kMaxToken = 4 << 20;
-TStreamed StreamPart(const TPartReader& read, const QString& part, const std::function<bool(QXmlStreamReader&)>& handler) {
-  QXmlStreamReader reader;
-  reader.setNamespaceProcessing(false);
-  qsizetype pending = 0;
-  bool refused = false, broken = false, tooLarge = false;
-  const bool complete = read(part, [&](QByteArrayView piece) {
-    if (reader.tokenType() == QXmlStreamReader::EndDocument) return true;
-    reader.addData(piece.toByteArray());
-    pending += piece.size();
+template <class H>
+TStreamed StreamPart(const TPartReader& read, const QString& part, H&& handler) {
+  TXMLStream stream;
+  bool refused = false, tooLarge = false;
+  // The tokens of what the stream holds; false to stop.
+  const auto drain = [&] {
     for (;;) {
-      reader.readNext();
-      if (reader.hasError()) {
-        if (reader.error() != QXmlStreamReader::PrematureEndOfDocumentError) return !(broken = true);
-        if (pending > kMaxToken) return !(tooLarge = true);
-        return true;  // the token goes on in the next piece
+      const TXMLStream::TToken token = stream.Next();
+      switch (token) {
+        case TXMLStream::TToken::NeedData: return !(tooLarge = stream.Pending() > kMaxToken);
+        case TXMLStream::TToken::EndDocument: return true;
+        case TXMLStream::TToken::Error: return false;
+        default:
+          if (!handler(stream, token)) return !(refused = true);
       }
-      pending = 0;
-      if (!handler(reader)) return !(refused = true);
-      if (reader.tokenType() == QXmlStreamReader::EndDocument) return true;
     }
+  };
+  bool complete = read(part, [&](QByteArrayView piece) {
+    stream.AddData(piece);
+    return drain();
   });
+  if (complete && !refused) {
+    stream.Finish();
+    complete = drain();
+  }
   if (refused) return TStreamed::Refused;
   if (tooLarge) return TStreamed::TokenTooLarge;
-  if (!complete || broken || reader.hasError() || reader.tokenType() != QXmlStreamReader::EndDocument)
-    return TStreamed::NotXml;
+  if (!complete || stream.Next() != TXMLStream::TToken::EndDocument) return TStreamed::NotXml;
   return TStreamed::Ok;
 }
 
@@ -185,20 +241,22 @@ TStreamed StreamPart(const TPartReader& read, const QString& part, const std::fu
 enum class TPart : char { Other, SheetData, Row, C, V, Is, Si, T, R };
 using TPath = QVarLengthArray<TPart, 16>;
 
-TPart PartOf(QStringView name) {
+TPart PartOf(std::string_view name) {
   switch (name.size()) {
     case 1:
-      if (name == u"c") return TPart::C;
-      if (name == u"v") return TPart::V;
-      if (name == u"t") return TPart::T;
-      if (name == u"r") return TPart::R;
-      return TPart::Other;
+      switch (name[0]) {
+        case 'c': return TPart::C;
+        case 'v': return TPart::V;
+        case 't': return TPart::T;
+        case 'r': return TPart::R;
+        default: return TPart::Other;
+      }
     case 2:
-      if (name == u"is") return TPart::Is;
-      if (name == u"si") return TPart::Si;
+      if (name == "is") return TPart::Is;
+      if (name == "si") return TPart::Si;
       return TPart::Other;
-    case 3: return name == u"row" ? TPart::Row : TPart::Other;
-    case 9: return name == u"sheetData" ? TPart::SheetData : TPart::Other;
+    case 3: return name == "row" ? TPart::Row : TPart::Other;
+    case 9: return name == "sheetData" ? TPart::SheetData : TPart::Other;
     default: return TPart::Other;
   }
 }
@@ -212,20 +270,21 @@ public:
     fText.resize(0);
   }
   bool Active() const { return fDepth > 0; }
-  void Take(const QXmlStreamReader& reader, const TPath& path) {
-    if (!Active() || reader.tokenType() != QXmlStreamReader::Characters || path.isEmpty() || path.last() != TPart::T)
-      return;
+  // Characters of the stream.
+  void Take(const TXMLStream& reader, const TPath& path) {
+    if (!Active() || path.isEmpty() || path.last() != TPart::T) return;
     const qsizetype at = path.size() - fDepth;  // t is the item's child, or a run's child
-    if (at == 1 || (at == 2 && path[fDepth] == TPart::R)) fText += reader.text();
+    if (at == 1 || (at == 2 && path[fDepth] == TPart::R)) fText += reader.Text();
   }
-  QString End() {
+  // The text, in UTF-8.
+  const std::string& End() {
     fDepth = 0;
     return fText;
   }
 
 private:
   qsizetype fDepth = 0;
-  QString fText;
+  std::string fText;
 };
 
 QString FreeXLText(const FreeXL_CellValue& cell) {
@@ -493,39 +552,36 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
   bool inCell = false, inValue = false;
   enum class TType { Value, Shared, Inline, Boolean, Date } type = TType::Value;
   TDateKind dateKind = TDateKind::None;
-  QString value;
+  std::string value;  // UTF-8
   TItemText inlineText;
   QString reason;
-  const auto onSheet = [&](QXmlStreamReader& reader) {
-    switch (reader.tokenType()) {
-      case QXmlStreamReader::StartElement: {
-        const TPart part = PartOf(reader.qualifiedName());
+  const auto onSheet = [&](const TXMLStream& reader, TXMLStream::TToken token) {
+    switch (token) {
+      case TXMLStream::TToken::StartElement: {
+        const TPart part = PartOf(reader.Name());
         path.append(part);
         const qsizetype depth = path.size();
         if (depth < 3 || path[1] != TPart::SheetData) break;
         if (depth == 3 && part == TPart::Row) {
           rowNo = nextRow;
           bool ok = false;
-          if (const int r = reader.attributes().value(QLatin1String("r")).toInt(&ok); ok && r >= 1 && r <= kMaxRows)
-            rowNo = r - 1;
+          if (const int r = ToInt(reader.Attribute("r"), &ok); ok && r >= 1 && r <= kMaxRows) rowNo = r - 1;
           nextCol = 0;
         } else if (depth == 4 && part == TPart::C && path[2] == TPart::Row) {
-          const QXmlStreamAttributes attributes = reader.attributes();
           cellRow = rowNo;
           cellCol = nextCol;
-          inCell = !attributes.hasAttribute(QLatin1String("r")) ||
-                   CellPosition(attributes.value(QLatin1String("r")), cellRow, cellCol);
+          inCell = !reader.HasAttribute("r") || CellPosition(reader.Attribute("r"), cellRow, cellCol);
           if (inCell) nextCol = cellCol + 1;
-          const QStringView t = attributes.value(QLatin1String("t"));
-          type = t == u"s" ? TType::Shared : t == u"inlineStr" ? TType::Inline : t == u"b" ? TType::Boolean
-               : t == u"d" ? TType::Date : TType::Value;
+          const std::string_view t = reader.Attribute("t");
+          type = t == "s" ? TType::Shared : t == "inlineStr" ? TType::Inline : t == "b" ? TType::Boolean
+               : t == "d" ? TType::Date : TType::Value;
           dateKind = TDateKind::None;
           if (type == TType::Value || type == TType::Date) {
             bool isStyle = false;
-            const int style = attributes.value(QLatin1String("s")).toInt(&isStyle);
+            const int style = ToInt(reader.Attribute("s"), &isStyle);
             if (isStyle) dateKind = dates.kinds.value(style, TDateKind::None);
           }
-          value.resize(0);
+          value.clear();
         } else if (inCell && depth == 5 && part == TPart::V && type != TType::Inline) {
           inValue = true;
         } else if (inCell && depth == 5 && part == TPart::Is) {
@@ -533,36 +589,38 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
         }
         break;
       }
-      case QXmlStreamReader::Characters:
-        if (inValue) value += reader.text();
+      case TXMLStream::TToken::Characters:
+        if (inValue) value += reader.Text();
         inlineText.Take(reader, path);
         break;
-      case QXmlStreamReader::EndElement: {
+      case TXMLStream::TToken::EndElement: {
         const qsizetype depth = path.size();
         path.removeLast();
         if (depth == 5 && inValue) {
           inValue = false;
         } else if (depth == 5 && inlineText.Active()) {
-          const QString text = inlineText.End();
+          const std::string& text = inlineText.End();
           if (type == TType::Inline) value = text;
         } else if (depth == 4 && inCell) {
           inCell = false;
           if (type == TType::Shared) {
-            if (value.isEmpty()) return true;  // a cell of the type with no value: blank
+            if (value.empty()) return true;  // a cell of the type with no value: blank
             bool isIndex = false;
-            const int index = value.toInt(&isIndex);
+            const int index = ToInt(value, &isIndex);
             if (!isIndex || index < 0) {
               reason = QStringLiteral("the workbook is damaged: its cell %1%2 names the shared string \"%3\", which is "
                                       "no string's number").arg(ColumnLetters(cellCol + 1)).arg(rowNo + 1)
-                           .arg(value.left(40));
+                           .arg(QString::fromStdString(value).left(40));
               return false;
             }
             return cells.Set(rowNo, cellCol, QString(), index, &reason);
           }
-          if (type == TType::Boolean) value = value == u"1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-          if (type == TType::Value && dateKind != TDateKind::None) value = SerialDateText(value, dateKind, dates.from1904);
-          if (type == TType::Date) value = IsoDateText(value, dateKind);
-          return value.isEmpty() || cells.Set(rowNo, cellCol, value, &reason);
+          if (value.empty() && type != TType::Boolean) return true;
+          QString text = type == TType::Boolean ? (value == "1" ? QStringLiteral("TRUE") : QStringLiteral("FALSE"))
+                                                : QString::fromStdString(value);
+          if (type == TType::Value && dateKind != TDateKind::None) text = SerialDateText(text, dateKind, dates.from1904);
+          if (type == TType::Date) text = IsoDateText(text, dateKind);
+          return text.isEmpty() || cells.Set(rowNo, cellCol, text, &reason);
         } else if (depth == 3 && path.size() == 2 && path[1] == TPart::SheetData) {
           nextRow = rowNo + 1;
         }
@@ -581,18 +639,28 @@ bool ReadXlsx(const TPartReader& read, const QString& sheetName, QStringList& na
     case TStreamed::Ok: break;
   }
 
-  const QSet<int> wanted = cells.SharedIndexes();
-  QHash<int, QString> shared;
-  if (!wanted.isEmpty()) {
+  TSharedStrings shared;
+  shared.indexes = cells.SharedIndexes();
+  if (!shared.indexes.empty()) {
+    shared.texts.resize(shared.indexes.size());
+    shared.held.resize(shared.indexes.size());
     int item = -1;
+    size_t next = 0;  // the first of the indexes not passed yet
     TItemText itemText;
     path.clear();
-    const auto onStrings = [&](QXmlStreamReader& reader) {
-      if (reader.tokenType() == QXmlStreamReader::StartElement) {
-        path.append(PartOf(reader.qualifiedName()));
-        if (path.size() == 2 && path[1] == TPart::Si && wanted.contains(++item)) itemText.Begin(2);
-      } else if (reader.tokenType() == QXmlStreamReader::EndElement) {
-        if (path.size() == 2 && itemText.Active()) shared.insert(item, itemText.End());
+    const auto onStrings = [&](const TXMLStream& reader, TXMLStream::TToken token) {
+      if (token == TXMLStream::TToken::StartElement) {
+        path.append(PartOf(reader.Name()));
+        if (path.size() == 2 && path[1] == TPart::Si) {
+          ++item;
+          while (next < shared.indexes.size() && shared.indexes[next] < item) ++next;
+          if (next < shared.indexes.size() && shared.indexes[next] == item) itemText.Begin(2);
+        }
+      } else if (token == TXMLStream::TToken::EndElement) {
+        if (path.size() == 2 && itemText.Active()) {
+          shared.texts[next] = QString::fromStdString(itemText.End());
+          shared.held[next] = true;
+        }
         path.removeLast();
       } else {
         itemText.Take(reader, path);

@@ -1,7 +1,7 @@
 #pragma once
-// Reads the worksheets of a workbook as rows of cell texts: ".xlsx" through the zip reader and the XML
-// layer (sheet names, shared and inline strings, the stored value of each cell; no formula is worked
-// out), ".xls" through libfreexl in the helper program (platform/reader_helper.h), so that a damaged
+// Reads the worksheets of a workbook as rows of cell texts: ".xlsx" through the zip reader, the XML layer
+// (sheet names, styles) and the streaming reader of platform/xml/xml_stream.h (shared and inline strings,
+// the stored value of each cell, a piece of the part at a time; no formula is worked out), ".xls" through libfreexl in the helper program (platform/reader_helper.h), so that a damaged
 // workbook cannot bring the program down. Both read a number shown as a day or a time as "2026-02-03",
 // "18:00:00" or "2026-02-03 18:00:00"; a damaged workbook is refused with the reason. Rows and columns missing between cells read as empty texts. Cells
 // are gathered sparse; a sheet of more than kTableMaxValues rows times columns is refused with the reason.

@@ -96,3 +96,5 @@ inline constexpr int kTDFamilyCount = int(sizeof kTDFamilies / sizeof kTDFamilie
 inline const TTDFamilyInfo& TDFamilyInfo(TTDFamily family) { return kTDFamilies[int(family)]; }
 // The field of a family by element name; none when the family has no such field.
 const TXMLField* TDField(TTDFamily family, const char* element);
+// The element names of a family's fields, in the order of its fields.
+const char* const* TDFieldNames(TTDFamily family);

@@ -49,6 +49,7 @@ void TTDDataModelMapper::WatchDocument(bool watch) {
 
 void TTDDataModelMapper::FileFamily(TTDFamily family) {
   fPending[int(family)] = false;
+  fOpenedWalks[int(family)].reset();
   IndexFamily(family);
   if (!AnyPending()) WatchDocument(false);
 }
@@ -77,24 +78,20 @@ void TTDDataModelMapper::WalkFamily(TTDFamily family, const MapperDetail::TItemV
   }
 }
 
-namespace {
-
-// The element names of each family's fields, in the order of its fields.
-const char* const* FieldNames(TTDFamily family) {
-  static const std::array<std::vector<const char*>, kTDFamilyCount> names = [] {
-    std::array<std::vector<const char*>, kTDFamilyCount> all;
-    for (int i = 0; i < kTDFamilyCount; ++i)
-      for (int j = 0; j < kTDFamilies[i].fieldCount; ++j) all[size_t(i)].push_back(kTDFamilies[i].fields[j].element);
-    return all;
-  }();
-  return names[size_t(family)].data();
+std::unique_ptr<MapperDetail::TRecordWalk> TTDDataModelMapper::ReadWalk(TTDFamily family) const {
+  const TTDFamilyInfo& info = TDFamilyInfo(family);
+  const TXMLField* key = info.keyElement ? TDField(family, info.keyElement) : nullptr;
+  auto walk = std::make_unique<MapperDetail::TRecordWalk>();
+  if (!MapperDetail::ReadUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item, info.fields,
+                                        TDFieldNames(family), info.fieldCount, key ? int(key - info.fields) : -1,
+                                        info.kind == TTDIndexKind::Simple, walk.get()))
+    return nullptr;
+  return walk;
 }
-
-}  // namespace
 
 void TTDDataModelMapper::WalkFamilyRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit) {
   const TTDFamilyInfo& info = TDFamilyInfo(family);
-  const char* const* names = FieldNames(family);
+  const char* const* names = TDFieldNames(family);
   if (fPending[int(family)]) {
     std::unique_ptr<MapperDetail::TRecordWalk>& kept = fKeptWalks[int(family)];
     if (kept && kept->items.UnchangedSince(kept->stamp)) {
@@ -102,11 +99,10 @@ void TTDDataModelMapper::WalkFamilyRecords(TTDFamily family, const MapperDetail:
       return;
     }
     kept.reset();
-    const TXMLField* key = info.keyElement ? TDField(family, info.keyElement) : nullptr;
-    auto walk = std::make_unique<MapperDetail::TRecordWalk>();
-    if (MapperDetail::ReadUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
-                                         info.fields, names, info.fieldCount, key ? int(key - info.fields) : -1,
-                                         info.kind == TTDIndexKind::Simple, walk.get())) {
+    // The walk the identity check read at opening serves the first walk while the document is unchanged.
+    std::unique_ptr<MapperDetail::TRecordWalk> walk = std::move(fOpenedWalks[int(family)]);
+    if (!walk || !walk->items.UnchangedSince(walk->stamp)) walk = ReadWalk(family);
+    if (walk) {
       MapperDetail::VisitRecords(*walk, visit);
       if (fKeepWalk[int(family)]) kept = std::move(walk);
       return;
@@ -126,13 +122,14 @@ bool TTDDataModelMapper::WalkPendingRecords(TTDFamily family, const MapperDetail
   if (!fPending[int(family)]) return false;
   const TTDFamilyInfo& info = TDFamilyInfo(family);
   return MapperDetail::WalkUnfiledRecords(fTimetableDevelopmentDataModel.Node(), info.collection, info.item,
-                                          info.fields, FieldNames(family), info.fieldCount, -1, false, visit);
+                                          info.fields, TDFieldNames(family), info.fieldCount, -1, false, visit);
 }
 
 void TTDDataModelMapper::KeepWalks(std::initializer_list<TTDFamily> families) {
   for (int family = 0; family < kTDFamilyCount; ++family) {
     fKeepWalk[family] = false;
     fKeptWalks[family].reset();
+    if (families.size() == 0) fOpenedWalks[family].reset();
   }
   for (TTDFamily family : families) fKeepWalk[int(family)] = true;
 }
@@ -164,18 +161,25 @@ bool TTDDataModelMapper::Open(const QString& filePath, bool includeTimetableData
   // What the indexes hold stays with them, so the items of the document in hand are filed first.
   FileAllPending();
   for (auto& kept : fKeptWalks) kept.reset();
+  for (auto& opened : fOpenedWalks) opened.reset();
   fTimetableDevelopmentDataModel = IXMLTimetableDevelopmentData();
   fIdentities = TIdentityCheck();
   fTimetableDevelopmentDataModel = LoadTimetableDevelopmentData(filePath);
-  if (checkIdentities) fIdentities = CheckIdentities(fTimetableDevelopmentDataModel.Node());
+  // The check reads each family it looks at as the family's first walk reads it, and leaves the walk to it.
+  if (checkIdentities)
+    fIdentities = CheckIdentities(fTimetableDevelopmentDataModel.Node(), [this](TTDFamily family) {
+      fOpenedWalks[int(family)] = ReadWalk(family);
+      return fOpenedWalks[int(family)].get();
+    });
   static const std::array<TTDFamily, kTDFamilyCount> order = OpeningOrder();
   // Indexes that hold items take the new ones now; the others wait for their first use.
   for (TTDFamily family : order) {
     if (family == TTDFamily::Timetables && !includeTimetableData) continue;
     const MapperDetail::TIndexBase* index = fIndexes.Existing(int(family));
-    if (index && index->Count() > 0)
+    if (index && index->Count() > 0) {
+      fOpenedWalks[int(family)].reset();
       IndexFamily(family);
-    else
+    } else
       fPending[int(family)] = true;
   }
   WatchDocument(AnyPending());
@@ -192,6 +196,7 @@ bool TTDDataModelMapper::SaveUNC(const QString& filepath) {
 void TTDDataModelMapper::ClearAllData() {
   WatchDocument(false);
   for (auto& kept : fKeptWalks) kept.reset();
+  for (auto& opened : fOpenedWalks) opened.reset();
   for (int family = 0; family < kTDFamilyCount; ++family)
     if (std::exchange(fPending[family], false)) fIndexes.Index(family);  // empty, as a filed one would be now
   if (!fTimetableDevelopmentDataModel.IsNull()) fTimetableDevelopmentDataModel = NewTimetableDevelopmentData();

@@ -63,7 +63,8 @@ public:
   // "Timetables" only with includeTimetableData. A file that cannot be loaded fails with EXMLLoadError
   // (the document already released).
   // With checkIdentities, the identities are checked as the file is loaded (CheckIdentities), before anything
-  // is indexed: Identities tells what was found.
+  // is indexed: Identities tells what was found. The records the check reads serve each family's first walk
+  // (ForEachRecord) while the document is unchanged.
   bool Open(const QString& filePath, bool includeTimetableData, bool checkIdentities = false);
   const TIdentityCheck& Identities() const { return fIdentities; }
   // Write the held document through the safe save; on any failure they show "File access was denied when
@@ -79,7 +80,8 @@ public:
   bool HasIndex(TTDFamily family) const { return fPending[int(family)] || fIndexes.Existing(int(family)) != nullptr; }
 
   // The records of these families, when next read from the document by a walk (ForEachRecord), are kept
-  // for the walks of them after it while the document is unchanged; none: every kept walk is dropped.
+  // for the walks of them after it while the document is unchanged; none: every kept walk is dropped, and
+  // those of the opening's check that no walk took.
   void KeepWalks(std::initializer_list<TTDFamily> families);
 
   // Every item of a family in the order a walk of its index gives: keys in their order, a simple family's
@@ -122,6 +124,8 @@ private:
     return fIndexes.Collection<C>(int(family));
   }
   void WalkFamily(TTDFamily family, const MapperDetail::TItemVisitor& visit);
+  // A pending family's records read for a walk; none where only filing them gives the walk's order.
+  std::unique_ptr<MapperDetail::TRecordWalk> ReadWalk(TTDFamily family) const;
   void WalkFamilyRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit);
   bool WalkPendingRecords(TTDFamily family, const MapperDetail::TRecordVisitor& visit);
   void FilePending(TTDFamily family) {
@@ -139,6 +143,7 @@ private:
   bool fPending[kTDFamilyCount] = {};  // items of the document not yet filed in the family's index
   bool fKeepWalk[kTDFamilyCount] = {};
   std::unique_ptr<MapperDetail::TRecordWalk> fKeptWalks[kTDFamilyCount];
+  std::unique_ptr<MapperDetail::TRecordWalk> fOpenedWalks[kTDFamilyCount];  // read by the opening's check
   TIdentityCheck fIdentities;  // of the last Open
 };
 
