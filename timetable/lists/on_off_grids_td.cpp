@@ -212,14 +212,21 @@ void DayCells(TOnOffGrid& AGrid, int ARow, Text AText) {
   }
 }
 
+// The last item of a blocked list whose allocation codes are set up: the cells read none of the codes,
+// so only the set-up whose codes are left behind is run, once the grid is filled.
+struct TLastSetUp {
+  int no = 0;
+  int blocks = 0;
+};
+
 // The blocked cells of a teacher or room: its block clash codes, then meetings and unavailability of
 // the real periods in the block columns they are mapped to.
 template <class Item>
-void BlockedCells(TOnOffGrid& AGrid, int ARow, Item* AItem) {
+void BlockedCells(TOnOffGrid& AGrid, int ARow, Item* AItem, TLastSetUp& ASetUp) {
   constexpr bool teachers = std::is_same_v<Item, TTeacherTD>;
   const AllocateType type = teachers ? teacherA : roomA;
   const int no = AItem->GetOrderNo();
-  AllocationGridsTD::SetUpCodes(type, no, FindBlcksForRCRmOrTchr(type, no), true);
+  if (const int blocks = FindBlcksForRCRmOrTchr(type, no); blocks >= 1) ASetUp = {no, blocks};
   TAdvStringGrid* asg = AGrid.asg;
   if (!PeriodList()) return;
   for (TPeriodTD* period : PeriodList()->Records()) {
@@ -315,14 +322,27 @@ void ListTPRoomsOnOffCompress(TAdvStringGrid* asg) {
       NotEmpty, 10, ",", QStringLiteral("-U"));
 }
 
+namespace {
+
+template <class Item>
+void BlockedOnOffList(TAdvStringGrid* asg, const QList<Item*>& AItems, int AAnalysed, const QString& ASeparator) {
+  TLastSetUp setUp;
+  OnOffList<Item>(
+      asg, TLayout::Blocks, AItems, [&setUp](TOnOffGrid& grid, int row, Item* item) { BlockedCells(grid, row, item, setUp); },
+      Collide([](const QString& item) { return !item.isEmpty(); }), AAnalysed, ASeparator, {});
+  // Each item's set-up replaces the codes of the one before: the last one's are what the list leaves.
+  if (setUp.blocks >= 1)
+    AllocationGridsTD::SetUpCodes(std::is_same_v<Item, TTeacherTD> ? teacherA : roomA, setUp.no, setUp.blocks, true);
+}
+
+}  // namespace
+
 void ListTPBlockedTeachersOnOff(TAdvStringGrid* asg) {
   if (!asg) return;
-  OnOffList<TTeacherTD>(asg, TLayout::Blocks, ItemsOf(TeacherTDList), BlockedCells<TTeacherTD>,
-                        Collide([](const QString& item) { return !item.isEmpty(); }), kShownGroups, ", ", {});
+  BlockedOnOffList<TTeacherTD>(asg, ItemsOf(TeacherTDList), kShownGroups, ", ");
 }
 
 void ListTPBlockedRoomsOnOff(TAdvStringGrid* asg) {
   if (!asg) return;
-  OnOffList<TRoomTD>(asg, TLayout::Blocks, ItemsOf(RoomList()), BlockedCells<TRoomTD>,
-                     Collide([](const QString& item) { return !item.isEmpty(); }), 10, ",", {});
+  BlockedOnOffList<TRoomTD>(asg, ItemsOf(RoomList()), 10, ",");
 }

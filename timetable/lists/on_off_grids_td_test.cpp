@@ -4,8 +4,13 @@
 
 #include "core/number_date_utils.h"
 #include "platform/grid/adv_string_grid.h"
+#include "timetable/analysis/analysis_setup.h"
+#include "timetable/analysis/analysis_state.h"
+#include "timetable/lists/allocation_grids_td_internal.h"
 #include "timetable/lists/processing_lists_fixture_test.h"
+#include "timetable/lookahead/allocations_setup.h"
 #include "timetable/model/methods_clash_codes_td.h"
+#include "timetable/model/period_lookup_index_td.h"
 #include "timetable/model/reg_t.h"
 
 namespace {
@@ -71,6 +76,34 @@ TEST_F(OnOffGrids, CompressedGridsHaveOneCharacterPerPeriodOfTheDay) {
   EXPECT_EQ(grid.Cells(5, 10).size(), 3);
   EXPECT_EQ(grid.Cells(4, 10), "0,1,0,0,0,0,0,0,0");
   EXPECT_EQ(grid.Cells(6, 10), "---");
+}
+
+// The block clash codes in the block columns, the same with the period look-ups indexed; and the allocation
+// codes left behind are those of the last teacher's set-up, as after setting up every teacher in turn.
+TEST_F(OnOffGrids, BlockedTeachersShowTheirBlockColumnsAndLeaveTheLastTeachersCodes) {
+  a2->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 2), true, "");  // T1
+  b2->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 2), true, "");  // T1 again: two classes
+  a3->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 3), true, "");  // T2
+  ASSERT_TRUE(AnalysisTablesSetUp(true, false));
+  AllocationsSetup(true);
+  AllocationCode.clear();
+  ListTPBlockedTeachersOnOff(&grid);
+  ASSERT_EQ(grid.RowCount(), 15);
+  EXPECT_EQ(grid.Cells(6, 10), "X");  // T1: a2 and b2 share no teacher
+  EXPECT_EQ(grid.Cells(7, 11), "3");  // T2: the last digit of the column's order number
+  EXPECT_EQ(grid.Cells(6, 11), "");
+  const Array2DInteger left = AllocationCode;
+  const int last = fT.last()->GetOrderNo();
+  AllocationCode.clear();
+  ASSERT_TRUE(AllocationGridsTD::SetUpCodes(teacherA, last, FindBlcksForRCRmOrTchr(teacherA, last), true));
+  ASSERT_FALSE(AllocationCode.empty());
+  EXPECT_EQ(left, AllocationCode);
+
+  QList<QStringList> walked;
+  for (int row = 0; row < grid.RowCount(); ++row) walked << grid.Rows(row);
+  TPeriodLookupScope lookups;
+  ListTPBlockedTeachersOnOff(&grid);
+  for (int row = 0; row < grid.RowCount(); ++row) EXPECT_EQ(grid.Rows(row), walked.value(row)) << row;
 }
 
 }  // namespace

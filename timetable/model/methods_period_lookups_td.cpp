@@ -34,8 +34,9 @@ bool WalkAllocatedClasses(const TPeriodTD* APeriod, const std::function<bool(TCl
         if (AVisit(c)) return true;
     return false;
   };
-  if (!ABlocking && PeriodLookupIndex::Serves(APeriod)) {
-    const QList<TGroupTD*> allocated = PeriodLookupIndex::GroupsAt(APeriod);
+  if (PeriodLookupIndex::Serves(APeriod)) {
+    const QList<TGroupTD*> allocated =
+        ABlocking ? PeriodLookupIndex::BlockGroupsAt(APeriod) : PeriodLookupIndex::GroupsAt(APeriod);
     for (TGroupTD* group : allocated)
       if ((!AMayMatch || AMayMatch(group)) && visitGroup(group)) return true;
     return false;

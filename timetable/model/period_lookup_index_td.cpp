@@ -22,6 +22,7 @@ namespace {
 
 struct TAtPeriod {
   QList<TGroupTD*> groups;
+  QList<TGroupTD*> blockGroups;  // the groups with a block-column allocation at the period, in list order
   QHash<const TTeacherTD*, TClassTD*> firstOfTeacher;
   QHash<const TTeacherTD*, QList<TClassTD*>> classesOfTeacher;
   QHash<const TRoomTD*, QList<TClassTD*>> classesOfRoom;
@@ -115,6 +116,10 @@ TSnapshot Snapshot() {
   for (TGroupTD* group : groups->Records()) {
     row.push_back(P(group));
     for (const TPeriodAllocatedTD* allocation : group->_ListPeriodsAllocated) row.push_back(P(allocation->fPeriod));
+    row.push_back(kEnd);
+    if (group->_ListBlockPeriodsAllocated)
+      for (const TPeriodAllocatedTD* allocation : *group->_ListBlockPeriodsAllocated)
+        row.push_back(P(allocation->fPeriod));
     row.push_back(kEnd);
     for (const TClassGroupTD* classGroup : group->GetListClassGroups()) {
       row.push_back(P(classGroup));
@@ -288,6 +293,16 @@ void Build(TIndex& index, TSnapshot snapshot) {
             AddDistinct(at.classesOfRollClass, rollClass, c);
         }
     }
+    // Block columns are told apart by identity alone (TGroupTD::IfBlockPeriodAllocated).
+    if (group->_ListBlockPeriodsAllocated) {
+      seen.clear();
+      for (const TPeriodAllocatedTD* allocation : *group->_ListBlockPeriodsAllocated) {
+        const auto number = index.numbers.constFind(allocation->fPeriod);
+        if (!allocation->fPeriod || number == index.numbers.cend() || seen.contains(allocation->fPeriod)) continue;
+        seen.append(allocation->fPeriod);
+        index.at[size_t(*number)].blockGroups.append(group);
+      }
+    }
   }
   if (const TMeetingTDList* meetings = MeetingList())
     for (TMeetingTD* meeting : meetings->Records()) {
@@ -370,6 +385,8 @@ bool Serves(const TPeriodTD* APeriod) {
 }
 
 const QList<TGroupTD*>& GroupsAt(const TPeriodTD* APeriod) { return At(APeriod).groups; }
+
+const QList<TGroupTD*>& BlockGroupsAt(const TPeriodTD* APeriod) { return At(APeriod).blockGroups; }
 
 TClassTD* FirstClassOfTeacher(const TTeacherTD* ATeacher, const TPeriodTD* APeriod) {
   return At(APeriod).firstOfTeacher.value(ATeacher);

@@ -1,5 +1,5 @@
 #pragma once
-// What is at each period, indexed: the groups allocated there, the classes there by teacher, by room and by
+// What is at each period, indexed: the groups allocated there and those blocked there, the classes there by teacher, by room and by
 // roll class, and the meetings of each teacher there.
 // The index serves the per-period look-ups (methods_period_lookups_td.h) while a list or sheet is built,
 // inside a TPeriodLookupScope. The model keeps one index: it is checked against the model on entering the
@@ -38,6 +38,9 @@ namespace PeriodLookupIndex {
 bool Serves(const TPeriodTD* APeriod);
 // The groups of the current module allocated at the period, in list order. Only where Serves(APeriod).
 const QList<TGroupTD*>& GroupsAt(const TPeriodTD* APeriod);
+// The groups of the current module with a block-column allocation at the period, in list order. Only where
+// Serves(APeriod).
+const QList<TGroupTD*>& BlockGroupsAt(const TPeriodTD* APeriod);
 // The first class of the groups allocated at the period, in group-list order and each group's classes in
 // order, whose teacher there is the teacher (null: the first without one). Only where Serves(APeriod).
 TClassTD* FirstClassOfTeacher(const TTeacherTD* ATeacher, const TPeriodTD* APeriod);

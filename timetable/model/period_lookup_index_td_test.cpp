@@ -65,6 +65,9 @@ protected:
         if (Next(2)) student->AddClass(cg->_ListClasses.First(), "B");
       students.append(student);
     }
+    // Block-column allocations of most groups, at columns of their own.
+    for (TClassGroupTD* cg : classGroups)
+      for (int k = Next(3); k > 0; --k) cg->fGroup->ListBlockPeriodsAllocatedAdd(periods[Next(8)], true, "");
   }
 
   int Next(int n) {
@@ -99,7 +102,9 @@ protected:
                 << meetingCodes(MeetingListFromTeacherAndBlockPeriod(t, p));
       }
       for (TRoomTD* r : someRooms)
-        answers << code(ClassObjFromRoomAndPeriod(r, p)) << codes(ClassListFromRoomAndPeriod(r, p));
+        answers << code(ClassObjFromRoomAndPeriod(r, p)) << codes(ClassListFromRoomAndPeriod(r, p))
+                << codes(ClassListFromRoomAndBlockPeriod(r, p));
+      for (TTeacherTD* t : someTeachers) answers << codes(ClassListFromTeacherAndBlockPeriod(t, p));
       for (TClassGroupTD* cg : classGroups)
         answers << codes(ClassListFromRollClassAndPeriod(cg->fRollClass, p));
       for (TStudentTD* s : students)
@@ -150,6 +155,15 @@ TEST_F(PeriodLookupIndexTest, AnswersAsTheWalkThroughChanges) {
                   !s->GetListClasses().contains(b->_ListClasses.Last()))
                 return b->_ListClasses.Last()->ListClassNameEditsAdd(allocated(b), a->_ListClasses.First()->fClassName,
                                                                      "");
+      },
+      [&] {
+        for (TPeriodTD* p : periods)
+          if (!classGroups[4]->fGroup->IfBlockPeriodAllocated(p)) return classGroups[4]->fGroup->ListBlockPeriodsAllocatedAdd(p, true, "");
+      },
+      [&] {
+        for (TClassGroupTD* cg : classGroups)
+          if (!cg->fGroup->_ListBlockPeriodsAllocated->IsEmpty())
+            return cg->fGroup->DeleteBlockPeriodAllocation(cg->fGroup->_ListBlockPeriodsAllocated->First());
       },
       [&] { meetings[0]->SetPeriod(other(periods, meetings[0]->fPeriod)); },
       [&] { meetings[1]->SetColPeriod(other(periods, meetings[1]->fColPeriod)); },
