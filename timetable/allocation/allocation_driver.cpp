@@ -1052,7 +1052,7 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
   return true;
 }
 
-std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
+std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
                                                       AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) const {
   const TRunStop& stop = ABudget.Steps();
   if (gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
@@ -1073,9 +1073,11 @@ std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunB
   gDesignedSearch = true;
   AllocationRun::Kept(PeriodsLeft());
   AllocationRun::Step("Please Wait...");
-  const auto stopClock = qScopeGuard([] {
+  // The progress stays for the driver's close where the run hands it an end.
+  bool handedBack = false;
+  const auto stopClock = qScopeGuard([&handedBack] {
     gDesignedSearch = false;
-    AllocationRun::CloseProgress();
+    if (!handedBack) AllocationRun::CloseProgress();
   });
   AllocationRun::TRunResult result;
   try {
@@ -1088,8 +1090,8 @@ std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunB
         FeasibilityValue = 0;
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
         result = Result(gStartLeft, QString(), stop, ASetAside);
-        AllocationRun::Close(result, stop);
-        return result;
+        handedBack = true;
+        return AllocationRun::TRunEnd{std::move(result)};
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
       if (FeasibilityValue != 0) {
@@ -1149,12 +1151,11 @@ std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunB
     result.end = AllocationRun::TEnd::Failed;
     result.error = e.what();
     result.startLeft = result.periodsLeft = gStartLeft;
-    AllocationRun::Close(result, stop);
-    return result;
+    handedBack = true;
+    return AllocationRun::TRunEnd{std::move(result)};
   }
-  AllocationRun::Close(result, stop);
-  NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
-  return result;
+  handedBack = true;
+  return AllocationRun::TRunEnd{std::move(result), true};
 }
 
 namespace {

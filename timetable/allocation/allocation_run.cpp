@@ -137,14 +137,13 @@ QString EndText(const TRunResult& r) {
 
 // The run's end when AStop came before its search, AStartLeft periods left when it began (-1: those
 // left now): the cells as PossibleAA holds them, with why AWhy's rows cannot be placed.
-TRunResult CloseAsPrepared(const TRunStop& AStop, const TRunStop& APress, int AStartLeft = -1, const QString& AWhy = {}) {
+TRunEnd AsPrepared(const TRunStop& AStop, int AStartLeft = -1, const QString& AWhy = {}) {
   TRunResult result;
   result.periodsLeft = PeriodsLeft(PossibleAA);
   result.startLeft = AStartLeft < 0 ? result.periodsLeft : AStartLeft;
   result.end = EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) result.impossible = AWhy;
-  Close(result, APress);
-  return result;
+  return {std::move(result)};
 }
 
 // The result of a run that ends without a close of its own (an engine that said why and stopped): the
@@ -179,15 +178,13 @@ bool Forcing() { return gForcing; }
 
 namespace {
 
-// The press's result, none where it ends without a close of its own.
-std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
-  TRunBudget budget(ASettings, AMode);
+// What the press ends on, for Run to close; none where it ends without a close (an engine that said why
+// and stopped).
+std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget) {
   const FirstGeneration::TEngine first(ALocked);
   const SecondGeneration::TEngine nine(ALocked, budget.Patiences());
   const TRunStop& press = budget.Press();
   const TRunStop& stop = budget.Steps();
-  // The progress shows the best state the run keeps, from the cells as they are at the press.
-  TRunProgress progress;
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
   if (AMode == TMode::FirstGeneration) {
@@ -195,13 +192,10 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
     // An internal error in it ends the run, the model's allocations kept.
     std::optional<TRunResult> failed;
     if (first.Prepare(stop, failed)) first.SetAside(setAside, stop, failed);
-    if (failed) {
-      Close(*failed, stop);
-      return failed;
-    }
+    if (failed) return TRunEnd{*std::move(failed)};
     if (stop.Now() && !FirstGeneration::Prepared()) {
       setAside.PutBack();
-      return CloseAsPrepared(stop, stop);
+      return AsPrepared(stop);
     }
     // Where its fill stalls, the 9.1 engine walks over complete timetables from the best state, with that
     // engine's analysis.
@@ -217,15 +211,12 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
     TRunResult failed;
     if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
       failed.startLeft = failed.periodsLeft;
-      Close(failed, press);
-      return failed;
+      return TRunEnd{std::move(failed)};
     }
   }
   const double firstPreparation = stop.Elapsed();
   budget.Prepared(firstPreparation);
-  if (SecondGeneration::PrepareStopped) {
-    return CloseAsPrepared(stop, press);
-  }
+  if (SecondGeneration::PrepareStopped) return AsPrepared(stop);
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
   // one run's is prepared again, with the rows set aside that the first preparation showed.
@@ -235,10 +226,7 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
     if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
       TRunResult failed;
       failed.startLeft = PeriodsLeft(PossibleAA);
-      if (!RunStep(failed, [&] { FirstGeneration::FillCells(ALocked, stop); })) {
-        Close(failed, press);
-        return failed;
-      }
+      if (!RunStep(failed, [&] { FirstGeneration::FillCells(ALocked, stop); })) return TRunEnd{std::move(failed)};
       reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
       setAside.Take(open);
       // An internal error there ends the run on the filled state.
@@ -247,14 +235,13 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
         setAside.PutBack();
         PossibleAA = std::move(reserve->cells);
         failed.periodsLeft = reserve->left;
-        Close(failed, press);
-        return failed;
+        return TRunEnd{std::move(failed)};
       }
       if (SecondGeneration::PrepareStopped) {
         const QString why = setAside.Why();
         setAside.PutBack();
         if (reserve->left < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve->cells);
-        return CloseAsPrepared(stop, press, failed.startLeft, why);
+        return AsPrepared(stop, failed.startLeft, why);
       }
     }
   }
@@ -305,13 +292,11 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
           }
           PossibleAA = prepared;
           nine.Prepare(stop);
-        })) {
-      Close(result, press);
-      return result;
-    }
+        }))
+      return TRunEnd{std::move(result)};
     if (!completed && SecondGeneration::PrepareStopped) {
       if (reserve) PossibleAA = std::move(reserve->cells);
-      return CloseAsPrepared(stop, press, result.startLeft);
+      return AsPrepared(stop, result.startLeft);
     }
   }
   if (completed) {
@@ -379,16 +364,19 @@ std::optional<TRunResult> RunThePress(TMode AMode, bool ALocked, const TRunSetti
     const TRaised forcing(gForcing);
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
   }
-  Close(result, press);
-  FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
-  return result;
+  return TRunEnd{std::move(result), true};
 }
 
 }  // namespace
 
 TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
-  if (std::optional<TRunResult> result = RunThePress(AMode, ALocked, ASettings)) return *std::move(result);
-  return AsTheCellsAre();
+  TRunBudget budget(ASettings, AMode);
+  // The progress shows the best state the run keeps, from the cells as they are at the press.
+  const TRunProgress progress;
+  std::optional<TRunEnd> end = RunThePress(AMode, ALocked, budget);
+  if (!end) return AsTheCellsAre();
+  Close(*end, budget.Press());
+  return std::move(end->result);
 }
 
 namespace {
@@ -1300,6 +1288,11 @@ QString ClosingMessage(const TRunResult& r) {
   if (r.end != TEnd::Complete) st = Join(st, r.advice);
   if (!st.endsWith('.')) st += '.';
   return st;
+}
+
+void Close(TRunEnd& AEnd, const TRunStop& AStop) {
+  Close(AEnd.result, AStop);
+  if (AEnd.noteShortRows) FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {

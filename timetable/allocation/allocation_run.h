@@ -122,6 +122,8 @@ bool RunStep(TRunResult& AResult, const std::function<void()>& AStep);
 QString ClosingMessage(const TRunResult& AResult);
 // The message composed and shown (as an error when Failed), or kept by the THeldMessage that lives.
 void Close(TRunResult& AResult, const TRunStop& AStop);
+// The run closed on what an engine ended it on: its result's message, then the note it asks for.
+void Close(TRunEnd& AEnd, const TRunStop& AStop);
 // The run's progress closed; while a THeldMessage lives it stays, showing the result's count over the
 // write-back, until the message shows.
 void CloseProgress();

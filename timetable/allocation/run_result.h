@@ -50,4 +50,12 @@ struct TRunResult {
   SchoolFacts::TScore Score() const { return {periodsLeft, forcedCells, forcedHeldTwice}; }
 };
 
+// What an engine hands the run to end on: its result, and whether the note of the groups whose classes
+// have no teacher or room follows the closing message (after a search that went its whole way, not after
+// a stop or an error that cut it short).
+struct TRunEnd {
+  TRunResult result;
+  bool noteShortRows = false;
+};
+
 }  // namespace AllocationRun

@@ -303,7 +303,7 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
   return result;
 }
 
-bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* AFailed) {
+bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& AFailed) {
   const Array2DByte cells = PossibleAA, display = PossibleMA;
   QString what;
   try {
@@ -315,12 +315,10 @@ bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* A
     what = "unknown";
   }
   Recover(cells, display);
-  AllocationRun::TRunResult result;
-  result.end = AllocationRun::TEnd::Failed;
-  result.error = what;
-  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  if (AFailed) *AFailed = result;
-  else AllocationRun::Close(result, TRunStop());
+  AFailed = {};
+  AFailed.end = AllocationRun::TEnd::Failed;
+  AFailed.error = what;
+  AFailed.startLeft = AFailed.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
   return false;
 }
 

@@ -218,7 +218,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
     }
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
-  }, &AResult);
+  }, AResult);
 }
 
 }  // namespace SecondGeneration

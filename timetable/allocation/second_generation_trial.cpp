@@ -1008,15 +1008,13 @@ std::optional<AllocationRun::TRunResult> TEngine::Phases(const TRunStop& AStop) 
   if (guard.Refused() || PrepareFailed) return std::nullopt;
   gReport = {};
   AllocationRun::TRunResult result;
-  if (!RunGuarded(
-          [&AStop, &result] {
-            const Array2DByte before = PossibleAA, open = OpenToTheRun();
-            TTrial trial(AStop);
-            result = trial.Run(before, open);
-            AllocationRun::Close(result, AStop);
-          },
-          &result))
-    AllocationRun::Close(result, TRunStop());
+  RunGuarded(
+      [&AStop, &result] {
+        const Array2DByte before = PossibleAA, open = OpenToTheRun();
+        TTrial trial(AStop);
+        result = trial.Run(before, open);
+      },
+      result);
   return result;
 }
 
