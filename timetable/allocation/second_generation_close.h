@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
@@ -59,8 +59,5 @@ bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& A
 // How many of the cells, each given by the code bits of the rules it breaks, break each kind of rule:
 // "2 against unavailability, 1 against the spread".
 QString CellsAgainst(const std::vector<int>& ACellBits);
-
-// Joins two sentences of a message ("." between them unless the first ends with one).
-QString JoinSentences(const QString& AFirst, const QString& ASecond);
 
 }  // namespace SecondGeneration

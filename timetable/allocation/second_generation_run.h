@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
