@@ -13,20 +13,23 @@
 
 #include "core/messages.h"
 #include "core/progress.h"
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/best_state.h"
 #include "timetable/allocation/block_selection.h"
 #include "timetable/allocation/broken_allocations.h"
+#include "timetable/allocation/cannot_be_placed.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/existing_allocations.h"
 #include "timetable/allocation/fill_ruin.h"
 #include "timetable/allocation/infeasibility_repair.h"
+#include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/prepared_state.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_messages.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/run_progress.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_pass.h"
@@ -36,9 +39,9 @@
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/meeting_td.h"
+#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
-#include "timetable/model/methods_counts_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
@@ -1052,7 +1055,7 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
   return true;
 }
 
-std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
+std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
                                                       AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) const {
   const TRunStop& stop = ABudget.Steps();
   if (gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
@@ -1073,9 +1076,11 @@ std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunB
   gDesignedSearch = true;
   AllocationRun::Kept(PeriodsLeft());
   AllocationRun::Step("Please Wait...");
-  const auto stopClock = qScopeGuard([] {
+  // The progress stays for the driver's close where the run hands it an end.
+  bool handedBack = false;
+  const auto stopClock = qScopeGuard([&handedBack] {
     gDesignedSearch = false;
-    AllocationRun::CloseProgress();
+    if (!handedBack) AllocationRun::CloseProgress();
   });
   AllocationRun::TRunResult result;
   try {
@@ -1088,8 +1093,8 @@ std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunB
         FeasibilityValue = 0;
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
         result = Result(gStartLeft, QString(), stop, ASetAside);
-        AllocationRun::Close(result, stop);
-        return result;
+        handedBack = true;
+        return AllocationRun::TRunEnd{std::move(result)};
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
       if (FeasibilityValue != 0) {
@@ -1149,12 +1154,11 @@ std::optional<AllocationRun::TRunResult> TEngine::Run(const AllocationRun::TRunB
     result.end = AllocationRun::TEnd::Failed;
     result.error = e.what();
     result.startLeft = result.periodsLeft = gStartLeft;
-    AllocationRun::Close(result, stop);
-    return result;
+    handedBack = true;
+    return AllocationRun::TRunEnd{std::move(result)};
   }
-  AllocationRun::Close(result, stop);
-  NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
-  return result;
+  handedBack = true;
+  return AllocationRun::TRunEnd{std::move(result), true};
 }
 
 namespace {

@@ -49,9 +49,9 @@ public:
   // The run keeps to the stops ABudget hands its steps. The rows ASetAside holds are put back before the
   // fill. With AWalk, where nothing is set aside, once the fill stalls with periods left the walk has the
   // rest of the limit from the best state (the start overs go on where it ends before that); a timetable
-  // it comes to, that the take-back keeps whole, ends the run. The result its close composed; none where
-  // it closed none (refused, nothing to place, or blocking).
-  std::optional<AllocationRun::TRunResult> Run(const AllocationRun::TRunBudget& ABudget,
+  // it comes to, that the take-back keeps whole, ends the run. What the run is to end on, for the driver
+  // to close; none where it ends without a close (refused, nothing to place, or blocking).
+  std::optional<AllocationRun::TRunEnd> Run(const AllocationRun::TRunBudget& ABudget,
                                                AllocationRun::TSetAside* ASetAside = nullptr, const TWalk& AWalk = {}) const;
 
 private:

@@ -43,7 +43,9 @@ public:
     AutoPrepare(locked);
     for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
     // The designed search alone: no limit.
-    TEngine(locked).Run(AllocationRun::TRunBudget(TRunStop(0)));
+    const TRunStop stop(0);
+    if (std::optional<AllocationRun::TRunEnd> end = TEngine(locked).Run(AllocationRun::TRunBudget(stop)))
+      AllocationRun::Close(*end, stop);
     const QStringList texts = Responder().Texts();
     Responder().Reset();
     return texts;

@@ -170,7 +170,11 @@ public:
       AllocationsSetup();
       FirstGeneration::AutoPrepare(false);
       const AllocationRun::TRunProgress progress;
-      result = FirstGeneration::TEngine(false).Run(AllocationRun::TRunBudget(fSettings, TMode::FirstGeneration));
+      const AllocationRun::TRunBudget budget(fSettings, TMode::FirstGeneration);
+      if (std::optional<AllocationRun::TRunEnd> end = FirstGeneration::TEngine(false).Run(budget)) {
+        AllocationRun::Close(*end, budget.Press());
+        result = std::move(end->result);
+      }
     }
     fSettings = settings;
     return result;
@@ -1423,11 +1427,11 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   AllocationsSetup();
   FirstGeneration::AutoPrepare(false);
-  const std::optional<AllocationRun::TRunResult> run =
-      FirstGeneration::TEngine(false).Run(AllocationRun::TRunBudget(TRunStop(20), TMode::FirstGeneration, patiences), nullptr,
-                                          intoClosedPeriods);
+  const AllocationRun::TRunBudget budget(TRunStop(20), TMode::FirstGeneration, patiences);
+  std::optional<AllocationRun::TRunEnd> run = FirstGeneration::TEngine(false).Run(budget, nullptr, intoClosedPeriods);
   ASSERT_TRUE(run);
-  const AllocationRun::TRunResult& r = *run;
+  AllocationRun::Close(*run, budget.Press());
+  const AllocationRun::TRunResult& r = run->result;
   ASSERT_EQ(FirstGeneration::RunCounters().Walks, 1) << r.message.toStdString();
   ASSERT_GT(held, 0);
   EXPECT_GT(r.periodsLeft, 0) << r.message.toStdString();

@@ -6,7 +6,6 @@
 #include <cstring>
 #include <vector>
 
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/day_double_rules.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/put_back.h"

@@ -8,10 +8,10 @@
 #include <tuple>
 #include <unordered_map>
 
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
 #include "timetable/allocation/engine_state.h"
+#include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/put_back.h"
 #include "timetable/allocation/run_outcome.h"
 

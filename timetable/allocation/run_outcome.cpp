@@ -6,9 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
+#include "timetable/allocation/periods_left.h"
+#include "timetable/allocation/run_messages.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/group_clash_td.h"

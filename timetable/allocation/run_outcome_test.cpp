@@ -45,7 +45,8 @@ public:
     for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
     AutoPrepare(false);
     const AllocationRun::TRunProgress progress;
-    TEngine(false).Run(AllocationRun::TRunBudget(fSettings, AllocationRun::TMode::FirstGeneration));
+    const AllocationRun::TRunBudget budget(fSettings, AllocationRun::TMode::FirstGeneration);
+    if (std::optional<AllocationRun::TRunEnd> end = TEngine(false).Run(budget)) AllocationRun::Close(*end, budget.Press());
     const QStringList texts = Responder().Texts();
     Responder().Reset();
     return texts;

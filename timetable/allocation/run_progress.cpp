@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/progress.h"
-#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/periods_left.h"
 
 namespace AllocationRun {
 

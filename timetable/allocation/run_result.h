@@ -2,8 +2,10 @@
 // What a run of Auto Allocate came to: how it ended, the periods left, what no timetable can place, the
 // engine's advice, the cells forced, and the message composed from them.
 #include <QString>
+#include <functional>
 #include <vector>
 
+#include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/school_facts.h"
 
 namespace AllocationRun {
@@ -49,5 +51,25 @@ struct TRunResult {
 
   SchoolFacts::TScore Score() const { return {periodsLeft, forcedCells, forcedHeldTwice}; }
 };
+
+// What an engine hands the run to end on: its result, and whether the note of the groups whose classes
+// have no teacher or room follows the closing message (after a search that went its whole way, not after
+// a stop or an error that cut it short).
+struct TRunEnd {
+  TRunResult result;
+  bool noteShortRows = false;
+};
+
+// How a run that ends with ALeft periods left and AForced cells placed against a rule ended.
+TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);
+
+// Runs AStep, a step of the run that leaves the cells as they were before it (or as the best state
+// before it) on an internal error, which it passes on: false on one, AResult then ended on it (Failed,
+// the error, the periods left counted from those cells).
+bool RunStep(TRunResult& AResult, const std::function<void()>& AStep);
+
+// Two sentences as one text: a full stop between them where the first has none; either alone where the
+// other is empty.
+QString JoinSentences(const QString& AFirst, const QString& ASecond);
 
 }  // namespace AllocationRun

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "core/messages.h"
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
+#include "timetable/allocation/cannot_be_placed.h"
+#include "timetable/allocation/periods_left.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
@@ -178,12 +180,6 @@ QString CellsAgainst(const std::vector<int>& ACellBits) {
   return parts.join(", ");
 }
 
-QString JoinSentences(const QString& AFirst, const QString& ASecond) {
-  if (AFirst.isEmpty()) return ASecond;
-  if (ASecond.isEmpty()) return AFirst;
-  return AFirst + (AFirst.endsWith('.') ? " " : ". ") + ASecond;
-}
-
 int ResourcesHeldTwice(int g, int p) {
   const std::vector<TResource> mine = BrokenAllocations::RowResources(g);
   std::vector<TResource> twice;
@@ -299,11 +295,11 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
   if (!advice.isEmpty() && result.periodsLeft < result.startLeft) advice = "With the allocations made so far: " + advice;
   if (advice.isEmpty() && result.end == AllocationRun::TEnd::Stopped)
     advice = "Use the Lookahead test for further advice";
-  result.advice = JoinSentences(advice, InTheWay());
+  result.advice = AllocationRun::JoinSentences(advice, InTheWay());
   return result;
 }
 
-bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* AFailed) {
+bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& AFailed) {
   const Array2DByte cells = PossibleAA, display = PossibleMA;
   QString what;
   try {
@@ -315,12 +311,10 @@ bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* A
     what = "unknown";
   }
   Recover(cells, display);
-  AllocationRun::TRunResult result;
-  result.end = AllocationRun::TEnd::Failed;
-  result.error = what;
-  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
-  if (AFailed) *AFailed = result;
-  else AllocationRun::Close(result, TRunStop());
+  AFailed = {};
+  AFailed.end = AllocationRun::TEnd::Failed;
+  AFailed.error = what;
+  AFailed.startLeft = AFailed.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
   return false;
 }
 

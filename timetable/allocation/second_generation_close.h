@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/analysis/analysis_state.h"
 
 namespace SecondGeneration {
@@ -52,15 +52,12 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
                                     int AForced = 0, int AHeldTwice = 0);
 
 // Runs ABody; on an internal error the engine's cells and the display copy are put back as they were
-// before it, and the run ends on it (Failed): closed here, or, given AFailed, that result left there for
-// the caller to close. False when it stopped on one.
-bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult* AFailed = nullptr);
+// before it, and AFailed is the run's end on it (Failed), for the driver to close. False when it stopped
+// on one.
+bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& AFailed);
 
 // How many of the cells, each given by the code bits of the rules it breaks, break each kind of rule:
 // "2 against unavailability, 1 against the spread".
 QString CellsAgainst(const std::vector<int>& ACellBits);
-
-// Joins two sentences of a message ("." between them unless the first ends with one).
-QString JoinSentences(const QString& AFirst, const QString& ASecond);
 
 }  // namespace SecondGeneration

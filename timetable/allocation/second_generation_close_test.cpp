@@ -210,13 +210,18 @@ TEST_F(SecondGenerationClose, AnInternalErrorThatLeavesTheTablesShortIsAMessage)
   const Array1DInteger left = PeriodsRemForGrp;
   fMessages.clear();
   bool ran = true;
-  EXPECT_NO_THROW(ran = RunGuarded([] {
-    PeriodsRemForGrp.resize(1);
-    throw std::out_of_range("too short");
-  }));
+  AllocationRun::TRunResult failed;
+  EXPECT_NO_THROW(ran = RunGuarded(
+                      [] {
+                        PeriodsRemForGrp.resize(1);
+                        throw std::out_of_range("too short");
+                      },
+                      failed));
   PeriodsRemForGrp = left;
   EXPECT_FALSE(ran);
   EXPECT_EQ(PossibleAA, cells);
+  EXPECT_EQ(failed.end, AllocationRun::TEnd::Failed);
+  AllocationRun::Close(failed, TRunStop());
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_TRUE(fMessages.first().contains("internal error")) << fMessages.first().toStdString();
 }

@@ -60,10 +60,14 @@ public:
     if (SecondGeneration::TEngine(false).Search(stop, result) || result.end == AllocationRun::TEnd::Failed)
       AllocationRun::Close(result, stop);
   }
-  // Its three phases on their own from the cells as they are, within ASeconds (0: no limit).
+  // Its three phases on their own from the cells as they are, within ASeconds (0: no limit), closed as a
+  // press closes them.
   static std::optional<AllocationRun::TRunResult> PhasesAlone(double ASeconds = 0) {
     const AllocationRun::TRunProgress progress;
-    return SecondGeneration::TEngine(false).Phases(TRunStop(ASeconds));
+    const TRunStop stop(ASeconds);
+    std::optional<AllocationRun::TRunResult> result = SecondGeneration::TEngine(false).Phases(stop);
+    if (result) AllocationRun::Close(*result, stop);
+    return result;
   }
   // The display set-up a run expects, then the preparation.
   void Prepare(bool locked) {

@@ -1,6 +1,5 @@
 #include "timetable/allocation/second_generation_prepare.h"
 
-#include "timetable/allocation/allocation_run.h"
 
 #include <algorithm>
 #include <chrono>
@@ -9,7 +8,8 @@
 
 #include "core/messages.h"
 #include "core/progress.h"
-#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/cannot_be_placed.h"
+#include "timetable/allocation/run_messages.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_recoding.h"

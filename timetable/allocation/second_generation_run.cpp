@@ -6,9 +6,10 @@
 #include "core/messages.h"
 #include "core/progress.h"
 #include "timetable/allocation/allocation_advice.h"
-#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_progress.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_prepare.h"
@@ -218,7 +219,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
     }
     RestoreFromPossibleMABkup();
     Statistics.periodsPlaced = AllocatedCells() - cells;
-  }, &AResult);
+  }, AResult);
 }
 
 }  // namespace SecondGeneration

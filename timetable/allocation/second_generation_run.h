@@ -7,8 +7,8 @@
 #include <optional>
 #include <vector>
 
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/run_stop.h"
 #include "timetable/analysis/analysis_state.h"
 
@@ -33,9 +33,9 @@ public:
   // to close), else AResult is what it came to. AFill, where given, is tried before the search again,
   // which then goes on from the designed search's state.
   bool Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill = {}) const;
-  // The three phases from the cells as they are, with their closing message, ending within AStop's limit
-  // (the passes leave the end of it to moving the forced cells and judging them) or on its Cancel. The
-  // result its close composed; none where it was refused.
+  // The three phases from the cells as they are, ending within AStop's limit (the passes leave the end of
+  // it to moving the forced cells and judging them) or on its Cancel: what they came to, or the internal
+  // error they stopped on, for the caller to close; none where they were refused.
   std::optional<AllocationRun::TRunResult> Phases(const TRunStop& AStop) const;
 
 private:

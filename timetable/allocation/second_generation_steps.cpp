@@ -4,7 +4,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_one_teacher.h"
 #include "timetable/allocation/second_generation_state.h"

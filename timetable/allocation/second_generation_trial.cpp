@@ -156,7 +156,7 @@ public:
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
       lowest = std::min(lowest, SumPeriodsLeft);
       if (OldCountNo >= 6 && getStage() == AutoTrial) {
-        notes = JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
+        notes = AllocationRun::JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
                                                       "nothing, so Auto Allocate went on with the multi class groups"
                                                     : "The multi class groups could not be completed: six passes "
                                                       "placed nothing, so Auto Allocate went on with the other groups");
@@ -259,7 +259,7 @@ private:
     AllocationRun::TRunResult result = RunResult(ABefore, AOpen, fPasses, MltNo + SnglNo, HeldTwice);
     result.forcedRules = CellsAgainst(against);
     result.notes = ANotes;
-    result.advice = JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
+    result.advice = AllocationRun::JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
     Statistics.periodsPlaced = AllocatedCells() - ACells;
@@ -1008,15 +1008,13 @@ std::optional<AllocationRun::TRunResult> TEngine::Phases(const TRunStop& AStop) 
   if (guard.Refused() || PrepareFailed) return std::nullopt;
   gReport = {};
   AllocationRun::TRunResult result;
-  if (!RunGuarded(
-          [&AStop, &result] {
-            const Array2DByte before = PossibleAA, open = OpenToTheRun();
-            TTrial trial(AStop);
-            result = trial.Run(before, open);
-            AllocationRun::Close(result, AStop);
-          },
-          &result))
-    AllocationRun::Close(result, TRunStop());
+  RunGuarded(
+      [&AStop, &result] {
+        const Array2DByte before = PossibleAA, open = OpenToTheRun();
+        TTrial trial(AStop);
+        result = trial.Run(before, open);
+      },
+      result);
   return result;
 }
 

@@ -9,7 +9,7 @@
 
 #include <optional>
 
-#include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/run_result.h"
 #include "timetable/allocation/run_stop.h"
 
 namespace SecondGeneration {

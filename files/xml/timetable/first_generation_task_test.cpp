@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <optional>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
 #include "platform/modal_service.h"
@@ -11,6 +12,7 @@
 #include "testing/scripted_responder.h"
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_driver.h"
+#include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/run_budget.h"
@@ -37,8 +39,9 @@ Array2DByte RunOnce(QStringList* shown = nullptr) {
   EXPECT_TRUE(AnalysisTablesSetUp(false, false));
   FirstGeneration::AutoPrepare(false);
   for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
-  FirstGeneration::TEngine(false).Run(
-      AllocationRun::TRunBudget(AllocationRun::TRunSettings{}, AllocationRun::TMode::FirstGeneration));
+  const AllocationRun::TRunBudget budget(AllocationRun::TRunSettings{}, AllocationRun::TMode::FirstGeneration);
+  if (std::optional<AllocationRun::TRunEnd> end = FirstGeneration::TEngine(false).Run(budget))
+    AllocationRun::Close(*end, budget.Press());
   if (shown) *shown = Responder().Texts();
   Responder().Reset();
   Array2DByte result = PossibleAA;
