@@ -92,6 +92,13 @@ void backUpPossibleAA(Array2DByte& possible) {
   }
 }
 
+bool SaveIfBest() {
+  if (SumPeriodsLeft >= sumPeriodsLow) return false;
+  backUpPossibleAA(possibleAABkupBest);
+  sumPeriodsLow = SumPeriodsLeft;
+  return true;
+}
+
 namespace {
 
 // Whether cells 1 to P of both rows hold allocations in the same periods.
@@ -443,11 +450,7 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
 bool FixInfeasibility(const TRunStop* AStop) {
   ++Statistics.repairsCalled;
   const int G = NoGroupsTD();
-  if (sumPeriodsLow > SumPeriodsLeft) {
-    backUpPossibleAA(possibleAABkupBest);
-    sumPeriodsLow = SumPeriodsLeft;
-    ++Statistics.bestStateSaves;
-  }
+  if (SaveIfBest()) ++Statistics.bestStateSaves;
   InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
   bool Result = false;
   const int g = InFeasFix.AllocGroup;

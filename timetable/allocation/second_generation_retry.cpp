@@ -31,10 +31,7 @@ namespace {
 using Repair::Removable;
 
 void SaveIfBest() {
-  if (SumPeriodsLeft >= sumPeriodsLow) return;
-  Repair::backUpPossibleAA(possibleAABkupBest);
-  sumPeriodsLow = SumPeriodsLeft;
-  ++Statistics.bestStateSaves;
+  if (Repair::SaveIfBest()) ++Statistics.bestStateSaves;
 }
 
 // The repair starts again as on a new run: no infeasibility has come back yet.

@@ -540,17 +540,28 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   EXPECT_TRUE(SchoolFacts::Held(Code(G(b), 3)));
   EXPECT_EQ(Statistics.countMismatches, 0);
 
-  // A repair starting with fewer periods left than the best state saves it, before anything else.
+  // A repair starting with fewer periods left than the best state saves it, before anything else; one
+  // starting with as many saves nothing. Only a save is counted.
+  const Array2DByte full = PossibleAA;
   DeAllocateGroup(G(b), 3);
   TryNewCoding(false, true);
   sumPeriodsLow = SumPeriodsLeft + 1;
   SizeResults();
   nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   const Array2DByte state = PossibleAA;
+  const int saves = Statistics.bestStateSaves;
   EXPECT_FALSE(FixInfeasibility()) << "nothing to repair for a record of this kind";
   EXPECT_EQ(possibleAABkupBest, state);
   EXPECT_EQ(sumPeriodsLow, SumPeriodsLeft);
   EXPECT_EQ(FeasibilityValue, 3);
+  EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
+
+  possibleAABkupBest = full;
+  nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
+  EXPECT_FALSE(FixInfeasibility());
+  EXPECT_EQ(possibleAABkupBest, full) << "as many periods left as the best state";
+  EXPECT_EQ(sumPeriodsLow, SumPeriodsLeft);
+  EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
 }
 
 // The shared advice for a short teacher: its free periods are listed when it needs more periods than it

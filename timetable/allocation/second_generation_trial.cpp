@@ -134,7 +134,7 @@ public:
     int stageAt = 0, OldCountNo = 0;
     QString notes;
     AddClass = true;
-    SaveIfBest();
+    Repair::SaveIfBest();
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
     // pass takes back again is none. A phase complete, or placing nothing for six passes, hands over to
     // the next.
@@ -150,7 +150,7 @@ public:
         stageAt = AutoTrial;
         OnlyTopRC = AutoTrial == 1;
       } while (AutoTrial != 4 && !Search());
-      SaveIfBest();
+      Repair::SaveIfBest();
       if (AutoTrial == 3 || AutoTrial == 4 || !Passing()) break;
       if (FeasibilityValue > 0) breakConstraint();
       OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
@@ -177,13 +177,13 @@ public:
         // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
           Search();
-          SaveIfBest();
+          Repair::SaveIfBest();
           if (SumPeriodsLeft == 0 || !Passing()) break;
           Stuck();
         }
         breakConstraint();
         Search();
-        SaveIfBest();
+        Repair::SaveIfBest();
         idle = SumPeriodsLeft < least ? 0 : idle + 1;
         least = std::min(least, SumPeriodsLeft);
       }
@@ -354,12 +354,6 @@ private:
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
     return SumPeriodsLeft > 0 && AllocationFeasibility(1, Halfway) == NotFeasible;
-  }
-
-  static void SaveIfBest() {
-    if (SumPeriodsLeft >= sumPeriodsLow) return;
-    Repair::backUpPossibleAA(possibleAABkupBest);
-    sumPeriodsLow = SumPeriodsLeft;
   }
 
   // The cells this call placed against a rule (Against), judged from the cells as they end, counted and
