@@ -12,13 +12,13 @@
 #include "platform/file_services.h"
 #include "platform/grid/adv_string_grid.h"
 #include "platform/system_info.h"
+#include "viewers/version9/methods_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
 
 namespace {
 
 const QString kFileHeading = QStringLiteral("File (Double click on a file name to open the file)");
 
-bool HasActiveDate() { return CalDO && CalDO->ActiveDate() != 0; }
 
 }  // namespace
 

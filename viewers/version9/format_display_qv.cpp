@@ -28,6 +28,7 @@
 #include "viewers/version9/display_settings_qv_form.h"
 #include "viewers/version9/list_dispatch_qv.h"
 #include "viewers/version9/list_views_qv.h"
+#include "viewers/version9/methods_qv.h"
 #include "viewers/version9/select_list_view_items_unit.h"
 
 const QStringList ListBulletinMember = {"Teacher Absences",    "Emergency Teachers",         "Lesson Cancellations",
@@ -38,7 +39,6 @@ const QStringList ListFileMember = {"Word", "Excel", "PDF"};
 namespace {
 
 TTaskQV Task() { return Project ? Project->GetTaskQV() : NilG; }
-bool HasActiveDate() { return CalDO && CalDO->ActiveDate() != 0; }
 bool BulletinOrFiles(TTaskQV ATask) { return ATask == GRBulletins || ATask == GRViewFiles; }
 
 bool PhotoTask(TTaskQV ATask) {

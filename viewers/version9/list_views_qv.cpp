@@ -59,7 +59,6 @@ TChangeLookUpsQV gLookUps = DefaultChangeLookUpsQV();
 
 TTaskQV CurrentTask() { return Project ? Project->GetTaskQV() : NilG; }
 
-bool HasActiveDate() { return CalDO && CalDO->ActiveDate() != 0; }
 
 // The active day's entries; none without an active date.
 QList<TPeriodYardDutySessionTD*> TodaysEntries() {

@@ -270,3 +270,5 @@ TPeriodTD* PeriodObjFromDayAndPeriodNameFormat(const TDayTD* ADay, const QString
   }
   return nullptr;
 }
+
+bool HasActiveDate() { return CalDO && CalDO->ActiveDate() != 0; }

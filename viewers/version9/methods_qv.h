@@ -54,6 +54,8 @@ QList<TClassTD*> ClassListFromRoomAndPeriodDO(const TRoomTD* ARoom, const TPerio
 // Something of the teacher's active day differs from the timetable: an absence or calendar activity, a
 // cancelled lesson or duty, a room edit, a replacement taken or of the teacher, a lesson in another room.
 bool IfTeacherChanges(TTeacherDO* ATeacher);
+// Whether the calendar has an active date, the day whose changes the viewer holds.
+bool HasActiveDate();
 // The period of a day of that code whose name in the format is the text, or the text with the load
 // after it (" (1.00)").
 TPeriodTD* PeriodObjFromDayAndPeriodNameFormat(const TDayTD* ADay, const QString& AText, int ANameFormat);

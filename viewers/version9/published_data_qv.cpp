@@ -38,6 +38,7 @@
 #include "timetable/model/yard_duty_td.h"
 #include "viewers/version9/home_page_form_qv.h"
 #include "viewers/version9/list_views_qv.h"
+#include "viewers/version9/methods_qv.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ void SortStudents() {
 
 // The day displays open on the active day, the one day whose changes the viewer holds.
 void SelectActiveDay() {
-  const TDayTD* today = CalDO && CalDO->GetActiveDate() != 0 ? CalDO->ActiveDay() : nullptr;
+  const TDayTD* today = HasActiveDate() ? CalDO->ActiveDay() : nullptr;
   const TDayTDList* days = DayList();
   if (!today || !days || !TheNumberList) return;
   for (int i = 0; i < days->Count(); ++i)
