@@ -30,6 +30,7 @@
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/run_result.h"
+#include "timetable/allocation/search_again.h"
 #include "timetable/analysis/analysis_setup.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_pass.h"
@@ -596,48 +597,52 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || patience <= 0 ||
       !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
     return;
-  std::mt19937 random(AllocationRun::kSearchSeed + SearchSeed + ASeed);
   const TPrepareOnce once;
-  TOutcome current = ABest;
-  // An attempt still going at the limit stops there like any search, with what it confirmed.
-  const int passesBefore = gCounters.Passes;
-  const auto workLeft = [passesBefore, work] { return work <= 0 || gCounters.Passes - passesBefore < work; };
-  const double began = AStop.Elapsed();
-  double better = began;
-  // With AInterlude: when the search again went on after it (-1: not yet), and until when.
-  double resumed = -1, until = 0;
-  const auto improving = [&] {
-    const double now = AStop.Elapsed();
-    if (now < AGiveWay) return true;
-    if (!AInterlude) return now - better <= (now - began) / 4;
-    if (resumed >= 0) return now < until;
-    if (AInterlude(ABest)) return false;
-    resumed = AStop.Elapsed();
-    until = resumed + (resumed - now);
-    return !AStop.Now();
-  };
-  // A first search that stopped early, more than three quarters of the periods left, left a state whose
-  // infeasibility comes from its first choices: the attempts then go further (Attempt).
-  const bool early = ABest.left * 4 > gStartLeft * 3;
-  for (int attempt = 0, unchanged = 0;
-       ABest.left > 0 && unchanged < patience && workLeft() && improving() && !AStop.Now(); ++attempt) {
-    bool stopped = false;
-    TOutcome outcome = Attempt(current, random, attempt, unchanged, early, AStop, stopped);
-    if (stopped) break;
-    ++gCounters.Retries;
-    ++unchanged;
-    if (outcome.left <= current.left) current = outcome;
-    if (outcome.left < ABest.left) {
-      ABest = std::move(outcome);
-      ++gCounters.RetriesBetter;
-      unchanged = 0;
-      better = AStop.Elapsed();
-      ShowLeft(AStop, ABest.left);
-    } else {
-      AStop.Reached(outcome.left);
+  struct TUse : AllocationRun::TSearchAgainUse<TOutcome> {
+    const TRunStop& stop;
+    double giveWay;
+    const std::function<bool(const TOutcome&)>& interlude;
+    int work;
+    // An attempt still going at the limit stops there like any search, with what it confirmed.
+    int passesBefore = gCounters.Passes;
+    double began = stop.Elapsed(), better = began;
+    // With an interlude: when the search again went on after it (-1: not yet), and until when.
+    double resumed = -1, until = 0;
+    // A first search that stopped early, more than three quarters of the periods left, left a state whose
+    // infeasibility comes from its first choices: the attempts then go further (Attempt).
+    bool early;
+
+    TUse(const TRunStop& AStop, double AGiveWay, const std::function<bool(const TOutcome&)>& AInterlude, int AWork,
+         const TOutcome& ABest)
+        : stop(AStop), giveWay(AGiveWay), interlude(AInterlude), work(AWork), early(ABest.left * 4 > gStartLeft * 3) {}
+    bool GoOn(const TOutcome& ABest) { return (work <= 0 || gCounters.Passes - passesBefore < work) && Improving(ABest); }
+    bool Improving(const TOutcome& ABest) {
+      const double now = stop.Elapsed();
+      if (now < giveWay) return true;
+      if (!interlude) return now - better <= (now - began) / 4;
+      if (resumed >= 0) return now < until;
+      if (interlude(ABest)) return false;
+      resumed = stop.Elapsed();
+      until = resumed + (resumed - now);
+      return !stop.Now();
     }
-    AllocationRun::ShowNowAndThen();
-  }
+    std::optional<TOutcome> Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged) {
+      bool stopped = false;
+      TOutcome outcome = FirstGeneration::Attempt(AFrom, ARandom, AAttempt, AUnchanged, early, stop, stopped);
+      if (stopped) return std::nullopt;
+      return outcome;
+    }
+    void Tried(const TOutcome& ABest, bool ABetter) {
+      ++gCounters.Retries;
+      if (ABetter) {
+        ++gCounters.RetriesBetter;
+        better = stop.Elapsed();
+        AllocationRun::Kept(ABest.left);
+      }
+      AllocationRun::ShowNowAndThen();
+    }
+  } use(AStop, AGiveWay, AInterlude, work, ABest);
+  AllocationRun::SearchAgain(ABest, AStop, SearchSeed + ASeed, patience, use);
   PossibleAA = ABest.cells;
 }
 
@@ -826,52 +831,62 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   // worked out once, and the state the model gives is built once and given back for each state.
   const TFeasibilityMemo memo;
   const TPrepareOnce once;
-  std::mt19937 random(AllocationRun::kSearchSeed + 2u + SearchSeed + ASeed);
-  TOutcome current = ABest;
-  std::vector<int> tabu;  // the rows the last chains moved
-  bool noChain = false;   // none was found from the current cells
-  for (int attempt = 0, ruins = 0, unchanged = 0;
-       ABest.left > 0 && !AStop.Now() &&
-       !(OnlyTheseLeft(ABest.cells, AImpossible) && (AProven < 0 || ABest.left == AProven));
-       ++attempt) {
-    std::vector<int> first;
-    // Every other time, one more period of a row that lacks some put where others are in its way, and
-    // those moved on (an ejection chain); it reads the state of the current cells.
-    Array2DByte keep = current.cells;
-    bool chain = false;
-    if (attempt % 2 == 0 && !noChain) {
-      if (!PrepareKeeping(current.cells, AStop)) break;
-      chain = EjectionChain(gPrepared, keep, AImpossible, tabu, 3, false, AStop, random, first) ||
-              EjectionChain(gPrepared, keep, AImpossible, tabu, 3, true, AStop, random, first);
-      noChain = !chain;
+  struct TUse : AllocationRun::TSearchAgainUse<AllocationRun::TBestState> {
+    const TRunStop& stop;
+    const std::vector<int>& impossible;
+    int proven;
+    std::vector<int> tabu;  // the rows the last chains moved
+    bool noChain = false;   // none was found from the current cells
+    int ruins = 0;
+
+    TUse(const TRunStop& AStop, const std::vector<int>& AImpossible, int AProven)
+        : stop(AStop), impossible(AImpossible), proven(AProven) {}
+    bool GoOn(const AllocationRun::TBestState& ABest) const {
+      return !(OnlyTheseLeft(ABest.cells, impossible) && (proven < 0 || ABest.left == proven));
     }
-    if (!chain) keep = RuinForFill(current.cells, random, ruins++, unchanged, AImpossible, first);
-    if (!PrepareKeeping(keep, AStop)) break;
-    FillRows(FillOrder(first, &random), AStop, &random);
-    const int left = PeriodsLeft();
-    AStop.Reached(left);
-    // The fill places through no step that shows its cells: the grid shows each fill now and then.
-    AllocationRun::ShowNowAndThen();
-    ++unchanged;
-    ++gCounters.Refills;
-    if (left <= current.left) {
-      current.cells = PossibleAA;
-      current.left = left;
-      noChain = false;
+    std::optional<AllocationRun::TBestState> Attempt(const AllocationRun::TBestState& AFrom, std::mt19937& ARandom,
+                                                     int AAttempt, int AUnchanged) {
+      std::vector<int> first;
+      // Every other time, one more period of a row that lacks some put where others are in its way, and
+      // those moved on (an ejection chain); it reads the state of the current cells.
+      Array2DByte keep = AFrom.cells;
+      bool chain = false;
+      if (AAttempt % 2 == 0 && !noChain) {
+        if (!PrepareKeeping(AFrom.cells, stop)) return std::nullopt;
+        chain = EjectionChain(gPrepared, keep, impossible, tabu, 3, false, stop, ARandom, first) ||
+                EjectionChain(gPrepared, keep, impossible, tabu, 3, true, stop, ARandom, first);
+        noChain = !chain;
+      }
+      if (!chain) keep = RuinForFill(AFrom.cells, ARandom, ruins++, AUnchanged, impossible, first);
+      if (!PrepareKeeping(keep, stop)) return std::nullopt;
+      FillRows(FillOrder(first, &ARandom), stop, &ARandom);
+      // The fill places through no step that shows its cells: the grid shows each fill now and then.
+      AllocationRun::ShowNowAndThen();
+      return AllocationRun::TBestState{PossibleAA, PeriodsLeft()};
     }
-    if (left < ABest.left) {
-      ABest.cells = PossibleAA;
-      ABest.left = left;
-      unchanged = 0;
-      ++gCounters.RefillsBetter;
-      AllocationRun::Kept(left);
+    // From the latest fill that left no more than the one before it; after a while without a better
+    // one, from the best.
+    AllocationRun::TGoOnFrom NextFrom(const AllocationRun::TBestState& AOutcome, const AllocationRun::TBestState& ACurrent,
+                                      const AllocationRun::TBestState&, int AUnchanged) {
+      const AllocationRun::TGoOnFrom from = AUnchanged % 60 == 59   ? AllocationRun::TGoOnFrom::Best
+                                            : AOutcome.left <= ACurrent.left ? AllocationRun::TGoOnFrom::Outcome
+                                                                             : AllocationRun::TGoOnFrom::Current;
+      if (from != AllocationRun::TGoOnFrom::Current) noChain = false;
+      return from;
     }
-    if (unchanged % 60 == 59) {
-      current = ABest;
-      noChain = false;
+    void Tried(const AllocationRun::TBestState& ABest, bool ABetter) {
+      ++gCounters.Refills;
+      if (ABetter) {
+        ++gCounters.RefillsBetter;
+        AllocationRun::Kept(ABest.left);
+      }
+      AllocationRun::ShowNowAndThen();
     }
-    AllocationRun::ShowNowAndThen();
-  }
+  } use(AStop, AImpossible, AProven);
+  AllocationRun::TBestState best{ABest.cells, ABest.left};
+  AllocationRun::SearchAgain(best, AStop, 2u + SearchSeed + ASeed, 0, use);
+  ABest.cells = std::move(best.cells);
+  ABest.left = best.left;
   PossibleAA = ABest.cells;
 }
 
@@ -904,25 +919,42 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
 void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, const AllocationRun::TRunBudget& ABudget,
                const std::function<bool(TOutcome&)>& AStalled) {
   if (ABudget.Patiences().searchAgainAttempts <= 0) return;
-  for (unsigned round = 1; ABest.left > 0 && !AStop.Now() && AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty();
-       ++round) {
-    if (AStalled && AStalled(ABest)) return;
-    if (AStop.Now()) break;
-    ++gCounters.StartOvers;
-    TOutcome outcome = AFirst;
-    PossibleAA = outcome.cells;
-    {
-      const TFeasibilityMemo memo;
-      const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationStartOver(AStop);
-      RetryFromBest(outcome, again.stop, ABudget.Patiences(), again.givesWayAt, {}, round);
+  // Each start over goes from the first search's state, its own searches' draws seeded by its round.
+  struct TUse : AllocationRun::TSearchAgainUse<TOutcome> {
+    TOutcome& best;
+    const TOutcome& first;
+    const TRunStop& stop;
+    const AllocationRun::TRunBudget& budget;
+    const std::function<bool(TOutcome&)>& stalled;
+
+    TUse(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, const AllocationRun::TRunBudget& ABudget,
+         const std::function<bool(TOutcome&)>& AStalled)
+        : best(ABest), first(AFirst), stop(AStop), budget(ABudget), stalled(AStalled) {}
+    bool GoOn(const TOutcome& ABest) const { return AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty(); }
+    std::optional<TOutcome> Attempt(const TOutcome&, std::mt19937&, int AAttempt, int) {
+      if (stalled && stalled(best)) return std::nullopt;
+      if (stop.Now()) return std::nullopt;
+      const unsigned round = unsigned(AAttempt) + 1;
+      ++gCounters.StartOvers;
+      TOutcome outcome = first;
+      PossibleAA = outcome.cells;
+      {
+        const TFeasibilityMemo memo;
+        const AllocationRun::TRunBudget::TSearchAgain again = budget.FirstGenerationStartOver(stop);
+        RetryFromBest(outcome, again.stop, budget.Patiences(), again.givesWayAt, {}, round);
+      }
+      FillWhatTheRulesAllow(outcome, stop);
+      SearchByFilling(outcome, budget.FirstGenerationFill(stop, outcome.left, true), {}, -1, round);
+      return outcome;
     }
-    FillWhatTheRulesAllow(outcome, AStop);
-    SearchByFilling(outcome, ABudget.FirstGenerationFill(AStop, outcome.left, true), {}, -1, round);
-    if (outcome.left < ABest.left) {
-      ABest = std::move(outcome);
-      ShowLeft(AStop, ABest.left);
+    AllocationRun::TGoOnFrom NextFrom(const TOutcome&, const TOutcome&, const TOutcome&, int) const {
+      return AllocationRun::TGoOnFrom::Current;
     }
-  }
+    void Tried(const TOutcome& ABest, bool ABetter) {
+      if (ABetter) AllocationRun::Kept(ABest.left);
+    }
+  } use(ABest, AFirst, AStop, ABudget, AStalled);
+  AllocationRun::SearchAgain(ABest, AStop, 0, 0, use);
   PossibleAA = ABest.cells;
 }
 
