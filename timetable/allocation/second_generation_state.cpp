@@ -17,7 +17,7 @@
 namespace SecondGeneration {
 
 int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
-int SumPeriodsLeft = 0, SumDoublesLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
+int SumPeriodsLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
 int sumPeriodsOrig = 0, sumPeriodsLow = 0;
 int CurrentlyAllocated = 0;
 TAllocRecord Allocate;
@@ -286,12 +286,6 @@ bool CountsAgreeWithFullRecount() {
     if (period != *a.period || lotAct != *a.lotAct || lotMax != *a.lotMax) return false;
   }
   return true;
-}
-
-int AllocationOnDay(int DyNo, int GrpNo) {
-  int n = 0;
-  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) n += SchoolFacts::Held(At(PossibleAA, GrpNo, p));
-  return n;
 }
 
 std::int16_t EligPerOnDay(int DayNo, int GrpNo) {

@@ -2,8 +2,8 @@
 // The state of the second-generation (9.1) allocation engine: its globals, the figures of a run, and the
 // routines that only compute or read the state. Rows are 1..G groups and G+1..G+M meetings; cells of
 // PossibleAA: 0 never, 1 open, 2 allocated, 3 closed, 4 allocated in the open step, 5 closed in the open
-// step, 6 allocated before the run. The feasibility pass reads AllocationOnDay and SumDoublesLeft
-// whichever engine runs.
+// step, 6 allocated before the run. The doubles left (SumDoublesLeft) are the analysis state's: this
+// engine keeps them, and the feasibility rules read them under its rules.
 #include <cstdint>
 
 #include "timetable/analysis/analysis_state.h"
@@ -15,9 +15,9 @@ namespace SecondGeneration {
 
 // The allocation the one-teacher test names when asked to choose.
 extern int AllGrpNo, AllPrdNo, AllRCNo;
-// Weighted periods and doubles still to place (a row's weight is its number of teachers, at least 1 for
-// a group), the same restricted to multi-class groups, and the figures of the progress bar.
-extern int SumPeriodsLeft, SumDoublesLeft, MCGPeriodsLeft, MCGDoublesLeft;
+// Weighted periods still to place (a row's weight is its number of teachers, at least 1 for a group), the
+// weighted periods and doubles of multi-class groups, and the figures of the progress bar.
+extern int SumPeriodsLeft, MCGPeriodsLeft, MCGDoublesLeft;
 extern int sumPeriodsOrig, sumPeriodsLow;
 extern int CurrentlyAllocated;
 extern TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
@@ -89,7 +89,7 @@ private:
 
 void InitialiseTheData();
 void CalculateResourcePeriodsAndAllotments();
-int AllocationOnDay(int DyNo, int GrpNo);              // cells 2, 4 and 6 of the day
+inline int AllocationOnDay(int DyNo, int GrpNo) { return HeldOnDay(DyNo, GrpNo); }  // cells 2, 4 and 6 of the day
 std::int16_t EligPerOnDay(int DayNo, int GrpNo);       // cells 1 of the day
 bool meetingsLeft();
 void adjustFullRC();

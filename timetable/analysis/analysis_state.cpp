@@ -1,5 +1,7 @@
 #include "timetable/analysis/analysis_state.h"
 
+#include "timetable/analysis/school_facts.h"
+
 #include "timetable/model/group_list_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/day_td.h"
@@ -20,6 +22,7 @@ int DegreesOfFreedom = 0;
 int Halfway = 0;
 bool OnlyTopRC = false;
 bool AutoBlock = false;
+int SumDoublesLeft = 0;
 TBlockSet setBlcks;
 int BlockDimension = kDesignedBlocks;
 
@@ -100,6 +103,12 @@ bool FindIfEligibleOnPeriod(AllocateType TheType, int TheNo, int PrdNo) {
 }
 
 int MaxSinglePeriodsForGroupOnDay(int GrpNo, int) { return MaxSinglePrdsPerDayForGrp.at(std::size_t(GrpNo)); }
+
+int HeldOnDay(int DyNo, int GrpNo) {
+  int n = 0;
+  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) n += SchoolFacts::Held(At(PossibleAA, GrpNo, p));
+  return n;
+}
 
 void ClearLastChance() {
   if (!LastChanceIndex.empty()) {

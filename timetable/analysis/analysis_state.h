@@ -47,6 +47,10 @@ extern int DegreesOfFreedom;
 extern int Halfway;
 extern bool OnlyTopRC;
 extern bool AutoBlock;
+// Doubles still to place, each counted once for every teacher of its row (at least once for a group):
+// kept where the cells change by the engine that runs by the 9.1 rules, and read by the feasibility rules
+// under those rules (NinePointOneTD).
+extern int SumDoublesLeft;
 // Block numbers marked by the feasibility rules during one pass; emptied by the engines before a run.
 extern TBlockSet setBlcks;
 // The block dimension the last GetGroupValues sized its block tables to (at least 85).
@@ -120,6 +124,8 @@ QString listDayPeriodOrColumn(int PrdNo, int sos, bool pre);
 int ThisGroupOn(AllocateType TheType, int PrdNo, int TheNo, const Array2DByte& possible, const TSetOfByte& InSet);
 bool FindIfEligibleOnPeriod(AllocateType TheType, int TheNo, int PrdNo);
 int MaxSinglePeriodsForGroupOnDay(int GrpNo, int DyNo);
+// The cells of row GrpNo that hold an allocation on day DyNo (2, 4 and 6 of PossibleAA).
+int HeldOnDay(int DyNo, int GrpNo);
 void ClearLastChance();
 // A byte set of the given values.
 TSetOfByte ByteSet(std::initializer_list<int> AValues);

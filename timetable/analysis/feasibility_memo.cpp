@@ -10,7 +10,6 @@
 #include <emmintrin.h>
 #endif
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/school_facts.h"
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/group_clash_td.h"
@@ -191,7 +190,7 @@ struct TPassInputs {
     f(halfWay, AHalfWay);
     f(lastSize, lastNow);
     f(autoTrial, AutoTrial);
-    f(sumDoublesLeft, SecondGeneration::SumDoublesLeft);
+    f(sumDoublesLeft, SumDoublesLeft);
     f(periodLoadMostUsedNo, PeriodLoadMostUsedNo);
     f(noColorGroups, NoColorGroups);
     f(blockDimension, BlockDimension);
@@ -378,7 +377,7 @@ TMemo& Memo() {
 std::uint64_t LiveHash(std::uint8_t AMode, const TLiveCells& ALive) {
   std::uint64_t h = kHashBasis;
   Mix(h, AMode);
-  Mix(h, std::uint64_t(SecondGeneration::SumDoublesLeft));
+  Mix(h, std::uint64_t(SumDoublesLeft));
   Mix(h, FeasibilityValue);
   Mix(h, std::uint64_t(NoInfeasibilities));
   Mix(h, ALive.hash);

@@ -7,7 +7,6 @@
 #include <set>
 #include <tuple>
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_choice.h"
 #include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/feasibility_test_school.h"
@@ -99,7 +98,7 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
       {"a group's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
       {"a teacher's periods to place", [] { ++At(TLotAct, 1); }, [] { --At(TLotAct, 1); }, false},
       {"a room's periods taken", [] { ++At(RResourcePeriod, 2, 4); }, [] { --At(RResourcePeriod, 2, 4); }, false},
-      {"the doubles left", [] { ++SecondGeneration::SumDoublesLeft; }, [] { --SecondGeneration::SumDoublesLeft; }, false},
+      {"the doubles left", [] { ++SumDoublesLeft; }, [] { --SumDoublesLeft; }, false},
       {"the trial stage", [] { AutoTrial = 3; }, [] { AutoTrial = 0; }, false},
       {"the top roll class alone", [] { OnlyTopRC = true; }, [] { OnlyTopRC = false; }, false},
       {"the blocks marked", [] { setBlcks.Include(1); }, [] { setBlcks.Clear(); }, false},

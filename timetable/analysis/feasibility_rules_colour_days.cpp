@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/feasibility_cells.h"
 
@@ -95,8 +94,7 @@ bool TFeasibilityPass::OneColourNeedsToGoOn(int theNo, int TestingNo) {
       if (!BlckSet.Contains(b)) continue;
       const int g = GroupOf(b);
       for (int d = 1; d <= D; ++d) {
-        int k = At(PeriodsRemForGrp, g) == 0 ? SecondGeneration::AllocationOnDay(d, g)
-                                               : At(Allocated, b, d) + At(MustAllocateDay, b, d);
+        int k = At(PeriodsRemForGrp, g) == 0 ? HeldOnDay(d, g) : At(Allocated, b, d) + At(MustAllocateDay, b, d);
         At(AllocDay, d) += k;
         At(AllocDay, 0) += k;
         while (k > 0)

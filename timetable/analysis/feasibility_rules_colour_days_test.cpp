@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/group_list_td.h"
@@ -108,39 +107,41 @@ TEST_F(ColourDays, AColourSurplusOfSinglesThatSqueezesADayIsNotFeasible) {
 }
 
 // Under the 9.1 rules a colour's days are counted from its placed cells: a group with nothing left
-// counts its cells through the second-generation engine, whose taken-over cells hold 6.
-TEST_F(ColourDays, AGroupWithNothingLeftCountsItsSecondGenerationCellsOnTheDay) {
+// counts its held cells of the day, taken-over ones (6) among them. The older rules count no days.
+TEST_F(ColourDays, AGroupWithNothingLeftCountsItsHeldCellsOnTheDayUnderTheNinePointOneRules) {
   Build();
-  NinePointOneTD = true;
   struct TCase {
     const char* what;
+    bool ninePointOne;
     int code;
     bool forced;
   };
   const TCase cases[] = {
-      {"the cell taken over counts, so the day holds the colour already", 6, false},
-      {"a closed cell does not count, so the colour must still go on", 3, true},
+      {"the cell taken over counts, so the day holds the colour already", true, 6, false},
+      {"a closed cell does not count, so the colour must still go on", true, 3, true},
+      {"the older rules count no days, so a closed cell forces nothing", false, 3, false},
   };
   for (const TCase& k : cases) {
+    NinePointOneTD = k.ninePointOne;
     Prepare();
     PossibleAA.at(std::size_t(G(a))).at(3) = std::uint8_t(k.code);
     PeriodsRemForGrp.at(std::size_t(G(a))) = 0;
     Close(b, {3});
     Close(c, {1, 2});
     auto f = Frame(0);
-    EXPECT_EQ(SecondGeneration::AllocationOnDay(1, G(a)), k.code == 6 ? 1 : 0) << k.what;
+    EXPECT_EQ(HeldOnDay(1, G(a)), k.code == 6 ? 1 : 0) << k.what;
     EXPECT_EQ(f->OneColourNeedsToGoOn(f->TheNo, 0), k.forced) << k.what;
   }
   NinePointOneTD = false;
 }
 
-TEST(SecondGenerationState, AllocationOnDayCountsCellsTwoFourAndSixOfTheDay) {
+TEST(AnalysisState, HeldOnDayCountsCellsTwoFourAndSixOfTheDay) {
   const Array1DInteger days = PeriodsOnDay;
   const Array2DByte cells = PossibleAA;
   PeriodsOnDay = {0, 3, 6, 0};
   PossibleAA = {{}, {0, 2, 4, 6, 1, 3, 5, 0}, {}};
-  EXPECT_EQ(SecondGeneration::AllocationOnDay(1, 1), 3);
-  EXPECT_EQ(SecondGeneration::AllocationOnDay(2, 1), 0);
+  EXPECT_EQ(HeldOnDay(1, 1), 3);
+  EXPECT_EQ(HeldOnDay(2, 1), 0);
   PeriodsOnDay = days;
   PossibleAA = cells;
 }

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_cells.h"
 #include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
@@ -25,7 +24,7 @@ using feasibility_cells::LastOfDay;
 using feasibility_cells::Placed;
 
 int TFeasibilityPass::DoublesStillToPlace() const {
-  if (NinePointOneTD) return SecondGeneration::SumDoublesLeft;
+  if (NinePointOneTD) return SumDoublesLeft;
   // A pass changes no group's doubles left: they are summed once, at the first call.
   if (!fDoublesLeft) {
     int n = 0;

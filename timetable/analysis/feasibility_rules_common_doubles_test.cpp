@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 #include "timetable/model/day_td.h"
@@ -89,15 +88,16 @@ TEST_F(CommonDoubles, PeriodsWhereTheOnlyDoublesCanEndAreTakenFromTheOtherBlocks
   };
   for (const TCase& k : cases) {
     NinePointOneTD = k.ninePointOne;
-    SecondGeneration::SumDoublesLeft = k.secondGenerationLeft;
+    SumDoublesLeft = k.secondGenerationLeft;
     auto g = Frame(1, {1, 2});
     EXPECT_EQ(g->DetectCommonDoubles(g->TheNo, true), k.acts) << k.what;
   }
   NinePointOneTD = false;
-  SecondGeneration::SumDoublesLeft = 0;
+  SumDoublesLeft = 2;
   DoublesRemForGrp.at(std::size_t(G(a))) = DoublesRemForGrp.at(std::size_t(G(b))) = 0;
   auto g = Frame(1, {1, 2});
-  EXPECT_FALSE(g->DetectCommonDoubles(g->TheNo, true)) << "first generation with none left";
+  EXPECT_FALSE(g->DetectCommonDoubles(g->TheNo, true)) << "first generation with none left, whatever the 9.1 count";
+  SumDoublesLeft = 0;
 }
 
 // A day of four periods: block 1 needs one double and is open at periods 2, 3 and 4 only, so the

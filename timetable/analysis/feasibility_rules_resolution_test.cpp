@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "timetable/allocation/second_generation_state.h"
 #include "timetable/analysis/feasibility_frame.h"
 #include "timetable/analysis/feasibility_test_school.h"
 
@@ -124,13 +123,13 @@ TEST_F(Resolution, TheDoubleGoesToTheBlockThatNeedsOneOnlyWhileDoublesAreLeftToP
     CloseAllBut(t, {1, 2});
     CloseAllBut(s, {1, 2});
     NinePointOneTD = k.ninePointOne;
-    SecondGeneration::SumDoublesLeft = k.secondGenerationLeft;
+    SumDoublesLeft = k.secondGenerationLeft;
     auto f = Frame(1, {1, 2});
     EXPECT_EQ(f->doubleAllocateNotSingle(f->TheNo, 0, 0), k.registered);
     EXPECT_EQ(f->Mtrx.at(1).at(1), k.registered ? 4 : 1);
     EXPECT_EQ(f->Mtrx.at(1).at(2), k.registered ? 4 : 1);
     NinePointOneTD = false;
-    SecondGeneration::SumDoublesLeft = 0;
+    SumDoublesLeft = 0;
   }
 }
 
