@@ -267,7 +267,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
   PossibleAA = Array2DByteSetLength({}, G + M, P);
-  possibleAABkupBest = Array2DByteSetLength({}, G + M, P);
+  Best().reset();
   ForgetTheShownBest();
   possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   UnLocked = Array2DBooleanInitialise(Array2DBooleanSetLength({}, G + M, P), true);
@@ -309,7 +309,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   ClearLastChance();
   const TRunStop matching = AStop.Earlier(CloseSeconds(AStop));
   PrepareForTopRCAllocations(&matching);
-  sumPeriodsLow = SumPeriodsLeft + 1;
+  Best().reset();
 }
 
 }  // namespace
@@ -318,7 +318,7 @@ void AutoClearV91() {
   for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();
   for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();
   Allocate.clear();
-  possibleAABkupBest.clear();
+  Best().reset();
   ForgetTheShownBest();
   fullRCOrder.clear();
   possibleMABkup.clear();

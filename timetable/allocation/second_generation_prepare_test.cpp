@@ -51,7 +51,7 @@ TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
       EXPECT_EQ(placed, Planted(planted, g));
     }
     EXPECT_EQ(At(fullRCOrder, 0), shape.rollClasses);
-    EXPECT_LT(SumPeriodsLeft, sumPeriodsLow);
+    EXPECT_FALSE(Best()) << "a preparation keeps no best state";
     EXPECT_EQ(Statistics.countMismatches, 0);
     Restart();
   }
@@ -149,9 +149,8 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressSh
   TryNewCoding(false, true);
   // The search's count finds this state the better one (2 against 3) and keeps it as its best.
   ASSERT_EQ(SumPeriodsLeft, 2);
-  Repair::backUpPossibleAA(possibleAABkupBest);
-  sumPeriodsLow = SumPeriodsLeft;
-  EXPECT_FALSE(reCoup(false, possibleAABkupBest));
+  Repair::KeepAsBest();
+  EXPECT_FALSE(BackToTheBest());
   ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 2);
   EXPECT_TRUE(BackToTheShownBest());
   TryNewCoding(false, true);

@@ -92,10 +92,16 @@ void backUpPossibleAA(Array2DByte& possible) {
   }
 }
 
+void KeepAsBest() {
+  std::optional<AllocationRun::TBestState>& best = Best();
+  if (!best) best.emplace();
+  backUpPossibleAA(best->cells);
+  best->left = SumPeriodsLeft;
+}
+
 bool SaveIfBest() {
-  if (SumPeriodsLeft >= sumPeriodsLow) return false;
-  backUpPossibleAA(possibleAABkupBest);
-  sumPeriodsLow = SumPeriodsLeft;
+  if (Best() && Best()->left <= SumPeriodsLeft) return false;
+  KeepAsBest();
   return true;
 }
 

@@ -39,7 +39,7 @@ constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClas
 // the caption showed when it keeps more once the take-back is done), the run's allocations that break a rule taken
 // back, and the closing message shown.
 AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
-  reCoup(false, possibleAABkupBest);
+  BackToTheBest();
   TryNewCoding(false, true);
   if (BackToTheShownBest()) TryNewCoding(false, true);
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
@@ -60,17 +60,17 @@ struct TFillTry {
 // count of states kept by AStop's end. True when it completed the cells. Else the engine is back where it
 // was, its best state kept, or, where its preparation again was cut short, the cells are.
 bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const Array2DByte& ABefore) {
-  const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
-  const int low = sumPeriodsLow;
+  const Array2DByte ended = PossibleAA;
+  const std::optional<AllocationRun::TBestState> best = Best();
   const Array1DInteger order = fullRCOrder;
   const TBlockSet blocks = setBlcks;
   const bool addClass = AddClass;
   const std::uint8_t trial = AutoTrial;
-  const bool fromBest = low < SumPeriodsLeft && !best.empty();
-  if (fromBest) PossibleAA = best;
+  const bool fromBest = best && best->left < SumPeriodsLeft;
+  if (fromBest) PossibleAA = best->cells;
   if (AFill(AStop, AOn)) return true;
   if (PrepareFailed) {
-    PossibleAA = fromBest ? best : ended;
+    PossibleAA = fromBest ? best->cells : ended;
     return false;
   }
   ShowTheBestFrom(ABefore);
@@ -78,12 +78,9 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
   setBlcks = blocks;
   AddClass = addClass;
   AutoTrial = trial;
-  reCoup(true, ended);
+  reCoup(ended);
   TryNewCoding(false, true);
-  if (fromBest) {
-    possibleAABkupBest = best;
-    sumPeriodsLow = low;
-  }
+  if (fromBest) Best() = best;
   return false;
 }
 
@@ -149,8 +146,9 @@ bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APac
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
 
-bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
-  if (!proceedAnyway && !(sumPeriodsLow < SumPeriodsLeft)) return false;
+bool BackToTheBest() { return Best() && Best()->left < SumPeriodsLeft && reCoup(Best()->cells); }
+
+bool reCoup(const Array2DByte& possible) {
   ++Statistics.bestStateRestores;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
@@ -205,7 +203,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
       const TRunStop early = searches.Earlier(owed);
       const int fillLeast = fill.least;
-      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && sumPeriodsLow >= fillLeast; })
+      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && (!Best() || Best()->left >= fillLeast); })
                            : searches,
                   &before);
       filled = FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;

@@ -18,12 +18,12 @@ namespace SecondGeneration {
 
 int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
 int SumPeriodsLeft = 0, SumDoublesLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
-int sumPeriodsOrig = 0, sumPeriodsLow = 0;
+int sumPeriodsOrig = 0;
 int CurrentlyAllocated = 0;
 TAllocRecord Allocate;
 bool AddClass = false;
 int WipeLoopCount = 0;
-Array2DByte possibleAABkupBest, possibleMABkup;
+Array2DByte possibleMABkup;
 Array2DBoolean UnLocked;
 Array1DInteger SpreadCrash, DoubleCrash;
 Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
@@ -38,6 +38,7 @@ namespace {
 
 bool gCountsExact = false;
 bool gEngineRunning = false;
+std::optional<AllocationRun::TBestState> gBest;
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
@@ -193,6 +194,8 @@ void RecountChangedRows(TKeptRecount& k) {
 }
 
 }  // namespace
+
+std::optional<AllocationRun::TBestState>& Best() { return gBest; }
 
 TRecountMemo::TRecountMemo() {
   TKeptRecount& k = KeptRecount();

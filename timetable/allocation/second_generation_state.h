@@ -5,7 +5,9 @@
 // step, 6 allocated before the run. The feasibility pass reads AllocationOnDay and SumDoublesLeft
 // whichever engine runs.
 #include <cstdint>
+#include <optional>
 
+#include "timetable/allocation/best_state.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/analysis/feasibility_memo.h"
@@ -18,12 +20,15 @@ extern int AllGrpNo, AllPrdNo, AllRCNo;
 // Weighted periods and doubles still to place (a row's weight is its number of teachers, at least 1 for
 // a group), the same restricted to multi-class groups, and the figures of the progress bar.
 extern int SumPeriodsLeft, SumDoublesLeft, MCGPeriodsLeft, MCGDoublesLeft;
-extern int sumPeriodsOrig, sumPeriodsLow;
+extern int sumPeriodsOrig;
 extern int CurrentlyAllocated;
 extern TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
 extern bool AddClass;
 extern int WipeLoopCount;
-extern Array2DByte possibleAABkupBest, possibleMABkup;
+extern Array2DByte possibleMABkup;
+// The best state of the run so far, its periods left weighted as SumPeriodsLeft weighs them: none until
+// one is kept, and none again after each preparation.
+std::optional<AllocationRun::TBestState>& Best();
 extern Array2DBoolean UnLocked;
 extern Array1DInteger SpreadCrash, DoubleCrash;
 extern Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;

@@ -168,7 +168,7 @@ public:
       // What the last pass leaves is placed by breaking constraints, as in the first two phases, from the
       // best state. What the searches placed against a rule goes first, so that the breaks can place it
       // again.
-      if (reCoup(false, possibleAABkupBest)) Settle();
+      if (BackToTheBest()) Settle();
       Recode();
       CountBrokenAsForced(ABefore);
       if (TakeBackBrokenRules(ABefore, &Forced) > 0) Settle();
@@ -188,7 +188,7 @@ public:
         least = std::min(least, SumPeriodsLeft);
       }
     }
-    reCoup(false, possibleAABkupBest);
+    BackToTheBest();
     // Breaks that stall leave the rest to a cell each, as little against the rules as there is.
     if (!fPasses.Now()) {
       Settle();
@@ -659,7 +659,7 @@ private:
     Forced = forced;
     Broken = broken;
     Why = why;
-    reCoup(true, was);
+    reCoup(was);
     Recode();
     return false;
   }
@@ -706,7 +706,7 @@ private:
         ++Statistics.forcedCellsMoved;
         return true;
       }
-      reCoup(true, was);
+      reCoup(was);
       Recode();
     }
     return false;
@@ -853,7 +853,7 @@ private:
         Put(h, q);
         Recode();
         // Nothing of the state is lost by a trade that did not happen.
-        if (AllocatedCells() < cells && reCoup(true, was)) Recode();
+        if (AllocatedCells() < cells && reCoup(was)) Recode();
       }
     }
     return false;
@@ -1025,7 +1025,7 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
   if (guard.Refused() || PrepareFailed) return false;
   const Array2DByte open = OpenToTheRun();
   if (APlaced) {
-    reCoup(true, *APlaced);
+    reCoup(*APlaced);
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
     TryNewCoding(false, true);
@@ -1125,7 +1125,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 
 // ACells placed again, every cell of them, and the engine's codes made from them.
 void PlaceAgain(const Array2DByte& ACells) {
-  reCoup(true, ACells);
+  reCoup(ACells);
   TryNewCoding(false, true);
 }
 
