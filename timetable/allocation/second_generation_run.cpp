@@ -56,31 +56,45 @@ struct TFillTry {
   int least = 0;
 };
 
+// What a search of the engine goes on from, taken as the engine is when made: the cells and the periods
+// they leave, the best state, the order the roll classes became complete in, the blocks, whether classes
+// are added, the phase.
+struct TSearchState {
+  Array2DByte cells = PossibleAA;
+  int left = SumPeriodsLeft;
+  std::optional<AllocationRun::TBestState> best = Best();
+  Array1DInteger order = fullRCOrder;
+  TBlockSet blocks = setBlcks;
+  bool addClass = AddClass;
+  std::uint8_t trial = AutoTrial;
+
+  bool BestIsBetter() const { return best && best->left < left; }
+  // All of it put back, the cells placed again and recoded; the best state where it leaves fewer periods
+  // than the cells, else what the engine keeps by then.
+  void PutBack() const {
+    fullRCOrder = order;
+    setBlcks = blocks;
+    AddClass = addClass;
+    AutoTrial = trial;
+    reCoup(cells);
+    TryNewCoding(false, true);
+    if (BestIsBetter()) Best() = best;
+  }
+};
+
 // AFill tried (AOn: on from its own best cells) from the designed search's best state under AStop, its
 // count of states kept by AStop's end. True when it completed the cells. Else the engine is back where it
 // was, its best state kept, or, where its preparation again was cut short, the cells are.
 bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const Array2DByte& ABefore) {
-  const Array2DByte ended = PossibleAA;
-  const std::optional<AllocationRun::TBestState> best = Best();
-  const Array1DInteger order = fullRCOrder;
-  const TBlockSet blocks = setBlcks;
-  const bool addClass = AddClass;
-  const std::uint8_t trial = AutoTrial;
-  const bool fromBest = best && best->left < SumPeriodsLeft;
-  if (fromBest) PossibleAA = best->cells;
+  const TSearchState was;
+  if (was.BestIsBetter()) PossibleAA = was.best->cells;
   if (AFill(AStop, AOn)) return true;
   if (PrepareFailed) {
-    PossibleAA = fromBest ? best->cells : ended;
+    PossibleAA = was.BestIsBetter() ? was.best->cells : was.cells;
     return false;
   }
   ShowTheBestFrom(ABefore);
-  fullRCOrder = order;
-  setBlcks = blocks;
-  AddClass = addClass;
-  AutoTrial = trial;
-  reCoup(ended);
-  TryNewCoding(false, true);
-  if (fromBest) Best() = best;
+  was.PutBack();
   return false;
 }
 
