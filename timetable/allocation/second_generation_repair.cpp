@@ -100,7 +100,7 @@ void KeepAsBest() {
 }
 
 bool SaveIfBest() {
-  if (Best() && Best()->left <= SumPeriodsLeft) return false;
+  if (!AllocationRun::Betters(Best(), {SumPeriodsLeft})) return false;
   KeepAsBest();
   return true;
 }

@@ -373,7 +373,8 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     }
     if (AStop.Now() || !feasible) break;
     Settle();
-    const int bestBefore = best.left, searchedFrom = SumPeriodsLeft;
+    const SchoolFacts::TScore bestBefore = best.Score();
+    const int searchedFrom = SumPeriodsLeft;
     const auto wentRound = std::make_shared<bool>(false);
     const TRunStop attempt = GivingWayWhenStuck(AStop, wentRound);
     FinishAutoAllocations(&attempt);
@@ -381,7 +382,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     TakeBackWhenComplete(ABefore);
     SaveIfBest();
     AStop.Reached(SumPeriodsLeft);
-    sinceBest = best.left < bestBefore ? 0 : sinceBest + 1;
+    sinceBest = best.Score() < bestBefore ? 0 : sinceBest + 1;
     stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
     // A search that gained and ended near the best goes on from where it stopped while the best leaves
     // more than half of what the search again began with: freeing a resource's days or whole roll

@@ -68,7 +68,7 @@ struct TSearchState {
   bool addClass = AddClass;
   std::uint8_t trial = AutoTrial;
 
-  bool BestIsBetter() const { return best && best->left < left; }
+  bool BestIsBetter() const { return best && best->Score() < SchoolFacts::TScore{left}; }
   // All of it put back, the cells placed again and recoded; the best state where it leaves fewer periods
   // than the cells, else what the engine keeps by then.
   void PutBack() const {
@@ -160,7 +160,7 @@ bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APac
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
 
-bool BackToTheBest() { return Best() && Best()->left < SumPeriodsLeft && reCoup(Best()->cells); }
+bool BackToTheBest() { return Best() && Best()->Score() < SchoolFacts::TScore{SumPeriodsLeft} && reCoup(Best()->cells); }
 
 bool reCoup(const Array2DByte& possible) {
   ++Statistics.bestStateRestores;
