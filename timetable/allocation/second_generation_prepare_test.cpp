@@ -51,7 +51,7 @@ TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
       EXPECT_EQ(placed, Planted(planted, g));
     }
     EXPECT_EQ(At(fullRCOrder, 0), shape.rollClasses);
-    EXPECT_FALSE(Best()) << "a preparation keeps no best state";
+    EXPECT_FALSE(State().best) << "a preparation keeps no best state";
     EXPECT_EQ(Statistics.countMismatches, 0);
     Restart();
   }
@@ -70,7 +70,7 @@ TEST_F(SecondGenerationPrepare, AClearedSchoolIsOpenButWhereItsRowsMayNotGo) {
   staff->SetPeriod(Period(1, 2));  // unavailable to T1: not placed
   MakeGroups();
   Prepare(false);
-  EXPECT_EQ(SumPeriodsLeft, sumPeriodsOrig);
+  EXPECT_EQ(SumPeriodsLeft, State().sumPeriodsOrig);
   EXPECT_EQ(SumPeriodsLeft, 2 + 1 + 2);
   EXPECT_EQ(Code(G(a), Period(1, 2)->GetOrderNo()), 3);
   EXPECT_EQ(Code(G(staff), Period(1, 2)->GetOrderNo()), 3);
@@ -241,7 +241,7 @@ TEST_F(SecondGenerationPrepare, TheTearDownReleasesTheWorkingArraysAndKeepsTheCe
     EXPECT_EQ(Code(G(a), 2), 6);
     EXPECT_FALSE(PossibleMA.empty());
     EXPECT_TRUE(TResourcePeriod.empty() && RCLotMax.empty() && Allocate.empty() && fullRCOrder.empty());
-    EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && RC2DCrash.empty());
+    EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && State().RC2DCrash.empty());
     EXPECT_FALSE(UnLocked.empty()) << "kept until the next preparation";
   }
 }

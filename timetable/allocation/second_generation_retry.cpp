@@ -36,9 +36,9 @@ void SaveIfBest() {
 
 // The repair starts again as on a new run: no infeasibility has come back yet.
 void ClearRepairRecords() {
-  WipeLoopCount = 0;
-  for (Array1DInteger* a : {&SpreadCrash, &DoubleCrash}) std::fill(a->begin(), a->end(), 0);
-  for (Array2DInteger* a : {&Teach2DCrash, &Room2DCrash, &RC2DCrash})
+  State().WipeLoopCount = 0;
+  for (Array1DInteger* a : {&State().SpreadCrash, &State().DoubleCrash}) std::fill(a->begin(), a->end(), 0);
+  for (Array2DInteger* a : {&State().Teach2DCrash, &State().Room2DCrash, &State().RC2DCrash})
     for (Array1DInteger& row : *a) std::fill(row.begin(), row.end(), 0);
 }
 
@@ -311,7 +311,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   Settle();
   SaveIfBest();
   // Kept from here on.
-  const AllocationRun::TBestState& best = *Best();
+  const AllocationRun::TBestState& best = *State().best;
   ShowTheBest();
   AllocationRun::Step("Please Wait... searching again from the best state for up to " +
                       QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");

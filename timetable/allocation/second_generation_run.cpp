@@ -46,6 +46,9 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
   return RunResult(ABefore, AOpen, AStop);
 }
 
+// Whether a best state is kept that leaves fewer than ALeft periods.
+bool BestUnder(int ALeft) { return State().best && State().best->left < ALeft; }
+
 // How the fill's try ended: with the cells complete, or given way on its pace with so many of its states
 // not taken, which would take about so many seconds (with the engine's state put back after them), and
 // the fewest periods it left.
@@ -62,7 +65,7 @@ struct TFillTry {
 struct TSearchState {
   Array2DByte cells = PossibleAA;
   int left = SumPeriodsLeft;
-  std::optional<AllocationRun::TBestState> best = Best();
+  std::optional<AllocationRun::TBestState> best = State().best;
   Array1DInteger order = fullRCOrder;
   TBlockSet blocks = setBlcks;
   bool addClass = AddClass;
@@ -78,7 +81,7 @@ struct TSearchState {
     AutoTrial = trial;
     reCoup(cells);
     TryNewCoding(false, true);
-    if (BestIsBetter()) Best() = best;
+    if (BestIsBetter()) State().best = best;
   }
 };
 
@@ -160,7 +163,10 @@ bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APac
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
 
-bool BackToTheBest() { return Best() && Best()->Score() < SchoolFacts::TScore{SumPeriodsLeft} && reCoup(Best()->cells); }
+bool BackToTheBest() {
+  const std::optional<AllocationRun::TBestState>& best = State().best;
+  return best && best->Score() < SchoolFacts::TScore{SumPeriodsLeft} && reCoup(best->cells);
+}
 
 bool reCoup(const Array2DByte& possible) {
   ++Statistics.bestStateRestores;
@@ -217,7 +223,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
       const TRunStop early = searches.Earlier(owed);
       const int fillLeast = fill.least;
-      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && (!Best() || Best()->left >= fillLeast); })
+      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); })
                            : searches,
                   &before);
       filled = FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;

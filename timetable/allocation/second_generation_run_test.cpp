@@ -100,7 +100,7 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
     EXPECT_GT(RecodingMemoStatistics().reused, 0);
     EXPECT_GT(RecodingMemoStatistics().spreadsOnly, 0) << "some blocks have their spread check alone worked out";
-    EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
+    EXPECT_EQ(PossibleMA, State().possibleMABkup) << "the display copy is put back";
     const Array2DByte first = PossibleAA;
     Prepare(false);
     Press(AllocationRun::TMode::OneRun);
@@ -333,7 +333,7 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     EXPECT_EQ(Statistics.countMismatches, 0);
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
-    EXPECT_TRUE(!Best() || SumPeriodsLeft <= Best()->left);
+    EXPECT_TRUE(!State().best || SumPeriodsLeft <= State().best->left);
     const Array2DByte first = PossibleAA;
     const TEngineStatistics stats = Statistics;
     Statistics = {};
@@ -545,22 +545,22 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   const Array2DByte full = PossibleAA;
   DeAllocateGroup(G(b), 3);
   TryNewCoding(false, true);
-  Best()->left = SumPeriodsLeft + 1;
+  State().best->left = SumPeriodsLeft + 1;
   SizeResults();
   nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   const Array2DByte state = PossibleAA;
   const int saves = Statistics.bestStateSaves;
   EXPECT_FALSE(FixInfeasibility()) << "nothing to repair for a record of this kind";
-  EXPECT_EQ(Best()->cells, state);
-  EXPECT_EQ(Best()->left, SumPeriodsLeft);
+  EXPECT_EQ(State().best->cells, state);
+  EXPECT_EQ(State().best->left, SumPeriodsLeft);
   EXPECT_EQ(FeasibilityValue, 3);
   EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
 
-  Best()->cells = full;
+  State().best->cells = full;
   nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   EXPECT_FALSE(FixInfeasibility());
-  EXPECT_EQ(Best()->cells, full) << "as many periods left as the best state";
-  EXPECT_EQ(Best()->left, SumPeriodsLeft);
+  EXPECT_EQ(State().best->cells, full) << "as many periods left as the best state";
+  EXPECT_EQ(State().best->left, SumPeriodsLeft);
   EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
 }
 

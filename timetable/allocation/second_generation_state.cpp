@@ -16,17 +16,11 @@
 
 namespace SecondGeneration {
 
-int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
 int SumPeriodsLeft = 0, SumDoublesLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
-int sumPeriodsOrig = 0;
 int CurrentlyAllocated = 0;
 TAllocRecord Allocate;
 bool AddClass = false;
-int WipeLoopCount = 0;
-Array2DByte possibleMABkup;
 Array2DBoolean UnLocked;
-Array1DInteger SpreadCrash, DoubleCrash;
-Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
 Array1DInteger SCGPeriodsForRC;
 Array2DInteger GroupPeriodClash, GroupNumberClash;
 Array1DInteger fullRCOrder;
@@ -38,7 +32,7 @@ namespace {
 
 bool gCountsExact = false;
 bool gEngineRunning = false;
-std::optional<AllocationRun::TBestState> gBest;
+TEngineState gState;
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
@@ -195,7 +189,7 @@ void RecountChangedRows(TKeptRecount& k) {
 
 }  // namespace
 
-std::optional<AllocationRun::TBestState>& Best() { return gBest; }
+TEngineState& State() { return gState; }
 
 TRecountMemo::TRecountMemo() {
   TKeptRecount& k = KeptRecount();
@@ -259,7 +253,7 @@ void InitialiseTheData() {
     *a.lotMax = Array1DIntegerSetLength(std::move(*a.lotMax), a.count);
   }
   gCountsExact = false;
-  sumPeriodsOrig = SumPeriodsLeft;
+  State().sumPeriodsOrig = SumPeriodsLeft;
   calcTeacherDailyMaxMin();
 }
 

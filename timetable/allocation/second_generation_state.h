@@ -15,27 +15,34 @@
 
 namespace SecondGeneration {
 
-// The allocation the one-teacher test names when asked to choose.
-extern int AllGrpNo, AllPrdNo, AllRCNo;
 // Weighted periods and doubles still to place (a row's weight is its number of teachers, at least 1 for
 // a group), the same restricted to multi-class groups, and the figures of the progress bar.
 extern int SumPeriodsLeft, SumDoublesLeft, MCGPeriodsLeft, MCGDoublesLeft;
-extern int sumPeriodsOrig;
 extern int CurrentlyAllocated;
 extern TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
 extern bool AddClass;
-extern int WipeLoopCount;
-extern Array2DByte possibleMABkup;
-// The best state of the run so far, its periods left weighted as SumPeriodsLeft weighs them: none until
-// one is kept, and none again after each preparation.
-std::optional<AllocationRun::TBestState>& Best();
 extern Array2DBoolean UnLocked;
-extern Array1DInteger SpreadCrash, DoubleCrash;
-extern Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
 extern Array1DInteger SCGPeriodsForRC;
 extern Array2DInteger GroupPeriodClash, GroupNumberClash;
 extern Array1DInteger fullRCOrder;  // [0] roll classes complete, [rc] the rank it became complete in
 extern Array2DInteger possibleAASymbol;
+
+// What the engine keeps from one step of a run to the next: the best state of the run so far, its periods
+// left weighted as SumPeriodsLeft weighs them (none until one is kept, and none again after each
+// preparation); the repair's records of the infeasibilities that came back: how many times the one being
+// repaired did, and for each teacher, room and roll class (by period, then day) and each group's spread
+// and doubles; the allocation the one-teacher test names when asked to choose; the weighted periods left
+// when the data was set up; the display copy as the run found it.
+struct TEngineState {
+  std::optional<AllocationRun::TBestState> best;
+  int WipeLoopCount = 0;
+  Array1DInteger SpreadCrash, DoubleCrash;
+  Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
+  int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
+  int sumPeriodsOrig = 0;
+  Array2DByte possibleMABkup;
+};
+TEngineState& State();
 
 // What a run did, for tests and benchmarks (never shown to users).
 struct TEngineStatistics {
