@@ -111,7 +111,7 @@ public:
       EXPECT_EQ(Statistics.countMismatches, 0);
       fForced += report.MltNo + report.SnglNo;
       fHeldTwice += report.heldTwice;
-      if (!c.phases) EXPECT_LE(SumPeriodsLeft, sumPeriodsLow) << "the best state is kept";
+      if (!c.phases) EXPECT_TRUE(!State().best || SumPeriodsLeft <= State().best->left) << "the best state is kept";
       WriteEngineResultBack();
       if (!c.phases || report.phase >= 3) break;
     }

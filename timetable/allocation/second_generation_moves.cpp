@@ -244,7 +244,8 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
                 if (loopCount == 2) DeAllocateGroup(g, p - 1);
                 Recode();
                 if (Feasible()) {
-                  if (WipeLoopCount > 1 && (ZeeType == rClassA || ZeeType == RClassDayA)) OnlyOneWithSingles(ZeeType, ANo);
+                  if (State().WipeLoopCount > 1 && (ZeeType == rClassA || ZeeType == RClassDayA))
+                    OnlyOneWithSingles(ZeeType, ANo);
                   return true;
                 }
                 if (loopCount == 1 && LoLim == HiLim) Result = AmendWithinRollClass(g, RollClassOf(g), LoLim);
@@ -322,7 +323,7 @@ bool findSpreadFix(int allocGroup) {
           if ((loopCount == 1 && s != 0) || (loopCount == 2 && !ClashOnly(s))) continue;
           const int g = findClashingGroup(allocGroup, p);
           if (g <= 0 || !Group(g) || Group(g)->GetMRCG() || !Removable(g, p)) continue;
-          Result = WipeLoopCount == 1 ? makeAmends(p, g, 0) : makeAmends(p, allocGroup, RollClassOf(g));
+          Result = State().WipeLoopCount == 1 ? makeAmends(p, g, 0) : makeAmends(p, allocGroup, RollClassOf(g));
         } else {
           const bool pairs = (At(DoublePeriod, p) && Allocated(allocGroup, p - 1)) ||
                              (p != LastOfDay(d) && At(DoublePeriod, p + 1) && Allocated(allocGroup, p + 1));

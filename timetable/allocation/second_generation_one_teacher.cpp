@@ -38,7 +38,7 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
   // Scratch kept between calls, zeroed in place.
   static Array2DInteger TeachPeriodElig;
   TeachPeriodElig = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(TeachPeriodElig), T, P));
-  if (allocate) AllGrpNo = AllPrdNo = AllRCNo = 0;
+  if (allocate) State().AllGrpNo = State().AllPrdNo = State().AllRCNo = 0;
 
   for (int rc = 1; rc <= RC; ++rc) {
     if (At(RCLotAct, rc) <= 0 || At(RCLotAct, rc) != At(RCLotMax, rc)) continue;
@@ -79,11 +79,11 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
             TGroupTD* group = Group(x);
             if (!group || !Open(x, p)) continue;
             const int remaining = At(PeriodsRemForGrp, x), classes = int(group->GetListClasses().size());
-            if (AllGrpNo != 0 && (remaining > bestRemaining || (remaining == bestRemaining && classes <= bestClasses)))
-              continue;
-            AllGrpNo = x;
-            AllPrdNo = p;
-            AllRCNo = rc;
+            const bool worse = remaining > bestRemaining || (remaining == bestRemaining && classes <= bestClasses);
+            if (State().AllGrpNo != 0 && worse) continue;
+            State().AllGrpNo = x;
+            State().AllPrdNo = p;
+            State().AllRCNo = rc;
             bestRemaining = remaining;
             bestClasses = classes;
           }

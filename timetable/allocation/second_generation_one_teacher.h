@@ -3,7 +3,7 @@
 // period share a teacher holds that teacher's other rows out of the period, and a tight teacher whose
 // last two rows of a period are groups of one roll class holds that roll class's other groups out of
 // it (PossibleMA 5, for the next recoding). Asked to choose, it names one allocation instead
-// (AllGrpNo, AllPrdNo, AllRCNo).
+// (State().AllGrpNo, AllPrdNo, AllRCNo).
 
 namespace SecondGeneration {
 

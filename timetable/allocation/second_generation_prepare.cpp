@@ -267,15 +267,15 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
   PossibleAA = Array2DByteSetLength({}, G + M, P);
-  possibleAABkupBest = Array2DByteSetLength({}, G + M, P);
+  State().best.reset();
   ForgetTheShownBest();
   possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   UnLocked = Array2DBooleanInitialise(Array2DBooleanSetLength({}, G + M, P), true);
-  SpreadCrash = Array1DIntegerSetLength({}, G);
-  DoubleCrash = Array1DIntegerSetLength({}, G);
-  Teach2DCrash = Array2DIntegerSetLength({}, T, P + D + 1);
-  Room2DCrash = Array2DIntegerSetLength({}, R, P + D + 1);
-  RC2DCrash = Array2DIntegerSetLength({}, RC, P + D + 1);
+  State().SpreadCrash = Array1DIntegerSetLength({}, G);
+  State().DoubleCrash = Array1DIntegerSetLength({}, G);
+  State().Teach2DCrash = Array2DIntegerSetLength({}, T, P + D + 1);
+  State().Room2DCrash = Array2DIntegerSetLength({}, R, P + D + 1);
+  State().RC2DCrash = Array2DIntegerSetLength({}, RC, P + D + 1);
   if (int(PossibleMA.size()) != G + M + 2) PossibleMA = Array2DByteSetLength({}, G + M, P);
   MaximumSinglePeriodsPerDayForGroups();
   FeasibilityValue = 0;
@@ -303,13 +303,13 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   GroupPeriodClash = Array2DIntegerSetLength({}, RC, RC);
   GroupNumberClash = Array2DIntegerSetLength({}, RC, RC);
   getGroupPeriodClashIndices();
-  WipeLoopCount = 0;
+  State().WipeLoopCount = 0;
   FeasibilityValue = 0;
   NoInfeasibilities = 0;
   ClearLastChance();
   const TRunStop matching = AStop.Earlier(CloseSeconds(AStop));
   PrepareForTopRCAllocations(&matching);
-  sumPeriodsLow = SumPeriodsLeft + 1;
+  State().best.reset();
 }
 
 }  // namespace
@@ -318,13 +318,14 @@ void AutoClearV91() {
   for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();
   for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();
   Allocate.clear();
-  possibleAABkupBest.clear();
+  State().best.reset();
   ForgetTheShownBest();
   fullRCOrder.clear();
-  possibleMABkup.clear();
+  State().possibleMABkup.clear();
   for (Array2DInteger* a : {&GroupPeriodClash, &GroupNumberClash}) a->clear();
-  for (Array1DInteger* a : {&DoubleCrash, &SpreadCrash}) a->clear();
-  for (Array2DInteger* a : {&Teach2DCrash, &Room2DCrash, &RC2DCrash, &possibleAASymbol}) a->clear();
+  for (Array1DInteger* a : {&State().DoubleCrash, &State().SpreadCrash}) a->clear();
+  for (Array2DInteger* a : {&State().Teach2DCrash, &State().Room2DCrash, &State().RC2DCrash, &possibleAASymbol})
+    a->clear();
   AllocationRun::CloseProgress();
 }
 

@@ -51,7 +51,7 @@ TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
       EXPECT_EQ(placed, Planted(planted, g));
     }
     EXPECT_EQ(At(fullRCOrder, 0), shape.rollClasses);
-    EXPECT_LT(SumPeriodsLeft, sumPeriodsLow);
+    EXPECT_FALSE(State().best) << "a preparation keeps no best state";
     EXPECT_EQ(Statistics.countMismatches, 0);
     Restart();
   }
@@ -70,7 +70,7 @@ TEST_F(SecondGenerationPrepare, AClearedSchoolIsOpenButWhereItsRowsMayNotGo) {
   staff->SetPeriod(Period(1, 2));  // unavailable to T1: not placed
   MakeGroups();
   Prepare(false);
-  EXPECT_EQ(SumPeriodsLeft, sumPeriodsOrig);
+  EXPECT_EQ(SumPeriodsLeft, State().sumPeriodsOrig);
   EXPECT_EQ(SumPeriodsLeft, 2 + 1 + 2);
   EXPECT_EQ(Code(G(a), Period(1, 2)->GetOrderNo()), 3);
   EXPECT_EQ(Code(G(staff), Period(1, 2)->GetOrderNo()), 3);
@@ -149,9 +149,8 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressSh
   TryNewCoding(false, true);
   // The search's count finds this state the better one (2 against 3) and keeps it as its best.
   ASSERT_EQ(SumPeriodsLeft, 2);
-  Repair::backUpPossibleAA(possibleAABkupBest);
-  sumPeriodsLow = SumPeriodsLeft;
-  EXPECT_FALSE(reCoup(false, possibleAABkupBest));
+  Repair::KeepAsBest();
+  EXPECT_FALSE(BackToTheBest());
   ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 2);
   EXPECT_TRUE(BackToTheShownBest());
   TryNewCoding(false, true);
@@ -242,7 +241,7 @@ TEST_F(SecondGenerationPrepare, TheTearDownReleasesTheWorkingArraysAndKeepsTheCe
     EXPECT_EQ(Code(G(a), 2), 6);
     EXPECT_FALSE(PossibleMA.empty());
     EXPECT_TRUE(TResourcePeriod.empty() && RCLotMax.empty() && Allocate.empty() && fullRCOrder.empty());
-    EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && RC2DCrash.empty());
+    EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && State().RC2DCrash.empty());
     EXPECT_FALSE(UnLocked.empty()) << "kept until the next preparation";
   }
 }

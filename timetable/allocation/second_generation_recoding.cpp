@@ -1253,7 +1253,7 @@ bool BackToTheShownBest() {
   if (gShownLeast < 0 || gShownLeast >= LeftAfterTakeBack(gRunStart, gKeep)) return false;
   const Array2DByte shown = gShownBest;
   if (gKeep) *gKeep = gShownKeep;
-  return reCoup(true, shown);
+  return reCoup(shown);
 }
 
 namespace {

@@ -92,10 +92,16 @@ void backUpPossibleAA(Array2DByte& possible) {
   }
 }
 
+void KeepAsBest() {
+  std::optional<AllocationRun::TBestState>& best = State().best;
+  if (!best) best.emplace();
+  backUpPossibleAA(best->cells);
+  best->left = SumPeriodsLeft;
+}
+
 bool SaveIfBest() {
-  if (SumPeriodsLeft >= sumPeriodsLow) return false;
-  backUpPossibleAA(possibleAABkupBest);
-  sumPeriodsLow = SumPeriodsLeft;
+  if (!AllocationRun::Betters(State().best, {SumPeriodsLeft})) return false;
+  KeepAsBest();
   return true;
 }
 
@@ -220,9 +226,9 @@ struct TKindArrays {
 // The records of teachers, rooms or roll classes; null crash for the other kinds.
 TKindArrays KindArrays(AllocateType t) {
   switch (BaseKind(t)) {
-    case teacherA: return {Count(TeacherTDList), &TLotAct, &Teach2DCrash};
-    case roomA: return {Count(RoomTDList), &RLotAct, &Room2DCrash};
-    case rClassA: return {Count(RollClassTDList), &RCLotAct, &RC2DCrash};
+    case teacherA: return {Count(TeacherTDList), &TLotAct, &State().Teach2DCrash};
+    case roomA: return {Count(RoomTDList), &RLotAct, &State().Room2DCrash};
+    case rClassA: return {Count(RollClassTDList), &RCLotAct, &State().RC2DCrash};
     default: return {0, nullptr, nullptr};
   }
 }
@@ -241,7 +247,7 @@ void GetOld2DInfeasRecords(int HiLim, const Array1DInteger& ALotAct, Array2DInte
   ++At(A2Crash, allocNumber, NoPeriodsTD() + NoDaysTD() + 1);
   ++At(A2Crash, allocNumber, 0);
   ++At(A2Crash, 0, 0);
-  WipeLoopCount = At(A2Crash, allocNumber, 0);
+  State().WipeLoopCount = At(A2Crash, allocNumber, 0);
   PruneRecords(HiLim, A2Crash, ALotAct, allocNumber);
 }
 
@@ -251,7 +257,7 @@ void UpdateOld2DInfeasRecords(int HiLim, int DyPrdNo, bool dayType, Array2DInteg
   if (++At(A2Crash, allocNumber, c) == 1) wipeFirst = true;
   ++At(A2Crash, allocNumber, 0);
   ++At(A2Crash, 0, 0);
-  WipeLoopCount = At(A2Crash, allocNumber, 0);
+  State().WipeLoopCount = At(A2Crash, allocNumber, 0);
   PruneRecords(HiLim, A2Crash, ALotAct, allocNumber);
 }
 
@@ -260,7 +266,7 @@ void UpdateSpreadRecords(Array1DInteger& ACrash, int allocNumber) {
     ++At(ACrash, 0);
     wipeFirst = true;
   }
-  WipeLoopCount = At(ACrash, allocNumber);
+  State().WipeLoopCount = At(ACrash, allocNumber);
 }
 
 // Clearing whole roll classes until the state is feasible again, and further ones while the same
@@ -305,8 +311,8 @@ public:
         }
         AllocationsRemain[std::size_t(RCNo2)] = false;
       }
-      Result = (countNo >= WipeLoopCount && df != NotFeasible) ||
-               (countNo >= 1000 * WipeLoopCount && df == NotFeasible && AllocationsRemain[1]);
+      Result = (countNo >= State().WipeLoopCount && df != NotFeasible) ||
+               (countNo >= 1000 * State().WipeLoopCount && df == NotFeasible && AllocationsRemain[1]);
       bool ok2 = true;
       for (int rc = 1; rc <= RC; ++rc) ok2 = ok2 && !AllocationsRemain[std::size_t(rc)];
       // No roll class left to clear: going on would change nothing. A search with a time limit stops at it.
@@ -425,15 +431,15 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
       UpdateOld2DInfeasRecords(kind.count, day ? At(PeriodDay, InFeasFix.AllocPeriod) : InFeasFix.AllocPeriod, day,
                                *kind.crash, *kind.lotAct, allocNumber);
     } else if (allocType == lastSpread) {
-      UpdateSpreadRecords(SpreadCrash, allocNumber);
+      UpdateSpreadRecords(State().SpreadCrash, allocNumber);
     } else if (allocType == Lastdouble) {
-      UpdateSpreadRecords(DoubleCrash, allocNumber);
+      UpdateSpreadRecords(State().DoubleCrash, allocNumber);
     }
   }
   bool Result = false;
-  if (WipeLoopCount <= 7) {
+  if (State().WipeLoopCount <= 7) {
     bool moved = false;
-    if ((WipeLoopCount < 3 || wipeFirst) && (InFeasFix.AllocGroup > 0 || InFeasFix.AllocPeriod > 0)) {
+    if ((State().WipeLoopCount < 3 || wipeFirst) && (InFeasFix.AllocGroup > 0 || InFeasFix.AllocPeriod > 0)) {
       ++Statistics.targetedMovesTried;
       moved = switchAbout();
       Statistics.targetedMovesSucceeded += moved;

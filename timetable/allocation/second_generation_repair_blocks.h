@@ -29,7 +29,8 @@ void Force(int g, int p, AllocateType t, int n);
 void ClearInfeasibility();
 
 void backUpPossibleAA(Array2DByte& possible);
-bool SaveIfBest();  // keeps the state as the best when it leaves fewer periods: true then
+void KeepAsBest();  // the state as the best, whatever the best was
+bool SaveIfBest();  // keeps the state as the best when none is kept or it leaves fewer periods: true then
 void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk);
 void revert();
 bool wipeGroup(AllocateType AType, int GrpNo);

@@ -36,9 +36,9 @@ void SaveIfBest() {
 
 // The repair starts again as on a new run: no infeasibility has come back yet.
 void ClearRepairRecords() {
-  WipeLoopCount = 0;
-  for (Array1DInteger* a : {&SpreadCrash, &DoubleCrash}) std::fill(a->begin(), a->end(), 0);
-  for (Array2DInteger* a : {&Teach2DCrash, &Room2DCrash, &RC2DCrash})
+  State().WipeLoopCount = 0;
+  for (Array1DInteger* a : {&State().SpreadCrash, &State().DoubleCrash}) std::fill(a->begin(), a->end(), 0);
+  for (Array2DInteger* a : {&State().Teach2DCrash, &State().Room2DCrash, &State().RC2DCrash})
     for (Array1DInteger& row : *a) std::fill(row.begin(), row.end(), 0);
 }
 
@@ -296,8 +296,7 @@ namespace {
 bool TakeBackWhenComplete(const Array2DByte* ABefore) {
   if (!ABefore || SumPeriodsLeft > 0 || TakeBackBrokenRules(*ABefore, nullptr) == 0) return false;
   Settle();
-  Repair::backUpPossibleAA(possibleAABkupBest);
-  sumPeriodsLow = SumPeriodsLeft;
+  Repair::KeepAsBest();
   return true;
 }
 
@@ -311,6 +310,8 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   std::mt19937 random(SearchAgainSeed);
   Settle();
   SaveIfBest();
+  // Kept from here on.
+  const AllocationRun::TBestState& best = *State().best;
   ShowTheBest();
   AllocationRun::Step("Please Wait... searching again from the best state for up to " +
                       QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
@@ -320,11 +321,11 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   ChoiceShuffle = &random;
   while (SumPeriodsLeft > 0 && !AStop.Now() && stuck < kStuckAttempts) {
     ++attempts;
-    if (sumPeriodsLow + Slack(sinceBest) < SumPeriodsLeft && reCoup(true, possibleAABkupBest)) Settle();
+    if (best.left + Slack(sinceBest) < SumPeriodsLeft && reCoup(best.cells)) Settle();
     // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
     // then whole roll classes; every other attempt after a search that goes on, the rows in the way alone.
     const bool byRows = attempts > kClassAttemptsFirst && attempts % kClassAttemptsEvery != 0;
-    if (goOn && attempts % 2 == 0 && 2 * sumPeriodsLow > startLeft) {
+    if (goOn && attempts % 2 == 0 && 2 * best.left > startLeft) {
       FreeRowsInTheWay(random, attempts);
     } else if (byRows) {
       FreeTightestOnDays(random);
@@ -365,14 +366,15 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
     if (fromNothing && feasible && !AStop.Now()) {
-      reCoup(true, possibleAABkupBest);
+      reCoup(best.cells);
       Settle();
       ++sinceBest;
       continue;
     }
     if (AStop.Now() || !feasible) break;
     Settle();
-    const int bestBefore = sumPeriodsLow, searchedFrom = SumPeriodsLeft;
+    const SchoolFacts::TScore bestBefore = best.Score();
+    const int searchedFrom = SumPeriodsLeft;
     const auto wentRound = std::make_shared<bool>(false);
     const TRunStop attempt = GivingWayWhenStuck(AStop, wentRound);
     FinishAutoAllocations(&attempt);
@@ -380,12 +382,12 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     TakeBackWhenComplete(ABefore);
     SaveIfBest();
     AStop.Reached(SumPeriodsLeft);
-    sinceBest = sumPeriodsLow < bestBefore ? 0 : sinceBest + 1;
+    sinceBest = best.Score() < bestBefore ? 0 : sinceBest + 1;
     stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
     // A search that gained and ended near the best goes on from where it stopped while the best leaves
     // more than half of what the search again began with: freeing a resource's days or whole roll
     // classes there each time would take away more than such searches mostly gain back.
-    goOn = SumPeriodsLeft < searchedFrom && SumPeriodsLeft <= sumPeriodsLow + Slack(sinceBest);
+    goOn = SumPeriodsLeft < searchedFrom && SumPeriodsLeft <= best.left + Slack(sinceBest);
   }
   ChoiceShuffle = nullptr;
   Statistics.searchAgainAttempts += attempts;

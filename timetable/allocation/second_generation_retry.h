@@ -19,7 +19,7 @@ namespace SecondGeneration {
 // Searches again from the best state until complete, AStop says the run must stop (never without a
 // limit), or kStuckAttempts attempts in a row went round without a better state; each attempt's search
 // gives way where it goes round (GivingWayWhenStuck), and its count is reported to AStop. The best state
-// stays saved in possibleAABkupBest and sumPeriodsLow. With ABefore (the cells when the run began), a
+// stays kept in State().best. With ABefore (the cells when the run began), a
 // state that leaves nothing but breaks a rule has what breaks it taken back, and the search goes on.
 // Answers how many attempts were made.
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore = nullptr);

@@ -39,12 +39,15 @@ constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, SamePeriod, RollClas
 // the caption showed when it keeps more once the take-back is done), the run's allocations that break a rule taken
 // back, and the closing message shown.
 AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop) {
-  reCoup(false, possibleAABkupBest);
+  BackToTheBest();
   TryNewCoding(false, true);
   if (BackToTheShownBest()) TryNewCoding(false, true);
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
   return RunResult(ABefore, AOpen, AStop);
 }
+
+// Whether a best state is kept that leaves fewer than ALeft periods.
+bool BestUnder(int ALeft) { return State().best && State().best->left < ALeft; }
 
 // How the fill's try ended: with the cells complete, or given way on its pace with so many of its states
 // not taken, which would take about so many seconds (with the engine's state put back after them), and
@@ -56,34 +59,45 @@ struct TFillTry {
   int least = 0;
 };
 
+// What a search of the engine goes on from, taken as the engine is when made: the cells and the periods
+// they leave, the best state, the order the roll classes became complete in, the blocks, whether classes
+// are added, the phase.
+struct TSearchState {
+  Array2DByte cells = PossibleAA;
+  int left = SumPeriodsLeft;
+  std::optional<AllocationRun::TBestState> best = State().best;
+  Array1DInteger order = fullRCOrder;
+  TBlockSet blocks = setBlcks;
+  bool addClass = AddClass;
+  std::uint8_t trial = AutoTrial;
+
+  bool BestIsBetter() const { return best && best->Score() < SchoolFacts::TScore{left}; }
+  // All of it put back, the cells placed again and recoded; the best state where it leaves fewer periods
+  // than the cells, else what the engine keeps by then.
+  void PutBack() const {
+    fullRCOrder = order;
+    setBlcks = blocks;
+    AddClass = addClass;
+    AutoTrial = trial;
+    reCoup(cells);
+    TryNewCoding(false, true);
+    if (BestIsBetter()) State().best = best;
+  }
+};
+
 // AFill tried (AOn: on from its own best cells) from the designed search's best state under AStop, its
 // count of states kept by AStop's end. True when it completed the cells. Else the engine is back where it
 // was, its best state kept, or, where its preparation again was cut short, the cells are.
 bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const Array2DByte& ABefore) {
-  const Array2DByte ended = PossibleAA, best = possibleAABkupBest;
-  const int low = sumPeriodsLow;
-  const Array1DInteger order = fullRCOrder;
-  const TBlockSet blocks = setBlcks;
-  const bool addClass = AddClass;
-  const std::uint8_t trial = AutoTrial;
-  const bool fromBest = low < SumPeriodsLeft && !best.empty();
-  if (fromBest) PossibleAA = best;
+  const TSearchState was;
+  if (was.BestIsBetter()) PossibleAA = was.best->cells;
   if (AFill(AStop, AOn)) return true;
   if (PrepareFailed) {
-    PossibleAA = fromBest ? best : ended;
+    PossibleAA = was.BestIsBetter() ? was.best->cells : was.cells;
     return false;
   }
   ShowTheBestFrom(ABefore);
-  fullRCOrder = order;
-  setBlcks = blocks;
-  AddClass = addClass;
-  AutoTrial = trial;
-  reCoup(true, ended);
-  TryNewCoding(false, true);
-  if (fromBest) {
-    possibleAABkupBest = best;
-    sumPeriodsLow = low;
-  }
+  was.PutBack();
   return false;
 }
 
@@ -149,8 +163,12 @@ bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APac
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
 void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAllocations)); }
 
-bool reCoup(bool proceedAnyway, const Array2DByte& possible) {
-  if (!proceedAnyway && !(sumPeriodsLow < SumPeriodsLeft)) return false;
+bool BackToTheBest() {
+  const std::optional<AllocationRun::TBestState>& best = State().best;
+  return best && best->Score() < SchoolFacts::TScore{SumPeriodsLeft} && reCoup(best->cells);
+}
+
+bool reCoup(const Array2DByte& possible) {
   ++Statistics.bestStateRestores;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
@@ -205,7 +223,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
       const TRunStop early = searches.Earlier(owed);
       const int fillLeast = fill.least;
-      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && sumPeriodsLow >= fillLeast; })
+      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); })
                            : searches,
                   &before);
       filled = FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;

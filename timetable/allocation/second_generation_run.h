@@ -46,8 +46,10 @@ private:
 // Whether the fill's try, ALeast the fewest periods left after each of its states so far, of AStates in all,
 // gives way on its pace: over the last APace states (never where that is 0).
 bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APace);
-// Replaces the state by the allocations of APossible when AProceedAnyway or the best state is better.
-bool reCoup(bool proceedAnyway, const Array2DByte& possible);
+// Replaces the state by the allocations of APossible: true.
+bool reCoup(const Array2DByte& possible);
+// The best state put back where it leaves fewer periods than the state: true then.
+bool BackToTheBest();
 QString SuggestionsText(bool madeNoAllocations);
 void Suggestions(bool madeNoAllocations);
 

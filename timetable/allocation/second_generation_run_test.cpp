@@ -12,6 +12,7 @@
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair.h"
+#include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_selection.h"
@@ -99,7 +100,7 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
     EXPECT_GT(RecodingMemoStatistics().reused, 0);
     EXPECT_GT(RecodingMemoStatistics().spreadsOnly, 0) << "some blocks have their spread check alone worked out";
-    EXPECT_EQ(PossibleMA, possibleMABkup) << "the display copy is put back";
+    EXPECT_EQ(PossibleMA, State().possibleMABkup) << "the display copy is put back";
     const Array2DByte first = PossibleAA;
     Prepare(false);
     Press(AllocationRun::TMode::OneRun);
@@ -332,7 +333,7 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     EXPECT_EQ(Statistics.countMismatches, 0);
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
-    EXPECT_LE(SumPeriodsLeft, sumPeriodsLow);
+    EXPECT_TRUE(!State().best || SumPeriodsLeft <= State().best->left);
     const Array2DByte first = PossibleAA;
     const TEngineStatistics stats = Statistics;
     Statistics = {};
@@ -514,7 +515,7 @@ TEST_F(SecondGenerationRun, WhatKeepsOutANamedRowWithNothingPlacedIsFreedAndNoMo
 }
 
 // The repair saves the state it starts from as the best one when fewer periods are left than before,
-// and reCoup puts a better saved state back.
+// and a better saved state is put back.
 TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) {
   MakeCycle(1, 3);
   TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
@@ -526,14 +527,13 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   AllocateGroup(autoA, 0, 3, G(b));
   ConfirmAllocations();
   TryNewCoding(false, true);
-  possibleAABkupBest = PossibleAA;
-  sumPeriodsLow = 0;
-  EXPECT_FALSE(reCoup(false, possibleAABkupBest)) << "the state is as good as the best";
+  Repair::KeepAsBest();
+  EXPECT_FALSE(BackToTheBest()) << "the state is as good as the best";
   DeAllocateGroup(G(b), 3);
   DeAllocateGroup(G(a), 2);
   TryNewCoding(false, true);
   ASSERT_EQ(SumPeriodsLeft, 2);
-  EXPECT_TRUE(reCoup(false, possibleAABkupBest));
+  EXPECT_TRUE(BackToTheBest());
   TryNewCoding(false, true);
   EXPECT_EQ(SumPeriodsLeft, 0);
   for (int p : {1, 2}) EXPECT_TRUE(SchoolFacts::Held(Code(G(a), p)));
@@ -545,22 +545,22 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   const Array2DByte full = PossibleAA;
   DeAllocateGroup(G(b), 3);
   TryNewCoding(false, true);
-  sumPeriodsLow = SumPeriodsLeft + 1;
+  State().best->left = SumPeriodsLeft + 1;
   SizeResults();
   nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   const Array2DByte state = PossibleAA;
   const int saves = Statistics.bestStateSaves;
   EXPECT_FALSE(FixInfeasibility()) << "nothing to repair for a record of this kind";
-  EXPECT_EQ(possibleAABkupBest, state);
-  EXPECT_EQ(sumPeriodsLow, SumPeriodsLeft);
+  EXPECT_EQ(State().best->cells, state);
+  EXPECT_EQ(State().best->left, SumPeriodsLeft);
   EXPECT_EQ(FeasibilityValue, 3);
   EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
 
-  possibleAABkupBest = full;
+  State().best->cells = full;
   nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   EXPECT_FALSE(FixInfeasibility());
-  EXPECT_EQ(possibleAABkupBest, full) << "as many periods left as the best state";
-  EXPECT_EQ(sumPeriodsLow, SumPeriodsLeft);
+  EXPECT_EQ(State().best->cells, full) << "as many periods left as the best state";
+  EXPECT_EQ(State().best->left, SumPeriodsLeft);
   EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
 }
 

@@ -16,17 +16,11 @@
 
 namespace SecondGeneration {
 
-int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
 int SumPeriodsLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
-int sumPeriodsOrig = 0, sumPeriodsLow = 0;
 int CurrentlyAllocated = 0;
 TAllocRecord Allocate;
 bool AddClass = false;
-int WipeLoopCount = 0;
-Array2DByte possibleAABkupBest, possibleMABkup;
 Array2DBoolean UnLocked;
-Array1DInteger SpreadCrash, DoubleCrash;
-Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
 Array1DInteger SCGPeriodsForRC;
 Array2DInteger GroupPeriodClash, GroupNumberClash;
 Array1DInteger fullRCOrder;
@@ -38,6 +32,7 @@ namespace {
 
 bool gCountsExact = false;
 bool gEngineRunning = false;
+TEngineState gState;
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
@@ -194,6 +189,8 @@ void RecountChangedRows(TKeptRecount& k) {
 
 }  // namespace
 
+TEngineState& State() { return gState; }
+
 TRecountMemo::TRecountMemo() {
   TKeptRecount& k = KeptRecount();
   if (k.holds++ == 0) {
@@ -256,7 +253,7 @@ void InitialiseTheData() {
     *a.lotMax = Array1DIntegerSetLength(std::move(*a.lotMax), a.count);
   }
   gCountsExact = false;
-  sumPeriodsOrig = SumPeriodsLeft;
+  State().sumPeriodsOrig = SumPeriodsLeft;
   calcTeacherDailyMaxMin();
 }
 

@@ -5,7 +5,9 @@
 // step, 6 allocated before the run. The doubles left (SumDoublesLeft) are the analysis state's: this
 // engine keeps them, and the feasibility rules read them under its rules.
 #include <cstdint>
+#include <optional>
 
+#include "timetable/allocation/best_state.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/analysis/feasibility_memo.h"
@@ -13,24 +15,34 @@
 
 namespace SecondGeneration {
 
-// The allocation the one-teacher test names when asked to choose.
-extern int AllGrpNo, AllPrdNo, AllRCNo;
 // Weighted periods still to place (a row's weight is its number of teachers, at least 1 for a group), the
-// weighted periods and doubles of multi-class groups, and the figures of the progress bar.
+// same restricted to multi-class groups, with their doubles, and the figures of the progress bar.
 extern int SumPeriodsLeft, MCGPeriodsLeft, MCGDoublesLeft;
-extern int sumPeriodsOrig, sumPeriodsLow;
 extern int CurrentlyAllocated;
 extern TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
 extern bool AddClass;
-extern int WipeLoopCount;
-extern Array2DByte possibleAABkupBest, possibleMABkup;
 extern Array2DBoolean UnLocked;
-extern Array1DInteger SpreadCrash, DoubleCrash;
-extern Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
 extern Array1DInteger SCGPeriodsForRC;
 extern Array2DInteger GroupPeriodClash, GroupNumberClash;
 extern Array1DInteger fullRCOrder;  // [0] roll classes complete, [rc] the rank it became complete in
 extern Array2DInteger possibleAASymbol;
+
+// What the engine keeps from one step of a run to the next: the best state of the run so far, its periods
+// left weighted as SumPeriodsLeft weighs them (none until one is kept, and none again after each
+// preparation); the repair's records of the infeasibilities that came back: how many times the one being
+// repaired did, and for each teacher, room and roll class (by period, then day) and each group's spread
+// and doubles; the allocation the one-teacher test names when asked to choose; the weighted periods left
+// when the data was set up; the display copy as the run found it.
+struct TEngineState {
+  std::optional<AllocationRun::TBestState> best;
+  int WipeLoopCount = 0;
+  Array1DInteger SpreadCrash, DoubleCrash;
+  Array2DInteger Teach2DCrash, Room2DCrash, RC2DCrash;
+  int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
+  int sumPeriodsOrig = 0;
+  Array2DByte possibleMABkup;
+};
+TEngineState& State();
 
 // What a run did, for tests and benchmarks (never shown to users).
 struct TEngineStatistics {

@@ -207,17 +207,17 @@ void removeTheAllocations() {
 
 void CreatePossibleMABkup() {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  possibleMABkup = Array2DByteSetLength({}, rows, P);
+  State().possibleMABkup = Array2DByteSetLength({}, rows, P);
   if (PossibleMA.empty()) return;
   for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) At(possibleMABkup, g, p) = At(PossibleMA, g, p);
+    for (int p = 1; p <= P; ++p) At(State().possibleMABkup, g, p) = At(PossibleMA, g, p);
 }
 
 void RestoreFromPossibleMABkup() {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  if (PossibleMA.empty() || possibleMABkup.empty()) return;
+  if (PossibleMA.empty() || State().possibleMABkup.empty()) return;
   for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) At(PossibleMA, g, p) = At(possibleMABkup, g, p);
+    for (int p = 1; p <= P; ++p) At(PossibleMA, g, p) = At(State().possibleMABkup, g, p);
 }
 
 }  // namespace SecondGeneration

@@ -44,7 +44,7 @@ TEST_F(SecondGenerationSteps, TheWeightedSumsCountTeachersWithAGroupAtLeastOne) 
   EXPECT_EQ(SumDoublesLeft, 2);
   EXPECT_EQ(MCGPeriodsLeft, 4);
   EXPECT_EQ(MCGDoublesLeft, 2);
-  EXPECT_EQ(sumPeriodsOrig, SumPeriodsLeft);
+  EXPECT_EQ(State().sumPeriodsOrig, SumPeriodsLeft);
   EXPECT_TRUE(meetingsLeft());
   // Placing the teacherless meeting changes nothing of the sums.
   const int before = SumPeriodsLeft;
@@ -172,9 +172,9 @@ TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) 
     EXPECT_EQ(At(PossibleMA, G(b), p), 1);
   }
   OneTeacherInMoreThanOneGroupV91(true);
-  EXPECT_EQ(AllGrpNo, G(a));
-  EXPECT_EQ(AllPrdNo, 1);
-  EXPECT_EQ(AllRCNo, 1);
+  EXPECT_EQ(State().AllGrpNo, G(a));
+  EXPECT_EQ(State().AllPrdNo, 1);
+  EXPECT_EQ(State().AllRCNo, 1);
   // With a closed at both periods nothing is recorded: the last call's periods do not linger.
   for (int p : {1, 2}) {
     At(PossibleMA, G(other), p) = At(PossibleMA, G(staff), p) = 1;

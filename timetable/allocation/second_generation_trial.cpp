@@ -45,6 +45,32 @@ namespace {
 
 TTrialReport gReport;
 
+// A forcing's state kept: what it came to, its cells and its report.
+struct TKeptForcing {
+  AllocationRun::TRunResult result;
+  Array2DByte cells = PossibleAA;
+  TTrialReport report = gReport;
+
+  explicit TKeptForcing(const AllocationRun::TRunResult& AResult) : result(AResult) {}
+  // AResult, with the cells and the report as they are, kept.
+  void Take(const AllocationRun::TRunResult& AResult, const TTrialReport& AReport = gReport) {
+    result = AResult;
+    cells = PossibleAA;
+    report = AReport;
+  }
+  // The same where AResult's score is better than the kept one's: true then.
+  bool KeepIfBetter(const AllocationRun::TRunResult& AResult) {
+    if (!(AResult.Score() < result.Score())) return false;
+    Take(AResult);
+    return true;
+  }
+  // The kept cells and report as the engine's.
+  void PutBack() const {
+    PossibleAA = cells;
+    gReport = report;
+  }
+};
+
 using Repair::Allocated;
 using Repair::Group;
 using Repair::Removable;
@@ -168,7 +194,7 @@ public:
       // What the last pass leaves is placed by breaking constraints, as in the first two phases, from the
       // best state. What the searches placed against a rule goes first, so that the breaks can place it
       // again.
-      if (reCoup(false, possibleAABkupBest)) Settle();
+      if (BackToTheBest()) Settle();
       Recode();
       CountBrokenAsForced(ABefore);
       if (TakeBackBrokenRules(ABefore, &Forced) > 0) Settle();
@@ -188,7 +214,7 @@ public:
         least = std::min(least, SumPeriodsLeft);
       }
     }
-    reCoup(false, possibleAABkupBest);
+    BackToTheBest();
     // Breaks that stall leave the rest to a cell each, as little against the rules as there is.
     if (!fPasses.Now()) {
       Settle();
@@ -659,7 +685,7 @@ private:
     Forced = forced;
     Broken = broken;
     Why = why;
-    reCoup(true, was);
+    reCoup(was);
     Recode();
     return false;
   }
@@ -706,7 +732,7 @@ private:
         ++Statistics.forcedCellsMoved;
         return true;
       }
-      reCoup(true, was);
+      reCoup(was);
       Recode();
     }
     return false;
@@ -853,7 +879,7 @@ private:
         Put(h, q);
         Recode();
         // Nothing of the state is lost by a trade that did not happen.
-        if (AllocatedCells() < cells && reCoup(true, was)) Recode();
+        if (AllocatedCells() < cells && reCoup(was)) Recode();
       }
     }
     return false;
@@ -1025,7 +1051,7 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
   if (guard.Refused() || PrepareFailed) return false;
   const Array2DByte open = OpenToTheRun();
   if (APlaced) {
-    reCoup(true, *APlaced);
+    reCoup(*APlaced);
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
     TryNewCoding(false, true);
@@ -1125,7 +1151,7 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
 
 // ACells placed again, every cell of them, and the engine's codes made from them.
 void PlaceAgain(const Array2DByte& ACells) {
-  reCoup(true, ACells);
+  reCoup(ACells);
   TryNewCoding(false, true);
 }
 
@@ -1186,23 +1212,19 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   // What the take-back keeps of the state, each period left forced where it breaks the least, may hold
   // fewer resources twice or force fewer: kept where its score is better.
   if (!AStop.Now()) {
-    const Array2DByte asPlaced = PossibleAA;
-    const TTrialReport report = gReport;
+    TKeptForcing asPlaced(AResult);
     PlaceAgain(reached);
     if (TakeBackBrokenRules(before, nullptr) > 0) TryNewCoding(false, true);
     TTrial trial(AStop);
-    const AllocationRun::TRunResult direct = trial.Direct(before, open);
-    if (direct.Score() < AResult.Score()) {
-      AResult = direct;
+    if (asPlaced.KeepIfBetter(trial.Direct(before, open))) {
+      AResult = asPlaced.result;
     } else {
-      PlaceAgain(asPlaced);
-      gReport = report;
+      PlaceAgain(asPlaced.cells);
+      gReport = asPlaced.report;
     }
   }
   return false;
 }
-
-bool Better(const AllocationRun::TRunResult& A, const AllocationRun::TRunResult& B) { return A.Score() < B.Score(); }
 
 }  // namespace
 
@@ -1216,20 +1238,17 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   // The display copy as the run found it, for the caller to write the difference back.
   const Array2DByte placed = PossibleAA, display = PossibleMA;
   // The best state yet, what it came to and its cells: the one run's until the first forcing ends.
-  AllocationRun::TRunResult result = AResult;
-  Array2DByte kept = placed;
-  TTrialReport report;
+  TKeptForcing kept(AResult);
   // Unless an internal error ends it: forced, or not begun, its preparation stopped (the one run's result
   // stands) or refused.
   enum class TForcing { Forced, Stopped, Refused } forcing = TForcing::Forced;
   int runs = 0;
-  AllocationRun::RunStep(result, [&] {
+  AllocationRun::RunStep(kept.result, [&] {
     // Whatever way this ends before the phases are through, the best state is put back: nothing of the
     // step it stopped is kept.
     auto putBack = qScopeGuard([&] {
-      PossibleAA = kept;
+      kept.PutBack();
       PossibleMA = display;
-      gReport = report;
     });
     double from = AStop.Elapsed();
     // First each period left is forced on its own where it breaks the least: no more cells than periods.
@@ -1240,15 +1259,14 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     }
     const double directSeconds = AStop.Elapsed() - from;
     PossibleMA = display;
-    result = direct;
-    kept = PossibleAA;
-    report = gReport;
+    kept.Take(direct);
     // Then the phases from the one run's cells, and from the start, each while the time left allows twice
     // what the last took, as they may place some of it within the rules: the best is kept. No cells fewer
     // than AAtLeast can be forced; at that count the phases from the one run's cells may still hold fewer
     // resources twice. The phases from the start, which seldom force as few, run only where the walk
     // below cannot: they would take its time.
     const bool walkable = InSinglesAndDoubles();
+    const AllocationRun::TRunResult& result = kept.result;
     for (const Array2DByte* start : {&placed, static_cast<const Array2DByte*>(nullptr)}) {
       const bool fewest = result.periodsLeft == 0 && result.forcedCells <= AAtLeast;
       if (fewest && (result.forcedHeldTwice == 0 || !start)) break;
@@ -1263,14 +1281,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         return;
       }
       PossibleMA = display;
-      if (ran && Better(other, result)) {
-        result = other;
-        kept = PossibleAA;
-        report = gReport;
-      } else {
-        PossibleAA = kept;
-        gReport = report;
-      }
+      if (!ran || !kept.KeepIfBetter(other)) kept.PutBack();
     }
     // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
     // best state, with what time is left; kept as a timetable the take-back keeps whole, or where the state
@@ -1278,24 +1289,17 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
-      if (WalkToATimetable(ALocked, AStop, kept, walked, nullptr, directSeconds)) {
-        result = walked;
-        kept = PossibleAA;
-        report = {};
-      } else if (walked.periodsLeft >= 0 && Better(walked, result)) {
-        result = walked;
-        kept = PossibleAA;
-        report = gReport;
-      }
-      PossibleAA = kept;
+      if (WalkToATimetable(ALocked, AStop, kept.cells, walked, nullptr, directSeconds)) kept.Take(walked, {});
+      else if (walked.periodsLeft >= 0) kept.KeepIfBetter(walked);
+      kept.PutBack();
       PossibleMA = display;
-      gReport = report;
     }
     putBack.dismiss();
   });
   gReport.phaseRuns = runs;
   if (forcing == TForcing::Refused) return false;
   if (forcing == TForcing::Stopped) return true;
+  AllocationRun::TRunResult& result = kept.result;
   result.startLeft = AResult.startLeft;
   // What the rules alone show cannot be placed, for what is left or forced.
   if (result.impossible.isEmpty() && (result.periodsLeft > 0 || result.forcedCells > 0)) {
