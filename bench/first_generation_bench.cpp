@@ -80,7 +80,6 @@ int PeriodsPlaced() {
 // The press of Auto Allocate on the set-up tables: the run the program makes, the rows no timetable can
 // complete set aside while it searches.
 void Run() {
-  AutoBlock = false;
   if (!AnalysisTablesSetUp(false, false)) std::abort();
   AllocationRun::Run(AllocationRun::TMode::FirstGeneration, false, {AllocationRun::RunSeconds});
 }

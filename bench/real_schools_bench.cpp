@@ -362,7 +362,6 @@ bool AutoAllocateRoad(TMode AMode) {
   DisplayPreparation();
   LastChanceIndex.clear();
   LastChanceMessage.clear();
-  AutoBlock = false;
   if (!TPRollClassAllocationsUnit::AdjacentAllocationsMade() || !TPRollClassAllocationsUnit::TriplesAndQuadruplesMade())
     return false;
   NinePointOneTD = AMode != kFirstGeneration;

@@ -1128,13 +1128,18 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
         handedBack = true;
         return AllocationRun::TRunEnd{std::move(result)};
       }
-      // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid.
+      // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid. It
+      // ends on its own message: the advice where it stopped short, else none.
       if (FeasibilityValue != 0) {
-        Progress().Close();
-        Suggestions(SumPeriodsLeft == start);
+        result.advice = result.message = SuggestionsText(SumPeriodsLeft == start);
         RemoveAllocations();
       }
-      return std::nullopt;
+      if (ASetAside) ASetAside->PutBack();
+      result.startLeft = gStartLeft;
+      result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+      result.end = AllocationRun::EndOf(stop, result.periodsLeft, 0);
+      handedBack = true;
+      return AllocationRun::TRunEnd{std::move(result), false, true};
     }
     const TRunStop searches = ABudget.FirstGenerationSearches();
     TOutcome best, first;

@@ -50,7 +50,8 @@ public:
   // fill. With AWalk, where nothing is set aside, once the fill stalls with periods left the walk has the
   // rest of the limit from the best state (the start overs go on where it ends before that); a timetable
   // it comes to, that the take-back keeps whole, ends the run. What the run is to end on, for the driver
-  // to close; none where it ends without a close (refused, nothing to place, or blocking).
+  // to close; none where it ends without a close (refused, or nothing to place). Blocking ends on its own
+  // message (TRunEnd::ownMessage).
   std::optional<AllocationRun::TRunEnd> Run(const AllocationRun::TRunBudget& ABudget,
                                                AllocationRun::TSetAside* ASetAside = nullptr, const TWalk& AWalk = {}) const;
 

@@ -1,5 +1,6 @@
 #include "timetable/allocation/allocation_run.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/limit_tests.h"
 
 namespace AllocationRun {
@@ -101,7 +103,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   const TRunStop& stop = budget.Steps();
   // What no timetable can complete is set aside, so that the searches go on for the rest.
   TSetAside setAside;
-  if (AMode == TMode::FirstGeneration) {
+  if (AMode == TMode::FirstGeneration || AMode == TMode::Blocking) {
     // A preparation the stop cut short leaves the model's allocations, and the run ends there.
     // An internal error in it ends the run, the model's allocations kept.
     std::optional<TRunResult> failed;
@@ -285,6 +287,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
 
 TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
   TRunBudget budget(ASettings, AMode);
+  // The engines work on the blocking pattern's columns for the run's duration in the blocking mode alone.
+  const auto blocking = qScopeGuard([was = AutoBlock] { AutoBlock = was; });
+  AutoBlock = AMode == TMode::Blocking;
   // The progress shows the best state the run keeps, from the cells as they are at the press.
   const TRunProgress progress;
   std::optional<TRunEnd> end = RunThePress(AMode, ALocked, budget);
@@ -315,17 +320,33 @@ QString ClosingMessage(const TRunResult& r) {
   return st;
 }
 
+namespace {
+
+// The result's time from AStop, and the caption and the bar ended on its count, drawn before the progress
+// closes.
+void Ended(TRunResult& AResult, const TRunStop& AStop) {
+  AResult.limitSeconds = AStop.Seconds();
+  AResult.seconds = AStop.Elapsed();
+  if (TRunProgress* progress = TRunProgress::Current()) progress->End(AResult.periodsLeft);
+}
+
+}  // namespace
+
 void Close(TRunEnd& AEnd, const TRunStop& AStop) {
-  Close(AEnd.result, AStop);
+  TRunResult& result = AEnd.result;
+  if (!AEnd.ownMessage) {
+    Close(result, AStop);
+  } else {
+    Ended(result, AStop);
+    if (result.message.isEmpty()) CloseProgress();
+    else ShowClosingMessage(result.message);
+  }
   if (AEnd.noteShortRows) FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {
-  AResult.limitSeconds = AStop.Seconds();
-  AResult.seconds = AStop.Elapsed();
+  Ended(AResult, AStop);
   AResult.message = ClosingMessage(AResult);
-  // The caption and the bar end on the result's count, drawn before the progress closes.
-  if (TRunProgress* progress = TRunProgress::Current()) progress->End(AResult.periodsLeft);
   ShowClosingMessage(AResult.message, AResult.end == TEnd::Failed);
 }
 

@@ -19,7 +19,8 @@
 namespace AllocationRun {
 
 // A press of Auto Allocate in AMode, with the limit and patiences of ASettings from the press: the run,
-// its close, and the result its close composed.
+// its close, and the result its close composed. The blocking mode's press is the blocking display's: the
+// engines work on the pattern's columns (AutoBlock) while it runs, and on periods in the other modes.
 TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings);
 // True while a run's three phases force what its steps left.
 bool Forcing();
@@ -27,6 +28,7 @@ bool Forcing();
 QString ClosingMessage(const TRunResult& AResult);
 // The message composed and shown (as an error when Failed), or kept by the THeldMessage that lives.
 void Close(TRunResult& AResult, const TRunStop& AStop);
-// The run closed on what an engine ended it on: its result's message, then the note it asks for.
+// The run closed on what an engine ended it on: its result's message (or its own, with ownMessage), then
+// the note it asks for.
 void Close(TRunEnd& AEnd, const TRunStop& AStop);
 }  // namespace AllocationRun

@@ -7,7 +7,6 @@
 #include "core/task_names.h"
 #include "timetable/allocation/allocation_step.h"
 #include "timetable/allocation/engine_cells.h"
-#include "timetable/allocation/run_messages.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/class_td.h"
 #include "timetable/model/day_td.h"
@@ -135,7 +134,5 @@ constexpr AllocationAdvice::TEngineCells kCells{PlacedCell, ColumnPeriod, RollCl
 }  // namespace
 
 QString SuggestionsText(bool madeNoAllocations) { return AllocationAdvice::SuggestionsText(madeNoAllocations, kCells); }
-
-void Suggestions(bool madeNoAllocations) { AllocationRun::ShowClosingMessage(SuggestionsText(madeNoAllocations)); }
 
 }  // namespace FirstGeneration

@@ -11,9 +11,7 @@ namespace FirstGeneration {
 // False when AStop came first: the cells are then half prepared.
 bool SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop = TRunStop());
 void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo);  // a closed cell opened with its counters
-// The advice for the first infeasibility note, as shown by Suggestions.
+// The advice for the first infeasibility note.
 QString SuggestionsText(bool madeNoAllocations);
-// Shown as a run's closing message (kept while a screen holds it).
-void Suggestions(bool madeNoAllocations);
 
 }  // namespace FirstGeneration

@@ -5,7 +5,9 @@
 
 namespace AllocationRun {
 
-enum class TMode { FirstGeneration, OneRun, ThreePhases };
+// Blocking: the first-generation engine placing the multi class groups into the blocking pattern's
+// columns, as its own run is shared out.
+enum class TMode { FirstGeneration, OneRun, ThreePhases, Blocking };
 
 // The seed the searches again of both engines draw from, so that a press ends on the same cells each time.
 constexpr unsigned kSearchSeed = 20261228u;

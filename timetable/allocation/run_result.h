@@ -55,9 +55,12 @@ struct TRunResult {
 // What an engine hands the run to end on: its result, and whether the note of the groups whose classes
 // have no teacher or room follows the closing message (after a search that went its whole way, not after
 // a stop or an error that cut it short).
+// Blocking ends on its own message instead (ownMessage): result.message as the engine composed it, none
+// where it is empty.
 struct TRunEnd {
   TRunResult result;
   bool noteShortRows = false;
+  bool ownMessage = false;
 };
 
 // How a run that ends with ALeft periods left and AForced cells placed against a rule ended.

@@ -53,7 +53,7 @@ int RollClasses() { return RollClassTDList ? RollClassTDList->Count() : 0; }
 
 }  // namespace
 
-std::optional<AllocationRun::TRunResult> AutoAllocations() {
+std::optional<AllocationRun::TRunResult> AutoAllocations(const AllocationRun::TRunSettings& ASettings) {
   // A press while a run is under way does nothing: the screen lets messages through during the run, and
   // with the progress form closed the form's Start can be pressed again; a second run would rebuild the
   // state the first is working on.
@@ -99,8 +99,8 @@ std::optional<AllocationRun::TRunResult> AutoAllocations() {
       if (view) view->setUpdatesEnabled(true);
       if (asg && asg == GetAsg()) asg->EndUpdate();
     });
-    result = AllocationRun::RunBesideTheScreen(!ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun,
-                                               locked, {AllocationRun::RunSeconds});
+    const TMode mode = blocking ? TMode::Blocking : !ninePointOne ? TMode::FirstGeneration : trials ? TMode::ThreePhases : TMode::OneRun;
+    result = AllocationRun::RunBesideTheScreen(mode, locked, ASettings);
   }
   if (SecondF && SecondF->fOpen) SecondF->done(QDialog::Accepted);
   return result;

@@ -13,8 +13,9 @@ class TAdvStringGrid;
 
 namespace TPAutoAllocateUnit {
 
-// The run's result; none for a press while a run is under way, which does nothing.
-std::optional<AllocationRun::TRunResult> AutoAllocations();
+// The run's result, under ASettings (the screen's limit unless given); none for a press while a run is
+// under way, which does nothing. On the automatic blocking task the run is the blocking mode's.
+std::optional<AllocationRun::TRunResult> AutoAllocations(const AllocationRun::TRunSettings& ASettings = {AllocationRun::RunSeconds});
 TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, int ARow, TColor Color);
 TColor FontColor(TAdvStringGrid* sg, const QString& st, int Acol, int ARow, TColor Color);
 

@@ -606,6 +606,8 @@ void AutoBlocking() {
              "need to contain at least two teachers. There are no such groups.");
     return;
   }
+  // The form's state and its grid are of the pattern's columns while it is open; its press runs the
+  // blocking mode (TPAutoAllocateUnit::AutoAllocations).
   AutoBlock = true;
   if (!TPRollClassAllocationsUnit::TriplesAndQuadruplesMade()) {
     AutoBlock = false;

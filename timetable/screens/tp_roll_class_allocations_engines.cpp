@@ -145,7 +145,6 @@ void AutoAllocate() {
   LastChanceIndex.clear();
   LastChanceMessage.clear();
   if (!AdjacentAllocationsMade()) return;
-  AutoBlock = false;
   if (!TriplesAndQuadruplesMade()) return;
   const bool ninePointOne = NinePointOneTD;
   // The run's closing message is shown once its result is written back and on the display.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QListWidget>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "files/xml/timetable/sample_task_fixture_test.h"
@@ -28,6 +29,7 @@
 #include "timetable/model/period_records_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/screens/tp_auto_allocate_unit.h"
 #include "timetable/screens/tp_block_roll_class_allocations_unit.h"
 #include "timetable/screens/tp_roll_class_allocations_sieve.h"
 #include "timetable/screens/tp_roll_class_allocations_unit.h"
@@ -444,33 +446,57 @@ TEST_F(BlockPattern, AutoBlockTakesTheFirstGenerationEnginesPlacementsIntoThePat
   EXPECT_EQ(Columns(false), after);
 }
 
-// A blocking run's closing message (here the time limit's) comes once the display is back, showing the
-// pattern the run left.
-TEST_F(BlockPattern, AutoBlockShowsItsClosingMessageOnceTheDisplayIsBack) {
+// A blocking press on the form the display opens ends once, on its result: cut short by its limit, with
+// one closing message, the result's, shown once the display is back showing the pattern the run left;
+// gone its whole way with every multi class group placed, with none (its advice is for a run that stopped
+// short).
+TEST_F(BlockPattern, AutoBlockEndsOnItsResultWithAtMostOneClosingMessageOnceTheDisplayIsBack) {
   At(1, 1);
   AllocateGroupOnOff();
-  QStringList texts;
-  QList<TTaskTD> tasks;
-  QList<bool> blocking;
-  for (int k = 0; k < 40; ++k)
-    Responder().AnswerWith([&](const TModalRequest& r) {
-      if (r.kind == TModalRequest::Kind::Form && r.form == SecondF) {
-        if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
-      } else if (r.kind == TModalRequest::Kind::Message) {
-        texts << r.text;
-        tasks << Project->fTaskTD;
-        blocking << AutoBlock;
-      }
-      return TModalReply{mrOk, false, {}};
-    });
-  AllocationRun::RunSeconds = 0.001;
-  AutoBlocking();
-  AllocationRun::RunSeconds = 60;
-  Responder().Reset();
-  ASSERT_EQ(texts.size(), 1) << texts.join(" | ").toStdString();
-  EXPECT_TRUE(texts[0].startsWith("Auto Allocate stopped at its time limit")) << texts[0].toStdString();
-  EXPECT_EQ(tasks[0], TPBlockRollClassAllocations);
-  EXPECT_FALSE(blocking[0]);
+  struct TCase {
+    double seconds;
+    AllocationRun::TEnd end;
+    const char* message;  // its start; null: none
+  };
+  for (const TCase& c : {TCase{0.001, AllocationRun::TEnd::TimeLimit, "Auto Allocate stopped at its time limit"},
+                         TCase{60, AllocationRun::TEnd::Stopped, nullptr}}) {
+    SCOPED_TRACE(c.seconds);
+    QStringList texts;
+    QList<TTaskTD> tasks;
+    QList<bool> blocking;
+    std::optional<AllocationRun::TRunResult> result;
+    int presses = 0;
+    for (int k = 0; k < 40; ++k)
+      Responder().AnswerWith([&](const TModalRequest& r) {
+        if (r.kind == TModalRequest::Kind::Form && r.form == SecondF) {
+          ++presses;
+          result = TPAutoAllocateUnit::AutoAllocations({c.seconds});
+        } else if (r.kind == TModalRequest::Kind::Message) {
+          texts << r.text;
+          tasks << Project->fTaskTD;
+          blocking << AutoBlock;
+        }
+        return TModalReply{mrOk, false, {}};
+      });
+    AutoBlocking();
+    Responder().Reset();
+    ASSERT_EQ(presses, 1);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->end, c.end);
+    EXPECT_GT(result->startLeft, 0);
+    EXPECT_LE(result->periodsLeft, result->startLeft);
+    EXPECT_FALSE(AutoBlock);
+    if (!c.message) {
+      EXPECT_TRUE(texts.isEmpty()) << texts.join(" | ").toStdString();
+      EXPECT_TRUE(result->message.isEmpty()) << result->message.toStdString();
+      EXPECT_LT(result->periodsLeft, result->startLeft);
+      continue;
+    }
+    ASSERT_EQ(texts, QStringList{result->message});
+    EXPECT_TRUE(texts[0].startsWith(c.message)) << texts[0].toStdString();
+    EXPECT_EQ(tasks[0], TPBlockRollClassAllocations);
+    EXPECT_FALSE(blocking[0]);
+  }
 }
 
 TEST_F(BlockPattern, SieveTakesTheChosenRollClassesPatternAndAnEmptyPatternGoesBackToTheNaturalOrder) {
