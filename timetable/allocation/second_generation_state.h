@@ -32,7 +32,9 @@ extern Array2DInteger possibleAASymbol;
 // preparation); the repair's records of the infeasibilities that came back: how many times the one being
 // repaired did, and for each teacher, room and roll class (by period, then day) and each group's spread
 // and doubles; the allocation the one-teacher test names when asked to choose; the weighted periods left
-// when the data was set up; the display copy as the run found it.
+// when the data was set up; the display copy as the run found it. What one repair and its targeted moves
+// share: the infeasibility being repaired, its snapshots of the cells, whether it wipes first, the
+// analysis's last answer, its window of periods and blocks, and the kind and number of what it names.
 struct TEngineState {
   std::optional<AllocationRun::TBestState> best;
   int WipeLoopCount = 0;
@@ -41,6 +43,12 @@ struct TEngineState {
   int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
   int sumPeriodsOrig = 0;
   Array2DByte possibleMABkup;
+  AllocRecord InFeasFix;
+  Array2DByte possibleAABkup, possibleAABkup2;
+  bool wipeFirst = false;
+  DegreesOfFeasibility df = MoreThanNoDegrees;
+  int LoLim = 0, HiLim = 0, LoBlck = 0, HiBlck = 0, ANo = 0;
+  AllocateType ZeeType = teacherA;
 };
 TEngineState& State();
 
