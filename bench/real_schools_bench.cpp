@@ -19,7 +19,7 @@
 // index.tsv in the folder, when present, names the schools the peer solved and those with a witness.
 // REAL_SCHOOLS_CELLS=FILE: each run also appends its school, mode, share, periods placed and a hash of
 // the allocations it wrote back to FILE, to compare two builds' timetables.
-// REAL_SCHOOLS_SEED=N: the 9.1 engine's search again draws from seed N instead of its own.
+// REAL_SCHOOLS_SEED=N: the searches again of both engines draw from their seeds offset by N.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>

@@ -31,43 +31,43 @@ bool DoublesOnly(int g) { return At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g
 
 void prepareForSelection(bool includeSpread) {
   const int P = NoPeriodsTD(), D = NoDaysTD();
-  const int p = InFeasFix.AllocPeriod;
+  const int p = State().InFeasFix.AllocPeriod;
   if (p > 0) {
-    if (DayKind(InFeasFix.AllocType)) {
-      LoLim = FirstOfDay(DayOf(p));
-      HiLim = LastOfDay(DayOf(p));
+    if (DayKind(State().InFeasFix.AllocType)) {
+      State().LoLim = FirstOfDay(DayOf(p));
+      State().HiLim = LastOfDay(DayOf(p));
     } else {
-      LoLim = HiLim = p;
+      State().LoLim = State().HiLim = p;
     }
   } else {
-    LoLim = 1;
-    HiLim = P;
-    if (D > 9 && InFeasFix.AllocType == lastSpread) {
-      if (InFeasFix.AllocNumber == 40) LoLim = Halfway + 1;
-      if (InFeasFix.AllocNumber == 38) HiLim = Halfway;
+    State().LoLim = 1;
+    State().HiLim = P;
+    if (D > 9 && State().InFeasFix.AllocType == lastSpread) {
+      if (State().InFeasFix.AllocNumber == 40) State().LoLim = Halfway + 1;
+      if (State().InFeasFix.AllocNumber == 38) State().HiLim = Halfway;
     }
   }
-  ZeeType = InFeasFix.AllocType;
-  ANo = InFeasFix.AllocNumber;
-  LoBlck = HiBlck = 0;
-  const bool spreadKind = ZeeType == lastSpread || ZeeType == Lastdouble;
-  TGroupTD* group = Group(InFeasFix.AllocGroup);
-  if (InFeasFix.AllocGroup > 0 && spreadKind && includeSpread) {
+  State().ZeeType = State().InFeasFix.AllocType;
+  State().ANo = State().InFeasFix.AllocNumber;
+  State().LoBlck = State().HiBlck = 0;
+  const bool spreadKind = State().ZeeType == lastSpread || State().ZeeType == Lastdouble;
+  TGroupTD* group = Group(State().InFeasFix.AllocGroup);
+  if (State().InFeasFix.AllocGroup > 0 && spreadKind && includeSpread) {
     if (group && group->GetListClassGroups().size() == 1) {
-      ANo = RollClassOf(InFeasFix.AllocGroup);
-      LoBlck = HiBlck = group->GetListClassGroups().first()->GetBlockNo();
-      ZeeType = rClassA;
+      State().ANo = RollClassOf(State().InFeasFix.AllocGroup);
+      State().LoBlck = State().HiBlck = group->GetListClassGroups().first()->GetBlockNo();
+      State().ZeeType = rClassA;
     }
   } else if (!spreadKind) {
-    ZeeType = BaseKind(ZeeType);
-    LoBlck = 1;
-    HiBlck = FindBlcksForRCRmOrTchr(ZeeType, ANo);
+    State().ZeeType = BaseKind(State().ZeeType);
+    State().LoBlck = 1;
+    State().HiBlck = FindBlcksForRCRmOrTchr(State().ZeeType, State().ANo);
   }
 }
 
 bool isItClearToMakeEligible(int grpNo) {
   int n = 0;
-  for (int p = LoLim; p <= HiLim; ++p) {
+  for (int p = State().LoLim; p <= State().HiLim; ++p) {
     if (Code(grpNo, p) == 0 || Code(grpNo, p) == 1) return false;
     n += Allocated(grpNo, p);
   }
@@ -79,7 +79,7 @@ void backUpRow(AllocateType AType, int theNo) {
   for (int b = 1, n = FindBlcksForRCRmOrTchr(AType, theNo); b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
     if (g < 1) continue;
-    for (int p = 1; p <= P; ++p) At(possibleAABkup, g, p) = At(PossibleAA, g, p);
+    for (int p = 1; p <= P; ++p) At(State().possibleAABkup, g, p) = At(PossibleAA, g, p);
   }
 }
 
@@ -110,7 +110,7 @@ bool teacherShift(int grpNo, int PrdNo) {
     if (Feasible()) return true;
     ClearInfeasibility();
     for (int b = 1, nb = FindBlcksForRCRmOrTchr(rClassA, rc); b <= nb; ++b)
-      if (const int row = FindGrpfromRCRmOrTchr(rClassA, rc, b); row >= 1) recoverAllocations(row, possibleAABkup);
+      if (const int row = FindGrpfromRCRmOrTchr(rClassA, rc, b); row >= 1) recoverAllocations(row, State().possibleAABkup);
   }
   return false;
 }
@@ -123,7 +123,7 @@ bool makeTheAmendment(int PrdNo, int GrpNo, int GrpNo2, bool complex) {
 
 bool getAmendment(int GrpNo, bool complex) {
   bool Result = false;
-  int PrdNoX = LoLim;
+  int PrdNoX = State().LoLim;
   do {
     if (Closed(GrpNo, PrdNoX)) {
       if (Symbol(GrpNo, PrdNoX) == 1024) {
@@ -135,7 +135,7 @@ bool getAmendment(int GrpNo, bool complex) {
       }
     }
     ++PrdNoX;
-  } while (!Result && PrdNoX <= HiLim);
+  } while (!Result && PrdNoX <= State().HiLim);
   return Result;
 }
 
@@ -219,11 +219,11 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
   prepareForSelection(false);
   bool Result = false;
   for (int loopCount = 1; loopCount <= 7 && !Result; ++loopCount) {
-    for (int b = LoBlck; b <= HiBlck && !Result; ++b) {
+    for (int b = State().LoBlck; b <= State().HiBlck && !Result; ++b) {
       const int g = FindGrpfromRCRmOrTchr(allocType, allocNumber, b);
       if (!OrdinaryGroup(g)) continue;
       if (loopCount <= 2 && FindNoDaysRequiredToScheduleGroup(g) >= D) continue;
-      if (LoLim != HiLim && !isItClearToMakeEligible(g)) continue;
+      if (State().LoLim != State().HiLim && !isItClearToMakeEligible(g)) continue;
       switch (loopCount) {
         case 1:
         case 2:
@@ -244,11 +244,11 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
                 if (loopCount == 2) DeAllocateGroup(g, p - 1);
                 Recode();
                 if (Feasible()) {
-                  if (State().WipeLoopCount > 1 && (ZeeType == rClassA || ZeeType == RClassDayA))
-                    OnlyOneWithSingles(ZeeType, ANo);
+                  if (State().WipeLoopCount > 1 && (State().ZeeType == rClassA || State().ZeeType == RClassDayA))
+                    OnlyOneWithSingles(State().ZeeType, State().ANo);
                   return true;
                 }
-                if (loopCount == 1 && LoLim == HiLim) Result = AmendWithinRollClass(g, RollClassOf(g), LoLim);
+                if (loopCount == 1 && State().LoLim == State().HiLim) Result = AmendWithinRollClass(g, RollClassOf(g), State().LoLim);
                 if (DoesOptimumSpreadApply(g)) Result = makeAmends(0, 0, 0) || Result;
               } else {
                 Result = getAmendment(g, loopCount == 6);
@@ -276,7 +276,7 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
                 continue;
               const int s = Symbol(g, p);
               if (s != 0 && !ClashOnly(s)) continue;
-              for (int x = std::max(1, LoLim); x <= std::min(P, HiLim); ++x) {
+              for (int x = std::max(1, State().LoLim); x <= std::min(P, State().HiLim); ++x) {
                 if (Symbol(gx, x) != 0) continue;
                 const int c = SumPeriodsLeft;
                 bool held = true;
@@ -310,8 +310,8 @@ bool findSpreadFix(int allocGroup) {
   bool Result = false;
   for (int loopCount = 1; loopCount <= 3 && !Result; ++loopCount) {
     if (!OrdinaryGroup(allocGroup)) continue;
-    if (loopCount <= 2 && InFeasFix.AllocType != lastSpread) continue;
-    if (loopCount == 3 && InFeasFix.AllocType != Lastdouble) continue;
+    if (loopCount <= 2 && State().InFeasFix.AllocType != lastSpread) continue;
+    if (loopCount == 3 && State().InFeasFix.AllocType != Lastdouble) continue;
     for (int d = 1; d <= D; ++d) {
       if (loopCount <= 2 && DoesOptimumSpreadApply(allocGroup) &&
           AllocationOnDay(d, allocGroup) >= At(MaxSinglePrdsPerDayForGrp, allocGroup))
@@ -366,7 +366,7 @@ bool moveOutOfFullHalf(int g) {
   const int P = NoPeriodsTD(), H = NoPeriodsHalfWay();
   const int fromLo = full == 0 ? 1 : H + 1, fromHi = full == 0 ? H : P;
   const int toLo = full == 0 ? H + 1 : 1, toHi = full == 0 ? P : H;
-  backUpPossibleAA(possibleAABkup2);
+  backUpPossibleAA(State().possibleAABkup2);
   for (int q = toLo; q <= toHi; ++q) {
     if (!Closed(g, q) || !ClashOnly(Symbol(g, q))) continue;
     const int x = findClashingGroup(g, q);
@@ -401,17 +401,17 @@ std::vector<int> movedAtLeft;
 
 bool halfCycleRepair() {
   if (NoDaysTD() < 10) return false;
-  const int g = InFeasFix.AllocGroup;
+  const int g = State().InFeasFix.AllocGroup;
   std::vector<int> groups;
-  if (InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) {
+  if (State().InFeasFix.AllocType == lastSpread || State().InFeasFix.AllocType == Lastdouble) {
     groups.push_back(g);
-  } else if (ResourceKind(InFeasFix.AllocType)) {
-    const AllocateType t = BaseKind(InFeasFix.AllocType);
-    for (int b = 1, n = FindBlcksForRCRmOrTchr(t, InFeasFix.AllocNumber); b <= n; ++b)
-      groups.push_back(FindGrpfromRCRmOrTchr(t, InFeasFix.AllocNumber, b));
+  } else if (ResourceKind(State().InFeasFix.AllocType)) {
+    const AllocateType t = BaseKind(State().InFeasFix.AllocType);
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(t, State().InFeasFix.AllocNumber); b <= n; ++b)
+      groups.push_back(FindGrpfromRCRmOrTchr(t, State().InFeasFix.AllocNumber, b));
   }
   const int rows = NoGroupsTD() + NoMeetingsTD();
-  possibleAABkup2 = Array2DByteSetLength({}, rows, NoPeriodsTD());
+  State().possibleAABkup2 = Array2DByteSetLength({}, rows, NoPeriodsTD());
   bool moved = false;
   if (int(movedAtLeft.size()) < rows + 2) movedAtLeft.assign(std::size_t(rows + 2), -1);
   for (const int row : groups) {
@@ -422,15 +422,15 @@ bool halfCycleRepair() {
       break;
     }
   }
-  possibleAABkup2.clear();
+  State().possibleAABkup2.clear();
   return moved;
 }
 
 bool switchAbout() {
   ClearInfeasibility();
-  if (ResourceKind(InFeasFix.AllocType)) return findPeriodDayFix(InFeasFix.AllocType, InFeasFix.AllocNumber);
-  if (InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble)
-    return IsGroupRow(InFeasFix.AllocGroup) && findSpreadFix(InFeasFix.AllocGroup);
+  if (ResourceKind(State().InFeasFix.AllocType)) return findPeriodDayFix(State().InFeasFix.AllocType, State().InFeasFix.AllocNumber);
+  if (State().InFeasFix.AllocType == lastSpread || State().InFeasFix.AllocType == Lastdouble)
+    return IsGroupRow(State().InFeasFix.AllocGroup) && findSpreadFix(State().InFeasFix.AllocGroup);
   return false;
 }
 

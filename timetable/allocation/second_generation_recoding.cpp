@@ -1220,40 +1220,20 @@ void ReopenCells(bool AReopenClosed) {
   memo.fresh = true;
 }
 
-namespace {
-// The state with the fewest periods left the progress has shown since the preparation, and that count:
-// the periods it leaves once the run's allocations since gRunStart that break a rule are taken back
-// (those of gKeep aside), as the close takes them.
-Array2DByte gShownBest;
-int gShownLeast = -1;
-Array2DByte gRunStart;
-Array2DBoolean* gKeep = nullptr;
-Array2DBoolean gShownKeep;  // *gKeep as it was in the shown state
-// Working out what the take-back leaves is dear: of the states that might show fewer, every sixteenth is
-// worked out (the first of them at once), and a complete one.
-int gPassedOver = 0;
-}  // namespace
-
-void ForgetTheShownBest() {
-  gShownBest.clear();
-  gShownLeast = -1;
-  gRunStart.clear();
-  gKeep = nullptr;
-  gShownKeep.clear();
-  gPassedOver = 0;
-}
+void ForgetTheShownBest() { State().shown = {}; }
 
 void ShowTheBestFrom(const Array2DByte& ABefore, Array2DBoolean* AKeep) {
   ForgetTheShownBest();
-  gRunStart = ABefore;
-  gKeep = AKeep;
+  State().shown.runStart = ABefore;
+  State().shown.keep = AKeep;
 }
 
 bool BackToTheShownBest() {
-  if (gShownLeast < 0 || gShownLeast >= LeftAfterTakeBack(gRunStart, gKeep)) return false;
-  const Array2DByte shown = gShownBest;
-  if (gKeep) *gKeep = gShownKeep;
-  return reCoup(shown);
+  TShownBest& shown = State().shown;
+  if (shown.least < 0 || shown.least >= LeftAfterTakeBack(shown.runStart, shown.keep)) return false;
+  const Array2DByte cells = shown.cells;
+  if (shown.keep) *shown.keep = shown.keepThen;
+  return reCoup(cells);
 }
 
 namespace {
@@ -1262,14 +1242,15 @@ namespace {
 // kept as the shown best where that leaves fewer; the run's progress told of it. Only a run's states count
 // (ShowTheBestFrom): a walk's or a preparation's cells are none the run keeps.
 void ShowTheBest(int raw) {
-  if (gRunStart.empty()) return;
-  if (gShownLeast >= 0 && raw >= gShownLeast) return;
-  if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return;
-  const int left = LeftAfterTakeBack(gRunStart, gKeep);
-  if (gShownLeast < 0 || left < gShownLeast) {
-    Repair::backUpPossibleAA(gShownBest);
-    if (gKeep) gShownKeep = *gKeep;
-    gShownLeast = left;
+  TShownBest& shown = State().shown;
+  if (shown.runStart.empty()) return;
+  if (shown.least >= 0 && raw >= shown.least) return;
+  if (shown.least >= 0 && raw > 0 && shown.passedOver++ % 16 != 0) return;
+  const int left = LeftAfterTakeBack(shown.runStart, shown.keep);
+  if (shown.least < 0 || left < shown.least) {
+    Repair::backUpPossibleAA(shown.cells);
+    if (shown.keep) shown.keepThen = *shown.keep;
+    shown.least = left;
     AllocationRun::Kept(left);
   }
 }

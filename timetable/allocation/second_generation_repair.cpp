@@ -24,13 +24,6 @@ namespace SecondGeneration {
 
 namespace Repair {
 
-AllocRecord InFeasFix;
-Array2DByte possibleAABkup, possibleAABkup2;
-bool wipeFirst = false;
-DegreesOfFeasibility df = MoreThanNoDegrees;
-int LoLim = 0, HiLim = 0, LoBlck = 0, HiBlck = 0, ANo = 0;
-AllocateType ZeeType = teacherA;
-
 bool IsGroupRow(int g) { return g >= 1 && g <= NoGroupsTD(); }
 TGroupTD* Group(int g) { return IsGroupRow(g) ? GroupTDList->Item(g - 1) : nullptr; }
 
@@ -62,8 +55,8 @@ AllocateType BaseKind(AllocateType t) {
 void Recode() { TryNewCoding(false, true); }
 
 bool Feasible() {
-  df = AllocationFeasibility(1, Halfway);
-  return df != NotFeasible;
+  State().df = AllocationFeasibility(1, Halfway);
+  return State().df != NotFeasible;
 }
 
 // Opened only when closed: reopening an open cell would count it twice. A row that needs no more
@@ -133,7 +126,7 @@ void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
 
 void revert() {
   ClearInfeasibility();
-  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g) recoverAllocations(g, possibleAABkup2);
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g) recoverAllocations(g, State().possibleAABkup2);
   Recode();
 }
 
@@ -200,11 +193,11 @@ bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
     Recode();
   }
   if (SumPeriodsLeft == 0) {
-    df = IsInEligible;
+    State().df = IsInEligible;
   } else if (!Feasible()) {
     revert();
   }
-  return df != NotFeasible;
+  return State().df != NotFeasible;
 }
 
 }  // namespace Repair
@@ -254,7 +247,7 @@ void GetOld2DInfeasRecords(int HiLim, const Array1DInteger& ALotAct, Array2DInte
 void UpdateOld2DInfeasRecords(int HiLim, int DyPrdNo, bool dayType, Array2DInteger& A2Crash,
                               const Array1DInteger& ALotAct, int allocNumber) {
   const int c = DyPrdNo + (dayType ? NoPeriodsTD() : 0);
-  if (++At(A2Crash, allocNumber, c) == 1) wipeFirst = true;
+  if (++At(A2Crash, allocNumber, c) == 1) State().wipeFirst = true;
   ++At(A2Crash, allocNumber, 0);
   ++At(A2Crash, 0, 0);
   State().WipeLoopCount = At(A2Crash, allocNumber, 0);
@@ -264,7 +257,7 @@ void UpdateOld2DInfeasRecords(int HiLim, int DyPrdNo, bool dayType, Array2DInteg
 void UpdateSpreadRecords(Array1DInteger& ACrash, int allocNumber) {
   if (++At(ACrash, allocNumber) == 1) {
     ++At(ACrash, 0);
-    wipeFirst = true;
+    State().wipeFirst = true;
   }
   State().WipeLoopCount = At(ACrash, allocNumber);
 }
@@ -284,12 +277,12 @@ public:
     checkAllocationsRemain();
     int countNo = 0;
     bool Result = false;
-    if (SumPeriodsLeft == 0) df = IsInEligible;
-    if (df != NotFeasible) return true;
+    if (SumPeriodsLeft == 0) State().df = IsInEligible;
+    if (State().df != NotFeasible) return true;
     bool ok = true;
     for (;;) {
       bool candidate = true;
-      if (ok && df == NotFeasible) {
+      if (ok && State().df == NotFeasible) {
         const AllocRecord rec = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{};
         const bool removed = rec.AllocType == lastSpread || rec.AllocType == Lastdouble
                                  ? countRemovals(rClassA, RollClassOf(rec.AllocGroup))
@@ -311,8 +304,8 @@ public:
         }
         AllocationsRemain[std::size_t(RCNo2)] = false;
       }
-      Result = (countNo >= State().WipeLoopCount && df != NotFeasible) ||
-               (countNo >= 1000 * State().WipeLoopCount && df == NotFeasible && AllocationsRemain[1]);
+      Result = (countNo >= State().WipeLoopCount && State().df != NotFeasible) ||
+               (countNo >= 1000 * State().WipeLoopCount && State().df == NotFeasible && AllocationsRemain[1]);
       bool ok2 = true;
       for (int rc = 1; rc <= RC; ++rc) ok2 = ok2 && !AllocationsRemain[std::size_t(rc)];
       // No roll class left to clear: going on would change nothing. A search with a time limit stops at it.
@@ -330,8 +323,8 @@ private:
   void findInfeasibility() {
     std::fill(RCsRemoved.begin(), RCsRemoved.end(), 0);
     ClearInfeasibility();
-    df = AllocationFeasibility(0, Halfway);
-    if (df == NotFeasible) ClearInfeasibility();
+    State().df = AllocationFeasibility(0, Halfway);
+    if (State().df == NotFeasible) ClearInfeasibility();
   }
 
   void checkAllocationsRemain() {
@@ -417,18 +410,18 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
     return any;
   }
   const int rows = G + NoMeetingsTD();
-  possibleAABkup = Array2DByteSetLength({}, rows, P);
-  possibleAABkup2 = Array2DByteSetLength({}, rows, P);
-  backUpPossibleAA(possibleAABkup2);
+  State().possibleAABkup = Array2DByteSetLength({}, rows, P);
+  State().possibleAABkup2 = Array2DByteSetLength({}, rows, P);
+  backUpPossibleAA(State().possibleAABkup2);
   const bool spreadKind = allocType == lastSpread || allocType == Lastdouble;
-  wipeFirst = !spreadKind && InFeasFix.AllocPeriod == 0;
+  State().wipeFirst = !spreadKind && State().InFeasFix.AllocPeriod == 0;
   const TKindArrays kind = KindArrays(allocType);
-  if (InFeasFix.AllocGroup == 0 && InFeasFix.AllocPeriod == 0) {
+  if (State().InFeasFix.AllocGroup == 0 && State().InFeasFix.AllocPeriod == 0) {
     if (kind.crash) GetOld2DInfeasRecords(kind.count, *kind.lotAct, *kind.crash, allocNumber);
-  } else if (!wipeFirst) {
+  } else if (!State().wipeFirst) {
     if (kind.crash) {
       const bool day = DayKind(allocType);
-      UpdateOld2DInfeasRecords(kind.count, day ? At(PeriodDay, InFeasFix.AllocPeriod) : InFeasFix.AllocPeriod, day,
+      UpdateOld2DInfeasRecords(kind.count, day ? At(PeriodDay, State().InFeasFix.AllocPeriod) : State().InFeasFix.AllocPeriod, day,
                                *kind.crash, *kind.lotAct, allocNumber);
     } else if (allocType == lastSpread) {
       UpdateSpreadRecords(State().SpreadCrash, allocNumber);
@@ -439,15 +432,15 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
   bool Result = false;
   if (State().WipeLoopCount <= 7) {
     bool moved = false;
-    if ((State().WipeLoopCount < 3 || wipeFirst) && (InFeasFix.AllocGroup > 0 || InFeasFix.AllocPeriod > 0)) {
+    if ((State().WipeLoopCount < 3 || State().wipeFirst) && (State().InFeasFix.AllocGroup > 0 || State().InFeasFix.AllocPeriod > 0)) {
       ++Statistics.targetedMovesTried;
       moved = switchAbout();
       Statistics.targetedMovesSucceeded += moved;
     }
     Result = moved || theLastTry(AStop);
   }
-  possibleAABkup.clear();
-  possibleAABkup2.clear();
+  State().possibleAABkup.clear();
+  State().possibleAABkup2.clear();
   return Result;
 }
 
@@ -457,15 +450,15 @@ bool FixInfeasibility(const TRunStop* AStop) {
   ++Statistics.repairsCalled;
   const int G = NoGroupsTD();
   if (SaveIfBest()) ++Statistics.bestStateSaves;
-  InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
+  State().InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
   bool Result = false;
-  const int g = InFeasFix.AllocGroup;
+  const int g = State().InFeasFix.AllocGroup;
   if (AutoTrial != 1 && HalfCycleMoves && halfCycleRepair()) {
     Result = true;
-  } else if (ResourceKind(InFeasFix.AllocType)) {
-    Result = RemoveAllocations(InFeasFix.AllocType, InFeasFix.AllocNumber, AStop);
-  } else if ((InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
-    if (AutoTrial != 1) Result = RemoveAllocations(InFeasFix.AllocType, g, AStop);
+  } else if (ResourceKind(State().InFeasFix.AllocType)) {
+    Result = RemoveAllocations(State().InFeasFix.AllocType, State().InFeasFix.AllocNumber, AStop);
+  } else if ((State().InFeasFix.AllocType == lastSpread || State().InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
+    if (AutoTrial != 1) Result = RemoveAllocations(State().InFeasFix.AllocType, g, AStop);
     else if (GroupTDList->Item(g - 1)->GetListClassGroups().size() == 1) Result = RemoveAllocations(rClassA, RollClassOf(g), AStop);
   }
   if (Result) {

@@ -6,9 +6,12 @@
 #include <random>
 #include <vector>
 
+#include <QScopeGuard>
+
 #include "core/progress.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_progress.h"
+#include "timetable/allocation/search_again.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -287,9 +290,6 @@ constexpr int kClassAttemptsFirst = 2, kClassAttemptsEvery = 8;
 // The search goes on from a state a little worse than the best once the best has not improved for a
 // while; a state further off goes back to the best.
 int Slack(int ASinceBest) { return std::min(12, ASinceBest / 20); }
-}  // namespace
-
-namespace {
 
 // A state that leaves nothing is complete only once nothing in it breaks a rule: what does is taken back
 // (of what the run placed since ABefore), and that state is the best from then on. True when any was.
@@ -300,38 +300,51 @@ bool TakeBackWhenComplete(const Array2DByte* ABefore) {
   return true;
 }
 
-}  // namespace
+// The engine's state as the search again sees it: the periods its cells leave (or the best's), and
+// whether the attempt searched. The best state's cells stay in State().best, which the engine keeps itself:
+// its repair keeps the best as it searches.
+struct TLeft {
+  int left = 0;
+  bool searched = true;
+};
 
-unsigned SearchAgainSeed = AllocationRun::kSearchSeed;
-
-int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
-  if (!AStop.Limited() || AStop.Now()) return 0;
-  if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
-  std::mt19937 random(SearchAgainSeed);
-  Settle();
-  SaveIfBest();
-  // Kept from here on.
-  const AllocationRun::TBestState& best = *State().best;
-  ShowTheBest();
-  AllocationRun::Step("Please Wait... searching again from the best state for up to " +
-                      QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
-  int attempts = 0, sinceBest = 0, stuck = 0;
+struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
+  const TRunStop& stop;
+  const Array2DByte* runStart;
   const int startLeft = SumPeriodsLeft;
+  // Attempts begun, the one cut short too.
+  int attempts = 0;
+  // Attempts in a row whose search went round without a better state.
+  int stuck = 0;
+  // Everything has been freed once; the last search gained and ended near the best.
   bool freedAll = false, goOn = false;
-  ChoiceShuffle = &random;
-  while (SumPeriodsLeft > 0 && !AStop.Now() && stuck < kStuckAttempts) {
+  // The last search went round; the periods it began with.
+  bool wentRound = false;
+  int searchedFrom = 0;
+
+  TRetryUse(const TRunStop& AStop, const Array2DByte* ABefore) : stop(AStop), runStart(ABefore) {}
+
+  bool GoOn(const TLeft&) const { return stuck < kStuckAttempts; }
+  bool Searched(const TLeft& AOutcome) const { return AOutcome.searched; }
+  std::optional<TLeft> Kept(const TLeft&) const { return TLeft{State().best->left}; }
+
+  std::optional<TLeft> Attempt(const TLeft& AFrom, std::mt19937& ARandom, int AAttempt, int) {
+    ChoiceShuffle = &ARandom;
+    const auto unset = qScopeGuard([] { ChoiceShuffle = nullptr; });
     ++attempts;
-    if (best.left + Slack(sinceBest) < SumPeriodsLeft && reCoup(best.cells)) Settle();
+    const int attempt = AAttempt + 1;
+    // On from AFrom: where the cells leave more, AFrom is the best, put back.
+    if (AFrom.left < SumPeriodsLeft && reCoup(State().best->cells)) Settle();
     // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
     // then whole roll classes; every other attempt after a search that goes on, the rows in the way alone.
-    const bool byRows = attempts > kClassAttemptsFirst && attempts % kClassAttemptsEvery != 0;
-    if (goOn && attempts % 2 == 0 && 2 * best.left > startLeft) {
-      FreeRowsInTheWay(random, attempts);
+    const bool byRows = attempt > kClassAttemptsFirst && attempt % kClassAttemptsEvery != 0;
+    if (goOn && attempt % 2 == 0 && 2 * State().best->left > startLeft) {
+      FreeRowsInTheWay(ARandom, attempt);
     } else if (byRows) {
-      FreeTightestOnDays(random);
-      if (attempts % 2 == 1) FreeRowsInTheWay(random, attempts);
+      FreeTightestOnDays(ARandom);
+      if (attempt % 2 == 1) FreeRowsInTheWay(ARandom, attempt);
     } else {
-      const std::vector<bool> chosen = InTheWay(random, attempts);
+      const std::vector<bool> chosen = InTheWay(ARandom, attempt);
       for (std::size_t rc = 1; rc < chosen.size(); ++rc)
         if (chosen[rc]) FreeRollClass(int(rc));
     }
@@ -344,7 +357,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     // near the best: after the first, the attempt goes back to the best instead.
     // The answer for the state the rounds leave: it is the last one asked for.
     bool feasible = false, fromNothing = false;
-    for (int round = 0; !AStop.Now(); ++round) {
+    for (int round = 0; !stop.Now(); ++round) {
       FeasibilityValue = 0;
       NoInfeasibilities = 0;
       if (AllocationFeasibility(1, Halfway) != NotFeasible) {
@@ -354,7 +367,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
       const int before = SumPeriodsLeft;
       if (byRows && round < 12 && nonAllocate.size() > 1) FreeNamedRows(nonAllocate[1]);
       if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeWhatKeepsOut(random, nonAllocate[1]);
+      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeWhatKeepsOut(ARandom, nonAllocate[1]);
       if (SumPeriodsLeft == before) {
         for (int rc = 1, n = RollClassTDList ? RollClassTDList->Count() : 0; rc <= n; ++rc) FreeRollClass(rc);
         fromNothing = freedAll;
@@ -365,33 +378,54 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     }
     FeasibilityValue = 0;
     NoInfeasibilities = 0;
-    if (fromNothing && feasible && !AStop.Now()) {
-      reCoup(best.cells);
+    if (fromNothing && feasible && !stop.Now()) {
+      reCoup(State().best->cells);
       Settle();
-      ++sinceBest;
-      continue;
+      return TLeft{State().best->left, false};
     }
-    if (AStop.Now() || !feasible) break;
+    if (stop.Now() || !feasible) return std::nullopt;
     Settle();
-    const SchoolFacts::TScore bestBefore = best.Score();
-    const int searchedFrom = SumPeriodsLeft;
-    const auto wentRound = std::make_shared<bool>(false);
-    const TRunStop attempt = GivingWayWhenStuck(AStop, wentRound);
-    FinishAutoAllocations(&attempt);
+    searchedFrom = SumPeriodsLeft;
+    const auto went = std::make_shared<bool>(false);
+    const TRunStop search = GivingWayWhenStuck(stop, went);
+    FinishAutoAllocations(&search);
     Settle();
-    TakeBackWhenComplete(ABefore);
+    wentRound = *went;
+    TakeBackWhenComplete(runStart);
     SaveIfBest();
-    AStop.Reached(SumPeriodsLeft);
-    sinceBest = best.Score() < bestBefore ? 0 : sinceBest + 1;
-    stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
-    // A search that gained and ended near the best goes on from where it stopped while the best leaves
-    // more than half of what the search again began with: freeing a resource's days or whole roll
-    // classes there each time would take away more than such searches mostly gain back.
-    goOn = SumPeriodsLeft < searchedFrom && SumPeriodsLeft <= best.left + Slack(sinceBest);
+    return TLeft{SumPeriodsLeft};
   }
-  ChoiceShuffle = nullptr;
-  Statistics.searchAgainAttempts += attempts;
-  return attempts;
+
+  // On from a state near the best (one that leaves fewer is), else from the best. A search that gained
+  // and ended near the best goes on from where it stopped while the best leaves more than half of what
+  // the search again began with: freeing a resource's days or whole roll classes there each time would
+  // take away more than such searches mostly gain back.
+  AllocationRun::TGoOnFrom NextFrom(const TLeft& AOutcome, const TLeft&, const TLeft&, int AUnchanged) {
+    const bool near = AOutcome.left <= State().best->left + Slack(AUnchanged);
+    goOn = AOutcome.left < searchedFrom && near;
+    return near ? AllocationRun::TGoOnFrom::Outcome : AllocationRun::TGoOnFrom::Best;
+  }
+
+  void Tried(const TLeft&, bool ABetter) { stuck = wentRound && !ABetter ? stuck + 1 : 0; }
+};
+
+}  // namespace
+
+unsigned SearchAgainSeed = 0;
+
+int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
+  if (!AStop.Limited() || AStop.Now()) return 0;
+  if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
+  Settle();
+  SaveIfBest();
+  ShowTheBest();
+  AllocationRun::Step("Please Wait... searching again from the best state for up to " +
+                      QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
+  TRetryUse use(AStop, ABefore);
+  TLeft best{State().best->left};
+  AllocationRun::SearchAgain(best, AStop, SearchAgainSeed, 0, use);
+  Statistics.searchAgainAttempts += use.attempts;
+  return use.attempts;
 }
 
 }  // namespace SecondGeneration
