@@ -370,8 +370,9 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
         if (progress.pressed) EXPECT_LT(progress.pressedAt.elapsed(), 1000) << "ended within a second of Cancel";
       } else {
         EXPECT_LT(seconds, 0.05 + 1.0) << "ended within a second of its limit";
-        // The fill after the stop counted down as it went: the close only repeats the count.
-        if (m.mode != TMode::ThreePhases)
+        // The fill after the stop counted down as it went: the close only repeats the count. (A preparation
+        // the limit stopped, as on a loaded machine, leaves no fill and no count before the close.)
+        if (m.mode != TMode::ThreePhases && r.periodsLeft < r.startLeft)
           EXPECT_EQ(progress.LastCount(1), r.periodsLeft) << progress.captions.join("|").toStdString();
       }
       if (r.forcedCells == 0) EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
