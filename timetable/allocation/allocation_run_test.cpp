@@ -2012,7 +2012,8 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
 // bound of work on it, it ends well before its limit with the same timetable on a slow machine.
 TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
   const auto restore = qScopeGuard([] { InstallProgress(nullptr); });
-  const double limit = 240;
+  // 240 s, and on a loaded machine as many times the first search here as on an idle one.
+  const double limit = std::max(240.0, 750 * FirstSearchSeconds(kStalledSearchAgain));
   std::vector<std::vector<int>> placed[2];
   int retries[2] = {0, 0};
   for (int slow : {0, 1}) {
