@@ -145,6 +145,12 @@ public:
     ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(ASeconds), AResult, AAtLeast));
     WriteEngineResultBack();
   }
+  // A limit for the walk over complete timetables on the planted school of AShape, which ends once it
+  // reaches a timetable: 240 s, and on a loaded machine as many times the first generation's first search
+  // there as on an idle one, so that the walk keeps its share of the time. The school is built afresh.
+  double WalkLimit(const school_builder::TSchoolShape& AShape) {
+    return std::max(240.0, 2700 * FirstSearchSeconds(AShape));
+  }
   // One press, with only its own messages kept.
   AllocationRun::TRunResult Press(TMode AMode) {
     fMessages.clear();
@@ -370,8 +376,9 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
         if (progress.pressed) EXPECT_LT(progress.pressedAt.elapsed(), 1000) << "ended within a second of Cancel";
       } else {
         EXPECT_LT(seconds, 0.05 + 1.0) << "ended within a second of its limit";
-        // The fill after the stop counted down as it went: the close only repeats the count.
-        if (m.mode != TMode::ThreePhases)
+        // The fill after the stop counted down as it went: the close only repeats the count. (A preparation
+        // the limit stopped, as on a loaded machine, leaves no fill and no count before the close.)
+        if (m.mode != TMode::ThreePhases && r.periodsLeft < r.startLeft)
           EXPECT_EQ(progress.LastCount(1), r.periodsLeft) << progress.captions.join("|").toStdString();
       }
       if (r.forcedCells == 0) EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1119,11 +1126,11 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
 // them, leave a cell against the rules; the walk over complete timetables from the best of those comes to
 // a timetable, nothing forced, that the checker written apart from the engines finds sound.
 TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
-  school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-  AllocationRun::TRunResult r;
-  // The walk ends once it reaches a timetable (about a second in a release build, half a minute under the
+  // The walk ends once it reaches a timetable (about a second in a release build, twenty under the
   // sanitizers); the limit leaves room for a slower machine.
-  ForceWhatThePreparationLeaves(r, 240);
+  const double limit = WalkLimit({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+  AllocationRun::TRunResult r;
+  ForceWhatThePreparationLeaves(r, limit);
   ASSERT_GT(r.startLeft, 0);
   EXPECT_EQ(r.periodsLeft, 0);
   EXPECT_EQ(r.forcedCells, 0) << r.message.toStdString() << r.advice.toStdString();
@@ -1137,6 +1144,8 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
 // it is told that one period is beyond the rules. The phases from the start, which would take the walk's
 // time, are not run: at most the phases from the one run's cells.
 TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesForcesThatOneCell) {
+  const double limit = WalkLimit({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+  Restart();
   for (const int atLeast : {1, 0}) {
     SCOPED_TRACE(atLeast);
     school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
@@ -1145,7 +1154,7 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
     meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
     for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
     AllocationRun::TRunResult r;
-    ForceWhatThePreparationLeaves(r, 240, atLeast);
+    ForceWhatThePreparationLeaves(r, limit, atLeast);
     ASSERT_GT(r.startLeft, 0);
     EXPECT_EQ(r.periodsLeft, 0);
     EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString() << r.advice.toStdString();
@@ -1163,14 +1172,16 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
 // ring of meetings no timetable holds, it walks until its stop, and the result says it stopped at its
 // limit. Without a timetable the cells stay as they were.
 TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
+  const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
+  const double walk = WalkLimit(shape);
+  Restart();
   const struct {
     const char* name;
     SecondGeneration::TWalked walked;
     double limit;
-  } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, 240},
-               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, 240},
+  } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, walk},
+               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, walk},
                {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, 3}};
-  const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.walked == SecondGeneration::TWalked::ToItsStop) {
@@ -2001,7 +2012,8 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
 // bound of work on it, it ends well before its limit with the same timetable on a slow machine.
 TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
   const auto restore = qScopeGuard([] { InstallProgress(nullptr); });
-  const double limit = 240;
+  // 240 s, and on a loaded machine as many times the first search here as on an idle one.
+  const double limit = std::max(240.0, 750 * FirstSearchSeconds(kStalledSearchAgain));
   std::vector<std::vector<int>> placed[2];
   int retries[2] = {0, 0};
   for (int slow : {0, 1}) {
