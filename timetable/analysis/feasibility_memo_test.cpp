@@ -39,7 +39,8 @@ public:
     TheCells.LastCount = TheCells.LastIneligCount = 0;
     const DegreesOfFeasibility result = Run(mode);
     const auto take = [](const TAllocRecord& list, int n) {
-      return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + std::max(n, 0));
+      if (n <= 0) return std::vector<AllocRecord>();
+      return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + n);
     };
     return {result, TheCells.LastCount, TheCells.LastIneligCount, TheCells.MoreThan1DegFreeCount, TheCells.NoInfeasibilities, FeasibilityValue,
             take(TheCells.LastAllocate, std::max(TheCells.LastCount, TheCells.LastIneligCount)),
@@ -529,6 +530,22 @@ TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalys
     }
   }
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
+}
+
+// A resource is remembered where the records table has no storage yet (as after the tables are freed):
+// the pass comes out as it does with a sized table.
+TEST_F(FeasibilityMemo, AResourceIsRememberedWhereTheRecordsTableHasNoStorage) {
+  SizeLastChanceTables();
+  NinePointOneTD = false;
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  Settle(0);
+  Start();
+  const TOutputs sized = Pass(0);
+  TAllocRecord().swap(TheCells.LastAllocate);
+  TFeasibilityMemo memo;
+  Start();
+  EXPECT_TRUE(Pass(0) == sized);
+  EXPECT_GT(FeasibilityMemoStatistics().resourceMisses, 0);
 }
 
 // Resources are remembered in the engine's modes, by the first generation outside blocking mode.

@@ -357,8 +357,14 @@ std::uint32_t TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int
   pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
-  ATo.added.assign(TheCells.LastAllocate.begin() + std::ptrdiff_t(ALastBefore + 1),
-                   TheCells.LastAllocate.begin() + std::ptrdiff_t(std::max(TheCells.LastCount, ALastBefore) + 1));
+  // The records this resource added, entries ALastBefore + 1..LastCount; none where it added none, the
+  // table then possibly empty.
+  const std::size_t from = std::size_t(ALastBefore) + 1, to = std::size_t(std::max(TheCells.LastCount, ALastBefore)) + 1;
+  ATo.added.clear();
+  if (to > from) {
+    if (to > TheCells.LastAllocate.size()) throw std::out_of_range("TakeResource: record beyond the table");
+    ATo.added.assign(TheCells.LastAllocate.begin() + std::ptrdiff_t(from), TheCells.LastAllocate.begin() + std::ptrdiff_t(to));
+  }
   ATo.notesWritten = pass.fNotesWritten > 0;
   if (ATo.notesWritten) {
     ATo.notes = TheCells.nonAllocate;
