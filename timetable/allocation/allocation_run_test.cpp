@@ -141,7 +141,7 @@ public:
   // it beyond the rules), into AResult (its startLeft what the preparation left), written back to the model.
   void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult, double ASeconds = 20, int AAtLeast = 0) {
     Prepare(false);
-    AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
     ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(ASeconds), AResult, AAtLeast));
     WriteEngineResultBack();
   }
@@ -650,7 +650,7 @@ public:
     NinePointOneTD = false;
     FirstGeneration::AutoPrepare(false);
     AllocationRun::TSetAside setAside;
-    setAside.Take(PossibleAA);
+    setAside.Take(TheCells.PossibleAA);
     const int periods = setAside.Periods();
     if (AWhy) *AWhy = setAside.Why();
     FirstGeneration::AutoClear();
@@ -740,7 +740,7 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     if (c.noDoubleEnd > 0)
       for (int d = 1; d <= 5; ++d) Period(d, c.noDoubleEnd)->SetDoubles(false);
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
-    EXPECT_EQ(At(PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
+    EXPECT_EQ(At(TheSchool.PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
     for (const TModeCase& m : kModes) {
       if (!c.press) break;
       SCOPED_TRACE(m.name);
@@ -1196,9 +1196,9 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
       for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
     }
     Prepare(false);
-    const Array2DByte prepared = PossibleAA;
+    const Array2DByte prepared = TheCells.PossibleAA;
     AllocationRun::TRunResult r;
-    r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
     ASSERT_GT(r.startLeft, 0);
     QElapsedTimer clock;
     clock.start();
@@ -1212,7 +1212,7 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
       EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     } else {
       EXPECT_EQ(r.periodsLeft, r.startLeft);
-      EXPECT_TRUE(PossibleAA == prepared);
+      EXPECT_TRUE(TheCells.PossibleAA == prepared);
       EXPECT_EQ(r.end, c.walked == SecondGeneration::TWalked::ToItsStop ? TEnd::TimeLimit : TEnd::Stopped);
       if (c.walked == SecondGeneration::TWalked::Short) EXPECT_LT(clock.elapsed() / 1000.0, c.limit / 2);
     }
@@ -1294,7 +1294,7 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
     clock.restart();
     Prepare(false);
     prepared = std::max(prepared, clock.elapsed() / 1000.0);
-    ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
+    ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 5);
   }
   const double limit = 8 * prepared;
   restart();
@@ -1420,17 +1420,17 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    const auto heldAt = [](int g, int c) { return FirstGeneration::HeldIn(PossibleAA, g, c) || At(PossibleAA, g, c) == 6; };
+    const auto heldAt = [](int g, int c) { return FirstGeneration::HeldIn(TheCells.PossibleAA, g, c) || At(TheCells.PossibleAA, g, c) == 6; };
     for (int g = 1; g <= rows; ++g)
-      for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(PossibleAA, g) > 0; ++c) {
-        if (At(PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
+      for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g) > 0; ++c) {
+        if (At(TheCells.PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
         bool free = true;
         for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !BrokenAllocations::RowsClash(g, h);
         if (!free) continue;
-        At(PossibleAA, g, c) = 6;
+        At(TheCells.PossibleAA, g, c) = 6;
         ++held;
       }
-    AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    AResult.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
     return AResult.periodsLeft == 0;
   };
   fMessages.clear();
@@ -1505,8 +1505,8 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
       // does not say it.
       int othersLeft = 0;
       for (int g = 2, rows = GroupTDList->Count() + MeetingTDList->Count(); g <= rows; ++g)
-        othersLeft += AllocationRun::RowPeriodsLeft(PossibleAA, g);
-      const bool isShort = AllocationRun::RowPeriodsLeft(PossibleAA, 1) > 0 && othersLeft == 0;
+        othersLeft += AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
+      const bool isShort = AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, 1) > 0 && othersLeft == 0;
       ASSERT_EQ(fMessages.size(), isShort ? 2 : 1) << fMessages.join(" | ").toStdString();
       EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") || fMessages[0].startsWith("Every group"))
           << fMessages[0].toStdString();
@@ -1520,7 +1520,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
   fSettings.seconds = 2;
   Press(TMode::FirstGeneration);
   fSettings.seconds = 0;
-  ASSERT_GT(AllocationRun::RowPeriodsLeft(PossibleAA, 1), 0);
+  ASSERT_GT(AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, 1), 0);
   EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
 }
 
@@ -1554,15 +1554,15 @@ namespace {
 TEST_F(AllocationRunTest, TheFillSearchesOnWhileWhatIsLeftIsNotWhatTheRulesShowLost) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   Prepare(false);
-  const Array2DByte prepared = PossibleAA;
+  const Array2DByte prepared = TheCells.PossibleAA;
   std::vector<int> every;
   for (int g = 1; g <= AllocationRows(); ++g) every.push_back(g);
   FirstGeneration::FillCells(false, TRunStop(60), &every, false);
-  const int filled = AllocationRun::PeriodsLeft(PossibleAA);
+  const int filled = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   ASSERT_GT(filled, 0) << "the fill alone completes the school";
-  PossibleAA = prepared;
+  TheCells.PossibleAA = prepared;
   FirstGeneration::FillCells(false, TRunStop(60), &every, false, 0);
-  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), filled);
+  EXPECT_LT(AllocationRun::PeriodsLeft(TheCells.PossibleAA), filled);
 }
 
 // The first generation's searches from the start, beside the cells the 9.1 engine's preparation left (no
@@ -1572,23 +1572,23 @@ TEST_F(AllocationRunTest, TheFillSearchesOnWhileWhatIsLeftIsNotWhatTheRulesShowL
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKeepOnlyFewerLeft) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   Prepare(false);
-  const Array2DByte prepared = PossibleAA;
+  const Array2DByte prepared = TheCells.PossibleAA;
   ASSERT_GT(AllocationRun::PeriodsLeft(prepared), 0);
   TRunStop up(0.001);
   while (!up.Now()) {
   }
   EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up, fSettings.patiences));
-  EXPECT_EQ(PossibleAA, prepared);
+  EXPECT_EQ(TheCells.PossibleAA, prepared);
   fSettings.patiences.searchAgainWork = 0;
   // The stop is only a guard: alone the search completes in a few seconds, on a loaded machine in many.
   const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180), fSettings.patiences);
   fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
   EXPECT_TRUE(NinePointOneTD);
-  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
-  const Array2DByte complete = PossibleAA;
+  EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
+  const Array2DByte complete = TheCells.PossibleAA;
   EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20), fSettings.patiences));
-  EXPECT_EQ(PossibleAA, complete);
+  EXPECT_EQ(TheCells.PossibleAA, complete);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1644,7 +1644,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     PlantedWithARingOfMeetings(shape);
     {
       Prepare(false);
-      const Array2DByte prepared = PossibleAA;
+      const Array2DByte prepared = TheCells.PossibleAA;
       TFaultyProgress progress;
       InstallProgress(&progress);
       TCancelPoll::SetInterval(std::chrono::milliseconds(0));
@@ -1655,7 +1655,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
         EXPECT_STREQ(e.what(), "a fault in the search");
       }
       EXPECT_TRUE(progress.thrown);
-      EXPECT_EQ(PossibleAA, prepared);
+      EXPECT_EQ(TheCells.PossibleAA, prepared);
       InstallProgress(nullptr);
     }
     Restart();
@@ -1679,7 +1679,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   constexpr double kSeconds = 240;
   PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
   Prepare(false);
-  const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  const int preparedLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   fSettings.patiences.searchAgainWork = 0;
   const int retries = FirstGeneration::RunCounters().Retries;
   const TRunStop stalling = TRunStop(kSeconds).Stalling(20);
@@ -1691,8 +1691,8 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   EXPECT_LT(seconds, kSeconds / 2);
   EXPECT_GE(stalling.SinceLeast(), 20);
   EXPECT_GE(FirstGeneration::RunCounters().Retries - retries, 20);
-  EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
-  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
+  EXPECT_GT(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
+  EXPECT_LT(AllocationRun::PeriodsLeft(TheCells.PossibleAA), preparedLeft);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
@@ -1713,7 +1713,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const double seconds = timer.elapsed() / 1000.0;
   fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
-  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
   EXPECT_LT(seconds, kSeconds);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
@@ -1736,7 +1736,7 @@ public:
     if (AllocationRun::Forcing() && !std::exchange(fForcing, true)) return TRecordingProgress::Responsecancel();
     if (!thrown && AllocationRun::Forcing() && fSetUps >= fSetUp &&
         (fPreparing ? !SecondGeneration::TEngineRun::Running() && !TAnalysisRun::Running()
-                    : SecondGeneration::TEngineRun::Running() && AllocationRun::PeriodsLeft(PossibleAA) == 0)) {
+                    : SecondGeneration::TEngineRun::Running() && AllocationRun::PeriodsLeft(TheCells.PossibleAA) == 0)) {
       thrown = true;
       throw std::runtime_error("a fault in the forcing");
     }
@@ -2144,7 +2144,7 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     void PBarPosUp() override {}
     void PBarPosition(int p) override {
       ++moves;
-      const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
+      const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(TheCells.PossibleAA));
       const int least = AllocationRun::KeptLeast();
       const int best = least >= 0 ? periods - least : placed;
       if (wrong.empty() && p < last) wrong = "back to " + std::to_string(p) + " from " + std::to_string(last);

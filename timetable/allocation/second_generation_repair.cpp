@@ -39,7 +39,7 @@ bool OrdinaryGroup(int g) {
   return group && group->GetListTeachers().size() < 2 && group->GetListClassGroups().size() < 2;
 }
 
-bool Allocated(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
+bool Allocated(int g, int p) { return SchoolFacts::Held(At(TheCells.PossibleAA, g, p)); }
 bool Removable(int g, int p) { return Allocated(g, p) && At(UnLocked, g, p); }
 bool DayKind(AllocateType t) { return t == RClassDayA || t == TeacherDayA || t == RoomDayA; }
 
@@ -62,15 +62,15 @@ bool Feasible() {
 // Opened only when closed: reopening an open cell would count it twice. A row that needs no more
 // periods is not given another.
 void Force(int g, int p, AllocateType t, int n) {
-  if (At(PeriodsRemForGrp, g) <= 0) return;
-  const int code = At(PossibleAA, g, p);
+  if (At(TheCells.PeriodsRemForGrp, g) <= 0) return;
+  const int code = At(TheCells.PossibleAA, g, p);
   if (code != 1 && !SchoolFacts::Held(code)) MakeEligible(std::uint16_t(p), std::uint16_t(g));
   AllocateGroup(t, n, p, g);
 }
 
 void ClearInfeasibility() {
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
 }
 
 void backUpPossibleAA(Array2DByte& possible) {
@@ -78,7 +78,7 @@ void backUpPossibleAA(Array2DByte& possible) {
   if (int(possible.size()) != rows + 2) possible = Array2DByteSetLength({}, rows, P);
   if (P < 1) return;
   for (int g = 1; g <= rows; ++g) {
-    const Array1DByte& from = At(PossibleAA, g);
+    const Array1DByte& from = At(TheCells.PossibleAA, g);
     Array1DByte& to = At(possible, g);
     if (int(from.size()) < P + 1 || int(to.size()) < P + 1) throw std::out_of_range("backUpPossibleAA");
     std::memcpy(to.data() + 1, from.data() + 1, std::size_t(P));
@@ -117,7 +117,7 @@ bool SameAllocations(const Array1DByte& ARow, const Array1DByte& ASaved, int P) 
 void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
   const int P = NoPeriodsTD();
   // A row that holds the saved row's allocations already is left as it is.
-  if (P >= 1 && SameAllocations(At(PossibleAA, GrpNo), At(possibleAABk, GrpNo), P)) return;
+  if (P >= 1 && SameAllocations(At(TheCells.PossibleAA, GrpNo), At(possibleAABk, GrpNo), P)) return;
   for (int p = 1; p <= P; ++p)
     if (Allocated(GrpNo, p) && !SchoolFacts::Held(At(possibleAABk, GrpNo, p))) DeAllocateGroup(GrpNo, p);
   for (int p = 1; p <= P; ++p)
@@ -177,7 +177,7 @@ bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
   ClearInfeasibility();
   if (PrdNo > 0 && GrpNo > 0) {
     if (RCNo > 0) {
-      if (At(PeriodsRemForGrp, GrpNo) == 0) {
+      if (At(TheCells.PeriodsRemForGrp, GrpNo) == 0) {
         TGroupTD* group = Group(GrpNo);
         bool member = false;
         for (TRollClassTD* rc : group ? group->GetListRollClasses() : QList<TRollClassTD*>())
@@ -219,9 +219,9 @@ struct TKindArrays {
 // The records of teachers, rooms or roll classes; null crash for the other kinds.
 TKindArrays KindArrays(AllocateType t) {
   switch (BaseKind(t)) {
-    case teacherA: return {Count(TeacherTDList), &TLotAct, &State().Teach2DCrash};
-    case roomA: return {Count(RoomTDList), &RLotAct, &State().Room2DCrash};
-    case rClassA: return {Count(RollClassTDList), &RCLotAct, &State().RC2DCrash};
+    case teacherA: return {Count(TeacherTDList), &TheCells.TLotAct, &State().Teach2DCrash};
+    case roomA: return {Count(RoomTDList), &TheCells.RLotAct, &State().Room2DCrash};
+    case rClassA: return {Count(RollClassTDList), &TheCells.RCLotAct, &State().RC2DCrash};
     default: return {0, nullptr, nullptr};
   }
 }
@@ -283,7 +283,7 @@ public:
     for (;;) {
       bool candidate = true;
       if (ok && State().df == NotFeasible) {
-        const AllocRecord rec = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{};
+        const AllocRecord rec = TheCells.nonAllocate.size() > 1 ? TheCells.nonAllocate[1] : AllocRecord{};
         const bool removed = rec.AllocType == lastSpread || rec.AllocType == Lastdouble
                                  ? countRemovals(rClassA, RollClassOf(rec.AllocGroup))
                                  : countRemovals(rec.AllocType, rec.AllocNumber);
@@ -331,7 +331,7 @@ private:
     const int RC = Count(RollClassTDList), P = NoPeriodsTD();
     for (int rc = 1; rc <= RC; ++rc) {
       AllocationsRemain[std::size_t(rc)] = true;
-      if (At(RCLotAct, rc) != 0) continue;
+      if (At(TheCells.RCLotAct, rc) != 0) continue;
       bool kept = false;
       for (int p = 1; p <= P && !kept; ++p)
         if (const int b = noTypeClash(rClassA, rc, 0, p); b > 0) kept = !Removable(FindGrpfromRCRmOrTchr(rClassA, rc, b), p);
@@ -376,7 +376,7 @@ private:
     if (RCsRemoved[0] == 0)
       for (int b = 1; b <= blocks; ++b) {
         const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
-        if (Group(g) && Group(g)->GetListClasses().size() < 2) credit(RollClassOf(g), At(PeriodsForGrp, g));
+        if (Group(g) && Group(g)->GetListClasses().size() < 2) credit(RollClassOf(g), At(TheSchool.PeriodsForGrp, g));
       }
     if (RCsRemoved[0] > 0) {
       int best = 0;
@@ -398,7 +398,7 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
   if (AutoTrial == 1) {
     bool any = false;
     for (int g = 1; g <= G; ++g) {
-      if (At(PeriodsForGrp, g) <= At(PeriodsRemForGrp, g)) continue;
+      if (At(TheSchool.PeriodsForGrp, g) <= At(TheCells.PeriodsRemForGrp, g)) continue;
       bool top = false;
       for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups())
         top = top || (cg->GetRollClass() && cg->GetRollClass()->GetOrderNo() == 1);
@@ -421,7 +421,7 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
   } else if (!State().wipeFirst) {
     if (kind.crash) {
       const bool day = DayKind(allocType);
-      UpdateOld2DInfeasRecords(kind.count, day ? At(PeriodDay, State().InFeasFix.AllocPeriod) : State().InFeasFix.AllocPeriod, day,
+      UpdateOld2DInfeasRecords(kind.count, day ? At(TheSchool.PeriodDay, State().InFeasFix.AllocPeriod) : State().InFeasFix.AllocPeriod, day,
                                *kind.crash, *kind.lotAct, allocNumber);
     } else if (allocType == lastSpread) {
       UpdateSpreadRecords(State().SpreadCrash, allocNumber);
@@ -450,7 +450,7 @@ bool FixInfeasibility(const TRunStop* AStop) {
   ++Statistics.repairsCalled;
   const int G = NoGroupsTD();
   if (SaveIfBest()) ++Statistics.bestStateSaves;
-  State().InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
+  State().InFeasFix = TheCells.nonAllocate.size() > 1 ? TheCells.nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
   bool Result = false;
   const int g = State().InFeasFix.AllocGroup;
   if (AutoTrial != 1 && HalfCycleMoves && halfCycleRepair()) {
@@ -467,7 +467,7 @@ bool FixInfeasibility(const TRunStop* AStop) {
   } else {
     FeasibilityValue = 3;
   }
-  if (AutoTrial == 0 || AutoTrial == 3 || FeasibilityValue < 3) NoInfeasibilities = 0;
+  if (AutoTrial == 0 || AutoTrial == 3 || FeasibilityValue < 3) TheCells.NoInfeasibilities = 0;
   return Result;
 }
 

@@ -48,7 +48,7 @@ void ClearRepairRecords() {
 // A confirmed state again, recoded: no step open, no infeasibility recorded.
 void Settle() {
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   TryNewCoding(false, true);
   ConfirmAllocations();
 }
@@ -65,14 +65,14 @@ std::vector<bool> RowsInTheWay(std::mt19937& random) {
   std::vector<bool> chosen(std::size_t(rows + 1), false);
   std::vector<int> left;
   for (int g = 1; g <= rows; ++g)
-    if (At(PeriodsRemForGrp, g) > 0) left.push_back(g);
+    if (At(TheCells.PeriodsRemForGrp, g) > 0) left.push_back(g);
   std::shuffle(left.begin(), left.end(), random);
   if (left.size() > 3) left.resize(3);
   std::bernoulli_distribution half(0.5);
   for (int g : left) {
     chosen[std::size_t(g)] = true;
     for (int p = 1; p <= P; ++p) {
-      if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
+      if (At(TheCells.PossibleAA, g, p) != 3 && At(TheCells.PossibleAA, g, p) != 5) continue;
       for (int x = 1; x <= rows; ++x)
         if (x != g && Repair::Allocated(x, p) && SchoolFacts::Clash(At(ArrayGroupClash, x, g)) && half(random))
           chosen[std::size_t(x)] = true;
@@ -98,7 +98,7 @@ std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
 // Meetings are left where they are: the search places them only when they are forced.
 bool Freeable(int g, int p) { return Repair::IsGroupRow(g) && Removable(g, p); }
 
-bool Closed(int g, int p) { return At(PossibleAA, g, p) == 3 || At(PossibleAA, g, p) == 5; }
+bool Closed(int g, int p) { return At(TheCells.PossibleAA, g, p) == 3 || At(TheCells.PossibleAA, g, p) == 5; }
 
 // The rows allocated at p that share a teacher, room or roll class with row g.
 void FreeClashingAt(int g, int p) {
@@ -129,7 +129,7 @@ void FreeRowsInTheWay(std::mt19937& random, int attempt) {
   if (attempt % 3 == 2 && NoDaysTD() > 0) {
     const int d = std::uniform_int_distribution<int>(1, NoDaysTD())(random);
     for (int p = 1; p <= P; ++p)
-      if (At(PeriodDay, p) == d)
+      if (At(TheSchool.PeriodDay, p) == d)
         for (int g = 1; g <= rows; ++g)
           if (Freeable(g, p)) DeAllocateGroup(g, p);
   }
@@ -142,7 +142,7 @@ void FreeTightestOnDays(std::mt19937& random) {
     AllocateType kind;
     const Array1DInteger& act;
     const Array1DInteger& max;
-  } kinds[] = {{teacherA, TLotAct, TLotMax}, {rClassA, RCLotAct, RCLotMax}, {roomA, RLotAct, RLotMax}};
+  } kinds[] = {{teacherA, TheCells.TLotAct, TheCells.TLotMax}, {rClassA, TheCells.RCLotAct, TheCells.RCLotMax}, {roomA, TheCells.RLotAct, TheCells.RLotMax}};
   AllocateType kind = teacherA;
   int best = 0, spare = 0, ties = 0;
   for (const auto& k : kinds)
@@ -163,9 +163,9 @@ void FreeTightestOnDays(std::mt19937& random) {
   for (int b = 1, n = FindBlcksForRCRmOrTchr(kind, best); b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(kind, best, b);
     if (g < 1) continue;
-    const bool left = At(PeriodsRemForGrp, g) > 0;
+    const bool left = At(TheCells.PeriodsRemForGrp, g) > 0;
     for (int p = 1; p <= P; ++p) {
-      if (!day[std::size_t(At(PeriodDay, p))]) continue;
+      if (!day[std::size_t(At(TheSchool.PeriodDay, p))]) continue;
       if (Freeable(g, p)) DeAllocateGroup(g, p);
       if (left && Closed(g, p)) FreeClashingAt(g, p);
     }
@@ -177,7 +177,7 @@ void FreeTightestOnDays(std::mt19937& random) {
 bool InRecordsPeriod(const AllocRecord& r, int p) {
   const int period = r.AllocPeriod;
   if (period <= 0) return true;
-  return Repair::DayKind(r.AllocType) ? At(PeriodDay, p) == At(PeriodDay, period) : p == period;
+  return Repair::DayKind(r.AllocType) ? At(TheSchool.PeriodDay, p) == At(TheSchool.PeriodDay, period) : p == period;
 }
 
 // The rows an infeasibility record names: the rows of a teacher, room or roll class allocated in its
@@ -220,7 +220,7 @@ template <typename TIn>
 void FreeBlockers(const std::vector<int>& AWanted, TIn AIn) {
   const int P = NoPeriodsTD(), rows = NoGroupsTD() + NoMeetingsTD();
   for (int g : AWanted) {
-    if (g < 1 || g > rows || At(PeriodsRemForGrp, g) <= 0) continue;
+    if (g < 1 || g > rows || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
     for (int p = 1; p <= P; ++p) {
       if (AIn(p) && Closed(g, p)) FreeClashingAt(g, p);
     }
@@ -234,7 +234,7 @@ std::vector<bool> ShutDays(std::mt19937& random, const std::vector<int>& ARows) 
   shut[0] = false;
   for (int g : ARows)
     for (int p = 1; p <= P; ++p)
-      if (At(PossibleAA, g, p) == 1 || Repair::Allocated(g, p)) shut[std::size_t(At(PeriodDay, p))] = false;
+      if (At(TheCells.PossibleAA, g, p) == 1 || Repair::Allocated(g, p)) shut[std::size_t(At(TheSchool.PeriodDay, p))] = false;
   std::vector<int> days;
   for (int d = 1; d <= D; ++d)
     if (shut[std::size_t(d)]) days.push_back(d);
@@ -260,7 +260,7 @@ void FreeWhatKeepsOut(std::mt19937& random, const AllocRecord& r) {
     return;
   }
   const std::vector<bool> days = ShutDays(random, named);
-  FreeBlockers(named, [&days](int p) { return days[std::size_t(At(PeriodDay, p))]; });
+  FreeBlockers(named, [&days](int p) { return days[std::size_t(At(TheSchool.PeriodDay, p))]; });
 }
 
 int StuckAsks = 20000;
@@ -359,15 +359,15 @@ struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
     bool feasible = false, fromNothing = false;
     for (int round = 0; !stop.Now(); ++round) {
       FeasibilityValue = 0;
-      NoInfeasibilities = 0;
+      TheCells.NoInfeasibilities = 0;
       if (AllocationFeasibility(1, Halfway) != NotFeasible) {
         feasible = true;
         break;
       }
       const int before = SumPeriodsLeft;
-      if (byRows && round < 12 && nonAllocate.size() > 1) FreeNamedRows(nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeWhatKeepsOut(ARandom, nonAllocate[1]);
+      if (byRows && round < 12 && TheCells.nonAllocate.size() > 1) FreeNamedRows(TheCells.nonAllocate[1]);
+      if (SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1) FreeNamed(TheCells.nonAllocate[1]);
+      if (SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1) FreeWhatKeepsOut(ARandom, TheCells.nonAllocate[1]);
       if (SumPeriodsLeft == before) {
         for (int rc = 1, n = RollClassTDList ? RollClassTDList->Count() : 0; rc <= n; ++rc) FreeRollClass(rc);
         fromNothing = freedAll;
@@ -377,7 +377,7 @@ struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
       Settle();
     }
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     if (fromNothing && feasible && !stop.Now()) {
       reCoup(State().best->cells);
       Settle();
