@@ -1453,7 +1453,9 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
 // The information that a group whose classes have no teachers or rooms is left short is the run's, and
 // true of the cells it keeps: shown once, after the closing message, where those cells leave only such
 // groups short, and not at all on a planted school every group of which has a teacher, in any mode (the
-// first generation's searches end thousands of times in a run, and each end once showed it).
+// first generation's searches end thousands of times in a run, and each end once showed it), also where
+// the limit stops the run short. With as many teachers as roll classes, the planted school leaves some
+// groups without one: the seventh teacher gives each group one.
 TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults) {
   const QString note =
       "There is at least one group, whose classes have no rooms or teachers, that has not had all of its periods "
@@ -1462,7 +1464,9 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
     SCOPED_TRACE(m.name);
     Restart();
     for (int k = 0; k < 8; ++k) KeepMessages(fMessages);
-    school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+    school_builder::MakePlantedSchool({5, 6, 6, 6, 7, 7, 0, 3, 3, 0, 0, 0});
+    for (TGroupTD* group : GroupTDList->Records())
+      ASSERT_FALSE(group->GetListTeachers().isEmpty()) << group->RollClassCodeAndBlock().toStdString();
     fSettings.seconds = 5;
     Press(m.mode);
     fSettings.seconds = 0;
@@ -1765,12 +1769,18 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
                {"the phases after it", 2, false, 0, 2},
                {"preparing the forcing of each period left", 0, true, 2, 0},
                {"preparing the phases after it", 1, true, 0, 2}};
+  // The phases after the forcing of each period left run only where the time left allows twice what that
+  // forcing took: the limit is a multiple of what the first search takes here (4 s on an idle machine), so
+  // that a loaded machine reaches them too.
+  const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
+  const double seconds = std::max(4.0, 14 * FirstSearchSeconds(shape));
+  Restart();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, true);
+    PlantedWithARingOfMeetings(shape, true);
     TFaultWhileForcing progress(c.setUp, c.preparing);
     const AllocationRun::TRunResult& r =
-        PressEndingOnAnError(TMode::ThreePhases, 4, progress, progress.thrown, "a fault in the forcing");
+        PressEndingOnAnError(TMode::ThreePhases, seconds, progress, progress.thrown, "a fault in the forcing");
     EXPECT_EQ(r.periodsLeft, c.left);
     EXPECT_EQ(r.forcedCells, c.forced);
     const QStringList faults = allocation_checking::Violations();

@@ -58,7 +58,7 @@ struct TRunSettings {
 // first, and the fill until the steps' end: the fill makes room for what is left from the search's best
 // state on, where the search again cannot, since it takes a state the analysis finds infeasible as a place
 // to go on from. Within the search, the fill is tried from the designed search's state before the search
-// again, for at most half the search's time then left; where it gave way on its pace, the search again
+// again, until it stops gaining (counted in its states); where it gave way on its pace, the search again
 // leaves it the time of the states it did not take, to go on from its best cells. Where nothing is set
 // aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
 // from its best state, each period left forced where it breaks the least (given up where the time runs out

@@ -105,15 +105,14 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
 // (APatiences.fillBeforeTheSearchAgain) it reports in a row leave no fewer periods than its best, or it has
 // reported twice as many in all, or its pace says it would not complete in those (bounds in what it does,
 // not in seconds, so that a run that ends before its limit comes to the same cells however fast the
-// machine), or half the searches' time left has gone; not tried where less is left than four times half the
-// time so far (0.15 s at least, a sixtieth of the searches' share at most).
+// machine), or the searches' stop comes; not tried where less is left than four times half the time so far
+// (0.15 s at least, a sixtieth of the searches' share at most).
 TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore,
                      const AllocationRun::TPatiences& APatiences) {
   TFillTry fill;
   if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
   const double spent = ASearches.Elapsed();
   if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return fill;
-  const double until = spent + ASearches.SecondsLeft() / 2;
   const TRunStop counting = ASearches.Counting();
   const int states = 2 * APatiences.fillBeforeTheSearchAgain, pace = APatiences.fillPaceStates;
   // The fewest left after each state reported, and when the last was.
@@ -121,12 +120,12 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
   auto paced = std::make_shared<bool>(false);
   auto lastState = std::make_shared<double>(spent);
   fill.completed = TryTheFill(
-      counting.Or([counting, until, states, pace, least, paced, lastState] {
+      counting.Or([counting, states, pace, least, paced, lastState] {
         const int r = counting.Reports();
         if (int(least->size()) < r) *lastState = counting.Elapsed();
         while (int(least->size()) < r) least->push_back(counting.Least());
         if (counting.Least() > 0) *paced = FillGivesWayOnItsPace(*least, states, pace);
-        return *paced || counting.SinceLeast() >= states / 2 || r >= states || counting.Elapsed() >= until;
+        return *paced || counting.SinceLeast() >= states / 2 || r >= states;
       }),
       AFill, false, ABefore);
   if (!fill.completed && *paced && counting.Reports() > 0) {

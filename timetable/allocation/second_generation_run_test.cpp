@@ -429,7 +429,8 @@ TEST_F(SecondGenerationRun, TheSearchAgainGoesOnFromASearchThatGainedAndComplete
   AcceptMessages(1);
   Run({5, 7, 12, 7, 28, 21, 6, 2, 2, 0, 10, 1});
   ASSERT_GT(SumPeriodsLeft, 100) << "the designed search stops far short";
-  const TRunStop counting = TRunStop(600).Counting();
+  // Bounded by the hundred searches alone: the day's limit is only there for a search again to have one.
+  const TRunStop counting = TRunStop(24 * 60 * 60).Counting();
   SearchAgain(counting.Or([counting] { return counting.Reports() >= 100; }), nullptr);
   EXPECT_EQ(SumPeriodsLeft, 0);
   EXPECT_EQ(Faults(), "");
