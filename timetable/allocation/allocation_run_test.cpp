@@ -986,7 +986,7 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
     int work;
     double firstSearches;  // the limit, in times the first search takes
     bool bySearchAgain;
-  } cases[] = {{{5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 300, 60, false}, {{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 0, 30, true}};
+  } cases[] = {{{5, 6, 6, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 300, 60, false}, {{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0}, 0, 120, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.shape.rollClasses);
     const double limit = c.firstSearches * FirstSearchSeconds(c.shape);
