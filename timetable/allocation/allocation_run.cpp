@@ -186,6 +186,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     return false;
   };
   TRunResult result;
+  // The cells the engine's advice describes (none: no advice, or the forcing's own): where the steps after
+  // its close change them or put back what was set aside, it is made again on the kept cells.
+  Array2DByte advised;
   // The steps after the search end the run on an internal error, the best state found before them kept.
   bool failed = false;
   // Where both engines search, the first generation's searches from the start go first, until they stall
@@ -230,6 +233,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
+    if (result.periodsLeft > 0) advised = PossibleAA;
   }
   if (setAsidePeriods > 0) {
     setAside.PutBack();
@@ -277,9 +281,14 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = PossibleAA;
+    const SchoolFacts::TScore score = result.Score();
     const TRaised forcing(gForcing);
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
+    // A forcing's result comes with its advice, on its cells.
+    else if (PossibleAA != kept || !(result.Score() == score)) advised.clear();
   }
+  if (!failed && !advised.empty() && (PossibleAA != advised || setAsidePeriods > 0))
+    SecondGeneration::AdviseOnTheCells(result, ALocked);
   return TRunEnd{std::move(result), true};
 }
 

@@ -29,6 +29,7 @@
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
+#include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/run_progress.h"
@@ -36,6 +37,7 @@
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/class_group_td.h"
@@ -44,6 +46,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/auto_allocate_progress.h"
 
@@ -1367,6 +1370,41 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     }
     Restart();
   }
+}
+
+// The closing advice of a 9.1 press on a planted school no timetable completes (a ring of meetings), where
+// the fill after the search places more: the row it names as furthest from its periods, with the periods
+// it still needs and those open to it, is so in the cells the run keeps, not in the state the search
+// ended in.
+TEST_F(AllocationRunTest, TheAdviceCountsThePeriodsTheKeptCellsLeave) {
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  const AllocationRun::TRunResult r = Press(TMode::OneRun);
+  ASSERT_GT(r.periodsLeft, 0) << r.message.toStdString();
+  ASSERT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  // Each row's periods left and open in the kept cells, as "NAME (left, open)", and the fewest to spare.
+  const auto counted = [](const QString& AName, int ALeft, int AOpen) {
+    return (AName + " (" + QString::number(ALeft) + ", " + QString::number(AOpen) + ")").toStdString();
+  };
+  std::map<QString, std::string> rows;
+  int least = std::numeric_limits<int>::max();
+  for (int g = 1; g <= AllocationRows(); ++g) {
+    const int left = AllocationRun::RowPeriodsLeft(PossibleAA, g);
+    int open = 0;
+    for (int p = 1; p <= NoPeriodsTD(); ++p) open += At(PossibleAA, g, p) == 1;
+    rows[AllocationRowName(g)] = counted(AllocationRowName(g), left, open);
+    if (left > 0) least = std::min(least, open - left);
+  }
+  const QRegularExpression counts("^(?:Of what is left, )?(.+?)(?: has the fewest periods to spare: it)? still needs "
+                                  "(\\d+) periods? and (?:(no) period is|(?:only )?(\\d+) (?:is|are)) open to it");
+  std::string named;
+  for (const QString& sentence : r.advice.split(". "))
+    if (const QRegularExpressionMatch c = counts.match(sentence); c.hasMatch()) {
+      const int left = c.captured(2).toInt(), open = c.captured(3) == "no" ? 0 : c.captured(4).toInt();
+      named = counted(c.captured(1), left, open);
+      EXPECT_EQ(named, rows[c.captured(1)]) << r.advice.toStdString();
+      EXPECT_EQ(open - left, least) << r.advice.toStdString();
+    }
+  EXPECT_NE(named, "") << r.advice.toStdString();
 }
 
 // A first-generation run whose search by filling stalls with periods left: a press walks over complete
