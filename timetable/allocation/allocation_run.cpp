@@ -264,17 +264,22 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       reserve.reset();
     }
   };
+  if (!failed && result.periodsLeft > 0) Step("Please Wait... filling what the rules let in");
   fillUntil(fillStop);
   // Where the walk cannot go from the fill's state, the fill goes on until the steps' end.
   if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     const TEnd filled = result.end;
     SecondGeneration::TWalked walked;
+    Step("Please Wait... walking over complete timetables from the best state");
     {
       const TNotKept walking;
       walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
     }
     if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(PossibleAA));
-    if (walked == SecondGeneration::TWalked::Short) fillUntil(stop);
+    if (walked == SecondGeneration::TWalked::Short) {
+      Step("Please Wait... filling what the rules let in");
+      fillUntil(stop);
+    }
     // Stopped at the steps' end, the three phases' walk leaves the forcing the rest of the limit.
     if (AMode == TMode::ThreePhases && walked == SecondGeneration::TWalked::ToItsStop && !press.Now()) result.end = filled;
   }

@@ -67,8 +67,14 @@ const TModeCase kModes[] = {{"first generation", TMode::FirstGeneration},
 class TRecordingProgress : public TProgress {
 public:
   explicit TRecordingProgress(std::function<bool()> APress = [] { return false; }) : fPress(std::move(APress)) {}
-  void PBarSetUp(const QString& h, const QString&, int) override { Caption(h, true); }
-  void PBarSetUpCancel(const QString& h, const QString&, int, bool) override { Caption(h, true); }
+  void PBarSetUp(const QString& h, const QString& t, int) override {
+    subHeadings << t;
+    Caption(h, true);
+  }
+  void PBarSetUpCancel(const QString& h, const QString& t, int, bool) override {
+    subHeadings << t;
+    Caption(h, true);
+  }
   void PBarPosUp() override {}
   void PBarPosition(int) override {}
   void PBarCaption(const QString& c) override { Caption(c, shown); }
@@ -116,6 +122,7 @@ public:
     return {};
   }
   QStringList captions;
+  QStringList subHeadings;  // in the order the form was set up with them
   QStringList seen;  // those shown on the form
   QString drawn;     // the caption the form was last drawn with at once
   bool shown = false;
@@ -1362,6 +1369,14 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
+    // The form says when the search again has given way to the fill.
+    if (m.mode != TMode::FirstGeneration) {
+      const QStringList& said = progress.subHeadings;
+      const auto again = std::find_if(said.rbegin(), said.rend(), [](const QString& t) { return t.contains("searching again"); });
+      ASSERT_NE(again, said.rend()) << said.join(" | ").toStdString();
+      EXPECT_TRUE(std::find(said.rbegin(), again, "Please Wait... filling what the rules let in") != again)
+          << said.join(" | ").toStdString();
+    }
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     // What the three phases force once the fill's share is over breaks a rule by design.
     if (r.forcedCells == 0) {
