@@ -270,9 +270,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
     const TEnd filled = result.end;
     SecondGeneration::TWalked walked;
-    Step("Please Wait... walking over complete timetables from the best state");
     {
       const TNotKept walking;
+      const TStepNamed step("Please Wait... walking over complete timetables from the best state");
       walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
     }
     if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(PossibleAA));

@@ -1369,13 +1369,19 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
-    // The form says when the search again has given way to the fill.
+    // The form says when the search again has given way to the fill, and in the one run what each step
+    // after it does (the three phases' forcing follows).
     if (m.mode != TMode::FirstGeneration) {
       const QStringList& said = progress.subHeadings;
       const auto again = std::find_if(said.rbegin(), said.rend(), [](const QString& t) { return t.contains("searching again"); });
       ASSERT_NE(again, said.rend()) << said.join(" | ").toStdString();
       EXPECT_TRUE(std::find(said.rbegin(), again, "Please Wait... filling what the rules let in") != again)
           << said.join(" | ").toStdString();
+      if (m.mode == TMode::OneRun)
+        EXPECT_TRUE(std::all_of(said.rbegin(), again, [](const QString& t) {
+          return t == "Please Wait... filling what the rules let in" ||
+                 t == "Please Wait... walking over complete timetables from the best state";
+        })) << said.join(" | ").toStdString();
     }
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     // What the three phases force once the fill's share is over breaks a rule by design.
