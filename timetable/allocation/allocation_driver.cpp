@@ -1003,11 +1003,12 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
 QString AdviceOnTheCells() {
   const Array2DByte kept = PossibleAA;
   const std::uint8_t feasibility = FeasibilityValue;
-  const int infeasibilities = NoInfeasibilities;
+  const int infeasibilities = NoInfeasibilities, allocated = CurrentlyAllocated;
   const auto putBack = qScopeGuard([&] {
     PossibleAA = kept;
     FeasibilityValue = feasibility;
     NoInfeasibilities = infeasibilities;
+    CurrentlyAllocated = allocated;
   });
   try {
     if (!PrepareKeeping(kept, TRunStop())) return {};
