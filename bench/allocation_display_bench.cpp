@@ -73,7 +73,7 @@ void HandAllocation(benchmark::State& state, const QString& AFile) {
   TPeriodTD* period = nullptr;
   for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, rc); b <= n && !period; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
-    if (g < 1 || PeriodsRemForGrp.at(std::size_t(g)) <= 0) continue;
+    if (g < 1 || TheCells.PeriodsRemForGrp.at(std::size_t(g)) <= 0) continue;
     for (int p = 1; p <= NoPeriodsTD() && !period; ++p)
       if (grid.Cells(p + 5, WorkLine).isEmpty()) {
         group = GroupTDObj(g);

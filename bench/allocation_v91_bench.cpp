@@ -90,7 +90,7 @@ int Placed() { return AllocatedCells(); }
 // Every cell code of the engine's state and the display copy, so that two builds' placements can be compared.
 std::uint64_t CellsHash() {
   std::uint64_t hash = 14695981039346656037ull;
-  for (const Array2DByte* cells : {&PossibleAA, &PossibleMA})
+  for (const Array2DByte* cells : {&TheCells.PossibleAA, &TheCells.PossibleMA})
     for (const Array1DByte& row : *cells)
       for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
   return hash;
@@ -133,7 +133,7 @@ TRun Pressed(AllocationRun::TMode AMode, bool ALocked) {
   Statistics = {};
   timer.start();
   Press(AMode, ALocked);
-  TRun run{timer.nsecsElapsed() / 1e9, AllocationRun::PeriodsLeft(PossibleAA), Placed(), gDialogs.count,
+  TRun run{timer.nsecsElapsed() / 1e9, AllocationRun::PeriodsLeft(TheCells.PossibleAA), Placed(), gDialogs.count,
            Statistics, CellsHash(), FeasibilityMemoStatistics(), RecodingMemoStatistics()};
   AutoClearV91();
   return run;
@@ -185,7 +185,7 @@ void RunSchool(const QString& AFile) {
             << ", choices remembered " << memo.choiceHits << " of " << memo.choiceHits + memo.choiceMisses
             << ", differing " << memo.mismatches << '\n';
   std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
-            << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
+            << ", periods left " << AllocationRun::PeriodsLeft(TheCells.PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
             << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "
             << RecodingMemoStatistics().blocksReused << ", meetings reused " << RecodingMemoStatistics().meetingsReused
             << " of " << RecodingMemoStatistics().meetingsReused + RecodingMemoStatistics().meetingsJudged

@@ -23,7 +23,7 @@ void Sizes(benchmark::State& state) {
   state.counters["periods"] = NoPeriodsTD();
   state.counters["roll_classes"] = RollClassTDList->Count();
   state.counters["teachers"] = TeacherTDList->Count();
-  state.counters["block_dim"] = BlockDimension;
+  state.counters["block_dim"] = TheSchool.BlockDimension;
 }
 
 void SetUpSequence(benchmark::State& state, const QString& AFile) {

@@ -50,8 +50,8 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
   int restarts[3] = {0, 0, 0};
   std::vector<std::pair<std::string, int>> byRule;
   for (auto _ : state) {
-    nonAllocate.clear();
-    NoInfeasibilities = 0;
+    TheCells.nonAllocate.clear();
+    TheCells.NoInfeasibilities = 0;
     FeasibilityValue = 0;
     degfreedom = 1000;
     TFeasibilityPass pass(std::uint8_t(AMode), NoPeriodsHalfWay());
@@ -66,8 +66,8 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
   state.counters["restarts_teachers"] = restarts[2];
   for (const auto& [rule, count] : byRule)
     if (count > 0) state.counters["restarts_rule_" + rule] = count;
-  state.counters["notes"] = NoInfeasibilities;
-  state.counters["choices"] = MoreThan1DegFreeCount;
+  state.counters["notes"] = TheCells.NoInfeasibilities;
+  state.counters["choices"] = TheCells.MoreThan1DegFreeCount;
   state.counters["groups"] = NoGroupsTD();
   state.counters["periods"] = NoPeriodsTD();
   state.counters["roll_classes"] = RollClassTDList->Count();

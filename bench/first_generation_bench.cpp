@@ -65,14 +65,14 @@ void OpenCleared(const QString& AFile, bool AKeepManual) {
 // A hash of every cell code of the engine.
 std::uint64_t CellsHash() {
   std::uint64_t h = 14695981039346656037ull;
-  for (const auto& row : PossibleAA)
+  for (const auto& row : TheCells.PossibleAA)
     for (std::uint8_t code : row) h = (h ^ code) * 1099511628211ull;
   return h;
 }
 
 int PeriodsPlaced() {
   int n = 0;
-  for (const auto& row : PossibleAA)
+  for (const auto& row : TheCells.PossibleAA)
     for (std::uint8_t code : row) n += code == 2 || code == 4 || code == 6;
   return n;
 }
@@ -102,7 +102,7 @@ void FullRun(benchmark::State& state, const QString& AFile, bool AInfeasible, bo
     gNothingPlaced = true;
     state.SkipWithError("the run placed nothing");
   }
-  state.counters["left"] = AllocationRun::PeriodsLeft(PossibleAA);
+  state.counters["left"] = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   state.counters["passes"] = counters.Passes;
   state.counters["choice_rounds"] = counters.ChoiceRounds;
   state.counters["step_backs"] = counters.StepBacks;
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
     // The counts of every hold the run took.
     const TFeasibilityMemoStatistics memo = FeasibilityMemoTotals();
     std::cout << "time " << timer.elapsed() / 1000.0 << " s, periods placed " << PeriodsPlaced()
-              << ", periods left " << AllocationRun::PeriodsLeft(PossibleAA) << ", passes "
+              << ", periods left " << AllocationRun::PeriodsLeft(TheCells.PossibleAA) << ", passes "
               << FirstGeneration::RunCounters().Passes << ", passes remembered " << memo.hits << " of "
               << memo.hits + memo.misses << ", resources remembered " << memo.resourceHits << " of "
               << memo.resourceHits + memo.resourceMisses << ", choices remembered " << memo.choiceHits << " of "

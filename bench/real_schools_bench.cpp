@@ -19,7 +19,7 @@
 // index.tsv in the folder, when present, names the schools the peer solved and those with a witness.
 // REAL_SCHOOLS_CELLS=FILE: each run also appends its school, mode, share, periods placed and a hash of
 // the allocations it wrote back to FILE, to compare two builds' timetables.
-// REAL_SCHOOLS_SEED=N: the 9.1 engine's search again draws from seed N instead of its own.
+// REAL_SCHOOLS_SEED=N: the searches again of both engines draw from their seeds offset by N.
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -344,7 +344,7 @@ void ClearShare(int AShare) {
 // limit, not exact.
 int CellsPlacedNow() {
   int n = 0;
-  const Array2DByte& cells = PossibleAA;
+  const Array2DByte& cells = TheCells.PossibleAA;
   for (std::size_t g = 0; g < cells.size(); ++g)
     for (std::uint8_t code : cells[g]) n += code == 2 || code == 4 || code == 6;
   return n;
@@ -360,8 +360,8 @@ bool AutoAllocateRoad(TMode AMode) {
   QElapsedTimer display;
   display.start();
   DisplayPreparation();
-  LastChanceIndex.clear();
-  LastChanceMessage.clear();
+  TheCells.LastChanceIndex.clear();
+  TheCells.LastChanceMessage.clear();
   if (!TPRollClassAllocationsUnit::AdjacentAllocationsMade() || !TPRollClassAllocationsUnit::TriplesAndQuadruplesMade())
     return false;
   NinePointOneTD = AMode != kFirstGeneration;
@@ -376,7 +376,7 @@ bool AutoAllocateRoad(TMode AMode) {
   if (NinePointOneTD) SecondGeneration::AutoClearV91();
   else FirstGeneration::AutoClear();
   WriteEngineResultBack();
-  PossibleAA.clear();
+  TheCells.PossibleAA.clear();
   return true;
 }
 

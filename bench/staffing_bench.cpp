@@ -43,10 +43,10 @@ school_builder::TSchoolShape Shape(bool tiny) {
 
 // The allocated periods as the allocation screens leave them.
 void MarkAllocations() {
-  PossibleMA = Array2DByteSetLength({}, GroupList()->Count(), PeriodList()->Count());
+  TheCells.PossibleMA = Array2DByteSetLength({}, GroupList()->Count(), PeriodList()->Count());
   for (TGroupTD* group : GroupTDList->Records())
     for (TPeriodAllocatedTD* a : group->_ListPeriodsAllocated)
-      PossibleMA[std::size_t(group->GetOrderNo())][std::size_t(a->fPeriod->GetOrderNo())] = 2;
+      TheCells.PossibleMA[std::size_t(group->GetOrderNo())][std::size_t(a->fPeriod->GetOrderNo())] = 2;
 }
 
 void Staff(benchmark::State& state) {
@@ -95,7 +95,7 @@ void Staff(benchmark::State& state) {
   state.counters["exchanges_tried"] = double(AutoStaffCounters.ExchangesTried);
   state.counters["exchanges_made"] = double(AutoStaffCounters.ExchangesMade);
   FreeStaffingArrays();
-  PossibleMA.clear();
+  TheCells.PossibleMA.clear();
 }
 
 }  // namespace

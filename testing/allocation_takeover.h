@@ -30,36 +30,36 @@ namespace engine_testing {
 inline bool PrepareEngineRun() {
   if (!AnalysisTablesSetUp(false, false)) return false;
   MaximumSinglePeriodsPerDayForGroups();
-  PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+  TheCells.PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
   FirstGeneration::AddClass = false;
   FirstGeneration::InitialiseTheData();
-  LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
+  TheCells.LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
   return true;
 }
 
 inline void PlaceAllocation(int g, int p) {
-  if (PossibleAA.at(std::size_t(g)).at(std::size_t(p)) != 1) return;
+  if (TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p)) != 1) return;
   FirstGeneration::makenoteligible(p, g);
-  PossibleAA.at(std::size_t(g)).at(std::size_t(p)) = 2;
+  TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p)) = 2;
   const int G = NoGroupsTD();
   if (g > G) {
     for (TTeacherTD* t : MeetingTDList->Item(g - G - 1)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) --TLotAct.at(std::size_t(t->GetOrderNo()));
+      if (t && t->GetOrderNo() >= 1) --TheCells.TLotAct.at(std::size_t(t->GetOrderNo()));
   } else {
     TGroupTD* group = GroupTDList->Item(g - 1);
     for (TClassTD* c : group->GetListClasses()) {
       if (c->GetTeacher() && c->GetTeacher()->GetOrderNo() >= 1 && !c->TeacherShare())
-        --TLotAct.at(std::size_t(c->GetTeacher()->GetOrderNo()));
+        --TheCells.TLotAct.at(std::size_t(c->GetTeacher()->GetOrderNo()));
       if (c->GetRoom() && c->GetRoom()->GetOrderNo() >= 1 && !c->RoomShare())
-        --RLotAct.at(std::size_t(c->GetRoom()->GetOrderNo()));
+        --TheCells.RLotAct.at(std::size_t(c->GetRoom()->GetOrderNo()));
     }
     for (TClassGroupTD* cg : group->GetListClassGroups())
       if (cg->GetRollClass() && cg->GetRollClass()->GetOrderNo() >= 1)
-        --RCLotAct.at(std::size_t(cg->GetRollClass()->GetOrderNo()));
+        --TheCells.RCLotAct.at(std::size_t(cg->GetRollClass()->GetOrderNo()));
   }
-  --PeriodsRemForGrp.at(std::size_t(g));
+  --TheCells.PeriodsRemForGrp.at(std::size_t(g));
   for (int h = 1; h <= G + NoMeetingsTD(); ++h)
-    if (h != g && PossibleAA.at(std::size_t(h)).at(std::size_t(p)) == 1 &&
+    if (h != g && TheCells.PossibleAA.at(std::size_t(h)).at(std::size_t(p)) == 1 &&
         ArrayGroupClash.at(std::size_t(g)).at(std::size_t(h)) != xdoesNotClash)
       FirstGeneration::makenoteligible(p, h);
 }

@@ -38,8 +38,8 @@ inline Array2DInteger DenseGroupClash(bool AIncludeFaculties) {
         }
     }
   };
-  shared(GroupNoFromTchr, TeacherTDList ? TeacherTDList->Count() : 0, xTeacherClash);
-  shared(GroupNoFromRm, RoomTDList ? RoomTDList->Count() : 0, xRoomClash);
+  shared(TheSchool.GroupNoFromTchr, TeacherTDList ? TeacherTDList->Count() : 0, xTeacherClash);
+  shared(TheSchool.GroupNoFromRm, RoomTDList ? RoomTDList->Count() : 0, xRoomClash);
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
   for (int rc = 1; rc <= RC; ++rc) {
     const Array1DInteger& row = GroupNoFromRC.at(std::size_t(rc));
@@ -58,7 +58,7 @@ inline Array2DInteger DenseGroupClash(bool AIncludeFaculties) {
     for (TBandTD* band : BandTDList->Records()) {
       const int sets = band->_ListBandSets.Count();
       auto blocks = [&](int rc, int s) {
-        const Array1DInteger& row = RCBandBlockNo.at(std::size_t(rc));
+        const Array1DInteger& row = TheSchool.RCBandBlockNo.at(std::size_t(rc));
         return std::pair<int, int>(s > offset + 1 ? row.at(std::size_t(s - 1)) + 1 : 1, row.at(std::size_t(s)));
       };
       for (int rc1 = 1; rc1 <= RC; ++rc1)

@@ -51,13 +51,13 @@ void notenuf(QString& st, int t, int x, const TEngineCells& cells) {
   const Array2DInteger* counts = nullptr;
   if (t == teacherA) {
     c = TeacherTDList->Item(x - 1)->GetNoClasses();
-    act = At(TLotAct, x), max = At(TLotMax, x), counts = &TResourcePeriod;
+    act = At(TheCells.TLotAct, x), max = At(TheCells.TLotMax, x), counts = &TheCells.TResourcePeriod;
   } else if (t == roomA) {
     c = RoomTDList->Item(x - 1)->GetClasses();
-    act = At(RLotAct, x), max = At(RLotMax, x), counts = &RResourcePeriod;
+    act = At(TheCells.RLotAct, x), max = At(TheCells.RLotMax, x), counts = &TheCells.RResourcePeriod;
   } else {
     c = RollClassTDList->Item(x - 1)->GetBlocks();
-    act = At(RCLotAct, x), max = At(RCLotMax, x), counts = &RCResourcePeriod;
+    act = At(TheCells.RCLotAct, x), max = At(TheCells.RCLotMax, x), counts = &TheCells.RCResourcePeriod;
   }
   // Short means more periods to place than periods still open, for every kind of resource.
   if (!(act > max) || c <= 0) return;
@@ -91,12 +91,12 @@ QString SuggestionsText(bool madeNoAllocations, const TEngineCells& cells) {
   const QString sx = QString(" cannot be scheduled with an ") +
                      (MiscTD && MiscTD->GetOptimiseSpread() ? "optimum" : "acceptable") + " spread";
   AllocRecord e;
-  if (nonAllocate.size() > 1) e = nonAllocate[1];
+  if (TheCells.nonAllocate.size() > 1) e = TheCells.nonAllocate[1];
   const int t = e.AllocType, n = std::uint16_t(e.AllocNumber), q = std::uint16_t(e.AllocGroup),
             r = std::uint16_t(e.AllocPeriod);
   QString dy;
   if (r > 0 && r <= NoPeriodsTD()) {
-    TDayTD* day = DayTDList->Item(At(PeriodDay, cells.PeriodOfColumn(r)) - 1);
+    TDayTD* day = DayTDList->Item(At(TheSchool.PeriodDay, cells.PeriodOfColumn(r)) - 1);
     dy = " required on " + (day ? day->GetName() : QString());
   }
   auto code = [&](int kind) {

@@ -28,7 +28,7 @@
 namespace allocation_checking {
 
 inline bool Allocated(int row, int column) {
-  return SchoolFacts::Held(PossibleAA.at(std::size_t(row)).at(std::size_t(column)));
+  return SchoolFacts::Held(TheCells.PossibleAA.at(std::size_t(row)).at(std::size_t(column)));
 }
 
 inline bool Unavailable(TPeriodUnavailableTDList& list, const TPeriodTD* period) {

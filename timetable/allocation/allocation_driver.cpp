@@ -94,8 +94,8 @@ private:
   }
   static void setDegreesOfFreedom() { DegreesOfFreedom = BlockBound(NoPeriodsTD()) + 1; }
   static void ApplyForced(bool ANotEligCloses = false) {
-    for (int i = 1; i <= LastCount; ++i) {
-      const AllocRecord e = At(LastAllocate, i);
+    for (int i = 1; i <= TheCells.LastCount; ++i) {
+      const AllocRecord e = At(TheCells.LastAllocate, i);
       if (ANotEligCloses && e.AllocType == notElig) {
         // A closed cell is not closed again: its counters were lowered when it closed.
         if (Cell(e.AllocGroup, e.AllocPeriod) == 1) Noteligible(e.AllocPeriod, e.AllocGroup);
@@ -107,13 +107,13 @@ private:
     }
   }
   static void ApplyIneligibles() {
-    for (int i = 1; i <= LastIneligCount; ++i) {
-      const AllocRecord e = At(LastAllocate, i);
+    for (int i = 1; i <= TheCells.LastIneligCount; ++i) {
+      const AllocRecord e = At(TheCells.LastAllocate, i);
       if (Cell(e.AllocGroup, e.AllocPeriod) == 1) Noteligible(e.AllocPeriod, e.AllocGroup);
     }
   }
   static void ApplyRecorded(bool ANotEligCloses = false) {
-    if (LastIneligCount > 0) ApplyIneligibles();
+    if (TheCells.LastIneligCount > 0) ApplyIneligibles();
     else ApplyForced(ANotEligCloses);
   }
   void Refresh() { Count = SumPeriodsLeft != 0 ? 1 : 0; }
@@ -154,11 +154,11 @@ void TFinishAutoAllocations::TheLoop() {
   DegFree = MoreThanNoDegrees;
   if (Count != 1) return;
   do {
-    LastCount = 0;
-    LastIneligCount = 0;
+    TheCells.LastCount = 0;
+    TheCells.LastIneligCount = 0;
     DegFree = Pass(false);
     if (DegFree == NoDegrees) ApplyForced();
-    else if (DegFree == IsInEligible || (DegFree == NotFeasible && LastIneligCount > 0)) ApplyIneligibles();
+    else if (DegFree == IsInEligible || (DegFree == NotFeasible && TheCells.LastIneligCount > 0)) ApplyIneligibles();
     Refresh();
   } while ((DegFree == NoDegrees || DegFree == IsInEligible) && Count != 0);
 }
@@ -167,9 +167,9 @@ bool TFinishAutoAllocations::TryToBecomeFeasible(bool MoreThanOne) {
   if (AutoBlock) return false;
   FeasibilityValue = 0;
   if (AdjustToFixInfeasibility(&fStop)) {
-    MoreThan1DegFreeCount = 0;
-    LastCount = 0;
-    LastIneligCount = 0;
+    TheCells.MoreThan1DegFreeCount = 0;
+    TheCells.LastCount = 0;
+    TheCells.LastIneligCount = 0;
     HasAllocated = 0;
     Count = 0;
     return true;
@@ -253,14 +253,14 @@ void TFinishAutoAllocations::Ineligibles() {
 void TFinishAutoAllocations::Choices() {
   ++gCounters.ChoiceRounds;
   if (AutoBlock) SelectBlocksToAllocate();
-  MoreThan1Bkup = MoreThan1DegFreeCount;
+  MoreThan1Bkup = TheCells.MoreThan1DegFreeCount;
   if (MoreThan1Bkup <= 0) {
     Result = false;
     return;
   }
-  MoreThan1DegFreeBkup.assign(MoreThan1DegFreeAllocate.begin(),
-                              MoreThan1DegFreeAllocate.begin() + std::min<std::ptrdiff_t>(MoreThan1Bkup + 1,
-                                                                                           std::ptrdiff_t(MoreThan1DegFreeAllocate.size())));
+  MoreThan1DegFreeBkup.assign(TheCells.MoreThan1DegFreeAllocate.begin(),
+                              TheCells.MoreThan1DegFreeAllocate.begin() + std::min<std::ptrdiff_t>(MoreThan1Bkup + 1,
+                                                                                           std::ptrdiff_t(TheCells.MoreThan1DegFreeAllocate.size())));
   MoreThan1DegFreeBkup.resize(std::size_t(MoreThan1Bkup + 2));
   HasAllocated = 0;
   do {
@@ -286,8 +286,8 @@ void TFinishAutoAllocations::PlaceGroupsWithoutTeacherAndRoom() {
 }
 
 bool TFinishAutoAllocations::Run() {
-  LastCount = 0;
-  LastIneligCount = 0;
+  TheCells.LastCount = 0;
+  TheCells.LastIneligCount = 0;
   setDegreesOfFreedom();
   const int G = NoGroupsTD(), P = NoPeriodsTD(), cells = (G + NoMeetingsTD()) * P + 2;
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
@@ -295,14 +295,14 @@ bool TFinishAutoAllocations::Run() {
   if (RC * P > SumPeriodsLeft && RC * P > DegreesOfFreedom) size = G * P + 2;
   else size = (DegreesOfFreedom < SumPeriodsLeft ? SumPeriodsLeft : DegreesOfFreedom) + 2;
   // A pass may record an entry for every cell; the lists are never smaller than that.
-  LastAllocate.assign(std::size_t(std::max(size, cells)), AllocRecord{});
-  MoreThan1DegFreeAllocate.assign(std::size_t(std::max(DegreesOfFreedom + 2, cells)), AllocRecord{});
+  TheCells.LastAllocate.assign(std::size_t(std::max(size, cells)), AllocRecord{});
+  TheCells.MoreThan1DegFreeAllocate.assign(std::size_t(std::max(DegreesOfFreedom + 2, cells)), AllocRecord{});
   if (Pass(true) != NotFeasible) {
     do {
       Result = true;
       setDegreesOfFreedom();
-      LastCount = 0;
-      LastIneligCount = 0;
+      TheCells.LastCount = 0;
+      TheCells.LastIneligCount = 0;
       switch (Pass(false)) {
         case NotFeasible:
           ApplyRecorded();
@@ -347,16 +347,16 @@ int gStartLeft = 0;    // periods left when the run started
 // The analysis tables are those of the model as it is: every group, meeting and period has its row.
 bool AnalysisTablesFit() {
   const std::size_t rows = std::size_t(NoGroupsTD() + NoMeetingsTD() + 1), columns = std::size_t(NoPeriodsTD() + 1);
-  return PeriodsForGrp.size() >= rows && ArrayGroupClash.size() >= rows && GroupMaxPeriodsPerDay.size() >= rows &&
-         PeriodDay.size() >= columns && DoublePeriod.size() >= columns && PeriodLoad.size() >= columns &&
-         !PeriodsOnDay.empty();
+  return TheSchool.PeriodsForGrp.size() >= rows && ArrayGroupClash.size() >= rows && TheSchool.GroupMaxPeriodsPerDay.size() >= rows &&
+         TheSchool.PeriodDay.size() >= columns && TheSchool.DoublePeriod.size() >= columns && TheSchool.PeriodLoad.size() >= columns &&
+         !TheSchool.PeriodsOnDay.empty();
 }
 
 // PossibleAA holding the model's allocations and nothing else, so that a caller writing the result back
 // changes nothing.
 void KeepTheModelsAllocations() {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
-  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  TheCells.PossibleAA = Array2DByteSetLength({}, G + M, P);
   for (int g = 1; g <= G; ++g) {
     TGroupTD* group = GroupTDList->Item(g - 1);
     const TPeriodAllocatedTDList* list = AutoBlock ? group->_ListBlockPeriodsAllocated.get() : &group->_ListPeriodsAllocated;
@@ -376,7 +376,7 @@ void ResetTheSearchCounts() {
   AllocCount = 0;
   AllocLoopCount = 0;
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   ClearLastChance();
 }
 
@@ -384,7 +384,7 @@ void ResetTheSearchCounts() {
 // False when AStop came first: the state is then half built.
 bool PrepareFromModel(bool Locked, const TRunStop& AStop = TRunStop()) {
   GetScaledPeriods(AutoBlock);
-  PossibleAA = Array2DByteSetLength(std::move(PossibleAA), NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+  TheCells.PossibleAA = Array2DByteSetLength(std::move(TheCells.PossibleAA), NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
   AddClass = false;
   MaximumSinglePeriodsPerDayForGroups();
   FeasibilityValue = 0;
@@ -460,8 +460,8 @@ std::vector<int> RowsOfNote(const AllocRecord& ANote) {
     const int q = std::uint16_t(ANote.AllocGroup);
     return q >= 1 && q <= rows ? std::vector<int>{q} : std::vector<int>{};
   }
-  const Array2DInteger* table = ANote.AllocType == teacherA || ANote.AllocType == TeacherDayA ? &GroupNoFromTchr
-                                : ANote.AllocType == roomA || ANote.AllocType == RoomDayA   ? &GroupNoFromRm
+  const Array2DInteger* table = ANote.AllocType == teacherA || ANote.AllocType == TeacherDayA ? &TheSchool.GroupNoFromTchr
+                                : ANote.AllocType == roomA || ANote.AllocType == RoomDayA   ? &TheSchool.GroupNoFromRm
                                 : ANote.AllocType == rClassA || ANote.AllocType == RClassDayA ? &GroupNoFromRC
                                                                                                : nullptr;
   const int x = std::uint16_t(ANote.AllocNumber);
@@ -494,13 +494,13 @@ TOutcome Search(const TRunStop& AStop) {
   }
   if (FeasibilityValue != 0) {
     outcome.advice = SuggestionsText(false);
-    if (nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(nonAllocate[1]);
+    if (TheCells.nonAllocate.size() > 1) outcome.obstacle = RowsOfNote(TheCells.nonAllocate[1]);
     // A last round made in a position no repair could mend is taken back.
     RemoveAllocations();
   }
   TakeBackBrokenRules(gPrepared);
   outcome.left = outcome.advisedLeft = PeriodsLeft();
-  outcome.cells = PossibleAA;
+  outcome.cells = TheCells.PossibleAA;
   return outcome;
 }
 
@@ -517,7 +517,7 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
   for (int g = 1; g <= rows; ++g) {
     int held = 0;
     for (int c = 1; c <= P; ++c) held += HeldIn(keep, g, c);
-    if (held < At(PeriodsForGrp, g)) stuck.push_back(g);
+    if (held < At(TheSchool.PeriodsForGrp, g)) stuck.push_back(g);
   }
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   std::vector<int> targets = AFrom.obstacle;
@@ -596,7 +596,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
                    const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
   const int patience = APatiences.searchAgainAttempts, work = APatiences.searchAgainWork;
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || patience <= 0 ||
-      !AllocationRun::CannotBePlaced(gPrepared, PossibleAA).isEmpty())
+      !AllocationRun::CannotBePlaced(gPrepared, TheCells.PossibleAA).isEmpty())
     return;
   const TPrepareOnce once;
   struct TUse : AllocationRun::TSearchAgainUse<TOutcome> {
@@ -644,7 +644,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
     }
   } use(AStop, AGiveWay, AInterlude, work, ABest);
   AllocationRun::SearchAgain(ABest, AStop, SearchSeed + ASeed, patience, use);
-  PossibleAA = ABest.cells;
+  TheCells.PossibleAA = ABest.cells;
 }
 
 // The rows with periods left, those with the fewest open cells to spare first (ties by row, or at random
@@ -692,7 +692,7 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
     shown = now;
     int left = PeriodsLeft();
     for (const auto& [g, before] : started)
-      if (g <= NoGroupsTD() && At(DoublesRemForGrp, g) > 0) left += before - PeriodsLeftOfRow(g);
+      if (g <= NoGroupsTD() && At(TheCells.DoublesRemForGrp, g) > 0) left += before - PeriodsLeftOfRow(g);
     AllocationRun::Kept(left);
   };
   for (int g : AOrder) {
@@ -701,7 +701,7 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
     started.emplace_back(g, PeriodsLeftOfRow(g));
     if (ARandom) std::shuffle(columns.begin(), columns.end(), *ARandom);
     for (int c : columns) {
-      if (g > NoGroupsTD() || At(DoublesRemForGrp, g) <= 0 || PeriodsLeftOfRow(g) < 2) break;
+      if (g > NoGroupsTD() || At(TheCells.DoublesRemForGrp, g) <= 0 || PeriodsLeftOfRow(g) < 2) break;
       if (c >= 2 && ColumnDouble(c) && Cell(g, c - 1) == 1 && Cell(g, c) == 1) {
         place(g, c - 1);
         if (Cell(g, c) == 1) place(g, c);
@@ -723,16 +723,16 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
 void FillWhatTheRulesAllow(TOutcome& ABest, const TRunStop& AStop) {
   if (ABest.left == 0 || AutoBlock) return;
   if (!PrepareKeeping(ABest.cells, AStop)) {
-    PossibleAA = ABest.cells;
+    TheCells.PossibleAA = ABest.cells;
     return;
   }
   FillRows(FillOrder({}, nullptr), AStop, nullptr);
   if (const int left = PeriodsLeft(); left < ABest.left) {
     ABest.left = left;
-    ABest.cells = PossibleAA;
+    ABest.cells = TheCells.PossibleAA;
     ShowLeft(AStop, left);
   }
-  PossibleAA = ABest.cells;
+  TheCells.PossibleAA = ABest.cells;
 }
 
 // A filled state with room made for what is left: of a few rows with periods left (the more the longer
@@ -863,7 +863,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       FillRows(FillOrder(first, &ARandom), stop, &ARandom);
       // The fill places through no step that shows its cells: the grid shows each fill now and then.
       AllocationRun::ShowNowAndThen();
-      return AllocationRun::TBestState{PossibleAA, PeriodsLeft()};
+      return AllocationRun::TBestState{TheCells.PossibleAA, PeriodsLeft()};
     }
     // From the latest fill that left no more than the one before it; after a while without a better
     // one, from the best.
@@ -888,7 +888,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   AllocationRun::SearchAgain(best, AStop, 2u + SearchSeed + ASeed, 0, use);
   ABest.cells = std::move(best.cells);
   ABest.left = best.left;
-  PossibleAA = ABest.cells;
+  TheCells.PossibleAA = ABest.cells;
 }
 
 // The state the run ends with: the best of the searches' states, and of the first search's, once filled,
@@ -908,7 +908,7 @@ void Finish(TOutcome& ABest, TOutcome AFirst, const TRunStop& AStop, const TRunS
     if (AFirst.left < ABest.left) ABest = std::move(AFirst);
   }
   SearchByFilling(ABest, ABudget.FirstGenerationFill(ASearches, ABest.left, AStartsOver), AImpossible, AProven);
-  PossibleAA = ABest.cells;
+  TheCells.PossibleAA = ABest.cells;
   ShowLeft(AStop, ABest.left);
 }
 
@@ -938,7 +938,7 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
       const unsigned round = unsigned(AAttempt) + 1;
       ++gCounters.StartOvers;
       TOutcome outcome = first;
-      PossibleAA = outcome.cells;
+      TheCells.PossibleAA = outcome.cells;
       {
         const TFeasibilityMemo memo;
         const AllocationRun::TRunBudget::TSearchAgain again = budget.FirstGenerationStartOver(stop);
@@ -956,7 +956,7 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
     }
   } use(ABest, AFirst, AStop, ABudget, AStalled);
   AllocationRun::SearchAgain(ABest, AStop, 0, 0, use);
-  PossibleAA = ABest.cells;
+  TheCells.PossibleAA = ABest.cells;
 }
 
 // Every cell ACells hold was held or open in the prepared state: none this engine's preparation closed
@@ -973,23 +973,23 @@ bool OnlyInOpenCells(const Array2DByte& ACells) {
 // false, PossibleAA ABest's cells and the progress form this engine's again.
 bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk, AllocationRun::TRunResult& AResult) {
   ++gCounters.Walks;
-  PossibleAA = ABest.cells;
+  TheCells.PossibleAA = ABest.cells;
   AllocationRun::TRunResult walked;
   walked.startLeft = gStartLeft;
   walked.periodsLeft = ABest.left;
   bool timetable = AWalk(AStop, walked);
   if (timetable) {
-    for (Array1DByte& row : PossibleAA)
+    for (Array1DByte& row : TheCells.PossibleAA)
       for (std::uint8_t& code : row)
         if (code == 6) code = 2;
-    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0 && OnlyInOpenCells(PossibleAA);
+    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0 && OnlyInOpenCells(TheCells.PossibleAA);
   }
   if (!timetable) {
-    PossibleAA = ABest.cells;
+    TheCells.PossibleAA = ABest.cells;
     AllocationRun::Step("Please Wait...");
     return false;
   }
-  ABest.cells = PossibleAA;
+  ABest.cells = TheCells.PossibleAA;
   ABest.left = 0;
   ABest.advice.clear();
   AllocationRun::Kept(0);
@@ -1001,20 +1001,20 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
 // again and those cells placed, so that the counts it reads are theirs; the cells stay as they are. None
 // where it finds nothing, or stops on an internal error.
 QString AdviceOnTheCells() {
-  const Array2DByte kept = PossibleAA;
+  const Array2DByte kept = TheCells.PossibleAA;
   const std::uint8_t feasibility = FeasibilityValue;
-  const int infeasibilities = NoInfeasibilities, allocated = CurrentlyAllocated;
+  const int infeasibilities = TheCells.NoInfeasibilities, allocated = CurrentlyAllocated;
   const auto putBack = qScopeGuard([&] {
-    PossibleAA = kept;
+    TheCells.PossibleAA = kept;
     FeasibilityValue = feasibility;
-    NoInfeasibilities = infeasibilities;
+    TheCells.NoInfeasibilities = infeasibilities;
     CurrentlyAllocated = allocated;
   });
   try {
     if (!PrepareKeeping(kept, TRunStop())) return {};
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
-    if (AllocationFeasibility(1, Halfway) == NotFeasible && nonAllocate.size() > 1) return SuggestionsText(false);
+    TheCells.NoInfeasibilities = 0;
+    if (AllocationFeasibility(1, Halfway) == NotFeasible && TheCells.nonAllocate.size() > 1) return SuggestionsText(false);
   } catch (...) {
     // No advice rather than one of other cells.
   }
@@ -1029,10 +1029,10 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
                                  const AllocationRun::TSetAside* ASetAside, bool AAgain = false) {
   AllocationRun::TRunResult result;
   result.startLeft = AStartLeft;
-  result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) {
-    const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(gPrepared, PossibleAA);
+    const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(gPrepared, TheCells.PossibleAA);
     result.impossible = ASetAside ? ASetAside->Naming(found) : found.why;
     // What the last infeasibility named is true of the state found, not of the school.
     const QString advice = AAgain ? AdviceOnTheCells() : AAdvice;
@@ -1067,7 +1067,7 @@ bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
     throw;
   }
   gLocked = Locked;
-  gPrepared = PossibleAA;
+  gPrepared = TheCells.PossibleAA;
   return true;
 }
 
@@ -1085,7 +1085,7 @@ bool PrepareOrEndTheRun(bool Locked, const TRunStop& AStop, std::optional<Alloca
   }
   if (ASetAside) ASetAside->PutBack();
   result.end = AllocationRun::TEnd::Failed;
-  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   AFailed = result;
   return false;
 }
@@ -1130,7 +1130,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
     return std::nullopt;
   }
   gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
-  const Array2DByte before = PossibleAA;
+  const Array2DByte before = TheCells.PossibleAA;
   gDesignedSearch = true;
   AllocationRun::Kept(PeriodsLeft());
   AllocationRun::Step("Please Wait...");
@@ -1162,7 +1162,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
       }
       if (ASetAside) ASetAside->PutBack();
       result.startLeft = gStartLeft;
-      result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+      result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       result.end = AllocationRun::EndOf(stop, result.periodsLeft, 0);
       handedBack = true;
       return AllocationRun::TRunEnd{std::move(result), false, true};
@@ -1211,7 +1211,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
     if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside,
                                  !best.advice.isEmpty() && best.left != best.advisedLeft);
   } catch (const std::exception& e) {
-    PossibleAA = before;
+    TheCells.PossibleAA = before;
     FeasibilityValue = 0;
     if (ASetAside) ASetAside->PutBack();
     result = {};
@@ -1232,7 +1232,7 @@ namespace {
 // error in the preparation or the work puts the cells back as they were and is passed on.
 template <class TWork>
 bool KeepIfFewerLeft(bool Locked, const TRunStop& AStop, TWork AWork) {
-  const Array2DByte original = PossibleAA;
+  const Array2DByte original = TheCells.PossibleAA;
   const int left = AllocationRun::PeriodsLeft(original);
   if (left == 0 || AutoBlock || AStop.Now()) return false;
   bool better = false;
@@ -1244,14 +1244,14 @@ bool KeepIfFewerLeft(bool Locked, const TRunStop& AStop, TWork AWork) {
         const auto settled = qScopeGuard([] { FeasibilityValue = 0; });
         const TOutcome best = AWork(original, left);
         better = best.left < left;
-        if (better) PossibleAA = best.cells;
+        if (better) TheCells.PossibleAA = best.cells;
       }
     }
   } catch (...) {
-    PossibleAA = original;
+    TheCells.PossibleAA = original;
     throw;
   }
-  if (!better) PossibleAA = original;
+  if (!better) TheCells.PossibleAA = original;
   return better;
 }
 
@@ -1310,8 +1310,8 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop, const AllocationRun:
 }
 
 void AutoClear() {
-  for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();
-  for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();
+  for (Array2DInteger* a : {&TheCells.TResourcePeriod, &TheCells.RResourcePeriod, &TheCells.RCResourcePeriod}) a->clear();
+  for (Array1DInteger* a : {&TheCells.TLotAct, &TheCells.TLotMax, &TheCells.RLotAct, &TheCells.RLotMax, &TheCells.RCLotAct, &TheCells.RCLotMax}) a->clear();
   Allocate.clear();
   CurrentlyAllocated = 0;
   meetingClassUsed.clear();

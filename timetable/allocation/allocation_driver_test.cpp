@@ -60,7 +60,7 @@ public:
     fRooms.clear();
     fRollClasses.clear();
   }
-  int Code(TClassGroupTD* cg, int column) { return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
+  int Code(TClassGroupTD* cg, int column) { return TheCells.PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
   int Column(int day, int period) { return Period(day, period)->GetOrderNo(); }
 
   // A school made from a seed: roll classes of singles, doubles-only blocks and a half-load block, over
@@ -104,7 +104,7 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
       // Nothing is forced at the start, so every run places through free choices.
       EXPECT_GT(allocation_checking::PeriodsPlaced(), 0);
       int periods = 0;
-      for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+      for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += TheSchool.PeriodsForGrp.at(std::size_t(g));
       if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
       if (!repairs) EXPECT_EQ(RepairCounters.Repaired, 0);
       std::cout << "seed " << seed << (repairs ? ", repairs on: " : ", repairs off: ")
@@ -128,11 +128,11 @@ TEST_F(EngineRun, ASchoolWithNothingForcedIsFilledThroughFreeChoices) {
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), 14) << "every period of both roll classes";
   EXPECT_GT(RunCounters().ChoiceRounds, 0);
-  const Array2DByte first = PossibleAA;
+  const Array2DByte first = TheCells.PossibleAA;
   AutoClear();
   FreeAnalysisTables();
   RunEngine();
-  EXPECT_EQ(PossibleAA, first);
+  EXPECT_EQ(TheCells.PossibleAA, first);
 }
 
 // Every placement is a forced move the pass records.
@@ -151,14 +151,14 @@ TEST_F(EngineRun, ASchoolWhoseEveryPlacementIsForcedIsFilledTheSameWayTwice) {
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), 5) << "7A fills its five periods";
   // The forced moves that finish the run stay in its last round (4), which the caller writes as allocations.
   for (int b = 1; b <= 5; ++b) {
-    const int code = PossibleAA.at(std::size_t(b)).at(std::size_t(b));
+    const int code = TheCells.PossibleAA.at(std::size_t(b)).at(std::size_t(b));
     EXPECT_TRUE(code == 2 || code == 4) << b << ": " << code;
   }
-  const Array2DByte first = PossibleAA;
+  const Array2DByte first = TheCells.PossibleAA;
   AutoClear();
   FreeAnalysisTables();
   RunEngine();
-  EXPECT_EQ(PossibleAA, first) << "the same file gives the same result";
+  EXPECT_EQ(TheCells.PossibleAA, first) << "the same file gives the same result";
 }
 
 TEST_F(EngineRun, ManualAllocationsSurviveAndLockedTakesOverEveryAllocationFirst) {
@@ -173,7 +173,7 @@ TEST_F(EngineRun, ManualAllocationsSurviveAndLockedTakesOverEveryAllocationFirst
   AutoPrepare(false);
   EXPECT_EQ(Code(a, Column(1, 2)), 2) << "manual";
   EXPECT_EQ(Code(b, Column(1, 3)), 2) << "an automatic allocation is put even where the teacher is away";
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(b))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(b))), 1);
   EXPECT_EQ(Code(a, Column(1, 6)), 0) << "the half-load period closed for good";
   AutoPrepare(true);
   EXPECT_EQ(Code(b, Column(1, 3)), 2);
@@ -208,7 +208,7 @@ TEST_F(EngineRun, BlockingStopsOnceTheMultiTeacherGroupsAreDone) {
   AutoBlock = true;
   EXPECT_TRUE(RunEngine().isEmpty());
   EXPECT_EQ(MCGPeriodsLeft, 0);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(shared))), 0);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(shared))), 0);
   EXPECT_GT(SumPeriodsLeft, 0) << "the single-teacher group waits for the roll-class grid";
 }
 
@@ -277,7 +277,7 @@ TEST_F(EngineRun, AnInfeasibilityAfterAFreeChoiceIsRepairedAndTheRunCompletes) {
   EXPECT_EQ(RepairCounters.LoopGuardStops, 0);
   EXPECT_EQ(SumPeriodsLeft, 0);
   int periods = 0;
-  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += TheSchool.PeriodsForGrp.at(std::size_t(g));
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods);
   EXPECT_EQ(shown, QStringList{"Auto Allocate is complete: every group and meeting period is allocated."});
 }
@@ -290,7 +290,7 @@ TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
     MakeGroups();
     GroupTDList->Item(1)->ListPeriodsUnavailableAdd(Period(2, 2), "");
     const QStringList shown = RunEngine();
-    const Array2DByte first = PossibleAA;
+    const Array2DByte first = TheCells.PossibleAA;
     const TRepairCounters repairs = RepairCounters;
     const int left = SumPeriodsLeft;
     EXPECT_GE(repairs.Repaired, 1);
@@ -298,7 +298,7 @@ TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
     AutoClear();
     FreeAnalysisTables();
     EXPECT_EQ(RunEngine(), shown);
-    EXPECT_EQ(PossibleAA, first);
+    EXPECT_EQ(TheCells.PossibleAA, first);
     EXPECT_EQ(SumPeriodsLeft, left);
     EXPECT_EQ(RepairCounters.Calls, repairs.Calls);
     EXPECT_EQ(RepairCounters.Repaired, repairs.Repaired);
@@ -326,7 +326,7 @@ TEST_F(EngineRun, ARunEndingInfeasibleLeavesOnlyItsConfirmedRounds) {
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
       for (int p = 1; p <= NoPeriodsTD(); ++p) {
-        const int code = PossibleAA.at(std::size_t(g)).at(std::size_t(p));
+        const int code = TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p));
         EXPECT_TRUE(code != 4 && code != 5) << g << " " << p << ": " << code;
       }
     EXPECT_EQ(CurrentlyAllocated, 0);

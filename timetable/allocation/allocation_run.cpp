@@ -55,7 +55,7 @@ QString EndText(const TRunResult& r) {
 // left now): the cells as PossibleAA holds them, with why AWhy's rows cannot be placed.
 TRunEnd AsPrepared(const TRunStop& AStop, int AStartLeft = -1, const QString& AWhy = {}) {
   TRunResult result;
-  result.periodsLeft = PeriodsLeft(PossibleAA);
+  result.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
   result.startLeft = AStartLeft < 0 ? result.periodsLeft : AStartLeft;
   result.end = EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) result.impossible = AWhy;
@@ -66,7 +66,7 @@ TRunEnd AsPrepared(const TRunStop& AStop, int AStartLeft = -1, const QString& AW
 // cells as they are.
 TRunResult AsTheCellsAre() {
   TRunResult result;
-  result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+  result.startLeft = result.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
   result.end = result.periodsLeft == 0 ? TEnd::Complete : TEnd::Stopped;
   result.message = ClosingMessage(result);
   return result;
@@ -139,24 +139,24 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   std::optional<TBestState> reserve;
   if (!SecondGeneration::PrepareFailed && !stop.Now()) {
     const Array2DByte open = SecondGeneration::OpenToTheRun(true);
-    if (!CannotBePlaced(open, PossibleAA).isEmpty()) {
+    if (!CannotBePlaced(open, TheCells.PossibleAA).isEmpty()) {
       TRunResult failed;
-      failed.startLeft = PeriodsLeft(PossibleAA);
+      failed.startLeft = PeriodsLeft(TheCells.PossibleAA);
       if (!RunStep(failed, [&] { FirstGeneration::FillCells(ALocked, stop); })) return TRunEnd{std::move(failed)};
-      reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
+      reserve = TBestState{TheCells.PossibleAA, PeriodsLeft(TheCells.PossibleAA)};
       setAside.Take(open);
       // An internal error there ends the run on the filled state.
       if (!RunStep(failed, [&] { nine.Prepare(stop); })) {
         failed.impossible = setAside.Why();
         setAside.PutBack();
-        PossibleAA = std::move(reserve->cells);
+        TheCells.PossibleAA = std::move(reserve->cells);
         failed.periodsLeft = reserve->left;
         return TRunEnd{std::move(failed)};
       }
       if (SecondGeneration::PrepareStopped) {
         const QString why = setAside.Why();
         setAside.PutBack();
-        if (reserve->left < PeriodsLeft(PossibleAA)) PossibleAA = std::move(reserve->cells);
+        if (reserve->left < PeriodsLeft(TheCells.PossibleAA)) TheCells.PossibleAA = std::move(reserve->cells);
         return AsPrepared(stop, failed.startLeft, why);
       }
     }
@@ -171,17 +171,17 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   // on, it starts from the best cells it reached.
   std::optional<TBestState> fillBest;
   const SecondGeneration::TFillFirst fillFirst = [&](const TRunStop& ATry, bool AOn) {
-    const Array2DByte designed = PossibleAA;
-    if (AOn && fillBest) PossibleAA = fillBest->cells;
+    const Array2DByte designed = TheCells.PossibleAA;
+    if (AOn && fillBest) TheCells.PossibleAA = fillBest->cells;
     FirstGeneration::FillCells(ALocked, ATry, &impossibleRows, true);
-    const int filled = PeriodsLeft(PossibleAA);
+    const int filled = PeriodsLeft(TheCells.PossibleAA);
     if (filled == 0) return true;
-    KeepIfFewer(fillBest, PossibleAA, filled);
+    KeepIfFewer(fillBest, TheCells.PossibleAA, filled);
     // The progress has shown the fill's count: a stop in the search again, which goes on from the
     // designed state, keeps the filled one where nothing after it does better. Its count is of the whole
     // school.
-    KeepIfFewer(reserve, PossibleAA, filled + setAsidePeriods);
-    PossibleAA = designed;
+    KeepIfFewer(reserve, TheCells.PossibleAA, filled + setAsidePeriods);
+    TheCells.PossibleAA = designed;
     nine.Prepare(stop);
     return false;
   };
@@ -197,35 +197,35 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   // the one run prepared again.
   bool completed = false;
   if (bothEngines && press.Limited() && budget.RoomForFirstGenerationFirst(firstPreparation) && !stop.Now() &&
-      !SecondGeneration::PrepareFailed && PeriodsLeft(PossibleAA) > 0) {
-    const Array2DByte prepared = PossibleAA;
+      !SecondGeneration::PrepareFailed && PeriodsLeft(TheCells.PossibleAA) > 0) {
+    const Array2DByte prepared = TheCells.PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     // The progress shows from here on, as it does from the one run's start.
     Step("Please Wait... searching from the start for up to " +
          QString::number(int(budget.FirstGenerationSeconds() + 0.5)) + " seconds");
     if (!RunStep(result, [&] {
           if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst(), budget.Patiences())) {
-            completed = PeriodsLeft(PossibleAA) == 0;
+            completed = PeriodsLeft(TheCells.PossibleAA) == 0;
             if (completed) return;
-            reserve = TBestState{PossibleAA, PeriodsLeft(PossibleAA)};
+            reserve = TBestState{TheCells.PossibleAA, PeriodsLeft(TheCells.PossibleAA)};
           }
-          PossibleAA = prepared;
+          TheCells.PossibleAA = prepared;
           nine.Prepare(stop);
         }))
       return TRunEnd{std::move(result)};
     if (!completed && SecondGeneration::PrepareStopped) {
-      if (reserve) PossibleAA = std::move(reserve->cells);
+      if (reserve) TheCells.PossibleAA = std::move(reserve->cells);
       return AsPrepared(stop, result.startLeft);
     }
   }
   if (completed) {
     result.periodsLeft = 0;
     result.end = EndOf(stop, 0, 0);
-  } else if ((stop.Now() || PeriodsLeft(PossibleAA) == 0 || SecondGeneration::SumPeriodsLeft == 0) &&
+  } else if ((stop.Now() || PeriodsLeft(TheCells.PossibleAA) == 0 || SecondGeneration::SumPeriodsLeft == 0) &&
              !SecondGeneration::PrepareFailed) {
     // The preparation took all the time, or nothing is left but what is set aside: no search, the
     // prepared cells filled.
-    result.startLeft = result.periodsLeft = PeriodsLeft(PossibleAA);
+    result.startLeft = result.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
@@ -233,12 +233,12 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
-    if (result.periodsLeft > 0) advised = PossibleAA;
+    if (result.periodsLeft > 0) advised = TheCells.PossibleAA;
   }
   if (setAsidePeriods > 0) {
     setAside.PutBack();
     result.startLeft += setAsidePeriods;
-    result.periodsLeft = PeriodsLeft(PossibleAA);
+    result.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
     if (result.periodsLeft > 0 && (result.end == TEnd::Complete || result.end == TEnd::AgainstRules))
       result.end = TEnd::Stopped;
     result.impossible = setAside.Naming({result.impossible, result.named});
@@ -255,12 +255,12 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
         better = FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(grace) : AFill, late ? nullptr : &impossibleRows,
                                             true, setAsidePeriods);
       });
-      if (better) result.periodsLeft = PeriodsLeft(PossibleAA);
+      if (better) result.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
       if (!late && !failed) result.end = EndOf(AFill.Earlier(std::min(1.0, AFill.Seconds() / 60)), result.periodsLeft, 0);
     }
     if (reserve && reserve->left < result.periodsLeft) {
-      PossibleAA = std::move(reserve->cells);
-      result.periodsLeft = PeriodsLeft(PossibleAA);
+      TheCells.PossibleAA = std::move(reserve->cells);
+      result.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
       reserve.reset();
     }
   };
@@ -275,7 +275,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       const TStepNamed step("Please Wait... walking over complete timetables from the best state");
       walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
     }
-    if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(PossibleAA));
+    if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(TheCells.PossibleAA));
     if (walked == SecondGeneration::TWalked::Short) {
       Step("Please Wait... filling what the rules let in");
       fillUntil(stop);
@@ -285,14 +285,14 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   }
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
-    const Array2DByte kept = PossibleAA;
+    const Array2DByte kept = TheCells.PossibleAA;
     const SchoolFacts::TScore score = result.Score();
     const TRaised forcing(gForcing);
-    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) PossibleAA = kept;
+    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) TheCells.PossibleAA = kept;
     // A forcing's result comes with its advice, on its cells.
-    else if (PossibleAA != kept || !(result.Score() == score)) advised.clear();
+    else if (TheCells.PossibleAA != kept || !(result.Score() == score)) advised.clear();
   }
-  if (!failed && !advised.empty() && (PossibleAA != advised || setAsidePeriods > 0))
+  if (!failed && !advised.empty() && (TheCells.PossibleAA != advised || setAsidePeriods > 0))
     SecondGeneration::AdviseOnTheCells(result, ALocked);
   return TRunEnd{std::move(result), true};
 }
@@ -355,7 +355,7 @@ void Close(TRunEnd& AEnd, const TRunStop& AStop) {
     if (result.message.isEmpty()) CloseProgress();
     else ShowClosingMessage(result.message);
   }
-  if (AEnd.noteShortRows) FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(PossibleAA);
+  if (AEnd.noteShortRows) FirstGeneration::NoteGroupsWithoutTeacherOrRoomShort(TheCells.PossibleAA);
 }
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {

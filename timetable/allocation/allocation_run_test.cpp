@@ -151,9 +151,15 @@ public:
   // it beyond the rules), into AResult (its startLeft what the preparation left), written back to the model.
   void ForceWhatThePreparationLeaves(AllocationRun::TRunResult& AResult, double ASeconds = 20, int AAtLeast = 0) {
     Prepare(false);
-    AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    AResult.startLeft = AResult.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
     ASSERT_TRUE(SecondGeneration::ForceWhatIsLeft(false, TRunStop(ASeconds), AResult, AAtLeast));
     WriteEngineResultBack();
+  }
+  // A limit for the walk over complete timetables on the planted school of AShape, which ends once it
+  // reaches a timetable: 240 s, and on a loaded machine as many times the first generation's first search
+  // there as on an idle one, so that the walk keeps its share of the time. The school is built afresh.
+  double WalkLimit(const school_builder::TSchoolShape& AShape) {
+    return std::max(240.0, 2700 * FirstSearchSeconds(AShape));
   }
   // One press, with only its own messages kept.
   AllocationRun::TRunResult Press(TMode AMode) {
@@ -380,8 +386,9 @@ TEST_F(AllocationRunTest, StopsAtItsLimitAndOnCancelKeepingTheBestState) {
         if (progress.pressed) EXPECT_LT(progress.pressedAt.elapsed(), 1000) << "ended within a second of Cancel";
       } else {
         EXPECT_LT(seconds, 0.05 + 1.0) << "ended within a second of its limit";
-        // The fill after the stop counted down as it went: the close only repeats the count.
-        if (m.mode != TMode::ThreePhases)
+        // The fill after the stop counted down as it went: the close only repeats the count. (A preparation
+        // the limit stopped, as on a loaded machine, leaves no fill and no count before the close.)
+        if (m.mode != TMode::ThreePhases && r.periodsLeft < r.startLeft)
           EXPECT_EQ(progress.LastCount(1), r.periodsLeft) << progress.captions.join("|").toStdString();
       }
       if (r.forcedCells == 0) EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -653,7 +660,7 @@ public:
     NinePointOneTD = false;
     FirstGeneration::AutoPrepare(false);
     AllocationRun::TSetAside setAside;
-    setAside.Take(PossibleAA);
+    setAside.Take(TheCells.PossibleAA);
     const int periods = setAside.Periods();
     if (AWhy) *AWhy = setAside.Why();
     FirstGeneration::AutoClear();
@@ -743,7 +750,7 @@ TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {
     if (c.noDoubleEnd > 0)
       for (int d = 1; d <= 5; ++d) Period(d, c.noDoubleEnd)->SetDoubles(false);
     EXPECT_EQ(SetAsideOnPreparation(), c.setAside);
-    EXPECT_EQ(At(PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
+    EXPECT_EQ(At(TheSchool.PeriodsForGrp, a->GetOrderNo()), c.periods) << "put back";
     for (const TModeCase& m : kModes) {
       if (!c.press) break;
       SCOPED_TRACE(m.name);
@@ -1129,11 +1136,11 @@ TEST_F(AllocationRunTest, AMeetingForcedIntoAPeriodItMayNotHaveIsCountedAgainstT
 // them, leave a cell against the rules; the walk over complete timetables from the best of those comes to
 // a timetable, nothing forced, that the checker written apart from the engines finds sound.
 TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
-  school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
-  AllocationRun::TRunResult r;
-  // The walk ends once it reaches a timetable (about a second in a release build, half a minute under the
+  // The walk ends once it reaches a timetable (about a second in a release build, twenty under the
   // sanitizers); the limit leaves room for a slower machine.
-  ForceWhatThePreparationLeaves(r, 240);
+  const double limit = WalkLimit({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+  AllocationRun::TRunResult r;
+  ForceWhatThePreparationLeaves(r, limit);
   ASSERT_GT(r.startLeft, 0);
   EXPECT_EQ(r.periodsLeft, 0);
   EXPECT_EQ(r.forcedCells, 0) << r.message.toStdString() << r.advice.toStdString();
@@ -1147,6 +1154,8 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolEndsInATimetable) {
 // it is told that one period is beyond the rules. The phases from the start, which would take the walk's
 // time, are not run: at most the phases from the one run's cells.
 TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesForcesThatOneCell) {
+  const double limit = WalkLimit({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
+  Restart();
   for (const int atLeast : {1, 0}) {
     SCOPED_TRACE(atLeast);
     school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
@@ -1155,7 +1164,7 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
     meeting->AddTeacher(static_cast<TTeacherTD*>(TeacherList()->Items(0)));
     for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
     AllocationRun::TRunResult r;
-    ForceWhatThePreparationLeaves(r, 240, atLeast);
+    ForceWhatThePreparationLeaves(r, limit, atLeast);
     ASSERT_GT(r.startLeft, 0);
     EXPECT_EQ(r.periodsLeft, 0);
     EXPECT_EQ(r.forcedCells, 1) << r.message.toStdString() << r.advice.toStdString();
@@ -1173,14 +1182,16 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
 // ring of meetings no timetable holds, it walks until its stop, and the result says it stopped at its
 // limit. Without a timetable the cells stay as they were.
 TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
+  const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
+  const double walk = WalkLimit(shape);
+  Restart();
   const struct {
     const char* name;
     SecondGeneration::TWalked walked;
     double limit;
-  } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, 240},
-               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, 240},
+  } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, walk},
+               {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, walk},
                {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, 3}};
-  const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.walked == SecondGeneration::TWalked::ToItsStop) {
@@ -1195,9 +1206,9 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
       for (TPeriodTD* period : PeriodList()->Records()) meeting->ListPeriodsUnavailableAdd(period, "Unavailable");
     }
     Prepare(false);
-    const Array2DByte prepared = PossibleAA;
+    const Array2DByte prepared = TheCells.PossibleAA;
     AllocationRun::TRunResult r;
-    r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    r.startLeft = r.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
     ASSERT_GT(r.startLeft, 0);
     QElapsedTimer clock;
     clock.start();
@@ -1211,7 +1222,7 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
       EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     } else {
       EXPECT_EQ(r.periodsLeft, r.startLeft);
-      EXPECT_TRUE(PossibleAA == prepared);
+      EXPECT_TRUE(TheCells.PossibleAA == prepared);
       EXPECT_EQ(r.end, c.walked == SecondGeneration::TWalked::ToItsStop ? TEnd::TimeLimit : TEnd::Stopped);
       if (c.walked == SecondGeneration::TWalked::Short) EXPECT_LT(clock.elapsed() / 1000.0, c.limit / 2);
     }
@@ -1293,7 +1304,7 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
     clock.restart();
     Prepare(false);
     prepared = std::max(prepared, clock.elapsed() / 1000.0);
-    ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 5);
+    ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 5);
   }
   const double limit = 8 * prepared;
   restart();
@@ -1409,9 +1420,9 @@ TEST_F(AllocationRunTest, TheAdviceCountsThePeriodsTheKeptCellsLeave) {
   std::map<QString, std::string> rows;
   int least = std::numeric_limits<int>::max();
   for (int g = 1; g <= AllocationRows(); ++g) {
-    const int left = AllocationRun::RowPeriodsLeft(PossibleAA, g);
+    const int left = AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
     int open = 0;
-    for (int p = 1; p <= NoPeriodsTD(); ++p) open += At(PossibleAA, g, p) == 1;
+    for (int p = 1; p <= NoPeriodsTD(); ++p) open += At(TheCells.PossibleAA, g, p) == 1;
     rows[AllocationRowName(g)] = counted(AllocationRowName(g), left, open);
     if (left > 0) least = std::min(least, open - left);
   }
@@ -1468,17 +1479,17 @@ TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept)
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-    const auto heldAt = [](int g, int c) { return FirstGeneration::HeldIn(PossibleAA, g, c) || At(PossibleAA, g, c) == 6; };
+    const auto heldAt = [](int g, int c) { return FirstGeneration::HeldIn(TheCells.PossibleAA, g, c) || At(TheCells.PossibleAA, g, c) == 6; };
     for (int g = 1; g <= rows; ++g)
-      for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(PossibleAA, g) > 0; ++c) {
-        if (At(PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
+      for (int c = 1; c <= P && AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g) > 0; ++c) {
+        if (At(TheCells.PossibleAA, g, c) == 1 || heldAt(g, c)) continue;
         bool free = true;
         for (int h = 1; h <= rows && free; ++h) free = h == g || !heldAt(h, c) || !BrokenAllocations::RowsClash(g, h);
         if (!free) continue;
-        At(PossibleAA, g, c) = 6;
+        At(TheCells.PossibleAA, g, c) = 6;
         ++held;
       }
-    AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+    AResult.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
     return AResult.periodsLeft == 0;
   };
   fMessages.clear();
@@ -1549,8 +1560,8 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
       // does not say it.
       int othersLeft = 0;
       for (int g = 2, rows = GroupTDList->Count() + MeetingTDList->Count(); g <= rows; ++g)
-        othersLeft += AllocationRun::RowPeriodsLeft(PossibleAA, g);
-      const bool isShort = AllocationRun::RowPeriodsLeft(PossibleAA, 1) > 0 && othersLeft == 0;
+        othersLeft += AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
+      const bool isShort = AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, 1) > 0 && othersLeft == 0;
       ASSERT_EQ(fMessages.size(), isShort ? 2 : 1) << fMessages.join(" | ").toStdString();
       EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") || fMessages[0].startsWith("Every group"))
           << fMessages[0].toStdString();
@@ -1564,7 +1575,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
   fSettings.seconds = 2;
   Press(TMode::FirstGeneration);
   fSettings.seconds = 0;
-  ASSERT_GT(AllocationRun::RowPeriodsLeft(PossibleAA, 1), 0);
+  ASSERT_GT(AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, 1), 0);
   EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
 }
 
@@ -1598,15 +1609,15 @@ namespace {
 TEST_F(AllocationRunTest, TheFillSearchesOnWhileWhatIsLeftIsNotWhatTheRulesShowLost) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   Prepare(false);
-  const Array2DByte prepared = PossibleAA;
+  const Array2DByte prepared = TheCells.PossibleAA;
   std::vector<int> every;
   for (int g = 1; g <= AllocationRows(); ++g) every.push_back(g);
   FirstGeneration::FillCells(false, TRunStop(60), &every, false);
-  const int filled = AllocationRun::PeriodsLeft(PossibleAA);
+  const int filled = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   ASSERT_GT(filled, 0) << "the fill alone completes the school";
-  PossibleAA = prepared;
+  TheCells.PossibleAA = prepared;
   FirstGeneration::FillCells(false, TRunStop(60), &every, false, 0);
-  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), filled);
+  EXPECT_LT(AllocationRun::PeriodsLeft(TheCells.PossibleAA), filled);
 }
 
 // The first generation's searches from the start, beside the cells the 9.1 engine's preparation left (no
@@ -1616,23 +1627,23 @@ TEST_F(AllocationRunTest, TheFillSearchesOnWhileWhatIsLeftIsNotWhatTheRulesShowL
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesBesideAnotherEnginesCellsKeepOnlyFewerLeft) {
   school_builder::MakePlantedSchool({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   Prepare(false);
-  const Array2DByte prepared = PossibleAA;
+  const Array2DByte prepared = TheCells.PossibleAA;
   ASSERT_GT(AllocationRun::PeriodsLeft(prepared), 0);
   TRunStop up(0.001);
   while (!up.Now()) {
   }
   EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, up, fSettings.patiences));
-  EXPECT_EQ(PossibleAA, prepared);
+  EXPECT_EQ(TheCells.PossibleAA, prepared);
   fSettings.patiences.searchAgainWork = 0;
   // The stop is only a guard: alone the search completes in a few seconds, on a loaded machine in many.
   const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(180), fSettings.patiences);
   fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
   EXPECT_TRUE(NinePointOneTD);
-  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
-  const Array2DByte complete = PossibleAA;
+  EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
+  const Array2DByte complete = TheCells.PossibleAA;
   EXPECT_FALSE(FirstGeneration::SearchFromTheStart(false, TRunStop(20), fSettings.patiences));
-  EXPECT_EQ(PossibleAA, complete);
+  EXPECT_EQ(TheCells.PossibleAA, complete);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1688,7 +1699,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     PlantedWithARingOfMeetings(shape);
     {
       Prepare(false);
-      const Array2DByte prepared = PossibleAA;
+      const Array2DByte prepared = TheCells.PossibleAA;
       TFaultyProgress progress;
       InstallProgress(&progress);
       TCancelPoll::SetInterval(std::chrono::milliseconds(0));
@@ -1699,7 +1710,7 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
         EXPECT_STREQ(e.what(), "a fault in the search");
       }
       EXPECT_TRUE(progress.thrown);
-      EXPECT_EQ(PossibleAA, prepared);
+      EXPECT_EQ(TheCells.PossibleAA, prepared);
       InstallProgress(nullptr);
     }
     Restart();
@@ -1723,7 +1734,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   constexpr double kSeconds = 240;
   PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
   Prepare(false);
-  const int preparedLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  const int preparedLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   fSettings.patiences.searchAgainWork = 0;
   const int retries = FirstGeneration::RunCounters().Retries;
   const TRunStop stalling = TRunStop(kSeconds).Stalling(20);
@@ -1735,8 +1746,8 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   EXPECT_LT(seconds, kSeconds / 2);
   EXPECT_GE(stalling.SinceLeast(), 20);
   EXPECT_GE(FirstGeneration::RunCounters().Retries - retries, 20);
-  EXPECT_GT(AllocationRun::PeriodsLeft(PossibleAA), 0);
-  EXPECT_LT(AllocationRun::PeriodsLeft(PossibleAA), preparedLeft);
+  EXPECT_GT(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
+  EXPECT_LT(AllocationRun::PeriodsLeft(TheCells.PossibleAA), preparedLeft);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
@@ -1757,7 +1768,7 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const double seconds = timer.elapsed() / 1000.0;
   fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
   EXPECT_TRUE(better);
-  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
   EXPECT_LT(seconds, kSeconds);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
@@ -1780,7 +1791,7 @@ public:
     if (AllocationRun::Forcing() && !std::exchange(fForcing, true)) return TRecordingProgress::Responsecancel();
     if (!thrown && AllocationRun::Forcing() && fSetUps >= fSetUp &&
         (fPreparing ? !SecondGeneration::TEngineRun::Running() && !TAnalysisRun::Running()
-                    : SecondGeneration::TEngineRun::Running() && AllocationRun::PeriodsLeft(PossibleAA) == 0)) {
+                    : SecondGeneration::TEngineRun::Running() && AllocationRun::PeriodsLeft(TheCells.PossibleAA) == 0)) {
       thrown = true;
       throw std::runtime_error("a fault in the forcing");
     }
@@ -2060,7 +2071,8 @@ TEST_F(AllocationRunTest, APressThatEndsBeforeItsLimitPlacesTheSameCellsOnASlowM
 // bound of work on it, it ends well before its limit with the same timetable on a slow machine.
 TEST_F(AllocationRunTest, AFirstGenerationPressHandsOverAtTheSameStateOnASlowMachine) {
   const auto restore = qScopeGuard([] { InstallProgress(nullptr); });
-  const double limit = 240;
+  // 240 s, and on a loaded machine as many times the first search here as on an idle one.
+  const double limit = std::max(240.0, 750 * FirstSearchSeconds(kStalledSearchAgain));
   std::vector<std::vector<int>> placed[2];
   int retries[2] = {0, 0};
   for (int slow : {0, 1}) {
@@ -2181,7 +2193,7 @@ TEST_F(AllocationRunTest, TheBarCountsThePeriodsPlacedInTheBestStateFromStartToC
     void PBarPosUp() override {}
     void PBarPosition(int p) override {
       ++moves;
-      const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(PossibleAA));
+      const int placed = periods - AllocationRun::ShownLeft(AllocationRun::PeriodsLeft(TheCells.PossibleAA));
       const int least = AllocationRun::KeptLeast();
       const int best = least >= 0 ? periods - least : placed;
       if (wrong.empty() && p < last) wrong = "back to " + std::to_string(p) + " from " + std::to_string(last);

@@ -41,8 +41,8 @@ TDayColumns DayColumns(int d) {
 }
 bool FirstOfDay(int c) { return c <= 1 || ColumnDay(c - 1) != ColumnDay(c); }
 bool LastOfDay(int c) { return c >= NoPeriodsTD() || ColumnDay(c + 1) != ColumnDay(c); }
-int ColumnLoad(int c) { return At(PeriodLoad, ColumnPeriod(c)); }
-bool ColumnSiteMove(int c) { return At(PeriodSiteMove, ColumnPeriod(c)); }
+int ColumnLoad(int c) { return At(TheSchool.PeriodLoad, ColumnPeriod(c)); }
+bool ColumnSiteMove(int c) { return At(TheSchool.PeriodSiteMove, ColumnPeriod(c)); }
 int TeacherCount(int g) {
   const int G = NoGroupsTD();
   return g > G ? MeetingNo(g - G)->_ListTeachers.Count() : int(GroupNo(g)->GetListTeachers().size());
@@ -59,7 +59,7 @@ void CloseIfOpen(int p, int g) {
 }
 
 int BandBlockGroupAt(int rc, int setNo, int p, bool& used) {
-  const int from = At(RCBandBlockNo, rc, setNo - 1) + 1, to = At(RCBandBlockNo, rc, setNo);
+  const int from = At(TheSchool.RCBandBlockNo, rc, setNo - 1) + 1, to = At(TheSchool.RCBandBlockNo, rc, setNo);
   for (int b = from; b <= to; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
     if (g > 0 && Placed(g, p)) {
@@ -73,24 +73,24 @@ int BandBlockGroupAt(int rc, int setNo, int p, bool& used) {
 // The group's spread limits, by the daily and (on a long cycle) the half-cycle test.
 void CloseBySpread(int GrpNo) {
   const int P = NoPeriodsTD();
-  const Array1DByte& cells = At(PossibleAA, GrpNo);
+  const Array1DByte& cells = At(TheCells.PossibleAA, GrpNo);
   if (P >= 1) {  // out of range, as cell by cell
     (void)At(cells, P);
-    (void)At(PeriodSpreadCheck, P);
+    (void)At(TheCells.PeriodSpreadCheck, P);
   }
-  SpreadFromCodes(cells.data(), PeriodSpreadCheck.data(), P);
+  SpreadFromCodes(cells.data(), TheCells.PeriodSpreadCheck.data(), P);
   DailyLimitsOnClosing(GrpNo);
   for (int p = 1; p <= P; ++p)
-    if (Cell(GrpNo, p) == 1 && In(At(PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
+    if (Cell(GrpNo, p) == 1 && In(At(TheCells.PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
   if (NoDaysTD() <= 9) return;
   for (int p = 1; p <= P; ++p) {
-    int& v = At(PeriodSpreadCheck, p);
+    int& v = At(TheCells.PeriodSpreadCheck, p);
     if (v > 4) v -= 4;
     else if (v > 2) v -= 2;
   }
-  CycleLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
+  CycleLimitReach(GrpNo, 0, TheSchool.GroupMaxPeriodsPerDay);
   for (int p = 1; p <= P; ++p)
-    if (Cell(GrpNo, p) == 1 && In(At(PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
+    if (Cell(GrpNo, p) == 1 && In(At(TheCells.PeriodSpreadCheck, p), {3, 5})) Noteligible(p, GrpNo);
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ void bandCompatibilityTest(int GrpNo, TGroupTD* Grp) {
       bool holds = false;
       for (TClassGroupTD* member : set->_ListClassGroups) holds = holds || member->GetRollClass() == own;
       const int i = set->fOrderNo;
-      if (!holds || At(BandPeriods, i) < At(BandPeriodsAlloc, i)) continue;
-      for (int b = At(RCBandBlockNo, rc, i - 1) + 1; b <= At(RCBandBlockNo, rc, i); ++b)
+      if (!holds || At(TheCells.BandPeriods, i) < At(TheCells.BandPeriodsAlloc, i)) continue;
+      for (int b = At(TheSchool.RCBandBlockNo, rc, i - 1) + 1; b <= At(TheSchool.RCBandBlockNo, rc, i); ++b)
         if (const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b); g > 0) CloseIfOpen(p, g);
     }
   }
@@ -141,11 +141,11 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
   EachClashingRow(GrpNo, G + M, [PrdNo](int o) { CloseIfOpen(PrdNo, o); });
   PutBack(0, PrdNo, GrpNo);
 
-  const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;
+  const int U = TheSchool.RURRoomLimit.empty() ? 0 : int(TheSchool.RURRoomLimit.size()) - 2;
   if (U > 0)
     for (int o = 1; o <= G; ++o)
       for (int u = 1; u <= U && Cell(o, PrdNo) == 1; ++u)
-        if (At(RURGroups, u, o) > 0 && At(RURGroups, u, o) + At(RURPeriods, u, PrdNo) > At(RURRoomLimit, u))
+        if (At(TheSchool.RURGroups, u, o) > 0 && At(TheSchool.RURGroups, u, o) + At(TheCells.RURPeriods, u, PrdNo) > At(TheSchool.RURRoomLimit, u))
           Noteligible(PrdNo, o);
 
   const bool sites = MiscTD && MiscTD->GetNoSites() > 1;
@@ -174,9 +174,9 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
     for (int m = 1; m <= M; ++m)
       if (Cell(G + m, PrdNo) == 1 && DoesMeetingClashFromSiteNo(m, PrdNo, dDay)) Noteligible(PrdNo, G + m);
 
-  if (At(PeriodsRemForGrp, GrpNo) == 0) {
+  if (At(TheCells.PeriodsRemForGrp, GrpNo) == 0) {
     // The open cells, found by memchr; one closed on the way is passed over as by the test cell by cell.
-    const Array1DByte& row = At(PossibleAA, GrpNo);
+    const Array1DByte& row = At(TheCells.PossibleAA, GrpNo);
     if (P >= 1) (void)At(row, P);  // out of range, as cell by cell
     const std::uint8_t* cells = row.data();
     for (const void* c = P >= 1 ? std::memchr(cells + 1, 1, std::size_t(P)) : nullptr; c;) {
@@ -196,7 +196,7 @@ void ConfirmAllocations() {
   FeasibilityValue = 0;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g) {
-    Array1DByte& row = At(PossibleAA, g);
+    Array1DByte& row = At(TheCells.PossibleAA, g);
     if (int(row.size()) <= P) At(row, P);  // out of range, as cell by cell
     // 4 becomes 2 and 5 becomes 3; written without a branch so that the loop runs many cells at a time.
     std::uint8_t* cells = row.data();
@@ -209,14 +209,14 @@ void ConfirmAllocations() {
 }
 
 void dCheckFix(int grpNo) {
-  if (grpNo <= 0 || At(DoublesForGrp, grpNo) <= 0) return;
+  if (grpNo <= 0 || At(TheSchool.DoublesForGrp, grpNo) <= 0) return;
   const int P = NoPeriodsTD();
   int placed = 0;
   for (int p = 2; p <= P; ++p)
     if (ColumnDouble(p) && In(Cell(grpNo, p), {2, 4}) && In(Cell(grpNo, p - 1), {2, 4})) ++placed;
-  if (At(DoublesForGrp, grpNo) - At(DoublesRemForGrp, grpNo) == placed) return;
-  const int corrected = std::max(0, At(DoublesForGrp, grpNo) - placed);
-  if (corrected != At(DoublesRemForGrp, grpNo)) At(DoublesRemForGrp, grpNo) = corrected;
+  if (At(TheSchool.DoublesForGrp, grpNo) - At(TheCells.DoublesRemForGrp, grpNo) == placed) return;
+  const int corrected = std::max(0, At(TheSchool.DoublesForGrp, grpNo) - placed);
+  if (corrected != At(TheCells.DoublesRemForGrp, grpNo)) At(TheCells.DoublesRemForGrp, grpNo) = corrected;
 }
 
 void RemoveAllocations() {
@@ -231,10 +231,10 @@ void RemoveAllocations() {
   // its own resources up, so the rows are searched one after another.
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
-    if (int(At(PossibleAA, g).size()) <= P) At(PossibleAA, g, P);  // out of range, as cell by cell
+    if (int(At(TheCells.PossibleAA, g).size()) <= P) At(TheCells.PossibleAA, g, P);  // out of range, as cell by cell
   if (P < 1) return;
   for (int g = 1; g <= rows; ++g) {
-    const std::uint8_t* cells = PossibleAA[std::size_t(g)].data();
+    const std::uint8_t* cells = TheCells.PossibleAA[std::size_t(g)].data();
     const std::uint8_t* const end = cells + P + 1;
     for (const void* c = std::memchr(cells + 1, 5, std::size_t(P)); c; ) {
       const std::uint8_t* at = static_cast<const std::uint8_t*>(c);

@@ -25,7 +25,7 @@ namespace {
 using namespace FirstGeneration;
 using AllocationStep = TFeasibilityTest;
 
-int CellOf(int g, int p) { return PossibleAA.at(std::size_t(g)).at(std::size_t(p)); }
+int CellOf(int g, int p) { return TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p)); }
 
 TEST_F(AllocationStep, ATakeAndItsGiveBackLeaveEveryCounterAsItWas) {
   MakeCycle(2, 3);
@@ -34,29 +34,29 @@ TEST_F(AllocationStep, ATakeAndItsGiveBackLeaveEveryCounterAsItWas) {
   TClassGroupTD* c = Block("8A", 1, 2, "T1", "R3");
   Prepare();
   AddClass = true;
-  const auto tp = TResourcePeriod, rp = RResourcePeriod, rcp = RCResourcePeriod;
-  const auto tact = TLotAct, tmax = TLotMax, ract = RLotAct, rcact = RCLotAct, rcmax = RCLotMax, pr = PeriodsRemForGrp;
+  const auto tp = TheCells.TResourcePeriod, rp = TheCells.RResourcePeriod, rcp = TheCells.RCResourcePeriod;
+  const auto tact = TheCells.TLotAct, tmax = TheCells.TLotMax, ract = TheCells.RLotAct, rcact = TheCells.RCLotAct, rcmax = TheCells.RCLotMax, pr = TheCells.PeriodsRemForGrp;
   const int sum = SumPeriodsLeft;
   autoAllocate(autoA, 0, 2, G(a));
   EXPECT_EQ(CellOf(G(a), 2), 4);
   EXPECT_EQ(CellOf(G(b), 2), 5) << "same roll class";
   EXPECT_EQ(CellOf(G(c), 2), 5) << "same teacher";
   EXPECT_EQ(SumPeriodsLeft, sum - 1);
-  EXPECT_EQ(TLotAct.at(std::size_t(T("T1")->GetOrderNo())), tact.at(std::size_t(T("T1")->GetOrderNo())) - 1);
+  EXPECT_EQ(TheCells.TLotAct.at(std::size_t(T("T1")->GetOrderNo())), tact.at(std::size_t(T("T1")->GetOrderNo())) - 1);
   EXPECT_EQ(findClashingGroup(G(c), 2), G(a));
   EXPECT_EQ(findClashingGroup(G(c), 3), 0);
   RemoveAllocations();
   for (int g : {G(a), G(b), G(c)})
     for (int p = 1; p <= 6; ++p) EXPECT_EQ(CellOf(g, p), 1) << g << " " << p;
-  EXPECT_EQ(TResourcePeriod, tp);
-  EXPECT_EQ(RResourcePeriod, rp);
-  EXPECT_EQ(RCResourcePeriod, rcp);
-  EXPECT_EQ(TLotAct, tact);
-  EXPECT_EQ(TLotMax, tmax);
-  EXPECT_EQ(RLotAct, ract);
-  EXPECT_EQ(RCLotAct, rcact);
-  EXPECT_EQ(RCLotMax, rcmax);
-  EXPECT_EQ(PeriodsRemForGrp, pr);
+  EXPECT_EQ(TheCells.TResourcePeriod, tp);
+  EXPECT_EQ(TheCells.RResourcePeriod, rp);
+  EXPECT_EQ(TheCells.RCResourcePeriod, rcp);
+  EXPECT_EQ(TheCells.TLotAct, tact);
+  EXPECT_EQ(TheCells.TLotMax, tmax);
+  EXPECT_EQ(TheCells.RLotAct, ract);
+  EXPECT_EQ(TheCells.RCLotAct, rcact);
+  EXPECT_EQ(TheCells.RCLotMax, rcmax);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp, pr);
   EXPECT_EQ(SumPeriodsLeft, sum);
   EXPECT_EQ(CurrentlyAllocated, 0);
 
@@ -124,7 +124,7 @@ TEST_F(AllocationStep, ThreeSinglesKeepOffThreeSuccessiveDays) {
     AddClass = true;
     autoAllocate(autoA, 0, 2 * c.placedDay - 1, G(a));
     std::vector<int> open;
-    for (int p = 1; p <= 10; ++p) PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) = CellOf(G(a), p) == 4 ? 2 : 1;
+    for (int p = 1; p <= 10; ++p) TheCells.PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) = CellOf(G(a), p) == 4 ? 2 : 1;
     autoAllocate(autoA, 0, 2 * c.newDay - 1, G(a));
     for (int d = 1; d <= 5; ++d) {
       if (d == c.placedDay || d == c.newDay) continue;
@@ -157,10 +157,10 @@ TEST_F(AllocationStep, AGroupWhoseDoublesArePlacedReopensTheCellsNoPlacedRowClas
     ConfirmAllocations();
     autoAllocate(autoA, 0, P - 1, G(d));
     const std::size_t ga = std::size_t(G(a));
-    for (std::size_t p = 1; p <= std::size_t(P); ++p) PossibleAA.at(ga).at(p) = p <= 2 ? 2 : 3;
-    PeriodsRemForGrp.at(ga) = 2;
-    DoublesForGrp.at(ga) = 1;
-    DoublesRemForGrp.at(ga) = 0;
+    for (std::size_t p = 1; p <= std::size_t(P); ++p) TheCells.PossibleAA.at(ga).at(p) = p <= 2 ? 2 : 3;
+    TheCells.PeriodsRemForGrp.at(ga) = 2;
+    TheSchool.DoublesForGrp.at(ga) = 1;
+    TheCells.DoublesRemForGrp.at(ga) = 0;
     DayAndDoubleRules(2, G(a));
     // The first day is full for a: its other periods stay closed all the same.
     for (int p = 3; p <= P; ++p) EXPECT_EQ(CellOf(G(a), p), p > n && p != P - 2 && p != P - 1 ? 1 : 3) << p;
@@ -180,18 +180,18 @@ TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
   autoAllocate(autoA, 0, 4, G(a));
   Close(a, {2});
   Close(b, {2});
-  TLotAct.at(std::size_t(T("T1")->GetOrderNo())) = 7;
-  nonAllocate = TAllocRecord(3);
-  nonAllocate[1] = Rec(teacherA, T("T1")->GetOrderNo(), 0, 0);
+  TheCells.TLotAct.at(std::size_t(T("T1")->GetOrderNo())) = 7;
+  TheCells.nonAllocate = TAllocRecord(3);
+  TheCells.nonAllocate[1] = Rec(teacherA, T("T1")->GetOrderNo(), 0, 0);
   const QString expected =
       "It was not possible to make any additional allocations. Classes taken by the Teacher T1 cannot be scheduled "
       "with an acceptable spread. Look at the period(s):- " + Period(1, 2)->DayAndPeriodNameListFormat();
   EXPECT_EQ(SuggestionsText(true), expected) << "the busy period 4 is passed over, the free period 2 listed";
-  nonAllocate[1] = Rec(lastSpread, 37, NoGroupsTD() + 2, 0);
+  TheCells.nonAllocate[1] = Rec(lastSpread, 37, NoGroupsTD() + 2, 0);
   EXPECT_EQ(SuggestionsText(false), "Meeting 2 cannot be scheduled.");
-  nonAllocate[1] = Rec(Lastdouble, 11, G(a), 4);
+  TheCells.nonAllocate[1] = Rec(Lastdouble, 11, G(a), 4);
   EXPECT_EQ(SuggestionsText(false), GroupTDList->Item(0)->RollClassCodeAndBlock() + " could lose a double.");
-  nonAllocate[1] = Rec(TeacherDayA, T("T2")->GetOrderNo(), 0, 3);
+  TheCells.nonAllocate[1] = Rec(TeacherDayA, T("T2")->GetOrderNo(), 0, 3);
   EXPECT_EQ(SuggestionsText(false), "Classes taken by Teacher T2 cannot fill the allocations required on Day 1 and get their spread.");
 }
 
@@ -211,27 +211,27 @@ TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSa
   const int P = NoPeriodsTD();
   std::mt19937 random(7);
   for (TClassGroupTD* cg : blocks)
-    for (int p = 1; p <= P; ++p) PossibleAA.at(std::size_t(G(cg))).at(std::size_t(p)) = std::uint8_t("1112345"[random() % 7] - '0');
+    for (int p = 1; p <= P; ++p) TheCells.PossibleAA.at(std::size_t(G(cg))).at(std::size_t(p)) = std::uint8_t("1112345"[random() % 7] - '0');
   struct TAnswer {
     int reasons;
     Array1DInteger spread;
     bool operator==(const TAnswer&) const = default;
   };
-  const Array1DInteger spreadBefore = PeriodSpreadCheck;
+  const Array1DInteger spreadBefore = TheCells.PeriodSpreadCheck;
   const auto answers = [&] {
-    PeriodSpreadCheck = spreadBefore;
+    TheCells.PeriodSpreadCheck = spreadBefore;
     std::vector<TAnswer> all;
     for (TClassGroupTD* cg : blocks)
       for (int p = 1; p <= P; ++p)
-        for (int old : {0, 1, 6, 11}) all.push_back({canReplace(G(cg), p, 0, old), PeriodSpreadCheck});
+        for (int old : {0, 1, 6, 11}) all.push_back({canReplace(G(cg), p, 0, old), TheCells.PeriodSpreadCheck});
     // The daily limits a placement's closings test, on the spread array its row's cells give.
     for (TClassGroupTD* cg : blocks) {
       for (int p = 1; p <= P; ++p) {
         const int code = CellOf(G(cg), p);
-        PeriodSpreadCheck.at(std::size_t(p)) = code == 1 ? 1 : code == 2 || code == 4 ? 2 : 0;
+        TheCells.PeriodSpreadCheck.at(std::size_t(p)) = code == 1 ? 1 : code == 2 || code == 4 ? 2 : 0;
       }
       DailyLimitsOnClosing(G(cg));
-      all.push_back({-1, PeriodSpreadCheck});
+      all.push_back({-1, TheCells.PeriodSpreadCheck});
     }
     return all;
   };
@@ -239,23 +239,23 @@ TEST_F(AllocationStep, TheReasonsForAClosedCellAndAPlacementsDailyLimitsAreTheSa
   const std::vector<std::function<void()>> changes = {
       [] {},
       [a] {  // every day may hold two of the group's periods
-        Array1DInteger& row = GroupMaxPeriodsPerDay.at(std::size_t(a));
+        Array1DInteger& row = TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(a));
         std::fill(row.begin(), row.end(), 0);
         row.at(0) = row.at(2) = 2;
         row.at(1) = 3;
       },
-      [c] { DoublesForGrp.at(std::size_t(c)) = 1; },
+      [c] { TheSchool.DoublesForGrp.at(std::size_t(c)) = 1; },
   };
-  const Array2DInteger limitsBefore = GroupMaxPeriodsPerDay;
-  const Array1DInteger doublesBefore = DoublesForGrp;
+  const Array2DInteger limitsBefore = TheSchool.GroupMaxPeriodsPerDay;
+  const Array1DInteger doublesBefore = TheSchool.DoublesForGrp;
   std::vector<std::vector<TAnswer>> direct;
   for (const auto& change : changes) {
     change();
     direct.push_back(answers());
     ASSERT_GT(std::count_if(direct.back().begin(), direct.back().end(), [](const TAnswer& x) { return x.reasons > 0; }), 0);
   }
-  GroupMaxPeriodsPerDay = limitsBefore;
-  DoublesForGrp = doublesBefore;
+  TheSchool.GroupMaxPeriodsPerDay = limitsBefore;
+  TheSchool.DoublesForGrp = doublesBefore;
   const TFeasibilityMemo memo;
   for (std::size_t i = 0; i < changes.size(); ++i) {
     SCOPED_TRACE(i);
@@ -319,11 +319,11 @@ TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
   ASSERT_GT(NoMeetingsTD(), 0);
   const auto clashes = [](int g, int k) { return At(ArrayGroupClash, g, k) != xdoesNotClash; };
   // Every seventh row placed at period 1, every fifth at period 2.
-  PossibleAA = Array2DByteSetLength({}, rows, P);
+  TheCells.PossibleAA = Array2DByteSetLength({}, rows, P);
   for (int k = 1; k <= rows; ++k) {
-    for (int p = 1; p <= P; ++p) PossibleAA[std::size_t(k)][std::size_t(p)] = 1;
-    if (k % 7 == 0) PossibleAA[std::size_t(k)][1] = 2;
-    if (k % 5 == 0) PossibleAA[std::size_t(k)][2] = 4;
+    for (int p = 1; p <= P; ++p) TheCells.PossibleAA[std::size_t(k)][std::size_t(p)] = 1;
+    if (k % 7 == 0) TheCells.PossibleAA[std::size_t(k)][1] = 2;
+    if (k % 5 == 0) TheCells.PossibleAA[std::size_t(k)][2] = 4;
   }
   for (const int held : {0, 1, 2}) {
     SCOPED_TRACE(held == 0 ? "no memo" : held == 1 ? "memo held" : "memo and placements held");
@@ -340,7 +340,7 @@ TEST_F(ClashingRowsSchool, TheRowsThatClashAreTheTablesAndAPlacedOneIsFound) {
       for (int p : {1, 2, 3}) {
         std::vector<int> placed;  // clashing with g there, g among them
         for (int k = 1; k <= rows; ++k)
-          if (const int code = PossibleAA[std::size_t(k)][std::size_t(p)]; (code == 2 || code == 4) && clashes(g, k))
+          if (const int code = TheCells.PossibleAA[std::size_t(k)][std::size_t(p)]; (code == 2 || code == 4) && clashes(g, k))
             placed.push_back(k);
         std::vector<int> others;
         std::copy_if(placed.begin(), placed.end(), std::back_inserter(others), [g](int k) { return k != g; });

@@ -33,7 +33,7 @@ private:
   void RemoveCategColumn(int ColNo);
   void SelectGroup(int g, int TheNoClasses, int TheNoCategs);
   void OrderPeriods(int p, int TheNum);
-  int Column(int p) const { return At(ReversePeriodIndex, p); }
+  int Column(int p) const { return At(TheSchool.ReversePeriodIndex, p); }
   int Categ(int p) const { return At(CategCol, Column(p)); }
 
   int P = 0, D = 0, NoCategs = 0;
@@ -63,16 +63,16 @@ void TBlockSelection::Run() {
   CategHold.assign(std::size_t(D + 3), gather{});
 
   const int G = NoGroupsTD();
-  auto candidate = [&](int g) { return At(PeriodsRemForGrp, g) >= 1 && TeacherCount(g) >= 2; };
+  auto candidate = [&](int g) { return At(TheCells.PeriodsRemForGrp, g) >= 1 && TeacherCount(g) >= 2; };
   bool SomePart = false;
   for (int g = 1; g <= G; ++g)
-    if (candidate(g) && At(PeriodsRemForGrp, g) < At(PeriodsForGrp, g)) SomePart = true;
+    if (candidate(g) && At(TheCells.PeriodsRemForGrp, g) < At(TheSchool.PeriodsForGrp, g)) SomePart = true;
   NoClasses = 0;
   dfCats = dfCatsOrig = NoCategs + 1;
   CatNo = 0;
   GrpNo = 0;
   for (int g = 1; g <= G; ++g) {
-    if (!candidate(g) || (SomePart && At(PeriodsRemForGrp, g) >= At(PeriodsForGrp, g))) continue;
+    if (!candidate(g) || (SomePart && At(TheCells.PeriodsRemForGrp, g) >= At(TheSchool.PeriodsForGrp, g))) continue;
     const int n = TeacherCount(g);
     if (n > NoClasses) SelectGroup(g, n, GetCategs(g, false));
     else if (n == NoClasses) SelectGroup(g, n, GetCategs(g, true));
@@ -86,7 +86,7 @@ void TBlockSelection::Run() {
   PeriodScaleLocal.assign(std::size_t(P + 2), 0);
   if (RCNo > 0)
     for (int d = 1; d <= D; ++d)
-      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
+      for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) {
         if (Cell(GrpNo, p) != 1 || Categ(p) != CatNo) continue;
         if (CategHold[std::size_t(d)].Doubles > 0) OrderPeriods(p, 1);
         else if (CategHold[std::size_t(d)].HalfDoubles > 0) OrderPeriods(p, 2);
@@ -94,24 +94,24 @@ void TBlockSelection::Run() {
       }
   const int n = PeriodOrderLocal[0];
   if (n == 0) return;
-  MoreThan1DegFreeCount = 0;
-  if (int(MoreThan1DegFreeAllocate.size()) < 2 * n + 2) MoreThan1DegFreeAllocate.resize(std::size_t(2 * n + 2));
+  TheCells.MoreThan1DegFreeCount = 0;
+  if (int(TheCells.MoreThan1DegFreeAllocate.size()) < 2 * n + 2) TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(2 * n + 2));
   auto append = [&](int p) {
-    ++MoreThan1DegFreeCount;
-    getAllocation(DoubleA, At(RCResourcePeriod, RCNo, p), p, GrpNo);
+    ++TheCells.MoreThan1DegFreeCount;
+    getAllocation(DoubleA, At(TheCells.RCResourcePeriod, RCNo, p), p, GrpNo);
   };
   for (int k = 1; k <= n; ++k) {
     const int p = PeriodOrderLocal[std::size_t(k)];
-    const int df = At(RCResourcePeriod, RCNo, p);
+    const int df = At(TheCells.RCResourcePeriod, RCNo, p);
     switch (PeriodScaleLocal[std::size_t(k)]) {
       case 1: append(p); break;
       case 2:
         append(p);
-        if (At(DoublePeriod, At(ScalePeriod, p)) && Cell(GrpNo, p - 1) == 1) append(p - 1);
-        else if (p < P && At(DoublePeriod, At(ScalePeriod, p + 1)) && Cell(GrpNo, p + 1) == 1) append(p);
+        if (At(TheSchool.DoublePeriod, At(ScalePeriod, p)) && Cell(GrpNo, p - 1) == 1) append(p - 1);
+        else if (p < P && At(TheSchool.DoublePeriod, At(ScalePeriod, p + 1)) && Cell(GrpNo, p + 1) == 1) append(p);
         break;
       default:
-        ++MoreThan1DegFreeCount;
+        ++TheCells.MoreThan1DegFreeCount;
         getAllocation(autoA, df, p, GrpNo);
         break;
     }
@@ -128,27 +128,27 @@ int TBlockSelection::GetCategs(int g, bool Equal) {
     if (CategNew[std::size_t(c)][std::size_t(d)].*F == 1) CategNew[std::size_t(c)][std::size_t(D + 1)].*F += 1;
   };
   for (int d = 1; d <= D; ++d)
-    for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
+    for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) {
       const int code = Cell(g, p), c = Categ(p);
-      const bool inCategory = p > 1 && At(DoublePeriod, p) && Categ(p - 1) == c;
+      const bool inCategory = p > 1 && At(TheSchool.DoublePeriod, p) && Categ(p - 1) == c;
       if (code == 1) {
         count(c, d, &gather::Eligible);
-        if (At(DoublesRemForGrp, g) > 0 && inCategory) {
+        if (At(TheCells.DoublesRemForGrp, g) > 0 && inCategory) {
           if (Cell(g, p - 1) == 1) count(c, d, &gather::Doubles);
           else if (In(Cell(g, p - 1), {2, 4, 6})) count(c, d, &gather::HalfDoubles);
         }
         count(c, d, &gather::Total);
       } else if (In(code, {2, 4, 6})) {
-        if (At(DoublesForGrp, g) > 0 && inCategory && Cell(g, p - 1) == 1) count(c, d, &gather::HalfDoubles);
+        if (At(TheSchool.DoublesForGrp, g) > 0 && inCategory && Cell(g, p - 1) == 1) count(c, d, &gather::HalfDoubles);
         count(c, d, &gather::Total);
       }
     }
   removeCats.reset();
-  if (At(PeriodsForGrp, g) > At(PeriodsRemForGrp, g))
+  if (At(TheSchool.PeriodsForGrp, g) > At(TheCells.PeriodsRemForGrp, g))
     for (int c = 1; c <= NoCategs; ++c)
       if (CategNew[std::size_t(c)][std::size_t(D + 1)].Eligible == 0) removeCats.set(std::size_t(c));
   CategBkup = CategNew;
-  int NoCatsReqd = 0, result = 0, CountNo = At(PeriodsRemForGrp, g), ColNo;
+  int NoCatsReqd = 0, result = 0, CountNo = At(TheCells.PeriodsRemForGrp, g), ColNo;
   do {
     ColNo = GetBestCat();
     CountNo -= CategNew[std::size_t(ColNo)][std::size_t(D + 1)].Eligible;
@@ -221,15 +221,15 @@ void TBlockSelection::SelectGroup(int g, int TheNoClasses, int TheNoCategs) {
 void TBlockSelection::OrderPeriods(int p, int TheNum) {
   if (TheNum != 3) {
     auto parity = [&](int code) { return TheNum == 1 ? code % 2 == 1 : code % 2 == 0; };
-    const bool ok = (At(DoublePeriod, p) && parity(Cell(GrpNo, p - 1))) ||
-                    (p < P && At(DoublePeriod, p + 1) && parity(Cell(GrpNo, p + 1)));
+    const bool ok = (At(TheSchool.DoublePeriod, p) && parity(Cell(GrpNo, p - 1))) ||
+                    (p < P && At(TheSchool.DoublePeriod, p + 1) && parity(Cell(GrpNo, p + 1)));
     if (!ok) return;
   }
   int k = ++PeriodOrderLocal[0];
   PeriodOrderLocal[std::size_t(k)] = p;
   PeriodScaleLocal[std::size_t(k)] = TheNum;
-  while (k > 1 && At(RCResourcePeriod, RCNo, PeriodOrderLocal[std::size_t(k)]) <
-                      At(RCResourcePeriod, RCNo, PeriodOrderLocal[std::size_t(k - 1)])) {
+  while (k > 1 && At(TheCells.RCResourcePeriod, RCNo, PeriodOrderLocal[std::size_t(k)]) <
+                      At(TheCells.RCResourcePeriod, RCNo, PeriodOrderLocal[std::size_t(k - 1)])) {
     std::swap(PeriodOrderLocal[std::size_t(k)], PeriodOrderLocal[std::size_t(k - 1)]);
     std::swap(PeriodScaleLocal[std::size_t(k)], PeriodScaleLocal[std::size_t(k - 1)]);
     --k;

@@ -127,7 +127,7 @@ std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
   const int D = NoDaysTD(), P = NoPeriodsTD();
   std::vector<std::vector<int>> days(std::size_t(D + 1));
   for (int c = 1; c <= P; ++c) {
-    const int d = At(PeriodDay, ACells.period(c));
+    const int d = At(TheSchool.PeriodDay, ACells.period(c));
     if (d >= 1 && d <= D) days[std::size_t(d)].push_back(c);
   }
   return days;
@@ -136,7 +136,7 @@ std::vector<std::vector<int>> DaysOfColumns(const TCells& ACells) {
 // Whether a run of n periods may end at column c.
 bool RunEnds(const TCells& ACells, int n, int c) {
   const int p = ACells.period(c);
-  return n == 2 ? At(DoublePeriod, p) : n == 3 ? At(TriplePeriod, p) : At(QuadPeriod, p);
+  return n == 2 ? At(TheSchool.DoublePeriod, p) : n == 3 ? At(TheSchool.TriplePeriod, p) : At(TheSchool.QuadPeriod, p);
 }
 
 // The held columns of a day, and which of them lie in a double held there (pairs of held neighbours a
@@ -173,7 +173,7 @@ void HeldOn(const TCells& ACells, int g, const std::vector<int>& AColumns, TDay&
 bool Explained(const TCells& ACells, int g, const std::vector<int>& AColumns, const TDay& ADay) {
   const int n = int(ADay.held.size());
   if (n < 2 || n > 4) return false;
-  const int needs = n == 2 ? At(DoublesForGrp, g) : n == 3 ? At(TriplesForGrp, g) : At(QuadsForGrp, g);
+  const int needs = n == 2 ? At(TheSchool.DoublesForGrp, g) : n == 3 ? At(TheSchool.TriplesForGrp, g) : At(TheSchool.QuadsForGrp, g);
   if (needs <= 0 || !RunEnds(ACells, n, ADay.held.back())) return false;
   const auto first = std::find(AColumns.begin(), AColumns.end(), ADay.held.front());
   const auto last = std::find(AColumns.begin(), AColumns.end(), ADay.held.back());
@@ -334,7 +334,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
   TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (!DoesOptimumSpreadApply(g)) continue;
-    const int most = At(MaxSinglePrdsPerDayForGrp, g);
+    const int most = At(TheSchool.MaxSinglePrdsPerDayForGrp, g);
     // A day holds no more than the whole row.
     if (HeldInRow(ACells, g, P) <= most) continue;
     // The doubles left to make, found again once a cell of the row is taken back.
@@ -347,7 +347,7 @@ int TakeBackSpread(const TCells& ACells, const std::vector<std::vector<int>>& AD
         HeldOn(ACells, g, ADays[d], other);
         made += other.doubles;
       }
-      left = std::max(0, At(DoublesForGrp, g) - made);
+      left = std::max(0, At(TheSchool.DoublesForGrp, g) - made);
       return left;
     };
     // A cell taken back lies in the day being judged, so the later days' counts hold.
@@ -403,8 +403,8 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
   if (NoDaysTD() < 10) return 0;
   const int P = NoPeriodsTD();
   Halfway = NoPeriodsHalfWay();
-  const Array1DInteger kept = PeriodSpreadCheck;
-  if (int(PeriodSpreadCheck.size()) < P + 2) PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
+  const Array1DInteger kept = TheCells.PeriodSpreadCheck;
+  if (int(TheCells.PeriodSpreadCheck.size()) < P + 2) TheCells.PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
   int taken = 0;
   TDay day;
   std::vector<int> heldColumns;
@@ -414,19 +414,19 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
     for (int c = 1; ACells.forced && c <= P && !forced; ++c) forced = Forced(ACells, g, c);
     if (forced) continue;
     for (;;) {
-      std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
+      std::fill(TheCells.PeriodSpreadCheck.begin(), TheCells.PeriodSpreadCheck.end(), 0);
       if (ACells.table) {
         HeldColumns(ACells.table + std::size_t(g) * ACells.width, P, heldColumns);
-        for (const int c : heldColumns) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+        for (const int c : heldColumns) At(TheCells.PeriodSpreadCheck, ACells.period(c)) = 2;
       } else {
         for (int c = 1; c <= P; ++c)
-          if (ACells.placed(g, c)) At(PeriodSpreadCheck, ACells.period(c)) = 2;
+          if (ACells.placed(g, c)) At(TheCells.PeriodSpreadCheck, ACells.period(c)) = 2;
       }
-      CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+      CycleLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay);
       // The held periods are 2 before the test: none above it, none marked.
-      if (!AnyAbove(PeriodSpreadCheck.data() + 1, P, 2)) break;
+      if (!AnyAbove(TheCells.PeriodSpreadCheck.data() + 1, P, 2)) break;
       // Only a held period the limit marks may go.
-      const auto over = [&](int c) { return Placed(ACells, g, c) && At(PeriodSpreadCheck, ACells.period(c)) > 2; };
+      const auto over = [&](int c) { return Placed(ACells, g, c) && At(TheCells.PeriodSpreadCheck, ACells.period(c)) > 2; };
       if (std::none_of(ADays.begin() + 1, ADays.end(), [&](const std::vector<int>& AColumns) {
             return std::any_of(AColumns.begin(), AColumns.end(), over);
           }))
@@ -436,7 +436,7 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
         for (std::size_t d = ADays.size(); back == 0 && d-- > 1;) {
           HeldOn(ACells, g, ADays[d], day);
           for (std::size_t i = day.held.size(); back == 0 && i-- > 0;)
-            if ((!outside || !day.inDouble[i]) && At(PeriodSpreadCheck, ACells.period(day.held[i])) > 2 &&
+            if ((!outside || !day.inDouble[i]) && At(TheCells.PeriodSpreadCheck, ACells.period(day.held[i])) > 2 &&
                 ACells.mayTake(g, day.held[i]))
               back = day.held[i];
         }
@@ -445,7 +445,7 @@ int TakeBackHalves(const TCells& ACells, const std::vector<std::vector<int>>& AD
       ++taken;
     }
   }
-  PeriodSpreadCheck = kept;
+  TheCells.PeriodSpreadCheck = kept;
   return taken;
 }
 
@@ -458,8 +458,8 @@ int TakeBackDoubles(const TCells& ACells, const std::vector<std::vector<int>>& A
   TDay day;
   TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
-    const int needs = At(DoublesForGrp, g);
-    if (needs <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
+    const int needs = At(TheSchool.DoublesForGrp, g);
+    if (needs <= 0 || At(TheSchool.TriplesForGrp, g) > 0 || At(TheSchool.QuadsForGrp, g) > 0 || !DoesOptimumSpreadApply(g)) continue;
     // A double day holds two periods: too few held for more doubles than it needs.
     if (HeldInRow(ACells, g, P) < 2 * (needs + 1)) continue;
     rowDays.Count(g);
@@ -496,9 +496,9 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
   TDay day;
   TRowDays rowDays(ACells, ADays, P);
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
-    const int doubles = At(DoublesForGrp, g);
-    if (doubles <= 0 || At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) continue;
-    const int singles = std::max(0, At(PeriodsForGrp, g) - 2 * doubles);
+    const int doubles = At(TheSchool.DoublesForGrp, g);
+    if (doubles <= 0 || At(TheSchool.TriplesForGrp, g) > 0 || At(TheSchool.QuadsForGrp, g) > 0) continue;
+    const int singles = std::max(0, At(TheSchool.PeriodsForGrp, g) - 2 * doubles);
     // No more held than its singles passes however its doubles lie.
     if (HeldInRow(ACells, g, P) <= singles) continue;
     rowDays.Count(g);
@@ -527,7 +527,7 @@ int TakeBackLoneHalves(const TCells& ACells, const std::vector<std::vector<int>>
           if (n == 3 && day.doubles == 1 && !day.inDouble[std::size_t(i)]) beside = c;
         }
       }
-      const bool full = held >= At(PeriodsForGrp, g);
+      const bool full = held >= At(TheSchool.PeriodsForGrp, g);
       if (held - 2 * std::min(doubles, full ? counted : made) - singles <= 0) break;
       const int back = !full ? outside : beside ? beside : uncounted;
       if (back == 0) break;
@@ -546,13 +546,13 @@ bool RowsClash(int g, int h) {
 }
 
 std::vector<TRoomPool> RoomPools() {
-  const int U = std::min(int(RURGroups.size()), int(RURRoomLimit.size())) - 2, G = NoGroupsTD();
+  const int U = std::min(int(TheSchool.RURGroups.size()), int(TheSchool.RURRoomLimit.size())) - 2, G = NoGroupsTD();
   std::vector<TRoomPool> pools;
   for (int r = 1; r <= U; ++r) {
-    const Array1DInteger& need = At(RURGroups, r);
+    const Array1DInteger& need = At(TheSchool.RURGroups, r);
     if (int(need.size()) < G + 1) continue;
     TRoomPool pool;
-    pool.rooms = At(RURRoomLimit, r);
+    pool.rooms = At(TheSchool.RURRoomLimit, r);
     for (int g = 1; g <= G; ++g)
       if (At(need, g) > 0) pool.groups.push_back({g, At(need, g)});
     if (!pool.groups.empty()) pools.push_back(std::move(pool));

@@ -66,7 +66,7 @@ int Pd(int day, int period) { return (day - 1) * 6 + period; }
 template <class F>
 void Plant(const TSchool& s, F place, Array2DByte& before) {
   place(s.B, Pd(1, 1));
-  before = PossibleAA;
+  before = TheCells.PossibleAA;
   for (int p : {Pd(1, 2), Pd(1, 4), Pd(2, 2), Pd(2, 3), Pd(3, 2), Pd(4, 2)}) place(s.A, p);
   place(s.C, Pd(3, 2));
   place(s.staff, Pd(1, 1));
@@ -93,7 +93,7 @@ TEST_F(BrokenAllocationsFirstGeneration, TheRunsAllocationsThatBreakARuleAreTake
   const TSchool s = MakeSchool();
   ASSERT_TRUE(engine_testing::PrepareEngineRun());
   Array2DByte before;
-  Plant(s, [](int g, int p) { At(PossibleAA, g, p) = 2; }, before);
+  Plant(s, [](int g, int p) { At(TheCells.PossibleAA, g, p) = 2; }, before);
   ASSERT_EQ(allocation_checking::Violations().size(), 4) << allocation_checking::Violations().join(" | ").toStdString();
   ExpectTakenBack(s, FirstGeneration::TakeBackBrokenRules(before));
 }
@@ -102,8 +102,8 @@ using BrokenAllocationsSecondGeneration = TBrokenAllocations<TSecondGenerationTe
 
 // Row g placed at p by the second-generation engine, its cell opened first where it was not.
 void PlaceByTheEngine(int g, int p) {
-  if (At(PossibleAA, g, p) != 1) {
-    At(PossibleAA, g, p) = 1;
+  if (At(TheCells.PossibleAA, g, p) != 1) {
+    At(TheCells.PossibleAA, g, p) = 1;
     SecondGeneration::CellHeld();
   }
   FeasibilityValue = 0;
@@ -126,13 +126,13 @@ TEST_F(BrokenAllocationsSecondGeneration, TheTakeBackWorkedOutOnACopyNamesWhatIt
   Start();
   Array2DByte before;
   Plant(s, PlaceByTheEngine, before);
-  const Array2DByte cells = PossibleAA;
+  const Array2DByte cells = TheCells.PossibleAA;
   const std::vector<SecondGeneration::TTaken> would = SecondGeneration::WouldTakeBack(
       [&before](int g, int p) { return !SchoolFacts::Held(At(before, g, p)); }, nullptr);
-  EXPECT_EQ(PossibleAA, cells) << "the copy is worked on, not the cells";
+  EXPECT_EQ(TheCells.PossibleAA, cells) << "the copy is worked on, not the cells";
   ASSERT_EQ(SecondGeneration::TakeBackBrokenRules(before, nullptr), int(would.size()));
   for (const SecondGeneration::TTaken& t : would)
-    EXPECT_TRUE(SchoolFacts::Held(At(cells, t.g, t.p)) && !SchoolFacts::Held(At(PossibleAA, t.g, t.p)))
+    EXPECT_TRUE(SchoolFacts::Held(At(cells, t.g, t.p)) && !SchoolFacts::Held(At(TheCells.PossibleAA, t.g, t.p)))
         << "row " << t.g << " at " << t.p;
 }
 
@@ -214,7 +214,7 @@ protected:
       const std::map<char, int> row = MakeSchool(c);
       AStart();
       for (auto [g, p] : c.before) APlace(row.at(g), p);
-      const Array2DByte before = PossibleAA;
+      const Array2DByte before = TheCells.PossibleAA;
       for (auto [g, p] : c.run) APlace(row.at(g), p);
       EXPECT_EQ(allocation_checking::Violations().size(), 1) << allocation_checking::Violations().join(" | ").toStdString();
       const int taken = ATakeBack(before);
@@ -230,7 +230,7 @@ protected:
 using RuleCasesFirstGeneration = TRuleCases<TFeasibilityTest>;
 
 TEST_F(RuleCasesFirstGeneration, TheRunsAllocationsBeyondARoomUsageRecordAHalfCycleShareOrTheDoublesAreTakenBack) {
-  Check([] { ASSERT_TRUE(engine_testing::PrepareEngineRun()); }, [](int g, int p) { At(PossibleAA, g, p) = 2; },
+  Check([] { ASSERT_TRUE(engine_testing::PrepareEngineRun()); }, [](int g, int p) { At(TheCells.PossibleAA, g, p) = 2; },
         [](const Array2DByte& before) { return FirstGeneration::TakeBackBrokenRules(before); });
 }
 
@@ -255,8 +255,8 @@ TEST_F(RuleCasesSecondGeneration, APeriodWhoseRoomUsageRecordIsFullCarriesTheRoo
   SecondGeneration::ConfirmAllocations();
   SecondGeneration::TryNewCoding(false, true);
   ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 1, RC("7A")->GetOrderNo(), false, true));
-  EXPECT_NE(At(AllocationCode, 1, 1) & acRUR, 0) << At(AllocationCode, 1, 1);
-  EXPECT_EQ(At(AllocationCode, 1, 2) & acRUR, 0) << At(AllocationCode, 1, 2);
+  EXPECT_NE(At(TheCells.AllocationCode, 1, 1) & acRUR, 0) << At(TheCells.AllocationCode, 1, 1);
+  EXPECT_EQ(At(TheCells.AllocationCode, 1, 2) & acRUR, 0) << At(TheCells.AllocationCode, 1, 2);
 }
 
 // The room pools both the take-back and the walk read: a record of one room whose classes two groups

@@ -37,7 +37,7 @@ struct TSpreadBound {
   bool wholeCycle = false;
 };
 TSpreadBound SpreadBound(int g) {
-  const TDailyBound bound = DailyLimitBound(g, GroupMaxPeriodsPerDay, MaxNoPeriodInDay());
+  const TDailyBound bound = DailyLimitBound(g, TheSchool.GroupMaxPeriodsPerDay, MaxNoPeriodInDay());
   if (bound.Limit == 0) return {MaxNoPeriodInDay() + 1, false};
   return {bound.Limit, bound.MostDaysFull};
 }
@@ -51,7 +51,7 @@ int SpreadCapacity(int g, std::vector<int> open) {
   std::sort(open.begin(), open.end(), std::greater<int>());
   int capacity = 0;
   if (bound.wholeCycle) {
-    const Array1DInteger& row = At(GroupMaxPeriodsPerDay, g);
+    const Array1DInteger& row = At(TheSchool.GroupMaxPeriodsPerDay, g);
     std::vector<int> allowances;
     for (int n = std::min(bound.perDay, int(row.size()) - 1); n >= 1; --n)
       for (int k = 0; k < row[std::size_t(n)]; ++k) allowances.push_back(n);
@@ -93,7 +93,7 @@ TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
   const auto usable = [&APrepared, g](int c) { return OpenOrHeldAfterPreparation(APrepared, g, c); };
   const auto sameDay = [](int c) { return FirstGeneration::ColumnDay(c) == FirstGeneration::ColumnDay(c - 1); };
   const SchoolFacts::TGroupDays lessons =
-      SchoolFacts::GroupDays(At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+      SchoolFacts::GroupDays(At(TheSchool.PeriodsForGrp, g), At(TheSchool.DoublesForGrp, g), At(TheSchool.TriplesForGrp, g), At(TheSchool.QuadsForGrp, g));
   if (SpreadBound(g).perDay > 3 && lessons.lessons <= NoDaysTD()) {
     // Two doubles side by side where a double may end between them count as three.
     int pairs = 0, last = -1;
@@ -103,7 +103,7 @@ TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
       ++pairs;
       last = c;
     }
-    return {pairs, At(DoublesForGrp, g), false};
+    return {pairs, At(TheSchool.DoublesForGrp, g), false};
   }
   std::set<int> open, made;
   for (int c = 2, P = NoPeriodsTD(); c <= P; ++c) {
@@ -113,7 +113,7 @@ TDoubleDays DoubleDays(const Array2DByte& APrepared, int g) {
     else if (usable(c - 1) && usable(c)) open.insert(d);
   }
   for (int d : made) open.erase(d);
-  return {int(open.size()), std::max(0, At(DoublesForGrp, g) - int(made.size()))};
+  return {int(open.size()), std::max(0, At(TheSchool.DoublesForGrp, g) - int(made.size()))};
 }
 
 // The cells open to row g after the preparation, in all and on each day.
@@ -202,8 +202,8 @@ std::vector<TResource> AllResources() {
     TBaseNameList* list;
     const char* kind;
     SchoolFacts::TResourceKind resource;
-  } kinds[] = {{&GroupNoFromTchr, TeacherTDList, "Teacher ", SchoolFacts::TResourceKind::Teacher},
-               {&GroupNoFromRm, RoomTDList, "Room ", SchoolFacts::TResourceKind::Room},
+  } kinds[] = {{&TheSchool.GroupNoFromTchr, TeacherTDList, "Teacher ", SchoolFacts::TResourceKind::Teacher},
+               {&TheSchool.GroupNoFromRm, RoomTDList, "Room ", SchoolFacts::TResourceKind::Room},
                {&GroupNoFromRC, RollClassTDList, "Roll Class ", SchoolFacts::TResourceKind::RollClass}};
   for (const auto& kind : kinds) {
     const int n = kind.list ? kind.list->Count() : 0;
@@ -491,7 +491,7 @@ bool CanShare(int a, int b, const Array2DByte& APrepared) {
       ++both[std::size_t(d - 1)];
   }
   const int most = std::min(ADaysMost(a), ADaysMost(b));
-  const int doubles = std::max(At(DoublesForGrp, a), At(DoublesForGrp, b));
+  const int doubles = std::max(At(TheSchool.DoublesForGrp, a), At(TheSchool.DoublesForGrp, b));
   std::vector<int> day(both.size(), 0);
   int work = 100000;
   const std::function<bool(int, int, int)> from = [&](int d, int left, int twos) {
@@ -556,7 +556,7 @@ TImpossible ImpossiblePair(TScan& AScan) {
             heldAny(a) || heldAny(b) || CanShare(a, b, APrepared))
           continue;
         // The one whose spread holds fewer a day gives up a period: the other's then hold its.
-        const int cut = ADaysMost(b) < ADaysMost(a) || (ADaysMost(b) == ADaysMost(a) && At(DoublesForGrp, b) <= At(DoublesForGrp, a)) ? b : a;
+        const int cut = ADaysMost(b) < ADaysMost(a) || (ADaysMost(b) == ADaysMost(a) && At(TheSchool.DoublesForGrp, b) <= At(TheSchool.DoublesForGrp, a)) ? b : a;
         TImpossible found{
             QString("%1 and %2 cannot both be scheduled: %3 and %4 need every period open to them, the same periods, "
                     "and have the same groups and meetings but these two, which must then take the same periods; "
@@ -630,7 +630,7 @@ TRowSpread RowSpread(const Array2DByte& APrepared, int g) {
     }
   // A meeting takes one period. A group of doubles, triples or quadruples is held to no more than the
   // periods open to it: a day may hold more of such a group than its day distribution says.
-  const bool singles = g <= G && At(DoublesForGrp, g) == 0 && At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0;
+  const bool singles = g <= G && At(TheSchool.DoublesForGrp, g) == 0 && At(TheSchool.TriplesForGrp, g) == 0 && At(TheSchool.QuadsForGrp, g) == 0;
   const int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
   spread.periods = RowPeriods(g);
   spread.need = std::max(0, spread.periods - spread.held);
@@ -788,7 +788,7 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
       fNamed.push_back(found.named);
       fWhy = JoinSentences(fWhy, found.why);
     }
-    if (fRows.empty()) fColours = ColorMaxPeriodsPerDay;
+    if (fRows.empty()) fColours = TheSchool.ColorMaxPeriodsPerDay;
     fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
     for (const auto& [g, cut] : cuts) CutRow(APrepared, g, cut, found.cuts.empty() ? found.doubles : 0);
   }
@@ -802,21 +802,21 @@ QString TSetAside::Naming(const TFinding& AFound) const {
 }
 
 void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubles) {
-  TRow row{g, ACut, At(DoublesForGrp, g), At(DoublesRemForGrp, g), GroupMaxPeriodsPerDay.at(std::size_t(g))};
-  At(PeriodsForGrp, g) -= ACut;
-  At(PeriodsRemForGrp, g) -= ACut;
-  At(DoublesForGrp, g) = std::min(At(DoublesForGrp, g) - ADoubles, At(PeriodsForGrp, g) / 2);
-  At(DoublesRemForGrp, g) =
-      std::max(0, std::min(At(DoublesRemForGrp, g) - ADoubles, std::max(0, At(PeriodsRemForGrp, g)) / 2));
-  row.doubles -= At(DoublesForGrp, g);
-  row.doublesLeft -= At(DoublesRemForGrp, g);
-  GroupSpreadRow(g, At(PeriodsForGrp, g), At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g));
+  TRow row{g, ACut, At(TheSchool.DoublesForGrp, g), At(TheCells.DoublesRemForGrp, g), TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g))};
+  At(TheSchool.PeriodsForGrp, g) -= ACut;
+  At(TheCells.PeriodsRemForGrp, g) -= ACut;
+  At(TheSchool.DoublesForGrp, g) = std::min(At(TheSchool.DoublesForGrp, g) - ADoubles, At(TheSchool.PeriodsForGrp, g) / 2);
+  At(TheCells.DoublesRemForGrp, g) =
+      std::max(0, std::min(At(TheCells.DoublesRemForGrp, g) - ADoubles, std::max(0, At(TheCells.PeriodsRemForGrp, g)) / 2));
+  row.doubles -= At(TheSchool.DoublesForGrp, g);
+  row.doublesLeft -= At(TheCells.DoublesRemForGrp, g);
+  GroupSpreadRow(g, At(TheSchool.PeriodsForGrp, g), At(TheSchool.DoublesForGrp, g), At(TheSchool.TriplesForGrp, g), At(TheSchool.QuadsForGrp, g));
   // The distribution of fewer periods can hold fewer of them on the days open to the row than its own
   // (one a day where it had a day of two; a day of two where more doubles than days left a day unbounded);
   // the row keeps its own then, which the result is judged by.
-  if (const std::vector<int> open = OpenCells(APrepared, g).byDay; SpreadCapacity(g, open) < At(PeriodsForGrp, g)) {
-    Array1DInteger reduced = std::exchange(GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
-    if (SpreadCapacity(g, open) < At(PeriodsForGrp, g)) GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
+  if (const std::vector<int> open = OpenCells(APrepared, g).byDay; SpreadCapacity(g, open) < At(TheSchool.PeriodsForGrp, g)) {
+    Array1DInteger reduced = std::exchange(TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
+    if (SpreadCapacity(g, open) < At(TheSchool.PeriodsForGrp, g)) TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
   }
   ColourRowsOf(g);
   fRows.push_back(std::move(row));
@@ -825,9 +825,9 @@ void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubl
 const TSetAside* TSetAside::Current() { return gSetAside; }
 
 void TSetAside::ColourRowsOf(int g) {
-  for (int c = 1; c <= NoColorGroups && c < int(ColorGroup.size()) && c < int(ColorMaxPeriodsPerDay.size()); ++c)
-    for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j)
-      if (At(ColorGroupNum, j) == g) {
+  for (int c = 1; c <= TheSchool.NoColorGroups && c < int(TheSchool.ColorGroup.size()) && c < int(TheSchool.ColorMaxPeriodsPerDay.size()); ++c)
+    for (int j = At(TheSchool.ColorGroup, c - 1) + 1; j <= At(TheSchool.ColorGroup, c); ++j)
+      if (At(TheSchool.ColorGroupNum, j) == g) {
         ColourSpreadRow(c);
         break;
       }
@@ -843,7 +843,7 @@ void TSetAside::LowerLoads() const {
   const struct {
     const Array2DInteger* rows;
     Array1DInteger* load;
-  } kinds[] = {{&GroupNoFromTchr, &TLotAct}, {&GroupNoFromRm, &RLotAct}, {&GroupNoFromRC, &RCLotAct}};
+  } kinds[] = {{&TheSchool.GroupNoFromTchr, &TheCells.TLotAct}, {&TheSchool.GroupNoFromRm, &TheCells.RLotAct}, {&GroupNoFromRC, &TheCells.RCLotAct}};
   for (const auto& kind : kinds)
     for (int x = 1; x < int(kind.rows->size()) && x < int(kind.load->size()); ++x) {
       const Array1DInteger& list = (*kind.rows)[std::size_t(x)];
@@ -871,13 +871,13 @@ int TSetAside::Periods() const {
 
 void TSetAside::PutBack() {
   for (auto row = fRows.rbegin(); row != fRows.rend(); ++row) {
-    At(PeriodsForGrp, row->g) += row->cut;
-    At(PeriodsRemForGrp, row->g) += row->cut;
-    At(DoublesForGrp, row->g) += row->doubles;
-    At(DoublesRemForGrp, row->g) += row->doublesLeft;
-    GroupMaxPeriodsPerDay.at(std::size_t(row->g)) = row->spread;
+    At(TheSchool.PeriodsForGrp, row->g) += row->cut;
+    At(TheCells.PeriodsRemForGrp, row->g) += row->cut;
+    At(TheSchool.DoublesForGrp, row->g) += row->doubles;
+    At(TheCells.DoublesRemForGrp, row->g) += row->doublesLeft;
+    TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(row->g)) = row->spread;
   }
-  if (!fRows.empty()) ColorMaxPeriodsPerDay = std::move(fColours);
+  if (!fRows.empty()) TheSchool.ColorMaxPeriodsPerDay = std::move(fColours);
   fColours.clear();
   fRows.clear();
   fConcerned.clear();

@@ -91,7 +91,7 @@ void RuleC(int p, int d, int g) {
   for (TClassTD* c : classes) {
     ++r;
     TTeacherTD* t = OwnTeacher(c);
-    if (!t || At(RemainMaxTeachDay, t->GetOrderNo(), 0) < 0) continue;
+    if (!t || At(TheSchool.RemainMaxTeachDay, t->GetOrderNo(), 0) < 0) continue;
     const int tn = t->GetOrderNo();
     if (ConsecutivePeriodsRuleOn() && L >= CP)
       for (int E = 1; E <= L - CP + 1; ++E) {
@@ -99,23 +99,23 @@ void RuleC(int p, int d, int g) {
         for (int k = E; k <= E + CP - 1; ++k) {
           const int q = cols[std::size_t(k - 1)];
           if (At(nam2, r, q)) ++count;
-          if (F == 0 && At(TResourcePeriod, tn, q) > 0) F = k;
+          if (F == 0 && At(TheCells.TResourcePeriod, tn, q) > 0) F = k;
         }
         if (F > 0 && count == CP - 1) CloseForTeacher(cols[std::size_t(F - 1)], t);
       }
     if (PTO > 0) {
       int F = 0;
       for (int q : cols)
-        if (ColumnLoad(q) >= PeriodLoadMostUsedNo && !At(nam2, r, q)) ++F;
+        if (ColumnLoad(q) >= TheSchool.PeriodLoadMostUsedNo && !At(nam2, r, q)) ++F;
       if (F > 0 && F <= PTO) {
         for (int q : cols)
-          if (At(TResourcePeriod, tn, q) > 0) CloseForTeacher(q, t);
+          if (At(TheCells.TResourcePeriod, tn, q) > 0) CloseForTeacher(q, t);
       } else if (F == PTO + 1) {
         for (int k = 2; k <= L; ++k) {
           const int q = cols[std::size_t(k - 1)], q0 = cols[std::size_t(k - 2)];
-          if (!ColumnDouble(q) || At(TResourcePeriod, tn, q0) <= 0 || At(TResourcePeriod, tn, q) <= 0) continue;
+          if (!ColumnDouble(q) || At(TheCells.TResourcePeriod, tn, q0) <= 0 || At(TheCells.TResourcePeriod, tn, q) <= 0) continue;
           for (int o = 1; o <= NoGroupsTD(); ++o)
-            if (At(PeriodsForGrp, o) == 2 * At(DoublesForGrp, o) && Cell(o, q0) == 1 && Cell(o, q) == 1 &&
+            if (At(TheSchool.PeriodsForGrp, o) == 2 * At(TheSchool.DoublesForGrp, o) && Cell(o, q0) == 1 && Cell(o, q) == 1 &&
                 HasOwnClassOf(o, t)) {
               Noteligible(q0, o);
               CloseIfOpen(q, o);
@@ -134,7 +134,7 @@ bool PartnerPlaced(int g, int q, std::initializer_list<int> codes) {
 
 void RuleD(int p, int g) {
   const int P = NoPeriodsTD();
-  const int PR = At(PeriodsRemForGrp, g), DR = At(DoublesRemForGrp, g);
+  const int PR = At(TheCells.PeriodsRemForGrp, g), DR = At(TheCells.DoublesRemForGrp, g);
   if (PR == 2 * DR) {
     bool half = false;
     for (int q = 1; q <= P && !half; ++q)
@@ -182,7 +182,7 @@ void RuleE(int g) {
       std::fill(blocked, blocked + n, std::uint8_t(0));
       std::uint8_t* __restrict to = blocked;
       EachClashingRow(g, NoGroupsTD() + NoMeetingsTD(), [P, to](int k) {
-        const Array1DByte& row = At(PossibleAA, k);
+        const Array1DByte& row = At(TheCells.PossibleAA, k);
         (void)At(row, P);  // out of range, as cell by cell
         const std::uint8_t* __restrict code = row.data();
         for (int p = 1; p <= P; ++p) to[p] |= std::uint8_t(SchoolFacts::HeldNotTakenOver(code[p]));
@@ -200,38 +200,38 @@ void RuleE(int g) {
 
 void CloseMarked(int c) {
   const int P = NoPeriodsTD();
-  for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j) {
-    const int member = At(ColorGroupNum, j);
-    if (At(PeriodsRemForGrp, member) <= 0) continue;
+  for (int j = At(TheSchool.ColorGroup, c - 1) + 1; j <= At(TheSchool.ColorGroup, c); ++j) {
+    const int member = At(TheSchool.ColorGroupNum, j);
+    if (At(TheCells.PeriodsRemForGrp, member) <= 0) continue;
     for (int q = 1; q <= P; ++q)
-      if (Cell(member, q) == 1 && In(At(PeriodSpreadCheck, q), {3, 5, 7})) Noteligible(q, member);
+      if (Cell(member, q) == 1 && In(At(TheCells.PeriodSpreadCheck, q), {3, 5, 7})) Noteligible(q, member);
   }
 }
 
 void RuleF(int g) {
   const int P = NoPeriodsTD();
   const int mrcgs = MRCGTDList ? MRCGTDList->Count() : 0;
-  const int first = g > mrcgs ? At(GroupColorNo, g) : 1, last = g > mrcgs ? At(GroupColorNo, g) : NoColorGroups;
+  const int first = g > mrcgs ? At(TheSchool.GroupColorNo, g) : 1, last = g > mrcgs ? At(TheSchool.GroupColorNo, g) : TheSchool.NoColorGroups;
   for (int c = first; c <= last; ++c) {
     bool open = false;
-    for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j) open = open || At(PeriodsRemForGrp, At(ColorGroupNum, j)) > 0;
+    for (int j = At(TheSchool.ColorGroup, c - 1) + 1; j <= At(TheSchool.ColorGroup, c); ++j) open = open || At(TheCells.PeriodsRemForGrp, At(TheSchool.ColorGroupNum, j)) > 0;
     if (!open) continue;
-    for (int q = 1; q <= P; ++q) At(PeriodSpreadCheck, q) = 0;
-    for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j)
+    for (int q = 1; q <= P; ++q) At(TheCells.PeriodSpreadCheck, q) = 0;
+    for (int j = At(TheSchool.ColorGroup, c - 1) + 1; j <= At(TheSchool.ColorGroup, c); ++j)
       for (int q = 1; q <= P; ++q) {
-        const int code = Cell(At(ColorGroupNum, j), q);
-        if (code == 1 && At(PeriodSpreadCheck, q) != 2) At(PeriodSpreadCheck, q) = 1;
-        else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, q) = 2;
+        const int code = Cell(At(TheSchool.ColorGroupNum, j), q);
+        if (code == 1 && At(TheCells.PeriodSpreadCheck, q) != 2) At(TheCells.PeriodSpreadCheck, q) = 1;
+        else if (In(code, {2, 4, 6})) At(TheCells.PeriodSpreadCheck, q) = 2;
       }
-    DailyLimitReach(0, c, ColorMaxPeriodsPerDay);
+    DailyLimitReach(0, c, TheSchool.ColorMaxPeriodsPerDay);
     CloseMarked(c);
     for (int q = 1; q <= P; ++q) {
-      int& v = At(PeriodSpreadCheck, q);
+      int& v = At(TheCells.PeriodSpreadCheck, q);
       if (v > 6) v -= 6;
       else if (v > 4) v -= 4;
       else if (v > 2) v -= 2;
     }
-    CycleLimitReach(0, c, ColorMaxPeriodsPerDay);
+    CycleLimitReach(0, c, TheSchool.ColorMaxPeriodsPerDay);
     CloseMarked(c);
   }
 }
@@ -241,18 +241,18 @@ void RuleF(int g) {
 void DayAndDoubleRules(int PrdNo, int GrpNo) {
   if (GrpNo > NoGroupsTD()) return;
   const int d = ColumnDay(PrdNo);
-  const int PR = At(PeriodsRemForGrp, GrpNo);
-  const bool plain = At(GroupColorNo, GrpNo) == 0 && At(DoublesForGrp, GrpNo) == 0;
+  const int PR = At(TheCells.PeriodsRemForGrp, GrpNo);
+  const bool plain = At(TheSchool.GroupColorNo, GrpNo) == 0 && At(TheSchool.DoublesForGrp, GrpNo) == 0;
   if (MiscTD) {
-    if (MiscTD->fSuccessive2Periods && plain && At(PeriodsForGrp, GrpNo) == 2 && PR == 1) RuleA(d, GrpNo);
-    if (MiscTD->fSuccessive3Periods && plain && At(PeriodsForGrp, GrpNo) == 3 && PR == 1) RuleB(d, GrpNo);
+    if (MiscTD->fSuccessive2Periods && plain && At(TheSchool.PeriodsForGrp, GrpNo) == 2 && PR == 1) RuleA(d, GrpNo);
+    if (MiscTD->fSuccessive3Periods && plain && At(TheSchool.PeriodsForGrp, GrpNo) == 3 && PR == 1) RuleB(d, GrpNo);
     if ((ConsecutivePeriodsRuleOn() && int(DayColumns(d).size()) >= MiscTD->fConsecutivePeriods) ||
         MiscTD->fPeriodsTeacherOff > 0)
       RuleC(PrdNo, d, GrpNo);
   }
-  if (At(PeriodsRemForGrp, GrpNo) > 0) RuleD(PrdNo, GrpNo);
-  if (At(PeriodsRemForGrp, GrpNo) > 0 && At(DoublesForGrp, GrpNo) > 0 && At(DoublesRemForGrp, GrpNo) == 0) RuleE(GrpNo);
-  if (At(GroupColorNo, GrpNo) > 0 && DoesOptimumSpreadApply(GrpNo)) RuleF(GrpNo);
+  if (At(TheCells.PeriodsRemForGrp, GrpNo) > 0) RuleD(PrdNo, GrpNo);
+  if (At(TheCells.PeriodsRemForGrp, GrpNo) > 0 && At(TheSchool.DoublesForGrp, GrpNo) > 0 && At(TheCells.DoublesRemForGrp, GrpNo) == 0) RuleE(GrpNo);
+  if (At(TheSchool.GroupColorNo, GrpNo) > 0 && DoesOptimumSpreadApply(GrpNo)) RuleF(GrpNo);
 }
 
 bool canPutDoubleIn(int GrpNo, int PrdNo) {
@@ -277,7 +277,7 @@ int PuttingDoubleIn(int GrpNo, int PrdNo) {
     return 0;
   if (!(Val1 == 4097 && Val2 == 4097)) return -1;
   const int g1 = findClashingGroup(GrpNo, PrdNo - 1), g2 = findClashingGroup(GrpNo, PrdNo);
-  return g1 > 0 && g1 == g2 && At(DoublesForGrp, g1) > 0 ? g1 : -1;
+  return g1 > 0 && g1 == g2 && At(TheSchool.DoublesForGrp, g1) > 0 ? g1 : -1;
 }
 
 int FindAnotherPeriodForDouble(int GrpNo, int PrdNo) {

@@ -18,8 +18,8 @@ class TTeacherTD;
 namespace FirstGeneration {
 
 
-inline int Cell(int g, int p) { return At(PossibleAA, g, p); }
-inline void SetCell(int g, int p, int code) { At(PossibleAA, g, p) = std::uint8_t(code); }
+inline int Cell(int g, int p) { return At(TheCells.PossibleAA, g, p); }
+inline void SetCell(int g, int p, int code) { At(TheCells.PossibleAA, g, p) = std::uint8_t(code); }
 inline bool In(int code, std::initializer_list<int> codes) {
   for (int c : codes)
     if (code == c) return true;

@@ -61,9 +61,9 @@ void Move(Array2DInteger& counts, Array1DInteger& lotMax, int n, int p, int ADel
 
 // The counters of a cell of the row closing, inlined where a cell closes.
 [[gnu::always_inline]] inline void Lower(const TRowCounters& ARow, int PrdNo) {
-  for (const int t : ARow.teachers) Move(TResourcePeriod, TLotMax, t, PrdNo, -1);
-  for (const int r : ARow.rooms) Move(RResourcePeriod, RLotMax, r, PrdNo, -1);
-  for (const int rc : ARow.rollClasses) Move(RCResourcePeriod, RCLotMax, rc, PrdNo, -1);
+  for (const int t : ARow.teachers) Move(TheCells.TResourcePeriod, TheCells.TLotMax, t, PrdNo, -1);
+  for (const int r : ARow.rooms) Move(TheCells.RResourcePeriod, TheCells.RLotMax, r, PrdNo, -1);
+  for (const int rc : ARow.rollClasses) Move(TheCells.RCResourcePeriod, TheCells.RCLotMax, rc, PrdNo, -1);
 }
 
 }  // namespace
@@ -90,46 +90,46 @@ void InitialiseTheData() {
   MCGPeriodsLeft = 0;
   for (int g = 1; g <= G; ++g) {
     const int n = int(GroupTDList->Item(g - 1)->GetListTeachers().size());
-    At(PeriodsRemForGrp, g) = At(PeriodsForGrp, g);
-    At(DoublesRemForGrp, g) = At(DoublesForGrp, g);
-    SumPeriodsLeft += At(PeriodsForGrp, g) * n;
-    if (n > 1) MCGPeriodsLeft += At(PeriodsForGrp, g) * n;
+    At(TheCells.PeriodsRemForGrp, g) = At(TheSchool.PeriodsForGrp, g);
+    At(TheCells.DoublesRemForGrp, g) = At(TheSchool.DoublesForGrp, g);
+    SumPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
+    if (n > 1) MCGPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
   }
   for (int k = 1; k <= G + M; ++k)
-    for (int p = 1; p <= P; ++p) At(PossibleAA, k, p) = 1;
+    for (int p = 1; p <= P; ++p) At(TheCells.PossibleAA, k, p) = 1;
   for (int m = 1; m <= M; ++m) {
-    At(PeriodsRemForGrp, G + m) = 1;
-    At(DoublesRemForGrp, G + m) = 0;
+    At(TheCells.PeriodsRemForGrp, G + m) = 1;
+    At(TheCells.DoublesRemForGrp, G + m) = 0;
     SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
   }
 
-  TResourcePeriod = Array2DIntegerSetLength({}, T, P);
-  RResourcePeriod = Array2DIntegerSetLength({}, R, P);
-  RCResourcePeriod = Array2DIntegerSetLength({}, RC, P);
-  for (Array1DInteger* a : {&TLotAct, &TLotMax}) *a = Array1DIntegerSetLength({}, T);
-  for (Array1DInteger* a : {&RLotAct, &RLotMax}) *a = Array1DIntegerSetLength({}, R);
-  for (Array1DInteger* a : {&RCLotAct, &RCLotMax}) *a = Array1DIntegerSetLength({}, RC);
+  TheCells.TResourcePeriod = Array2DIntegerSetLength({}, T, P);
+  TheCells.RResourcePeriod = Array2DIntegerSetLength({}, R, P);
+  TheCells.RCResourcePeriod = Array2DIntegerSetLength({}, RC, P);
+  for (Array1DInteger* a : {&TheCells.TLotAct, &TheCells.TLotMax}) *a = Array1DIntegerSetLength({}, T);
+  for (Array1DInteger* a : {&TheCells.RLotAct, &TheCells.RLotMax}) *a = Array1DIntegerSetLength({}, R);
+  for (Array1DInteger* a : {&TheCells.RCLotAct, &TheCells.RCLotMax}) *a = Array1DIntegerSetLength({}, RC);
   for (int p = 1; p <= P; ++p) {
-    for (int t = 1; t <= T; ++t) At(TResourcePeriod, t, p) = TeacherTDList->Item(t - 1)->GetNoClasses();
-    for (int r = 1; r <= R; ++r) At(RResourcePeriod, r, p) = RoomTDList->Item(r - 1)->GetClasses();
-    for (int rc = 1; rc <= RC; ++rc) At(RCResourcePeriod, rc, p) = RollClassTDList->Item(rc - 1)->GetBlocks();
+    for (int t = 1; t <= T; ++t) At(TheCells.TResourcePeriod, t, p) = TeacherTDList->Item(t - 1)->GetNoClasses();
+    for (int r = 1; r <= R; ++r) At(TheCells.RResourcePeriod, r, p) = RoomTDList->Item(r - 1)->GetClasses();
+    for (int rc = 1; rc <= RC; ++rc) At(TheCells.RCResourcePeriod, rc, p) = RollClassTDList->Item(rc - 1)->GetBlocks();
     for (int m = 1; m <= M; ++m)
       for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
-        if (t && t->GetOrderNo() >= 1) ++At(TResourcePeriod, t->GetOrderNo(), p);
+        if (t && t->GetOrderNo() >= 1) ++At(TheCells.TResourcePeriod, t->GetOrderNo(), p);
   }
   for (int t = 1; t <= T; ++t) {
-    At(TLotAct, t) = TeacherTDList->Item(t - 1)->GetNoPeriods();
-    At(TLotMax, t) = At(TLotAct, t) >= 1 ? P : 0;
+    At(TheCells.TLotAct, t) = TeacherTDList->Item(t - 1)->GetNoPeriods();
+    At(TheCells.TLotMax, t) = At(TheCells.TLotAct, t) >= 1 ? P : 0;
   }
   for (int r = 1; r <= R; ++r) {
-    At(RLotAct, r) = RoomTDList->Item(r - 1)->GetPeriods();
-    At(RLotMax, r) = At(RLotAct, r) >= 1 ? P : 0;
+    At(TheCells.RLotAct, r) = RoomTDList->Item(r - 1)->GetPeriods();
+    At(TheCells.RLotMax, r) = At(TheCells.RLotAct, r) >= 1 ? P : 0;
   }
   for (int rc = 1; rc <= RC; ++rc) {
-    At(RCLotAct, rc) = RollClassTDList->Item(rc - 1)->GetPeriods();
-    At(RCLotMax, rc) = At(RCLotAct, rc) >= 1 ? P : 0;
+    At(TheCells.RCLotAct, rc) = RollClassTDList->Item(rc - 1)->GetPeriods();
+    At(TheCells.RCLotMax, rc) = At(TheCells.RCLotAct, rc) >= 1 ? P : 0;
   }
-  for (Array1DInteger& row : RURPeriods)
+  for (Array1DInteger& row : TheCells.RURPeriods)
     for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
   gRowCounters.assign(1, {});
   for (int g = 1; g <= G + M; ++g) gRowCounters.push_back(RowCountersOf(g));
@@ -143,7 +143,7 @@ template <class TCount>
 int CountOnDay(int DyNo, int GrpNo, TCount ACount) {
   const int P = NoPeriodsTD();
   if (P < 1) return 0;
-  const Array1DByte& row = At(PossibleAA, GrpNo);
+  const Array1DByte& row = At(TheCells.PossibleAA, GrpNo);
   (void)At(row, P);  // out of range, as cell by cell
   const std::uint8_t* cells = row.data();
   int n = 0;
@@ -162,31 +162,31 @@ std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
 }
 
 void makenoteligible(int PrdNo, int GrpNo) {
-  At(PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
   if (GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()) Lower(gRowCounters[std::size_t(GrpNo)], PrdNo);
   else Lower(RowCountersOf(GrpNo), PrdNo);
 }
 
 void PNOT(int PrdNo, int GrpNo) {
   if (Cell(GrpNo, PrdNo) != 5) return;
-  At(PossibleAA, GrpNo, PrdNo) = 1;
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = 1;
   const int G = NoGroupsTD();
   if (GrpNo > G) {
     for (TTeacherTD* t : MeetingTDList->Item(GrpNo - G - 1)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, +1);
+      if (t && t->GetOrderNo() >= 1) Move(TheCells.TResourcePeriod, TheCells.TLotMax, t->GetOrderNo(), PrdNo, +1);
     return;
   }
   TGroupTD* group = GroupTDList->Item(GrpNo - 1);
   for (TClassTD* c : group->GetListClasses()) {
-    if (TTeacherTD* t = OwnTeacher(c)) Move(TResourcePeriod, TLotMax, t->GetOrderNo(), PrdNo, +1);
-    if (TRoomTD* r = OwnRoom(c)) Move(RResourcePeriod, RLotMax, r->GetOrderNo(), PrdNo, +1);
+    if (TTeacherTD* t = OwnTeacher(c)) Move(TheCells.TResourcePeriod, TheCells.TLotMax, t->GetOrderNo(), PrdNo, +1);
+    if (TRoomTD* r = OwnRoom(c)) Move(TheCells.RResourcePeriod, TheCells.RLotMax, r->GetOrderNo(), PrdNo, +1);
   }
   for (TRollClassTD* rc : group->GetListRollClasses())
-    if (rc && rc->GetOrderNo() >= 1) Move(RCResourcePeriod, RCLotMax, rc->GetOrderNo(), PrdNo, +1);
+    if (rc && rc->GetOrderNo() >= 1) Move(TheCells.RCResourcePeriod, TheCells.RCLotMax, rc->GetOrderNo(), PrdNo, +1);
 }
 
 bool notHalfThere(int PrdNo, int GrpNo) {
-  if (At(PeriodsRemForGrp, GrpNo) == At(PeriodsForGrp, GrpNo)) return true;
+  if (At(TheCells.PeriodsRemForGrp, GrpNo) == At(TheSchool.PeriodsForGrp, GrpNo)) return true;
   const int P = NoPeriodsTD();
   bool result = true;
   for (int q = 1; result && q <= P; ++q) {
@@ -209,8 +209,8 @@ bool notHalfThere(int PrdNo, int GrpNo) {
 
 void Noteligible(int PrdNo, int GrpNo) {
   makenoteligible(PrdNo, GrpNo);
-  if (GrpNo > NoGroupsTD() || At(PeriodsRemForGrp, GrpNo) != 2 * At(DoublesRemForGrp, GrpNo) ||
-      At(PeriodsRemForGrp, GrpNo) <= 0 || !notHalfThere(PrdNo, GrpNo))
+  if (GrpNo > NoGroupsTD() || At(TheCells.PeriodsRemForGrp, GrpNo) != 2 * At(TheCells.DoublesRemForGrp, GrpNo) ||
+      At(TheCells.PeriodsRemForGrp, GrpNo) <= 0 || !notHalfThere(PrdNo, GrpNo))
     return;
   const int P = NoPeriodsTD();
   if (ColumnDouble(PrdNo) && Cell(GrpNo, PrdNo - 1) == 1 &&
@@ -255,7 +255,7 @@ void setUpTeacherDayLoad(TGroupTD* Grp, int ThePrdNo, int DyNo, Array2DBoolean& 
     TTeacherTD* t = OwnTeacher(cls);
     if (!t) continue;
     for (int p : columns) {
-      bool busy = At(TResourcePeriod, t->GetOrderNo(), p) == 0;
+      bool busy = At(TheCells.TResourcePeriod, t->GetOrderNo(), p) == 0;
       if (busy && p == ThePrdNo) {
         busy = In(Cell(own, p), {2, 4});
       } else if (busy) {

@@ -32,14 +32,14 @@ inline int ColumnPeriod(int AColumn) {
   }
   return AColumn;
 }
-inline int ColumnDay(int AColumn) { return At(PeriodDay, ColumnPeriod(AColumn)); }
-inline bool ColumnDouble(int AColumn) { return At(DoublePeriod, ColumnPeriod(AColumn)); }
+inline int ColumnDay(int AColumn) { return At(TheSchool.PeriodDay, ColumnPeriod(AColumn)); }
+inline bool ColumnDouble(int AColumn) { return At(TheSchool.DoublePeriod, ColumnPeriod(AColumn)); }
 // Calls AVisit(c) for each column c of day d, in column order. Outside blocking mode the days are read
 // through a pointer once the table is known to hold every column; otherwise column by column.
 template <class TVisit>
 void EachColumnOfDay(int d, int AColumns, TVisit AVisit) {
-  if (!AutoBlock && AColumns >= 1 && std::size_t(AColumns) < PeriodDay.size()) {
-    const int* day = PeriodDay.data();
+  if (!AutoBlock && AColumns >= 1 && std::size_t(AColumns) < TheSchool.PeriodDay.size()) {
+    const int* day = TheSchool.PeriodDay.data();
     for (int c = 1; c <= AColumns; ++c)
       if (day[c] == d) AVisit(c);
     return;

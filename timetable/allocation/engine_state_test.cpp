@@ -21,16 +21,16 @@ TEST_F(EngineState, TheRunStartsWithEveryCellOpenAndTheResourcesCounted) {
   Prepare();
   const int t1 = T("T1")->GetOrderNo(), t9 = T("T9")->GetOrderNo(), r1 = R("R1")->GetOrderNo();
   const int rc = RC("7A")->GetOrderNo();
-  EXPECT_EQ(PossibleAA.at(std::size_t(G(staff))).at(10), 1);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(staff))), 1);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 3);
-  EXPECT_EQ(TLotAct.at(std::size_t(t1)), 6) << "5 periods and the meeting";
-  EXPECT_EQ(TLotMax.at(std::size_t(t1)), 10);
-  EXPECT_EQ(TLotMax.at(std::size_t(t9)), 0) << "a teacher with nothing to teach";
-  EXPECT_EQ(TResourcePeriod.at(std::size_t(t1)).at(4), 3) << "two class groups and the meeting";
-  EXPECT_EQ(RResourcePeriod.at(std::size_t(r1)).at(4), 2);
-  EXPECT_EQ(RCResourcePeriod.at(std::size_t(rc)).at(4), 2);
-  EXPECT_EQ(RCLotAct.at(std::size_t(rc)), 5);
+  EXPECT_EQ(TheCells.PossibleAA.at(std::size_t(G(staff))).at(10), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(staff))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(a))), 3);
+  EXPECT_EQ(TheCells.TLotAct.at(std::size_t(t1)), 6) << "5 periods and the meeting";
+  EXPECT_EQ(TheCells.TLotMax.at(std::size_t(t1)), 10);
+  EXPECT_EQ(TheCells.TLotMax.at(std::size_t(t9)), 0) << "a teacher with nothing to teach";
+  EXPECT_EQ(TheCells.TResourcePeriod.at(std::size_t(t1)).at(4), 3) << "two class groups and the meeting";
+  EXPECT_EQ(TheCells.RResourcePeriod.at(std::size_t(r1)).at(4), 2);
+  EXPECT_EQ(TheCells.RCResourcePeriod.at(std::size_t(rc)).at(4), 2);
+  EXPECT_EQ(TheCells.RCLotAct.at(std::size_t(rc)), 5);
   EXPECT_EQ(SumPeriodsLeft, 3 + 2 + 4 + 2);
   EXPECT_EQ(MCGPeriodsLeft, 0);
   for (const auto& row : meetingClassUsed)
@@ -46,27 +46,27 @@ TEST_F(EngineState, ClosingACellLowersTheCountersAndReopeningRestoresThem) {
   const std::size_t t1 = std::size_t(T("T1")->GetOrderNo()), r1 = std::size_t(R("R1")->GetOrderNo());
   const std::size_t rc = std::size_t(RC("7A")->GetOrderNo());
   makenoteligible(4, G(a));
-  EXPECT_EQ(PossibleAA.at(std::size_t(G(a))).at(4), 5);
-  EXPECT_EQ(TResourcePeriod.at(t1).at(4), 1);
-  EXPECT_EQ(TLotMax.at(t1), 10) << "the meeting still holds the period";
-  EXPECT_EQ(RLotMax.at(r1), 9);
-  EXPECT_EQ(RCLotMax.at(rc), 9);
+  EXPECT_EQ(TheCells.PossibleAA.at(std::size_t(G(a))).at(4), 5);
+  EXPECT_EQ(TheCells.TResourcePeriod.at(t1).at(4), 1);
+  EXPECT_EQ(TheCells.TLotMax.at(t1), 10) << "the meeting still holds the period";
+  EXPECT_EQ(TheCells.RLotMax.at(r1), 9);
+  EXPECT_EQ(TheCells.RCLotMax.at(rc), 9);
   makenoteligible(4, G(staff));
-  EXPECT_EQ(TLotMax.at(t1), 9);
+  EXPECT_EQ(TheCells.TLotMax.at(t1), 9);
   for (int code : {1, 2, 3, 4}) {
-    PossibleAA.at(std::size_t(G(staff))).at(6) = std::uint8_t(code);
+    TheCells.PossibleAA.at(std::size_t(G(staff))).at(6) = std::uint8_t(code);
     PNOT(6, G(staff));
-    EXPECT_EQ(PossibleAA.at(std::size_t(G(staff))).at(6), code) << "only a cell holding 5 reopens";
+    EXPECT_EQ(TheCells.PossibleAA.at(std::size_t(G(staff))).at(6), code) << "only a cell holding 5 reopens";
   }
   PNOT(4, G(staff));
   PNOT(4, G(a));
-  EXPECT_EQ(TResourcePeriod.at(t1).at(4), 2);
-  EXPECT_EQ(TLotMax.at(t1), 10);
-  EXPECT_EQ(RLotMax.at(r1), 10);
-  EXPECT_EQ(RCLotMax.at(rc), 10);
+  EXPECT_EQ(TheCells.TResourcePeriod.at(t1).at(4), 2);
+  EXPECT_EQ(TheCells.TLotMax.at(t1), 10);
+  EXPECT_EQ(TheCells.RLotMax.at(r1), 10);
+  EXPECT_EQ(TheCells.RCLotMax.at(rc), 10);
   AddClass = false;
   makenoteligible(5, G(a));
-  EXPECT_EQ(PossibleAA.at(std::size_t(G(a))).at(5), 3);
+  EXPECT_EQ(TheCells.PossibleAA.at(std::size_t(G(a))).at(5), 3);
 }
 
 TEST_F(EngineState, ClosingACellLowersTheCountersOfTheResourcesTheModelGivesTheRowInThisRun) {
@@ -88,14 +88,14 @@ TEST_F(EngineState, ClosingACellLowersTheCountersOfTheResourcesTheModelGivesTheR
     Prepare();
     const std::size_t t = std::size_t(T(run.teacher)->GetOrderNo()), o = std::size_t(T(run.other)->GetOrderNo());
     const std::size_t r = std::size_t(R(run.room)->GetOrderNo()), s = std::size_t(R(run.otherRoom)->GetOrderNo());
-    const int teacher = TResourcePeriod.at(t).at(4), other = TResourcePeriod.at(o).at(4);
-    const int room = RResourcePeriod.at(r).at(4), otherRoom = RResourcePeriod.at(s).at(4);
+    const int teacher = TheCells.TResourcePeriod.at(t).at(4), other = TheCells.TResourcePeriod.at(o).at(4);
+    const int room = TheCells.RResourcePeriod.at(r).at(4), otherRoom = TheCells.RResourcePeriod.at(s).at(4);
     makenoteligible(4, G(a));
     makenoteligible(4, G(staff));
-    EXPECT_EQ(TResourcePeriod.at(t).at(4), teacher - 2) << run.teacher;
-    EXPECT_EQ(TResourcePeriod.at(o).at(4), other) << run.teacher;
-    EXPECT_EQ(RResourcePeriod.at(r).at(4), room - 1) << run.teacher;
-    EXPECT_EQ(RResourcePeriod.at(s).at(4), otherRoom) << run.teacher;
+    EXPECT_EQ(TheCells.TResourcePeriod.at(t).at(4), teacher - 2) << run.teacher;
+    EXPECT_EQ(TheCells.TResourcePeriod.at(o).at(4), other) << run.teacher;
+    EXPECT_EQ(TheCells.RResourcePeriod.at(r).at(4), room - 1) << run.teacher;
+    EXPECT_EQ(TheCells.RResourcePeriod.at(s).at(4), otherRoom) << run.teacher;
   }
 }
 
@@ -104,25 +104,25 @@ TEST_F(EngineState, ClosingTheOpenPartnerOfAHalfDoubleClosesWhatCanNoLongerMakeA
   TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
   a->fDoubles = 1;
   Prepare();
-  for (int p = 1; p <= 9; ++p) DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;  // doubles end at 2, 3, 5, 6, 8, 9
+  for (int p = 1; p <= 9; ++p) TheSchool.DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;  // doubles end at 2, 3, 5, 6, 8, 9
   const int g = G(a);
-  auto cell = [&](int p) { return int(PossibleAA.at(std::size_t(g)).at(std::size_t(p))); };
+  auto cell = [&](int p) { return int(TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p))); };
   // A single at period 4; the double still to make.
-  PossibleAA.at(std::size_t(g)).at(4) = 2;
-  PeriodsRemForGrp.at(std::size_t(g)) = 2;
-  DoublesRemForGrp.at(std::size_t(g)) = 1;
+  TheCells.PossibleAA.at(std::size_t(g)).at(4) = 2;
+  TheCells.PeriodsRemForGrp.at(std::size_t(g)) = 2;
+  TheCells.DoublesRemForGrp.at(std::size_t(g)) = 1;
   EXPECT_TRUE(notHalfThere(5, g));
   Close(a, {1, 2, 3});
-  PossibleAA.at(std::size_t(g)).at(9) = 3;
+  TheCells.PossibleAA.at(std::size_t(g)).at(9) = 3;
   Noteligible(5, g);
   EXPECT_EQ(cell(5), 3);
   EXPECT_EQ(cell(6), 3) << "its partner can make a double with nothing else";
   EXPECT_EQ(cell(7), 1) << "7 and 8 can still make a double";
   EXPECT_EQ(cell(8), 1);
   // Period 8 alone, its partners closed: it goes.
-  PossibleAA.at(std::size_t(g)).at(6) = 1;
-  PossibleAA.at(std::size_t(g)).at(5) = 1;
-  PossibleAA.at(std::size_t(g)).at(7) = 3;
+  TheCells.PossibleAA.at(std::size_t(g)).at(6) = 1;
+  TheCells.PossibleAA.at(std::size_t(g)).at(5) = 1;
+  TheCells.PossibleAA.at(std::size_t(g)).at(7) = 3;
   Noteligible(5, g);
   EXPECT_EQ(cell(8), 3);
   EXPECT_EQ(AllocationOnDay(2, g), 1);
@@ -140,8 +140,8 @@ TEST_F(EngineState, InBlockingModeAColumnTakesTheDayOfThePeriodItShows) {
   AutoBlock = true;
   EXPECT_EQ(ColumnDay(1), 2);
   EXPECT_EQ(ColumnDay(2), 1);
-  PossibleAA.at(std::size_t(G(a))).at(1) = 2;
-  PossibleAA.at(std::size_t(G(a))).at(3) = 4;
+  TheCells.PossibleAA.at(std::size_t(G(a))).at(1) = 2;
+  TheCells.PossibleAA.at(std::size_t(G(a))).at(3) = 4;
   EXPECT_EQ(AllocationOnDay(2, G(a)), 2) << "columns 1 and 3 show periods of day 2";
   EXPECT_EQ(EligPerOnDay(1, G(a)), 2);
   AutoBlock = false;
@@ -155,7 +155,7 @@ TEST_F(EngineState, ADaysColumnsAndCountsAreThoseOfTheColumnsShowingItsPeriods) 
   TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
   Prepare();
   const int P = NoPeriodsTD(), g = G(a);
-  for (int c = 1; c <= P; ++c) PossibleAA.at(std::size_t(g)).at(std::size_t(c)) = std::uint8_t(c % 5);
+  for (int c = 1; c <= P; ++c) TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(c)) = std::uint8_t(c % 5);
   ScalePeriod = Array1DIntegerSetLength({}, P);
   for (int c = 1; c <= P; ++c) ScalePeriod.at(std::size_t(c)) = (c * 7) % P + 1;  // 7 and 120 share no factor
   for (const bool blocking : {false, true}) {

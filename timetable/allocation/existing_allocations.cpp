@@ -110,7 +110,7 @@ bool SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
     for (int p = 1; p <= P; ++p)
       if (Cell(k, p) == 3) SetCell(k, p, 0);
   for (int g = 1; g <= G; ++g) {
-    if (At(PeriodsRemForGrp, g) <= 0 || At(PeriodsForGrp, g) != 2 * At(DoublesForGrp, g)) continue;
+    if (At(TheCells.PeriodsRemForGrp, g) <= 0 || At(TheSchool.PeriodsForGrp, g) != 2 * At(TheSchool.DoublesForGrp, g)) continue;
     for (int p = 1; p <= P; ++p) {
       if (Cell(g, p) != 1) continue;
       if (ColumnDouble(p) && !In(Cell(g, p - 1), {0, 3, 5})) continue;

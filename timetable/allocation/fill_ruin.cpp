@@ -417,7 +417,7 @@ std::vector<int> TightestResourceRows(const Array2DByte& APrepared, const Array2
   const std::vector<int> left = PeriodsLeftOfRows(ACells, AImpossible);
   std::vector<int> tightest;
   int least = 0, ties = 0;
-  for (const Array2DInteger* table : {&GroupNoFromTchr, &GroupNoFromRC, &GroupNoFromRm})
+  for (const Array2DInteger* table : {&TheSchool.GroupNoFromTchr, &GroupNoFromRC, &TheSchool.GroupNoFromRm})
     for (std::size_t x = 1; x < table->size(); ++x) {
       const std::vector<int> rows = RowsOf((*table)[x]);
       int lacking = 0;
@@ -481,7 +481,7 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
   TChainState state(AKeep);
   for (int s : stuck) {
     if (AStop.Now()) break;
-    const int size = s <= G && At(DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
+    const int size = s <= G && At(TheCells.DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
     TChain chain(APrepared, AKeep, state, ATabu, AImpossible, ARandom);
     // The units where rows are in its way, on the days it holds least first (its spread lets it in
     // there), then with the fewest rows in its way.

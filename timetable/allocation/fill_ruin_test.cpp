@@ -36,13 +36,13 @@ public:
     if (!AnalysisTablesSetUp(false, false)) return false;
     AllocationsSetup();
     FirstGeneration::AutoPrepare(false);
-    fPrepared = PossibleAA;
+    fPrepared = TheCells.PossibleAA;
     bool all = true;
     for (const TAt& at : AHeld) {
       if (FirstGeneration::Cell(G(at.block), at.column) != 1) all = false;
       else FirstGeneration::autoAllocate(putA, 24, at.column, G(at.block));
     }
-    fKeep = PossibleAA;
+    fKeep = TheCells.PossibleAA;
     return all;
   }
   // Every cell ACells holds placed again on a fresh preparation.
@@ -213,7 +213,7 @@ TEST_F(FillRuinTest, NoChainWhereTheRowsOwnSpreadKeepsItOut) {
   MakeGroupsWithUnavailability();
   ASSERT_TRUE(Build({{s, 3}, {h, 4}}));
   EXPECT_FALSE(Chain(3, true));
-  EXPECT_EQ(fKeep, PossibleAA);
+  EXPECT_EQ(fKeep, TheCells.PossibleAA);
   EXPECT_TRUE(fTabu.empty());
 }
 

@@ -21,7 +21,7 @@ TRepairCounters RepairCounters;
 
 namespace repair {
 
-bool Singles(int g) { return 2 * At(DoublesForGrp, g) < At(PeriodsForGrp, g); }
+bool Singles(int g) { return 2 * At(TheSchool.DoublesForGrp, g) < At(TheSchool.PeriodsForGrp, g); }
 bool HasRoom(int g, int d) {
   return AllocationOnDay(d, g) < MaxSinglePeriodsForGroupOnDay(g, d) || !DoesOptimumSpreadApply(g);
 }
@@ -33,23 +33,23 @@ bool IsResourceKind(AllocateType t) {
 }
 Array2DInteger& Counts(AllocateType t) {
   switch (PlainKind(t)) {
-    case teacherA: return TResourcePeriod;
-    case roomA: return RResourcePeriod;
-    default: return RCResourcePeriod;
+    case teacherA: return TheCells.TResourcePeriod;
+    case roomA: return TheCells.RResourcePeriod;
+    default: return TheCells.RCResourcePeriod;
   }
 }
 int LotAct(AllocateType t, int n) {
   switch (PlainKind(t)) {
-    case teacherA: return At(TLotAct, n);
-    case roomA: return At(RLotAct, n);
-    default: return At(RCLotAct, n);
+    case teacherA: return At(TheCells.TLotAct, n);
+    case roomA: return At(TheCells.RLotAct, n);
+    default: return At(TheCells.RCLotAct, n);
   }
 }
 int LotMax(AllocateType t, int n) {
   switch (PlainKind(t)) {
-    case teacherA: return At(TLotMax, n);
-    case roomA: return At(RLotMax, n);
-    default: return At(RCLotMax, n);
+    case teacherA: return At(TheCells.TLotMax, n);
+    case roomA: return At(TheCells.RLotMax, n);
+    default: return At(TheCells.RCLotMax, n);
   }
 }
 bool ClassOf(TClassTD* c, AllocateType t, int n) {
@@ -127,14 +127,14 @@ bool TInfeasibilityRepair::RepairNote(const AllocRecord& R) {
     case teacherA:
     case roomA:
     case rClassA:
-      return MakeEligiblePeriod(n, p, R.AllocType) || MakeEligibleDay(At(PeriodDay, p), n, R.AllocType) ||
+      return MakeEligiblePeriod(n, p, R.AllocType) || MakeEligibleDay(At(TheSchool.PeriodDay, p), n, R.AllocType) ||
              RCRmTchrNotFull(n, p, R.AllocType) || (R.AllocGroup == 0 && CanMakeEligibleDouble(n, p, R.AllocType));
     case lastSpread: return MakeEligibleGroup(n, R.AllocGroup, false);
     case Lastdouble: return MakeEligibleDouble(R.AllocGroup, p);
     case RClassDayA:
     case TeacherDayA:
     case RoomDayA:
-      return (p > 0 && MakeEligibleDay(At(PeriodDay, p), n, R.AllocType)) ||
+      return (p > 0 && MakeEligibleDay(At(TheSchool.PeriodDay, p), n, R.AllocType)) ||
              (p == 0 && R.AllocGroup == 0 && RCRmTchrNotFull(n, 0, R.AllocType)) || MakeEligiblePeriodDay(n, R.AllocType);
     default: return false;
   }
@@ -159,7 +159,7 @@ bool TInfeasibilityRepair::CanCoverPeriods(const AllocRecord& R) {
   int needed = 0;
   const int blocks = Blocks(R.AllocType, n);
   for (int b = 1; b <= blocks; ++b)
-    if (const int g = GroupOfBlock(R.AllocType, n, b); g >= 1) needed += At(PeriodsRemForGrp, g);
+    if (const int g = GroupOfBlock(R.AllocType, n, b); g >= 1) needed += At(TheCells.PeriodsRemForGrp, g);
   return open >= needed;
 }
 
@@ -184,12 +184,12 @@ bool TInfeasibilityRepair::Run() {
     ClearFinder();
     CanAdjustCaughtLoop();
     AllocRecord stop{};
-    for (fixNo = 1; fixNo <= NoInfeasibilities && !(fStop && fStop->Now()); ++fixNo) {
-      const AllocRecord R = At(nonAllocate, fixNo);
+    for (fixNo = 1; fixNo <= TheCells.NoInfeasibilities && !(fStop && fStop->Now()); ++fixNo) {
+      const AllocRecord R = At(TheCells.nonAllocate, fixNo);
       stop = R;
       result = RepairNote(R);
       if (!result && MiscTD && !MiscTD->fMaxDaySpread) result = Fallback(R);
-      if (result && fixNo < NoInfeasibilities) result = CanCoverPeriods(R);
+      if (result && fixNo < TheCells.NoInfeasibilities) result = CanCoverPeriods(R);
       if (result) break;
     }
     CannotAllocate = stop;
@@ -201,7 +201,7 @@ bool TInfeasibilityRepair::Run() {
   } else {
     FeasibilityValue = 3;
   }
-  if (AutoTrial == 0 || FeasibilityValue < 3) NoInfeasibilities = 0;
+  if (AutoTrial == 0 || FeasibilityValue < 3) TheCells.NoInfeasibilities = 0;
   return result;
 }
 
@@ -210,7 +210,7 @@ bool RepairsOn = true;
 bool AdjustToFixInfeasibility(const TRunStop* AStop) {
   if (!RepairsOn) {
     FeasibilityValue = 3;
-    if (AutoTrial == 0) NoInfeasibilities = 0;
+    if (AutoTrial == 0) TheCells.NoInfeasibilities = 0;
     return false;
   }
   TInfeasibilityRepair frame(AStop);

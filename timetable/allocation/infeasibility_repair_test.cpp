@@ -83,15 +83,15 @@ TEST_F(Repair, TheNotesAndTheGuardDecideWhetherAnythingIsTried) {
     AutoClear();
     FreeAnalysisTables();
     Prepare();
-    nonAllocate.assign(1, AllocRecord{});
-    for (const AllocRecord& r : c.notes) nonAllocate.push_back(r);
-    NoInfeasibilities = int(c.notes.size());
+    TheCells.nonAllocate.assign(1, AllocRecord{});
+    for (const AllocRecord& r : c.notes) TheCells.nonAllocate.push_back(r);
+    TheCells.NoInfeasibilities = int(c.notes.size());
     AllocLoopCount = c.loopCount;
     AutoTrial = c.trial;
     FeasibilityValue = 0;
     EXPECT_EQ(AdjustToFixInfeasibility(), c.repaired);
     EXPECT_EQ(int(FeasibilityValue), c.repaired ? 0 : 3);
-    EXPECT_EQ(NoInfeasibilities, c.notesAfter);
+    EXPECT_EQ(TheCells.NoInfeasibilities, c.notesAfter);
     EXPECT_EQ(Code(a, 1), c.repaired ? 2 : 3) << "a repair is confirmed; otherwise A stays blocked";
     ExpectValid();
     AutoTrial = 0;
@@ -105,7 +105,7 @@ TEST_F(Repair, ARepairWhoseResourceCannotCoverItsPeriodsStaysAndALaterRepairConf
   EXPECT_TRUE(AdjustToFixInfeasibility());
   EXPECT_EQ(Code(a, 1), 2) << "the first repair was kept and confirmed with the second";
   EXPECT_EQ(Code(e, 1), 2);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(b))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(b))), 1);
   EXPECT_EQ(CannotAllocate, NoteY());
   ExpectValid();
 }
@@ -151,13 +151,13 @@ TEST_F(Repair, TheSameInfeasibleInstanceIsRepairedTheSameWayTwice) {
   School(true);
   Notes({NoteX(), NoteY()});
   ASSERT_TRUE(AdjustToFixInfeasibility());
-  const Array2DByte first = PossibleAA;
+  const Array2DByte first = TheCells.PossibleAA;
   AutoClear();
   FreeAnalysisTables();
   Prepare();
   Notes({NoteX(), NoteY()});
   ASSERT_TRUE(AdjustToFixInfeasibility());
-  EXPECT_EQ(PossibleAA, first);
+  EXPECT_EQ(TheCells.PossibleAA, first);
 }
 
 TEST_F(Repair, TheFeasibilityPassesOwnNotesAreRepaired) {
@@ -204,12 +204,12 @@ TEST_F(Repair, TheFeasibilityPassesOwnNotesAreRepaired) {
     c.school();
     Prepare();
     ASSERT_EQ(Run(0), NotFeasible);
-    ASSERT_GT(NoInfeasibilities, 0);
+    ASSERT_GT(TheCells.NoInfeasibilities, 0);
     FeasibilityValue = 0;
     EXPECT_TRUE(AdjustToFixInfeasibility());
     ExpectValid();
-    nonAllocate.clear();
-    NoInfeasibilities = 0;
+    TheCells.nonAllocate.clear();
+    TheCells.NoInfeasibilities = 0;
     EXPECT_NE(Run(0), NotFeasible) << "the position can be completed again";
     NextSchool();
   }

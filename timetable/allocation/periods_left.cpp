@@ -10,7 +10,7 @@
 
 namespace AllocationRun {
 
-int RowPeriods(int g, int G) { return g > G ? 1 : At(PeriodsForGrp, g); }
+int RowPeriods(int g, int G) { return g > G ? 1 : At(TheSchool.PeriodsForGrp, g); }
 int RowPeriods(int g) { return RowPeriods(g, NoGroupsTD()); }
 
 bool HeldAt(const Array2DByte& ACells, int g, int c) {

@@ -14,18 +14,18 @@ public:
   // The model's allocations as cells of PossibleAA, for the checker.
   static void AllocationsAsCells() {
     const int G = GroupTDList->Count(), M = MeetingTDList->Count();
-    PossibleAA = Array2DByteSetLength({}, G + M, PeriodTDList->Count());
+    TheCells.PossibleAA = Array2DByteSetLength({}, G + M, PeriodTDList->Count());
     for (int g = 1; g <= G; ++g) {
       const auto& allocated = GroupTDList->Item(g - 1)->_ListPeriodsAllocated;
       for (int i = 0; i < allocated.Count(); ++i)
-        PossibleAA.at(std::size_t(g)).at(std::size_t(allocated.Items(i)->fPeriod->GetOrderNo())) = 2;
+        TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(allocated.Items(i)->fPeriod->GetOrderNo())) = 2;
     }
     for (int m = 1; m <= M; ++m)
       if (TPeriodTD* period = MeetingTDList->Item(m - 1)->GetPeriod())
-        PossibleAA.at(std::size_t(G + m)).at(std::size_t(period->GetOrderNo())) = 2;
+        TheCells.PossibleAA.at(std::size_t(G + m)).at(std::size_t(period->GetOrderNo())) = 2;
   }
   void TearDown() override {
-    PossibleAA.clear();
+    TheCells.PossibleAA.clear();
     TModelTest::TearDown();
   }
 };

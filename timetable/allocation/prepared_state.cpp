@@ -9,27 +9,27 @@ namespace FirstGeneration {
 // Each kept field beside the engine's own, for both ways of copying.
 template <class TKept, class TCopy>
 void TPreparedState::EachField(TKept& AKept, TCopy ACopy) {
-  ACopy(AKept.fCells, PossibleAA);
+  ACopy(AKept.fCells, TheCells.PossibleAA);
   ACopy(AKept.fScale, ScalePeriod);
   ACopy(AKept.fReverseScale, ReverseScalePeriod);
-  ACopy(AKept.fMaxSingle, MaxSinglePrdsPerDayForGrp);
-  ACopy(AKept.fPeriodsRem, PeriodsRemForGrp);
-  ACopy(AKept.fDoublesRem, DoublesRemForGrp);
-  ACopy(AKept.fSpreadCheck, PeriodSpreadCheck);
-  ACopy(AKept.fBandPeriods, BandPeriods);
-  ACopy(AKept.fBandAlloc, BandPeriodsAlloc);
-  ACopy(AKept.fTeachers, TResourcePeriod);
-  ACopy(AKept.fRooms, RResourcePeriod);
-  ACopy(AKept.fRollClasses, RCResourcePeriod);
-  ACopy(AKept.fRoomUsage, RURPeriods);
-  ACopy(AKept.fMaxTeachDay, RemainMaxTeachDay);
-  ACopy(AKept.fMinTeachDay, RemainMinTeachDay);
-  ACopy(AKept.fTLotAct, TLotAct);
-  ACopy(AKept.fTLotMax, TLotMax);
-  ACopy(AKept.fRLotAct, RLotAct);
-  ACopy(AKept.fRLotMax, RLotMax);
-  ACopy(AKept.fRCLotAct, RCLotAct);
-  ACopy(AKept.fRCLotMax, RCLotMax);
+  ACopy(AKept.fMaxSingle, TheSchool.MaxSinglePrdsPerDayForGrp);
+  ACopy(AKept.fPeriodsRem, TheCells.PeriodsRemForGrp);
+  ACopy(AKept.fDoublesRem, TheCells.DoublesRemForGrp);
+  ACopy(AKept.fSpreadCheck, TheCells.PeriodSpreadCheck);
+  ACopy(AKept.fBandPeriods, TheCells.BandPeriods);
+  ACopy(AKept.fBandAlloc, TheCells.BandPeriodsAlloc);
+  ACopy(AKept.fTeachers, TheCells.TResourcePeriod);
+  ACopy(AKept.fRooms, TheCells.RResourcePeriod);
+  ACopy(AKept.fRollClasses, TheCells.RCResourcePeriod);
+  ACopy(AKept.fRoomUsage, TheCells.RURPeriods);
+  ACopy(AKept.fMaxTeachDay, TheSchool.RemainMaxTeachDay);
+  ACopy(AKept.fMinTeachDay, TheSchool.RemainMinTeachDay);
+  ACopy(AKept.fTLotAct, TheCells.TLotAct);
+  ACopy(AKept.fTLotMax, TheCells.TLotMax);
+  ACopy(AKept.fRLotAct, TheCells.RLotAct);
+  ACopy(AKept.fRLotMax, TheCells.RLotMax);
+  ACopy(AKept.fRCLotAct, TheCells.RCLotAct);
+  ACopy(AKept.fRCLotMax, TheCells.RCLotMax);
   ACopy(AKept.fMeetingClasses, meetingClassUsed);
   ACopy(AKept.fAllocate, Allocate);
   ACopy(AKept.fBlocks, setBlcks);

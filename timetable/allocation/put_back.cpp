@@ -45,7 +45,7 @@ void Count(Array2DInteger& counts, Array1DInteger& lotAct, Array1DInteger& lotMa
   if (v == Diff / 2) At(lotMax, n) += s;
 }
 
-int RoomUsageRecords() { return RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2; }
+int RoomUsageRecords() { return TheSchool.RURRoomLimit.empty() ? 0 : int(TheSchool.RURRoomLimit.size()) - 2; }
 
 // While checkPutBack reopens cells, a cell a placed row clashes with stays closed untested further. The
 // test of a cell of a row under the optimum spread leaves the spread working array as that row's cells
@@ -62,7 +62,7 @@ TClashSkips gSkips;
 // Reopens q for g when nothing forbids it now.
 void Reopen(int q, int g) {
   if (!In(Cell(g, q), {3, 5})) return;
-  if (gSkips.on && (g > NoGroupsTD() || At(GroupColorNo, g) == 0)) {
+  if (gSkips.on && (g > NoGroupsTD() || At(TheSchool.GroupColorNo, g) == 0)) {
     if (ClashesWithPlaced(g, q)) {
       if (DoesOptimumSpreadApply(g)) gSkips = {true, true, q, g};
       return;
@@ -87,14 +87,14 @@ void GroupDailyLimits(int g) {
   static int mostInDay = 0;
   const std::uint64_t now = FeasibilityMemoHold();
   if (now == 0) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    DailyLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay);
     return;
   }
   if (now != hold) {
     hold = now;
     mostInDay = MaxNoPeriodInDay();
   }
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, mostInDay);
+  DailyLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay, mostInDay);
 }
 
 bool UnavailableAt(TPeriodUnavailableTDList& list, int PrdNo) {
@@ -112,35 +112,35 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
   const int G = NoGroupsTD(), s = Diff - 1;
   const int n = TeacherCount(GrpNo);
   if (GrpNo <= G && n > 1) MCGPeriodsLeft += s * n;
-  At(PeriodsRemForGrp, GrpNo) += s;
+  At(TheCells.PeriodsRemForGrp, GrpNo) += s;
   SumPeriodsLeft += s * n;
   bool dub = (!LastOfDay(PrdNo) && ColumnDouble(PrdNo + 1) && Placed(GrpNo, PrdNo + 1)) ||
              (!FirstOfDay(PrdNo) && ColumnDouble(PrdNo) && Placed(GrpNo, PrdNo - 1));
   TGroupTD* Grp = GrpNo <= G ? GroupNo(GrpNo) : nullptr;
   if (Grp)
     for (int u = 1; u <= RoomUsageRecords(); ++u)
-      if (At(RURGroups, u, GrpNo) > 0) At(RURPeriods, u, PrdNo) -= s * At(RURGroups, u, GrpNo);
+      if (At(TheSchool.RURGroups, u, GrpNo) > 0) At(TheCells.RURPeriods, u, PrdNo) -= s * At(TheSchool.RURGroups, u, GrpNo);
   if (Diff == 2) {
     if (Grp) ShowGroupInGrid(Grp, PrdNo, false);
     SetCell(GrpNo, PrdNo, 1);
-    dub = dub && At(DoublesRemForGrp, GrpNo) < At(DoublesForGrp, GrpNo);
+    dub = dub && At(TheCells.DoublesRemForGrp, GrpNo) < At(TheSchool.DoublesForGrp, GrpNo);
   } else {
     if (!AddClass) SetCell(GrpNo, PrdNo, 2);
-    dub = dub && At(DoublesRemForGrp, GrpNo) > 0;
+    dub = dub && At(TheCells.DoublesRemForGrp, GrpNo) > 0;
   }
-  if (dub) At(DoublesRemForGrp, GrpNo) += s;
+  if (dub) At(TheCells.DoublesRemForGrp, GrpNo) += s;
   if (!Grp) {
     for (TTeacherTD* t : MeetingNo(GrpNo - G)->_ListTeachers)
-      if (t && t->GetOrderNo() >= 1) Count(TResourcePeriod, TLotAct, TLotMax, t->GetOrderNo(), PrdNo, s, Diff);
+      if (t && t->GetOrderNo() >= 1) Count(TheCells.TResourcePeriod, TheCells.TLotAct, TheCells.TLotMax, t->GetOrderNo(), PrdNo, s, Diff);
     return;
   }
   for (TClassTD* c : Grp->GetListClasses()) {
-    if (TTeacherTD* t = OwnTeacher(c)) Count(TResourcePeriod, TLotAct, TLotMax, t->GetOrderNo(), PrdNo, s, Diff);
-    if (TRoomTD* r = OwnRoom(c)) Count(RResourcePeriod, RLotAct, RLotMax, r->GetOrderNo(), PrdNo, s, Diff);
+    if (TTeacherTD* t = OwnTeacher(c)) Count(TheCells.TResourcePeriod, TheCells.TLotAct, TheCells.TLotMax, t->GetOrderNo(), PrdNo, s, Diff);
+    if (TRoomTD* r = OwnRoom(c)) Count(TheCells.RResourcePeriod, TheCells.RLotAct, TheCells.RLotMax, r->GetOrderNo(), PrdNo, s, Diff);
   }
   for (TClassGroupTD* cg : Grp->GetListClassGroups())
     if (TRollClassTD* rc = cg->GetRollClass(); rc && rc->GetOrderNo() >= 1)
-      Count(RCResourcePeriod, RCLotAct, RCLotMax, rc->GetOrderNo(), PrdNo, s, Diff);
+      Count(TheCells.RCResourcePeriod, TheCells.RCLotAct, TheCells.RCLotMax, rc->GetOrderNo(), PrdNo, s, Diff);
 }
 
 void checkPutBack(int GrpNo, int PrdNo) {
@@ -160,7 +160,7 @@ void checkPutBack(int GrpNo, int PrdNo) {
     for (int b = 1; b <= blocks; ++b) {
       const int g2 = FindGrpfromRCRmOrTchr(rClassA, rc, b);
       if (g2 < 1) continue;
-      const int PR = At(PeriodsRemForGrp, g2), DR = At(DoublesRemForGrp, g2);
+      const int PR = At(TheCells.PeriodsRemForGrp, g2), DR = At(TheCells.DoublesRemForGrp, g2);
       if (PR == 1 && DR == 1) {
         for (int d = 1; d <= D; ++d) {
           if (AllocationOnDay(d, g2) != 1) continue;
@@ -172,7 +172,7 @@ void checkPutBack(int GrpNo, int PrdNo) {
             else if (Placed(g2, q - 1)) Reopen(q, g2);
           }
         }
-      } else if (DR > 0 && PR > DR && At(PeriodsForGrp, g2) == 2 * At(DoublesForGrp, g2)) {
+      } else if (DR > 0 && PR > DR && At(TheSchool.PeriodsForGrp, g2) == 2 * At(TheSchool.DoublesForGrp, g2)) {
         for (int d = 1; d <= D; ++d) {
           if (AllocationOnDay(d, g2) >= 2) continue;
           for (int q : DayColumns(d)) {
@@ -197,25 +197,25 @@ void checkPutBack(int GrpNo, int PrdNo) {
                 Reopen(q - 1, g2);
               }
             }
-          } else if (on == 0 && At(PeriodsRemForGrp, g2) > 0) {
+          } else if (on == 0 && At(TheCells.PeriodsRemForGrp, g2) > 0) {
             for (int q : DayColumns(d)) Reopen(q, g2);
           }
         }
       }
-      if (At(DoublesRemForGrp, g2) == 0 && At(PeriodsRemForGrp, g2) > 0)
+      if (At(TheCells.DoublesRemForGrp, g2) == 0 && At(TheCells.PeriodsRemForGrp, g2) > 0)
         for (int d = 1; d <= D; ++d)
           if (AllocationOnDay(d, g2) < MaxSinglePeriodsForGroupOnDay(g2, d) || !DoesOptimumSpreadApply(g2))
             for (int q : DayColumns(d)) Reopen(q, g2);
     }
   }
   for (int k = 1; k <= G + M; ++k) {
-    if (At(PeriodsRemForGrp, k) <= 0) continue;
-    if (k <= G && At(PeriodsForGrp, k) <= 2 * At(DoublesForGrp, k) && At(PeriodsRemForGrp, k) <= At(DoublesRemForGrp, k))
+    if (At(TheCells.PeriodsRemForGrp, k) <= 0) continue;
+    if (k <= G && At(TheSchool.PeriodsForGrp, k) <= 2 * At(TheSchool.DoublesForGrp, k) && At(TheCells.PeriodsRemForGrp, k) <= At(TheCells.DoublesRemForGrp, k))
       continue;
     Reopen(PrdNo, k);
   }
   const int half = Halfway;
-  if (D >= 10 && D % 2 == 0 && half * 2 == P && At(PeriodsOnDay, D / 2) == half && At(DoublesRemForGrp, GrpNo) > 0) {
+  if (D >= 10 && D % 2 == 0 && half * 2 == P && At(TheSchool.PeriodsOnDay, D / 2) == half && At(TheCells.DoublesRemForGrp, GrpNo) > 0) {
     const int own = ColumnDay(PrdNo);
     for (int d = 1; d <= D; ++d) {
       if (d == own || AllocationOnDay(d, GrpNo) > 0) continue;
@@ -408,9 +408,9 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
   if (!AClashFree && ClashesWithPlaced(GrpNoNew, PrdNoNew, GrpNoOld)) add(1);
   if (GrpNew) {
     for (int u = 1; u <= RoomUsageRecords() && !(result & 16); ++u) {
-      int need = At(RURGroups, u, GrpNoNew);
-      if (GrpNoOld >= 1 && GrpNoOld <= G && At(RURGroups, u, GrpNoOld) > 0) need -= At(RURGroups, u, GrpNoOld);
-      if (need > 0 && At(RURPeriods, u, PrdNoNew) + need > At(RURRoomLimit, u)) add(16);
+      int need = At(TheSchool.RURGroups, u, GrpNoNew);
+      if (GrpNoOld >= 1 && GrpNoOld <= G && At(TheSchool.RURGroups, u, GrpNoOld) > 0) need -= At(TheSchool.RURGroups, u, GrpNoOld);
+      if (need > 0 && At(TheCells.RURPeriods, u, PrdNoNew) + need > At(TheSchool.RURRoomLimit, u)) add(16);
     }
     TClassGroupTD* cg = GrpNew->GetListClassGroups().isEmpty() ? nullptr : GrpNew->GetListClassGroups().first();
     if ((cg ? cg->GetLoad() : 0) != ColumnLoad(PrdNoNew)) add(128);
@@ -426,7 +426,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
             if (m->GetRollClass() != own) continue;
             member = true;
             const int i = set->fOrderNo;
-            for (int b = At(RCBandBlockNo, rc, i - 1) + 1; b <= At(RCBandBlockNo, rc, i) && !used; ++b) {
+            for (int b = At(TheSchool.RCBandBlockNo, rc, i - 1) + 1; b <= At(TheSchool.RCBandBlockNo, rc, i) && !used; ++b) {
               const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
               used = g > 0 && Placed(g, PrdNoNew);
             }
@@ -436,7 +436,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
             bool holds = false;
             for (TClassGroupTD* m : set->_ListClassGroups) holds = holds || m->GetRollClass() == own;
             const int i = set->fOrderNo;
-            if (holds && At(BandPeriods, i) >= At(BandPeriodsAlloc, i) && At(RCBandBlockNo, rc, i) > At(RCBandBlockNo, rc, i - 1))
+            if (holds && At(TheCells.BandPeriods, i) >= At(TheCells.BandPeriodsAlloc, i) && At(TheSchool.RCBandBlockNo, rc, i) > At(TheSchool.RCBandBlockNo, rc, i - 1))
               add(2048);
           }
       }
@@ -468,7 +468,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
   }
   auto lower = [&](bool sixes) {
     for (int p = 1; p <= P; ++p) {
-      int& v = At(PeriodSpreadCheck, p);
+      int& v = At(TheCells.PeriodSpreadCheck, p);
       if (sixes && v > 6) v -= 6;
       else if (v > 4) v -= 4;
       else if (v > 2) v -= 2;
@@ -477,44 +477,44 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
   if (DoesOptimumSpreadApply(GrpNoNew)) {
     gSkips.pending = false;  // the array is written below
     gSpreadWritten = true;
-    const Array1DByte& cells = At(PossibleAA, GrpNoNew);
+    const Array1DByte& cells = At(TheCells.PossibleAA, GrpNoNew);
     if (P >= 1) {  // out of range, as cell by cell
       (void)At(cells, P);
-      (void)At(PeriodSpreadCheck, P);
+      (void)At(TheCells.PeriodSpreadCheck, P);
     }
     const std::uint8_t* code = cells.data();
-    int* spread = PeriodSpreadCheck.data();
+    int* spread = TheCells.PeriodSpreadCheck.data();
     SpreadFromCodes(code, spread, P);
     if (PrdNoOld >= 1 && PrdNoOld <= P && code[PrdNoOld] < 8 && spread[PrdNoOld] == 2) spread[PrdNoOld] = 0;
-    At(PeriodSpreadCheck, PrdNoNew) = 1;
+    At(TheCells.PeriodSpreadCheck, PrdNoNew) = 1;
     GroupDailyLimits(GrpNoNew);
-    const int v = At(PeriodSpreadCheck, PrdNoNew);
+    const int v = At(TheCells.PeriodSpreadCheck, PrdNoNew);
     if (v == 3) add(4096);
     if (v == 7) add(8192);
     if (v == 5) add(32768);
     if (D >= 10) {
       lower(true);
-      CycleLimitReach(GrpNoNew, 0, GroupMaxPeriodsPerDay);
-      if (In(At(PeriodSpreadCheck, PrdNoNew), {3, 5})) add(64);
+      CycleLimitReach(GrpNoNew, 0, TheSchool.GroupMaxPeriodsPerDay);
+      if (In(At(TheCells.PeriodSpreadCheck, PrdNoNew), {3, 5})) add(64);
     }
-    const int c = GrpNew ? At(GroupColorNo, GrpNoNew) : 0;
+    const int c = GrpNew ? At(TheSchool.GroupColorNo, GrpNoNew) : 0;
     if (c > 0) {
-      for (int p = 1; p <= P; ++p) At(PeriodSpreadCheck, p) = 0;
-      for (int j = At(ColorGroup, c - 1) + 1; j <= At(ColorGroup, c); ++j) {
-        const int member = At(ColorGroupNum, j);
+      for (int p = 1; p <= P; ++p) At(TheCells.PeriodSpreadCheck, p) = 0;
+      for (int j = At(TheSchool.ColorGroup, c - 1) + 1; j <= At(TheSchool.ColorGroup, c); ++j) {
+        const int member = At(TheSchool.ColorGroupNum, j);
         for (int p = 1; p <= P; ++p) {
           const int code = Cell(member, p);
-          if (In(code, {1, 3, 5}) && At(PeriodSpreadCheck, p) != 2) At(PeriodSpreadCheck, p) = 1;
-          else if (In(code, {2, 4, 6})) At(PeriodSpreadCheck, p) = p == PrdNoOld ? 0 : 2;
+          if (In(code, {1, 3, 5}) && At(TheCells.PeriodSpreadCheck, p) != 2) At(TheCells.PeriodSpreadCheck, p) = 1;
+          else if (In(code, {2, 4, 6})) At(TheCells.PeriodSpreadCheck, p) = p == PrdNoOld ? 0 : 2;
         }
       }
-      if (At(PeriodSpreadCheck, PrdNoNew) == 1) {
-        DailyLimitReach(0, c, ColorMaxPeriodsPerDay);
-        if (In(At(PeriodSpreadCheck, PrdNoNew), {3, 5})) add(8192);
+      if (At(TheCells.PeriodSpreadCheck, PrdNoNew) == 1) {
+        DailyLimitReach(0, c, TheSchool.ColorMaxPeriodsPerDay);
+        if (In(At(TheCells.PeriodSpreadCheck, PrdNoNew), {3, 5})) add(8192);
       }
       lower(true);
-      CycleLimitReach(0, c, ColorMaxPeriodsPerDay);
-      if (In(At(PeriodSpreadCheck, PrdNoNew), {3, 5})) add(16384);
+      CycleLimitReach(0, c, TheSchool.ColorMaxPeriodsPerDay);
+      if (In(At(TheCells.PeriodSpreadCheck, PrdNoNew), {3, 5})) add(16384);
     }
   }
   if (GrpNew && MiscTD && MiscTD->fPeriodsTeacherOff > 0) {
@@ -530,14 +530,14 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
       int count2 = 0, count3 = 0;
       for (std::size_t i = 0; i < cols.size(); ++i) {
         const int q = cols[i];
-        if (ColumnLoad(q) < PeriodLoadMostUsedNo || At(map, row, q)) continue;
+        if (ColumnLoad(q) < TheSchool.PeriodLoadMostUsedNo || At(map, row, q)) continue;
         ++count2;
         if (ColumnDouble(q) && i > 0 && !At(map, row, cols[i - 1])) ++count3;
       }
       const int off = MiscTD->fPeriodsTeacherOff;
       if ((count2 > 0 && count2 <= off) ||
-          (count2 == 2 && count3 == 1 && At(PeriodsForGrp, GrpNoNew) == 2 * At(DoublesForGrp, GrpNoNew) &&
-           At(PeriodsRemForGrp, GrpNoNew) == 2 * At(DoublesRemForGrp, GrpNoNew) && (off == 1 || off == 2)))
+          (count2 == 2 && count3 == 1 && At(TheSchool.PeriodsForGrp, GrpNoNew) == 2 * At(TheSchool.DoublesForGrp, GrpNoNew) &&
+           At(TheCells.PeriodsRemForGrp, GrpNoNew) == 2 * At(TheCells.DoublesRemForGrp, GrpNoNew) && (off == 1 || off == 2)))
         add(1024);
     }
   }
@@ -554,12 +554,12 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
         if (r && UnavailableAt(r->_ListPeriodsUnavailable, PrdNoNew)) add(2);
     if (UnavailableAt(GrpNew->_ListPeriodsUnavailable, PrdNoNew)) add(32);
   }
-  if (GrpNew && MiscTD && At(GroupColorNo, GrpNoNew) == 0 && At(DoublesForGrp, GrpNoNew) == 0) {
-    const int PR = At(PeriodsRemForGrp, GrpNoNew);
+  if (GrpNew && MiscTD && At(TheSchool.GroupColorNo, GrpNoNew) == 0 && At(TheSchool.DoublesForGrp, GrpNoNew) == 0) {
+    const int PR = At(TheCells.PeriodsRemForGrp, GrpNoNew);
     auto placedOn = [&](int x) { return x >= 1 && x <= D && AllocationOnDay(x, GrpNoNew) > 0; };
     auto prev = [&](int x) { return x == 1 ? D : x - 1; };
     auto next = [&](int x) { return x == D ? 1 : x + 1; };
-    if (MiscTD->fSuccessive2Periods && At(PeriodsForGrp, GrpNoNew) == 2) {
+    if (MiscTD->fSuccessive2Periods && At(TheSchool.PeriodsForGrp, GrpNoNew) == 2) {
       const int ValNo = PrdNoOld > 0 ? ColumnDay(PrdNoOld) : 0;
       if (PR == 1 && ValNo == 0) {
         if (placedOn(prev(DyNo)) || placedOn(next(DyNo))) add(512);
@@ -567,7 +567,7 @@ int Reasons(int GrpNoNew, int PrdNoNew, int GrpNoOld, int PrdNoOld, bool AClashF
         if ((prev(DyNo) != ValNo && placedOn(prev(DyNo))) || (next(DyNo) != ValNo && placedOn(next(DyNo)))) add(512);
       }
     }
-    if (MiscTD->fSuccessive3Periods && At(PeriodsForGrp, GrpNoNew) == 3 && PR == 1 && !(result & 512)) {
+    if (MiscTD->fSuccessive3Periods && At(TheSchool.PeriodsForGrp, GrpNoNew) == 3 && PR == 1 && !(result & 512)) {
       bool hit;
       if (DyNo == 1) hit = (placedOn(D) && placedOn(2)) || (placedOn(D) && placedOn(D - 1)) || (placedOn(2) && placedOn(3));
       else if (DyNo == D) hit = (placedOn(D - 1) && placedOn(1)) || (placedOn(D - 1) && placedOn(D - 2)) || (placedOn(1) && placedOn(2));
@@ -589,14 +589,14 @@ public:
     if (const auto found = fAnswers.find(key); found != fAnswers.end()) {
       const TAnswer& a = found->second;
       if (a.spread >= 0)
-        std::copy_n(fSpreads.begin() + a.spread, PeriodSpreadCheck.size(), PeriodSpreadCheck.begin());
+        std::copy_n(fSpreads.begin() + a.spread, TheCells.PeriodSpreadCheck.size(), TheCells.PeriodSpreadCheck.begin());
       return a.reasons;
     }
     gSpreadWritten = false;
     TAnswer a{Reasons(GrpNoNew, PrdNoNew, GrpNoOld, PrdNoOld, false), -1};
     if (gSpreadWritten) {
       a.spread = std::ptrdiff_t(fSpreads.size());
-      fSpreads.insert(fSpreads.end(), PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
+      fSpreads.insert(fSpreads.end(), TheCells.PeriodSpreadCheck.begin(), TheCells.PeriodSpreadCheck.end());
     }
     fAnswers.emplace(key, a);
     return a.reasons;

@@ -15,10 +15,10 @@ namespace {
 
 // Two single periods that may not fall on successive days.
 bool SuccessiveRule(int g) {
-  return MiscTD && MiscTD->fSuccessive2Periods && At(PeriodsForGrp, g) == 2 && At(DoublesForGrp, g) == 0;
+  return MiscTD && MiscTD->fSuccessive2Periods && At(TheSchool.PeriodsForGrp, g) == 2 && At(TheSchool.DoublesForGrp, g) == 0;
 }
 bool LongCycleSpread() { return NoDaysTD() > 9 && MiscTD && MiscTD->GetOptimiseSpread(); }
-int HalfDay() { return At(PeriodDay, Halfway); }
+int HalfDay() { return At(TheSchool.PeriodDay, Halfway); }
 
 // The double g holds through PrdNo can shift by one period on its day: the period beyond it takes g.
 template <class Takes> bool ShiftedDouble(int g, int PrdNo, Takes takes) {
@@ -38,11 +38,11 @@ bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int P
   fDayCount = Array1DIntegerSetLength({}, D);
   ClearFinder();
   fDayCountNo = 0;
-  if (At(DoublesForGrp, g) > 0) {
+  if (At(TheSchool.DoublesForGrp, g) > 0) {
     if (DoubleThrough(g, PrdNo)) {
       result = FindIfEnufDoublesAvailable(g, PrdNo, DyNo);
-    } else if (At(DoublesRemForGrp, g) > 0) {
-      for (int d = 1; d <= D && fDayCountNo < At(DoublesRemForGrp, g); ++d) {
+    } else if (At(TheCells.DoublesRemForGrp, g) > 0) {
+      for (int d = 1; d <= D && fDayCountNo < At(TheCells.DoublesRemForGrp, g); ++d) {
         if (d == DyNo) continue;
         const TDayColumns cols = DayColumns(d);
         for (std::size_t i = 1; i < cols.size(); ++i) {
@@ -56,7 +56,7 @@ bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int P
       }
     }
   }
-  if (SuccessiveRule(g) && At(PeriodsRemForGrp, g) == 0)
+  if (SuccessiveRule(g) && At(TheCells.PeriodsRemForGrp, g) == 0)
     for (int d = 1; d <= D; ++d) {
       if (d == DyNo || AllocationOnDay(d, g) == 0) continue;
       At(fDayCount, d == 1 ? D : d - 1) = -1;
@@ -64,7 +64,7 @@ bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int P
       break;
     }
   if (result && Singles(g)) {
-    const int periods = At(PeriodsForGrp, g);
+    const int periods = At(TheSchool.PeriodsForGrp, g);
     if (LongCycleSpread()) {
       const int h = periods / 2 + periods % 2;
       result = false;
@@ -76,7 +76,7 @@ bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int P
     } else {
       const int n = FindHowManySinglesAvailable(g, PrdNo, DyNo, 1, D, 1, 3);
       if (n >= periods) result = true;
-      else if (At(DoublesRemForGrp, g) > 0) result = FindIfEnufDoublesAvailable(g, PrdNo, DyNo);
+      else if (At(TheCells.DoublesRemForGrp, g) > 0) result = FindIfEnufDoublesAvailable(g, PrdNo, DyNo);
       else result = false;
     }
   }
@@ -85,8 +85,8 @@ bool TInfeasibilityRepair::FindIfEnufPeriodsAvailable(int GrpNo, int DyNo, int P
 
 int TInfeasibilityRepair::FindHowManySinglesAvailable(int GrpNo, int PrdNo, int DyNo, int firstDay, int LastDay,
                                                       int firstLoop, int LastLoop) {
-  const int g = GrpNo, D = NoDaysTD(), periods = At(PeriodsForGrp, g);
-  if (At(PeriodsRemForGrp, g) == 0 && LastLoop == 1) return 0;
+  const int g = GrpNo, D = NoDaysTD(), periods = At(TheSchool.PeriodsForGrp, g);
+  if (At(TheCells.PeriodsRemForGrp, g) == 0 && LastLoop == 1) return 0;
   const int MaxNo = MaxSinglePeriodsForGroupOnDay(g, DyNo) - 1;
   int count = 0;
   for (int k = firstLoop; k <= LastLoop; ++k) {
@@ -121,9 +121,9 @@ int TInfeasibilityRepair::FindHowManySinglesAvailable(int GrpNo, int PrdNo, int 
 }
 
 bool TInfeasibilityRepair::FindIfEnufDoublesAvailable(int GrpNo, int PrdNo, int DyNo) {
-  const int g = GrpNo, D = NoDaysTD(), goal = At(DoublesRemForGrp, g) + 1;
+  const int g = GrpNo, D = NoDaysTD(), goal = At(TheCells.DoublesRemForGrp, g) + 1;
   int count = 0;
-  for (int k = At(PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 3; ++k) {
+  for (int k = At(TheCells.PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 3; ++k) {
     count = 0;
     fDayCount = Array1DIntegerSetLength({}, D);
     ClearFinder();
@@ -167,12 +167,12 @@ bool TInfeasibilityRepair::canReplaceWithClash(int GrpNoNew, int PrdNoNew, int P
   if (g <= 0 || !canCoverIt(g, PrdNoNew, 0, false) || !Singles(g)) return false;
   const int Dy = ColumnDay(PrdNoNew);
   int Prd = 0;
-  if (At(DoublesForGrp, g) > 0) {
+  if (At(TheSchool.DoublesForGrp, g) > 0) {
     if (ColumnDouble(PrdNoNew) && Placed(g, PrdNoNew - 1)) Prd = PrdNoNew;
     else if (PrdNoNew < P && ColumnDouble(PrdNoNew + 1) && Placed(g, PrdNoNew + 1)) Prd = PrdNoNew + 1;
   }
   if (Prd > 0 && !FindIfEnufDoublesAvailableWithoutClash(g, Prd, Dy)) return false;
-  const int periods = At(PeriodsForGrp, g), h = periods / 2 + periods % 2;
+  const int periods = At(TheSchool.PeriodsForGrp, g), h = periods / 2 + periods % 2;
   if (LongCycleSpread()) {
     const bool inFirst = Dy <= HalfDay();
     const int first = std::min(FindHowManySinglesAvailableWithoutClash(g, PrdNoNew, Dy, 1, HalfDay()), inFirst ? h + 1 : h);
@@ -190,10 +190,10 @@ bool TInfeasibilityRepair::canReplaceWithClash(int GrpNoNew, int PrdNoNew, int P
 }
 
 bool TInfeasibilityRepair::FindIfEnufDoublesAvailableWithoutClash(int GrpNo, int PrdNo, int DyNo) {
-  const int g = GrpNo, D = NoDaysTD(), goal = At(DoublesRemForGrp, g) + 1;
+  const int g = GrpNo, D = NoDaysTD(), goal = At(TheCells.DoublesRemForGrp, g) + 1;
   auto takes = [&](int q) { return Cell(g, q) == 1 || canReplace(g, q, 0, PrdNo) == 0; };
   int count = 0;
-  for (int k = At(PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 3; ++k) {
+  for (int k = At(TheCells.PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 3; ++k) {
     count = 0;
     for (int d = 1; d <= D && count < goal; ++d) {
       bool pair = false;
@@ -221,9 +221,9 @@ bool TInfeasibilityRepair::FindIfEnufDoublesAvailableWithoutClash(int GrpNo, int
 
 int TInfeasibilityRepair::FindHowManySinglesAvailableWithoutClash(int GrpNo, int PrdNo, int DyNo, int firstDay,
                                                                   int LastDay) {
-  const int g = GrpNo, goal = At(PeriodsForGrp, g) + 1;
+  const int g = GrpNo, goal = At(TheSchool.PeriodsForGrp, g) + 1;
   int count = 0;
-  for (int k = At(PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 2; ++k) {
+  for (int k = At(TheCells.PeriodsRemForGrp, g) == 0 ? 2 : 1; k <= 2; ++k) {
     count = 0;
     for (int d = firstDay; d <= LastDay && count < goal; ++d) {
       const int a = AllocationOnDay(d, g);
@@ -252,7 +252,7 @@ int TInfeasibilityRepair::FindHowManySinglesAvailableWithoutClash(int GrpNo, int
 
 int TInfeasibilityRepair::DoubleConsideration(int GrpNo, int PrdNo, bool investigate) {
   const int g = GrpNo, P = NoPeriodsTD();
-  if (At(DoublesForGrp, g) <= 0 || !Placed(g, PrdNo)) return 0;
+  if (At(TheSchool.DoublesForGrp, g) <= 0 || !Placed(g, PrdNo)) return 0;
   int partner = 0;
   if (ColumnDouble(PrdNo) && Placed(g, PrdNo - 1)) partner = PrdNo - 1;
   else if (PrdNo < P && ColumnDouble(PrdNo + 1) && Placed(g, PrdNo + 1)) partner = PrdNo + 1;

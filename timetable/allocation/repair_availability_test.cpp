@@ -23,7 +23,7 @@ TEST_F(RepairAvailability, APeriodAnotherGroupHoldsCountsWhenThatGroupCanMoveAnd
   checkPutBack(G(c), 1);
   fFrame.PeriodGroupFound(G(c));
   EXPECT_EQ(Code(c, 2), 4);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(k))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(k))), 1);
   ExpectValid();
 }
 

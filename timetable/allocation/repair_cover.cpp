@@ -48,7 +48,7 @@ bool TInfeasibilityRepair::canCoverIt(int GrpNo, int PrdNo, int GrpNoNew, bool D
     for (TTeacherTD* t : MeetingNo(GrpNo - G)->_ListTeachers) {
       if (!t || t->GetOrderNo() < 1) continue;
       const int n = t->GetOrderNo();
-      if (At(TResourcePeriod, n, PrdNo) == 0 && At(TLotAct, n) >= At(TLotMax, n) &&
+      if (At(TheCells.TResourcePeriod, n, PrdNo) == 0 && At(TheCells.TLotAct, n) >= At(TheCells.TLotMax, n) &&
           !IsTeachRoomRCThere(GrpNo, PrdNo, n, GrpNoNew, false, teacherA))
         return false;
     }
@@ -58,19 +58,19 @@ bool TInfeasibilityRepair::canCoverIt(int GrpNo, int PrdNo, int GrpNoNew, bool D
   for (TClassTD* c : GroupNo(GrpNo)->GetListClasses()) {
     if (TTeacherTD* t = OwnTeacher(c)) {
       const int n = t->GetOrderNo();
-      if (FullAt(TResourcePeriod, TLotAct, TLotMax, n, PrdNo) && NotInGroup(GrpNoNew, n, teacherA))
+      if (FullAt(TheCells.TResourcePeriod, TheCells.TLotAct, TheCells.TLotMax, n, PrdNo) && NotInGroup(GrpNoNew, n, teacherA))
         answer = IsTeachRoomRCThere(GrpNo, PrdNo, n, GrpNoNew, Double, teacherA);
     }
     if (!answer) break;
     if (TRoomTD* r = OwnRoom(c)) {
       const int n = r->GetOrderNo();
-      if (FullAt(RResourcePeriod, RLotAct, RLotMax, n, PrdNo) && NotInGroup(GrpNoNew, n, roomA))
+      if (FullAt(TheCells.RResourcePeriod, TheCells.RLotAct, TheCells.RLotMax, n, PrdNo) && NotInGroup(GrpNoNew, n, roomA))
         answer = IsTeachRoomRCThere(GrpNo, PrdNo, n, GrpNoNew, Double, roomA);
     }
     if (!answer) break;
     TClassGroupTD* cg = c->GetClassGroup();
     const int rc = cg && cg->GetRollClass() ? cg->GetRollClass()->GetOrderNo() : 0;
-    if (rc > 0 && FullAt(RCResourcePeriod, RCLotAct, RCLotMax, rc, PrdNo) && NotInGroup(GrpNoNew, rc, rClassA))
+    if (rc > 0 && FullAt(TheCells.RCResourcePeriod, TheCells.RCLotAct, TheCells.RCLotMax, rc, PrdNo) && NotInGroup(GrpNoNew, rc, rClassA))
       answer = IsTeachRoomRCThere(GrpNo, PrdNo, rc, GrpNoNew, Double, rClassA);
     if (!answer) break;
   }
@@ -94,12 +94,12 @@ bool TInfeasibilityRepair::IsTeachRoomRCThere(int GrpNo, int PrdNo, int TheNo, i
       const int g = GroupOfBlock(TheType, TheNo, b);
       if (g < 1 || g == GrpNo || g > G) continue;
       if (GrpNoNew != 0 && g != GrpNoNew && SchoolFacts::Clash(At(ArrayGroupClash, g, GrpNoNew))) continue;
-      bool qualifies = At(PeriodsRemForGrp, g) > d && Singles(g);
-      if (!qualifies && k == 1 && At(DoublesRemForGrp, g) > 0)
+      bool qualifies = At(TheCells.PeriodsRemForGrp, g) > d && Singles(g);
+      if (!qualifies && k == 1 && At(TheCells.DoublesRemForGrp, g) > 0)
         qualifies = (ColumnDouble(PrdNo) && Placed(g, PrdNo - 1)) ||
                     (PrdNo < P && ColumnDouble(PrdNo + 1) && Placed(g, PrdNo + 1));
       if (!qualifies) continue;
-      const bool withDouble = d == 1 && k == 1 && At(DoublesRemForGrp, g) > 0;
+      const bool withDouble = d == 1 && k == 1 && At(TheCells.DoublesRemForGrp, g) > 0;
       bool took = false;
       for (TClassTD* c : GroupNo(g)->GetListClasses()) {
         if (!ClassOf(c, TheType, TheNo)) continue;

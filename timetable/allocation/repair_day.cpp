@@ -18,7 +18,7 @@ bool TInfeasibilityRepair::MakeEligibleDay(int theDyNo, int TheNo, AllocateType 
     for (int b = 1; b <= blocks; ++b) {
       const int g = GroupOfBlock(TheType, TheNo, b);
       if (g < 1) continue;
-      const int PR = At(PeriodsRemForGrp, g), onD = AllocationOnDay(D, g), eligD = EligPerOnDay(D, g);
+      const int PR = At(TheCells.PeriodsRemForGrp, g), onD = AllocationOnDay(D, g), eligD = EligPerOnDay(D, g);
       if (pass == 1) {
         if (PR != 0 || onD >= MaxSinglePeriodsForGroupOnDay(g, D) || !Singles(g) || eligD != 0 ||
             !CanReplaceGroupOnDay(g, D))
@@ -69,13 +69,13 @@ bool TInfeasibilityRepair::MakeEligibleDay(int theDyNo, int TheNo, AllocateType 
           }
         }
       } else if (pass == 6) {
-        if (At(DoublesRemForGrp, g) <= 0 || PR <= 1 || onD != 0 || eligD != 0) continue;
+        if (At(TheCells.DoublesRemForGrp, g) <= 0 || PR <= 1 || onD != 0 || eligD != 0) continue;
         for (std::size_t i = 1; i < dayCols.size(); ++i) {
           const int q = dayCols[i];
           if (OpenDoubleWithOneClash(g, q, D)) return true;
         }
       } else {
-        if (!(At(DoublesRemForGrp, g) == 0 && At(DoublesForGrp, g) > 0) || !Singles(g) || onD != 0 || eligD <= 1)
+        if (!(At(TheCells.DoublesRemForGrp, g) == 0 && At(TheSchool.DoublesForGrp, g) > 0) || !Singles(g) || onD != 0 || eligD <= 1)
           continue;
         for (int d = 1; d <= days; ++d) {
           if (d == D || AllocationOnDay(d, g) < 2) continue;
@@ -91,9 +91,9 @@ bool TInfeasibilityRepair::MakeEligibleDay(int theDyNo, int TheNo, AllocateType 
             for (int p : dayCols) {
               if (!ColumnDouble(p) || Cell(g, p - 1) != 1 || Cell(g, p) != 1) continue;
               int count = 171;
-              if (TheType == RClassDayA) count = At(RCResourcePeriod, TheNo, p - 1) + At(RCResourcePeriod, TheNo, p);
-              else if (TheType == TeacherDayA) count = At(TResourcePeriod, TheNo, p - 1) + At(TResourcePeriod, TheNo, p);
-              else if (TheType == RoomDayA) count = At(RResourcePeriod, TheNo, p - 1) + At(RResourcePeriod, TheNo, p);
+              if (TheType == RClassDayA) count = At(TheCells.RCResourcePeriod, TheNo, p - 1) + At(TheCells.RCResourcePeriod, TheNo, p);
+              else if (TheType == TeacherDayA) count = At(TheCells.TResourcePeriod, TheNo, p - 1) + At(TheCells.TResourcePeriod, TheNo, p);
+              else if (TheType == RoomDayA) count = At(TheCells.RResourcePeriod, TheNo, p - 1) + At(TheCells.RResourcePeriod, TheNo, p);
               if (count < best) {
                 best = count;
                 target = p;

@@ -25,7 +25,7 @@ TEST_F(RepairDay, ARollClassGetsItsDayBackFromAGroupOfAnotherRollClass) {
   Notes({Rec(RClassDayA, No(RC("7A")), 0, Column(1, 1))});
   ASSERT_TRUE(AdjustToFixInfeasibility());
   EXPECT_EQ(Code(a, Column(1, 1)), 2);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(c))), 1) << "C waits for day 2";
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(c))), 1) << "C waits for day 2";
   EXPECT_EQ(Code(c, Column(2, 1)), 1);
   ExpectValid();
 }
@@ -56,7 +56,7 @@ TEST_F(RepairDayMoves, AFullyPlacedGroupFreesALessonOnAnotherDay) {
   ASSERT_TRUE(fFrame.MakeEligibleDay(1, No(RC("7A")), RClassDayA));
   EXPECT_EQ(Code(a, Column(2, 1)), 5) << "not put back where it was";
   EXPECT_EQ(Code(a, Column(1, 1)), 1);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(a))), 1);
   EXPECT_EQ(Code(h, Column(2, 1)), 1);
   ExpectValid();
 }
@@ -73,7 +73,7 @@ TEST_F(RepairDayMoves, ADoubleComesFromAnotherDayOnlyForADayNote) {
   Allocate(a, Period(2, 1));
   Allocate(a, Period(2, 2));
   Prepare();
-  ASSERT_EQ(DoublesRemForGrp.at(std::size_t(G(a))), 0);
+  ASSERT_EQ(TheCells.DoublesRemForGrp.at(std::size_t(G(a))), 0);
   EXPECT_FALSE(fFrame.MakeEligibleDay(1, No(RC("7A")), rClassA));
   EXPECT_TRUE(allocation_checking::Allocated(G(a), Column(2, 1)));
   ASSERT_TRUE(fFrame.MakeEligibleDay(1, No(RC("7A")), RClassDayA));
@@ -81,8 +81,8 @@ TEST_F(RepairDayMoves, ADoubleComesFromAnotherDayOnlyForADayNote) {
   EXPECT_EQ(Code(a, Column(1, 2)), 4);
   EXPECT_FALSE(allocation_checking::Allocated(G(a), Column(2, 1))) << "the half that could be covered";
   EXPECT_EQ(Code(a, Column(2, 2)), 2);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 0);
-  EXPECT_EQ(DoublesRemForGrp.at(std::size_t(G(a))), 0);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(a))), 0);
+  EXPECT_EQ(TheCells.DoublesRemForGrp.at(std::size_t(G(a))), 0);
   ExpectValid();
 }
 

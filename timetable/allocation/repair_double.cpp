@@ -47,7 +47,7 @@ bool TInfeasibilityRepair::MakeEligibleDouble(int TheGrpNo, int ThePrdNo) {
           if (c != 1 || !Placed(g, p)) continue;
           if (canCoverIt(g, p, 0, false) && FindIfEnufPeriodsAvailable(g, d, p)) {
             PeriodGroupFound(g);
-            if (At(DoublesRemForGrp, g) > 0) {
+            if (At(TheCells.DoublesRemForGrp, g) > 0) {
               checkPutBack(g, p);
               PeriodGroupFound(g);
               if (Cell(g, p) == 1) Noteligible(p, g);
@@ -55,12 +55,12 @@ bool TInfeasibilityRepair::MakeEligibleDouble(int TheGrpNo, int ThePrdNo) {
             return true;
           }
         } else if (pass == 3) {
-          if (ThePrdNo <= 0 || Cell(g, ThePrdNo) != 1 || At(PeriodsRemForGrp, g) <= 1) continue;
+          if (ThePrdNo <= 0 || Cell(g, ThePrdNo) != 1 || At(TheCells.PeriodsRemForGrp, g) <= 1) continue;
           if (ColumnDouble(ThePrdNo) && canGetDouble(g, g, ThePrdNo - 1)) return true;
           if (ThePrdNo < P && ColumnDouble(ThePrdNo + 1) && canGetDouble(g, g, ThePrdNo + 1)) return true;
         } else {
-          if (c != 0 || !ColumnDouble(p) || At(DoublesRemForGrp, g) <= 0 || At(PeriodsRemForGrp, g) <= 1 ||
-              2 * At(DoublesForGrp, g) != At(PeriodsForGrp, g) || !In(Cell(g, p - 1), {3, 5}) ||
+          if (c != 0 || !ColumnDouble(p) || At(TheCells.DoublesRemForGrp, g) <= 0 || At(TheCells.PeriodsRemForGrp, g) <= 1 ||
+              2 * At(TheSchool.DoublesForGrp, g) != At(TheSchool.PeriodsForGrp, g) || !In(Cell(g, p - 1), {3, 5}) ||
               !In(Cell(g, p), {3, 5}))
             continue;
           const int r1 = canReplace(g, p - 1, 0, 0), r2 = canReplace(g, p, 0, 0);
@@ -121,8 +121,8 @@ bool TInfeasibilityRepair::GiveTeacherPeriodsOff(TGroupTD* TheGrp, int ThePrdNo,
   setUpTeacherDayLoad(TheGrp, ThePrdNo, TheDyNo, table);
   const int off = MiscTD ? MiscTD->fPeriodsTeacherOff : 0;
   const TDayColumns cols = DayColumns(TheDyNo);
-  const bool doublesOnly = At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g) &&
-                           At(PeriodsRemForGrp, g) == 2 * At(DoublesRemForGrp, g);
+  const bool doublesOnly = At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g) &&
+                           At(TheCells.PeriodsRemForGrp, g) == 2 * At(TheCells.DoublesRemForGrp, g);
   int row = 0;
   for (TClassTD* c : classes) {
     ++row;
@@ -130,18 +130,18 @@ bool TInfeasibilityRepair::GiveTeacherPeriodsOff(TGroupTD* TheGrp, int ThePrdNo,
     if (!t || !t->fPeriodsOff) continue;
     int free = 0, pairs = 0;
     for (int q : cols) {
-      if (ColumnLoad(q) < PeriodLoadMostUsedNo || At(table, row, q)) continue;
+      if (ColumnLoad(q) < TheSchool.PeriodLoadMostUsedNo || At(table, row, q)) continue;
       ++free;
       if (ColumnDouble(q) && !FirstOfDay(q) && !At(table, row, q - 1)) ++pairs;
     }
     if (!((free > 0 && free <= off) || (free == 2 && pairs == 1 && doublesOnly && (off == 1 || off == 2)))) continue;
     const int n = t->GetOrderNo(), blocks = Blocks(teacherA, n);
     for (int q : cols) {
-      if (ColumnLoad(q) < PeriodLoadMostUsedNo || !At(table, row, q)) continue;
+      if (ColumnLoad(q) < TheSchool.PeriodLoadMostUsedNo || !At(table, row, q)) continue;
       for (int b = 1; b <= blocks; ++b) {
         const int g2 = GroupOfBlock(teacherA, n, b);
         if (g2 < 1 || g2 > NoGroupsTD() || !Placed(g2, q)) continue;
-        const bool plain = At(DoublesForGrp, g2) == 0 && At(TriplesForGrp, g2) == 0 && At(QuadsForGrp, g2) == 0;
+        const bool plain = At(TheSchool.DoublesForGrp, g2) == 0 && At(TheSchool.TriplesForGrp, g2) == 0 && At(TheSchool.QuadsForGrp, g2) == 0;
         if (!plain && AllocationOnDay(TheDyNo, g2) != 1) continue;
         if (!canCoverIt(g2, q, 0, false) || !FindIfEnufPeriodsAvailable(g2, TheDyNo, q)) continue;
         checkPutBack(g2, q);
@@ -155,11 +155,11 @@ bool TInfeasibilityRepair::GiveTeacherPeriodsOff(TGroupTD* TheGrp, int ThePrdNo,
 }
 
 bool TInfeasibilityRepair::CanMakeEligibleDouble(int TheNo, int ThePrdNo, AllocateType TheType) {
-  const int D = At(PeriodDay, ThePrdNo), blocks = Blocks(TheType, TheNo);
+  const int D = At(TheSchool.PeriodDay, ThePrdNo), blocks = Blocks(TheType, TheNo);
   if (D < 1) return false;
   for (int b = 1; b <= blocks; ++b) {
     const int g = GroupOfBlock(TheType, TheNo, b);
-    if (g < 1 || At(DoublesRemForGrp, g) <= 0 || AllocationOnDay(D, g) != 1 || !Singles(g)) continue;
+    if (g < 1 || At(TheCells.DoublesRemForGrp, g) <= 0 || AllocationOnDay(D, g) != 1 || !Singles(g)) continue;
     for (int p : DayColumns(D)) {
       if (!Placed(g, p)) continue;
       if (ColumnDouble(p)) {

@@ -22,9 +22,9 @@ TEST_F(RepairDouble, ASingleIsExtendedIntoADoubleWhenTheGroupNextToItCanMove) {
   ASSERT_TRUE(AdjustToFixInfeasibility());
   EXPECT_EQ(Code(a, Column(1, 1)), 2);
   EXPECT_EQ(Code(a, Column(1, 2)), 2);
-  EXPECT_EQ(DoublesRemForGrp.at(std::size_t(G(a))), 0);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 1) << "the single is still to place";
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(c))), 1);
+  EXPECT_EQ(TheCells.DoublesRemForGrp.at(std::size_t(G(a))), 0);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(a))), 1) << "the single is still to place";
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(c))), 1);
   ExpectValid();
 }
 
@@ -63,8 +63,8 @@ TEST_F(RepairDouble, ASingleThatCannotBeExtendedIsFreedAndClosed) {
   ASSERT_EQ(Code(a, Column(1, 2)), 1);
   ASSERT_TRUE(fFrame.MakeEligibleDouble(G(a), 0));
   EXPECT_EQ(Code(a, Column(1, 1)), 5);
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 3);
-  EXPECT_EQ(DoublesRemForGrp.at(std::size_t(G(a))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(a))), 3);
+  EXPECT_EQ(TheCells.DoublesRemForGrp.at(std::size_t(G(a))), 1);
   ExpectValid();
 }
 
@@ -93,7 +93,7 @@ TEST_F(RepairDouble, ADoubleBlockingBothPeriodsOfAnEmptyDayIsMovedWhole) {
   EXPECT_EQ(Code(a, Column(1, 2)), 4);
   EXPECT_FALSE(allocation_checking::Allocated(G(c), Column(1, 1)));
   EXPECT_FALSE(allocation_checking::Allocated(G(c), Column(1, 2)));
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(c))), 4);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(c))), 4);
   ExpectValid();
   MiscTD->fMaxDaySpread = true;
 }

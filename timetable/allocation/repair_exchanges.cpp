@@ -40,14 +40,14 @@ bool TInfeasibilityRepair::Switching(int theGrpNo, int GrpNo, int PrdNo, int the
 }
 
 bool TInfeasibilityRepair::canSwitch(int GrpNoNew, int GrpNo, int PrdNo, int TheNo, AllocateType TheType) {
-  if (TheNo <= 0 || At(PeriodsRemForGrp, GrpNo) != 0) return false;
-  if (At(DoublesForGrp, GrpNo) > 0 && DoubleThrough(GrpNo, PrdNo)) return false;
+  if (TheNo <= 0 || At(TheCells.PeriodsRemForGrp, GrpNo) != 0) return false;
+  if (At(TheSchool.DoublesForGrp, GrpNo) > 0 && DoubleThrough(GrpNo, PrdNo)) return false;
   const int P = NoPeriodsTD();
   for (int q = 1; q <= P; ++q) {
     if (q == PrdNo || canReplace(GrpNo, q, 0, 0) != 1) continue;
     const int G2 = findClashingGroup(GrpNo, q);
     if (G2 <= 0) continue;
-    if (At(DoublesForGrp, G2) > 0 && DoubleThrough(G2, q)) continue;
+    if (At(TheSchool.DoublesForGrp, G2) > 0 && DoubleThrough(G2, q)) continue;
     if (canReplace(G2, PrdNo, GrpNo, 0) != 0 || SchoolFacts::Clash(At(ArrayGroupClash, GrpNoNew, G2)) ||
         !NoRUROverload(GrpNoNew, G2, GrpNo, 0, PrdNo))
       continue;
@@ -64,10 +64,10 @@ bool TInfeasibilityRepair::canSwitch(int GrpNoNew, int GrpNo, int PrdNo, int The
 bool TInfeasibilityRepair::NoRUROverload(int GrpNo1In, int GrpNo2In, int GrpNo1Out, int GrpNo2Out, int ThePrdNo) {
   const int G = NoGroupsTD();
   if (GrpNo1In > G || GrpNo2In > G || GrpNo1Out > G || GrpNo2Out > G) return true;
-  const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;
-  auto rooms = [](int u, int g) { return g >= 1 ? At(RURGroups, u, g) : 0; };
+  const int U = TheSchool.RURRoomLimit.empty() ? 0 : int(TheSchool.RURRoomLimit.size()) - 2;
+  auto rooms = [](int u, int g) { return g >= 1 ? At(TheSchool.RURGroups, u, g) : 0; };
   for (int u = 1; u <= U; ++u) {
-    const int used = At(RURPeriods, u, ThePrdNo), limit = At(RURRoomLimit, u);
+    const int used = At(TheCells.RURPeriods, u, ThePrdNo), limit = At(TheSchool.RURRoomLimit, u);
     if (limit < used) continue;
     if (used + rooms(u, GrpNo1In) + rooms(u, GrpNo2In) > limit + rooms(u, GrpNo1Out) + rooms(u, GrpNo2Out))
       return false;

@@ -20,8 +20,8 @@ class TRepairTest : public TFeasibilityTest {
 public:
   void TearDown() override {
     FirstGeneration::AutoClear();
-    nonAllocate.clear();
-    NoInfeasibilities = 0;
+    TheCells.nonAllocate.clear();
+    TheCells.NoInfeasibilities = 0;
     TFeasibilityTest::TearDown();
   }
   // Single periods throughout (no doubles), every period of full load.
@@ -43,7 +43,7 @@ public:
       FirstGeneration::autoAllocate(autoA, 0, period->GetOrderNo(), G(cg));
     }
     SetNoPrdsForRCRmOrTchrInArrays();  // as every feasibility pass does first
-    LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
+    TheCells.LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
     FirstGeneration::AddClass = true;
     FeasibilityValue = 0;
     fFrame = FirstGeneration::TInfeasibilityRepair{};
@@ -51,15 +51,15 @@ public:
   }
   void Allocate(TClassGroupTD* cg, TPeriodTD* p) { fPlacements.push_back({cg, p}); }
   static void Unavailable(TClassGroupTD* cg, TPeriodTD* p) { cg->fGroup->ListPeriodsUnavailableAdd(p, ""); }
-  int Code(TClassGroupTD* cg, int column) const { return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
+  int Code(TClassGroupTD* cg, int column) const { return TheCells.PossibleAA.at(std::size_t(G(cg))).at(std::size_t(column)); }
   int Column(int day, int period) const { return Period(day, period)->GetOrderNo(); }
   static int No(TTeacherTD* t) { return t->GetOrderNo(); }
   static int No(TRollClassTD* rc) { return rc->GetOrderNo(); }
   static void Notes(std::initializer_list<AllocRecord> notes) {
-    nonAllocate.assign(1, AllocRecord{});
-    for (const AllocRecord& r : notes) nonAllocate.push_back(r);
-    nonAllocate.push_back(AllocRecord{});
-    NoInfeasibilities = int(notes.size());
+    TheCells.nonAllocate.assign(1, AllocRecord{});
+    for (const AllocRecord& r : notes) TheCells.nonAllocate.push_back(r);
+    TheCells.nonAllocate.push_back(AllocRecord{});
+    TheCells.NoInfeasibilities = int(notes.size());
   }
   // A new empty school for the next case of a table.
   void NextSchool() {

@@ -37,7 +37,7 @@ bool TaughtBy(int g, const TTeacherTD* t) {
 bool TInfeasibilityRepair::MakeEligibleGroup(int TheNum, int TheGrpNo, bool Primary) {
   const int g = TheGrpNo, D = NoDaysTD(), G = NoGroupsTD();
   if (g < 1) return false;
-  const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2;
+  const int U = TheSchool.RURRoomLimit.empty() ? 0 : int(TheSchool.RURRoomLimit.size()) - 2;
   const bool maxSpread = !MiscTD || MiscTD->fMaxDaySpread;
   for (int pass : {1, 4, 5}) {
     if (pass == 5 && maxSpread) break;
@@ -69,15 +69,15 @@ bool TInfeasibilityRepair::MakeEligibleGroup(int TheNum, int TheGrpNo, bool Prim
               if (r == 16 && (g2 > G || !GroupNo(g2)->IfPeriodAllocatedAutomatically(PeriodTDObj(ColumnPeriod(p)), false)))
                 continue;
               for (int u = 1; u <= U; ++u)
-                if (At(RURGroups, u, g2) > 0 && At(RURPeriods, u, p) + At(RURGroups, u, g2) > At(RURRoomLimit, u) &&
+                if (At(TheSchool.RURGroups, u, g2) > 0 && At(TheCells.RURPeriods, u, p) + At(TheSchool.RURGroups, u, g2) > At(TheSchool.RURRoomLimit, u) &&
                     Switching(g, g2, p, TheNum, d, lastSpread))
                   return true;
             }
-          } else if (r == 512 && At(PeriodsRemForGrp, g) == 1) {
+          } else if (r == 512 && At(TheCells.PeriodsRemForGrp, g) == 1) {
             if (adjacentDayLimitations(g)) return true;
           }
         } else if (pass == 4) {
-          if (!ColumnDouble(p) || !In(Cell(g, p - 1), {3, 5}) || At(DoublesRemForGrp, g) <= 0) continue;
+          if (!ColumnDouble(p) || !In(Cell(g, p - 1), {3, 5}) || At(TheCells.DoublesRemForGrp, g) <= 0) continue;
           const int g2 = findClashingGroup(g, p);
           if (g2 <= 0 || findClashingGroup(g, p - 1) != g2) continue;
           if (canCoverIt(g2, p, g, true) && FindIfEnufPeriodsAvailable(g2, d, p)) {
@@ -148,7 +148,7 @@ bool TInfeasibilityRepair::CanMakeRoomWithLargePrdGrp(int TheGrpNo, int DyNo) {
 }
 
 bool TInfeasibilityRepair::PrimarySchoolShuffle(int thePrdNo, int TheNo) {
-  const int D = At(PeriodDay, thePrdNo), days = NoDaysTD();
+  const int D = At(TheSchool.PeriodDay, thePrdNo), days = NoDaysTD();
   const int blocks = Blocks(rClassA, TheNo);
   auto group = [&](int b) { return GroupOfBlock(rClassA, TheNo, b); };
   // Pass 1: a one-class group's lesson on D for another group's lesson on another day.
@@ -190,10 +190,10 @@ bool TInfeasibilityRepair::PrimarySchoolShuffle(int thePrdNo, int TheNo) {
   // Pass 2: a fully placed group brought into the note's period, its lesson given to a group with periods left.
   for (int b = 1; b <= blocks; ++b) {
     const int g = group(b);
-    if (g < 1 || DoesOptimumSpreadApply(g) || At(PeriodsRemForGrp, g) != 0) continue;
+    if (g < 1 || DoesOptimumSpreadApply(g) || At(TheCells.PeriodsRemForGrp, g) != 0) continue;
     for (int b2 = 1; b2 <= blocks; ++b2) {
       const int g2 = group(b2);
-      if (g2 < 1 || g2 == g || At(PeriodsRemForGrp, g2) <= 0) continue;
+      if (g2 < 1 || g2 == g || At(TheCells.PeriodsRemForGrp, g2) <= 0) continue;
       int bestCount = 0, bestQ = 0;
       for (int d = 1; d <= days; ++d) {
         if (d == D) continue;

@@ -44,7 +44,7 @@ TEST_F(RepairGroup, ASingleOnTheDayAfterTheRingsLastDayIsFreedForTheConsecutiveD
   ASSERT_EQ(canReplace(G(a), 5, 0, 0), 512);
   ASSERT_TRUE(fFrame.MakeEligibleGroup(33, G(a), false));
   EXPECT_FALSE(allocation_checking::Allocated(G(a), 1));
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(a))), 2);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(a))), 2);
 }
 
 // Two days of two periods, 7A full: A (T1) on periods 1, 2 and 3, B (T2) on period 4. With the maximum

@@ -24,7 +24,7 @@ bool TInfeasibilityRepair::RCRmTchrNotFull(int TheNo, int, AllocateType TheType)
   if (!IsResourceKind(TheType) || TheNo < 1) return false;
   const int P = NoPeriodsTD(), D = NoDaysTD();
   const Array1DInteger& perCycle =
-      PlainKind(TheType) == teacherA ? TchrPeriods : PlainKind(TheType) == roomA ? RmPeriods : RCPeriods;
+      PlainKind(TheType) == teacherA ? TheSchool.TchrPeriods : PlainKind(TheType) == roomA ? TheSchool.RmPeriods : TheSchool.RCPeriods;
   if (At(perCycle, TheNo) >= P || LotAct(TheType, TheNo) <= 0) return false;
   TOverlap& o = fOverlap;
   o.TheType = TheType;
@@ -51,7 +51,7 @@ bool TInfeasibilityRepair::RCRmTchrNotFull(int TheNo, int, AllocateType TheType)
         for (int b = 1; b <= blocks; ++b) {
           if (!Member(o.OLap, b)) continue;
           const int g = GroupOfBlock(TheType, TheNo, b);
-          if (g < 1 || At(PeriodsRemForGrp, g) <= 0 || !In(Cell(g, p), {3, 5})) continue;
+          if (g < 1 || At(TheCells.PeriodsRemForGrp, g) <= 0 || !In(Cell(g, p), {3, 5})) continue;
           if (clashInNonOLap(d, p, g)) return true;
         }
       }
@@ -69,7 +69,7 @@ void TInfeasibilityRepair::GetSubSetOLap() {
   std::vector<bool> part(std::size_t(blocks + 1), false);
   for (int b = 1; b <= blocks; ++b) {
     group[std::size_t(b)] = GroupOfBlock(o.TheType, o.TheNo, b);
-    part[std::size_t(b)] = group[std::size_t(b)] >= 1 && At(PeriodsRemForGrp, group[std::size_t(b)]) > 0;
+    part[std::size_t(b)] = group[std::size_t(b)] >= 1 && At(TheCells.PeriodsRemForGrp, group[std::size_t(b)]) > 0;
   }
   auto open = [&](int b, int p) { return Cell(group[std::size_t(b)], p) == 1; };
   for (int b = 1; b <= blocks; ++b) {
@@ -100,7 +100,7 @@ void TInfeasibilityRepair::GetSubSetOLap() {
     }
   }
   if (first == 0) return;
-  auto spare = [&](int x) { return At(overlap, x, 0) - At(PeriodsRemForGrp, group[std::size_t(x)]); };
+  auto spare = [&](int x) { return At(overlap, x, 0) - At(TheCells.PeriodsRemForGrp, group[std::size_t(x)]); };
   const int U = spare(first) + spare(second) - At(overlap, first, second);
   if (U > spare(second) || U > spare(first)) return;
   Add(o.OLap, first);
@@ -118,7 +118,7 @@ void TInfeasibilityRepair::GetSubSetOLap() {
         ++count;
         At(o.PeriodCount, p) = x;
       }
-    if (count < At(PeriodsRemForGrp, group[std::size_t(x)])) {
+    if (count < At(TheCells.PeriodsRemForGrp, group[std::size_t(x)])) {
       Add(o.OLap, x);
       At(o.PeriodCount, 0) += count;
     } else {
@@ -142,7 +142,7 @@ bool TInfeasibilityRepair::clashInNonOLap(int TheDyNo, int ThePrdNo, int TheGrpN
   if (!canCoverIt(GrpNo, ThePrdNo, TheGrpNo, false)) return false;
   if (g3 > 0 && !canCoverIt(g3, ThePrdNo, TheGrpNo, false)) return false;
   int fromDay = 1, toDay = D;
-  if (D > 9 && D % 2 == 0 && Halfway * 2 == P && At(PeriodDay, Halfway) == D / 2) {
+  if (D > 9 && D % 2 == 0 && Halfway * 2 == P && At(TheSchool.PeriodDay, Halfway) == D / 2) {
     if (TheDyNo > D / 2) fromDay = D / 2 + 1;
     else toDay = D / 2;
   }

@@ -12,8 +12,8 @@ namespace FirstGeneration {
 using namespace repair;
 
 bool TInfeasibilityRepair::MakeEligiblePeriod(int TheNo, int ThePrdNo, AllocateType TheType) {
-  const int P = ThePrdNo, D = At(PeriodDay, P), days = NoDaysTD();
-  const int U = RURRoomLimit.empty() ? 0 : int(RURRoomLimit.size()) - 2, G = NoGroupsTD();
+  const int P = ThePrdNo, D = At(TheSchool.PeriodDay, P), days = NoDaysTD();
+  const int U = TheSchool.RURRoomLimit.empty() ? 0 : int(TheSchool.RURRoomLimit.size()) - 2, G = NoGroupsTD();
   const int blocks = Blocks(TheType, TheNo);
   fPeriodTarget = P;
   for (int pass = 1; pass <= 8; ++pass) {
@@ -21,9 +21,9 @@ bool TInfeasibilityRepair::MakeEligiblePeriod(int TheNo, int ThePrdNo, AllocateT
     for (int b = 1; b <= blocks; ++b) {
       const int g = GroupOfBlock(TheType, TheNo, b);
       if (g < 1 || !In(Cell(g, P), {3, 5})) continue;
-      const int PR = At(PeriodsRemForGrp, g);
+      const int PR = At(TheCells.PeriodsRemForGrp, g);
       if (pass == 1) {
-        if (PR >= At(PeriodsForGrp, g) || !Singles(g) || EligPerOnDay(D, g) != 0) continue;
+        if (PR >= At(TheSchool.PeriodsForGrp, g) || !Singles(g) || EligPerOnDay(D, g) != 0) continue;
         if (HasRoom(g, D)) {
           for (int d2 = 1; d2 <= days; ++d2) {
             const int a = AllocationOnDay(d2, g);
@@ -69,14 +69,14 @@ bool TInfeasibilityRepair::MakeEligiblePeriod(int TheNo, int ThePrdNo, AllocateT
           if (findNewGroupAndNewPeriodforSwitch(g, g2, P)) return true;
         } else if (r == 16 && g <= G) {
           for (int u = 1; u <= U; ++u) {
-            if (At(RURGroups, u, g) <= 0 || At(RURPeriods, u, P) + At(RURGroups, u, g) <= At(RURRoomLimit, u)) continue;
+            if (At(TheSchool.RURGroups, u, g) <= 0 || At(TheCells.RURPeriods, u, P) + At(TheSchool.RURGroups, u, g) <= At(TheSchool.RURRoomLimit, u)) continue;
             for (int g3 = 1; g3 <= G; ++g3)
-              if (g3 != g && Placed(g3, P) && At(RURGroups, u, g3) > 0 && Switching(g, g3, P, TheNo, D, TheType))
+              if (g3 != g && Placed(g3, P) && At(TheSchool.RURGroups, u, g3) > 0 && Switching(g, g3, P, TheNo, D, TheType))
                 return true;
           }
         }
       } else if (pass == 6) {
-        if (At(DoublesRemForGrp, g) <= 0 || PR <= 1 || AllocationOnDay(D, g) != 0 || EligPerOnDay(D, g) != 0) continue;
+        if (At(TheCells.DoublesRemForGrp, g) <= 0 || PR <= 1 || AllocationOnDay(D, g) != 0 || EligPerOnDay(D, g) != 0) continue;
         for (int q : {P, P + 1}) {
           if (q <= NoPeriodsTD() && OpenDoubleWithOneClash(g, q, D)) return true;
         }
@@ -85,7 +85,7 @@ bool TInfeasibilityRepair::MakeEligiblePeriod(int TheNo, int ThePrdNo, AllocateT
             canReplace(g, P, 0, 0) != 1)
           continue;
         const int g2 = findClashingGroup(g, P);
-        if (g2 <= 0 || g2 > G || !Singles(g2) || At(DoublesForGrp, g2) <= At(DoublesRemForGrp, g2) ||
+        if (g2 <= 0 || g2 > G || !Singles(g2) || At(TheSchool.DoublesForGrp, g2) <= At(TheCells.DoublesRemForGrp, g2) ||
             DoubleConsideration(g2, P, true) <= 0)
           continue;
         for (int d2 = 1; d2 <= days; ++d2) {
@@ -159,12 +159,12 @@ bool TInfeasibilityRepair::findNewGroupAndNewPeriodforSwitch(int GrpNewNo, int G
 
 bool TInfeasibilityRepair::EnoughGroupsAvailable(AllocateType TheType, int TheNo, int GrpNo, int OldPrdNo,
                                                  int NewPrdNo) {
-  if (At(PeriodDay, OldPrdNo) != At(PeriodDay, NewPrdNo)) return true;
+  if (At(TheSchool.PeriodDay, OldPrdNo) != At(TheSchool.PeriodDay, NewPrdNo)) return true;
   if (LotAct(TheType, TheNo) < LotMax(TheType, TheNo)) return true;
-  const int blocks = Blocks(TheType, TheNo), day = At(PeriodDay, OldPrdNo);
+  const int blocks = Blocks(TheType, TheNo), day = At(TheSchool.PeriodDay, OldPrdNo);
   for (int b = 1; b <= blocks; ++b) {
     const int g2 = GroupOfBlock(TheType, TheNo, b);
-    if (g2 < 1 || !In(Cell(g2, OldPrdNo), {3, 5}) || At(PeriodsRemForGrp, g2) <= 0 || EligPerOnDay(day, g2) != 0)
+    if (g2 < 1 || !In(Cell(g2, OldPrdNo), {3, 5}) || At(TheCells.PeriodsRemForGrp, g2) <= 0 || EligPerOnDay(day, g2) != 0)
       continue;
     if (canReplace(g2, NewPrdNo, GrpNo, OldPrdNo) == 1 && findClashingGroup(g2, OldPrdNo) == GrpNo) return true;
   }

@@ -20,7 +20,7 @@ TEST_F(RepairPeriod, TheGroupThatBlocksThePeriodIsMovedWhereItCanStillBePlaced) 
   EXPECT_EQ(Code(a, 1), 4);
   EXPECT_EQ(Code(b, 1), 5) << "closed in the current batch";
   EXPECT_EQ(Code(b, 2), 1) << "B can go to period 2 now";
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(b))), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(b))), 1);
   ExpectValid();
 }
 
@@ -56,8 +56,8 @@ TEST_F(RepairPeriod, ABlockingDoubleLeavesWholeForAnotherDay) {
   ASSERT_TRUE(fFrame.MakeEligiblePeriod(No(T("T1")), Column(1, 1), teacherA));
   EXPECT_EQ(Code(a, Column(1, 1)), 4);
   EXPECT_FALSE(allocation_checking::Allocated(G(c), Column(1, 2))) << "both halves leave";
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(G(c))), 4);
-  EXPECT_EQ(DoublesRemForGrp.at(std::size_t(G(c))), 2);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(c))), 4);
+  EXPECT_EQ(TheCells.DoublesRemForGrp.at(std::size_t(G(c))), 2);
   EXPECT_EQ(Code(c, Column(2, 1)), 1);
   EXPECT_EQ(Code(c, Column(2, 2)), 1);
   ExpectValid();

@@ -24,9 +24,9 @@
 
 namespace FirstGeneration {
 
-int PeriodsLeftOfRow(int g) { return AllocationRun::RowPeriodsLeft(PossibleAA, g); }
+int PeriodsLeftOfRow(int g) { return AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g); }
 
-int PeriodsLeft() { return AllocationRun::PeriodsLeft(PossibleAA); }
+int PeriodsLeft() { return AllocationRun::PeriodsLeft(TheCells.PossibleAA); }
 
 int TakeBackBrokenRules(const Array2DByte& ABefore) {
   // What the rules read, the cells held (2 and 4), a byte each row by row; a cell taken back is cleared.
@@ -34,8 +34,8 @@ int TakeBackBrokenRules(const Array2DByte& ABefore) {
   const std::size_t W = std::size_t(std::max(P, 0)) + 1;
   std::vector<std::uint8_t> held(std::size_t(std::max(rows, 0) + 1) * W, 0);
   for (int g = 1; g <= rows; ++g) {
-    if (P >= 1) (void)At(PossibleAA, g, P);  // out of range, as cell by cell
-    const std::uint8_t* code = At(PossibleAA, g).data();
+    if (P >= 1) (void)At(TheCells.PossibleAA, g, P);  // out of range, as cell by cell
+    const std::uint8_t* code = At(TheCells.PossibleAA, g).data();
     std::uint8_t* to = held.data() + std::size_t(g) * W;
     for (int c = 1; c <= P; ++c) to[c] = (code[c] == 2) | (code[c] == 4);
   }
@@ -53,10 +53,10 @@ int TakeBackBrokenRules(const Array2DByte& ABefore) {
 }
 
 int LeftOnceTakenBack(const Array2DByte& ABefore) {
-  const Array2DByte cells = PossibleAA;
+  const Array2DByte cells = TheCells.PossibleAA;
   TakeBackBrokenRules(ABefore);
   const int left = PeriodsLeft();
-  PossibleAA = cells;
+  TheCells.PossibleAA = cells;
   return left;
 }
 

@@ -55,7 +55,7 @@ public:
   AllocationRun::TRunSettings fSettings{0};
   int PeriodsToPlace() {
     int periods = 0;
-    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += PeriodsForGrp.at(std::size_t(g));
+    for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += TheSchool.PeriodsForGrp.at(std::size_t(g));
     return periods;
   }
   static QString LeftText(int left) {
@@ -117,7 +117,7 @@ TEST_F(EngineOutcome, GeneratedSchoolsEndWithOneTrueMessageAndKeepTheRules) {
     } else {
       EXPECT_TRUE(shown[0].contains(LeftText(periods - placed))) << shown[0].toStdString();
     }
-    if (c.fixed) EXPECT_EQ(PossibleAA.at(1).at(std::size_t(Period(2, 3)->GetOrderNo())), 2) << "the fixed allocation";
+    if (c.fixed) EXPECT_EQ(TheCells.PossibleAA.at(1).at(std::size_t(Period(2, 3)->GetOrderNo())), 2) << "the fixed allocation";
   }
 }
 
@@ -170,11 +170,11 @@ TEST_F(EngineOutcome, SearchingAgainFromTheBestStateNeverLeavesMore) {
     EXPECT_GE(allocation_checking::PeriodsPlaced(), designed);
     better += allocation_checking::PeriodsPlaced() > designed;
     // A run that ends before its limit gives the same result every time.
-    const Array2DByte first = PossibleAA;
+    const Array2DByte first = TheCells.PossibleAA;
     AutoClear();
     FreeAnalysisTables();
     EXPECT_EQ(RunEngine(), shown);
-    EXPECT_EQ(PossibleAA, first);
+    EXPECT_EQ(TheCells.PossibleAA, first);
     fSettings = {0};
   }
   EXPECT_GT(better, 0) << "some school is completed further";
@@ -291,7 +291,7 @@ TEST_F(EngineOutcome, TheFirstSearchStopsAtTheLimitOrOnCancelKeepingWhatItPlaced
       repairsAtPress = RepairCounters.Calls;
       for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
         for (int p = 1; p <= NoPeriodsTD(); ++p)
-          if (PossibleAA.at(std::size_t(g)).at(std::size_t(p)) == 2) confirmedAtPress.emplace_back(g, p);
+          if (TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p)) == 2) confirmedAtPress.emplace_back(g, p);
       return true;
     });
     InstallProgress(&progress);

@@ -54,15 +54,15 @@ TRunProgress::~TRunProgress() { gCurrent = fOuter; }
 TRunProgress* TRunProgress::Current() { return gCurrent; }
 
 TShownState TRunProgress::Shown() const {
-  return {fLeast, fMulti, fPeriods, fDisplay->DrawsTheCells() ? &fCells : &PossibleAA};
+  return {fLeast, fMulti, fPeriods, fDisplay->DrawsTheCells() ? &fCells : &TheCells.PossibleAA};
 }
 
 void TRunProgress::Offer(int ALeft) {
   const int left = ShownLeft(ALeft);
   if (fLeast >= 0 && left >= fLeast) return;
   fLeast = left;
-  fMulti = AutoTrial == 2 ? MultiClassPeriodsLeft(PossibleAA) : -1;
-  if (fDisplay->DrawsTheCells()) fCells = PossibleAA;
+  fMulti = AutoTrial == 2 ? MultiClassPeriodsLeft(TheCells.PossibleAA) : -1;
+  if (fDisplay->DrawsTheCells()) fCells = TheCells.PossibleAA;
   fPending = true;
   ShowIfDue(!fShownOnce);
 }
@@ -85,7 +85,7 @@ void TRunProgress::End(int ALeft) {
   }
   fLeast = ShownLeft(ALeft);
   fMulti = -1;
-  fDisplay->End({fLeast, -1, fPeriods, &PossibleAA});
+  fDisplay->End({fLeast, -1, fPeriods, &TheCells.PossibleAA});
 }
 
 void Kept(int ALeft) {
@@ -104,7 +104,7 @@ int KeptLeast() { return gCurrent ? gCurrent->fLeast : -1; }
 
 void Step(const QString& ASubHeading) {
   if (!gCurrent) return;
-  if (gCurrent->fLeast < 0) gCurrent->Offer(PeriodsLeft(PossibleAA));
+  if (gCurrent->fLeast < 0) gCurrent->Offer(PeriodsLeft(TheCells.PossibleAA));
   gCurrent->fPending = false;
   gCurrent->fShownOnce = true;
   gCurrent->fShown = std::chrono::steady_clock::now();

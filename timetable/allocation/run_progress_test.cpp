@@ -37,10 +37,10 @@ public:
 
 class RunProgress : public ::testing::Test {
 protected:
-  void SetUp() override { fCells = PossibleAA; }
+  void SetUp() override { fCells = TheCells.PossibleAA; }
   void TearDown() override {
     AllocationRun::InstallRunProgress(nullptr);
-    PossibleAA = fCells;
+    TheCells.PossibleAA = fCells;
   }
 
 private:
@@ -103,17 +103,17 @@ TEST_F(RunProgress, TheGridIsHandedTheKeptStatesCellsNotTheSearchs) {
   const Array2DByte kept = {{0, 0, 0}, {0, 2, 1}}, scratch = {{0, 0, 0}, {0, 1, 1}};
   {
     AllocationRun::TRunProgress press;
-    PossibleAA = {{0, 0, 0}, {0, 1, 1}};
+    TheCells.PossibleAA = {{0, 0, 0}, {0, 1, 1}};
     AllocationRun::Kept(2);
-    PossibleAA = kept;
+    TheCells.PossibleAA = kept;
     AllocationRun::Kept(1);
-    PossibleAA = scratch;
+    TheCells.PossibleAA = scratch;
     AllocationRun::Kept(3);  // more left: the search lifted its cell to try again
     AllocationRun::Step("Please Wait...");
     ASSERT_EQ(display.cells.size(), display.counts.size());
     EXPECT_EQ(display.counts.back(), 1);
     EXPECT_EQ(display.cells.back(), kept);
-    PossibleAA = kept;
+    TheCells.PossibleAA = kept;
     press.End(1);
   }
   EXPECT_EQ(display.cells.back(), kept);

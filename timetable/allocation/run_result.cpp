@@ -16,7 +16,7 @@ bool RunStep(TRunResult& AResult, const std::function<void()>& AStep) {
     AResult.error = "unknown";
   }
   AResult.end = TEnd::Failed;
-  AResult.periodsLeft = PeriodsLeft(PossibleAA);
+  AResult.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
   return false;
 }
 

@@ -22,6 +22,8 @@ struct TFakeState {
 // Each attempt leaves the next count of the script; past its end, or at a count of -1, it is cut short.
 struct TScripted : AllocationRun::TSearchAgainUse<TFakeState> {
   std::vector<int> script;
+  std::vector<bool> searched;  // whether each attempt searched (past its end, it did)
+  std::vector<int> kept;       // the best each attempt kept itself (-1, or past its end: none)
   std::vector<int> from;       // the state each attempt went on from
   std::vector<bool> better;    // whether each attempt's state became the best
   std::vector<unsigned> draws;  // each attempt's first draw
@@ -31,6 +33,16 @@ struct TScripted : AllocationRun::TSearchAgainUse<TFakeState> {
     from.push_back(AFrom.id);
     draws.push_back(ARandom());
     return TFakeState{script[std::size_t(AAttempt)], AAttempt + 1};
+  }
+  bool Searched(const TFakeState& AOutcome) const {
+    const std::size_t i = std::size_t(AOutcome.id - 1);
+    return i >= searched.size() || searched[i];
+  }
+  // A best kept by the attempt is known by its id: 100 more than the attempt's.
+  std::optional<TFakeState> Kept(const TFakeState& AOutcome) const {
+    const std::size_t i = std::size_t(AOutcome.id - 1);
+    if (i >= kept.size() || kept[i] < 0) return std::nullopt;
+    return TFakeState{kept[i], AOutcome.id + 100};
   }
   void Tried(const TFakeState&, bool ABetter) { better.push_back(ABetter); }
 };
@@ -66,6 +78,48 @@ TEST(SearchAgain, KeepsTheBestAndGivesWayAfterItsPatience) {
       EXPECT_EQ(use.better[i], c.script[i] < least) << "attempt " << i;
       least = std::min(least, c.script[i]);
     }
+  }
+}
+
+// An attempt back at the best without a search counts as one that left no fewer, goes to no stop and is
+// not tried, and the next goes on from the best. A best the use keeps itself is the best, better where it
+// leaves fewer than the one before it, whatever the attempt's state left; the attempt's state is gone on
+// from as any.
+TEST(SearchAgain, TakesAnAttemptThatDidNotSearchOrKeptItsOwnBest) {
+  struct TCase {
+    const char* name;
+    std::vector<int> script;
+    std::vector<bool> searched;
+    std::vector<int> kept;
+    int patience;
+    int attempts, reports;
+    std::vector<bool> better;
+    int bestLeft, bestId;
+    std::vector<int> from;
+  };
+  const TCase cases[] = {
+      {"back at the best: the next goes on from it", {10, 99, 5}, {true, false}, {}, 0, 3, 2, {false, true}, 5, 3,
+       {0, 1, 0}},
+      {"back at the best: it uses up the patience", {11, 99, 5}, {true, false}, {}, 2, 2, 1, {false}, 10, 0, {0, 0}},
+      {"a best kept on the way: the best, though the state leaves more", {12, 9, 8}, {}, {7, -1, 6}, 0, 3, 3,
+       {true, false, true}, 6, 103, {0, 0, 2}},
+      {"a best kept whatever the best was: the best, not a better one", {12, 12}, {}, {12}, 2, 2, 2, {false, false},
+       12, 101, {0, 0}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TScripted use;
+    use.script = c.script;
+    use.searched = c.searched;
+    use.kept = c.kept;
+    TFakeState best{10, 0};
+    const TRunStop counting = TRunStop(600).Counting();
+    EXPECT_EQ(AllocationRun::SearchAgain(best, counting, 0, c.patience, use), c.attempts);
+    EXPECT_EQ(counting.Reports(), c.reports);
+    EXPECT_EQ(use.better, c.better);
+    EXPECT_EQ(best.left, c.bestLeft);
+    EXPECT_EQ(best.id, c.bestId);
+    EXPECT_EQ(use.from, c.from);
   }
 }
 

@@ -84,11 +84,11 @@ QString InTheWay() {
   const int P = NoPeriodsTD();
   int worst = 0, worstSlack = 0, worstOpen = 0, worstBits = 0, tightest = 0, tightestSlack = 0, tightestOpen = 0;
   for (int g = 1, rows = AllocationRows(); g <= rows; ++g) {
-    const int left = At(PeriodsRemForGrp, g);
+    const int left = At(TheCells.PeriodsRemForGrp, g);
     if (left <= 0) continue;
     int open = 0, bits = 0;
     for (int p = 1; p <= P; ++p) {
-      const int code = At(PossibleAA, g, p);
+      const int code = At(TheCells.PossibleAA, g, p);
       if (code == 1) ++open;
       else if (!SchoolFacts::Held(code)) bits |= At(possibleAASymbol, g, p);
     }
@@ -105,7 +105,7 @@ QString InTheWay() {
     }
   }
   if (worst > 0) {
-    const int left = At(PeriodsRemForGrp, worst);
+    const int left = At(TheCells.PeriodsRemForGrp, worst);
     QString st = AllocationRowName(worst) + " still needs " + QString::number(left) + (left == 1 ? " period" : " periods") +
                  (worstOpen == 0 ? " and no period is open to it" : " and only " + QString::number(worstOpen) + (worstOpen == 1 ? " is" : " are") + " open to it");
     const QString why = Reasons(worstBits);
@@ -117,16 +117,16 @@ QString InTheWay() {
     const Array1DInteger& act;
     const Array1DInteger& max;
     const TBaseNameList* list;
-  } kinds[] = {{"Roll class ", RCLotAct, RCLotMax, RollClassTDList},
-               {"Teacher ", TLotAct, TLotMax, TeacherTDList},
-               {"Room ", RLotAct, RLotMax, RoomTDList}};
+  } kinds[] = {{"Roll class ", TheCells.RCLotAct, TheCells.RCLotMax, RollClassTDList},
+               {"Teacher ", TheCells.TLotAct, TheCells.TLotMax, TeacherTDList},
+               {"Room ", TheCells.RLotAct, TheCells.RLotMax, RoomTDList}};
   for (const auto& k : kinds)
     for (int r = 1, n = k.list ? k.list->Count() : 0; r <= n && r + 1 < int(k.act.size()) && r + 1 < int(k.max.size()); ++r)
       if (k.act[std::size_t(r)] > k.max[std::size_t(r)])
         return k.kind + k.list->Items(r - 1)->GetCode() + " still needs " + QString::number(k.act[std::size_t(r)]) +
                " periods and has " + QString::number(k.max[std::size_t(r)]) + " open";
   if (tightest == 0) return {};
-  const int left = At(PeriodsRemForGrp, tightest);
+  const int left = At(TheCells.PeriodsRemForGrp, tightest);
   return "Of what is left, " + AllocationRowName(tightest) + " has the fewest periods to spare: it still needs " +
          QString::number(left) + (left == 1 ? " period" : " periods") + " and " + QString::number(tightestOpen) +
          (tightestOpen == 1 ? " is" : " are") + " open to it";
@@ -135,12 +135,12 @@ QString InTheWay() {
 // The advice for an infeasibility the analysis finds in the state as it is; empty when it finds none.
 QString StateAdvice(bool madeNoAllocations) {
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   QString st;
-  if (AllocationFeasibility(1, Halfway) == NotFeasible && NoInfeasibilities > 0 && nonAllocate.size() > 1)
+  if (AllocationFeasibility(1, Halfway) == NotFeasible && TheCells.NoInfeasibilities > 0 && TheCells.nonAllocate.size() > 1)
     st = SuggestionsText(madeNoAllocations);
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   return st;
 }
 
@@ -149,14 +149,14 @@ QString StateAdvice(bool madeNoAllocations) {
 void RecountPeriodsLeft() {
   const int G = NoGroupsTD();
   SumPeriodsLeft = MCGPeriodsLeft = 0;
-  const int rows = std::min({AllocationRows(), int(PossibleAA.size()) - 1, int(PeriodsRemForGrp.size()) - 1});
+  const int rows = std::min({AllocationRows(), int(TheCells.PossibleAA.size()) - 1, int(TheCells.PeriodsRemForGrp.size()) - 1});
   for (int g = 1; g <= rows; ++g) {
-    if (g <= G && g >= int(PeriodsForGrp.size())) continue;
+    if (g <= G && g >= int(TheSchool.PeriodsForGrp.size())) continue;
     int placed = 0;
-    const Array1DByte& row = At(PossibleAA, g);
+    const Array1DByte& row = At(TheCells.PossibleAA, g);
     for (int p = 1, P = std::min(NoPeriodsTD(), int(row.size()) - 1); p <= P; ++p) placed += SchoolFacts::Held(row[std::size_t(p)]);
-    const int left = std::max(0, (g > G ? 1 : At(PeriodsForGrp, g)) - placed);
-    At(PeriodsRemForGrp, g) = left;
+    const int left = std::max(0, (g > G ? 1 : At(TheSchool.PeriodsForGrp, g)) - placed);
+    At(TheCells.PeriodsRemForGrp, g) = left;
     SumPeriodsLeft += left * RowWeight(g);
     if (MultiClassGroup(g)) MCGPeriodsLeft += left * RowWeight(g);
   }
@@ -173,11 +173,11 @@ QString Advice(const AllocationRun::TRunResult& AResult) {
 
 void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
   ChoiceShuffle = nullptr;
-  PossibleAA = ACells;
-  PossibleMA = ADisplay;
+  TheCells.PossibleAA = ACells;
+  TheCells.PossibleMA = ADisplay;
   CurrentlyAllocated = 0;
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   RecountPeriodsLeft();
 }
 
@@ -196,7 +196,7 @@ int ResourcesHeldTwice(int g, int p) {
   const std::vector<TResource> mine = BrokenAllocations::RowResources(g);
   std::vector<TResource> twice;
   for (int x = 1, rows = AllocationRows(); x <= rows; ++x) {
-    if (x == g || !PlacedIn(PossibleAA, x, p)) continue;
+    if (x == g || !PlacedIn(TheCells.PossibleAA, x, p)) continue;
     for (const TResource& r : BrokenAllocations::RowResources(x))
       if (std::find(mine.begin(), mine.end(), r) != mine.end() && std::find(twice.begin(), twice.end(), r) == twice.end())
         twice.push_back(r);
@@ -206,7 +206,7 @@ int ResourcesHeldTwice(int g, int p) {
 
 int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
   BrokenAllocations::TCells cells;
-  cells.placed = [](int g, int p) { return PlacedIn(PossibleAA, g, p); };
+  cells.placed = [](int g, int p) { return PlacedIn(TheCells.PossibleAA, g, p); };
   cells.mayTake = PlacedSince(ABefore, AKeep);
   cells.takeBack = DeAllocateGroup;
   cells.period = [](int p) { return p; };
@@ -223,7 +223,7 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
   const std::size_t W = std::size_t(P) + 1;
   std::vector<std::uint8_t> held(std::size_t(rows + 1) * W, 0);
   for (int g = 1; g <= rows; ++g) {
-    const Array1DByte& row = At(PossibleAA, g);
+    const Array1DByte& row = At(TheCells.PossibleAA, g);
     if (int(row.size()) < P + 1) throw std::out_of_range("WouldTakeBack");
     const std::uint8_t* code = row.data();
     std::uint8_t* to = held.data() + std::size_t(g) * W;
@@ -259,32 +259,32 @@ std::vector<TTaken> WouldTakeBack(const std::function<bool(int, int)>& AMayTake,
 }
 
 int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
-  if (ABefore.empty()) return AllocationRun::PeriodsLeft(PossibleAA);
+  if (ABefore.empty()) return AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   const std::vector<TTaken> taken = WouldTakeBack(PlacedSince(ABefore, AKeep), KeptCells(AKeep));
-  if (taken.empty()) return AllocationRun::PeriodsLeft(PossibleAA);
+  if (taken.empty()) return AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   // Counted as the cells would be once those are taken, in storage kept from call to call.
   static Array2DByte after;
-  after = PossibleAA;
+  after = TheCells.PossibleAA;
   for (const TTaken& t : taken) At(after, t.g, t.p) = 1;
   return AllocationRun::PeriodsLeft(after);
 }
 
 Array2DByte OpenToTheRun(bool AForGood) {
-  Array2DByte open = PossibleAA;
+  Array2DByte open = TheCells.PossibleAA;
   constexpr int kClashes = acClash | acOneTeacher | acOneRoom;
   const int rows = AllocationRows(), P = NoPeriodsTD();
   // The allocations the run may not move, by period: a clash with one of them closes a cell for good.
   std::vector<std::vector<int>> fixed(std::size_t(P + 1));
-  for (int x = 1; AForGood && x <= rows && x < int(PossibleAA.size()); ++x)
-    for (int p = 1; p <= P && p < int(PossibleAA[std::size_t(x)].size()); ++p)
-      if (SchoolFacts::Held(At(PossibleAA, x, p)) && !Repair::Removable(x, p)) fixed[std::size_t(p)].push_back(x);
+  for (int x = 1; AForGood && x <= rows && x < int(TheCells.PossibleAA.size()); ++x)
+    for (int p = 1; p <= P && p < int(TheCells.PossibleAA[std::size_t(x)].size()); ++p)
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, x, p)) && !Repair::Removable(x, p)) fixed[std::size_t(p)].push_back(x);
   const auto fixedClash = [&fixed](int g, int p) {
     return std::any_of(fixed[std::size_t(p)].begin(), fixed[std::size_t(p)].end(),
                        [g](int x) { return x != g && BrokenAllocations::RowsClash(x, g); });
   };
   for (int g = 1; g <= rows && g < int(open.size()); ++g)
     for (int p = 1; p <= P && p < int(open[std::size_t(g)].size()); ++p) {
-      const int code = At(PossibleAA, g, p);
+      const int code = At(TheCells.PossibleAA, g, p);
       if (code != 1 && !SchoolFacts::Held(code))
         At(open, g, p) = (At(possibleAASymbol, g, p) & ~kClashes) == 0 && !fixedClash(g, p) ? 1 : 0;
     }
@@ -295,12 +295,12 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
                                     int AForced, int AHeldTwice) {
   AllocationRun::TRunResult result;
   result.startLeft = AllocationRun::PeriodsLeft(ABefore);
-  result.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   result.forcedCells = AForced;
   result.forcedHeldTwice = AHeldTwice;
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, AForced);
   if (result.periodsLeft == 0) return result;
-  AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(AOpen, PossibleAA);
+  AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(AOpen, TheCells.PossibleAA);
   result.impossible = std::move(found.why);
   result.named = std::move(found.named);
   result.advice = Advice(result);
@@ -309,14 +309,14 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
 
 void AdviseOnTheCells(AllocationRun::TRunResult& AResult, bool ALocked) {
   if (AResult.periodsLeft == 0 || AResult.end == AllocationRun::TEnd::Failed) return;
-  const Array2DByte kept = PossibleAA, display = PossibleMA;
+  const Array2DByte kept = TheCells.PossibleAA, display = TheCells.PossibleMA;
   const TEngineStatistics statistics = Statistics;
   const auto putBack = qScopeGuard([&] {
-    PossibleAA = kept;
-    PossibleMA = display;
+    TheCells.PossibleAA = kept;
+    TheCells.PossibleMA = display;
     Statistics = statistics;
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
   });
   AResult.advice.clear();
   try {
@@ -331,7 +331,7 @@ void AdviseOnTheCells(AllocationRun::TRunResult& AResult, bool ALocked) {
 }
 
 bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& AFailed) {
-  const Array2DByte cells = PossibleAA, display = PossibleMA;
+  const Array2DByte cells = TheCells.PossibleAA, display = TheCells.PossibleMA;
   QString what;
   try {
     ABody();
@@ -345,7 +345,7 @@ bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& A
   AFailed = {};
   AFailed.end = AllocationRun::TEnd::Failed;
   AFailed.error = what;
-  AFailed.startLeft = AFailed.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+  AFailed.startLeft = AFailed.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   return false;
 }
 

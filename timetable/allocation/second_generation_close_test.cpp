@@ -95,7 +95,7 @@ public:
       else RunAlone();
       ASSERT_EQ(fMessages.size(), 1) << "one closing message a call: " << fMessages.join(" | ").toStdString();
       const QString& text = fMessages.first();
-      const int left = AllocationRun::PeriodsLeft(PossibleAA);
+      const int left = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       // The trial report belongs to the three-phase calls; a run in one forces nothing.
       const TTrialReport report = c.phases ? LastTrialReport() : TTrialReport{};
       if (left == 0 && report.MltNo + report.SnglNo == 0) {
@@ -174,17 +174,17 @@ TEST_F(SecondGenerationClose, AnInternalErrorLeavesTheAllocationsAsTheyWere) {
     a->fGroup->AllocatePeriod(Period(1, 1), true);
     ASSERT_TRUE(AnalysisTablesSetUp(false, false));
     AllocationsSetup();
-    const Array1DBoolean doubles = DoublePeriod;
-    if (inPreparation) DoublePeriod.resize(1);  // too small for the data: the first look at it throws
+    const Array1DBoolean doubles = TheSchool.DoublePeriod;
+    if (inPreparation) TheSchool.DoublePeriod.resize(1);  // too small for the data: the first look at it throws
     fMessages.clear();
     AutoPrepareV91(false);
-    const Array2DByte cells = PossibleAA, display = PossibleMA;
-    if (!inPreparation) DoublePeriod.resize(1);
+    const Array2DByte cells = TheCells.PossibleAA, display = TheCells.PossibleMA;
+    if (!inPreparation) TheSchool.DoublePeriod.resize(1);
     RunAlone();
     PhasesAlone();
-    DoublePeriod = doubles;
-    EXPECT_EQ(PossibleAA, cells);
-    EXPECT_EQ(PossibleMA, display);
+    TheSchool.DoublePeriod = doubles;
+    EXPECT_EQ(TheCells.PossibleAA, cells);
+    EXPECT_EQ(TheCells.PossibleMA, display);
     ASSERT_EQ(fMessages.size(), inPreparation ? 1 : 2) << fMessages.join(" | ").toStdString();
     EXPECT_TRUE(fMessages.first().contains("internal error")) << fMessages.first().toStdString();
     WriteEngineResultBack();
@@ -206,20 +206,20 @@ TEST_F(SecondGenerationClose, AnInternalErrorThatLeavesTheTablesShortIsAMessage)
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   AllocationsSetup();
   AutoPrepareV91(false);
-  const Array2DByte cells = PossibleAA;
-  const Array1DInteger left = PeriodsRemForGrp;
+  const Array2DByte cells = TheCells.PossibleAA;
+  const Array1DInteger left = TheCells.PeriodsRemForGrp;
   fMessages.clear();
   bool ran = true;
   AllocationRun::TRunResult failed;
   EXPECT_NO_THROW(ran = RunGuarded(
                       [] {
-                        PeriodsRemForGrp.resize(1);
+                        TheCells.PeriodsRemForGrp.resize(1);
                         throw std::out_of_range("too short");
                       },
                       failed));
-  PeriodsRemForGrp = left;
+  TheCells.PeriodsRemForGrp = left;
   EXPECT_FALSE(ran);
-  EXPECT_EQ(PossibleAA, cells);
+  EXPECT_EQ(TheCells.PossibleAA, cells);
   EXPECT_EQ(failed.end, AllocationRun::TEnd::Failed);
   AllocationRun::Close(failed, TRunStop());
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
@@ -268,7 +268,7 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   EXPECT_EQ(Statistics.clashesTakenBack, 0);
   ASSERT_EQ(fMessages.size(), 1);
   EXPECT_TRUE(SumPeriodsLeft == 0 ? fMessages.first().contains("complete")
-                                  : fMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(PossibleAA))))
+                                  : fMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(TheCells.PossibleAA))))
       << fMessages.first().toStdString();
 }
 
@@ -287,8 +287,8 @@ TEST_F(SecondGenerationClose, AThreePhaseCallPlacesAMeetingBesideARowNoBreakCanP
   fMessages.clear();
   Press(AllocationRun::TMode::ThreePhases);
   ASSERT_EQ(fMessages.size(), 1);
-  EXPECT_EQ(AllocationRun::RowPeriodsLeft(PossibleAA, G(meeting)), 0) << fMessages.first().toStdString();
-  const int left = AllocationRun::PeriodsLeft(PossibleAA);
+  EXPECT_EQ(AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, G(meeting)), 0) << fMessages.first().toStdString();
+  const int left = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   EXPECT_TRUE(left == 0 ? fMessages.first().contains("Every group and meeting period is allocated, but not within the rules: 2 cells")
                         : fMessages.first().contains(AllocationRun::PeriodsLeftText(left)))
       << fMessages.first().toStdString();
@@ -325,7 +325,7 @@ void ExpectTheCallStopsShort(bool phases, bool cancelled, const QStringList& AMe
   ASSERT_EQ(AMessages.size(), 1);
   const QString reason = cancelled ? "Auto Allocate was cancelled; the best allocations found are kept" : "time limit";
   EXPECT_TRUE(AMessages.first().contains(reason)) << AMessages.first().toStdString();
-  EXPECT_TRUE(AMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(PossibleAA))))
+  EXPECT_TRUE(AMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(TheCells.PossibleAA))))
       << AMessages.first().toStdString();
   if (cancelled) EXPECT_GE(progress.cancelSetUps, 1) << "the progress form offers Cancel";
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");

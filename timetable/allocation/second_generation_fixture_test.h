@@ -39,8 +39,8 @@ public:
   void Start() {
     MakeGroups();
     ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
-    PossibleMA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    TheCells.PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
+    TheCells.PossibleMA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     SecondGeneration::InitialiseTheData();
     SecondGeneration::CalculateResourcePeriodsAndAllotments();
     SecondGeneration::adjustFullRC();
@@ -75,7 +75,7 @@ public:
     AllocationsSetup();
     SecondGeneration::AutoPrepareV91(locked);
   }
-  static int Code(int g, int p) { return At(PossibleAA, g, p); }
+  static int Code(int g, int p) { return At(TheCells.PossibleAA, g, p); }
   // The next 64 messages answered OK and kept in AInto.
   static void KeepMessages(QStringList& AInto) {
     for (int k = 0; k < 64; ++k)

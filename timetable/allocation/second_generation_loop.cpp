@@ -30,7 +30,7 @@ DegreesOfFeasibility Analyse() { return AllocationFeasibility(0, Halfway); }
 // A row allocated at p that shares a teacher, room or roll class with row g.
 bool ClashesAt(int g, int p) {
   for (int x = 1, rows = NoGroupsTD() + NoMeetingsTD(); x <= rows; ++x)
-    if (x != g && SchoolFacts::Held(At(PossibleAA, x, p)) && SchoolFacts::Clash(At(ArrayGroupClash, x, g))) return true;
+    if (x != g && SchoolFacts::Held(At(TheCells.PossibleAA, x, p)) && SchoolFacts::Clash(At(ArrayGroupClash, x, g))) return true;
   return false;
 }
 
@@ -42,12 +42,12 @@ bool ClashesAt(int g, int p) {
 // A cell refused for a clash is added to AClashing.
 void AllocateForced(const AllocRecord& r, int p, std::vector<std::pair<int, int>>& AClashing) {
   const int g = r.AllocGroup;
-  if (At(PossibleAA, g, p) != 1 || BreaksHalfCycle(g, {p})) return;
+  if (At(TheCells.PossibleAA, g, p) != 1 || BreaksHalfCycle(g, {p})) return;
   if (ClashesAt(g, p)) {
     AClashing.emplace_back(g, p);
     return;
   }
-  if (AutoTrial == 0 && g <= NoGroupsTD() && At(DoublesForGrp, g) > 0 && At(DoublesRemForGrp, g) == 0 &&
+  if (AutoTrial == 0 && g <= NoGroupsTD() && At(TheSchool.DoublesForGrp, g) > 0 && At(TheCells.DoublesRemForGrp, g) == 0 &&
       CompletesDouble(g, p))
     return;
   AllocateGroup(r.AllocType, r.AllocNumber, p, g);
@@ -59,11 +59,11 @@ void AllocateForced(const AllocRecord& r, int p, std::vector<std::pair<int, int>
 void ReplayForcedMoves() {
   const int before = CurrentlyAllocated;
   std::vector<std::pair<int, int>> clashing;
-  for (int k = 1; k <= LastCount; ++k) {
-    const AllocRecord r = At(LastAllocate, k);
+  for (int k = 1; k <= TheCells.LastCount; ++k) {
+    const AllocRecord r = At(TheCells.LastAllocate, k);
     ++Statistics.forcedMoves;
     if (r.AllocType == notElig) {
-      if (At(PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
+      if (At(TheCells.PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
       continue;
     }
     // A closing double's two periods go together or not at all. Where the two would put its group over
@@ -71,7 +71,7 @@ void ReplayForcedMoves() {
     if (r.AllocType == Lastdouble && r.AllocNumber == 11) {
       if (BreaksHalfCycle(r.AllocGroup, {r.AllocPeriod, r.AllocPeriod - 1})) {
         for (const int q : {r.AllocPeriod, r.AllocPeriod - 1})
-          if (At(PossibleAA, r.AllocGroup, q) == 1) {
+          if (At(TheCells.PossibleAA, r.AllocGroup, q) == 1) {
             HoldInEligible(q, r.AllocGroup);
             break;
           }
@@ -85,14 +85,14 @@ void ReplayForcedMoves() {
   }
   if (CurrentlyAllocated != before) return;
   for (const auto& [g, p] : clashing)
-    if (At(PossibleAA, g, p) == 1) HoldInEligible(p, g);
+    if (At(TheCells.PossibleAA, g, p) == 1) HoldInEligible(p, g);
 }
 
 // The period a double candidate of group g at p takes with it: the open one before p where p may end a
 // double, else the open one after p where that may, else the one before.
 int DoublePartner(int g, int p) {
-  if (!(At(DoublePeriod, p) && At(PossibleAA, g, p - 1) == 1) && p < NoPeriodsTD() && At(DoublePeriod, p + 1) &&
-      At(PossibleAA, g, p + 1) == 1)
+  if (!(At(TheSchool.DoublePeriod, p) && At(TheCells.PossibleAA, g, p - 1) == 1) && p < NoPeriodsTD() && At(TheSchool.DoublePeriod, p + 1) &&
+      At(TheCells.PossibleAA, g, p + 1) == 1)
     return p + 1;
   return p - 1;
 }
@@ -101,15 +101,15 @@ int DoublePartner(int g, int p) {
 // its half-cycle limit.
 bool DoubleHasNoRoom(const AllocRecord& c) {
   const int g = c.AllocGroup, p = c.AllocPeriod;
-  if (c.AllocType != DoubleA || g > NoGroupsTD() || At(PossibleAA, g, p) != 1) return false;
-  if (At(DoublesRemForGrp, g) <= 0 || At(PeriodsRemForGrp, g) <= 1 || CompletesDouble(g, p)) return false;
+  if (c.AllocType != DoubleA || g > NoGroupsTD() || At(TheCells.PossibleAA, g, p) != 1) return false;
+  if (At(TheCells.DoublesRemForGrp, g) <= 0 || At(TheCells.PeriodsRemForGrp, g) <= 1 || CompletesDouble(g, p)) return false;
   const int partner = DoublePartner(g, p);
   return partner >= 1 && BreaksHalfCycle(g, {p, partner});
 }
 
 void ClearInfeasibility() {
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
 }
 
 class TMainLoop {
@@ -117,15 +117,15 @@ public:
   explicit TMainLoop(const TRunStop* AStop) : fStop(AStop) {}
   bool Run() {
     const int G = NoGroupsTD(), P = NoPeriodsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
     setDegreesOfFreedom();
     const int last = RC * P > SumPeriodsLeft && RC * P > DegreesOfFreedom ? G * P + 2
                                                                        : std::max(SumPeriodsLeft, DegreesOfFreedom) + 2;
     // Never smaller than one record per cell: the analysis writes a record for every cell it forces.
     const int cells = (G + NoMeetingsTD()) * P + 2;
-    if (int(LastAllocate.size()) < std::max(last, cells)) LastAllocate.resize(std::size_t(std::max(last, cells)));
-    if (int(MoreThan1DegFreeAllocate.size()) < DegreesOfFreedom + 2)
-      MoreThan1DegFreeAllocate.resize(std::size_t(DegreesOfFreedom + 2));
+    if (int(TheCells.LastAllocate.size()) < std::max(last, cells)) TheCells.LastAllocate.resize(std::size_t(std::max(last, cells)));
+    if (int(TheCells.MoreThan1DegFreeAllocate.size()) < DegreesOfFreedom + 2)
+      TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(DegreesOfFreedom + 2));
     Result = false;
     ForgetHalfCycleMoves();
     if (OutOfTime()) return true;
@@ -133,7 +133,7 @@ public:
       do {
         Result = true;
         setDegreesOfFreedom();
-        LastCount = LastIneligCount = 0;
+        TheCells.LastCount = TheCells.LastIneligCount = 0;
         switch (Analyse()) {
           case MoreThanNoDegrees: Choice(); break;
           case NoDegrees:
@@ -149,7 +149,7 @@ public:
             break;
         }
       } while (Result && SumPeriodsLeft != 0 && !OutOfTime() && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
-               (At(RCLotAct, 1) != 0 || !OnlyTopRC));
+               (At(TheCells.RCLotAct, 1) != 0 || !OnlyTopRC));
     }
     // The run's closing message says why it stopped (CloseRun).
     return true;
@@ -182,7 +182,7 @@ private:
     ReplayForcedMoves();
     TryNewCoding(true, true);
     if (SumPeriodsLeft <= 0) return true;  // the step stays open
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
     switch (Analyse()) {
       case MoreThanNoDegrees: ConfirmAllocations(); break;
       case NoDegrees:
@@ -204,12 +204,12 @@ private:
       if (MCGPeriodsLeft > 0) SelectBlocksToAllocate();
       else autoAllocateMeetings();
     }
-    const int n = MoreThan1DegFreeCount;
+    const int n = TheCells.MoreThan1DegFreeCount;
     if (n < 1) {
       Result = false;
       return;
     }
-    MoreThan1DegFreeBkup.assign(MoreThan1DegFreeAllocate.begin(), MoreThan1DegFreeAllocate.begin() + n + 1);
+    MoreThan1DegFreeBkup.assign(TheCells.MoreThan1DegFreeAllocate.begin(), TheCells.MoreThan1DegFreeAllocate.begin() + n + 1);
     // Searching again: now and then another of the offered candidates goes first.
     if (ChoiceShuffle && n > 1 && std::uniform_int_distribution<int>(1, 3)(*ChoiceShuffle) == 1)
       std::swap(MoreThan1DegFreeBkup[1], MoreThan1DegFreeBkup[std::size_t(std::uniform_int_distribution<int>(2, n)(*ChoiceShuffle))]);
@@ -247,14 +247,14 @@ private:
       HoldInEligible(p, g);
     } else {
       AllocateGroup(c.AllocType, c.AllocNumber, p, g);
-      if (c.AllocType == DoubleA && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0)
+      if (c.AllocType == DoubleA && At(TheCells.DoublesRemForGrp, g) > 0 && At(TheCells.PeriodsRemForGrp, g) > 0)
         AllocateGroup(c.AllocType, c.AllocNumber, DoublePartner(g, p), g);
     }
     TryNewCoding(false, true);
     DegFree = MoreThanNoDegrees;
     // Stopped, the candidate's state as recoded is confirmed: its cells are open ones.
     while (SumPeriodsLeft > 0 && !OutOfTime()) {
-      LastCount = LastIneligCount = 0;
+      TheCells.LastCount = TheCells.LastIneligCount = 0;
       DegFree = Analyse();
       if (DegFree == NoDegrees || (No == 2 && DegFree == NotFeasible)) {
         ClearInfeasibility();

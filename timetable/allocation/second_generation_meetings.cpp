@@ -22,10 +22,10 @@ int LeastClashingClosedPeriod(int g) {
   const auto& teachers = MeetingTDList->Item(g - G - 1)->_ListTeachers;
   int best = teachers.Count() + 1, period = 0;
   for (int p = 1; p <= P; ++p) {
-    if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
+    if (At(TheCells.PossibleAA, g, p) != 3 && At(TheCells.PossibleAA, g, p) != 5) continue;
     int count = 0;
     for (int x = 1; x <= G; ++x) {
-      if (!SchoolFacts::Held(At(PossibleAA, x, p))) continue;
+      if (!SchoolFacts::Held(At(TheCells.PossibleAA, x, p))) continue;
       for (TTeacherTD* t : GroupTDList->Item(x - 1)->GetListTeachers()) count += teachers.Contains(t);
     }
     if (count <= best) {
@@ -45,11 +45,11 @@ void autoAllocateMeetings() {
   Array1DInteger MtngsOnDy = Array1DIntegerSetLength({}, D);
   for (int m = 1; m <= M; ++m) {
     const int g = G + m;
-    if (At(PeriodsRemForGrp, g) != 0) continue;
+    if (At(TheCells.PeriodsRemForGrp, g) != 0) continue;
     bool found = false;
     for (int d = 1; d <= D && !found; ++d)
-      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d) && !found; ++p)
-        if (SchoolFacts::Held(At(PossibleAA, g, p))) {
+      for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d) && !found; ++p)
+        if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) {
           MtngSet.insert(p);
           ++At(MtngsOnDy, d);
           found = true;
@@ -57,19 +57,19 @@ void autoAllocateMeetings() {
   }
   for (int m = 1; m <= M; ++m) {
     const int g = G + m;
-    if (At(PeriodsRemForGrp, g) != 1) continue;
+    if (At(TheCells.PeriodsRemForGrp, g) != 1) continue;
     int CountNo = 0;
     for (int d = 1; d <= D; ++d) CountNo += EligPerOnDay(d, g);
     if (CountNo >= 1) {
       int CountNo2 = G + M + 1, PrdNo2 = 0, ElNo2 = P + 1, DyNo2 = 0;
       for (int d = 1; d <= D; ++d) {
         const int ElNo = EligPerOnDay(d, g);
-        for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
-          if (At(PossibleAA, g, p) != 1) continue;
+        for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) {
+          if (At(TheCells.PossibleAA, g, p) != 1) continue;
           if (inSet(p) && PrdNo2 != 0 && !inSet(PrdNo2)) continue;
           CountNo = 0;
           for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers)
-            if (t && t->GetOrderNo() >= 1) CountNo += At(TResourcePeriod, t->GetOrderNo(), p);
+            if (t && t->GetOrderNo() >= 1) CountNo += At(TheCells.TResourcePeriod, t->GetOrderNo(), p);
           const bool better = (!inSet(p) && PrdNo2 != 0 && inSet(PrdNo2)) || At(MtngsOnDy, d) < At(MtngsOnDy, DyNo2) ||
                               CountNo < CountNo2 || (CountNo == CountNo2 && ElNo > ElNo2);
           if (!better) continue;
@@ -88,7 +88,7 @@ void autoAllocateMeetings() {
       // Never forced into a clash: on a closed cell AllocateGroup places nothing.
       AllocateGroup(autoA, 1, p, g);
       TryNewCoding(false, false);
-      ++At(MtngsOnDy, At(PeriodDay, p));
+      ++At(MtngsOnDy, At(TheSchool.PeriodDay, p));
       MtngSet.insert(p);
     }
   }

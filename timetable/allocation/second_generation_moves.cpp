@@ -20,58 +20,58 @@ namespace SecondGeneration::Repair {
 
 namespace {
 
-int Code(int g, int p) { return At(PossibleAA, g, p); }
+int Code(int g, int p) { return At(TheCells.PossibleAA, g, p); }
 bool Closed(int g, int p) { return Code(g, p) == 3 || Code(g, p) == 5; }
 int Symbol(int g, int p) { return At(possibleAASymbol, g, p); }
 bool ClashOnly(int symbol) { return symbol == 1 || symbol == 65536 || symbol == 131072; }
-int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
-int LastOfDay(int d) { return At(PeriodsOnDay, d); }
-int DayOf(int p) { return At(PeriodDay, p); }
-bool DoublesOnly(int g) { return At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g); }
+int FirstOfDay(int d) { return At(TheSchool.PeriodsOnDay, d - 1) + 1; }
+int LastOfDay(int d) { return At(TheSchool.PeriodsOnDay, d); }
+int DayOf(int p) { return At(TheSchool.PeriodDay, p); }
+bool DoublesOnly(int g) { return At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g); }
 
 void prepareForSelection(bool includeSpread) {
   const int P = NoPeriodsTD(), D = NoDaysTD();
-  const int p = InFeasFix.AllocPeriod;
+  const int p = State().InFeasFix.AllocPeriod;
   if (p > 0) {
-    if (DayKind(InFeasFix.AllocType)) {
-      LoLim = FirstOfDay(DayOf(p));
-      HiLim = LastOfDay(DayOf(p));
+    if (DayKind(State().InFeasFix.AllocType)) {
+      State().LoLim = FirstOfDay(DayOf(p));
+      State().HiLim = LastOfDay(DayOf(p));
     } else {
-      LoLim = HiLim = p;
+      State().LoLim = State().HiLim = p;
     }
   } else {
-    LoLim = 1;
-    HiLim = P;
-    if (D > 9 && InFeasFix.AllocType == lastSpread) {
-      if (InFeasFix.AllocNumber == 40) LoLim = Halfway + 1;
-      if (InFeasFix.AllocNumber == 38) HiLim = Halfway;
+    State().LoLim = 1;
+    State().HiLim = P;
+    if (D > 9 && State().InFeasFix.AllocType == lastSpread) {
+      if (State().InFeasFix.AllocNumber == 40) State().LoLim = Halfway + 1;
+      if (State().InFeasFix.AllocNumber == 38) State().HiLim = Halfway;
     }
   }
-  ZeeType = InFeasFix.AllocType;
-  ANo = InFeasFix.AllocNumber;
-  LoBlck = HiBlck = 0;
-  const bool spreadKind = ZeeType == lastSpread || ZeeType == Lastdouble;
-  TGroupTD* group = Group(InFeasFix.AllocGroup);
-  if (InFeasFix.AllocGroup > 0 && spreadKind && includeSpread) {
+  State().ZeeType = State().InFeasFix.AllocType;
+  State().ANo = State().InFeasFix.AllocNumber;
+  State().LoBlck = State().HiBlck = 0;
+  const bool spreadKind = State().ZeeType == lastSpread || State().ZeeType == Lastdouble;
+  TGroupTD* group = Group(State().InFeasFix.AllocGroup);
+  if (State().InFeasFix.AllocGroup > 0 && spreadKind && includeSpread) {
     if (group && group->GetListClassGroups().size() == 1) {
-      ANo = RollClassOf(InFeasFix.AllocGroup);
-      LoBlck = HiBlck = group->GetListClassGroups().first()->GetBlockNo();
-      ZeeType = rClassA;
+      State().ANo = RollClassOf(State().InFeasFix.AllocGroup);
+      State().LoBlck = State().HiBlck = group->GetListClassGroups().first()->GetBlockNo();
+      State().ZeeType = rClassA;
     }
   } else if (!spreadKind) {
-    ZeeType = BaseKind(ZeeType);
-    LoBlck = 1;
-    HiBlck = FindBlcksForRCRmOrTchr(ZeeType, ANo);
+    State().ZeeType = BaseKind(State().ZeeType);
+    State().LoBlck = 1;
+    State().HiBlck = FindBlcksForRCRmOrTchr(State().ZeeType, State().ANo);
   }
 }
 
 bool isItClearToMakeEligible(int grpNo) {
   int n = 0;
-  for (int p = LoLim; p <= HiLim; ++p) {
+  for (int p = State().LoLim; p <= State().HiLim; ++p) {
     if (Code(grpNo, p) == 0 || Code(grpNo, p) == 1) return false;
     n += Allocated(grpNo, p);
   }
-  return At(MaxSinglePrdsPerDayForGrp, grpNo) > n || DoublesOnly(grpNo) || !DoesOptimumSpreadApply(grpNo);
+  return At(TheSchool.MaxSinglePrdsPerDayForGrp, grpNo) > n || DoublesOnly(grpNo) || !DoesOptimumSpreadApply(grpNo);
 }
 
 void backUpRow(AllocateType AType, int theNo) {
@@ -79,7 +79,7 @@ void backUpRow(AllocateType AType, int theNo) {
   for (int b = 1, n = FindBlcksForRCRmOrTchr(AType, theNo); b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
     if (g < 1) continue;
-    for (int p = 1; p <= P; ++p) At(possibleAABkup, g, p) = At(PossibleAA, g, p);
+    for (int p = 1; p <= P; ++p) At(State().possibleAABkup, g, p) = At(TheCells.PossibleAA, g, p);
   }
 }
 
@@ -97,8 +97,8 @@ bool teacherShift(int grpNo, int PrdNo) {
   Force(grpNo, PrdNo, autoA, 0);
   RC.at(std::size_t(RollClassOf(grpNo))) = false;
   Recode();
-  for (int k = 1, n = At(GroupNoFromTchr, t, 0); k <= n; ++k) {
-    const int g2 = At(GroupNoFromTchr, t, k);
+  for (int k = 1, n = At(TheSchool.GroupNoFromTchr, t, 0); k <= n; ++k) {
+    const int g2 = At(TheSchool.GroupNoFromTchr, t, k);
     TGroupTD* other = Group(g2);
     if (g2 == grpNo || !other || AllocationOnDay(d, g2) != 1 || other->GetListClasses().size() != 1) continue;
     const int rc = RollClassOf(g2);
@@ -110,20 +110,20 @@ bool teacherShift(int grpNo, int PrdNo) {
     if (Feasible()) return true;
     ClearInfeasibility();
     for (int b = 1, nb = FindBlcksForRCRmOrTchr(rClassA, rc); b <= nb; ++b)
-      if (const int row = FindGrpfromRCRmOrTchr(rClassA, rc, b); row >= 1) recoverAllocations(row, possibleAABkup);
+      if (const int row = FindGrpfromRCRmOrTchr(rClassA, rc, b); row >= 1) recoverAllocations(row, State().possibleAABkup);
   }
   return false;
 }
 
 bool makeTheAmendment(int PrdNo, int GrpNo, int GrpNo2, bool complex) {
   const int rc = RollClassOf(GrpNo2);
-  if (complex || At(RCLotAct, rc) != 0) return makeAmends(PrdNo, GrpNo, rc);
+  if (complex || At(TheCells.RCLotAct, rc) != 0) return makeAmends(PrdNo, GrpNo, rc);
   return false;
 }
 
 bool getAmendment(int GrpNo, bool complex) {
   bool Result = false;
-  int PrdNoX = LoLim;
+  int PrdNoX = State().LoLim;
   do {
     if (Closed(GrpNo, PrdNoX)) {
       if (Symbol(GrpNo, PrdNoX) == 1024) {
@@ -135,14 +135,14 @@ bool getAmendment(int GrpNo, bool complex) {
       }
     }
     ++PrdNoX;
-  } while (!Result && PrdNoX <= HiLim);
+  } while (!Result && PrdNoX <= State().HiLim);
   return Result;
 }
 
 // A swap with another block of the same roll class on one day.
 bool AmendWithinRollClass(int grpNo, int RCNo, int prdNoX) {
-  const int d = DayOf(prdNoX), k = At(DoublesRemForGrp, grpNo) > 0 ? 1 : 0;
-  if (EligPerOnDay(d, grpNo) > 0 || AllocationOnDay(d, grpNo) > k || At(MaxSinglePrdsPerDayForGrp, grpNo) != 1)
+  const int d = DayOf(prdNoX), k = At(TheCells.DoublesRemForGrp, grpNo) > 0 ? 1 : 0;
+  if (EligPerOnDay(d, grpNo) > 0 || AllocationOnDay(d, grpNo) > k || At(TheSchool.MaxSinglePrdsPerDayForGrp, grpNo) != 1)
     return false;
   for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
     if ((k == 1 && p != prdNoX) || !Closed(grpNo, p) || Symbol(grpNo, p) != 0) continue;
@@ -170,19 +170,19 @@ bool OnlyOneWithSingles(AllocateType AType, int theNo) {
   int DRemNo = 0, SRemNo = 0, RemNo = 0, GrpNoX = 0;
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
-    if (g < 1 || At(PeriodsRemForGrp, g) <= 0) continue;
-    if (At(MaxSinglePrdsPerDayForGrp, g) == 1) {
+    if (g < 1 || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
+    if (At(TheSchool.MaxSinglePrdsPerDayForGrp, g) == 1) {
       for (int d = 1; d <= D; ++d) {
         if (EligPerOnDay(d, g) <= 0 || AllocationOnDay(d, g) != 1) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
           if (!Allocated(g, p)) continue;
-          if (At(DoublePeriod, p) && Code(g, p - 1) == 1) ++SRemNo;
-          else if (p != LastOfDay(d) && At(DoublePeriod, p + 1) && Code(g, p + 1) == 1) ++SRemNo;
+          if (At(TheSchool.DoublePeriod, p) && Code(g, p - 1) == 1) ++SRemNo;
+          else if (p != LastOfDay(d) && At(TheSchool.DoublePeriod, p + 1) && Code(g, p + 1) == 1) ++SRemNo;
         }
       }
-      if (At(PeriodsRemForGrp, g) > 1 && At(DoublesForGrp, g) == 0) {
+      if (At(TheCells.PeriodsRemForGrp, g) > 1 && At(TheSchool.DoublesForGrp, g) == 0) {
         GrpNoX = GrpNoX == 0 ? g : -1;
-      } else if (At(PeriodsRemForGrp, g) == 2 * At(DoublesRemForGrp, g) && !DoublesOnly(g)) {
+      } else if (At(TheCells.PeriodsRemForGrp, g) == 2 * At(TheCells.DoublesRemForGrp, g) && !DoublesOnly(g)) {
         ++DRemNo;
         GrpWithDandS[std::size_t(b)] = true;
       } else {
@@ -219,36 +219,36 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
   prepareForSelection(false);
   bool Result = false;
   for (int loopCount = 1; loopCount <= 7 && !Result; ++loopCount) {
-    for (int b = LoBlck; b <= HiBlck && !Result; ++b) {
+    for (int b = State().LoBlck; b <= State().HiBlck && !Result; ++b) {
       const int g = FindGrpfromRCRmOrTchr(allocType, allocNumber, b);
       if (!OrdinaryGroup(g)) continue;
       if (loopCount <= 2 && FindNoDaysRequiredToScheduleGroup(g) >= D) continue;
-      if (LoLim != HiLim && !isItClearToMakeEligible(g)) continue;
+      if (State().LoLim != State().HiLim && !isItClearToMakeEligible(g)) continue;
       switch (loopCount) {
         case 1:
         case 2:
         case 4:
         case 6: {
-          if (At(PeriodsRemForGrp, g) >= At(PeriodsForGrp, g)) break;
+          if (At(TheCells.PeriodsRemForGrp, g) >= At(TheSchool.PeriodsForGrp, g)) break;
           for (int d = 1; d <= D && !Result; ++d) {
             const int n = AllocationOnDay(d, g);
             const bool qualifies = (n == 1 && loopCount != 2) ||
-                                   (n == 2 && At(DoublesForGrp, g) > At(DoublesRemForGrp, g) && loopCount > 1);
+                                   (n == 2 && At(TheSchool.DoublesForGrp, g) > At(TheCells.DoublesRemForGrp, g) && loopCount > 1);
             if (!qualifies) continue;
             for (int p = FirstOfDay(d); p <= LastOfDay(d) && !Result; ++p) {
               if (!Allocated(g, p)) continue;
-              if (loopCount == 2 && !(At(DoublePeriod, p) && Code(g, p - 1) == 2)) continue;
+              if (loopCount == 2 && !(At(TheSchool.DoublePeriod, p) && Code(g, p - 1) == 2)) continue;
               if (!Removable(g, p)) continue;
               if (loopCount <= 2) {
                 DeAllocateGroup(g, p);
                 if (loopCount == 2) DeAllocateGroup(g, p - 1);
                 Recode();
                 if (Feasible()) {
-                  if (State().WipeLoopCount > 1 && (ZeeType == rClassA || ZeeType == RClassDayA))
-                    OnlyOneWithSingles(ZeeType, ANo);
+                  if (State().WipeLoopCount > 1 && (State().ZeeType == rClassA || State().ZeeType == RClassDayA))
+                    OnlyOneWithSingles(State().ZeeType, State().ANo);
                   return true;
                 }
-                if (loopCount == 1 && LoLim == HiLim) Result = AmendWithinRollClass(g, RollClassOf(g), LoLim);
+                if (loopCount == 1 && State().LoLim == State().HiLim) Result = AmendWithinRollClass(g, RollClassOf(g), State().LoLim);
                 if (DoesOptimumSpreadApply(g)) Result = makeAmends(0, 0, 0) || Result;
               } else {
                 Result = getAmendment(g, loopCount == 6);
@@ -266,17 +266,17 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
           revert();
           break;
         case 7: {
-          if (At(PeriodsRemForGrp, g) <= 0) break;
+          if (At(TheCells.PeriodsRemForGrp, g) <= 0) break;
           const int P = NoPeriodsTD();
           for (int d = 1; d <= D; ++d) {
-            if (DoesOptimumSpreadApply(g) && AllocationOnDay(d, g) >= At(MaxSinglePrdsPerDayForGrp, g)) continue;
+            if (DoesOptimumSpreadApply(g) && AllocationOnDay(d, g) >= At(TheSchool.MaxSinglePrdsPerDayForGrp, g)) continue;
             for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
               const int gx = findClashingGroup(g, p);
-              if (gx <= 0 || At(PeriodsRemForGrp, gx) != 0 || !OrdinaryGroup(gx) || !Removable(gx, p) || gx == g)
+              if (gx <= 0 || At(TheCells.PeriodsRemForGrp, gx) != 0 || !OrdinaryGroup(gx) || !Removable(gx, p) || gx == g)
                 continue;
               const int s = Symbol(g, p);
               if (s != 0 && !ClashOnly(s)) continue;
-              for (int x = std::max(1, LoLim); x <= std::min(P, HiLim); ++x) {
+              for (int x = std::max(1, State().LoLim); x <= std::min(P, State().HiLim); ++x) {
                 if (Symbol(gx, x) != 0) continue;
                 const int c = SumPeriodsLeft;
                 bool held = true;
@@ -310,11 +310,11 @@ bool findSpreadFix(int allocGroup) {
   bool Result = false;
   for (int loopCount = 1; loopCount <= 3 && !Result; ++loopCount) {
     if (!OrdinaryGroup(allocGroup)) continue;
-    if (loopCount <= 2 && InFeasFix.AllocType != lastSpread) continue;
-    if (loopCount == 3 && InFeasFix.AllocType != Lastdouble) continue;
+    if (loopCount <= 2 && State().InFeasFix.AllocType != lastSpread) continue;
+    if (loopCount == 3 && State().InFeasFix.AllocType != Lastdouble) continue;
     for (int d = 1; d <= D; ++d) {
       if (loopCount <= 2 && DoesOptimumSpreadApply(allocGroup) &&
-          AllocationOnDay(d, allocGroup) >= At(MaxSinglePrdsPerDayForGrp, allocGroup))
+          AllocationOnDay(d, allocGroup) >= At(TheSchool.MaxSinglePrdsPerDayForGrp, allocGroup))
         continue;
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         if (!Closed(allocGroup, p)) continue;
@@ -325,8 +325,8 @@ bool findSpreadFix(int allocGroup) {
           if (g <= 0 || !Group(g) || Group(g)->GetMRCG() || !Removable(g, p)) continue;
           Result = State().WipeLoopCount == 1 ? makeAmends(p, g, 0) : makeAmends(p, allocGroup, RollClassOf(g));
         } else {
-          const bool pairs = (At(DoublePeriod, p) && Allocated(allocGroup, p - 1)) ||
-                             (p != LastOfDay(d) && At(DoublePeriod, p + 1) && Allocated(allocGroup, p + 1));
+          const bool pairs = (At(TheSchool.DoublePeriod, p) && Allocated(allocGroup, p - 1)) ||
+                             (p != LastOfDay(d) && At(TheSchool.DoublePeriod, p + 1) && Allocated(allocGroup, p + 1));
           if (pairs) Result = AmendWithinRollClass(allocGroup, RollClassOf(allocGroup), p);
         }
         if (Result) return true;
@@ -360,13 +360,13 @@ bool AnalysisFeasible() {
 // Moves one of g's periods out of its full half to a period q of the other half that is closed to g only
 // by a clash with the one row x allocated there: x gives q up and takes g's old period if it is open to it.
 bool moveOutOfFullHalf(int g) {
-  if (!IsGroupRow(g) || !OrdinaryGroup(g) || At(PeriodsRemForGrp, g) <= 0) return false;
+  if (!IsGroupRow(g) || !OrdinaryGroup(g) || At(TheCells.PeriodsRemForGrp, g) <= 0) return false;
   const int full = FullHalf(g);
   if (full < 0) return false;
   const int P = NoPeriodsTD(), H = NoPeriodsHalfWay();
   const int fromLo = full == 0 ? 1 : H + 1, fromHi = full == 0 ? H : P;
   const int toLo = full == 0 ? H + 1 : 1, toHi = full == 0 ? P : H;
-  backUpPossibleAA(possibleAABkup2);
+  backUpPossibleAA(State().possibleAABkup2);
   for (int q = toLo; q <= toHi; ++q) {
     if (!Closed(g, q) || !ClashOnly(Symbol(g, q))) continue;
     const int x = findClashingGroup(g, q);
@@ -401,17 +401,17 @@ std::vector<int> movedAtLeft;
 
 bool halfCycleRepair() {
   if (NoDaysTD() < 10) return false;
-  const int g = InFeasFix.AllocGroup;
+  const int g = State().InFeasFix.AllocGroup;
   std::vector<int> groups;
-  if (InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) {
+  if (State().InFeasFix.AllocType == lastSpread || State().InFeasFix.AllocType == Lastdouble) {
     groups.push_back(g);
-  } else if (ResourceKind(InFeasFix.AllocType)) {
-    const AllocateType t = BaseKind(InFeasFix.AllocType);
-    for (int b = 1, n = FindBlcksForRCRmOrTchr(t, InFeasFix.AllocNumber); b <= n; ++b)
-      groups.push_back(FindGrpfromRCRmOrTchr(t, InFeasFix.AllocNumber, b));
+  } else if (ResourceKind(State().InFeasFix.AllocType)) {
+    const AllocateType t = BaseKind(State().InFeasFix.AllocType);
+    for (int b = 1, n = FindBlcksForRCRmOrTchr(t, State().InFeasFix.AllocNumber); b <= n; ++b)
+      groups.push_back(FindGrpfromRCRmOrTchr(t, State().InFeasFix.AllocNumber, b));
   }
   const int rows = NoGroupsTD() + NoMeetingsTD();
-  possibleAABkup2 = Array2DByteSetLength({}, rows, NoPeriodsTD());
+  State().possibleAABkup2 = Array2DByteSetLength({}, rows, NoPeriodsTD());
   bool moved = false;
   if (int(movedAtLeft.size()) < rows + 2) movedAtLeft.assign(std::size_t(rows + 2), -1);
   for (const int row : groups) {
@@ -422,15 +422,15 @@ bool halfCycleRepair() {
       break;
     }
   }
-  possibleAABkup2.clear();
+  State().possibleAABkup2.clear();
   return moved;
 }
 
 bool switchAbout() {
   ClearInfeasibility();
-  if (ResourceKind(InFeasFix.AllocType)) return findPeriodDayFix(InFeasFix.AllocType, InFeasFix.AllocNumber);
-  if (InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble)
-    return IsGroupRow(InFeasFix.AllocGroup) && findSpreadFix(InFeasFix.AllocGroup);
+  if (ResourceKind(State().InFeasFix.AllocType)) return findPeriodDayFix(State().InFeasFix.AllocType, State().InFeasFix.AllocNumber);
+  if (State().InFeasFix.AllocType == lastSpread || State().InFeasFix.AllocType == Lastdouble)
+    return IsGroupRow(State().InFeasFix.AllocGroup) && findSpreadFix(State().InFeasFix.AllocGroup);
   return false;
 }
 

@@ -14,7 +14,7 @@ namespace SecondGeneration {
 
 namespace {
 
-bool Open(int g, int p) { return At(PossibleAA, g, p) == 1; }
+bool Open(int g, int p) { return At(TheCells.PossibleAA, g, p) == 1; }
 TGroupTD* Group(int g) { return g >= 1 && g <= NoGroupsTD() ? GroupTDList->Item(g - 1) : nullptr; }
 
 bool HasRollClass(TGroupTD* group, int rc) {
@@ -41,10 +41,10 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
   if (allocate) State().AllGrpNo = State().AllPrdNo = State().AllRCNo = 0;
 
   for (int rc = 1; rc <= RC; ++rc) {
-    if (At(RCLotAct, rc) <= 0 || At(RCLotAct, rc) != At(RCLotMax, rc)) continue;
+    if (At(TheCells.RCLotAct, rc) <= 0 || At(TheCells.RCLotAct, rc) != At(TheCells.RCLotMax, rc)) continue;
     const int n = At(GroupNoFromRC, rc, 0);
     for (int p = 1; p <= P; ++p) {
-      if (At(RCResourcePeriod, rc, p) != 2) continue;
+      if (At(TheCells.RCResourcePeriod, rc, p) != 2) continue;
       int i = 1;
       while (i <= n - 1 && !Open(At(GroupNoFromRC, rc, i), p)) ++i;
       if (i > n - 1) continue;
@@ -58,7 +58,7 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
       for (TTeacherTD* t : gi->GetListTeachers()) {
         if (!t || !gj->GetListTeachers().contains(t)) continue;
         const int tn = t->GetOrderNo();
-        if (!allocate && At(TResourcePeriod, tn, p) <= 2) continue;
+        if (!allocate && At(TheCells.TResourcePeriod, tn, p) <= 2) continue;
         At(TeachPeriodElig, tn, p) = rc;
         ++At(TeachPeriodElig, tn, 0);
         ++At(TeachPeriodElig, 0, 0);
@@ -78,7 +78,7 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
             const int x = At(GroupNoFromRC, rc, k);
             TGroupTD* group = Group(x);
             if (!group || !Open(x, p)) continue;
-            const int remaining = At(PeriodsRemForGrp, x), classes = int(group->GetListClasses().size());
+            const int remaining = At(TheCells.PeriodsRemForGrp, x), classes = int(group->GetListClasses().size());
             const bool worse = remaining > bestRemaining || (remaining == bestRemaining && classes <= bestClasses);
             if (State().AllGrpNo != 0 && worse) continue;
             State().AllGrpNo = x;
@@ -88,11 +88,11 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
             bestClasses = classes;
           }
         } else {
-          for (int k = 1, n = At(GroupNoFromTchr, t, 0); k <= n; ++k) {
-            const int x = At(GroupNoFromTchr, t, k);
+          for (int k = 1, n = At(TheSchool.GroupNoFromTchr, t, 0); k <= n; ++k) {
+            const int x = At(TheSchool.GroupNoFromTchr, t, k);
             if (!Open(x, p)) continue;
             TGroupTD* group = Group(x);
-            if (!group || !HasRollClass(group, rc)) At(PossibleMA, x, p) = 5;
+            if (!group || !HasRollClass(group, rc)) At(TheCells.PossibleMA, x, p) = 5;
           }
         }
       }
@@ -101,20 +101,20 @@ void OneTeacherInMoreThanOneGroupV91(bool allocate) {
   if (allocate) return;
 
   for (int t = 1; t <= T; ++t) {
-    if (At(TLotAct, t) <= 0 || At(TLotAct, t) != At(TLotMax, t)) continue;
-    const int n = At(GroupNoFromTchr, t, 0);
+    if (At(TheCells.TLotAct, t) <= 0 || At(TheCells.TLotAct, t) != At(TheCells.TLotMax, t)) continue;
+    const int n = At(TheSchool.GroupNoFromTchr, t, 0);
     for (int p = 1; p <= P; ++p) {
-      if (At(TResourcePeriod, t, p) != 2) continue;
+      if (At(TheCells.TResourcePeriod, t, p) != 2) continue;
       for (int i = 1; i <= n - 1; ++i) {
-        const int gi = At(GroupNoFromTchr, t, i), rc = OnlyRollClass(gi);
+        const int gi = At(TheSchool.GroupNoFromTchr, t, i), rc = OnlyRollClass(gi);
         if (!Open(gi, p) || rc == 0) continue;
         for (int j = i + 1; j <= n; ++j) {
-          const int gj = At(GroupNoFromTchr, t, j);
+          const int gj = At(TheSchool.GroupNoFromTchr, t, j);
           if (!Open(gj, p) || OnlyRollClass(gj) != rc) continue;
-          if (At(RCResourcePeriod, rc, p) <= 2) break;
+          if (At(TheCells.RCResourcePeriod, rc, p) <= 2) break;
           for (int k = 1, m = At(GroupNoFromRC, rc, 0); k <= m; ++k) {
             const int gk = At(GroupNoFromRC, rc, k);
-            if (gk != gi && gk != gj && Open(gk, p)) At(PossibleMA, gk, p) = 5;
+            if (gk != gi && gk != gj && Open(gk, p)) At(TheCells.PossibleMA, gk, p) = 5;
           }
         }
       }

@@ -40,7 +40,7 @@ namespace {
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
 
 void SetUpAllocation(int GrpNo, int PrdNo, bool Manual, bool Locked) {
-  std::uint8_t& code = At(PossibleAA, GrpNo, PrdNo);
+  std::uint8_t& code = At(TheCells.PossibleAA, GrpNo, PrdNo);
   if (!Manual && !Locked && code != 1) return;
   if (code == 3) code = 1;
   FeasibilityValue = 0;
@@ -48,7 +48,7 @@ void SetUpAllocation(int GrpNo, int PrdNo, bool Manual, bool Locked) {
 }
 
 void HoldIfOpen(int g, const TPeriodTD* period) {
-  if (period && At(PossibleAA, g, period->GetOrderNo()) == 1) HoldInEligible(period->GetOrderNo(), g);
+  if (period && At(TheCells.PossibleAA, g, period->GetOrderNo()) == 1) HoldInEligible(period->GetOrderNo(), g);
 }
 
 void HoldUnavailable(int g, TPeriodUnavailableTDList& list) {
@@ -60,7 +60,7 @@ void getGroupPeriodClashIndices() {
   const int RC = Count(RollClassTDList), G = NoGroupsTD();
   SCGPeriodsForRC = Array1DIntegerSetLength({}, RC);
   auto group = [&](int g) { return g >= 1 && g <= G ? GroupTDList->Item(g - 1) : nullptr; };
-  auto periods = [&](int g) { return At(PeriodsForGrp, g); };
+  auto periods = [&](int g) { return At(TheSchool.PeriodsForGrp, g); };
   for (int rc = 1; rc <= RC; ++rc)
     for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
       TGroupTD* x = group(At(GroupNoFromRC, rc, k));
@@ -98,10 +98,10 @@ void getGroupPeriodClashIndices() {
     if (x->GetListClassGroups().isEmpty() || x->GetListClassGroups().first()->GetMRCG() ||
         x->GetListClasses().size() != 1 || x->GetListRollClasses().isEmpty())
       continue;
-    if (At(PeriodsRemForGrp, g) == At(PeriodsForGrp, g)) continue;  // not partly allocated
+    if (At(TheCells.PeriodsRemForGrp, g) == At(TheSchool.PeriodsForGrp, g)) continue;  // not partly allocated
     const int rc = x->GetListRollClasses().first()->GetOrderNo();
     for (int p = 1; p <= P; ++p)
-      if (SchoolFacts::Held(At(PossibleAA, g, p)) && !At(UnLocked, g, p)) {
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p)) && !At(UnLocked, g, p)) {
         --At(SCGPeriodsForRC, 0);
         --At(SCGPeriodsForRC, rc);
         ++At(GroupNumberClash, rc, 0);
@@ -148,14 +148,14 @@ void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
     if (group->GetListClassGroups().isEmpty()) continue;
     const int load = group->GetListClassGroups().first()->GetLoad();
     for (int p = 1; p <= P; ++p)
-      if (At(PossibleAA, g, p) == 1 && load != At(PeriodLoad, p)) HoldInEligible(p, g);
+      if (At(TheCells.PossibleAA, g, p) == 1 && load != At(TheSchool.PeriodLoad, p)) HoldInEligible(p, g);
   }
   for (int m = 1; m <= M; ++m) {
     TPeriodTD* fixed = MeetingTDList->Item(m - 1)->GetPeriod();
     if (!fixed) continue;
     const int f = fixed->GetOrderNo();
-    if (At(PossibleAA, G + m, f) == 0 || At(PossibleAA, G + m, f) == 2) continue;
-    if (At(PossibleAA, G + m, f) == 3) MakeEligible(std::uint16_t(f), std::uint16_t(G + m));
+    if (At(TheCells.PossibleAA, G + m, f) == 0 || At(TheCells.PossibleAA, G + m, f) == 2) continue;
+    if (At(TheCells.PossibleAA, G + m, f) == 3) MakeEligible(std::uint16_t(f), std::uint16_t(G + m));
     FeasibilityValue = 0;
     AllocateGroup(putA, 24, f, G + m);
   }
@@ -168,18 +168,18 @@ void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
       const auto& allocated = GroupTDList->Item(g - 1)->_ListPeriodsAllocated;
       for (int i = 0; i < allocated.Count(); ++i) {
         const int p = allocated.Items(i)->fPeriod->GetOrderNo();
-        if (!allocated.Items(i)->fManual && At(PossibleAA, g, p) != 0 && At(PossibleAA, g, p) != 2)
+        if (!allocated.Items(i)->fManual && At(TheCells.PossibleAA, g, p) != 0 && At(TheCells.PossibleAA, g, p) != 2)
           SetUpAllocation(g, p, true, Locked);
       }
     }
   for (int g = 1; g <= G; ++g) {
-    if (At(PeriodsRemForGrp, g) <= 0 || At(PeriodsForGrp, g) != 2 * At(DoublesForGrp, g)) continue;
+    if (At(TheCells.PeriodsRemForGrp, g) <= 0 || At(TheSchool.PeriodsForGrp, g) != 2 * At(TheSchool.DoublesForGrp, g)) continue;
     for (int p = 1; p <= P; ++p) {
-      if (At(PossibleAA, g, p) != 1) continue;
-      const int before = p > 1 ? At(PossibleAA, g, p - 1) : 0;
-      if (At(DoublePeriod, p) && p > 1 && before != 0 && before != 3 && before != 5) continue;
+      if (At(TheCells.PossibleAA, g, p) != 1) continue;
+      const int before = p > 1 ? At(TheCells.PossibleAA, g, p - 1) : 0;
+      if (At(TheSchool.DoublePeriod, p) && p > 1 && before != 0 && before != 3 && before != 5) continue;
       if (p < P) {
-        if (!At(DoublePeriod, p + 1)) HoldInEligible(p, g);
+        if (!At(TheSchool.DoublePeriod, p + 1)) HoldInEligible(p, g);
       } else {
         HoldInEligible(p, g);
       }
@@ -197,7 +197,7 @@ void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
   const int RC = Count(RollClassTDList);
   fullRCOrder = Array1DIntegerSetLength({}, RC);
   for (int rc = 1; rc <= RC; ++rc)
-    if (At(RCLotAct, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
+    if (At(TheCells.RCLotAct, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
 }
 
 namespace {
@@ -205,13 +205,13 @@ namespace {
 // The engine's cells as the display copy shows the allocations, so that writing the result back changes
 // nothing.
 void CellsAsDisplayed() {
-  PossibleAA = PossibleMA;
-  for (Array1DByte& row : PossibleAA)
+  TheCells.PossibleAA = TheCells.PossibleMA;
+  for (Array1DByte& row : TheCells.PossibleAA)
     for (std::uint8_t& code : row) code = code == 2 || code == 3 ? 2 : 0;
   SumPeriodsLeft = MCGPeriodsLeft = 0;
   CurrentlyAllocated = 0;
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
 }
 
 void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
@@ -220,16 +220,16 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop);
 // that one cut short or failed puts it back first.
 void PrepareOrThrow(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) {
   PrepareFailed = PrepareStopped = false;
-  Array2DByte displayed = PossibleMA;
+  Array2DByte displayed = TheCells.PossibleMA;
   try {
     Prepare(Locked, AStop, ATakeOverStop);
   } catch (const TPrepareStopped&) {
     PrepareFailed = PrepareStopped = true;
-    PossibleMA = std::move(displayed);
+    TheCells.PossibleMA = std::move(displayed);
     CellsAsDisplayed();
   } catch (...) {
     PrepareFailed = true;
-    PossibleMA = std::move(displayed);
+    TheCells.PossibleMA = std::move(displayed);
     CellsAsDisplayed();
     throw;
   }
@@ -266,7 +266,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   GetScaledPeriods(AutoTrial == 2);
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
-  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  TheCells.PossibleAA = Array2DByteSetLength({}, G + M, P);
   State().best.reset();
   ForgetTheShownBest();
   possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
@@ -276,7 +276,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   State().Teach2DCrash = Array2DIntegerSetLength({}, T, P + D + 1);
   State().Room2DCrash = Array2DIntegerSetLength({}, R, P + D + 1);
   State().RC2DCrash = Array2DIntegerSetLength({}, RC, P + D + 1);
-  if (int(PossibleMA.size()) != G + M + 2) PossibleMA = Array2DByteSetLength({}, G + M, P);
+  if (int(TheCells.PossibleMA.size()) != G + M + 2) TheCells.PossibleMA = Array2DByteSetLength({}, G + M, P);
   MaximumSinglePeriodsPerDayForGroups();
   FeasibilityValue = 0;
   Halfway = NoPeriodsHalfWay();
@@ -286,18 +286,18 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   SetUpAllocationsAlreadyMade(Locked, ATakeOverStop);
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)
-      if (SchoolFacts::Held(At(PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
   // Allocations placed by hand are fixed: no repair takes them away.
   for (int g = 1; g <= G; ++g)
     for (TPeriodAllocatedTD* a : GroupTDList->Item(g - 1)->_ListPeriodsAllocated)
       if (a->fManual && a->fPeriod && a->fPeriod->GetOrderNo() >= 1 && a->fPeriod->GetOrderNo() <= P)
         At(UnLocked, g, a->fPeriod->GetOrderNo()) = false;
   for (int rc = 1; rc <= RC; ++rc) {
-    if (At(RCLotAct, rc) != 0) continue;
+    if (At(TheCells.RCLotAct, rc) != 0) continue;
     for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
       const int g = At(GroupNoFromRC, rc, k);
       for (int p = 1; g >= 1 && p <= P; ++p)
-        if (SchoolFacts::Held(At(PossibleAA, g, p))) At(UnLocked, g, p) = false;
+        if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(UnLocked, g, p) = false;
     }
   }
   GroupPeriodClash = Array2DIntegerSetLength({}, RC, RC);
@@ -305,7 +305,7 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   getGroupPeriodClashIndices();
   State().WipeLoopCount = 0;
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   ClearLastChance();
   const TRunStop matching = AStop.Earlier(CloseSeconds(AStop));
   PrepareForTopRCAllocations(&matching);
@@ -315,8 +315,8 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
 }  // namespace
 
 void AutoClearV91() {
-  for (Array2DInteger* a : {&TResourcePeriod, &RResourcePeriod, &RCResourcePeriod}) a->clear();
-  for (Array1DInteger* a : {&TLotAct, &TLotMax, &RLotAct, &RLotMax, &RCLotAct, &RCLotMax}) a->clear();
+  for (Array2DInteger* a : {&TheCells.TResourcePeriod, &TheCells.RResourcePeriod, &TheCells.RCResourcePeriod}) a->clear();
+  for (Array1DInteger* a : {&TheCells.TLotAct, &TheCells.TLotMax, &TheCells.RLotAct, &TheCells.RLotMax, &TheCells.RCLotAct, &TheCells.RCLotMax}) a->clear();
   Allocate.clear();
   State().best.reset();
   ForgetTheShownBest();

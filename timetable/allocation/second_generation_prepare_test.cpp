@@ -108,14 +108,14 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   MakeGroups();
   Prepare(false);
   const AllocationRun::TRunProgress press;
-  ShowTheBestFrom(PossibleAA);
+  ShowTheBestFrom(TheCells.PossibleAA);
   AllocateGroup(autoA, 0, 1, G(a));
   TryNewCoding(false, true);
   EXPECT_EQ(Code(G(b), 1), 3);
   EXPECT_EQ(Code(G(c), 1), 3);
   EXPECT_EQ(Code(G(a), 2), 3) << "a has no period left";
   EXPECT_EQ(Code(G(c), 2), 1);
-  EXPECT_EQ(At(PossibleMA, G(a), 1), 2);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(a), 1), 2);
   removeTheAllocations();
   TryNewCoding(false, true);
   EXPECT_EQ(Code(G(b), 1), 1);
@@ -138,11 +138,11 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressSh
   MakeGroups();
   Prepare(false);
   const AllocationRun::TRunProgress press;
-  ShowTheBestFrom(PossibleAA);
+  ShowTheBestFrom(TheCells.PossibleAA);
   AllocateGroup(autoA, 0, 1, G(b));
   AllocateGroup(autoA, 0, 1, G(c));
   TryNewCoding(false, true);
-  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 1);
+  ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 1);
   EXPECT_EQ(AllocationRun::KeptLeast(), 1);
   removeTheAllocations();
   AllocateGroup(autoA, 0, 1, G(a));
@@ -151,10 +151,10 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressSh
   ASSERT_EQ(SumPeriodsLeft, 2);
   Repair::KeepAsBest();
   EXPECT_FALSE(BackToTheBest());
-  ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 2);
+  ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 2);
   EXPECT_TRUE(BackToTheShownBest());
   TryNewCoding(false, true);
-  EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 1);
+  EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 1);
   EXPECT_EQ(AllocationRun::KeptLeast(), 1);
   EXPECT_FALSE(BackToTheShownBest());
   EXPECT_EQ(Statistics.countMismatches, 0);
@@ -174,7 +174,7 @@ TEST_F(SecondGenerationPrepare, TheProgressCountsAStateAsTheCloseKeepsIt) {
     MakeGroups();
     Prepare(false);
     const AllocationRun::TRunProgress press;
-    const Array2DByte start = PossibleAA;
+    const Array2DByte start = TheCells.PossibleAA;
     Array2DBoolean keep = Array2DBooleanSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
     ShowTheBestFrom(start, forced ? &keep : nullptr);
     ShowTheBest();
@@ -183,7 +183,7 @@ TEST_F(SecondGenerationPrepare, TheProgressCountsAStateAsTheCloseKeepsIt) {
     for (auto [g, p] : {std::pair{G(a), 1}, {G(b), 1}, {G(c), 1}, {G(c), 2}}) AllocateGroup(autoA, 0, p, g);
     At(keep, G(a), 1) = At(keep, G(b), 1) = forced;
     TryNewCoding(false, true);
-    ASSERT_EQ(AllocationRun::PeriodsLeft(PossibleAA), 0);
+    ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
     const int shown = forced ? 0 : 1;
     EXPECT_EQ(AllocationRun::KeptLeast(), shown);
     // The run goes on to a worse state, its forced cells gone.
@@ -197,7 +197,7 @@ TEST_F(SecondGenerationPrepare, TheProgressCountsAStateAsTheCloseKeepsIt) {
     TryNewCoding(false, true);
     EXPECT_EQ(At(keep, G(b), 1), forced);
     if (TakeBackBrokenRules(start, forced ? &keep : nullptr) > 0) TryNewCoding(false, true);
-    EXPECT_EQ(AllocationRun::PeriodsLeft(PossibleAA), shown);
+    EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), shown);
     EXPECT_FALSE(BackToTheShownBest());
     ForgetTheShownBest();
     Restart();
@@ -218,7 +218,7 @@ TEST_F(SecondGenerationPrepare, AFixedMeetingClosesItsPeriodToTheRowsOfItsTeache
   for (int recoding = 0; recoding < 2; ++recoding) {
     TryNewCoding(false, true);
     EXPECT_TRUE(SchoolFacts::Held(Code(G(fixed), 2)));
-    EXPECT_EQ(At(PossibleMA, G(fixed), 2), 2);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(fixed), 2), 2);
     EXPECT_EQ(Code(G(other), 2), 3) << "the meeting's teacher is in the fixed meeting";
     EXPECT_EQ(Code(G(a), 2), 3) << "the group's teacher is in the fixed meeting";
     EXPECT_EQ(Code(G(other), 1), 1);
@@ -234,13 +234,13 @@ TEST_F(SecondGenerationPrepare, TheTearDownReleasesTheWorkingArraysAndKeepsTheCe
   MakeGroups();
   a->fGroup->AllocatePeriod(Period(1, 2), true);
   Prepare(true);
-  const Array2DByte cells = PossibleAA;
+  const Array2DByte cells = TheCells.PossibleAA;
   for (int twice = 0; twice < 2; ++twice) {
     AutoClearV91();
-    EXPECT_EQ(PossibleAA, cells);
+    EXPECT_EQ(TheCells.PossibleAA, cells);
     EXPECT_EQ(Code(G(a), 2), 6);
-    EXPECT_FALSE(PossibleMA.empty());
-    EXPECT_TRUE(TResourcePeriod.empty() && RCLotMax.empty() && Allocate.empty() && fullRCOrder.empty());
+    EXPECT_FALSE(TheCells.PossibleMA.empty());
+    EXPECT_TRUE(TheCells.TResourcePeriod.empty() && TheCells.RCLotMax.empty() && Allocate.empty() && fullRCOrder.empty());
     EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && State().RC2DCrash.empty());
     EXPECT_FALSE(UnLocked.empty()) << "kept until the next preparation";
   }
@@ -264,7 +264,7 @@ TEST_F(SecondGenerationPrepare, MeetingsSpreadOverThePeriodsAndOneWithNoOpenPeri
   EXPECT_EQ(Code(G(second), 2), 4);
   EXPECT_EQ(Code(G(third), 1), 4) << "its only open period, though it holds a meeting";
   for (int p = 1; p <= 3; ++p) EXPECT_FALSE(SchoolFacts::Held(Code(G(none), p)));
-  EXPECT_EQ(At(PeriodsRemForGrp, G(none)), 1);
+  EXPECT_EQ(At(TheCells.PeriodsRemForGrp, G(none)), 1);
   EXPECT_EQ(Statistics.countMismatches, 0);
 }
 

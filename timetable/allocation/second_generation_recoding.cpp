@@ -38,7 +38,7 @@ namespace SecondGeneration {
 
 namespace {
 
-std::uint8_t& MA(int g, int p) { return At(PossibleMA, g, p); }
+std::uint8_t& MA(int g, int p) { return At(TheCells.PossibleMA, g, p); }
 
 // The periods of the list, in list order.
 void AddPeriods(TPeriodUnavailableTDList& list, std::vector<int>& APeriods) {
@@ -88,7 +88,7 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
   // The tables read for every block, checked once.
   const Array1DInteger& groups = At(GroupNoFromRC, rc);
   if (groups.size() <= std::size_t(std::max(blocks, 0)) || codes.size() <= std::size_t(std::max(blocks, 0)) ||
-      PeriodsRemForGrp.size() < std::size_t(std::max(G, 0)) + 1)
+      TheCells.PeriodsRemForGrp.size() < std::size_t(std::max(G, 0)) + 1)
     throw std::out_of_range("ApplyCodes");
   const std::uint8_t* own = AOwn;
   if (!AOnly || !own) {
@@ -96,7 +96,7 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
     taken.assign(std::size_t(P + 2), 0);
     for (int k = 1; k <= blocks; ++k)
       if (const int h = groups[std::size_t(k)]; h >= 1) {
-        const Array1DByte& cells = At(PossibleMA, h);
+        const Array1DByte& cells = At(TheCells.PossibleMA, h);
         if (int(cells.size()) < P + 1) throw std::out_of_range("ApplyCodes");
         RowCells::MarkAllocated(taken.data() + 1, cells.data() + 1, n);
       }
@@ -111,7 +111,7 @@ void FindClosings(int rc, int P, const Array2DInteger& codes, std::vector<std::u
     if (g < 1 || g > G) continue;
     const Array1DInteger& row = codes[std::size_t(b)];
     if (int(row.size()) < P + 1) throw std::out_of_range("ApplyCodes");
-    RowCells::ClosingsOf(row.data() + 1, own, PeriodsRemForGrp[std::size_t(g)] <= 0, AClosings.data() + std::size_t(b - 1) * n,
+    RowCells::ClosingsOf(row.data() + 1, own, TheCells.PeriodsRemForGrp[std::size_t(g)] <= 0, AClosings.data() + std::size_t(b - 1) * n,
                          n);
   }
 }
@@ -126,16 +126,16 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
   const Array1DInteger& groups = At(GroupNoFromRC, rc);
   const std::size_t rows = std::size_t(std::max(G, 0)) + 1;
   if (groups.size() <= std::size_t(std::max(blocks, 0)) || codes.size() <= std::size_t(std::max(blocks, 0)) ||
-      PeriodsRemForGrp.size() < rows || DoublesRemForGrp.size() < rows || possibleAASymbol.size() < rows ||
-      PossibleMA.size() < rows)
+      TheCells.PeriodsRemForGrp.size() < rows || TheCells.DoublesRemForGrp.size() < rows || possibleAASymbol.size() < rows ||
+      TheCells.PossibleMA.size() < rows)
     throw std::out_of_range("ApplyCodes");
   std::vector<char>& written = SymbolsWritten();
   // The tables as locals: a byte stored to a row could otherwise be any of them.
   const int* groupOf = groups.data();
-  const int *periodsLeft = PeriodsRemForGrp.data(), *doublesLeft = DoublesRemForGrp.data();
+  const int *periodsLeft = TheCells.PeriodsRemForGrp.data(), *doublesLeft = TheCells.DoublesRemForGrp.data();
   const Array1DInteger* codeRows = codes.data();
   Array1DInteger* symbolRows = possibleAASymbol.data();
-  Array1DByte* maRows = PossibleMA.data();
+  Array1DByte* maRows = TheCells.PossibleMA.data();
   char* writtenOf = written.data();
   const std::size_t writtenCount = written.size();
   const std::uint8_t* closings = AClosings.data();
@@ -153,8 +153,8 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
     if (left > 0 && left == doublesLeft[g])
       for (int p = 1; p <= P; ++p) {
         if (ma[std::size_t(p)] != 1) continue;
-        const bool before = At(DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
-        const bool after = p < P && At(DoublePeriod, p + 1) && ma[std::size_t(p + 1)] == 2;
+        const bool before = At(TheSchool.DoublePeriod, p) && p > 1 && ma[std::size_t(p - 1)] == 2;
+        const bool after = p < P && At(TheSchool.DoublePeriod, p + 1) && ma[std::size_t(p + 1)] == 2;
         if (!before && !after) ma[std::size_t(p)] = 0;
       }
   }
@@ -170,7 +170,7 @@ void ApplyCodes(int rc, int P, const Array2DInteger& codes, std::vector<std::uin
 }
 
 void JudgeRollClass(int rc, int P) {
-  if (SetUpRollClassBlocks(rc, nullptr, nullptr)) ApplyCodes(rc, P, AllocationCode);
+  if (SetUpRollClassBlocks(rc, nullptr, nullptr)) ApplyCodes(rc, P, TheCells.AllocationCode);
 }
 
 // The rows that clash with row m in any way, in row order, each followed by the bit its kind of clash adds
@@ -211,7 +211,7 @@ struct TAllocatedRows {
     int* own = columns.data() + std::size_t(x) * std::size_t(P);
     if (!looked.at(std::size_t(x))) {
       looked[std::size_t(x)] = 1;
-      const Array1DByte& row = At(PossibleMA, x);
+      const Array1DByte& row = At(TheCells.PossibleMA, x);
       if (int(row.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
       const std::uint8_t* cell = row.data();
       int k = 0, p = 1;
@@ -279,7 +279,7 @@ int MeetingFixedPeriod(int mNo);
 bool JudgeFixedMeeting(int mNo, int f, const std::vector<int>& clashing) {
   if (f == kNotFixed) return false;
   const int m = NoGroupsTD() + mNo;
-  if (SchoolFacts::Held(At(PossibleAA, m, f))) {
+  if (SchoolFacts::Held(At(TheCells.PossibleAA, m, f))) {
     const std::vector<int>& by = MeetingClashedBy(mNo, clashing);
     for (std::size_t i = 0; i + 1 < by.size(); i += 2)
       if (const int x = by[i], bit = by[i + 1]; bit != kNoClashBit && MA(x, f) == 1) {
@@ -312,7 +312,7 @@ void AddProfileBits(int& symbol, int bits) {
 // when given, is left with the entries of the profile that closed a period.
 void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile, TClashProfile* AApplied = nullptr) {
   const int m = NoGroupsTD() + mNo;
-  Array1DByte& row = At(PossibleMA, m);
+  Array1DByte& row = At(TheCells.PossibleMA, m);
   for (int p : MeetingUnavailable(mNo)) {
     if (p < 0 || std::size_t(p) >= row.size()) throw std::out_of_range("JudgeMeeting");
     if (std::uint8_t& code = row[std::size_t(p)]; code == 1) code = 0;
@@ -547,7 +547,7 @@ void TRecodingState::Size() {
   const bool bands = BandTDList && BandTDList->Count() > 0;
   const bool sites = MiscTD && MiscTD->GetNoSites() >= 2;
   const bool teacherRules = ConsecutivePeriodsRuleOn() || (MiscTD && MiscTD->fPeriodsTeacherOff > 0);
-  usable = !bands && !sites && !teacherRules && NoColorGroups == 0;
+  usable = !bands && !sites && !teacherRules && TheSchool.NoColorGroups == 0;
   if (!usable) return;
   const int rows = G + M;
   changedAt.assign(std::size_t(rows + U + 1), 0);
@@ -595,10 +595,10 @@ void TRecodingState::Size() {
         if (SchoolFacts::Clash(At(clashes, x)) && !(std::size_t(x) < ofRollClass.size() && ofRollClass[std::size_t(x)]))
           in[std::size_t(x)] = std::max<char>(in[std::size_t(x)], g <= G && x <= G ? 1 : 2);
       for (int r = 1; r <= U; ++r) {
-        if (At(RURGroups, r, g) <= 0) continue;
+        if (At(TheSchool.RURGroups, r, g) <= 0) continue;
         in[std::size_t(rows + r)] = 2;
         for (int h = 1; h <= G; ++h)
-          if (At(RURGroups, r, h) > 0) in[std::size_t(h)] = 2;
+          if (At(TheSchool.RURGroups, r, h) > 0) in[std::size_t(h)] = 2;
       }
       for (int x = 1; x <= rows + U; ++x)
         if (in[std::size_t(x)] == 1) clashDependents[std::size_t(x)].push_back({rc, b});
@@ -629,14 +629,14 @@ void TRecodingState::Observe() {
   }
   // The tables read for every row, checked once.
   const std::size_t last = std::size_t(std::max(rows, 0)) + 1;
-  if (PossibleMA.size() < last || PeriodsRemForGrp.size() < last || DoublesRemForGrp.size() < last ||
-      TriplesRemForGrp.size() < last || QuadsRemForGrp.size() < last ||
-      PeriodsForGrp.size() < std::size_t(std::max(G, 0)) + 1)
+  if (TheCells.PossibleMA.size() < last || TheCells.PeriodsRemForGrp.size() < last || TheCells.DoublesRemForGrp.size() < last ||
+      TheCells.TriplesRemForGrp.size() < last || TheCells.QuadsRemForGrp.size() < last ||
+      TheSchool.PeriodsForGrp.size() < std::size_t(std::max(G, 0)) + 1)
     throw std::out_of_range("Observe");
   // The tables read for every row, as locals: a byte stored to the kept cells could otherwise be any of them.
-  const Array1DByte* maRows = PossibleMA.data();
-  const int *periodsLeft = PeriodsRemForGrp.data(), *doublesLeft = DoublesRemForGrp.data(),
-            *triplesLeft = TriplesRemForGrp.data(), *quadsLeft = QuadsRemForGrp.data(), *periodsOf = PeriodsForGrp.data();
+  const Array1DByte* maRows = TheCells.PossibleMA.data();
+  const int *periodsLeft = TheCells.PeriodsRemForGrp.data(), *doublesLeft = TheCells.DoublesRemForGrp.data(),
+            *triplesLeft = TheCells.TriplesRemForGrp.data(), *quadsLeft = TheCells.QuadsRemForGrp.data(), *periodsOf = TheSchool.PeriodsForGrp.data();
   const std::uint64_t* stamps = reopened.fresh ? reopened.stamp.data() : nullptr;
   const std::size_t stampCount = reopened.fresh ? reopened.stamp.size() : 0;
   std::uint8_t* keptCells = cells.data();
@@ -698,13 +698,13 @@ void TRecodingState::Observe() {
     periodsSeen[r] = n;
   }
   for (int r = 1; r <= U; ++r)
-    if (first || At(rurPeriods, r) != At(RURPeriods, r)) {
+    if (first || At(rurPeriods, r) != At(TheCells.RURPeriods, r)) {
       changedAt[std::size_t(rows + r)] = epoch;
       changedRows.push_back(rows + r);
-      if (!first) At(rurPeriods, r) = At(RURPeriods, r);
+      if (!first) At(rurPeriods, r) = At(TheCells.RURPeriods, r);
     }
   if (first) {
-    rurPeriods = RURPeriods;
+    rurPeriods = TheCells.RURPeriods;
     std::fill(allocatedAt.begin(), allocatedAt.end(), 0);
     for (int g = 1; g <= G_; ++g)
       for (int p = 1; p <= P_; ++p)
@@ -728,11 +728,11 @@ void TRecodingState::Observe() {
     if (std::size_t(x) < clashingMeetings.size())
       for (int m : clashingMeetings[std::size_t(x)]) meetingChangedAt[std::size_t(m)] = epoch;
   }
-  if (first || periodLoad != PeriodLoad || periodLoadMostUsedNo != PeriodLoadMostUsedNo) {
+  if (first || periodLoad != TheSchool.PeriodLoad || periodLoadMostUsedNo != TheSchool.PeriodLoadMostUsedNo) {
     globalsChangedAt = epoch;
-    periodLoad = PeriodLoad;
+    periodLoad = TheSchool.PeriodLoad;
   }
-  periodLoadMostUsedNo = PeriodLoadMostUsedNo;
+  periodLoadMostUsedNo = TheSchool.PeriodLoadMostUsedNo;
   reopened.fresh = false;
 }
 
@@ -764,7 +764,7 @@ void TRecodingState::FindOwnAllocated(int rc) {
   std::uint8_t* __restrict on = ownNow.data();
   for (const int g : blockRows[std::size_t(rc)]) {
     if (g == 0) continue;
-    const Array1DByte& ma = At(PossibleMA, g);
+    const Array1DByte& ma = At(TheCells.PossibleMA, g);
     if (int(ma.size()) < P + 1) throw std::out_of_range("FindOwnAllocated");
     RowCells::MarkAllocated(on, ma.data() + 1, std::size_t(P));
   }
@@ -775,7 +775,7 @@ void TRecodingState::FindOwnAllocated(int rc) {
 bool TRecodingState::ReadsOwnMoved(int rc, int b) const {
   const int g = blockRows[std::size_t(rc)][std::size_t(b)];
   if (g == 0) return true;
-  const Array1DByte& cells = At(PossibleMA, g);
+  const Array1DByte& cells = At(TheCells.PossibleMA, g);
   const Array1DInteger& code = At(codes[std::size_t(rc)], b);
   for (const int c : ownMoved) {
     const std::uint8_t cell = At(cells, c);
@@ -827,9 +827,9 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
 // leaves it as the last roll class's set-up would); false when the set-up failed, which leaves it empty.
 bool TRecodingState::Judge(int rc) {
   ++statistics.judged;
-  const int last = std::min(P, int(PeriodSpreadCheck.size()) - 1);
-  spreadBefore.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
-  if (last >= 1) std::fill(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + last + 1, kUnwritten);
+  const int last = std::min(P, int(TheCells.PeriodSpreadCheck.size()) - 1);
+  spreadBefore.assign(TheCells.PeriodSpreadCheck.begin(), TheCells.PeriodSpreadCheck.end());
+  if (last >= 1) std::fill(TheCells.PeriodSpreadCheck.begin() + 1, TheCells.PeriodSpreadCheck.begin() + last + 1, kUnwritten);
   // While none of rc's own rows changed, the columns they are allocated at are those kept.
   const int at = judgedAt[std::size_t(rc)];
   const bool findOwn =
@@ -844,10 +844,10 @@ bool TRecodingState::Judge(int rc) {
     bool sized = false;
     for (std::size_t b = 1; b < changed->size(); ++b) {
       if ((*changed)[b] != kSpreadOnly) continue;
-      if (!sized) AllocationCode = Array2DIntegerSetLength(std::move(AllocationCode), int(changed->size()) - 1, P);
+      if (!sized) TheCells.AllocationCode = Array2DIntegerSetLength(std::move(TheCells.AllocationCode), int(changed->size()) - 1, P);
       sized = true;
       const Array1DInteger& from = kept.at(b);
-      Array1DInteger& row = AllocationCode.at(b);
+      Array1DInteger& row = TheCells.AllocationCode.at(b);
       if (row.size() != from.size()) throw std::out_of_range("Judge");
       for (std::size_t c = 0; c < from.size(); ++c) row[c] = from[c] & ~kSpreadBits;
     }
@@ -855,22 +855,22 @@ bool TRecodingState::Judge(int rc) {
   std::vector<char>& wroteNow = wroteScratch;
   const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
   // The rows made in this set-up are swapped into the kept ones, where the two are of one shape.
-  const bool inPlace = changed && kept.size() == AllocationCode.size() && changed->size() <= AllocationCode.size();
+  const bool inPlace = changed && kept.size() == TheCells.AllocationCode.size() && changed->size() <= TheCells.AllocationCode.size();
   if (done && changed) {
     // The rows not worked out are those kept, and so is whether their spread checks write.
     const std::vector<char>& keptWrote = wrote[std::size_t(rc)];
-    for (std::size_t b = 0; b < AllocationCode.size(); ++b) {
+    for (std::size_t b = 0; b < TheCells.AllocationCode.size(); ++b) {
       const bool worked = b == 0 || b >= changed->size() || (*changed)[b];
       if (worked) {
-        if (inPlace) kept[b].swap(AllocationCode[b]);
+        if (inPlace) kept[b].swap(TheCells.AllocationCode[b]);
       } else {
-        if (!inPlace) AllocationCode[b] = kept[b];
+        if (!inPlace) TheCells.AllocationCode[b] = kept[b];
         wroteNow[b] = keptWrote[b];
       }
     }
     if (spreadFromKept)
       std::copy(spreadAfter[std::size_t(rc)].begin() + 1, spreadAfter[std::size_t(rc)].begin() + last + 1,
-                PeriodSpreadCheck.begin() + 1);
+                TheCells.PeriodSpreadCheck.begin() + 1);
   }
   if (done) {
     wrote[std::size_t(rc)].swap(wroteNow);
@@ -881,7 +881,7 @@ bool TRecodingState::Judge(int rc) {
   }
   int written = 0;
   {
-    int* __restrict spread = PeriodSpreadCheck.data();
+    int* __restrict spread = TheCells.PeriodSpreadCheck.data();
     const int* __restrict before = spreadBefore.data();
     for (int p = 1; p <= last; ++p) {
       const int unwritten = -int(spread[p] == kUnwritten);  // all ones or none
@@ -892,9 +892,9 @@ bool TRecodingState::Judge(int rc) {
   judgedAt[std::size_t(rc)] = done && (written == 0 || written == last) ? epoch : 0;
   if (!done) return false;
   wroteSpread[std::size_t(rc)] = written > 0;
-  if (written > 0) spreadAfter[std::size_t(rc)] = PeriodSpreadCheck;
-  if (!changed) kept.swap(AllocationCode);
-  else if (!inPlace) kept = AllocationCode;
+  if (written > 0) spreadAfter[std::size_t(rc)] = TheCells.PeriodSpreadCheck;
+  if (!changed) kept.swap(TheCells.AllocationCode);
+  else if (!inPlace) kept = TheCells.AllocationCode;
   // While rc's own rows are as when it was last judged, the closings of the blocks not worked out are those kept.
   std::vector<std::uint8_t>& closing = closings[std::size_t(rc)];
   const std::vector<std::uint8_t>& own = ownAllocated[std::size_t(rc)];
@@ -940,7 +940,7 @@ void TRecodingState::JudgeOpen(int mNo, const std::vector<int>& clashing, TAlloc
   bool kept = false;
   const TClashProfile& profile = Profile(mNo, clashing, allocated, kept);
   const int m = G + mNo;
-  Array1DByte& row = At(PossibleMA, m);
+  Array1DByte& row = At(TheCells.PossibleMA, m);
   Array1DInteger& symbols = At(possibleAASymbol, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
   const std::size_t n = std::size_t(P);
@@ -969,8 +969,8 @@ void TRecodingState::Reuse(int rc) {
   ++statistics.reused;
   if (wroteSpread[std::size_t(rc)]) {
     const Array1DInteger& after = spreadAfter[std::size_t(rc)];
-    const int last = std::min({P, int(after.size()) - 1, int(PeriodSpreadCheck.size()) - 1});
-    if (last >= 1) std::copy(after.begin() + 1, after.begin() + last + 1, PeriodSpreadCheck.begin() + 1);
+    const int last = std::min({P, int(after.size()) - 1, int(TheCells.PeriodSpreadCheck.size()) - 1});
+    if (last >= 1) std::copy(after.begin() + 1, after.begin() + last + 1, TheCells.PeriodSpreadCheck.begin() + 1);
   }
   const Array2DInteger& kept = codes[std::size_t(rc)];
   std::vector<std::uint8_t>& closing = closings[std::size_t(rc)];
@@ -995,7 +995,7 @@ bool MemoFits(TRecodingState& AState) {
 // cut short would leave wrong).
 bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
-  auto judged = [locked](int rc) { return locked || At(RCLotAct, rc) > 0; };
+  auto judged = [locked](int rc) { return locked || At(TheCells.RCLotAct, rc) > 0; };
   TRecodingState& state = RecodingState();
   if (CheckRecodingMemo && !GroupClashesFixedAgree()) ++state.statistics.mismatches;
   // Judging a roll class only closes open cells, so every roll class sees the same allocated ones.
@@ -1011,16 +1011,16 @@ bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
   Array2DInteger symbolsBefore, symbolsFull, codesFull;
   Array1DInteger spreadFull;
   if (CheckRecodingMemo) {
-    cellsBefore = PossibleMA;
+    cellsBefore = TheCells.PossibleMA;
     symbolsBefore = possibleAASymbol;
-    Array1DInteger spreadBefore = PeriodSpreadCheck;
-    Array2DInteger codesBefore = AllocationCode;
+    Array1DInteger spreadBefore = TheCells.PeriodSpreadCheck;
+    Array2DInteger codesBefore = TheCells.AllocationCode;
     for (int rc = 1; rc <= RC; ++rc)
       if (judged(rc)) JudgeRollClass(rc, P);
-    cellsFull = std::exchange(PossibleMA, std::move(cellsBefore));
+    cellsFull = std::exchange(TheCells.PossibleMA, std::move(cellsBefore));
     symbolsFull = std::exchange(possibleAASymbol, std::move(symbolsBefore));
-    spreadFull = std::exchange(PeriodSpreadCheck, std::move(spreadBefore));
-    codesFull = std::exchange(AllocationCode, std::move(codesBefore));
+    spreadFull = std::exchange(TheCells.PeriodSpreadCheck, std::move(spreadBefore));
+    codesFull = std::exchange(TheCells.AllocationCode, std::move(codesBefore));
   }
   state.Observe();
   int lastReused = 0, lastJudged = 0;
@@ -1035,21 +1035,21 @@ bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
       lastReused = 0;
     }
   }
-  if (lastJudged > 0) AllocationCode = state.codes[std::size_t(lastJudged)];
+  if (lastJudged > 0) TheCells.AllocationCode = state.codes[std::size_t(lastJudged)];
   if (lastReused > 0) {
     // What the last roll class's set-up would have left.
-    AllocationCode = state.codes[std::size_t(lastReused)];
+    TheCells.AllocationCode = state.codes[std::size_t(lastReused)];
     GetScaledPeriods(false);
     Halfway = NoPeriodsHalfWay();
   }
   if (CheckRecodingMemo) {
-    if (PossibleMA != cellsFull || possibleAASymbol != symbolsFull || PeriodSpreadCheck != spreadFull ||
-        AllocationCode != codesFull)
+    if (TheCells.PossibleMA != cellsFull || possibleAASymbol != symbolsFull || TheCells.PeriodSpreadCheck != spreadFull ||
+        TheCells.AllocationCode != codesFull)
       ++state.statistics.mismatches;
-    PossibleMA = std::move(cellsFull);
+    TheCells.PossibleMA = std::move(cellsFull);
     possibleAASymbol = std::move(symbolsFull);
-    PeriodSpreadCheck = std::move(spreadFull);
-    AllocationCode = std::move(codesFull);
+    TheCells.PeriodSpreadCheck = std::move(spreadFull);
+    TheCells.AllocationCode = std::move(codesFull);
   }
   return true;
 }
@@ -1080,9 +1080,9 @@ namespace {
 // has no period P.
 void FindDoubleEnds(int P, std::vector<std::uint8_t>& AEnds) {
   AEnds.clear();
-  if (P < 0 || int(DoublePeriod.size()) < P + 1) return;
+  if (P < 0 || int(TheSchool.DoublePeriod.size()) < P + 1) return;
   AEnds.assign(std::size_t(P) + 2, 0);
-  for (int p = 2; p <= P; ++p) AEnds[std::size_t(p)] = DoublePeriod[std::size_t(p)];
+  for (int p = 2; p <= P; ++p) AEnds[std::size_t(p)] = TheSchool.DoublePeriod[std::size_t(p)];
 }
 
 // Row g's display cells from its codes; it reads and writes periods 1 to P alone. An allocated code
@@ -1090,15 +1090,15 @@ void FindDoubleEnds(int P, std::vector<std::uint8_t>& AEnds) {
 // found), 2 elsewhere; a cell 5 not allocated stays; the others open (1) but for codes 0 and, with most,
 // 3 and 5.
 void ReopenRow(int g, int P, bool most, const std::uint8_t* AEnds) {
-  const Array1DByte& aa = At(PossibleAA, g);
-  Array1DByte& ma = At(PossibleMA, g);
+  const Array1DByte& aa = At(TheCells.PossibleAA, g);
+  Array1DByte& ma = At(TheCells.PossibleMA, g);
   if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
   if (!AEnds) {
     for (int l = 1; l <= P; ++l) {
       const std::uint8_t code = aa[std::size_t(l)];
       std::uint8_t& cell = ma[std::size_t(l)];
       if (SchoolFacts::Held(code)) {
-        if (At(DoublePeriod, l) && l > 1 && SchoolFacts::Held(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
+        if (At(TheSchool.DoublePeriod, l) && l > 1 && SchoolFacts::Held(aa[std::size_t(l - 1)])) cell = ma[std::size_t(l - 1)] = 3;
         else cell = 2;
       } else if (cell != 5) {
         cell = 1;
@@ -1164,14 +1164,14 @@ void ReopenCells(bool AReopenClosed) {
   if (state.holds == 0) {
     getPossibleMAFromPossibleAA(false);
     if (AReopenClosed)
-      for (int g = 1; g <= rows; ++g) RowCells::ReopenClosed(At(PossibleAA, g).data() + 1, n);
+      for (int g = 1; g <= rows; ++g) RowCells::ReopenClosed(At(TheCells.PossibleAA, g).data() + 1, n);
     return;
   }
   TRecodingState::TReopened& memo = state.reopened;
-  if (memo.rows != rows || memo.P != P || memo.doubles != DoublePeriod) {
+  if (memo.rows != rows || memo.P != P || memo.doubles != TheSchool.DoublePeriod) {
     memo.rows = rows;
     memo.P = P;
-    memo.doubles = DoublePeriod;
+    memo.doubles = TheSchool.DoublePeriod;
     FindDoubleEnds(P, memo.ends);
     memo.from.assign(std::size_t(rows + 1) * 2 * n, 0);
     memo.made.assign(std::size_t(rows + 1) * n, 0);
@@ -1180,12 +1180,12 @@ void ReopenCells(bool AReopenClosed) {
     memo.closed.assign(std::size_t(rows + 1), 0);
     memo.stamp.assign(std::size_t(rows + 1), 0);
   }
-  if (PossibleAA.size() < std::size_t(std::max(rows, 0)) + 1 || PossibleMA.size() < std::size_t(std::max(rows, 0)) + 1)
+  if (TheCells.PossibleAA.size() < std::size_t(std::max(rows, 0)) + 1 || TheCells.PossibleMA.size() < std::size_t(std::max(rows, 0)) + 1)
     throw std::out_of_range("getPossibleMAFromPossibleAA");
   const std::uint8_t* ends = memo.ends.empty() ? nullptr : memo.ends.data();
   for (int g = 1; g <= rows; ++g) {
-    Array1DByte& aa = PossibleAA[std::size_t(g)];
-    Array1DByte& ma = PossibleMA[std::size_t(g)];
+    Array1DByte& aa = TheCells.PossibleAA[std::size_t(g)];
+    Array1DByte& ma = TheCells.PossibleMA[std::size_t(g)];
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("getPossibleMAFromPossibleAA");
     std::uint8_t* from = memo.from.data() + std::size_t(g) * 2 * n;
     std::uint8_t* made = memo.made.data() + std::size_t(g) * n;
@@ -1220,40 +1220,20 @@ void ReopenCells(bool AReopenClosed) {
   memo.fresh = true;
 }
 
-namespace {
-// The state with the fewest periods left the progress has shown since the preparation, and that count:
-// the periods it leaves once the run's allocations since gRunStart that break a rule are taken back
-// (those of gKeep aside), as the close takes them.
-Array2DByte gShownBest;
-int gShownLeast = -1;
-Array2DByte gRunStart;
-Array2DBoolean* gKeep = nullptr;
-Array2DBoolean gShownKeep;  // *gKeep as it was in the shown state
-// Working out what the take-back leaves is dear: of the states that might show fewer, every sixteenth is
-// worked out (the first of them at once), and a complete one.
-int gPassedOver = 0;
-}  // namespace
-
-void ForgetTheShownBest() {
-  gShownBest.clear();
-  gShownLeast = -1;
-  gRunStart.clear();
-  gKeep = nullptr;
-  gShownKeep.clear();
-  gPassedOver = 0;
-}
+void ForgetTheShownBest() { State().shown = {}; }
 
 void ShowTheBestFrom(const Array2DByte& ABefore, Array2DBoolean* AKeep) {
   ForgetTheShownBest();
-  gRunStart = ABefore;
-  gKeep = AKeep;
+  State().shown.runStart = ABefore;
+  State().shown.keep = AKeep;
 }
 
 bool BackToTheShownBest() {
-  if (gShownLeast < 0 || gShownLeast >= LeftAfterTakeBack(gRunStart, gKeep)) return false;
-  const Array2DByte shown = gShownBest;
-  if (gKeep) *gKeep = gShownKeep;
-  return reCoup(shown);
+  TShownBest& shown = State().shown;
+  if (shown.least < 0 || shown.least >= LeftAfterTakeBack(shown.runStart, shown.keep)) return false;
+  const Array2DByte cells = shown.cells;
+  if (shown.keep) *shown.keep = shown.keepThen;
+  return reCoup(cells);
 }
 
 namespace {
@@ -1262,21 +1242,22 @@ namespace {
 // kept as the shown best where that leaves fewer; the run's progress told of it. Only a run's states count
 // (ShowTheBestFrom): a walk's or a preparation's cells are none the run keeps.
 void ShowTheBest(int raw) {
-  if (gRunStart.empty()) return;
-  if (gShownLeast >= 0 && raw >= gShownLeast) return;
-  if (gShownLeast >= 0 && raw > 0 && gPassedOver++ % 16 != 0) return;
-  const int left = LeftAfterTakeBack(gRunStart, gKeep);
-  if (gShownLeast < 0 || left < gShownLeast) {
-    Repair::backUpPossibleAA(gShownBest);
-    if (gKeep) gShownKeep = *gKeep;
-    gShownLeast = left;
+  TShownBest& shown = State().shown;
+  if (shown.runStart.empty()) return;
+  if (shown.least >= 0 && raw >= shown.least) return;
+  if (shown.least >= 0 && raw > 0 && shown.passedOver++ % 16 != 0) return;
+  const int left = LeftAfterTakeBack(shown.runStart, shown.keep);
+  if (shown.least < 0 || left < shown.least) {
+    Repair::backUpPossibleAA(shown.cells);
+    if (shown.keep) shown.keepThen = *shown.keep;
+    shown.least = left;
     AllocationRun::Kept(left);
   }
 }
 
 }  // namespace
 
-void ShowTheBest() { ShowTheBest(AllocationRun::PeriodsLeft(PossibleAA)); }
+void ShowTheBest() { ShowTheBest(AllocationRun::PeriodsLeft(TheCells.PossibleAA)); }
 
 void TryNewCoding(bool most, bool locked) { TryNewCoding(most, locked, nullptr); }
 
@@ -1327,11 +1308,11 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
       JudgeOpenMeeting(m, P, profile);
     }
   }
-  if (PossibleAA.size() < std::size_t(G + M) + 1 || PossibleMA.size() < std::size_t(G + M) + 1)
+  if (TheCells.PossibleAA.size() < std::size_t(G + M) + 1 || TheCells.PossibleMA.size() < std::size_t(G + M) + 1)
     throw std::out_of_range("TryNewCoding");
   for (int g = 1; g <= G + M; ++g) {
-    Array1DByte& aa = PossibleAA[std::size_t(g)];
-    Array1DByte& ma = PossibleMA[std::size_t(g)];
+    Array1DByte& aa = TheCells.PossibleAA[std::size_t(g)];
+    Array1DByte& ma = TheCells.PossibleMA[std::size_t(g)];
     if (int(aa.size()) < P + 1 || int(ma.size()) < P + 1) throw std::out_of_range("TryNewCoding");
     // An open code whose cell the judging left closed or held is closed.
     RowCells::CloseUnjudged(aa.data() + 1, ma.data() + 1, std::size_t(P));
@@ -1339,10 +1320,10 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   CalculateResourcePeriodsAndAllotments();
   AllocationRun::LetMessagesThroughNowAndThen();
   // Observed, the periods left are the memo's count: nothing since has allocated a cell or taken one back.
-  int left = observed ? state.leftSeen : AllocationRun::PeriodsLeft(PossibleAA);
-  if (observed && CheckRecodingMemo && left != AllocationRun::PeriodsLeft(PossibleAA)) {
+  int left = observed ? state.leftSeen : AllocationRun::PeriodsLeft(TheCells.PossibleAA);
+  if (observed && CheckRecodingMemo && left != AllocationRun::PeriodsLeft(TheCells.PossibleAA)) {
     ++state.statistics.mismatches;
-    left = AllocationRun::PeriodsLeft(PossibleAA);
+    left = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   }
   ShowTheBest(left);
   AllocationRun::ShowNowAndThen();

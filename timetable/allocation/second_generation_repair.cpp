@@ -24,13 +24,6 @@ namespace SecondGeneration {
 
 namespace Repair {
 
-AllocRecord InFeasFix;
-Array2DByte possibleAABkup, possibleAABkup2;
-bool wipeFirst = false;
-DegreesOfFeasibility df = MoreThanNoDegrees;
-int LoLim = 0, HiLim = 0, LoBlck = 0, HiBlck = 0, ANo = 0;
-AllocateType ZeeType = teacherA;
-
 bool IsGroupRow(int g) { return g >= 1 && g <= NoGroupsTD(); }
 TGroupTD* Group(int g) { return IsGroupRow(g) ? GroupTDList->Item(g - 1) : nullptr; }
 
@@ -46,7 +39,7 @@ bool OrdinaryGroup(int g) {
   return group && group->GetListTeachers().size() < 2 && group->GetListClassGroups().size() < 2;
 }
 
-bool Allocated(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
+bool Allocated(int g, int p) { return SchoolFacts::Held(At(TheCells.PossibleAA, g, p)); }
 bool Removable(int g, int p) { return Allocated(g, p) && At(UnLocked, g, p); }
 bool DayKind(AllocateType t) { return t == RClassDayA || t == TeacherDayA || t == RoomDayA; }
 
@@ -62,22 +55,22 @@ AllocateType BaseKind(AllocateType t) {
 void Recode() { TryNewCoding(false, true); }
 
 bool Feasible() {
-  df = AllocationFeasibility(1, Halfway);
-  return df != NotFeasible;
+  State().df = AllocationFeasibility(1, Halfway);
+  return State().df != NotFeasible;
 }
 
 // Opened only when closed: reopening an open cell would count it twice. A row that needs no more
 // periods is not given another.
 void Force(int g, int p, AllocateType t, int n) {
-  if (At(PeriodsRemForGrp, g) <= 0) return;
-  const int code = At(PossibleAA, g, p);
+  if (At(TheCells.PeriodsRemForGrp, g) <= 0) return;
+  const int code = At(TheCells.PossibleAA, g, p);
   if (code != 1 && !SchoolFacts::Held(code)) MakeEligible(std::uint16_t(p), std::uint16_t(g));
   AllocateGroup(t, n, p, g);
 }
 
 void ClearInfeasibility() {
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
 }
 
 void backUpPossibleAA(Array2DByte& possible) {
@@ -85,7 +78,7 @@ void backUpPossibleAA(Array2DByte& possible) {
   if (int(possible.size()) != rows + 2) possible = Array2DByteSetLength({}, rows, P);
   if (P < 1) return;
   for (int g = 1; g <= rows; ++g) {
-    const Array1DByte& from = At(PossibleAA, g);
+    const Array1DByte& from = At(TheCells.PossibleAA, g);
     Array1DByte& to = At(possible, g);
     if (int(from.size()) < P + 1 || int(to.size()) < P + 1) throw std::out_of_range("backUpPossibleAA");
     std::memcpy(to.data() + 1, from.data() + 1, std::size_t(P));
@@ -124,7 +117,7 @@ bool SameAllocations(const Array1DByte& ARow, const Array1DByte& ASaved, int P) 
 void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
   const int P = NoPeriodsTD();
   // A row that holds the saved row's allocations already is left as it is.
-  if (P >= 1 && SameAllocations(At(PossibleAA, GrpNo), At(possibleAABk, GrpNo), P)) return;
+  if (P >= 1 && SameAllocations(At(TheCells.PossibleAA, GrpNo), At(possibleAABk, GrpNo), P)) return;
   for (int p = 1; p <= P; ++p)
     if (Allocated(GrpNo, p) && !SchoolFacts::Held(At(possibleAABk, GrpNo, p))) DeAllocateGroup(GrpNo, p);
   for (int p = 1; p <= P; ++p)
@@ -133,7 +126,7 @@ void recoverAllocations(int GrpNo, const Array2DByte& possibleAABk) {
 
 void revert() {
   ClearInfeasibility();
-  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g) recoverAllocations(g, possibleAABkup2);
+  for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g) recoverAllocations(g, State().possibleAABkup2);
   Recode();
 }
 
@@ -184,7 +177,7 @@ bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
   ClearInfeasibility();
   if (PrdNo > 0 && GrpNo > 0) {
     if (RCNo > 0) {
-      if (At(PeriodsRemForGrp, GrpNo) == 0) {
+      if (At(TheCells.PeriodsRemForGrp, GrpNo) == 0) {
         TGroupTD* group = Group(GrpNo);
         bool member = false;
         for (TRollClassTD* rc : group ? group->GetListRollClasses() : QList<TRollClassTD*>())
@@ -200,11 +193,11 @@ bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
     Recode();
   }
   if (SumPeriodsLeft == 0) {
-    df = IsInEligible;
+    State().df = IsInEligible;
   } else if (!Feasible()) {
     revert();
   }
-  return df != NotFeasible;
+  return State().df != NotFeasible;
 }
 
 }  // namespace Repair
@@ -226,9 +219,9 @@ struct TKindArrays {
 // The records of teachers, rooms or roll classes; null crash for the other kinds.
 TKindArrays KindArrays(AllocateType t) {
   switch (BaseKind(t)) {
-    case teacherA: return {Count(TeacherTDList), &TLotAct, &State().Teach2DCrash};
-    case roomA: return {Count(RoomTDList), &RLotAct, &State().Room2DCrash};
-    case rClassA: return {Count(RollClassTDList), &RCLotAct, &State().RC2DCrash};
+    case teacherA: return {Count(TeacherTDList), &TheCells.TLotAct, &State().Teach2DCrash};
+    case roomA: return {Count(RoomTDList), &TheCells.RLotAct, &State().Room2DCrash};
+    case rClassA: return {Count(RollClassTDList), &TheCells.RCLotAct, &State().RC2DCrash};
     default: return {0, nullptr, nullptr};
   }
 }
@@ -254,7 +247,7 @@ void GetOld2DInfeasRecords(int HiLim, const Array1DInteger& ALotAct, Array2DInte
 void UpdateOld2DInfeasRecords(int HiLim, int DyPrdNo, bool dayType, Array2DInteger& A2Crash,
                               const Array1DInteger& ALotAct, int allocNumber) {
   const int c = DyPrdNo + (dayType ? NoPeriodsTD() : 0);
-  if (++At(A2Crash, allocNumber, c) == 1) wipeFirst = true;
+  if (++At(A2Crash, allocNumber, c) == 1) State().wipeFirst = true;
   ++At(A2Crash, allocNumber, 0);
   ++At(A2Crash, 0, 0);
   State().WipeLoopCount = At(A2Crash, allocNumber, 0);
@@ -264,7 +257,7 @@ void UpdateOld2DInfeasRecords(int HiLim, int DyPrdNo, bool dayType, Array2DInteg
 void UpdateSpreadRecords(Array1DInteger& ACrash, int allocNumber) {
   if (++At(ACrash, allocNumber) == 1) {
     ++At(ACrash, 0);
-    wipeFirst = true;
+    State().wipeFirst = true;
   }
   State().WipeLoopCount = At(ACrash, allocNumber);
 }
@@ -284,13 +277,13 @@ public:
     checkAllocationsRemain();
     int countNo = 0;
     bool Result = false;
-    if (SumPeriodsLeft == 0) df = IsInEligible;
-    if (df != NotFeasible) return true;
+    if (SumPeriodsLeft == 0) State().df = IsInEligible;
+    if (State().df != NotFeasible) return true;
     bool ok = true;
     for (;;) {
       bool candidate = true;
-      if (ok && df == NotFeasible) {
-        const AllocRecord rec = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{};
+      if (ok && State().df == NotFeasible) {
+        const AllocRecord rec = TheCells.nonAllocate.size() > 1 ? TheCells.nonAllocate[1] : AllocRecord{};
         const bool removed = rec.AllocType == lastSpread || rec.AllocType == Lastdouble
                                  ? countRemovals(rClassA, RollClassOf(rec.AllocGroup))
                                  : countRemovals(rec.AllocType, rec.AllocNumber);
@@ -311,8 +304,8 @@ public:
         }
         AllocationsRemain[std::size_t(RCNo2)] = false;
       }
-      Result = (countNo >= State().WipeLoopCount && df != NotFeasible) ||
-               (countNo >= 1000 * State().WipeLoopCount && df == NotFeasible && AllocationsRemain[1]);
+      Result = (countNo >= State().WipeLoopCount && State().df != NotFeasible) ||
+               (countNo >= 1000 * State().WipeLoopCount && State().df == NotFeasible && AllocationsRemain[1]);
       bool ok2 = true;
       for (int rc = 1; rc <= RC; ++rc) ok2 = ok2 && !AllocationsRemain[std::size_t(rc)];
       // No roll class left to clear: going on would change nothing. A search with a time limit stops at it.
@@ -330,15 +323,15 @@ private:
   void findInfeasibility() {
     std::fill(RCsRemoved.begin(), RCsRemoved.end(), 0);
     ClearInfeasibility();
-    df = AllocationFeasibility(0, Halfway);
-    if (df == NotFeasible) ClearInfeasibility();
+    State().df = AllocationFeasibility(0, Halfway);
+    if (State().df == NotFeasible) ClearInfeasibility();
   }
 
   void checkAllocationsRemain() {
     const int RC = Count(RollClassTDList), P = NoPeriodsTD();
     for (int rc = 1; rc <= RC; ++rc) {
       AllocationsRemain[std::size_t(rc)] = true;
-      if (At(RCLotAct, rc) != 0) continue;
+      if (At(TheCells.RCLotAct, rc) != 0) continue;
       bool kept = false;
       for (int p = 1; p <= P && !kept; ++p)
         if (const int b = noTypeClash(rClassA, rc, 0, p); b > 0) kept = !Removable(FindGrpfromRCRmOrTchr(rClassA, rc, b), p);
@@ -383,7 +376,7 @@ private:
     if (RCsRemoved[0] == 0)
       for (int b = 1; b <= blocks; ++b) {
         const int g = FindGrpfromRCRmOrTchr(AType, theNo, b);
-        if (Group(g) && Group(g)->GetListClasses().size() < 2) credit(RollClassOf(g), At(PeriodsForGrp, g));
+        if (Group(g) && Group(g)->GetListClasses().size() < 2) credit(RollClassOf(g), At(TheSchool.PeriodsForGrp, g));
       }
     if (RCsRemoved[0] > 0) {
       int best = 0;
@@ -405,7 +398,7 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
   if (AutoTrial == 1) {
     bool any = false;
     for (int g = 1; g <= G; ++g) {
-      if (At(PeriodsForGrp, g) <= At(PeriodsRemForGrp, g)) continue;
+      if (At(TheSchool.PeriodsForGrp, g) <= At(TheCells.PeriodsRemForGrp, g)) continue;
       bool top = false;
       for (TClassGroupTD* cg : GroupTDList->Item(g - 1)->GetListClassGroups())
         top = top || (cg->GetRollClass() && cg->GetRollClass()->GetOrderNo() == 1);
@@ -417,18 +410,18 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
     return any;
   }
   const int rows = G + NoMeetingsTD();
-  possibleAABkup = Array2DByteSetLength({}, rows, P);
-  possibleAABkup2 = Array2DByteSetLength({}, rows, P);
-  backUpPossibleAA(possibleAABkup2);
+  State().possibleAABkup = Array2DByteSetLength({}, rows, P);
+  State().possibleAABkup2 = Array2DByteSetLength({}, rows, P);
+  backUpPossibleAA(State().possibleAABkup2);
   const bool spreadKind = allocType == lastSpread || allocType == Lastdouble;
-  wipeFirst = !spreadKind && InFeasFix.AllocPeriod == 0;
+  State().wipeFirst = !spreadKind && State().InFeasFix.AllocPeriod == 0;
   const TKindArrays kind = KindArrays(allocType);
-  if (InFeasFix.AllocGroup == 0 && InFeasFix.AllocPeriod == 0) {
+  if (State().InFeasFix.AllocGroup == 0 && State().InFeasFix.AllocPeriod == 0) {
     if (kind.crash) GetOld2DInfeasRecords(kind.count, *kind.lotAct, *kind.crash, allocNumber);
-  } else if (!wipeFirst) {
+  } else if (!State().wipeFirst) {
     if (kind.crash) {
       const bool day = DayKind(allocType);
-      UpdateOld2DInfeasRecords(kind.count, day ? At(PeriodDay, InFeasFix.AllocPeriod) : InFeasFix.AllocPeriod, day,
+      UpdateOld2DInfeasRecords(kind.count, day ? At(TheSchool.PeriodDay, State().InFeasFix.AllocPeriod) : State().InFeasFix.AllocPeriod, day,
                                *kind.crash, *kind.lotAct, allocNumber);
     } else if (allocType == lastSpread) {
       UpdateSpreadRecords(State().SpreadCrash, allocNumber);
@@ -439,15 +432,15 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
   bool Result = false;
   if (State().WipeLoopCount <= 7) {
     bool moved = false;
-    if ((State().WipeLoopCount < 3 || wipeFirst) && (InFeasFix.AllocGroup > 0 || InFeasFix.AllocPeriod > 0)) {
+    if ((State().WipeLoopCount < 3 || State().wipeFirst) && (State().InFeasFix.AllocGroup > 0 || State().InFeasFix.AllocPeriod > 0)) {
       ++Statistics.targetedMovesTried;
       moved = switchAbout();
       Statistics.targetedMovesSucceeded += moved;
     }
     Result = moved || theLastTry(AStop);
   }
-  possibleAABkup.clear();
-  possibleAABkup2.clear();
+  State().possibleAABkup.clear();
+  State().possibleAABkup2.clear();
   return Result;
 }
 
@@ -457,15 +450,15 @@ bool FixInfeasibility(const TRunStop* AStop) {
   ++Statistics.repairsCalled;
   const int G = NoGroupsTD();
   if (SaveIfBest()) ++Statistics.bestStateSaves;
-  InFeasFix = nonAllocate.size() > 1 ? nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
+  State().InFeasFix = TheCells.nonAllocate.size() > 1 ? TheCells.nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
   bool Result = false;
-  const int g = InFeasFix.AllocGroup;
+  const int g = State().InFeasFix.AllocGroup;
   if (AutoTrial != 1 && HalfCycleMoves && halfCycleRepair()) {
     Result = true;
-  } else if (ResourceKind(InFeasFix.AllocType)) {
-    Result = RemoveAllocations(InFeasFix.AllocType, InFeasFix.AllocNumber, AStop);
-  } else if ((InFeasFix.AllocType == lastSpread || InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
-    if (AutoTrial != 1) Result = RemoveAllocations(InFeasFix.AllocType, g, AStop);
+  } else if (ResourceKind(State().InFeasFix.AllocType)) {
+    Result = RemoveAllocations(State().InFeasFix.AllocType, State().InFeasFix.AllocNumber, AStop);
+  } else if ((State().InFeasFix.AllocType == lastSpread || State().InFeasFix.AllocType == Lastdouble) && g >= 1 && g <= G) {
+    if (AutoTrial != 1) Result = RemoveAllocations(State().InFeasFix.AllocType, g, AStop);
     else if (GroupTDList->Item(g - 1)->GetListClassGroups().size() == 1) Result = RemoveAllocations(rClassA, RollClassOf(g), AStop);
   }
   if (Result) {
@@ -474,7 +467,7 @@ bool FixInfeasibility(const TRunStop* AStop) {
   } else {
     FeasibilityValue = 3;
   }
-  if (AutoTrial == 0 || AutoTrial == 3 || FeasibilityValue < 3) NoInfeasibilities = 0;
+  if (AutoTrial == 0 || AutoTrial == 3 || FeasibilityValue < 3) TheCells.NoInfeasibilities = 0;
   return Result;
 }
 

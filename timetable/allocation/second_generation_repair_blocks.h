@@ -1,18 +1,11 @@
 #pragma once
-// What the repair and its targeted moves share: the infeasibility being repaired, the snapshots of one
-// repair attempt, its window, and the building blocks that remove, force, test and put back.
+// The building blocks the repair and its targeted moves share, that remove, force, test and put back; what
+// they share of one repair (the infeasibility being repaired, its snapshots, its window) is in State().
 #include "timetable/analysis/analysis_state.h"
 
 class TGroupTD;
 
 namespace SecondGeneration::Repair {
-
-extern AllocRecord InFeasFix;
-extern Array2DByte possibleAABkup, possibleAABkup2;
-extern bool wipeFirst;
-extern DegreesOfFeasibility df;
-extern int LoLim, HiLim, LoBlck, HiBlck, ANo;
-extern AllocateType ZeeType;
 
 bool IsGroupRow(int g);
 TGroupTD* Group(int g);                 // null for a meeting row

@@ -6,9 +6,12 @@
 #include <random>
 #include <vector>
 
+#include <QScopeGuard>
+
 #include "core/progress.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_progress.h"
+#include "timetable/allocation/search_again.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_loop.h"
 #include "timetable/allocation/second_generation_recoding.h"
@@ -45,7 +48,7 @@ void ClearRepairRecords() {
 // A confirmed state again, recoded: no step open, no infeasibility recorded.
 void Settle() {
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   TryNewCoding(false, true);
   ConfirmAllocations();
 }
@@ -62,14 +65,14 @@ std::vector<bool> RowsInTheWay(std::mt19937& random) {
   std::vector<bool> chosen(std::size_t(rows + 1), false);
   std::vector<int> left;
   for (int g = 1; g <= rows; ++g)
-    if (At(PeriodsRemForGrp, g) > 0) left.push_back(g);
+    if (At(TheCells.PeriodsRemForGrp, g) > 0) left.push_back(g);
   std::shuffle(left.begin(), left.end(), random);
   if (left.size() > 3) left.resize(3);
   std::bernoulli_distribution half(0.5);
   for (int g : left) {
     chosen[std::size_t(g)] = true;
     for (int p = 1; p <= P; ++p) {
-      if (At(PossibleAA, g, p) != 3 && At(PossibleAA, g, p) != 5) continue;
+      if (At(TheCells.PossibleAA, g, p) != 3 && At(TheCells.PossibleAA, g, p) != 5) continue;
       for (int x = 1; x <= rows; ++x)
         if (x != g && Repair::Allocated(x, p) && SchoolFacts::Clash(At(ArrayGroupClash, x, g)) && half(random))
           chosen[std::size_t(x)] = true;
@@ -95,7 +98,7 @@ std::vector<bool> InTheWay(std::mt19937& random, int attempt) {
 // Meetings are left where they are: the search places them only when they are forced.
 bool Freeable(int g, int p) { return Repair::IsGroupRow(g) && Removable(g, p); }
 
-bool Closed(int g, int p) { return At(PossibleAA, g, p) == 3 || At(PossibleAA, g, p) == 5; }
+bool Closed(int g, int p) { return At(TheCells.PossibleAA, g, p) == 3 || At(TheCells.PossibleAA, g, p) == 5; }
 
 // The rows allocated at p that share a teacher, room or roll class with row g.
 void FreeClashingAt(int g, int p) {
@@ -126,7 +129,7 @@ void FreeRowsInTheWay(std::mt19937& random, int attempt) {
   if (attempt % 3 == 2 && NoDaysTD() > 0) {
     const int d = std::uniform_int_distribution<int>(1, NoDaysTD())(random);
     for (int p = 1; p <= P; ++p)
-      if (At(PeriodDay, p) == d)
+      if (At(TheSchool.PeriodDay, p) == d)
         for (int g = 1; g <= rows; ++g)
           if (Freeable(g, p)) DeAllocateGroup(g, p);
   }
@@ -139,7 +142,7 @@ void FreeTightestOnDays(std::mt19937& random) {
     AllocateType kind;
     const Array1DInteger& act;
     const Array1DInteger& max;
-  } kinds[] = {{teacherA, TLotAct, TLotMax}, {rClassA, RCLotAct, RCLotMax}, {roomA, RLotAct, RLotMax}};
+  } kinds[] = {{teacherA, TheCells.TLotAct, TheCells.TLotMax}, {rClassA, TheCells.RCLotAct, TheCells.RCLotMax}, {roomA, TheCells.RLotAct, TheCells.RLotMax}};
   AllocateType kind = teacherA;
   int best = 0, spare = 0, ties = 0;
   for (const auto& k : kinds)
@@ -160,9 +163,9 @@ void FreeTightestOnDays(std::mt19937& random) {
   for (int b = 1, n = FindBlcksForRCRmOrTchr(kind, best); b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(kind, best, b);
     if (g < 1) continue;
-    const bool left = At(PeriodsRemForGrp, g) > 0;
+    const bool left = At(TheCells.PeriodsRemForGrp, g) > 0;
     for (int p = 1; p <= P; ++p) {
-      if (!day[std::size_t(At(PeriodDay, p))]) continue;
+      if (!day[std::size_t(At(TheSchool.PeriodDay, p))]) continue;
       if (Freeable(g, p)) DeAllocateGroup(g, p);
       if (left && Closed(g, p)) FreeClashingAt(g, p);
     }
@@ -174,7 +177,7 @@ void FreeTightestOnDays(std::mt19937& random) {
 bool InRecordsPeriod(const AllocRecord& r, int p) {
   const int period = r.AllocPeriod;
   if (period <= 0) return true;
-  return Repair::DayKind(r.AllocType) ? At(PeriodDay, p) == At(PeriodDay, period) : p == period;
+  return Repair::DayKind(r.AllocType) ? At(TheSchool.PeriodDay, p) == At(TheSchool.PeriodDay, period) : p == period;
 }
 
 // The rows an infeasibility record names: the rows of a teacher, room or roll class allocated in its
@@ -217,7 +220,7 @@ template <typename TIn>
 void FreeBlockers(const std::vector<int>& AWanted, TIn AIn) {
   const int P = NoPeriodsTD(), rows = NoGroupsTD() + NoMeetingsTD();
   for (int g : AWanted) {
-    if (g < 1 || g > rows || At(PeriodsRemForGrp, g) <= 0) continue;
+    if (g < 1 || g > rows || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
     for (int p = 1; p <= P; ++p) {
       if (AIn(p) && Closed(g, p)) FreeClashingAt(g, p);
     }
@@ -231,7 +234,7 @@ std::vector<bool> ShutDays(std::mt19937& random, const std::vector<int>& ARows) 
   shut[0] = false;
   for (int g : ARows)
     for (int p = 1; p <= P; ++p)
-      if (At(PossibleAA, g, p) == 1 || Repair::Allocated(g, p)) shut[std::size_t(At(PeriodDay, p))] = false;
+      if (At(TheCells.PossibleAA, g, p) == 1 || Repair::Allocated(g, p)) shut[std::size_t(At(TheSchool.PeriodDay, p))] = false;
   std::vector<int> days;
   for (int d = 1; d <= D; ++d)
     if (shut[std::size_t(d)]) days.push_back(d);
@@ -257,7 +260,7 @@ void FreeWhatKeepsOut(std::mt19937& random, const AllocRecord& r) {
     return;
   }
   const std::vector<bool> days = ShutDays(random, named);
-  FreeBlockers(named, [&days](int p) { return days[std::size_t(At(PeriodDay, p))]; });
+  FreeBlockers(named, [&days](int p) { return days[std::size_t(At(TheSchool.PeriodDay, p))]; });
 }
 
 int StuckAsks = 20000;
@@ -287,9 +290,6 @@ constexpr int kClassAttemptsFirst = 2, kClassAttemptsEvery = 8;
 // The search goes on from a state a little worse than the best once the best has not improved for a
 // while; a state further off goes back to the best.
 int Slack(int ASinceBest) { return std::min(12, ASinceBest / 20); }
-}  // namespace
-
-namespace {
 
 // A state that leaves nothing is complete only once nothing in it breaks a rule: what does is taken back
 // (of what the run placed since ABefore), and that state is the best from then on. True when any was.
@@ -300,38 +300,51 @@ bool TakeBackWhenComplete(const Array2DByte* ABefore) {
   return true;
 }
 
-}  // namespace
+// The engine's state as the search again sees it: the periods its cells leave (or the best's), and
+// whether the attempt searched. The best state's cells stay in State().best, which the engine keeps itself:
+// its repair keeps the best as it searches.
+struct TLeft {
+  int left = 0;
+  bool searched = true;
+};
 
-unsigned SearchAgainSeed = AllocationRun::kSearchSeed;
-
-int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
-  if (!AStop.Limited() || AStop.Now()) return 0;
-  if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
-  std::mt19937 random(SearchAgainSeed);
-  Settle();
-  SaveIfBest();
-  // Kept from here on.
-  const AllocationRun::TBestState& best = *State().best;
-  ShowTheBest();
-  AllocationRun::Step("Please Wait... searching again from the best state for up to " +
-                      QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
-  int attempts = 0, sinceBest = 0, stuck = 0;
+struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
+  const TRunStop& stop;
+  const Array2DByte* runStart;
   const int startLeft = SumPeriodsLeft;
+  // Attempts begun, the one cut short too.
+  int attempts = 0;
+  // Attempts in a row whose search went round without a better state.
+  int stuck = 0;
+  // Everything has been freed once; the last search gained and ended near the best.
   bool freedAll = false, goOn = false;
-  ChoiceShuffle = &random;
-  while (SumPeriodsLeft > 0 && !AStop.Now() && stuck < kStuckAttempts) {
+  // The last search went round; the periods it began with.
+  bool wentRound = false;
+  int searchedFrom = 0;
+
+  TRetryUse(const TRunStop& AStop, const Array2DByte* ABefore) : stop(AStop), runStart(ABefore) {}
+
+  bool GoOn(const TLeft&) const { return stuck < kStuckAttempts; }
+  bool Searched(const TLeft& AOutcome) const { return AOutcome.searched; }
+  std::optional<TLeft> Kept(const TLeft&) const { return TLeft{State().best->left}; }
+
+  std::optional<TLeft> Attempt(const TLeft& AFrom, std::mt19937& ARandom, int AAttempt, int) {
+    ChoiceShuffle = &ARandom;
+    const auto unset = qScopeGuard([] { ChoiceShuffle = nullptr; });
     ++attempts;
-    if (best.left + Slack(sinceBest) < SumPeriodsLeft && reCoup(best.cells)) Settle();
+    const int attempt = AAttempt + 1;
+    // On from AFrom: where the cells leave more, AFrom is the best, put back.
+    if (AFrom.left < SumPeriodsLeft && reCoup(State().best->cells)) Settle();
     // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
     // then whole roll classes; every other attempt after a search that goes on, the rows in the way alone.
-    const bool byRows = attempts > kClassAttemptsFirst && attempts % kClassAttemptsEvery != 0;
-    if (goOn && attempts % 2 == 0 && 2 * best.left > startLeft) {
-      FreeRowsInTheWay(random, attempts);
+    const bool byRows = attempt > kClassAttemptsFirst && attempt % kClassAttemptsEvery != 0;
+    if (goOn && attempt % 2 == 0 && 2 * State().best->left > startLeft) {
+      FreeRowsInTheWay(ARandom, attempt);
     } else if (byRows) {
-      FreeTightestOnDays(random);
-      if (attempts % 2 == 1) FreeRowsInTheWay(random, attempts);
+      FreeTightestOnDays(ARandom);
+      if (attempt % 2 == 1) FreeRowsInTheWay(ARandom, attempt);
     } else {
-      const std::vector<bool> chosen = InTheWay(random, attempts);
+      const std::vector<bool> chosen = InTheWay(ARandom, attempt);
       for (std::size_t rc = 1; rc < chosen.size(); ++rc)
         if (chosen[rc]) FreeRollClass(int(rc));
     }
@@ -344,17 +357,17 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
     // near the best: after the first, the attempt goes back to the best instead.
     // The answer for the state the rounds leave: it is the last one asked for.
     bool feasible = false, fromNothing = false;
-    for (int round = 0; !AStop.Now(); ++round) {
+    for (int round = 0; !stop.Now(); ++round) {
       FeasibilityValue = 0;
-      NoInfeasibilities = 0;
+      TheCells.NoInfeasibilities = 0;
       if (AllocationFeasibility(1, Halfway) != NotFeasible) {
         feasible = true;
         break;
       }
       const int before = SumPeriodsLeft;
-      if (byRows && round < 12 && nonAllocate.size() > 1) FreeNamedRows(nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeNamed(nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && nonAllocate.size() > 1) FreeWhatKeepsOut(random, nonAllocate[1]);
+      if (byRows && round < 12 && TheCells.nonAllocate.size() > 1) FreeNamedRows(TheCells.nonAllocate[1]);
+      if (SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1) FreeNamed(TheCells.nonAllocate[1]);
+      if (SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1) FreeWhatKeepsOut(ARandom, TheCells.nonAllocate[1]);
       if (SumPeriodsLeft == before) {
         for (int rc = 1, n = RollClassTDList ? RollClassTDList->Count() : 0; rc <= n; ++rc) FreeRollClass(rc);
         fromNothing = freedAll;
@@ -364,34 +377,55 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
       Settle();
     }
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
-    if (fromNothing && feasible && !AStop.Now()) {
-      reCoup(best.cells);
+    TheCells.NoInfeasibilities = 0;
+    if (fromNothing && feasible && !stop.Now()) {
+      reCoup(State().best->cells);
       Settle();
-      ++sinceBest;
-      continue;
+      return TLeft{State().best->left, false};
     }
-    if (AStop.Now() || !feasible) break;
+    if (stop.Now() || !feasible) return std::nullopt;
     Settle();
-    const SchoolFacts::TScore bestBefore = best.Score();
-    const int searchedFrom = SumPeriodsLeft;
-    const auto wentRound = std::make_shared<bool>(false);
-    const TRunStop attempt = GivingWayWhenStuck(AStop, wentRound);
-    FinishAutoAllocations(&attempt);
+    searchedFrom = SumPeriodsLeft;
+    const auto went = std::make_shared<bool>(false);
+    const TRunStop search = GivingWayWhenStuck(stop, went);
+    FinishAutoAllocations(&search);
     Settle();
-    TakeBackWhenComplete(ABefore);
+    wentRound = *went;
+    TakeBackWhenComplete(runStart);
     SaveIfBest();
-    AStop.Reached(SumPeriodsLeft);
-    sinceBest = best.Score() < bestBefore ? 0 : sinceBest + 1;
-    stuck = *wentRound && sinceBest > 0 ? stuck + 1 : 0;
-    // A search that gained and ended near the best goes on from where it stopped while the best leaves
-    // more than half of what the search again began with: freeing a resource's days or whole roll
-    // classes there each time would take away more than such searches mostly gain back.
-    goOn = SumPeriodsLeft < searchedFrom && SumPeriodsLeft <= best.left + Slack(sinceBest);
+    return TLeft{SumPeriodsLeft};
   }
-  ChoiceShuffle = nullptr;
-  Statistics.searchAgainAttempts += attempts;
-  return attempts;
+
+  // On from a state near the best (one that leaves fewer is), else from the best. A search that gained
+  // and ended near the best goes on from where it stopped while the best leaves more than half of what
+  // the search again began with: freeing a resource's days or whole roll classes there each time would
+  // take away more than such searches mostly gain back.
+  AllocationRun::TGoOnFrom NextFrom(const TLeft& AOutcome, const TLeft&, const TLeft&, int AUnchanged) {
+    const bool near = AOutcome.left <= State().best->left + Slack(AUnchanged);
+    goOn = AOutcome.left < searchedFrom && near;
+    return near ? AllocationRun::TGoOnFrom::Outcome : AllocationRun::TGoOnFrom::Best;
+  }
+
+  void Tried(const TLeft&, bool ABetter) { stuck = wentRound && !ABetter ? stuck + 1 : 0; }
+};
+
+}  // namespace
+
+unsigned SearchAgainSeed = 0;
+
+int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
+  if (!AStop.Limited() || AStop.Now()) return 0;
+  if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
+  Settle();
+  SaveIfBest();
+  ShowTheBest();
+  AllocationRun::Step("Please Wait... searching again from the best state for up to " +
+                      QString::number(int(AStop.SecondsLeft() + 0.5)) + " seconds");
+  TRetryUse use(AStop, ABefore);
+  TLeft best{State().best->left};
+  AllocationRun::SearchAgain(best, AStop, SearchAgainSeed, 0, use);
+  Statistics.searchAgainAttempts += use.attempts;
+  return use.attempts;
 }
 
 }  // namespace SecondGeneration

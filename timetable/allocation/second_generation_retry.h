@@ -39,8 +39,9 @@ constexpr int kStuckAttempts = 3;
 // ARandom, where the named rows have no open cell and no allocation.
 void FreeWhatKeepsOut(std::mt19937& ARandom, const AllocRecord& ARecord);
 
-// The seed of the search again's draws: fixed, so that a run that ends before its limit comes to the same
-// cells each time; the bench sets others to see how far the run's length depends on the draws.
+// The offset of the search again's seed from kSearchSeed: fixed (0), so that a run that ends before its
+// limit comes to the same cells each time; the bench sets others to see how far the run's length depends
+// on the draws.
 extern unsigned SearchAgainSeed;
 
 }  // namespace SecondGeneration

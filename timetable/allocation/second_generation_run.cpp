@@ -26,7 +26,7 @@ namespace SecondGeneration {
 
 namespace {
 
-bool PlacedCell(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
+bool PlacedCell(int g, int p) { return SchoolFacts::Held(At(TheCells.PossibleAA, g, p)); }
 int SamePeriod(int p) { return p; }
 TRollClassTD* RollClassOfRow(int g) {
   if (g < 1 || g > NoGroupsTD()) return nullptr;
@@ -63,7 +63,7 @@ struct TFillTry {
 // they leave, the best state, the order the roll classes became complete in, the blocks, whether classes
 // are added, the phase.
 struct TSearchState {
-  Array2DByte cells = PossibleAA;
+  Array2DByte cells = TheCells.PossibleAA;
   int left = SumPeriodsLeft;
   std::optional<AllocationRun::TBestState> best = State().best;
   Array1DInteger order = fullRCOrder;
@@ -90,10 +90,10 @@ struct TSearchState {
 // was, its best state kept, or, where its preparation again was cut short, the cells are.
 bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const Array2DByte& ABefore) {
   const TSearchState was;
-  if (was.BestIsBetter()) PossibleAA = was.best->cells;
+  if (was.BestIsBetter()) TheCells.PossibleAA = was.best->cells;
   if (AFill(AStop, AOn)) return true;
   if (PrepareFailed) {
-    PossibleAA = was.BestIsBetter() ? was.best->cells : was.cells;
+    TheCells.PossibleAA = was.BestIsBetter() ? was.best->cells : was.cells;
     return false;
   }
   ShowTheBestFrom(ABefore);
@@ -173,14 +173,14 @@ bool reCoup(const Array2DByte& possible) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
-      if (SchoolFacts::Held(At(PossibleAA, g, p))) DeAllocateGroup(g, p);
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) DeAllocateGroup(g, p);
   TryNewCoding(false, true);
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p) {
       if (!SchoolFacts::Held(At(possible, g, p))) continue;
       // Every cell of the saved state is placed again, also one the trial mode forced open.
-      if (At(PossibleAA, g, p) != 1) {
-        At(PossibleAA, g, p) = 1;  // counted again by the caller's recoding
+      if (At(TheCells.PossibleAA, g, p) != 1) {
+        At(TheCells.PossibleAA, g, p) = 1;  // counted again by the caller's recoding
         CellHeld();
       }
       FeasibilityValue = 0;
@@ -201,7 +201,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
   const int cells = AllocatedCells();
   const AllocationRun::TPatiences& patiences = fPatiences;
   return RunGuarded([cells, &AStop, &AResult, &AFill, &patiences] {
-    const Array2DByte before = PossibleAA, open = OpenToTheRun(true);
+    const Array2DByte before = TheCells.PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
     ShowTheBest();
     AllocationRun::Step("Please Wait...");
@@ -230,7 +230,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
     }
     if (filled) {
       AResult.startLeft = AllocationRun::PeriodsLeft(before);
-      AResult.periodsLeft = AllocationRun::PeriodsLeft(PossibleAA);
+      AResult.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       AResult.end = AllocationRun::EndOf(searches, AResult.periodsLeft, 0);
     } else {
       AResult = CloseRun(before, open, searches);

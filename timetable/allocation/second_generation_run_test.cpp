@@ -44,28 +44,28 @@ public:
   // everything out afresh): both leave the same codes, cells, symbols, codes of the last roll class and
   // spread check.
   static void RecodeBothWays(const char* what) {
-    const Array2DByte codes = PossibleAA, cells = PossibleMA;
-    const Array2DInteger symbols = possibleAASymbol, allocationCodes = AllocationCode;
-    const Array1DInteger spread = PeriodSpreadCheck;
+    const Array2DByte codes = TheCells.PossibleAA, cells = TheCells.PossibleMA;
+    const Array2DInteger symbols = possibleAASymbol, allocationCodes = TheCells.AllocationCode;
+    const Array1DInteger spread = TheCells.PeriodSpreadCheck;
     CheckRecodingMemo = false;
     TryNewCoding(false, true);
-    const Array2DByte memoCodes = std::exchange(PossibleAA, codes), memoCells = std::exchange(PossibleMA, cells);
+    const Array2DByte memoCodes = std::exchange(TheCells.PossibleAA, codes), memoCells = std::exchange(TheCells.PossibleMA, cells);
     const Array2DInteger memoSymbols = std::exchange(possibleAASymbol, symbols);
-    const Array2DInteger memoAllocationCodes = std::exchange(AllocationCode, allocationCodes);
-    const Array1DInteger memoSpread = std::exchange(PeriodSpreadCheck, spread);
+    const Array2DInteger memoAllocationCodes = std::exchange(TheCells.AllocationCode, allocationCodes);
+    const Array1DInteger memoSpread = std::exchange(TheCells.PeriodSpreadCheck, spread);
     CheckRecodingMemo = true;
     TryNewCoding(false, true);
     CheckRecodingMemo = false;
-    EXPECT_EQ(memoCodes, PossibleAA) << what;
-    EXPECT_EQ(memoCells, PossibleMA) << what;
+    EXPECT_EQ(memoCodes, TheCells.PossibleAA) << what;
+    EXPECT_EQ(memoCells, TheCells.PossibleMA) << what;
     EXPECT_EQ(memoSymbols, possibleAASymbol) << what;
-    EXPECT_EQ(memoAllocationCodes, AllocationCode) << what;
-    EXPECT_EQ(memoSpread, PeriodSpreadCheck) << what;
+    EXPECT_EQ(memoAllocationCodes, TheCells.AllocationCode) << what;
+    EXPECT_EQ(memoSpread, TheCells.PeriodSpreadCheck) << what;
   }
   static void SizeResults() {
     DegreesOfFreedom = 86;
-    LastAllocate.assign(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2), {});
-    MoreThan1DegFreeAllocate.assign(std::size_t(DegreesOfFreedom + 2), {});
+    TheCells.LastAllocate.assign(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2), {});
+    TheCells.MoreThan1DegFreeAllocate.assign(std::size_t(DegreesOfFreedom + 2), {});
   }
   school_builder::TPlantedSchool fPlanted;
 };
@@ -100,11 +100,11 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
     EXPECT_GT(RecodingMemoStatistics().reused, 0);
     EXPECT_GT(RecodingMemoStatistics().spreadsOnly, 0) << "some blocks have their spread check alone worked out";
-    EXPECT_EQ(PossibleMA, State().possibleMABkup) << "the display copy is put back";
-    const Array2DByte first = PossibleAA;
+    EXPECT_EQ(TheCells.PossibleMA, State().possibleMABkup) << "the display copy is put back";
+    const Array2DByte first = TheCells.PossibleAA;
     Prepare(false);
     Press(AllocationRun::TMode::OneRun);
-    EXPECT_EQ(PossibleAA, first);
+    EXPECT_EQ(TheCells.PossibleAA, first);
     Responder().Reset();
     Restart();
   }
@@ -185,30 +185,30 @@ TEST_F(SecondGenerationRun, AMeetingsRecodingFromMemoryComesOutAsAFreshOne) {
   while (g <= G && At(ArrayGroupClash, m, g) == xdoesNotClash) ++g;
   ASSERT_LE(g, G);
   int p = 1;
-  while (p <= P && (Code(g, p) != 1 || At(PossibleMA, m, p) != 1)) ++p;
+  while (p <= P && (Code(g, p) != 1 || At(TheCells.PossibleMA, m, p) != 1)) ++p;
   ASSERT_LE(p, P);
   int clashing = 0;
   for (int k = 1; k <= M; ++k) clashing += At(ArrayGroupClash, G + k, g) != xdoesNotClash;
-  const Array2DByte cells = PossibleMA;
+  const Array2DByte cells = TheCells.PossibleMA;
   const Array2DInteger symbols = possibleAASymbol;
   AllocateGroup(autoA, 0, p, g);
   EXPECT_EQ(recode(), std::pair(clashing, M - clashing));
-  EXPECT_EQ(At(PossibleMA, m, p), 0);
+  EXPECT_EQ(At(TheCells.PossibleMA, m, p), 0);
   EXPECT_NE(At(possibleAASymbol, m, p), 0);
   removeTheAllocations();
   EXPECT_EQ(recode(), std::pair(clashing, M - clashing));
-  EXPECT_EQ(PossibleMA, cells);
+  EXPECT_EQ(TheCells.PossibleMA, cells);
   EXPECT_EQ(possibleAASymbol, symbols);
   // The meeting's own code closed at an open period, none of its clashing rows changed: its cells are
   // judged again, not taken from memory.
   int q = 1;
-  while (q <= P && (Code(m, q) != 1 || At(PossibleMA, m, q) != 1)) ++q;
+  while (q <= P && (Code(m, q) != 1 || At(TheCells.PossibleMA, m, q) != 1)) ++q;
   ASSERT_LE(q, P);
-  At(PossibleAA, m, q) = 0;
+  At(TheCells.PossibleAA, m, q) = 0;
   EXPECT_EQ(recode(), std::pair(0, M));
-  EXPECT_EQ(At(PossibleMA, m, q), 0);
+  EXPECT_EQ(At(TheCells.PossibleMA, m, q), 0);
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
-  At(PossibleAA, m, q) = 1;
+  At(TheCells.PossibleAA, m, q) = 1;
 }
 
 // A recoding that takes the memo's work as it is leaves the codes, cells and symbols a checked one leaves
@@ -274,16 +274,16 @@ TEST_F(SecondGenerationRun, AClashingGroupsMoveWorksOutABlockWhereItChangesTheBl
   EXPECT_NE(At(possibleAASymbol, y, p) & (acOneTeacher | acOneRoom), 0);
   EXPECT_EQ(At(possibleAASymbol, y, p) & acClash, 0);
   // The others put in their cells as they stand, closed to them by the first.
-  At(PossibleAA, x2, p) = 2;
+  At(TheCells.PossibleAA, x2, p) = 2;
   RecodeBothWays("the second");
   const int both = At(possibleAASymbol, y, p);
   EXPECT_NE(both & acClash, 0);
   const int keptBefore = RecodingMemoStatistics().clashesKept;
-  At(PossibleAA, x3, p) = 2;
+  At(TheCells.PossibleAA, x3, p) = 2;
   RecodeBothWays("the third");
   EXPECT_EQ(At(possibleAASymbol, y, p), both);
   EXPECT_GT(RecodingMemoStatistics().clashesKept, keptBefore);
-  At(PossibleAA, x2, p) = At(PossibleAA, x3, p) = 1;
+  At(TheCells.PossibleAA, x2, p) = At(TheCells.PossibleAA, x3, p) = 1;
   removeTheAllocations();
   RecodeBothWays("the undo");
   EXPECT_EQ(At(possibleAASymbol, y, p) & clashBits, 0);
@@ -304,17 +304,17 @@ TEST_F(SecondGenerationRun, ABlockTakenFromMemoryHasItsClosingsFoundAgainWhereIt
   constexpr int p = 3;
   TRecodingMemo memo;
   TryNewCoding(false, true);
-  ASSERT_EQ(At(PossibleMA, G(b), p), 1);
+  ASSERT_EQ(At(TheCells.PossibleMA, G(b), p), 1);
   AllocateGroup(autoA, 0, p, G(a));
   const int reusedBefore = RecodingMemoStatistics().blocksReused;
   TryNewCoding(false, true);
   EXPECT_GT(RecodingMemoStatistics().blocksReused, reusedBefore) << "b is taken from memory";
-  EXPECT_EQ(At(PossibleMA, G(b), p), 0);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(b), p), 0);
   TryNewCoding(false, true);
-  EXPECT_EQ(At(PossibleMA, G(b), p), 0);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(b), p), 0);
   removeTheAllocations();
   TryNewCoding(false, true);
-  EXPECT_EQ(At(PossibleMA, G(b), p), 1);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(b), p), 1);
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
 }
 
@@ -334,12 +334,12 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
     EXPECT_TRUE(!State().best || SumPeriodsLeft <= State().best->left);
-    const Array2DByte first = PossibleAA;
+    const Array2DByte first = TheCells.PossibleAA;
     const TEngineStatistics stats = Statistics;
     Statistics = {};
     Prepare(false);
     RunAlone();
-    EXPECT_EQ(PossibleAA, first);
+    EXPECT_EQ(TheCells.PossibleAA, first);
     EXPECT_EQ(Statistics.candidatesTried, stats.candidatesTried);
     EXPECT_EQ(Statistics.repairsCalled, stats.repairsCalled);
     Responder().Reset();
@@ -369,7 +369,7 @@ TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
       Statistics = {};
       Run(c.shape);
       std::uint64_t hash = 14695981039346656037ull;
-      for (const Array1DByte& row : PossibleAA)
+      for (const Array1DByte& row : TheCells.PossibleAA)
         for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
       const TEngineStatistics& s = Statistics;
       const std::vector<int> figures{s.periodsPlaced, s.forcedMoves, s.candidatesTried, s.stepBacks,
@@ -410,8 +410,8 @@ TEST_F(SecondGenerationRun, TheSearchAgainCompletesAPlantedSchoolTheDesignedSear
       EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
       EXPECT_GE(Statistics.searchAgainAttempts, 1);
       EXPECT_EQ(Faults(), "");
-      if (run == 0) first = PossibleAA;
-      else EXPECT_EQ(PossibleAA, first);
+      if (run == 0) first = TheCells.PossibleAA;
+      else EXPECT_EQ(TheCells.PossibleAA, first);
       Responder().Reset();
       Restart();
     }
@@ -505,7 +505,7 @@ TEST_F(SecondGenerationRun, WhatKeepsOutANamedRowWithNothingPlacedIsFreedAndNoMo
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     Prepare(false);
-    ASSERT_TRUE(At(PossibleAA, G(c), 1) == 3 || At(PossibleAA, G(c), 1) == 5);
+    ASSERT_TRUE(At(TheCells.PossibleAA, G(c), 1) == 3 || At(TheCells.PossibleAA, G(c), 1) == 5);
     std::mt19937 random(1);
     FreeWhatKeepsOut(random, k.record);
     const auto placed = [](TClassGroupTD* cg, int p) { return SchoolFacts::Held(Code(G(cg), p)); };
@@ -542,13 +542,13 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
 
   // A repair starting with fewer periods left than the best state saves it, before anything else; one
   // starting with as many saves nothing. Only a save is counted.
-  const Array2DByte full = PossibleAA;
+  const Array2DByte full = TheCells.PossibleAA;
   DeAllocateGroup(G(b), 3);
   TryNewCoding(false, true);
   State().best->left = SumPeriodsLeft + 1;
   SizeResults();
-  nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
-  const Array2DByte state = PossibleAA;
+  TheCells.nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
+  const Array2DByte state = TheCells.PossibleAA;
   const int saves = Statistics.bestStateSaves;
   EXPECT_FALSE(FixInfeasibility()) << "nothing to repair for a record of this kind";
   EXPECT_EQ(State().best->cells, state);
@@ -557,7 +557,7 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
 
   State().best->cells = full;
-  nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
+  TheCells.nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   EXPECT_FALSE(FixInfeasibility());
   EXPECT_EQ(State().best->cells, full) << "as many periods left as the best state";
   EXPECT_EQ(State().best->left, SumPeriodsLeft);
@@ -573,17 +573,17 @@ TEST_F(SecondGenerationRun, TheAdviceListsAShortTeachersFreePeriodsPassingOverBu
   TClassGroupTD* b = Block("8A", 1, 1, "T1", "R2");
   TClassGroupTD* c = Block("9A", 1, 1, "T1", "R3");
   Start();
-  At(PossibleAA, G(c), 1) = 6;
-  for (int p : {1, 2}) At(PossibleAA, G(a), p) = At(PossibleAA, G(b), p) = 3;
-  At(PossibleAA, G(c), 2) = At(PossibleAA, G(c), 3) = 3;
-  At(PeriodsRemForGrp, G(c)) = 0;
+  At(TheCells.PossibleAA, G(c), 1) = 6;
+  for (int p : {1, 2}) At(TheCells.PossibleAA, G(a), p) = At(TheCells.PossibleAA, G(b), p) = 3;
+  At(TheCells.PossibleAA, G(c), 2) = At(TheCells.PossibleAA, G(c), 3) = 3;
+  At(TheCells.PeriodsRemForGrp, G(c)) = 0;
   CalculateResourcePeriodsAndAllotments();
-  ASSERT_GT(At(TLotAct, 1), At(TLotMax, 1));
-  nonAllocate.assign(2, AllocRecord{teacherA, T("T1")->GetOrderNo(), 0, 0});
+  ASSERT_GT(At(TheCells.TLotAct, 1), At(TheCells.TLotMax, 1));
+  TheCells.nonAllocate.assign(2, AllocRecord{teacherA, T("T1")->GetOrderNo(), 0, 0});
   EXPECT_EQ(SuggestionsText(true), "It was not possible to make any additional allocations. Classes taken by the "
                                    "Teacher T1 cannot be scheduled with an acceptable spread. Look at the period(s):- " +
                                        Period(1, 2)->DayAndPeriodNameListFormat());
-  At(PossibleAA, G(a), 2) = 1;  // as many open periods as it needs: nothing listed
+  At(TheCells.PossibleAA, G(a), 2) = 1;  // as many open periods as it needs: nothing listed
   CalculateResourcePeriodsAndAllotments();
   EXPECT_EQ(SuggestionsText(false), "Classes taken by the Teacher T1 cannot be scheduled with an acceptable spread");
 }
@@ -599,23 +599,23 @@ TEST_F(SecondGenerationRun, TheMultiClassChoiceTakesTheGroupWithMostTeachersAndI
   Class(three, ClassName("8A-1c"), T("T5"), R("R5"));
   TClassGroupTD* other = Block("8A", 2, 2, "T6", "R6");
   Start();
-  for (int p : {1, 3}) At(PossibleAA, G(other), p) = 3;
+  for (int p : {1, 3}) At(TheCells.PossibleAA, G(other), p) = 3;
   CalculateResourcePeriodsAndAllotments();
-  MoreThan1DegFreeCount = 0;
+  TheCells.MoreThan1DegFreeCount = 0;
   SelectBlocksToAllocate();
-  ASSERT_EQ(MoreThan1DegFreeCount, 4);
+  ASSERT_EQ(TheCells.MoreThan1DegFreeCount, 4);
   const int order[] = {1, 3, 2, 4};  // 8A has one open row at 1 and 3, two at 2 and 4
   for (int i = 1; i <= 4; ++i) {
-    EXPECT_EQ(At(MoreThan1DegFreeAllocate, i).AllocGroup, G(three));
-    EXPECT_EQ(At(MoreThan1DegFreeAllocate, i).AllocPeriod, order[i - 1]);
-    EXPECT_EQ(At(MoreThan1DegFreeAllocate, i).AllocType, autoA);
+    EXPECT_EQ(At(TheCells.MoreThan1DegFreeAllocate, i).AllocGroup, G(three));
+    EXPECT_EQ(At(TheCells.MoreThan1DegFreeAllocate, i).AllocPeriod, order[i - 1]);
+    EXPECT_EQ(At(TheCells.MoreThan1DegFreeAllocate, i).AllocType, autoA);
   }
   // Once a multi-class group is started, only started ones are chosen, though with fewer teachers.
   AllocateGroup(autoA, 0, 1, G(two));
   ConfirmAllocations();
   TryNewCoding(false, true);
   SelectBlocksToAllocate();
-  EXPECT_EQ(At(MoreThan1DegFreeAllocate, 1).AllocGroup, G(two));
+  EXPECT_EQ(At(TheCells.MoreThan1DegFreeAllocate, 1).AllocGroup, G(two));
   EXPECT_EQ(Statistics.countMismatches, 0);
 }
 
@@ -657,7 +657,7 @@ TEST_F(SecondGenerationRun, TheFirstPhaseForcesAGroupThatCanGoNowhereAndCountsIt
   EXPECT_EQ(LastTrialReport().phase, 4) << "nothing left";
   EXPECT_EQ(LastTrialReport().SnglNo, 1);
   EXPECT_EQ(LastTrialReport().MltNo, 0);
-  EXPECT_EQ(At(PeriodsRemForGrp, G(a)), 0);
+  EXPECT_EQ(At(TheCells.PeriodsRemForGrp, G(a)), 0);
   const QStringList faults = allocation_checking::Violations();
   ASSERT_EQ(faults.size(), 1) << Faults();
   EXPECT_TRUE(faults.first().contains("teacher unavailable"));

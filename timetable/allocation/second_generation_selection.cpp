@@ -38,12 +38,12 @@ public:
     Width = std::max(counter, NoCategs) + 2;
     bool SomePart = false;
     for (int g = 1; g <= G && !SomePart; ++g)
-      SomePart = At(PeriodsRemForGrp, g) > 0 && Teachers(g) >= 2 && At(PeriodsForGrp, g) > At(PeriodsRemForGrp, g);
+      SomePart = At(TheCells.PeriodsRemForGrp, g) > 0 && Teachers(g) >= 2 && At(TheSchool.PeriodsForGrp, g) > At(TheCells.PeriodsRemForGrp, g);
     NoClasses = 0;
     dfCats = dfCatsOrig = NoCategs + 1;
     for (int g = 1; g <= G; ++g) {
       const int n = Teachers(g);
-      if (At(PeriodsRemForGrp, g) <= 0 || n < 2 || (SomePart && At(PeriodsForGrp, g) <= At(PeriodsRemForGrp, g)))
+      if (At(TheCells.PeriodsRemForGrp, g) <= 0 || n < 2 || (SomePart && At(TheSchool.PeriodsForGrp, g) <= At(TheCells.PeriodsRemForGrp, g)))
         continue;
       if (n > NoClasses) SelectGroup(g, n, GetCategs(g, false));
       else if (n == NoClasses) SelectGroup(g, n, GetCategs(g, true));
@@ -57,26 +57,26 @@ public:
     PeriodScaleLocal.assign(std::size_t(P + 2), 0);
     if (RCNo <= 0) return;
     for (int d = 1; d <= D; ++d)
-      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
+      for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) {
         if (Code(GrpNo, p) != 1 || Category(p) != CatNo) continue;
         const gather& hold = CategHold[std::size_t(d)];
         OrderPeriods(p, hold.Doubles >= 1 ? 1 : hold.HalfDoubles >= 1 ? 2 : 3);
       }
     const int count = PeriodOrderLocal[0];
     if (count < 1) return;
-    MoreThan1DegFreeCount = 0;
-    if (int(MoreThan1DegFreeAllocate.size()) < 2 * count + 2) MoreThan1DegFreeAllocate.resize(std::size_t(2 * count + 2));
+    TheCells.MoreThan1DegFreeCount = 0;
+    if (int(TheCells.MoreThan1DegFreeAllocate.size()) < 2 * count + 2) TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(2 * count + 2));
     for (int i = 1; i <= count; ++i) {
       const int p = PeriodOrderLocal[std::size_t(i)], kind = PeriodScaleLocal[std::size_t(i)];
-      const int df = At(RCResourcePeriod, RCNo, p);
-      ++MoreThan1DegFreeCount;
+      const int df = At(TheCells.RCResourcePeriod, RCNo, p);
+      ++TheCells.MoreThan1DegFreeCount;
       getAllocation(kind == 3 ? autoA : DoubleA, df, p, GrpNo);
       if (kind != 2) continue;
-      ++MoreThan1DegFreeCount;
-      if (At(DoublePeriod, At(ScalePeriod, p)) && Code(GrpNo, p - 1) == 1) getAllocation(DoubleA, df, p - 1, GrpNo);
-      else if (p < P && At(DoublePeriod, At(ScalePeriod, p + 1)) && Code(GrpNo, p + 1) == 1)
+      ++TheCells.MoreThan1DegFreeCount;
+      if (At(TheSchool.DoublePeriod, At(ScalePeriod, p)) && Code(GrpNo, p - 1) == 1) getAllocation(DoubleA, df, p - 1, GrpNo);
+      else if (p < P && At(TheSchool.DoublePeriod, At(ScalePeriod, p + 1)) && Code(GrpNo, p + 1) == 1)
         getAllocation(DoubleA, df, p + 1, GrpNo);
-      else --MoreThan1DegFreeCount;
+      else --TheCells.MoreThan1DegFreeCount;
     }
   }
 
@@ -90,25 +90,25 @@ private:
   int NoClasses = 0, dfCats = 0, dfCatsOrig = 0, CatNo = 0, GrpNo = 0, RCNo = 0;
   std::vector<int> PeriodOrderLocal, PeriodScaleLocal;
 
-  static int Code(int g, int p) { return At(PossibleAA, g, p); }
-  static bool Line(int c) { return c < int(BlockLineDraw.size()) && BlockLineDraw[std::size_t(c)]; }
+  static int Code(int g, int p) { return At(TheCells.PossibleAA, g, p); }
+  static bool Line(int c) { return c < int(TheSchool.BlockLineDraw.size()) && TheSchool.BlockLineDraw[std::size_t(c)]; }
   static int Teachers(int g) { return int(GroupTDList->Item(g - 1)->GetListTeachers().size()); }
-  int Category(int p) const { return CategCol.at(std::size_t(At(ReversePeriodIndex, p))); }
+  int Category(int p) const { return CategCol.at(std::size_t(At(TheSchool.ReversePeriodIndex, p))); }
   gather& Cell(std::vector<TCategDays>& a, int c, int d) { return a.at(std::size_t(c)).at(std::size_t(d)); }
 
   void Gather(int g) {
     CategNew.assign(std::size_t(Width), TCategDays(std::size_t(D + 3)));
     for (int d = 1; d <= D; ++d)
-      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
+      for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) {
         const int c = Category(p), code = Code(g, p);
         const bool open = code == 1, placed = SchoolFacts::Held(code);
-        const bool pairsBack = At(DoublePeriod, p) && p > 1 && Category(p - 1) == c;
+        const bool pairsBack = At(TheSchool.DoublePeriod, p) && p > 1 && Category(p - 1) == c;
         const int before = p > 1 ? Code(g, p - 1) : 0;
         gather& x = Cell(CategNew, c, d);
         x.Eligible += open;
-        if (open && pairsBack && before == 1 && At(DoublesRemForGrp, g) > 0) ++x.Doubles;
-        if ((open && pairsBack && SchoolFacts::Held(before) && At(DoublesRemForGrp, g) > 0) ||
-            (placed && pairsBack && before == 1 && At(DoublesForGrp, g) > 0))
+        if (open && pairsBack && before == 1 && At(TheCells.DoublesRemForGrp, g) > 0) ++x.Doubles;
+        if ((open && pairsBack && SchoolFacts::Held(before) && At(TheCells.DoublesRemForGrp, g) > 0) ||
+            (placed && pairsBack && before == 1 && At(TheSchool.DoublesForGrp, g) > 0))
           ++x.HalfDoubles;
         x.Total += open || placed;
       }
@@ -166,7 +166,7 @@ private:
     Gather(g);
     CategBkup = CategNew;
     removeCats.clear();
-    int CountNo = At(PeriodsRemForGrp, g), NoCatsReqd = 0, Result = 0;
+    int CountNo = At(TheCells.PeriodsRemForGrp, g), NoCatsReqd = 0, Result = 0;
     for (bool first = true;; first = false) {
       const int c = GetBestCat();
       CountNo -= Cell(CategNew, c, D + 1).Eligible;
@@ -201,14 +201,14 @@ private:
   void OrderPeriods(int p, int kind) {
     if (kind != 3) {
       const int parity = kind % 2;
-      const bool pairs = (At(DoublePeriod, p) && Code(GrpNo, p - 1) % 2 == parity) ||
-                         (p < P && At(DoublePeriod, p + 1) && Code(GrpNo, p + 1) % 2 == parity);
+      const bool pairs = (At(TheSchool.DoublePeriod, p) && Code(GrpNo, p - 1) % 2 == parity) ||
+                         (p < P && At(TheSchool.DoublePeriod, p + 1) && Code(GrpNo, p + 1) % 2 == parity);
       if (!pairs) return;
     }
     int count = ++PeriodOrderLocal[0];
     PeriodOrderLocal[std::size_t(count)] = p;
     PeriodScaleLocal[std::size_t(count)] = kind;
-    auto open = [&](int i) { return At(RCResourcePeriod, RCNo, PeriodOrderLocal[std::size_t(i)]); };
+    auto open = [&](int i) { return At(TheCells.RCResourcePeriod, RCNo, PeriodOrderLocal[std::size_t(i)]); };
     while (count > 1 && open(count) < open(count - 1)) {
       std::swap(PeriodOrderLocal[std::size_t(count)], PeriodOrderLocal[std::size_t(count - 1)]);
       std::swap(PeriodScaleLocal[std::size_t(count)], PeriodScaleLocal[std::size_t(count - 1)]);

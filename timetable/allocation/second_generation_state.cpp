@@ -45,9 +45,9 @@ struct TResourceArrays {
 };
 
 std::array<TResourceArrays, 3> ResourceArrays() {
-  return {{{&TResourcePeriod, &TLotAct, &TLotMax, teacherA, Count(TeacherTDList)},
-           {&RResourcePeriod, &RLotAct, &RLotMax, roomA, Count(RoomTDList)},
-           {&RCResourcePeriod, &RCLotAct, &RCLotMax, rClassA, Count(RollClassTDList)}}};
+  return {{{&TheCells.TResourcePeriod, &TheCells.TLotAct, &TheCells.TLotMax, teacherA, Count(TeacherTDList)},
+           {&TheCells.RResourcePeriod, &TheCells.RLotAct, &TheCells.RLotMax, roomA, Count(RoomTDList)},
+           {&TheCells.RCResourcePeriod, &TheCells.RCLotAct, &TheCells.RCLotMax, rClassA, Count(RollClassTDList)}}};
 }
 
 // The nine arrays as a full recount gives them, into the given arrays.
@@ -63,8 +63,8 @@ void Recount(const TResourceArrays& a, Array2DInteger& period, Array1DInteger& l
     for (int k = 1, n = FindBlcksForRCRmOrTchr(a.kind, r); k <= n; ++k) {
       const int g = FindGrpfromRCRmOrTchr(a.kind, r, k);
       if (g < 1) continue;
-      act += At(PeriodsRemForGrp, g);
-      const Array1DByte& cells = At(PossibleAA, g);
+      act += At(TheCells.PeriodsRemForGrp, g);
+      const Array1DByte& cells = At(TheCells.PossibleAA, g);
       if (int(cells.size()) < P + 1 || int(counts.size()) < P + 1) throw std::out_of_range("Recount");
       const std::uint8_t* c = cells.data();
       std::int32_t* count = counts.data();
@@ -99,7 +99,7 @@ TKeptRecount& KeptRecount() {
 
 // Row g's open cells, as bytes 0 and 1, into open.
 void OpenCells(int g, int P, std::uint8_t* open) {
-  const Array1DByte& cells = At(PossibleAA, g);
+  const Array1DByte& cells = At(TheCells.PossibleAA, g);
   if (int(cells.size()) < P + 1) throw std::out_of_range("Recount");
   const std::uint8_t* c = cells.data();
   for (int p = 1; p <= P; ++p) open[p] = c[p] == 1;
@@ -131,7 +131,7 @@ void KeepRecount(TKeptRecount& k) {
   k.left.assign(std::size_t(k.rows + 1), 0);
   for (int g = 1; g <= k.rows; ++g) {
     OpenCells(g, k.P, k.open.data() + std::size_t(g) * k.W);
-    k.left[std::size_t(g)] = At(PeriodsRemForGrp, g);
+    k.left[std::size_t(g)] = At(TheCells.PeriodsRemForGrp, g);
   }
 }
 
@@ -147,14 +147,14 @@ bool KeptRecountFits(const TKeptRecount& k) {
 void RecountChangedRows(TKeptRecount& k) {
   const std::size_t W = k.W;
   k.now.resize(W);
-  if (PossibleAA.size() < std::size_t(k.rows) + 1 || PeriodsRemForGrp.size() < std::size_t(k.rows) + 1)
+  if (TheCells.PossibleAA.size() < std::size_t(k.rows) + 1 || TheCells.PeriodsRemForGrp.size() < std::size_t(k.rows) + 1)
     throw std::out_of_range("Recount");
   for (int g = 1; g <= k.rows; ++g) {
     std::uint8_t* was = k.open.data() + std::size_t(g) * W;
-    const Array1DByte& cells = PossibleAA[std::size_t(g)];
+    const Array1DByte& cells = TheCells.PossibleAA[std::size_t(g)];
     if (int(cells.size()) < k.P + 1) throw std::out_of_range("Recount");
     const std::uint8_t* c = cells.data();
-    const int left = PeriodsRemForGrp[std::size_t(g)];
+    const int left = TheCells.PeriodsRemForGrp[std::size_t(g)];
     if (left == k.left[std::size_t(g)] && RowCells::Same<RowCells::TMade::OpenAt>(c + 1, was + 1, std::size_t(k.P))) continue;
     OpenCells(g, k.P, k.now.data());
     // The periods whose open cell changed, each with the change, found once for the row's resources.
@@ -221,30 +221,30 @@ bool MultiClassGroup(int GrpNo) {
 
 void InitialiseTheData() {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
-  SumPeriodsLeft = SumDoublesLeft = MCGPeriodsLeft = MCGDoublesLeft = 0;
+  SumPeriodsLeft = TheCells.SumDoublesLeft = MCGPeriodsLeft = MCGDoublesLeft = 0;
   for (int g = 1; g <= G; ++g) {
     int n = int(GroupTDList->Item(g - 1)->GetListTeachers().size());
-    At(PeriodsRemForGrp, g) = At(PeriodsForGrp, g);
-    At(DoublesRemForGrp, g) = At(DoublesForGrp, g);
+    At(TheCells.PeriodsRemForGrp, g) = At(TheSchool.PeriodsForGrp, g);
+    At(TheCells.DoublesRemForGrp, g) = At(TheSchool.DoublesForGrp, g);
     if (n < 2) {
       n = 1;
     } else {
-      MCGDoublesLeft += At(DoublesForGrp, g) * n;
-      MCGPeriodsLeft += At(PeriodsForGrp, g) * n;
+      MCGDoublesLeft += At(TheSchool.DoublesForGrp, g) * n;
+      MCGPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
     }
-    SumDoublesLeft += At(DoublesForGrp, g) * n;
-    SumPeriodsLeft += At(PeriodsForGrp, g) * n;
+    TheCells.SumDoublesLeft += At(TheSchool.DoublesForGrp, g) * n;
+    SumPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
   }
-  if (int(PossibleAA.size()) != G + M + 2) PossibleAA = Array2DByteSetLength({}, G + M, P);
-  if (int(PossibleMA.size()) != G + M + 2) PossibleMA = Array2DByteSetLength({}, G + M, P);
+  if (int(TheCells.PossibleAA.size()) != G + M + 2) TheCells.PossibleAA = Array2DByteSetLength({}, G + M, P);
+  if (int(TheCells.PossibleMA.size()) != G + M + 2) TheCells.PossibleMA = Array2DByteSetLength({}, G + M, P);
   for (int k = 1; k <= G + M; ++k)
-    for (int p = 1; p <= P; ++p) At(PossibleAA, k, p) = At(PossibleMA, k, p) = 1;
+    for (int p = 1; p <= P; ++p) At(TheCells.PossibleAA, k, p) = At(TheCells.PossibleMA, k, p) = 1;
   for (int m = 1; m <= M; ++m) {
-    At(PeriodsRemForGrp, G + m) = 1;
-    At(DoublesRemForGrp, G + m) = 0;
+    At(TheCells.PeriodsRemForGrp, G + m) = 1;
+    At(TheCells.DoublesRemForGrp, G + m) = 0;
     SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
   }
-  for (Array1DInteger& row : RURPeriods)
+  for (Array1DInteger& row : TheCells.RURPeriods)
     for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
   // Sized only: what the display set-up counted stays until the first recount.
   for (const TResourceArrays& a : ResourceArrays()) {
@@ -287,21 +287,21 @@ bool CountsAgreeWithFullRecount() {
 
 std::int16_t EligPerOnDay(int DayNo, int GrpNo) {
   std::int16_t n = 0;
-  for (int p = At(PeriodsOnDay, DayNo - 1) + 1; p <= At(PeriodsOnDay, DayNo); ++p) n += SchoolFacts::Open(At(PossibleAA, GrpNo, p));
+  for (int p = At(TheSchool.PeriodsOnDay, DayNo - 1) + 1; p <= At(TheSchool.PeriodsOnDay, DayNo); ++p) n += SchoolFacts::Open(At(TheCells.PossibleAA, GrpNo, p));
   return n;
 }
 
 int AllocatedCells() {
   int n = 0;
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(); g <= rows; ++g)
-    for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) n += SchoolFacts::Held(At(PossibleAA, g, p));
+    for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) n += SchoolFacts::Held(At(TheCells.PossibleAA, g, p));
   return n;
 }
 
 bool meetingsLeft() {
   const int G = NoGroupsTD();
   for (int m = 1; m <= NoMeetingsTD(); ++m)
-    if (At(PeriodsRemForGrp, G + m) == 1) return true;
+    if (At(TheCells.PeriodsRemForGrp, G + m) == 1) return true;
   return false;
 }
 
@@ -310,14 +310,14 @@ void adjustFullRC() {
   if (int(fullRCOrder.size()) != RC + 2) fullRCOrder = Array1DIntegerSetLength({}, RC);
   for (int rc = 1; rc <= RC; ++rc) {
     const int rank = At(fullRCOrder, rc);
-    if (At(RCLotAct, rc) < 1 || rank < 1) continue;
+    if (At(TheCells.RCLotAct, rc) < 1 || rank < 1) continue;
     for (int x = 1; x <= RC; ++x)
       if (At(fullRCOrder, x) > rank) --At(fullRCOrder, x);
     At(fullRCOrder, rc) = 0;
     --At(fullRCOrder, 0);
   }
   for (int rc = 1; rc <= RC; ++rc)
-    if (At(RCLotAct, rc) == 0 && At(fullRCOrder, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
+    if (At(TheCells.RCLotAct, rc) == 0 && At(fullRCOrder, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
 }
 
 }  // namespace SecondGeneration

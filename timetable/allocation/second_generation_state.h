@@ -27,12 +27,29 @@ extern Array2DInteger GroupPeriodClash, GroupNumberClash;
 extern Array1DInteger fullRCOrder;  // [0] roll classes complete, [rc] the rank it became complete in
 extern Array2DInteger possibleAASymbol;
 
+// The state with the fewest periods left the progress has shown since the preparation, and that count:
+// the periods it leaves once the run's allocations since runStart that break a rule are taken back (those
+// of *keep aside), as the close takes them; *keep as it was in that state. Working out what the take-back
+// leaves is dear: of the states that might show fewer, every sixteenth is worked out (the first of them at
+// once), and a complete one.
+struct TShownBest {
+  Array2DByte cells;
+  int least = -1;
+  Array2DByte runStart;
+  Array2DBoolean* keep = nullptr;
+  Array2DBoolean keepThen;
+  int passedOver = 0;
+};
+
 // What the engine keeps from one step of a run to the next: the best state of the run so far, its periods
 // left weighted as SumPeriodsLeft weighs them (none until one is kept, and none again after each
 // preparation); the repair's records of the infeasibilities that came back: how many times the one being
 // repaired did, and for each teacher, room and roll class (by period, then day) and each group's spread
 // and doubles; the allocation the one-teacher test names when asked to choose; the weighted periods left
-// when the data was set up; the display copy as the run found it.
+// when the data was set up; the display copy as the run found it. What one repair and its targeted moves
+// share: the infeasibility being repaired, its snapshots of the cells, whether it wipes first, the
+// analysis's last answer, its window of periods and blocks, and the kind and number of what it names. The
+// best state the progress showed.
 struct TEngineState {
   std::optional<AllocationRun::TBestState> best;
   int WipeLoopCount = 0;
@@ -41,6 +58,13 @@ struct TEngineState {
   int AllGrpNo = 0, AllPrdNo = 0, AllRCNo = 0;
   int sumPeriodsOrig = 0;
   Array2DByte possibleMABkup;
+  AllocRecord InFeasFix;
+  Array2DByte possibleAABkup, possibleAABkup2;
+  bool wipeFirst = false;
+  DegreesOfFeasibility df = MoreThanNoDegrees;
+  int LoLim = 0, HiLim = 0, LoBlck = 0, HiBlck = 0, ANo = 0;
+  AllocateType ZeeType = teacherA;
+  TShownBest shown;
 };
 TEngineState& State();
 

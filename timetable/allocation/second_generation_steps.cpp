@@ -39,13 +39,13 @@ using SchoolFacts::TResourceKind;
 using SchoolFacts::TRollClasses;
 
 void ShiftResource(TResourceKind kind, int r, int p, int ADelta, int AEdge, bool ANeed) {
-  if (kind == TResourceKind::Teacher) Shift(TResourcePeriod, TLotAct, TLotMax, r, p, ADelta, AEdge, ANeed);
-  else if (kind == TResourceKind::Room) Shift(RResourcePeriod, RLotAct, RLotMax, r, p, ADelta, AEdge, ANeed);
-  else Shift(RCResourcePeriod, RCLotAct, RCLotMax, r, p, ADelta, AEdge, ANeed);
+  if (kind == TResourceKind::Teacher) Shift(TheCells.TResourcePeriod, TheCells.TLotAct, TheCells.TLotMax, r, p, ADelta, AEdge, ANeed);
+  else if (kind == TResourceKind::Room) Shift(TheCells.RResourcePeriod, TheCells.RLotAct, TheCells.RLotMax, r, p, ADelta, AEdge, ANeed);
+  else Shift(TheCells.RCResourcePeriod, TheCells.RCLotAct, TheCells.RCLotMax, r, p, ADelta, AEdge, ANeed);
 }
 
 void PutBack(int Diff, int PrdNo, int GrpNo) {
-  const int code = At(PossibleAA, GrpNo, PrdNo);
+  const int code = At(TheCells.PossibleAA, GrpNo, PrdNo);
   if (!((code == 4 && Diff == 0) || (code == 1 && Diff == 2))) return;
   const int d = Diff - 1, h = Diff / 2;
   SchoolFacts::ForEachResource(GrpNo, TRollClasses::OfClassGroups, [&](TResourceKind kind, int r) { ShiftResource(kind, r, PrdNo, d, h, true); });
@@ -65,32 +65,32 @@ void ShowGroupInGrid(int GrpNo, int PrdNo, bool AShow) {
 void CountPeriod(int GrpNo, int ADelta) {
   const int w = RowWeight(GrpNo);
   if (MultiClassGroup(GrpNo)) MCGPeriodsLeft += ADelta * w;
-  At(PeriodsRemForGrp, GrpNo) += ADelta;
+  At(TheCells.PeriodsRemForGrp, GrpNo) += ADelta;
   SumPeriodsLeft += ADelta * w;
 }
 
 void CountDouble(int GrpNo, int ADelta) {
   const int w = RowWeight(GrpNo);
-  At(DoublesRemForGrp, GrpNo) += ADelta;
-  SumDoublesLeft += ADelta * w;
+  At(TheCells.DoublesRemForGrp, GrpNo) += ADelta;
+  TheCells.SumDoublesLeft += ADelta * w;
   if (MultiClassGroup(GrpNo)) MCGDoublesLeft += ADelta * w;
 }
 
 void CountRules(int GrpNo, int PrdNo, int ADelta) {
   if (GrpNo > NoGroupsTD()) return;
-  for (std::size_t k = 1; k + 1 < RURGroups.size(); ++k) {
-    const int units = At(RURGroups, int(k), GrpNo);
-    if (units >= 1) At(RURPeriods, int(k), PrdNo) += ADelta * units;
+  for (std::size_t k = 1; k + 1 < TheSchool.RURGroups.size(); ++k) {
+    const int units = At(TheSchool.RURGroups, int(k), GrpNo);
+    if (units >= 1) At(TheCells.RURPeriods, int(k), PrdNo) += ADelta * units;
   }
 }
 
 }  // namespace
 
 bool CompletesDouble(int GrpNo, int PrdNo) {
-  const int d = At(PeriodDay, PrdNo);
-  const bool lastOfDay = PrdNo >= At(PeriodsOnDay, d), firstOfDay = PrdNo <= At(PeriodsOnDay, d - 1) + 1;
-  return (!lastOfDay && At(DoublePeriod, PrdNo + 1) && SchoolFacts::Held(At(PossibleAA, GrpNo, PrdNo + 1))) ||
-         (!firstOfDay && At(DoublePeriod, PrdNo) && SchoolFacts::Held(At(PossibleAA, GrpNo, PrdNo - 1)));
+  const int d = At(TheSchool.PeriodDay, PrdNo);
+  const bool lastOfDay = PrdNo >= At(TheSchool.PeriodsOnDay, d), firstOfDay = PrdNo <= At(TheSchool.PeriodsOnDay, d - 1) + 1;
+  return (!lastOfDay && At(TheSchool.DoublePeriod, PrdNo + 1) && SchoolFacts::Held(At(TheCells.PossibleAA, GrpNo, PrdNo + 1))) ||
+         (!firstOfDay && At(TheSchool.DoublePeriod, PrdNo) && SchoolFacts::Held(At(TheCells.PossibleAA, GrpNo, PrdNo - 1)));
 }
 
 bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
@@ -99,19 +99,19 @@ bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
   // The test works in PeriodSpreadCheck, which the recoding keeps: it gets a table of its own.
   static Array1DInteger spread;
   spread.assign(std::size_t(P) + 2, 0);
-  const Array1DByte& row = At(PossibleAA, GrpNo);
+  const Array1DByte& row = At(TheCells.PossibleAA, GrpNo);
   if (int(row.size()) < P + 1) throw std::out_of_range("BreaksHalfCycle");
   for (int p = 1; p <= P; ++p) spread[std::size_t(p)] = SchoolFacts::Held(row[std::size_t(p)]) ? 2 : 0;
   for (const int p : APeriods) At(spread, p) = 2;
   {
     const int halfway = Halfway;
     Halfway = NoPeriodsHalfWay();
-    std::swap(spread, PeriodSpreadCheck);
+    std::swap(spread, TheCells.PeriodSpreadCheck);
     const auto restore = qScopeGuard([&] {
-      std::swap(spread, PeriodSpreadCheck);
+      std::swap(spread, TheCells.PeriodSpreadCheck);
       Halfway = halfway;
     });
-    CycleLimitReach(GrpNo, 0, GroupMaxPeriodsPerDay);
+    CycleLimitReach(GrpNo, 0, TheSchool.GroupMaxPeriodsPerDay);
   }
   // Over the limit, the allocated periods of the fuller half are marked: a given one among them breaks it.
   for (const int p : APeriods)
@@ -120,35 +120,35 @@ bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
 }
 
 void AllocateGroup(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
-  if (FeasibilityValue != 0 || At(PossibleAA, GrpNo, PrdNo) != 1) return;
+  if (FeasibilityValue != 0 || At(TheCells.PossibleAA, GrpNo, PrdNo) != 1) return;
   ++CurrentlyAllocated;
   if (int(Allocate.size()) <= CurrentlyAllocated + 1) Allocate.resize(std::size_t(CurrentlyAllocated) * 2 + 2);
   Allocate.at(std::size_t(CurrentlyAllocated)) = {AType, AllocNo, GrpNo, PrdNo};
   const bool isDouble = CompletesDouble(GrpNo, PrdNo);
-  At(PossibleAA, GrpNo, PrdNo) = 4;
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = 4;
   ShowGroupInGrid(GrpNo, PrdNo, true);
   CountPeriod(GrpNo, -1);
   CountRules(GrpNo, PrdNo, +1);
-  if (isDouble && At(DoublesRemForGrp, GrpNo) > 0) CountDouble(GrpNo, -1);
+  if (isDouble && At(TheCells.DoublesRemForGrp, GrpNo) > 0) CountDouble(GrpNo, -1);
   PutBack(0, PrdNo, GrpNo);
   CheckTheCounts();
 }
 
 void DeAllocateGroup(int GrpNo, int PrdNo) {
-  if (!SchoolFacts::Held(At(PossibleAA, GrpNo, PrdNo))) return;
+  if (!SchoolFacts::Held(At(TheCells.PossibleAA, GrpNo, PrdNo))) return;
   CountPeriod(GrpNo, +1);
   const bool isDouble = CompletesDouble(GrpNo, PrdNo);
   CountRules(GrpNo, PrdNo, -1);
   ShowGroupInGrid(GrpNo, PrdNo, false);
-  At(PossibleAA, GrpNo, PrdNo) = 1;
-  if (isDouble && At(DoublesRemForGrp, GrpNo) < At(DoublesForGrp, GrpNo)) CountDouble(GrpNo, +1);
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = 1;
+  if (isDouble && At(TheCells.DoublesRemForGrp, GrpNo) < At(TheSchool.DoublesForGrp, GrpNo)) CountDouble(GrpNo, +1);
   PutBack(2, PrdNo, GrpNo);
   CheckTheCounts();
 }
 
 void HoldInEligible(int PrdNo, int GrpNo) {
-  At(PossibleMA, GrpNo, PrdNo) = 5;
-  At(PossibleAA, GrpNo, PrdNo) = 5;
+  At(TheCells.PossibleMA, GrpNo, PrdNo) = 5;
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = 5;
   ++CurrentlyAllocated;
   if (int(Allocate.size()) <= CurrentlyAllocated + 1) Allocate.resize(std::size_t(CurrentlyAllocated) * 2 + 2);
   Allocate.at(std::size_t(CurrentlyAllocated)) = {notElig, 0, GrpNo, PrdNo};
@@ -156,22 +156,22 @@ void HoldInEligible(int PrdNo, int GrpNo) {
 }
 
 void PNOT(std::uint16_t PrdNo, std::uint16_t GrpNo) {
-  if (At(PossibleAA, GrpNo, PrdNo) != 5) return;
-  At(PossibleAA, GrpNo, PrdNo) = 1;
+  if (At(TheCells.PossibleAA, GrpNo, PrdNo) != 5) return;
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = 1;
   SchoolFacts::ForEachResource(GrpNo, TRollClasses::OfList, [&](TResourceKind kind, int r) { ShiftResource(kind, r, PrdNo, +1, 1, false); });
   CheckTheCounts();
 }
 
 void MakeEligible(std::uint16_t PrdNo, std::uint16_t GrpNo) {
-  At(PossibleAA, GrpNo, PrdNo) = 5;
-  At(PossibleMA, GrpNo, PrdNo) = 0;
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = 5;
+  At(TheCells.PossibleMA, GrpNo, PrdNo) = 0;
   PNOT(PrdNo, GrpNo);
 }
 
 void UpDatePossibleAAValues(std::uint8_t alloc, std::uint8_t inelig) {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g) {
-    Array1DByte& row = At(PossibleAA, g);
+    Array1DByte& row = At(TheCells.PossibleAA, g);
     if (int(row.size()) < P + 1) throw std::out_of_range("UpDatePossibleAAValues");
     std::uint8_t* code = row.data();
     for (int p = 1; p <= P; ++p) {
@@ -184,10 +184,10 @@ void UpDatePossibleAAValues(std::uint8_t alloc, std::uint8_t inelig) {
 void ConfirmAllocations() {
   OneTeacherInMoreThanOneGroupV91(false);
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g) {
-    Array1DByte& row = At(PossibleAA, g);
+    Array1DByte& row = At(TheCells.PossibleAA, g);
     if (int(row.size()) < P + 1) throw std::out_of_range("ConfirmAllocations");
     RowCells::Confirm(row.data() + 1, std::size_t(P));
   }
@@ -208,16 +208,16 @@ void removeTheAllocations() {
 void CreatePossibleMABkup() {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   State().possibleMABkup = Array2DByteSetLength({}, rows, P);
-  if (PossibleMA.empty()) return;
+  if (TheCells.PossibleMA.empty()) return;
   for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) At(State().possibleMABkup, g, p) = At(PossibleMA, g, p);
+    for (int p = 1; p <= P; ++p) At(State().possibleMABkup, g, p) = At(TheCells.PossibleMA, g, p);
 }
 
 void RestoreFromPossibleMABkup() {
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  if (PossibleMA.empty() || State().possibleMABkup.empty()) return;
+  if (TheCells.PossibleMA.empty() || State().possibleMABkup.empty()) return;
   for (int g = 1; g <= rows; ++g)
-    for (int p = 1; p <= P; ++p) At(PossibleMA, g, p) = At(State().possibleMABkup, g, p);
+    for (int p = 1; p <= P; ++p) At(TheCells.PossibleMA, g, p) = At(State().possibleMABkup, g, p);
 }
 
 }  // namespace SecondGeneration

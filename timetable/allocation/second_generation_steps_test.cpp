@@ -41,7 +41,7 @@ TEST_F(SecondGenerationSteps, TheWeightedSumsCountTeachersWithAGroupAtLeastOne) 
   Meeting("PAIR", {"T1", "T3"});
   Start();
   EXPECT_EQ(SumPeriodsLeft, 3 * 1 + 2 * 2 + 0 + 2);
-  EXPECT_EQ(SumDoublesLeft, 2);
+  EXPECT_EQ(TheCells.SumDoublesLeft, 2);
   EXPECT_EQ(MCGPeriodsLeft, 4);
   EXPECT_EQ(MCGDoublesLeft, 2);
   EXPECT_EQ(State().sumPeriodsOrig, SumPeriodsLeft);
@@ -70,19 +70,19 @@ TEST_F(SecondGenerationSteps, ADoubleIsCountedOnceAndNeverAcrossTwoDays) {
   const int g = G(cg);
   AllocateGroup(autoA, 0, 3, g);  // the last of day 1
   AllocateGroup(autoA, 0, 4, g);  // the first of day 2: no double with period 3
-  EXPECT_EQ(At(DoublesRemForGrp, g), 1);
+  EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 1);
   AllocateGroup(autoA, 0, 2, g);  // before period 3, already allocated: a double
-  EXPECT_EQ(At(DoublesRemForGrp, g), 0);
-  EXPECT_EQ(SumDoublesLeft, 0);
+  EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 0);
+  EXPECT_EQ(TheCells.SumDoublesLeft, 0);
   AllocateGroup(autoA, 0, 1, g);  // a second double, none left to count
-  EXPECT_EQ(At(DoublesRemForGrp, g), 0);
-  EXPECT_EQ(At(PeriodsRemForGrp, g), 1);
+  EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 0);
+  EXPECT_EQ(At(TheCells.PeriodsRemForGrp, g), 1);
   // Taking back a cell that completes a double gives a double back while fewer than the group's are
   // left, whether or not that cell took one.
   DeAllocateGroup(g, 1);
-  EXPECT_EQ(At(DoublesRemForGrp, g), 1);
+  EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 1);
   DeAllocateGroup(g, 2);
-  EXPECT_EQ(At(DoublesRemForGrp, g), 1);
+  EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 1);
   EXPECT_EQ(SumPeriodsLeft, 3);
   EXPECT_EQ(Statistics.countMismatches, 0);
 }
@@ -94,22 +94,22 @@ TEST_F(SecondGenerationSteps, UndoingAStepRestoresItsCellsAndTheCounts) {
   TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
   TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
   Start();
-  const Array2DInteger teachers = TResourcePeriod;
-  const Array1DInteger need = TLotAct, open = RCLotMax;
+  const Array2DInteger teachers = TheCells.TResourcePeriod;
+  const Array1DInteger need = TheCells.TLotAct, open = TheCells.RCLotMax;
   AllocateGroup(autoA, 0, 1, G(a));
   HoldInEligible(1, G(b));
   EXPECT_EQ(CurrentlyAllocated, 2);
   EXPECT_EQ(Code(G(b), 1), 5);
-  EXPECT_EQ(At(PossibleMA, G(b), 1), 5);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(b), 1), 5);
   // As the engine does, the step is recounted before it is undone.
   CalculateResourcePeriodsAndAllotments();
   removeTheAllocations();
   EXPECT_EQ(CurrentlyAllocated, 0);
   EXPECT_EQ(Code(G(a), 1), 1);
   EXPECT_EQ(Code(G(b), 1), 1);
-  EXPECT_EQ(TResourcePeriod, teachers);
-  EXPECT_EQ(TLotAct, need);
-  EXPECT_EQ(RCLotMax, open);
+  EXPECT_EQ(TheCells.TResourcePeriod, teachers);
+  EXPECT_EQ(TheCells.TLotAct, need);
+  EXPECT_EQ(TheCells.RCLotMax, open);
   // An allocation made before the run.
   AllocateGroup(autoA, 24, 2, G(a));
   UpDatePossibleAAValues(6, 0);
@@ -118,8 +118,8 @@ TEST_F(SecondGenerationSteps, UndoingAStepRestoresItsCellsAndTheCounts) {
   EXPECT_EQ(AllocationOnDay(1, G(a)), 1);
   DeAllocateGroup(G(a), 2);
   EXPECT_EQ(Code(G(a), 2), 1);
-  EXPECT_EQ(At(PeriodsRemForGrp, G(a)), 2);
-  EXPECT_EQ(TResourcePeriod, teachers);
+  EXPECT_EQ(At(TheCells.PeriodsRemForGrp, G(a)), 2);
+  EXPECT_EQ(TheCells.TResourcePeriod, teachers);
   EXPECT_EQ(Statistics.countMismatches, 0);
   // A request that does not fit the cell, or one made while an infeasibility is recorded, is ignored.
   DeAllocateGroup(G(a), 2);
@@ -163,13 +163,13 @@ TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) 
   TMeetingTD* staff = Meeting("STAFF", {"T1"});
   Start();
   // 7A needs both its open periods: tight; T1 has four rows open at each period.
-  ASSERT_EQ(At(RCLotAct, 1), At(RCLotMax, 1));
+  ASSERT_EQ(At(TheCells.RCLotAct, 1), At(TheCells.RCLotMax, 1));
   OneTeacherInMoreThanOneGroupV91(false);
   for (int p : {1, 2}) {
-    EXPECT_EQ(At(PossibleMA, G(other), p), 5);
-    EXPECT_EQ(At(PossibleMA, G(staff), p), 5);
-    EXPECT_EQ(At(PossibleMA, G(a), p), 1);
-    EXPECT_EQ(At(PossibleMA, G(b), p), 1);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(other), p), 5);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(staff), p), 5);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(a), p), 1);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(b), p), 1);
   }
   OneTeacherInMoreThanOneGroupV91(true);
   EXPECT_EQ(State().AllGrpNo, G(a));
@@ -177,14 +177,14 @@ TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) 
   EXPECT_EQ(State().AllRCNo, 1);
   // With a closed at both periods nothing is recorded: the last call's periods do not linger.
   for (int p : {1, 2}) {
-    At(PossibleMA, G(other), p) = At(PossibleMA, G(staff), p) = 1;
-    At(PossibleAA, G(a), p) = 3;
+    At(TheCells.PossibleMA, G(other), p) = At(TheCells.PossibleMA, G(staff), p) = 1;
+    At(TheCells.PossibleAA, G(a), p) = 3;
   }
   CalculateResourcePeriodsAndAllotments();
   OneTeacherInMoreThanOneGroupV91(false);
   for (int p : {1, 2}) {
-    EXPECT_EQ(At(PossibleMA, G(other), p), 1);
-    EXPECT_EQ(At(PossibleMA, G(staff), p), 1);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(other), p), 1);
+    EXPECT_EQ(At(TheCells.PossibleMA, G(staff), p), 1);
   }
   // Without other rows of T1 the period is not recorded.
   Restart();
@@ -193,8 +193,8 @@ TEST_F(SecondGenerationSteps, TheOneTeacherTestHoldsTheSharedTeachersOtherRows) 
   b = Block("7A", 2, 1, "T1", "R2");
   Start();
   OneTeacherInMoreThanOneGroupV91(false);
-  EXPECT_EQ(At(PossibleMA, G(a), 1), 1);
-  EXPECT_EQ(At(PossibleMA, G(b), 1), 1);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(a), 1), 1);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(b), 1), 1);
 }
 
 // A tight teacher whose last two rows at a period are groups of one roll class holds that roll class's
@@ -205,19 +205,19 @@ TEST_F(SecondGenerationSteps, ATightTeachersTwoGroupsOfOneRollClassHoldItsThirdG
   TClassGroupTD* b = Block("7A", 2, 1, "T1", "");
   TClassGroupTD* c = Block("7A", 3, 1, "T2", "");
   Start();
-  ASSERT_EQ(At(TLotAct, 1), At(TLotMax, 1));
+  ASSERT_EQ(At(TheCells.TLotAct, 1), At(TheCells.TLotMax, 1));
   OneTeacherInMoreThanOneGroupV91(false);
-  EXPECT_EQ(At(PossibleMA, G(c), 1), 5);
-  EXPECT_EQ(At(PossibleMA, G(c), 2), 5);
-  EXPECT_EQ(At(PossibleMA, G(a), 1), 1);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(c), 1), 5);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(c), 2), 5);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(a), 1), 1);
   // With the third group closed at period 2 the roll class has two groups open there: nothing held.
-  At(PossibleMA, G(c), 1) = At(PossibleMA, G(c), 2) = 1;
-  At(PossibleAA, G(c), 2) = 3;
+  At(TheCells.PossibleMA, G(c), 1) = At(TheCells.PossibleMA, G(c), 2) = 1;
+  At(TheCells.PossibleAA, G(c), 2) = 3;
   CalculateResourcePeriodsAndAllotments();
   OneTeacherInMoreThanOneGroupV91(false);
-  EXPECT_EQ(At(PossibleMA, G(c), 1), 5);
-  EXPECT_EQ(At(PossibleMA, G(c), 2), 1);
-  EXPECT_EQ(At(PossibleMA, G(b), 2), 1);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(c), 1), 5);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(c), 2), 1);
+  EXPECT_EQ(At(TheCells.PossibleMA, G(b), 2), 1);
 }
 
 // Under its memo a recount works in only the rows that changed and comes out as a full one, whether the
@@ -237,11 +237,11 @@ TEST_F(SecondGenerationSteps, ARecountThroughItsMemoComesOutAsAFullOne) {
   } changes[] = {
       {"nothing", [] {}},
       {"a primitive's step", [&] { AllocateGroup(autoA, 0, 1, G(a)); }},
-      {"an open cell closed behind the counts", [&] { At(PossibleAA, G(b), 2) = 3; }},
-      {"R2's only group closed at a period", [&] { At(PossibleAA, G(c), 3) = 3; }},
-      {"the two opened again", [&] { At(PossibleAA, G(b), 2) = At(PossibleAA, G(c), 3) = 1; }},
-      {"a meeting's cell closed", [&] { At(PossibleAA, G(MeetingTDList->Item(0)), 4) = 0; }},
-      {"periods left changed", [&] { At(PeriodsRemForGrp, G(c)) -= 1; }},
+      {"an open cell closed behind the counts", [&] { At(TheCells.PossibleAA, G(b), 2) = 3; }},
+      {"R2's only group closed at a period", [&] { At(TheCells.PossibleAA, G(c), 3) = 3; }},
+      {"the two opened again", [&] { At(TheCells.PossibleAA, G(b), 2) = At(TheCells.PossibleAA, G(c), 3) = 1; }},
+      {"a meeting's cell closed", [&] { At(TheCells.PossibleAA, G(MeetingTDList->Item(0)), 4) = 0; }},
+      {"periods left changed", [&] { At(TheCells.PeriodsRemForGrp, G(c)) -= 1; }},
       {"the step undone", [&] { DeAllocateGroup(G(a), 1); }},
   };
   for (const auto& step : changes) {
@@ -250,12 +250,12 @@ TEST_F(SecondGenerationSteps, ARecountThroughItsMemoComesOutAsAFullOne) {
     EXPECT_TRUE(CountsAgreeWithFullRecount()) << step.what;
   }
   EXPECT_EQ(Statistics.countMismatches, 0);
-  const int kept = At(GroupNoFromTchr, 1, 1);
-  At(GroupNoFromTchr, 1, 1) = G(b);
+  const int kept = At(TheSchool.GroupNoFromTchr, 1, 1);
+  At(TheSchool.GroupNoFromTchr, 1, 1) = G(b);
   CalculateResourcePeriodsAndAllotments();
   EXPECT_EQ(Statistics.countMismatches, 1);
   EXPECT_TRUE(CountsAgreeWithFullRecount()) << "a difference found puts the full recount's figures in";
-  At(GroupNoFromTchr, 1, 1) = kept;
+  At(TheSchool.GroupNoFromTchr, 1, 1) = kept;
 }
 
 // The display cells from the codes: an allocated cell 2, both cells of an allocated double 3 (a run of
@@ -264,7 +264,7 @@ TEST_F(SecondGenerationSteps, TheDisplayCellsComeFromTheCodes) {
   MakeCycle(1, 6);
   TClassGroupTD* a = Block("7A", 1, 6, "T1", "R1");
   Start();
-  for (int p = 1; p <= 6; ++p) DoublePeriod.at(std::size_t(p)) = p % 2 == 0;  // doubles end at 2, 4 and 6
+  for (int p = 1; p <= 6; ++p) TheSchool.DoublePeriod.at(std::size_t(p)) = p % 2 == 0;  // doubles end at 2, 4 and 6
   struct TCase {
     std::array<int, 6> codes, before;
     bool most;
@@ -280,12 +280,12 @@ TEST_F(SecondGenerationSteps, TheDisplayCellsComeFromTheCodes) {
   const int g = G(a);
   for (const TCase& c : cases) {
     for (int p = 1; p <= 6; ++p) {
-      At(PossibleAA, g, p) = std::uint8_t(c.codes[std::size_t(p - 1)]);
-      At(PossibleMA, g, p) = std::uint8_t(c.before[std::size_t(p - 1)]);
+      At(TheCells.PossibleAA, g, p) = std::uint8_t(c.codes[std::size_t(p - 1)]);
+      At(TheCells.PossibleMA, g, p) = std::uint8_t(c.before[std::size_t(p - 1)]);
     }
     getPossibleMAFromPossibleAA(c.most);
     for (int p = 1; p <= 6; ++p)
-      EXPECT_EQ(At(PossibleMA, g, p), c.cells[std::size_t(p - 1)]) << "period " << p << ", codes " << c.codes[0]
+      EXPECT_EQ(At(TheCells.PossibleMA, g, p), c.cells[std::size_t(p - 1)]) << "period " << p << ", codes " << c.codes[0]
                                                                     << c.codes[1] << c.codes[2] << c.codes[3]
                                                                     << c.codes[4] << c.codes[5];
   }
@@ -309,16 +309,16 @@ TEST_F(SecondGenerationSteps, LongRowsTakeTheirDisplayCellsFromTheCodesPeriodByP
   for (int round = 0; round < 40; ++round) {
     const bool most = round % 2 == 1;
     for (int p = 1; p <= P; ++p) {
-      DoublePeriod.at(std::size_t(p)) = next(3) > 0;
-      At(PossibleAA, g, p) = std::uint8_t(round < 4 ? (round < 2 ? 2 : 1) : next(7));
-      At(PossibleMA, g, p) = std::uint8_t(cellValues[next(5)]);
+      TheSchool.DoublePeriod.at(std::size_t(p)) = next(3) > 0;
+      At(TheCells.PossibleAA, g, p) = std::uint8_t(round < 4 ? (round < 2 ? 2 : 1) : next(7));
+      At(TheCells.PossibleMA, g, p) = std::uint8_t(cellValues[next(5)]);
     }
-    Array1DByte expected = At(PossibleMA, g);
-    const Array1DByte& codes = At(PossibleAA, g);
+    Array1DByte expected = At(TheCells.PossibleMA, g);
+    const Array1DByte& codes = At(TheCells.PossibleAA, g);
     auto allocated = [](int code) { return code == 2 || code == 4 || code == 6; };
     for (int p = 1; p <= P; ++p) {
       if (allocated(codes[std::size_t(p)])) {
-        const bool joins = p > 1 && DoublePeriod[std::size_t(p)] && allocated(codes[std::size_t(p - 1)]);
+        const bool joins = p > 1 && TheSchool.DoublePeriod[std::size_t(p)] && allocated(codes[std::size_t(p - 1)]);
         expected[std::size_t(p)] = 2;
         if (joins) expected[std::size_t(p)] = expected[std::size_t(p - 1)] = 3;
       } else if (expected[std::size_t(p)] != 5) {
@@ -327,7 +327,7 @@ TEST_F(SecondGenerationSteps, LongRowsTakeTheirDisplayCellsFromTheCodesPeriodByP
       }
     }
     getPossibleMAFromPossibleAA(most);
-    EXPECT_EQ(At(PossibleMA, g), expected) << "round " << round;
+    EXPECT_EQ(At(TheCells.PossibleMA, g), expected) << "round " << round;
   }
 }
 
@@ -341,45 +341,45 @@ TEST_F(SecondGenerationSteps, AReopeningThroughItsMemoComesOutAsAFullOne) {
   CheckRecodingMemo = false;
   const int P = NoPeriodsTD();
   for (int p = 1; p <= P; ++p) {
-    At(PossibleAA, G(a), p) = std::uint8_t(p == 2 ? 2 : p == 6 ? 5 : 1);
-    At(PossibleAA, G(b), p) = std::uint8_t(p == 4 ? 0 : 1);
+    At(TheCells.PossibleAA, G(a), p) = std::uint8_t(p == 2 ? 2 : p == 6 ? 5 : 1);
+    At(TheCells.PossibleAA, G(b), p) = std::uint8_t(p == 4 ? 0 : 1);
   }
-  const Array2DByte startCodes = PossibleAA, startCells = PossibleMA;
-  const Array1DBoolean startDoubles = DoublePeriod;
+  const Array2DByte startCodes = TheCells.PossibleAA, startCells = TheCells.PossibleMA;
+  const Array1DBoolean startDoubles = TheSchool.DoublePeriod;
   const struct {
     const char* what;
     std::function<void()> change;
   } changes[] = {
       {"nothing", [] {}},
       {"nothing again", [] {}},
-      {"a code allocated beside another", [&] { At(PossibleAA, G(a), 3) = 4; }},
-      {"the double periods", [&] { DoublePeriod.at(3) = !DoublePeriod.at(3); }},
-      {"a cell held behind the codes", [&] { At(PossibleMA, G(b), 5) = 5; }},
-      {"a held cell let go", [&] { At(PossibleMA, G(b), 5) = 0; }},
-      {"a code closed", [&] { At(PossibleAA, G(b), 1) = 0; }},
-      {"a code closed to be reopened", [&] { At(PossibleAA, G(b), 2) = 3; }},
+      {"a code allocated beside another", [&] { At(TheCells.PossibleAA, G(a), 3) = 4; }},
+      {"the double periods", [&] { TheSchool.DoublePeriod.at(3) = !TheSchool.DoublePeriod.at(3); }},
+      {"a cell held behind the codes", [&] { At(TheCells.PossibleMA, G(b), 5) = 5; }},
+      {"a held cell let go", [&] { At(TheCells.PossibleMA, G(b), 5) = 0; }},
+      {"a code closed", [&] { At(TheCells.PossibleAA, G(b), 1) = 0; }},
+      {"a code closed to be reopened", [&] { At(TheCells.PossibleAA, G(b), 2) = 3; }},
       {"nothing after it", [] {}},
-      {"an allocation taken away", [&] { At(PossibleAA, G(a), 2) = At(PossibleAA, G(a), 3) = 1; }},
+      {"an allocation taken away", [&] { At(TheCells.PossibleAA, G(a), 2) = At(TheCells.PossibleAA, G(a), 3) = 1; }},
   };
   for (const bool reopenClosed : {false, true}) {
-    PossibleAA = startCodes;
-    PossibleMA = startCells;
-    DoublePeriod = startDoubles;
+    TheCells.PossibleAA = startCodes;
+    TheCells.PossibleMA = startCells;
+    TheSchool.DoublePeriod = startDoubles;
     TRecodingMemo memo;
     for (const auto& step : changes) {
       step.change();
-      const Array2DByte codes = PossibleAA, cells = PossibleMA;
+      const Array2DByte codes = TheCells.PossibleAA, cells = TheCells.PossibleMA;
       getPossibleMAFromPossibleAA(false);
       if (reopenClosed)
         for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
           for (int p = 1; p <= P; ++p)
-            if (std::uint8_t& c = At(PossibleAA, g, p); c == 3 || c == 5) c = 1;
-      const Array2DByte fullCodes = std::exchange(PossibleAA, codes), fullCells = std::exchange(PossibleMA, cells);
+            if (std::uint8_t& c = At(TheCells.PossibleAA, g, p); c == 3 || c == 5) c = 1;
+      const Array2DByte fullCodes = std::exchange(TheCells.PossibleAA, codes), fullCells = std::exchange(TheCells.PossibleMA, cells);
       ReopenCells(reopenClosed);
-      EXPECT_EQ(PossibleMA, fullCells) << step.what << (reopenClosed ? ", closed codes reopened" : "");
-      EXPECT_EQ(PossibleAA, fullCodes) << step.what << (reopenClosed ? ", closed codes reopened" : "");
+      EXPECT_EQ(TheCells.PossibleMA, fullCells) << step.what << (reopenClosed ? ", closed codes reopened" : "");
+      EXPECT_EQ(TheCells.PossibleAA, fullCodes) << step.what << (reopenClosed ? ", closed codes reopened" : "");
       // The next step starts from the codes as they were, so that an unchanged row meets its memo.
-      PossibleAA = codes;
+      TheCells.PossibleAA = codes;
     }
   }
 }
@@ -393,12 +393,12 @@ TEST_F(SecondGenerationSteps, ARecodingLeavesTheSameSymbolsWhateverTheyHeldBefor
   Meeting("STAFF", {"T1", "T2"});
   Start();
   AllocateGroup(autoA, 0, 1, G(a));
-  const Array2DByte codes = PossibleAA, cells = PossibleMA;
+  const Array2DByte codes = TheCells.PossibleAA, cells = TheCells.PossibleMA;
   for (const bool locked : {true, false}) {
     Array2DInteger symbols[2];
     for (const int before : {0, 7}) {
-      PossibleAA = codes;
-      PossibleMA = cells;
+      TheCells.PossibleAA = codes;
+      TheCells.PossibleMA = cells;
       for (Array1DInteger& row : possibleAASymbol) std::fill(row.begin(), row.end(), before);
       TryNewCoding(false, locked);
       symbols[before ? 1 : 0] = possibleAASymbol;
@@ -416,7 +416,7 @@ TEST_F(SecondGenerationSteps, APlacementBreaksTheHalfCycleLimitOnlyWhereItsHalfW
   Block("7A", 2, 4, "T2", "R2");
   Start();
   const int g = G(a);
-  const Array2DByte open = PossibleAA;
+  const Array2DByte open = TheCells.PossibleAA;
   const struct {
     const char* name;
     std::vector<int> placed;
@@ -432,14 +432,14 @@ TEST_F(SecondGenerationSteps, APlacementBreaksTheHalfCycleLimitOnlyWhereItsHalfW
       {"the fuller half of one already over", {1, 3, 5}, {7}, true},
   };
   Halfway = 3;
-  PeriodSpreadCheck.assign(std::size_t(NoPeriodsTD() + 2), 1);
-  const Array1DInteger spread = PeriodSpreadCheck;
+  TheCells.PeriodSpreadCheck.assign(std::size_t(NoPeriodsTD() + 2), 1);
+  const Array1DInteger spread = TheCells.PeriodSpreadCheck;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PossibleAA = open;
-    for (const int p : c.placed) At(PossibleAA, g, p) = 4;
+    TheCells.PossibleAA = open;
+    for (const int p : c.placed) At(TheCells.PossibleAA, g, p) = 4;
     EXPECT_EQ(BreaksHalfCycle(g, c.periods), c.breaks);
-    EXPECT_EQ(PeriodSpreadCheck, spread);
+    EXPECT_EQ(TheCells.PeriodSpreadCheck, spread);
     EXPECT_EQ(Halfway, 3);
   }
 }
@@ -449,7 +449,7 @@ TEST_F(SecondGenerationSteps, AShortCycleHasNoHalfCycleLimit) {
   MakeCycle(5, 4);
   TClassGroupTD* a = Block("7A", 1, 4, "T1", "R1");
   Start();
-  for (const int p : {1, 2, 5}) At(PossibleAA, G(a), p) = 4;
+  for (const int p : {1, 2, 5}) At(TheCells.PossibleAA, G(a), p) = 4;
   EXPECT_FALSE(BreaksHalfCycle(G(a), {6}));
 }
 

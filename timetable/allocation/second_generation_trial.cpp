@@ -48,14 +48,14 @@ TTrialReport gReport;
 // A forcing's state kept: what it came to, its cells and its report.
 struct TKeptForcing {
   AllocationRun::TRunResult result;
-  Array2DByte cells = PossibleAA;
+  Array2DByte cells = TheCells.PossibleAA;
   TTrialReport report = gReport;
 
   explicit TKeptForcing(const AllocationRun::TRunResult& AResult) : result(AResult) {}
   // AResult, with the cells and the report as they are, kept.
   void Take(const AllocationRun::TRunResult& AResult, const TTrialReport& AReport = gReport) {
     result = AResult;
-    cells = PossibleAA;
+    cells = TheCells.PossibleAA;
     report = AReport;
   }
   // The same where AResult's score is better than the kept one's: true then.
@@ -66,7 +66,7 @@ struct TKeptForcing {
   }
   // The kept cells and report as the engine's.
   void PutBack() const {
-    PossibleAA = cells;
+    TheCells.PossibleAA = cells;
     gReport = report;
   }
 };
@@ -84,9 +84,9 @@ int Teachers(int g) {
 // The periods group g must hold every day, as the result is judged: one where it has more periods than
 // the cycle has days and at most twice as many, no doubles, triples or quads, and its spread applies.
 int LeastADay(int g) {
-  const int D = NoDaysTD(), periods = At(PeriodsForGrp, g);
-  const bool everyDay = g <= NoGroupsTD() && periods > D && periods <= 2 * D && At(DoublesForGrp, g) == 0 &&
-                        At(TriplesForGrp, g) == 0 && At(QuadsForGrp, g) == 0 && DoesOptimumSpreadApply(g);
+  const int D = NoDaysTD(), periods = At(TheSchool.PeriodsForGrp, g);
+  const bool everyDay = g <= NoGroupsTD() && periods > D && periods <= 2 * D && At(TheSchool.DoublesForGrp, g) == 0 &&
+                        At(TheSchool.TriplesForGrp, g) == 0 && At(TheSchool.QuadsForGrp, g) == 0 && DoesOptimumSpreadApply(g);
   return everyDay ? 1 : 0;
 }
 
@@ -241,8 +241,8 @@ public:
     Settle();
     // One that would hold a resource twice is left to be placed where it breaks the least.
     for (const auto& [g, p] : AAt) {
-      if (SchoolFacts::Held(At(PossibleAA, g, p))) At(Broken, g, p) = !SchoolFacts::Held(At(ABefore, g, p));
-      else if (At(PeriodsRemForGrp, g) > 0 && ResourcesHeldTwice(g, p) == 0 && !fLast.Now()) ForceAt(g, p, false);
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(Broken, g, p) = !SchoolFacts::Held(At(ABefore, g, p));
+      else if (At(TheCells.PeriodsRemForGrp, g) > 0 && ResourcesHeldTwice(g, p) == 0 && !fLast.Now()) ForceAt(g, p, false);
     }
     // What of them breaks a rule where it stands is forced there, so that the moves below try it.
     CountBrokenAsForced(ABefore);
@@ -262,7 +262,7 @@ private:
     ShowTheBest();
     AllocationRun::Step("Please Wait...");
     CreatePossibleMABkup();
-    for (auto& row : PossibleMA) std::fill(row.begin(), row.end(), 0);
+    for (auto& row : TheCells.PossibleMA) std::fill(row.begin(), row.end(), 0);
     RevPrdNo = 0;
     Floor = 1;
     return AllocatedCells();
@@ -295,7 +295,7 @@ private:
   // How hard the cell of row g at p is to break, the easiest first: the resources it would hold twice,
   // then its most serious obstacle, then how many obstacles it has.
   static std::tuple<int, int, int> Cost(int g, int p) {
-    const int code = At(PossibleAA, g, p);
+    const int code = At(TheCells.PossibleAA, g, p);
     const int bits = code == 1 ? UnavailableAt(g, p) : ClosedBy(g, p);
     int value = 10, n = 0;
     for (int b = bits; b != 0; b &= b - 1) ++n;
@@ -319,9 +319,9 @@ private:
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
     std::vector<std::pair<int, int>> left;  // open periods, row
     for (int g = 1; g <= rows; ++g) {
-      if (At(PeriodsRemForGrp, g) <= 0) continue;
+      if (At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
       int open = 0;
-      for (int p = 1; p <= P; ++p) open += At(PossibleAA, g, p) == 1;
+      for (int p = 1; p <= P; ++p) open += At(TheCells.PossibleAA, g, p) == 1;
       left.push_back({open, g});
     }
     std::sort(left.begin(), left.end());
@@ -331,12 +331,12 @@ private:
     // began late (its preparation slowed) does not end with periods it had the time to place.
     const TRunStop lift = fPasses.Earlier(std::min(fPasses.SecondsLeft(), fPasses.Seconds()) / 2);
     for (const auto& [open, g] : left)
-      while (At(PeriodsRemForGrp, g) > 0 && !fLast.Now()) {
+      while (At(TheCells.PeriodsRemForGrp, g) > 0 && !fLast.Now()) {
         if (!fMoves.Now() && PlaceByLifting(g, lift)) continue;
         int at = 0;
         std::tuple<int, int, int> least;
         for (int p = 1; p <= P; ++p) {
-          if (SchoolFacts::Held(At(PossibleAA, g, p))) continue;
+          if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) continue;
           const auto cost = Cost(g, p);
           if (at == 0 || cost < least) {
             at = p;
@@ -353,11 +353,11 @@ private:
   // Row g placed at p, forced open where it is closed or (ATwice) holds a resource twice, and counted
   // as forced then; false when the cell did not take.
   bool ForceAt(int g, int p, bool ATwice) {
-    const bool closed = At(PossibleAA, g, p) != 1;
+    const bool closed = At(TheCells.PossibleAA, g, p) != 1;
     const int why = closed ? ClosedBy(g, p) : 0;
     Put(g, p);
     Settle();
-    if (!SchoolFacts::Held(At(PossibleAA, g, p))) return false;
+    if (!SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) return false;
     At(Broken, g, p) = true;
     if (closed || ATwice) {
       At(Forced, g, p) = true;
@@ -378,7 +378,7 @@ private:
   // The state has periods left and the analysis finds it infeasible (its records name what is in the way).
   static bool Stuck() {
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     return SumPeriodsLeft > 0 && AllocationFeasibility(1, Halfway) == NotFeasible;
   }
 
@@ -391,7 +391,7 @@ private:
     const std::vector<TTaken> cells = Against(ABefore);
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p)
-        if (SchoolFacts::Held(At(PossibleAA, g, p))) At(Forced, g, p) = false;
+        if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(Forced, g, p) = false;
     std::vector<int> against;
     MltNo = SnglNo = HeldTwice = 0;
     for (const TTaken& t : cells) {
@@ -404,7 +404,7 @@ private:
     for (int p = 1; p <= P; ++p) {
       std::map<SchoolFacts::TResource, std::pair<int, bool>> holders;  // how many, one of them forced
       for (int g = 1; g <= rows; ++g) {
-        if (!SchoolFacts::Held(At(PossibleAA, g, p))) continue;
+        if (!SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) continue;
         for (const auto& r : held[std::size_t(g)]) {
           auto& h = holders[r];
           ++h.first;
@@ -431,7 +431,7 @@ private:
       const std::size_t first = cells.size();
       int last = 0, forced = 0;
       for (int p = 1; p <= P; ++p) {
-        if (!SchoolFacts::Held(At(PossibleAA, g, p))) continue;
+        if (!SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) continue;
         const int taken = At(bits, g, p);
         // A cell placed where the row, a teacher or a room of it is unavailable breaks that, whether or
         // not the preparation closed it.
@@ -451,10 +451,10 @@ private:
   // Group g, all its periods placed, that must take every day (LeastADay): it leaves one empty, or holds
   // more than two on one. The take-back, which judges each day by itself, does not find that.
   static bool LeavesADay(int g) {
-    if (LeastADay(g) == 0 || At(PeriodsRemForGrp, g) > 0) return false;
+    if (LeastADay(g) == 0 || At(TheCells.PeriodsRemForGrp, g) > 0) return false;
     for (int d = 1, D = NoDaysTD(); d <= D; ++d) {
       int n = 0;
-      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) n += Allocated(g, p);
+      for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) n += Allocated(g, p);
       if (n == 0 || n > 2) return true;
     }
     return false;
@@ -495,7 +495,7 @@ private:
   int getStage() const {
     for (int k = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); k <= n && Floor <= 1; ++k) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, 1, k);
-      if (g >= 1 && At(PeriodsRemForGrp, g) > 0) return 1;
+      if (g >= 1 && At(TheCells.PeriodsRemForGrp, g) > 0) return 1;
     }
     if (Floor <= 2 && (MCGPeriodsLeft > 0 || meetingsLeft())) return 2;
     return SumPeriodsLeft > 0 ? 3 : 4;
@@ -511,8 +511,8 @@ private:
   // period in order, so that every period keeps exactly one column.
   void setUpTheIndex() {
     const int P = NoPeriodsTD();
-    RevPrdNo = std::min(int(ReversePeriodIndex.size()) - 1, P);
-    ReversePeriodIndexBkup = ReversePeriodIndex;
+    RevPrdNo = std::min(int(TheSchool.ReversePeriodIndex.size()) - 1, P);
+    ReversePeriodIndexBkup = TheSchool.ReversePeriodIndex;
     std::vector<int> order(1, 0);
     std::vector<bool> listed(std::size_t(P + 2), false);
     for (int b = 1, n = FindBlcksForRCRmOrTchr(rClassA, 1); b <= n; ++b) {
@@ -528,8 +528,8 @@ private:
     }
     for (int p = 1; p <= P; ++p)
       if (!listed[std::size_t(p)]) order.push_back(p);
-    for (int k = 1; k <= P; ++k) At(ReversePeriodIndex, order[std::size_t(k)]) = k;
-    BlockLineDraw = Array1DBooleanSetLength({}, P);
+    for (int k = 1; k <= P; ++k) At(TheSchool.ReversePeriodIndex, order[std::size_t(k)]) = k;
+    TheSchool.BlockLineDraw = Array1DBooleanSetLength({}, P);
     for (int k = 4; k < P; ++k) {
       const int b1 = whichBlock(order[std::size_t(k)]), b2 = whichBlock(order[std::size_t(k + 1)]);
       if (b1 == 0 || b2 == 0 || b1 == b2) continue;
@@ -537,13 +537,13 @@ private:
           findColourNofromGroup(FindGrpfromRCRmOrTchr(rClassA, 1, b2)))
         continue;
       bool near = false;
-      for (int x = k - 3; x <= k; ++x) near = near || At(BlockLineDraw, x);
-      if (!near) At(BlockLineDraw, k) = true;
+      for (int x = k - 3; x <= k; ++x) near = near || At(TheSchool.BlockLineDraw, x);
+      if (!near) At(TheSchool.BlockLineDraw, k) = true;
     }
   }
 
   void fixRevPrdNo() {
-    for (int k = 1; k <= RevPrdNo; ++k) At(ReversePeriodIndex, k) = At(ReversePeriodIndexBkup, k);
+    for (int k = 1; k <= RevPrdNo; ++k) At(TheSchool.ReversePeriodIndex, k) = At(ReversePeriodIndexBkup, k);
   }
 
   void Window(int p, bool day) {
@@ -551,9 +551,9 @@ private:
       LoLim = 1;
       HiLim = NoPeriodsTD();
     } else if (day) {
-      const int d = At(PeriodDay, p);
-      LoLim = At(PeriodsOnDay, d - 1) + 1;
-      HiLim = At(PeriodsOnDay, d);
+      const int d = At(TheSchool.PeriodDay, p);
+      LoLim = At(TheSchool.PeriodsOnDay, d - 1) + 1;
+      HiLim = At(TheSchool.PeriodsOnDay, d);
     } else {
       LoLim = HiLim = p;
     }
@@ -563,7 +563,7 @@ private:
     const int G = NoGroupsTD(), P = NoPeriodsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
     RollClassPeriodTaken = Array2DIntegerSetLength({}, RC, P);
     for (int g = 1; g <= G; ++g) {
-      if (At(PeriodsForGrp, g) <= At(PeriodsRemForGrp, g)) continue;
+      if (At(TheSchool.PeriodsForGrp, g) <= At(TheCells.PeriodsRemForGrp, g)) continue;
       for (int p = 1; p <= P; ++p)
         if (Allocated(g, p))
           for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses())
@@ -572,8 +572,8 @@ private:
     PrdNoX = GrpNoX = 0;
     // The records' own periods first; when none of them offers a cell, their whole cycle.
     for (bool whole : {false, true})
-      for (int k = 1; k <= NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0) && !fPasses.Now(); ++k) {
-        const AllocRecord r = At(nonAllocate, k);
+      for (int k = 1; k <= TheCells.NoInfeasibilities && !(GrpNoX > 0 && PrdNoX > 0) && !fPasses.Now(); ++k) {
+        const AllocRecord r = At(TheCells.nonAllocate, k);
         if (r.AllocType == lastSpread || r.AllocType == Lastdouble) {
           Window(whole ? 0 : r.AllocPeriod, true);
           if (Repair::IsGroupRow(r.AllocGroup)) SetGroup(r.AllocGroup);
@@ -588,26 +588,26 @@ private:
     if (GrpNoX == 0 || PrdNoX == 0) {
       std::vector<std::pair<int, int>> left;  // slack, group or meeting
       for (int g = 1, rows = G + NoMeetingsTD(); g <= rows; ++g) {
-        if (At(PeriodsRemForGrp, g) <= 0) continue;
+        if (At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
         int open = 0;
-        for (int p = 1; p <= P; ++p) open += At(PossibleAA, g, p) == 1;
-        left.push_back({open - At(PeriodsRemForGrp, g), g});
+        for (int p = 1; p <= P; ++p) open += At(TheCells.PossibleAA, g, p) == 1;
+        left.push_back({open - At(TheCells.PeriodsRemForGrp, g), g});
       }
       std::sort(left.begin(), left.end());
       Window(0, false);
       for (std::size_t k = 0; k < left.size() && (GrpNoX == 0 || PrdNoX == 0) && !fPasses.Now(); ++k) SetGroup(left[k].second);
     }
     if (GrpNoX > 0 && PrdNoX > 0) {
-      const bool closed = !SchoolFacts::Held(At(PossibleAA, GrpNoX, PrdNoX)) && At(PossibleAA, GrpNoX, PrdNoX) != 1;
+      const bool closed = !SchoolFacts::Held(At(TheCells.PossibleAA, GrpNoX, PrdNoX)) && At(TheCells.PossibleAA, GrpNoX, PrdNoX) != 1;
       const int why = closed ? ClosedBy(GrpNoX, PrdNoX) : 0;
       if (closed) MakeEligible(std::uint16_t(PrdNoX), std::uint16_t(GrpNoX));
       FeasibilityValue = 0;
-      NoInfeasibilities = 0;
+      TheCells.NoInfeasibilities = 0;
       const bool twice = ResourcesHeldTwice(GrpNoX, PrdNoX) > 0;
-      const bool wasPlaced = SchoolFacts::Held(At(PossibleAA, GrpNoX, PrdNoX));
+      const bool wasPlaced = SchoolFacts::Held(At(TheCells.PossibleAA, GrpNoX, PrdNoX));
       AllocateGroup(TheTypeX, theNoX, PrdNoX, GrpNoX);
       // Every cell placed against a rule is counted: forced open, or open while a resource is busy there.
-      if (!wasPlaced && SchoolFacts::Held(At(PossibleAA, GrpNoX, PrdNoX))) {
+      if (!wasPlaced && SchoolFacts::Held(At(TheCells.PossibleAA, GrpNoX, PrdNoX))) {
         At(Broken, GrpNoX, PrdNoX) = true;
         if (closed || twice) {
           At(Forced, GrpNoX, PrdNoX) = true;
@@ -617,7 +617,7 @@ private:
       TryNewCoding(true, false);
     }
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     RollClassPeriodTaken.clear();
   }
 
@@ -628,22 +628,22 @@ private:
 
     for (int g = 1; g <= rows; ++g)
       for (int p = 1; p <= P; ++p) {
-        if (!At(Forced, g, p) || !SchoolFacts::Held(At(PossibleAA, g, p)) || !Removable(g, p)) continue;
+        if (!At(Forced, g, p) || !SchoolFacts::Held(At(TheCells.PossibleAA, g, p)) || !Removable(g, p)) continue;
         if (fMoves.Now()) return;
         // A state the analysis already finds infeasible asks only for a period open to the row.
         FeasibilityValue = 0;
-        NoInfeasibilities = 0;
+        TheCells.NoInfeasibilities = 0;
         const bool feasible = AllocationFeasibility(1, Halfway) != NotFeasible;
         DeAllocateGroup(g, p);
         Settle();
         bool moved = false;
         for (int q = 1; q <= P && !moved && !fMoves.Now(); ++q) {
-          if (q == p || At(PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
+          if (q == p || At(TheCells.PossibleAA, g, q) != 1 || ResourcesHeldTwice(g, q) > 0) continue;
           AllocateGroup(autoA, 0, q, g);
           Settle();
-          moved = SchoolFacts::Held(At(PossibleAA, g, q)) && (!feasible || AllocationFeasibility(1, Halfway) != NotFeasible);
+          moved = SchoolFacts::Held(At(TheCells.PossibleAA, g, q)) && (!feasible || AllocationFeasibility(1, Halfway) != NotFeasible);
           FeasibilityValue = 0;
-          NoInfeasibilities = 0;
+          TheCells.NoInfeasibilities = 0;
           if (!moved) {
             DeAllocateGroup(g, q);
             Settle();
@@ -666,7 +666,7 @@ private:
   // the state as completable as before (AFeasible); else the state as it was.
   bool ChainAway(int g, int p, bool AFeasible) {
     if (fMoves.Now()) return false;
-    const Array2DByte was = PossibleAA;
+    const Array2DByte was = TheCells.PossibleAA;
     const Array2DBoolean forced = Forced, broken = Broken;
     const Array2DInteger why = Why;
     const int cells = AllocatedCells();
@@ -674,10 +674,10 @@ private:
     Recode();
     bool ok = (PlaceByLifting(g, fMoves) || PlaceByLifting(g, fMoves, false, true)) && AllocatedCells() == cells;
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     ok = ok && (!AFeasible || AllocationFeasibility(1, Halfway) != NotFeasible);
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     if (ok) {
       At(Forced, g, p) = At(Broken, g, p) = false;
       return true;
@@ -699,21 +699,21 @@ private:
     constexpr std::size_t kMostInTheWay = 3;
     const int P = NoPeriodsTD();
     for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
-      if (SchoolFacts::Held(At(PossibleAA, g, q))) continue;
-      const int why = At(PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashOnly;
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, q))) continue;
+      const int why = At(TheCells.PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashOnly;
       if ((why != 0) != AForce) continue;
       const std::vector<int> way = InTheWay(g, q, kMostInTheWay);
       if (way.empty()) continue;
       if (AStop.Now()) return false;
       ++tries;
-      const Array2DByte was = PossibleAA;
+      const Array2DByte was = TheCells.PossibleAA;
       for (int h : way) DeAllocateGroup(h, q);
       Recode();
-      bool ok = (AForce || At(PossibleAA, g, q) == 1) && ResourcesHeldTwice(g, q) == 0;
+      bool ok = (AForce || At(TheCells.PossibleAA, g, q) == 1) && ResourcesHeldTwice(g, q) == 0;
       if (ok) {
         Put(g, q);
         Recode();
-        ok = SchoolFacts::Held(At(PossibleAA, g, q));
+        ok = SchoolFacts::Held(At(TheCells.PossibleAA, g, q));
       }
       std::vector<std::pair<int, int>> moved, left;  // row and the period it went to, or left
       for (int h : way) left.push_back({h, q});
@@ -747,7 +747,7 @@ private:
     const std::vector<SchoolFacts::TResource> mine = BrokenAllocations::RowResources(g);
     std::vector<int> way;
     for (int h = 1; h <= rows; ++h) {
-      if (h == g || !SchoolFacts::Held(At(PossibleAA, h, q))) continue;
+      if (h == g || !SchoolFacts::Held(At(TheCells.PossibleAA, h, q))) continue;
       bool shares = SchoolFacts::Clash(At(ArrayGroupClash, h, g));
       for (const auto& r : BrokenAllocations::RowResources(h))
         shares = shares || std::find(mine.begin(), mine.end(), r) != mine.end();
@@ -762,10 +762,10 @@ private:
   // it was, when none is found before AStop (a recoding a period tried).
   static bool MoveOn(int h, int q, const TRunStop& AStop, std::vector<std::pair<int, int>>& AMoved) {
     for (int x = 1, P = NoPeriodsTD(); x <= P && !AStop.Now(); ++x) {
-      if (x == q || At(PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
+      if (x == q || At(TheCells.PossibleAA, h, x) != 1 || ResourcesHeldTwice(h, x) > 0) continue;
       AllocateGroup(autoA, 0, x, h);
       Recode();
-      if (SchoolFacts::Held(At(PossibleAA, h, x))) {
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, h, x))) {
         AMoved.push_back({h, x});
         return true;
       }
@@ -783,7 +783,7 @@ private:
                          std::vector<std::pair<int, int>>& ALeft) {
     constexpr int kTries = 6;
     for (int x = 1, P = NoPeriodsTD(), tries = 0; x <= P && tries < kTries && !AStop.Now(); ++x) {
-      if (x == q || SchoolFacts::Held(At(PossibleAA, h, x)) || At(PossibleAA, h, x) == 1 ||
+      if (x == q || SchoolFacts::Held(At(TheCells.PossibleAA, h, x)) || At(TheCells.PossibleAA, h, x) == 1 ||
           (ClosedBy(h, x) & ~kClashOnly) != 0)
         continue;
       const std::vector<int> way = InTheWay(h, x, 1);
@@ -794,10 +794,10 @@ private:
       ++tries;
       DeAllocateGroup(k, x);
       Recode();
-      if (At(PossibleAA, h, x) == 1 && ResourcesHeldTwice(h, x) == 0) {
+      if (At(TheCells.PossibleAA, h, x) == 1 && ResourcesHeldTwice(h, x) == 0) {
         AllocateGroup(autoA, 0, x, h);
         Recode();
-        if (SchoolFacts::Held(At(PossibleAA, h, x))) {
+        if (SchoolFacts::Held(At(TheCells.PossibleAA, h, x))) {
           if (MoveOn(k, x, AStop, AMoved)) {
             AMoved.push_back({h, x});
             ALeft.push_back({k, x});
@@ -809,7 +809,7 @@ private:
       }
       Put(k, x);
       Recode();
-      if (!SchoolFacts::Held(At(PossibleAA, k, x))) return false;
+      if (!SchoolFacts::Held(At(TheCells.PossibleAA, k, x))) return false;
     }
     return false;
   }
@@ -817,15 +817,15 @@ private:
   // Row g placed at p, the cell forced open when needed (an infeasibility the recoding recorded left
   // aside, as a constraint break does).
   static void Put(int g, int p) {
-    if (At(PossibleAA, g, p) != 1 && !SchoolFacts::Held(At(PossibleAA, g, p))) MakeEligible(std::uint16_t(p), std::uint16_t(g));
+    if (At(TheCells.PossibleAA, g, p) != 1 && !SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) MakeEligible(std::uint16_t(p), std::uint16_t(g));
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     AllocateGroup(autoA, 0, p, g);
   }
 
   static void Recode() {
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     TryNewCoding(false, true);
   }
 
@@ -836,31 +836,31 @@ private:
     Recode();
     int tries = 0;
     for (int q = 1; q <= P && tries < 24; ++q) {
-      if (q == p || SchoolFacts::Held(At(PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashOnly) != 0) continue;
+      if (q == p || SchoolFacts::Held(At(TheCells.PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashOnly) != 0) continue;
       for (int h = 1; h <= rows && tries < 24; ++h) {
         if (h == g || !Removable(h, q) || !SchoolFacts::Clash(At(ArrayGroupClash, h, g))) continue;
         const bool hForced = At(Forced, h, q);
-        const int hWhy = SchoolFacts::Held(At(PossibleAA, h, p)) || At(PossibleAA, h, p) == 1 ? At(possibleAASymbol, h, p) : ClosedBy(h, p);
-        if (!hForced && (SchoolFacts::Held(At(PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
+        const int hWhy = SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || At(TheCells.PossibleAA, h, p) == 1 ? At(possibleAASymbol, h, p) : ClosedBy(h, p);
+        if (!hForced && (SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
         if (fMoves.Now()) return false;
         ++tries;
-        const Array2DByte was = PossibleAA;
+        const Array2DByte was = TheCells.PossibleAA;
         const int cells = AllocatedCells();
         DeAllocateGroup(g, p);
         DeAllocateGroup(h, q);
         Recode();
-        bool ok = At(PossibleAA, g, q) == 1 && ResourcesHeldTwice(g, q) == 0;
+        bool ok = At(TheCells.PossibleAA, g, q) == 1 && ResourcesHeldTwice(g, q) == 0;
         if (ok) {
           AllocateGroup(autoA, 0, q, g);
           Recode();
-          ok = SchoolFacts::Held(At(PossibleAA, g, q));
+          ok = SchoolFacts::Held(At(TheCells.PossibleAA, g, q));
         }
-        const bool hOpen = ok && At(PossibleAA, h, p) == 1 && ResourcesHeldTwice(h, p) == 0;
+        const bool hOpen = ok && At(TheCells.PossibleAA, h, p) == 1 && ResourcesHeldTwice(h, p) == 0;
         ok = ok && (hOpen || (hForced && ResourcesHeldTwice(h, p) == 0));
         if (ok) {
           Put(h, p);
           Recode();
-          ok = SchoolFacts::Held(At(PossibleAA, h, p));
+          ok = SchoolFacts::Held(At(TheCells.PossibleAA, h, p));
         }
         if (ok) {
           // Both cells count as breaks, as those of a chain do: one the take-back finds against a rule it
@@ -888,7 +888,7 @@ private:
   // Recoded as the trial recodes after a constraint break: cells closed before stay closed.
   static void Settle() {
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     TryNewCoding(true, false);
   }
 
@@ -897,7 +897,7 @@ private:
   void SetGroup(int GrpNo) {
     if (GrpNo > NoGroupsTD()) {
       for (AllocateType kind : {teacherA, roomA}) {
-        const int n = int((kind == teacherA ? GroupNoFromTchr : GroupNoFromRm).size());
+        const int n = int((kind == teacherA ? TheSchool.GroupNoFromTchr : TheSchool.GroupNoFromRm).size());
         for (int x = 1; x < n; ++x)
           if (LotAct(kind, x) > 0 && SetBlockOf(kind, x, GrpNo)) return;
       }
@@ -918,7 +918,7 @@ private:
   }
 
   static int LotAct(AllocateType t, int n) {
-    const Array1DInteger& lot = t == teacherA ? TLotAct : t == roomA ? RLotAct : RCLotAct;
+    const Array1DInteger& lot = t == teacherA ? TheCells.TLotAct : t == roomA ? TheCells.RLotAct : TheCells.RCLotAct;
     return n >= 0 && n < int(lot.size()) ? lot[std::size_t(n)] : 0;
   }
 
@@ -950,14 +950,14 @@ private:
     const int G = NoGroupsTD();
     for (int b = BlckLoNo; b <= BlckHiNo && !fPasses.Now(); ++b) {
       const int g = FindGrpfromRCRmOrTchr(theType, theNo, b);
-      if (g < 1 || At(PeriodsRemForGrp, g) <= 0) continue;
+      if (g < 1 || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
       if (g > G) {
         if (GrpNoX != 0) continue;
         if (LoPer == HiPer) {
           GrpNoX = g;
           PrdNoX = LoPer;
         } else {
-          for (int p = LoPer; p <= HiPer; ++p) computeCode(At(AllocationCode, b, p), g, p, b);
+          for (int p = LoPer; p <= HiPer; ++p) computeCode(At(TheCells.AllocationCode, b, p), g, p, b);
         }
         return;
       }
@@ -966,9 +966,9 @@ private:
         bool taken = false;
         const int x = TakenBy(g, p, taken);
         if (x > 0 && AutoTrial == 1 && BlckLoNo == BlckHiNo && Group(x) && !Group(x)->GetMRCG() &&
-            AllocationOnDay(At(PeriodDay, p), g) < At(MaxSinglePrdsPerDayForGrp, g) && At(AllocationCode, b, p) == 1) {
+            AllocationOnDay(At(TheSchool.PeriodDay, p), g) < At(TheSchool.MaxSinglePrdsPerDayForGrp, g) && At(TheCells.AllocationCode, b, p) == 1) {
           DeAllocateGroup(x, p);
-          if (At(PossibleAA, g, p) != 1 && !SchoolFacts::Held(At(PossibleAA, g, p)))
+          if (At(TheCells.PossibleAA, g, p) != 1 && !SchoolFacts::Held(At(TheCells.PossibleAA, g, p)))
             MakeEligible(std::uint16_t(p), std::uint16_t(g));
           TryNewCoding(false, true);
           if (AllocationFeasibility(1, Halfway) != NotFeasible) {
@@ -979,7 +979,7 @@ private:
           AllocateGroup(TheTypeX, theNoX, p, x);
           TryNewCoding(true, false);
         }
-        if (!taken) computeCode(At(AllocationCode, b, p), g, p, b);
+        if (!taken) computeCode(At(TheCells.AllocationCode, b, p), g, p, b);
       }
     }
   }
@@ -987,7 +987,7 @@ private:
   int CountZeroes(int BlckNo, int g) const {
     int m = 0;
     for (int p = 1, P = NoPeriodsTD(); p <= P; ++p) {
-      if (At(AllocationCode, BlckNo, p) != 0) continue;
+      if (At(TheCells.AllocationCode, BlckNo, p) != 0) continue;
       bool free = true;
       if (g <= NoGroupsTD())
         for (TRollClassTD* rc : GroupTDList->Item(g - 1)->GetListRollClasses())
@@ -1030,7 +1030,7 @@ std::optional<AllocationRun::TRunResult> TEngine::Phases(const TRunStop& AStop) 
   AllocationRun::TRunResult result;
   RunGuarded(
       [&AStop, &result] {
-        const Array2DByte before = PossibleAA, open = OpenToTheRun();
+        const Array2DByte before = TheCells.PossibleAA, open = OpenToTheRun();
         TTrial trial(AStop);
         result = trial.Run(before, open);
       },
@@ -1053,11 +1053,11 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
   if (APlaced) {
     reCoup(*APlaced);
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     TryNewCoding(false, true);
     ConfirmAllocations();
   }
-  const Array2DByte before = PossibleAA;
+  const Array2DByte before = TheCells.PossibleAA;
   TTrial trial(AStop);
   AResult = ADirect ? trial.Direct(before, open) : trial.Run(before, open);
   return true;
@@ -1068,13 +1068,13 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
 int MostAHalf(int g) {
   if (NoDaysTD() < 10) return 0;
   const int P = NoPeriodsTD();
-  const Array1DInteger kept = PeriodSpreadCheck;
-  PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
+  const Array1DInteger kept = TheCells.PeriodSpreadCheck;
+  TheCells.PeriodSpreadCheck.assign(std::size_t(P + 2), 0);
   const auto breaks = [g, P](int n) {
-    std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
-    for (int p = 1; p <= n; ++p) At(PeriodSpreadCheck, p) = 2;
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
-    return std::any_of(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + P + 1, [](int v) { return v > 2; });
+    std::fill(TheCells.PeriodSpreadCheck.begin(), TheCells.PeriodSpreadCheck.end(), 0);
+    for (int p = 1; p <= n; ++p) At(TheCells.PeriodSpreadCheck, p) = 2;
+    CycleLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay);
+    return std::any_of(TheCells.PeriodSpreadCheck.begin() + 1, TheCells.PeriodSpreadCheck.begin() + P + 1, [](int v) { return v > 2; });
   };
   int most = 0;
   // The test marks more held periods the more a half holds: the first it marks found by halving.
@@ -1085,7 +1085,7 @@ int MostAHalf(int g) {
       (breaks(mid) ? hi : most) = mid;
     }
   }
-  PeriodSpreadCheck = kept;
+  TheCells.PeriodSpreadCheck = kept;
   return most;
 }
 
@@ -1093,7 +1093,7 @@ int MostAHalf(int g) {
 // every row of singles and doubles.
 bool InSinglesAndDoubles() {
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g)
-    if (At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) return false;
+    if (At(TheSchool.TriplesForGrp, g) > 0 || At(TheSchool.QuadsForGrp, g) > 0) return false;
   return true;
 }
 
@@ -1108,8 +1108,8 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
   MaximumSinglePeriodsPerDayForGroups();
   ASchool = {};
   for (int p = 1; p <= P; ++p) {
-    ASchool.day.push_back(At(PeriodDay, p) - 1);
-    ASchool.endsDouble.push_back(char(At(DoublePeriod, p)));
+    ASchool.day.push_back(At(TheSchool.PeriodDay, p) - 1);
+    ASchool.endsDouble.push_back(char(At(TheSchool.DoublePeriod, p)));
   }
   Halfway = NoPeriodsHalfWay();
   ASchool.halfway = Halfway;
@@ -1121,14 +1121,14 @@ bool WalkSchool(const Array2DByte& AOpen, CompleteWalk::TSchool& ASchool) {
       const auto [at, added] = numbers.emplace(r, int(numbers.size()));
       row.resources.push_back(at->second);
     }
-    row.periods = At(PeriodsForGrp, g);
-    row.doubles = g <= G ? At(DoublesForGrp, g) : 0;
-    row.mostADay = g <= G && DoesOptimumSpreadApply(g) ? At(MaxSinglePrdsPerDayForGrp, g) : 0;
+    row.periods = At(TheSchool.PeriodsForGrp, g);
+    row.doubles = g <= G ? At(TheSchool.DoublesForGrp, g) : 0;
+    row.mostADay = g <= G && DoesOptimumSpreadApply(g) ? At(TheSchool.MaxSinglePrdsPerDayForGrp, g) : 0;
     row.mostAHalf = g <= G ? MostAHalf(g) : 0;
     row.leastADay = LeastADay(g);
     for (int p = 1; p <= P; ++p) {
       row.open.push_back(char(At(AOpen, g, p) == 1 && UnavailableAt(g, p) == 0));
-      if (SchoolFacts::Held(At(PossibleAA, g, p))) row.fixed.push_back(p - 1);
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) row.fixed.push_back(p - 1);
     }
   }
   for (const BrokenAllocations::TRoomPool& pool : BrokenAllocations::RoomPools()) {
@@ -1171,7 +1171,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
-  const Array2DByte before = PossibleAA, open = OpenToTheRun();
+  const Array2DByte before = TheCells.PossibleAA, open = OpenToTheRun();
   CompleteWalk::TSchool school;
   if (!WalkSchool(open, school)) return false;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
@@ -1194,9 +1194,9 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
     }
   // Judged afresh: no infeasibility found in an earlier state is carried into it.
   FeasibilityValue = 0;
-  NoInfeasibilities = 0;
+  TheCells.NoInfeasibilities = 0;
   PlaceAgain(placed);
-  const Array2DByte reached = PossibleAA;
+  const Array2DByte reached = TheCells.PossibleAA;
   const int taken = TakeBackBrokenRules(before, nullptr);
   if (timetable && taken == 0) {
     AResult = RunResult(before, open, AStop);
@@ -1236,7 +1236,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
   gReport = {};
   if (AResult.periodsLeft == 0 || AStop.Now()) return true;
   // The display copy as the run found it, for the caller to write the difference back.
-  const Array2DByte placed = PossibleAA, display = PossibleMA;
+  const Array2DByte placed = TheCells.PossibleAA, display = TheCells.PossibleMA;
   // The best state yet, what it came to and its cells: the one run's until the first forcing ends.
   TKeptForcing kept(AResult);
   // Unless an internal error ends it: forced, or not begun, its preparation stopped (the one run's result
@@ -1248,7 +1248,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     // step it stopped is kept.
     auto putBack = qScopeGuard([&] {
       kept.PutBack();
-      PossibleMA = display;
+      TheCells.PossibleMA = display;
     });
     double from = AStop.Elapsed();
     // First each period left is forced on its own where it breaks the least: no more cells than periods.
@@ -1258,7 +1258,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       return;
     }
     const double directSeconds = AStop.Elapsed() - from;
-    PossibleMA = display;
+    TheCells.PossibleMA = display;
     kept.Take(direct);
     // Then the phases from the one run's cells, and from the start, each while the time left allows twice
     // what the last took, as they may place some of it within the rules: the best is kept. No cells fewer
@@ -1280,7 +1280,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
         forcing = TForcing::Refused;
         return;
       }
-      PossibleMA = display;
+      TheCells.PossibleMA = display;
       if (!ran || !kept.KeepIfBetter(other)) kept.PutBack();
     }
     // More cells still forced than the periods beyond the rules: the walk over complete timetables from the
@@ -1292,7 +1292,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       if (WalkToATimetable(ALocked, AStop, kept.cells, walked, nullptr, directSeconds)) kept.Take(walked, {});
       else if (walked.periodsLeft >= 0) kept.KeepIfBetter(walked);
       kept.PutBack();
-      PossibleMA = display;
+      TheCells.PossibleMA = display;
     }
     putBack.dismiss();
   });
@@ -1312,23 +1312,23 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
 
 TWalked WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult) {
   if (AResult.periodsLeft == 0 || AStop.Now()) return TWalked::Short;
-  const Array2DByte placed = PossibleAA, display = PossibleMA;
+  const Array2DByte placed = TheCells.PossibleAA, display = TheCells.PossibleMA;
   const TTrialReport report = gReport;
   AllocationRun::TRunResult result;
   bool timetable = false, toItsStop = false;
   const bool ran = AllocationRun::RunStep(result, [&] {
     // Whatever way this ends without a timetable, the one run's cells are put back.
     auto putBack = qScopeGuard([&] {
-      PossibleAA = placed;
-      PossibleMA = display;
+      TheCells.PossibleAA = placed;
+      TheCells.PossibleMA = display;
       gReport = report;
     });
     AllocationRun::TRunResult direct;
     if (!PhasesAfresh(ALocked, AStop, &placed, direct, true) || direct.periodsLeft > 0) return;
-    PossibleMA = display;
+    TheCells.PossibleMA = display;
     timetable = direct.forcedCells == 0 ? (result = direct, true)
-                                        : WalkToATimetable(ALocked, AStop, Array2DByte(PossibleAA), result, &toItsStop);
-    PossibleMA = display;
+                                        : WalkToATimetable(ALocked, AStop, Array2DByte(TheCells.PossibleAA), result, &toItsStop);
+    TheCells.PossibleMA = display;
     if (timetable) putBack.dismiss();
   });
   if (ran && timetable) {

@@ -170,7 +170,7 @@ struct TAllocatedColumns {
   // Sized for groups 1..G; every group's row must hold P columns.
   void Reset(int G, int AP) {
     for (int h = 1; h <= G; ++h)
-      if (PossibleMA.at(std::size_t(h)).size() < std::size_t(AP) + 1) throw std::out_of_range("AllocatedColumns");
+      if (TheCells.PossibleMA.at(std::size_t(h)).size() < std::size_t(AP) + 1) throw std::out_of_range("AllocatedColumns");
     if (AP != P || count.size() != std::size_t(G + 1)) {
       P = AP;
       count.assign(std::size_t(G + 1), 0);
@@ -189,7 +189,7 @@ struct TAllocatedColumns {
     int* own = columns.data() + std::size_t(h) * std::size_t(P);
     if (!looked[std::size_t(h)]) {
       looked[std::size_t(h)] = 1;
-      const std::uint8_t* cell = PossibleMA[std::size_t(h)].data() + 1;
+      const std::uint8_t* cell = TheCells.PossibleMA[std::size_t(h)].data() + 1;
       std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
       if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
         std::copy(m, m + P, before.data() + std::size_t(h) * std::size_t(P));
@@ -351,8 +351,8 @@ struct TSetUpMemo {
   int mostInDay = 0;
   // The days and runs the daily limit tests read as they are now.
   bool SameDays(int AMostInDay) const {
-    return mostInDay == AMostInDay && maxDaySpread == (MiscTD && MiscTD->fMaxDaySpread) && days == PeriodsOnDay &&
-           doubles == DoublePeriod && triples == TriplePeriod && quads == QuadPeriod;
+    return mostInDay == AMostInDay && maxDaySpread == (MiscTD && MiscTD->fMaxDaySpread) && days == TheSchool.PeriodsOnDay &&
+           doubles == TheSchool.DoublePeriod && triples == TheSchool.TriplePeriod && quads == TheSchool.QuadPeriod;
   }
   void Make(std::uint64_t AIndex, std::uint64_t AAllocated, int AP, int AG, int AMostInDay) {
     index = AIndex;
@@ -360,10 +360,10 @@ struct TSetUpMemo {
     P = AP;
     clashRows.assign(std::size_t(AG + 1), {});
     daily.assign(std::size_t(AG + 1), {});
-    days = PeriodsOnDay;
-    doubles = DoublePeriod;
-    triples = TriplePeriod;
-    quads = QuadPeriod;
+    days = TheSchool.PeriodsOnDay;
+    doubles = TheSchool.DoublePeriod;
+    triples = TheSchool.TriplePeriod;
+    quads = TheSchool.QuadPeriod;
     maxDaySpread = MiscTD && MiscTD->fMaxDaySpread;
     mostInDay = AMostInDay;
   }
@@ -412,15 +412,15 @@ private:
   int PeriodOf(int c) const { return ScalePeriod.at(std::size_t(c)); }
   int ColumnOf(int p) const { return ReverseScalePeriod.at(std::size_t(p)); }
   bool AllocatedIn(int g, int c) const {
-    const std::uint8_t cell = PossibleMA.at(std::size_t(g)).at(std::size_t(c));
+    const std::uint8_t cell = TheCells.PossibleMA.at(std::size_t(g)).at(std::size_t(c));
     return cell == 2 || cell == 3;
   }
-  int& Code(int b, int c) { return AllocationCode.at(std::size_t(b)).at(std::size_t(c)); }
+  int& Code(int b, int c) { return TheCells.AllocationCode.at(std::size_t(b)).at(std::size_t(c)); }
   int GroupOf(int b) const { return FindGrpfromRCRmOrTchr(TheType, TheNo, b); }
-  bool PeriodsLeft(int g) const { return PeriodsRemForGrp.at(std::size_t(g)) > 0; }
-  int FirstOfDay(int d) const { return PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
-  int LastOfDay(int d) const { return PeriodsOnDay.at(std::size_t(d)); }
-  bool FullLoad(int p) const { return PeriodLoad.at(std::size_t(p)) >= PeriodLoadMostUsedNo; }
+  bool PeriodsLeft(int g) const { return TheCells.PeriodsRemForGrp.at(std::size_t(g)) > 0; }
+  int FirstOfDay(int d) const { return TheSchool.PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
+  int LastOfDay(int d) const { return TheSchool.PeriodsOnDay.at(std::size_t(d)); }
+  bool FullLoad(int p) const { return TheSchool.PeriodLoad.at(std::size_t(p)) >= TheSchool.PeriodLoadMostUsedNo; }
   void MarkDay(int b, int d, int bit) {
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) UpDateCode(b, ColumnOf(p), bit);
   }
@@ -571,7 +571,7 @@ void TAllocationDisplay::prepareforRURs() {
     const int g = GroupOf(b);
     if (g < 1 || g > G) continue;
     for (int r = 1; r <= U; ++r) {
-      const int rooms = RURGroups.at(std::size_t(r)).at(std::size_t(g));
+      const int rooms = TheSchool.RURGroups.at(std::size_t(r)).at(std::size_t(g));
       if (rooms <= 0) continue;
       for (int c = 1; c <= P; ++c)
         if (AllocatedIn(g, c)) RURAlready.at(std::size_t(r)).at(std::size_t(c)) += rooms;
@@ -587,16 +587,16 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   std::vector<std::pair<int, int>>& records = fRecordsScratch;
   records.clear();
   for (int r = 1; r <= U; ++r)
-    if (const int need = RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
+    if (const int need = TheSchool.RURGroups.at(std::size_t(r)).at(std::size_t(g)); need > 0) records.push_back({r, need});
   // Each column's codes depend on that column alone: the clash codes first, then the rest.
   RollClassAllocationCodesNew(g, b, true);
   const int load = cg ? cg->GetLoad() : 0;
   if (records.empty()) {
     if (!canCheckSpread) return;
     // Columns that are the periods: the load codes straight from the rows.
-    if (fIdentityScale && ScalePeriod.data() == fIdentityScale && PeriodLoad.size() > std::size_t(P)) {
-      int* __restrict code = AllocationCode.at(std::size_t(b)).data();
-      const int* __restrict periodLoad = PeriodLoad.data();
+    if (fIdentityScale && ScalePeriod.data() == fIdentityScale && TheSchool.PeriodLoad.size() > std::size_t(P)) {
+      int* __restrict code = TheCells.AllocationCode.at(std::size_t(b)).data();
+      const int* __restrict periodLoad = TheSchool.PeriodLoad.data();
       for (int c = 1, n = P; c <= n; ++c) AddCodeBitWhere(code[c], acLoad, int(load != periodLoad[c]));
       return;
     }
@@ -604,15 +604,15 @@ void TAllocationDisplay::checkRURsClashesAndLoads(int b, int g) {
   for (int c = 1; c <= P; ++c) {
     for (const auto& [r, need] : records) {
       if (HasBit(Code(b, c), acRUR)) break;
-      const int used = RURPeriods.at(std::size_t(r)).at(std::size_t(c));
-      const int limit = RURRoomLimit.at(std::size_t(r));
+      const int used = TheCells.RURPeriods.at(std::size_t(r)).at(std::size_t(c));
+      const int limit = TheSchool.RURRoomLimit.at(std::size_t(r));
       if (AllocatedIn(g, c)) {
         if (used > limit) UpDateCode(b, c, acRUR);
-      } else if (!Old || PossibleMA.at(std::size_t(g)).at(std::size_t(c)) == 0) {
+      } else if (!Old || TheCells.PossibleMA.at(std::size_t(g)).at(std::size_t(c)) == 0) {
         if (used + need > limit + RURAlready.at(std::size_t(r)).at(std::size_t(c))) UpDateCode(b, c, acRUR);
       }
     }
-    if (canCheckSpread && load != PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
+    if (canCheckSpread && load != TheSchool.PeriodLoad.at(std::size_t(PeriodOf(c)))) UpDateCode(b, c, acLoad);
   }
 }
 
@@ -662,7 +662,7 @@ void TAllocationDisplay::FindMeetingCells(int g) {
   if (!fClashMeetings->empty() && fFirstMeeting.size() != std::size_t(P + 1)) fFirstMeeting.assign(std::size_t(P + 1), 0);
   fMeetingColumns.clear();
   for (const int k : *fClashMeetings) {
-    const Array1DByte& cells = PossibleMA.at(std::size_t(k));
+    const Array1DByte& cells = TheCells.PossibleMA.at(std::size_t(k));
     if (cells.size() < std::size_t(P) + 1) throw std::out_of_range("FindClashesOf");
     for (int c = 1; c <= P; ++c)
       if (cells[std::size_t(c)] == 2 && fFirstMeeting[std::size_t(c)] == 0) {
@@ -739,7 +739,7 @@ TSetUpMemo::TClashRow* TAllocationDisplay::KeptClashRow(int g) {
 }
 
 void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, bool AFresh) {
-  Array1DInteger& row = AllocationCode.at(std::size_t(b));
+  Array1DInteger& row = TheCells.AllocationCode.at(std::size_t(b));
   if (row.size() < std::size_t(P) + 1) throw std::out_of_range("RollClassAllocationCodesNew");
   TSetUpMemo::TClashRow* kept = AFresh ? KeptClashRow(g) : nullptr;
   if (kept && kept->codes.size() == std::size_t(P) + 1 && KeptClashRowMadeNow(g, *kept)) {
@@ -799,16 +799,16 @@ void TAllocationDisplay::checkUnavailables(int b, int g, TGroupTD* group) {
 void TAllocationDisplay::RollClassAllocationCodesSiteMoveLocal(int b, TGroupTD* group) {
   if (!MiscTD || MiscTD->GetNoSites() < 2) return;
   for (int c = 1; c <= P; ++c) {
-    const int p = PeriodOf(c), d = PeriodDay.at(std::size_t(p));
+    const int p = PeriodOf(c), d = TheSchool.PeriodDay.at(std::size_t(p));
     const bool required = FindIfSiteMoveRequired(group, c);
     if (!required) continue;
     if (p > 1 && FirstOfDay(d) < p) {
       const int c2 = ColumnOf(p - 1);
-      if (!HasBit(Code(b, c2), acMovingSite) && !PeriodSiteMove.at(std::size_t(p))) Code(b, c2) += acMovingSite;
+      if (!HasBit(Code(b, c2), acMovingSite) && !TheSchool.PeriodSiteMove.at(std::size_t(p))) Code(b, c2) += acMovingSite;
     }
     if (p < P && LastOfDay(d) > p) {
       const int c2 = ColumnOf(p + 1);
-      if (!HasBit(Code(b, c2), acMovingSite) && !PeriodSiteMove.at(std::size_t(p + 1))) Code(b, c2) += acMovingSite;
+      if (!HasBit(Code(b, c2), acMovingSite) && !TheSchool.PeriodSiteMove.at(std::size_t(p + 1))) Code(b, c2) += acMovingSite;
     }
     if (!MiscTD->fSiteMove)
       for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q) {
@@ -846,7 +846,7 @@ void TAllocationDisplay::checkMeetings() {
 // The blocks of roll class rc in the band set at position s of all bands, the band's first set at
 // position first: after its block in the set before (from block 1 for the first) up to its block in s.
 std::pair<int, int> BandSetBlocks(int rc, int s, int first) {
-  const Array1DInteger& row = RCBandBlockNo.at(std::size_t(rc));
+  const Array1DInteger& row = TheSchool.RCBandBlockNo.at(std::size_t(rc));
   return {s > first ? row.at(std::size_t(s - 1)) + 1 : 1, row.at(std::size_t(s))};
 }
 
@@ -887,7 +887,7 @@ void TAllocationDisplay::BandCheckwithRC(int RC, int RCBlckNo, int OtherBlckNo) 
       const std::size_t i = std::size_t(set->fOrderNo);
       for (TClassGroupTD* cg : set->_ListClassGroups) {
         if (!cg || TBaseName::OrderNoOf(cg->GetRollClass()) != RC) continue;
-        if (BandPeriods.at(i) < BandPeriodsAlloc.at(i)) continue;
+        if (TheCells.BandPeriods.at(i) < TheCells.BandPeriodsAlloc.at(i)) continue;
         const auto [from, to] = BandSetBlocks(RC, offset + set->fOrderNo, offset + 1);
         for (int x = from; x <= to; ++x) {
           if (RCBlckNo == 0) UpDateCode(x, c, acBand);
@@ -925,14 +925,14 @@ int TAllocationDisplay::DayNum(int DayStart) {
 }
 
 void TAllocationDisplay::checkSuccessive2Periods(int b, int g) {
-  if (!MiscTD || !MiscTD->fSuccessive2Periods || g > G || GroupColorNo.at(std::size_t(g)) != 0) return;
-  if (PeriodsForGrp.at(std::size_t(g)) != 2 || PeriodsRemForGrp.at(std::size_t(g)) >= 2 ||
-      DoublesForGrp.at(std::size_t(g)) != 0)
+  if (!MiscTD || !MiscTD->fSuccessive2Periods || g > G || TheSchool.GroupColorNo.at(std::size_t(g)) != 0) return;
+  if (TheSchool.PeriodsForGrp.at(std::size_t(g)) != 2 || TheCells.PeriodsRemForGrp.at(std::size_t(g)) >= 2 ||
+      TheSchool.DoublesForGrp.at(std::size_t(g)) != 0)
     return;
   fGroup = g;
   const int d1 = DayNum(0);
   if (d1 == 0) return;
-  if (PeriodsRemForGrp.at(std::size_t(g)) == 1) {
+  if (TheCells.PeriodsRemForGrp.at(std::size_t(g)) == 1) {
     MarkDay(b, DayBefore(d1), acSuccessiveDays);
     MarkDay(b, DayAfter(d1), acSuccessiveDays);
     return;
@@ -944,15 +944,15 @@ void TAllocationDisplay::checkSuccessive2Periods(int b, int g) {
 }
 
 void TAllocationDisplay::checkSuccessive3Periods(int b, int g) {
-  if (!MiscTD || !MiscTD->fSuccessive3Periods || g > G || GroupColorNo.at(std::size_t(g)) != 0) return;
-  if (PeriodsForGrp.at(std::size_t(g)) != 3 || PeriodsRemForGrp.at(std::size_t(g)) > 1 ||
-      DoublesForGrp.at(std::size_t(g)) != 0 || TriplesForGrp.at(std::size_t(g)) != 0)
+  if (!MiscTD || !MiscTD->fSuccessive3Periods || g > G || TheSchool.GroupColorNo.at(std::size_t(g)) != 0) return;
+  if (TheSchool.PeriodsForGrp.at(std::size_t(g)) != 3 || TheCells.PeriodsRemForGrp.at(std::size_t(g)) > 1 ||
+      TheSchool.DoublesForGrp.at(std::size_t(g)) != 0 || TheSchool.TriplesForGrp.at(std::size_t(g)) != 0)
     return;
   fGroup = g;
   const int d1 = DayNum(0);
   const int d2 = d1 ? DayNum(d1) : 0;
   if (d1 == 0 || d2 == 0) return;
-  if (PeriodsRemForGrp.at(std::size_t(g)) == 0) {
+  if (TheCells.PeriodsRemForGrp.at(std::size_t(g)) == 0) {
     const int d3 = DayNum(d2);
     if (d3 > 0 && ((d2 == d1 + 1 && d3 == d2 + 1) || (d1 == 1 && d2 == 2 && d3 == D) ||
                    (d1 == 1 && d2 == D - 1 && d3 == D)))
@@ -982,7 +982,7 @@ void TAllocationDisplay::checkConsecutivePeriodsAndTeacherOff(int b, int g) {
   TeacherPeriod = Array2DIntegerInitialise(std::move(TeacherPeriod));
   QList<int> teachers;
   for (TTeacherTD* t : group->GetListTeachers())
-    if (t && t->GetOrderNo() > 0 && RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0) >= 0)
+    if (t && t->GetOrderNo() > 0 && TheSchool.RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0) >= 0)
       teachers << t->GetOrderNo();
   for (int t : teachers) {
     Array1DInteger& busy = TeacherPeriod.at(std::size_t(t));
@@ -993,10 +993,10 @@ void TAllocationDisplay::checkConsecutivePeriodsAndTeacherOff(int b, int g) {
         // Under the older rules a teacher's allocated meeting makes the teacher busy too.
         if (Old)
           for (int c = 1; c <= P; ++c)
-            if (PossibleMA.at(std::size_t(h)).at(std::size_t(c)) == 2) busy.at(std::size_t(c)) = h;
+            if (TheCells.PossibleMA.at(std::size_t(h)).at(std::size_t(c)) == 2) busy.at(std::size_t(c)) = h;
         continue;
       }
-      int placed = PeriodsForGrp.at(std::size_t(h)) - PeriodsRemForGrp.at(std::size_t(h));
+      int placed = TheSchool.PeriodsForGrp.at(std::size_t(h)) - TheCells.PeriodsRemForGrp.at(std::size_t(h));
       for (int c = 1; c <= P && placed > 0; ++c)
         if (AllocatedIn(h, c)) {
           busy.at(std::size_t(c)) = h;
@@ -1040,8 +1040,8 @@ void TAllocationDisplay::checkConsecutivePeriodsAndTeacherOff(int b, int g) {
           if (!HasBit(Code(b, x), acTeacherSpread)) ++A;
         }
         const bool marked = (A > 0 && off >= F && left) || off > F ||
-                            (F == 2 && off == 1 && Cn == 0 && PeriodsRemForGrp.at(std::size_t(g)) >= 2 &&
-                             PeriodsForGrp.at(std::size_t(g)) == 2 * DoublesForGrp.at(std::size_t(g)));
+                            (F == 2 && off == 1 && Cn == 0 && TheCells.PeriodsRemForGrp.at(std::size_t(g)) >= 2 &&
+                             TheSchool.PeriodsForGrp.at(std::size_t(g)) == 2 * TheSchool.DoublesForGrp.at(std::size_t(g)));
         if (!marked) continue;
         for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q) {
           const int x = ColumnOf(q);
@@ -1060,8 +1060,8 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   // The rows read below, checked once: the columns and periods 1 to P and the periods and columns they
   // map to are inside them.
   const std::size_t n = std::size_t(P) + 1;
-  if (PossibleMA.at(std::size_t(g)).size() < n || AllocationCode.at(std::size_t(b)).size() < n || fOn.size() < n ||
-      ScalePeriod.size() < n || ReverseScalePeriod.size() < n || PeriodSpreadCheck.size() < n)
+  if (TheCells.PossibleMA.at(std::size_t(g)).size() < n || TheCells.AllocationCode.at(std::size_t(b)).size() < n || fOn.size() < n ||
+      ScalePeriod.size() < n || ReverseScalePeriod.size() < n || TheCells.PeriodSpreadCheck.size() < n)
     throw std::out_of_range("indivGroupSpread");
   if (ScalePeriod.data() == fIdentityScale && ReverseScalePeriod.data() == fIdentityReverse) {
     SpreadChecks<true>(b, g, opt);
@@ -1070,24 +1070,24 @@ void TAllocationDisplay::indivGroupSpread(int b, int g) {
   const int* period = ScalePeriod.data();
   const int* column = ReverseScalePeriod.data();
   for (int i = 1; i <= P; ++i)
-    if (std::size_t(period[i]) >= PeriodSpreadCheck.size() || std::size_t(column[i]) >= n)
+    if (std::size_t(period[i]) >= TheCells.PeriodSpreadCheck.size() || std::size_t(column[i]) >= n)
       throw std::out_of_range("indivGroupSpread");
   SpreadChecks<false>(b, g, opt);
 }
 
 template <std::size_t N, class F>
 void TAllocationDisplay::KeptLimitTest(int g, int slot, const int (&own)[N], F ATest) {
-  if (!fMemo || g < 1 || g > G || PeriodSpreadCheck.size() < std::size_t(P) + 1) {
+  if (!fMemo || g < 1 || g > G || TheCells.PeriodSpreadCheck.size() < std::size_t(P) + 1) {
     ATest();
     return;
   }
   TSetUpMemo::TDaily& kept = fMemo->daily.at(std::size_t(g))[std::size_t(slot)];
-  const Array1DInteger& limits = GroupMaxPeriodsPerDay.at(std::size_t(g));
+  const Array1DInteger& limits = TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g));
   const auto sameFigures = [&] {
     return kept.figures.size() == limits.size() + N && std::equal(own, own + N, kept.figures.begin()) &&
            std::equal(limits.begin(), limits.end(), kept.figures.begin() + N);
   };
-  int* spread = PeriodSpreadCheck.data() + 1;
+  int* spread = TheCells.PeriodSpreadCheck.data() + 1;
   if (kept.in.size() == std::size_t(P) && std::equal(spread, spread + P, kept.in.begin()) && sameFigures()) {
     std::copy(kept.out.begin(), kept.out.end(), spread);
     return;
@@ -1101,32 +1101,32 @@ void TAllocationDisplay::KeptLimitTest(int g, int slot, const int (&own)[N], F A
 
 void TAllocationDisplay::DailyLimitOf(int g, bool opt, int slot) {
   if (!fMemo || g < 1 || g > G) {
-    DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay);
+    DailyLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay, fMostInDay);
     return;
   }
-  const int own[] = {DoublesForGrp.at(std::size_t(g)), PeriodsForGrp.at(std::size_t(g)), QuadsForGrp.at(std::size_t(g)), opt};
-  KeptLimitTest(g, slot, own, [&] { DailyLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay); });
+  const int own[] = {TheSchool.DoublesForGrp.at(std::size_t(g)), TheSchool.PeriodsForGrp.at(std::size_t(g)), TheSchool.QuadsForGrp.at(std::size_t(g)), opt};
+  KeptLimitTest(g, slot, own, [&] { DailyLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay, fMostInDay); });
 }
 
 void TAllocationDisplay::CycleLimitOf(int g) {
   const int own[] = {Halfway, MiscTD && MiscTD->GetOptimiseSpread()};
-  KeptLimitTest(g, 2, own, [&] { CycleLimitReach(g, 0, GroupMaxPeriodsPerDay, fMostInDay); });
+  KeptLimitTest(g, 2, own, [&] { CycleLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay, fMostInDay); });
 }
 
 // Identity: the columns are the periods (the scaled periods map each to itself).
 template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, bool opt) {
   const int P = this->P;  // a local, so that the loops below need not read it again after each write
-  const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
-  int* code = AllocationCode[std::size_t(b)].data();
+  const std::uint8_t* cells = TheCells.PossibleMA[std::size_t(g)].data();
+  int* code = TheCells.AllocationCode[std::size_t(b)].data();
   const int* on = fOn.data();
   const int* period = ScalePeriod.data();
   const int* column = ReverseScalePeriod.data();
   const std::size_t n = std::size_t(P) + 1;
-  SpreadOfCells<Identity>(cells, code, on, period, PeriodSpreadCheck.data(), P);
+  SpreadOfCells<Identity>(cells, code, on, period, TheCells.PeriodSpreadCheck.data(), P);
   // The limit tests work in PeriodSpreadCheck in place.
   auto spreadAfter = [&] {
-    if (PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
-    return PeriodSpreadCheck.data();
+    if (TheCells.PeriodSpreadCheck.size() < n) throw std::out_of_range("indivGroupSpread");
+    return TheCells.PeriodSpreadCheck.data();
   };
   if (opt) {
     DailyLimitOf(g, opt, 0);
@@ -1146,8 +1146,8 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
 template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = kSpreadBits;
   const int P = this->P;
-  const std::uint8_t* cells = PossibleMA[std::size_t(g)].data();
-  int* code = AllocationCode[std::size_t(b)].data();
+  const std::uint8_t* cells = TheCells.PossibleMA[std::size_t(g)].data();
+  int* code = TheCells.AllocationCode[std::size_t(b)].data();
   const int* on = fOn.data();
   const int* period = ScalePeriod.data();
   auto periodOf = [&](int c) {
@@ -1171,7 +1171,7 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
   }(cells, code, on, taken.data(), P);
   if (n == 0) return;
   Array1DInteger& kept = fSpreadKept;
-  kept.assign(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end());
+  kept.assign(TheCells.PeriodSpreadCheck.begin(), TheCells.PeriodSpreadCheck.end());
   [](const std::uint8_t* __restrict cells, const int* __restrict code, const int* __restrict on,
      const std::uint8_t* __restrict taken, const int* __restrict period, int* __restrict spread, int P) {
     for (int c = 1; c <= P; ++c) {
@@ -1179,21 +1179,21 @@ template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int 
       const int open = (int((x & ~limitBits) == 0) & int(on[c] == 0)) | taken[c - 1];
       spread[Identity ? c : period[c]] = 2 * isPlaced + (open & (isPlaced ^ 1));
     }
-  }(cells, code, on, taken.data(), period, PeriodSpreadCheck.data(), P);
+  }(cells, code, on, taken.data(), period, TheCells.PeriodSpreadCheck.data(), P);
   DailyLimitOf(g, true, 1);
-  if (PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
-  const int* spread = PeriodSpreadCheck.data();
+  if (TheCells.PeriodSpreadCheck.size() != kept.size()) throw std::out_of_range("clashedCellsSpread");
+  const int* spread = TheCells.PeriodSpreadCheck.data();
   for (int c = 1; c <= P; ++c) {
     if (!taken[std::size_t(c - 1)]) continue;
     const int v = spread[periodOf(c)];
     if (v > 4) AddCodeBit(code[c], acMultiPeriod);
     else if (v == 3 || v == 4) AddCodeBit(code[c], acDailyLimit);
   }
-  std::copy(kept.begin(), kept.end(), PeriodSpreadCheck.begin());
+  std::copy(kept.begin(), kept.end(), TheCells.PeriodSpreadCheck.begin());
 }
 
 void TAllocationDisplay::ColorSpreadCheck() {
-  for (int clr = 1; clr <= NoColorGroups; ++clr)
+  for (int clr = 1; clr <= TheSchool.NoColorGroups; ++clr)
     for (int b = 1; b <= BlckNoX; ++b) {
       const int g = GroupOf(b);
       if (findColorGroup(g, clr)) {
@@ -1205,20 +1205,20 @@ void TAllocationDisplay::ColorSpreadCheck() {
 
 void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
   if (D <= 0 || clr <= 0) return;
-  const int first = ColorGroup.at(std::size_t(clr - 1)) + 1, last = ColorGroup.at(std::size_t(clr));
+  const int first = TheSchool.ColorGroup.at(std::size_t(clr - 1)) + 1, last = TheSchool.ColorGroup.at(std::size_t(clr));
   int TotalPerRem = 0;
-  for (int i = first; i <= last; ++i) TotalPerRem += PeriodsRemForGrp.at(std::size_t(ColorGroupNum.at(std::size_t(i))));
+  for (int i = first; i <= last; ++i) TotalPerRem += TheCells.PeriodsRemForGrp.at(std::size_t(TheSchool.ColorGroupNum.at(std::size_t(i))));
   QList<int> colourBlocks;
   for (int b = BlckLo; b <= BlckNoX; ++b)
     if (IsGroupWithClr(GroupOf(b), clr)) colourBlocks << b;
   auto on = [&](int c) { return fOn.at(std::size_t(c)); };
-  auto V = [](int p) -> int& { return PeriodSpreadCheck.at(std::size_t(p)); };
+  auto V = [](int p) -> int& { return TheCells.PeriodSpreadCheck.at(std::size_t(p)); };
   for (int c = 1; c <= P; ++c) {
     const int g2 = on(c);
     V(PeriodOf(c)) = g2 != 0 && IsGroupWithClr(g2, clr) ? 2 : (g2 != 0 || TotalPerRem <= 0 ? 0 : 1);
   }
-  DailyLimitReach(0, clr, ColorMaxPeriodsPerDay, fMostInDay);
-  auto allDoubles = [](int g) { return DoublesForGrp.at(std::size_t(g)) * 2 == PeriodsForGrp.at(std::size_t(g)); };
+  DailyLimitReach(0, clr, TheSchool.ColorMaxPeriodsPerDay, fMostInDay);
+  auto allDoubles = [](int g) { return TheSchool.DoublesForGrp.at(std::size_t(g)) * 2 == TheSchool.PeriodsForGrp.at(std::size_t(g)); };
   for (int p = 1; p <= P; ++p) {
     const int v = V(p);
     if (v > 6) {
@@ -1230,12 +1230,12 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
           if (GroupOf(b) != g2) UpDateCode(b, ColumnOf(p), acColourSpread);
     } else if (v >= 3) {
       for (int b : colourBlocks) UpDateCode(b, ColumnOf(p), acColourSpread);
-    } else if (v == 2 && DoublePeriod.at(std::size_t(p)) && p > 1 && V(p - 1) == 1) {
+    } else if (v == 2 && TheSchool.DoublePeriod.at(std::size_t(p)) && p > 1 && V(p - 1) == 1) {
       const int g2 = on(ColumnOf(p));
       if (g2 > 0 && IsGroupWithClr(g2, clr) && allDoubles(g2))
         for (int b : colourBlocks)
           if (GroupOf(b) != g2 && Code(b, ColumnOf(p - 1)) == 0) UpDateCode(b, ColumnOf(p - 1), acColourSpread);
-    } else if (v == 2 && p < P && DoublePeriod.at(std::size_t(p + 1)) && V(p + 1) == 1) {
+    } else if (v == 2 && p < P && TheSchool.DoublePeriod.at(std::size_t(p + 1)) && V(p + 1) == 1) {
       const int g2 = on(ColumnOf(p));
       if (g2 > 0 && IsGroupWithClr(g2, clr) && allDoubles(g2))
         for (int b : colourBlocks)
@@ -1249,7 +1249,7 @@ void TAllocationDisplay::spreadLocalRCAnalysis(int, int clr) {
       else if (v > 4) v -= 4;
       else if (v > 2) v -= 2;
     }
-    CycleLimitReach(0, clr, ColorMaxPeriodsPerDay, fMostInDay);
+    CycleLimitReach(0, clr, TheSchool.ColorMaxPeriodsPerDay, fMostInDay);
     for (int p = 1; p <= P; ++p)
       if (V(p) > 2)
         for (int b : colourBlocks) UpDateCode(b, ColumnOf(p), acColourHalfCycle);
@@ -1313,12 +1313,12 @@ void TAllocationDisplay::Run() {
   P = NoPeriodsTD();
   D = NoDaysTD();
   fMostInDay = MaxNoPeriodInDay();
-  AllocationCode = Array2DIntegerSetLength(std::move(AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P);
+  TheCells.AllocationCode = Array2DIntegerSetLength(std::move(TheCells.AllocationCode), FindBlcksForRCRmOrTchr(TheType, TheNo), P);
   // The rows of blocks not worked out are neither read nor written here: they are left as they are, and
   // those whose spread check alone is worked out start from them.
-  for (int b = 0; b < int(AllocationCode.size()); ++b)
+  for (int b = 0; b < int(TheCells.AllocationCode.size()); ++b)
     if (!fOnly || b < BlckLo || b > BlckHi || Works(b))
-      std::fill(AllocationCode[std::size_t(b)].begin(), AllocationCode[std::size_t(b)].end(), 0);
+      std::fill(TheCells.AllocationCode[std::size_t(b)].begin(), TheCells.AllocationCode[std::size_t(b)].end(), 0);
   Halfway = NoPeriodsHalfWay();
   BlckNoX = BlckHi;
   if (TheType == teacherA)
@@ -1418,7 +1418,7 @@ bool SetUpCodes(AllocateType TheType, int BlckLo, int BlckHi, int TheNo, bool Bl
     TAllocationDisplay(TheType, BlckLo, BlckHi, TheNo, Blocking, Old, AOnly, AWrote).Run();
     return true;
   } catch (const std::out_of_range&) {
-    AllocationCode.clear();
+    TheCells.AllocationCode.clear();
     ShowError("The allocation codes could not be worked out: the timetable is larger than the analysis "
               "tables were set up for, or they were not set up");
     return false;
@@ -1497,7 +1497,7 @@ std::vector<char> GroupsOfRollClass(int rc) {
 }
 
 QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckNo, int PrdNo, bool) {
-  const int code = TableEntry(AllocationCode, BlckNo, PrdNo);
+  const int code = TableEntry(TheCells.AllocationCode, BlckNo, PrdNo);
   const bool unavailable = HasBit(code, acUnavailable) || HasBit(code, acGroupUnavailable);
   char letter = ' ';
   if (HasBit(code, acClash)) letter = unavailable ? 'B' : 'X';
@@ -1515,12 +1515,12 @@ QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckN
                    acColourHalfCycle | acMultiPeriod))
     letter = 'P';
   else {
-    const int g = TheNo > 0 && BlckNo > 0 ? TableEntry(TheType == teacherA ? GroupNoFromTchr
-                                                       : TheType == roomA ? GroupNoFromRm : GroupNoFromRC,
+    const int g = TheNo > 0 && BlckNo > 0 ? TableEntry(TheType == teacherA ? TheSchool.GroupNoFromTchr
+                                                       : TheType == roomA ? TheSchool.GroupNoFromRm : GroupNoFromRC,
                                                        TheNo, BlckNo)
                                           : 0;
-    const int cell = g > 0 && g < int(PossibleMA.size()) && PrdNo >= 0 && PrdNo < int(PossibleMA[std::size_t(g)].size())
-                         ? PossibleMA[std::size_t(g)][std::size_t(PrdNo)]
+    const int cell = g > 0 && g < int(TheCells.PossibleMA.size()) && PrdNo >= 0 && PrdNo < int(TheCells.PossibleMA[std::size_t(g)].size())
+                         ? TheCells.PossibleMA[std::size_t(g)][std::size_t(PrdNo)]
                          : 0;
     letter = cell == 2 || cell == 3 ? 'A' : ' ';
   }

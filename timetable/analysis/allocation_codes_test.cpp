@@ -24,7 +24,7 @@ protected:
     EXPECT_TRUE(old ? SetUpAllocationDisplayOld(type, 1, blocks, no, false)
                     : SetUpAllocationDisplay(type, 1, blocks, no, false, false));
     const int group = FindGrpfromRCRmOrTchr(type, no, block);
-    return {AllocationCode.at(std::size_t(block)).at(std::size_t(column)),
+    return {TheCells.AllocationCode.at(std::size_t(block)).at(std::size_t(column)),
             ListPeriodStatusCode(type, no, group, block, column, false)};
   }
   static int Column(int day, int period) { return (day - 1) * 3 + period; }
@@ -180,7 +180,7 @@ TEST_P(AllocationCodeReasons, AreAlikeWhenTheSetUpsShareTheAllocatedCells) {
         }
     };
     std::vector<Array2DInteger> alone;
-    each([&](AllocateType, int) { alone.push_back(AllocationCode); });
+    each([&](AllocateType, int) { alone.push_back(TheCells.AllocationCode); });
     for (const int held : {1, 2, 3}) {
       std::optional<TAllocatedCellsFixed> cells;
       std::optional<TGroupClashesFixed> clashes;
@@ -188,7 +188,7 @@ TEST_P(AllocationCodeReasons, AreAlikeWhenTheSetUpsShareTheAllocatedCells) {
       if (held & 2) clashes.emplace();
       std::size_t i = 0;
       each([&](AllocateType type, int no) {
-        EXPECT_EQ(AllocationCode, alone.at(i++)) << c.reason << (old ? " (older rules)" : "") << ", held " << held
+        EXPECT_EQ(TheCells.AllocationCode, alone.at(i++)) << c.reason << (old ? " (older rules)" : "") << ", held " << held
                                                  << ", kind " << int(type) << " " << no;
       });
     }
@@ -273,9 +273,9 @@ TEST_F(AllocationCodes, ASingleBlockCountsItsOwnRollClassAndSkipsTheBand) {
   Allocate(a3, 1, 1);
   SetUpForCodes();
   ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
-  EXPECT_FALSE(AllocationCode.at(2).at(1) & acClash);  // the roll class's own block
+  EXPECT_FALSE(TheCells.AllocationCode.at(2).at(1) & acClash);  // the roll class's own block
   ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 2, 2, 1, false, false));
-  EXPECT_TRUE(AllocationCode.at(2).at(1) & acClash);
+  EXPECT_TRUE(TheCells.AllocationCode.at(2).at(1) & acClash);
 }
 
 TEST_F(AllocationCodes, ARoomWithNinetyOwnRoomClassesIsCodedLikeAnyOther) {
@@ -307,10 +307,10 @@ TEST_F(AllocationCodes, AHoldSeesTheAllocatedCellsAsTheyAreNow) {
     step.change();
     SetUpForCodes();
     ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
-    const Array2DInteger alone = AllocationCode;
+    const Array2DInteger alone = TheCells.AllocationCode;
     TAllocatedCellsFixed cells;
     ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, 3, 1, false, false));
-    EXPECT_EQ(AllocationCode, alone) << step.what;
+    EXPECT_EQ(TheCells.AllocationCode, alone) << step.what;
   }
 }
 
@@ -334,10 +334,10 @@ TEST_F(AllocationCodes, KeptCodesAreBroughtToTheCellsAsTheyAreNow) {
     for (int rc : {1, 2}) {
       const int blocks = FindBlcksForRCRmOrTchr(rClassA, rc);
       ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, blocks, rc, false, false));
-      const Array2DInteger alone = AllocationCode;
+      const Array2DInteger alone = TheCells.AllocationCode;
       TAllocatedCellsFixed cells;
       ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, blocks, rc, false, false));
-      EXPECT_EQ(AllocationCode, alone) << step.what << " (roll class " << rc << ")";
+      EXPECT_EQ(TheCells.AllocationCode, alone) << step.what << " (roll class " << rc << ")";
     }
   }
 }
@@ -387,7 +387,7 @@ TEST_F(AllocationCodes, TablesThatDoNotFitAreRefusedWithAMessage) {
   SetUpForCodes();
   Responder().Answer(mrOk);
   EXPECT_FALSE(SetUpAllocationDisplay(rClassA, 1, 3, 9, false, false));
-  EXPECT_TRUE(AllocationCode.empty());
+  EXPECT_TRUE(TheCells.AllocationCode.empty());
   EXPECT_TRUE(Responder().LastText().startsWith("The allocation codes could not be worked out"));
   TAnalysisRun running;
   EXPECT_FALSE(SetUpAllocationDisplayOld(rClassA, 1, 3, 1, false));

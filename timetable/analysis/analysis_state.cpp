@@ -10,45 +10,16 @@
 
 std::uint8_t FeasibilityValue = 0;
 std::uint8_t AutoTrial = 0;
-int PeriodLoadMostUsedNo = 0;
-int NoColorGroups = 0;
-int LastCount = 0;
-int LastIneligCount = 0;
-int NoInfeasibilities = 0;
 int TheLANo = 0;
 AllocateType TheLAType = teacherA;
-int MoreThan1DegFreeCount = 0;
 int DegreesOfFreedom = 0;
 int Halfway = 0;
 bool OnlyTopRC = false;
 bool AutoBlock = false;
-int SumDoublesLeft = 0;
 TBlockSet setBlcks;
-int BlockDimension = kDesignedBlocks;
 
-Array1DInteger PeriodsForGrp, DoublesForGrp, TriplesForGrp, QuadsForGrp;
-Array1DInteger PeriodsRemForGrp, DoublesRemForGrp, TriplesRemForGrp, QuadsRemForGrp;
-Array1DInteger NoClassesInGrpWithTchrOrRoom, MaxSinglePrdsPerDayForGrp;
-Array2DInteger GroupNoFromRm, GroupNoFromTchr, RCBandBlockNo;
-Array2DInteger GroupMaxPeriodsPerDay;
-Array1DInteger GroupColorNo, ColorGroupNum, ColorGroup, ColorRollClass;
-Array1DBoolean ColourListNum;
-Array2DInteger ColorMaxPeriodsPerDay;
-Array1DInteger BandPeriods, BandPeriodsAlloc;
-Array1DInteger ReversePeriodIndex, PeriodLoad, PeriodDay, PeriodsOnDay, PeriodSpreadCheck;
-Array1DBoolean DoublePeriod, TriplePeriod, QuadPeriod, PeriodSiteMove, BlockLineDraw;
-Array2DInteger RURGroups, RURPeriods;
-Array1DInteger RURRoomLimit, RCPeriods, RmPeriods, TchrPeriods;
-Array2DInteger TResourcePeriod, RResourcePeriod, RCResourcePeriod;
-Array1DInteger TLotAct, RLotAct, RCLotAct, TLotMax, RLotMax, RCLotMax;
-Array2DInteger RemainMaxTeachDay, RemainMinTeachDay;
-Array2DSetOfByte TheSite;
-Array2DInteger MaxMatch, MinMatch;
-Array2DByte PossibleAA, PossibleMA, possibleLA;
-Array2DInteger AllocationCode;
-Array2DInteger LastChanceIndex;
-Array2DString LastChanceMessage;
-TAllocRecord LastAllocate, MoreThan1DegFreeAllocate, nonAllocate;
+TSchoolTables TheSchool;
+TCellState TheCells;
 
 int NoGroupsTD() { return GroupTDList ? GroupTDList->Count() : 0; }
 int NoMeetingsTD() { return MeetingTDList ? MeetingTDList->Count() : 0; }
@@ -85,7 +56,7 @@ QString GetGrpOrMtng(int GrpNo) {
 }
 
 QString listDayPeriodOrColumn(int PrdNo, int, bool pre) {
-  if (pre) return "Column " + QString::number(ReversePeriodIndex.at(std::size_t(PrdNo)));
+  if (pre) return "Column " + QString::number(TheSchool.ReversePeriodIndex.at(std::size_t(PrdNo)));
   return TPeriodTD::DayAndPeriodNameListFormatOf(PeriodTDObj(PrdNo));
 }
 
@@ -99,24 +70,24 @@ int ThisGroupOn(AllocateType TheType, int PrdNo, int TheNo, const Array2DByte& p
 }
 
 bool FindIfEligibleOnPeriod(AllocateType TheType, int TheNo, int PrdNo) {
-  return ThisGroupOn(TheType, PrdNo, TheNo, PossibleAA, ByteSet({1})) > 0;
+  return ThisGroupOn(TheType, PrdNo, TheNo, TheCells.PossibleAA, ByteSet({1})) > 0;
 }
 
-int MaxSinglePeriodsForGroupOnDay(int GrpNo, int) { return MaxSinglePrdsPerDayForGrp.at(std::size_t(GrpNo)); }
+int MaxSinglePeriodsForGroupOnDay(int GrpNo, int) { return TheSchool.MaxSinglePrdsPerDayForGrp.at(std::size_t(GrpNo)); }
 
 int HeldOnDay(int DyNo, int GrpNo) {
   int n = 0;
-  for (int p = At(PeriodsOnDay, DyNo - 1) + 1; p <= At(PeriodsOnDay, DyNo); ++p) n += SchoolFacts::Held(At(PossibleAA, GrpNo, p));
+  for (int p = At(TheSchool.PeriodsOnDay, DyNo - 1) + 1; p <= At(TheSchool.PeriodsOnDay, DyNo); ++p) n += SchoolFacts::Held(At(TheCells.PossibleAA, GrpNo, p));
   return n;
 }
 
 void ClearLastChance() {
-  if (!LastChanceIndex.empty()) {
+  if (!TheCells.LastChanceIndex.empty()) {
     const int P = NoPeriodsTD();
-    for (int b = 0; b <= int(LastChanceIndex.size()) - 2; ++b)
-      for (int p = 0; p <= P; ++p) LastChanceIndex.at(std::size_t(b)).at(std::size_t(p)) = 1;
+    for (int b = 0; b <= int(TheCells.LastChanceIndex.size()) - 2; ++b)
+      for (int p = 0; p <= P; ++p) TheCells.LastChanceIndex.at(std::size_t(b)).at(std::size_t(p)) = 1;
   }
-  LastChanceMessage = Array2DStringInitialise(std::move(LastChanceMessage));
+  TheCells.LastChanceMessage = Array2DStringInitialise(std::move(TheCells.LastChanceMessage));
 }
 
 TSetOfByte ByteSet(std::initializer_list<int> AValues) {
@@ -125,31 +96,40 @@ TSetOfByte ByteSet(std::initializer_list<int> AValues) {
   return set;
 }
 
-void FreeAnalysisTables() {
-  for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &TriplesForGrp, &QuadsForGrp, &PeriodsRemForGrp,
-                            &DoublesRemForGrp, &TriplesRemForGrp, &QuadsRemForGrp, &NoClassesInGrpWithTchrOrRoom,
+void TSchoolTables::Clear() {
+  for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &TriplesForGrp, &QuadsForGrp, &NoClassesInGrpWithTchrOrRoom,
                             &MaxSinglePrdsPerDayForGrp, &GroupColorNo, &ColorGroupNum, &ColorGroup, &ColorRollClass,
-                            &BandPeriods, &BandPeriodsAlloc, &ThePeriodIndex, &ReversePeriodIndex, &ScalePeriod,
-                            &ReverseScalePeriod, &PeriodLoad, &PeriodDay, &PeriodsOnDay, &PeriodSpreadCheck,
-                            &RURRoomLimit, &RCPeriods, &RmPeriods, &TchrPeriods, &TLotAct, &RLotAct, &RCLotAct,
-                            &TLotMax, &RLotMax, &RCLotMax})
+                            &ReversePeriodIndex, &PeriodLoad, &PeriodDay, &PeriodsOnDay, &RURRoomLimit, &RCPeriods,
+                            &RmPeriods, &TchrPeriods})
     t->clear();
   for (Array1DBoolean* t : {&ColourListNum, &DoublePeriod, &TriplePeriod, &QuadPeriod, &PeriodSiteMove, &BlockLineDraw})
     t->clear();
-  for (Array2DInteger* t : {&GroupNoFromRC, &GroupNoFromRm, &GroupNoFromTchr, &RCBandBlockNo, &GroupMaxPeriodsPerDay,
-                            &ColorMaxPeriodsPerDay, &RURGroups, &RURPeriods, &TResourcePeriod, &RResourcePeriod,
-                            &RCResourcePeriod, &RemainMaxTeachDay, &RemainMinTeachDay, &MaxMatch, &MinMatch,
-                            &AllocationCode, &LastChanceIndex, &TheMatch})
+  for (Array2DInteger* t : {&GroupNoFromRm, &GroupNoFromTchr, &RCBandBlockNo, &GroupMaxPeriodsPerDay,
+                            &ColorMaxPeriodsPerDay, &RURGroups, &RemainMaxTeachDay, &RemainMinTeachDay, &MaxMatch,
+                            &MinMatch})
     t->clear();
-  ArrayGroupClash.clear();
-  PossibleAA.clear();
-  PossibleMA.clear();
-  possibleLA.clear();
   TheSite.clear();
+}
+
+void TCellState::Clear() {
+  for (Array2DByte* t : {&PossibleAA, &PossibleMA, &possibleLA}) t->clear();
+  for (Array1DInteger* t : {&PeriodsRemForGrp, &DoublesRemForGrp, &TriplesRemForGrp, &QuadsRemForGrp, &PeriodSpreadCheck,
+                            &BandPeriods, &BandPeriodsAlloc, &TLotAct, &RLotAct, &RCLotAct, &TLotMax, &RLotMax,
+                            &RCLotMax})
+    t->clear();
+  for (Array2DInteger* t : {&AllocationCode, &RURPeriods, &TResourcePeriod, &RResourcePeriod, &RCResourcePeriod,
+                            &LastChanceIndex})
+    t->clear();
   LastChanceMessage.clear();
-  LastAllocate.clear();
-  MoreThan1DegFreeAllocate.clear();
-  nonAllocate.clear();
+  for (TAllocRecord* t : {&LastAllocate, &MoreThan1DegFreeAllocate, &nonAllocate}) t->clear();
+}
+
+void FreeAnalysisTables() {
+  TheSchool.Clear();
+  TheCells.Clear();
+  for (Array1DInteger* t : {&ThePeriodIndex, &ScalePeriod, &ReverseScalePeriod}) t->clear();
+  for (Array2DInteger* t : {&GroupNoFromRC, &TheMatch}) t->clear();
+  ArrayGroupClash.clear();
 }
 
 TAnalysisRun::TAnalysisRun() {

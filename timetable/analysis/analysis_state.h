@@ -1,6 +1,7 @@
 #pragma once
-// The analysis library's state: the tables that describe the current timetable as numbers, the
-// switches and counts the engines and displays share, and the accessors of a resource's blocks.
+// The analysis library's state: the school's tables and the cell state that describe the current
+// timetable as numbers, the switches and counts the engines and displays share, and the accessors of a
+// resource's blocks.
 // Every table is sized n + 2 and used from 1 (Array*SetLength); every index goes through .at(), so an
 // index outside a table throws std::out_of_range, which the entry points turn into a refusal.
 // Group numbers 1..G are groups in GroupTDList order, G + m is meeting m.
@@ -35,59 +36,85 @@ constexpr int NoColours = 70;
 // Switches and scalar results.
 extern std::uint8_t FeasibilityValue;
 extern std::uint8_t AutoTrial;
-extern int PeriodLoadMostUsedNo;
-extern int NoColorGroups;
-extern int LastCount;
-extern int LastIneligCount;
-extern int NoInfeasibilities;
 extern int TheLANo;
 extern AllocateType TheLAType;
-extern int MoreThan1DegFreeCount;
 extern int DegreesOfFreedom;
 extern int Halfway;
 extern bool OnlyTopRC;
 extern bool AutoBlock;
-// Doubles still to place, each counted once for every teacher of its row (at least once for a group):
-// kept where the cells change by the engine that runs by the 9.1 rules, and read by the feasibility rules
-// under those rules (NinePointOneTD).
-extern int SumDoublesLeft;
 // Block numbers marked by the feasibility rules during one pass; emptied by the engines before a run.
 extern TBlockSet setBlcks;
-// The block dimension the last GetGroupValues sized its block tables to (at least 85).
-extern int BlockDimension;
 
-// Group tables (GetGroupValues).
-extern Array1DInteger PeriodsForGrp, DoublesForGrp, TriplesForGrp, QuadsForGrp;
-extern Array1DInteger PeriodsRemForGrp, DoublesRemForGrp, TriplesRemForGrp, QuadsRemForGrp;
-extern Array1DInteger NoClassesInGrpWithTchrOrRoom, MaxSinglePrdsPerDayForGrp;
-extern Array2DInteger GroupNoFromRm, GroupNoFromTchr, RCBandBlockNo;
-extern Array2DInteger GroupMaxPeriodsPerDay;
+// What a press derives from the school once and keeps for the run: its rows, periods, days, colours
+// and resources as numbers. The set-aside changes a cut row's needs for a run and gives them back; the
+// 9.1 trial orders the columns (ReversePeriodIndex, BlockLineDraw) by the top roll class's periods.
+struct TSchoolTables {
+  // Group tables (GetGroupValues), and the block dimension it sized the block tables to (at least 85).
+  Array1DInteger PeriodsForGrp, DoublesForGrp, TriplesForGrp, QuadsForGrp;
+  Array1DInteger NoClassesInGrpWithTchrOrRoom, MaxSinglePrdsPerDayForGrp;
+  Array2DInteger GroupNoFromRm, GroupNoFromTchr, RCBandBlockNo;
+  Array2DInteger GroupMaxPeriodsPerDay;
+  int BlockDimension = kDesignedBlocks;
 
-// Colour and band tables.
-extern Array1DInteger GroupColorNo, ColorGroupNum, ColorGroup, ColorRollClass;
-extern Array1DBoolean ColourListNum;
-extern Array2DInteger ColorMaxPeriodsPerDay;
-extern Array1DInteger BandPeriods, BandPeriodsAlloc;
+  // Colour tables and the count of colour groups.
+  Array1DInteger GroupColorNo, ColorGroupNum, ColorGroup, ColorRollClass;
+  Array1DBoolean ColourListNum;
+  Array2DInteger ColorMaxPeriodsPerDay;
+  int NoColorGroups = 0;
 
-// Period tables (ThePeriodIndex, ScalePeriod and ReverseScalePeriod are the model's).
-extern Array1DInteger ReversePeriodIndex, PeriodLoad, PeriodDay, PeriodsOnDay, PeriodSpreadCheck;
-extern Array1DBoolean DoublePeriod, TriplePeriod, QuadPeriod, PeriodSiteMove, BlockLineDraw;
+  // Period tables (ThePeriodIndex, ScalePeriod and ReverseScalePeriod are the model's), and the load
+  // most periods carry.
+  Array1DInteger ReversePeriodIndex, PeriodLoad, PeriodDay, PeriodsOnDay;
+  Array1DBoolean DoublePeriod, TriplePeriod, QuadPeriod, PeriodSiteMove, BlockLineDraw;
+  int PeriodLoadMostUsedNo = 0;
 
-// Resource tables.
-extern Array2DInteger RURGroups, RURPeriods;
-extern Array1DInteger RURRoomLimit, RCPeriods, RmPeriods, TchrPeriods;
-extern Array2DInteger TResourcePeriod, RResourcePeriod, RCResourcePeriod;
-extern Array1DInteger TLotAct, RLotAct, RCLotAct, TLotMax, RLotMax, RCLotMax;
-extern Array2DInteger RemainMaxTeachDay, RemainMinTeachDay;
-extern Array2DSetOfByte TheSite;
-extern Array2DInteger MaxMatch, MinMatch;
+  // Resource tables.
+  Array2DInteger RURGroups;
+  Array1DInteger RURRoomLimit, RCPeriods, RmPeriods, TchrPeriods;
+  Array2DInteger RemainMaxTeachDay, RemainMinTeachDay;
+  Array2DSetOfByte TheSite;
+  Array2DInteger MaxMatch, MinMatch;
 
-// Allocation and last-chance tables.
-extern Array2DByte PossibleAA, PossibleMA, possibleLA;
-extern Array2DInteger AllocationCode;
-extern Array2DInteger LastChanceIndex;
-extern Array2DString LastChanceMessage;
-extern TAllocRecord LastAllocate, MoreThan1DegFreeAllocate, nonAllocate;
+  // Every table emptied in place (each keeps its storage); the counts stay.
+  void Clear();
+};
+
+// The cells and what a search keeps beside them as it places and lifts: the cell codes (PossibleAA,
+// the 9.1 engine's PossibleMA, the lookahead's possibleLA), the counts left, the resources' periods
+// and lots, the spread checks, and the feasibility pass's records with their counts.
+struct TCellState {
+  // Cell codes.
+  Array2DByte PossibleAA, PossibleMA, possibleLA;
+  Array2DInteger AllocationCode;
+
+  // Group counts left. SumDoublesLeft: doubles still to place, each counted once for every teacher of
+  // its row (at least once for a group), kept where the cells change by the engine that runs by the 9.1
+  // rules, and read by the feasibility rules under those rules (NinePointOneTD).
+  Array1DInteger PeriodsRemForGrp, DoublesRemForGrp, TriplesRemForGrp, QuadsRemForGrp;
+  int SumDoublesLeft = 0;
+
+  // Period and band counts.
+  Array1DInteger PeriodSpreadCheck;
+  Array1DInteger BandPeriods, BandPeriodsAlloc;
+
+  // Resource use.
+  Array2DInteger RURPeriods;
+  Array2DInteger TResourcePeriod, RResourcePeriod, RCResourcePeriod;
+  Array1DInteger TLotAct, RLotAct, RCLotAct, TLotMax, RLotMax, RCLotMax;
+
+  // Last-chance tables, and the pass's records with the counts written into them.
+  Array2DInteger LastChanceIndex;
+  Array2DString LastChanceMessage;
+  TAllocRecord LastAllocate, MoreThan1DegFreeAllocate, nonAllocate;
+  int LastCount = 0, LastIneligCount = 0, MoreThan1DegFreeCount = 0, NoInfeasibilities = 0;
+
+  // Every table emptied in place (each keeps its storage); the counts stay.
+  void Clear();
+};
+
+// The one school and the one cell state the library works on.
+extern TSchoolTables TheSchool;
+extern TCellState TheCells;
 
 // Counts of the timetable module's lists (0 without a list).
 int NoGroupsTD();
@@ -109,8 +136,8 @@ AllocateType PlainKind(AllocateType t);
 // their innermost loops.
 // The groups by block of the resources of a kind (column 0 their count), or null for another kind.
 inline const Array2DInteger* GroupsByBlock(AllocateType TheType) {
-  return TheType == teacherA || TheType == TeacherDayA ? &GroupNoFromTchr
-         : TheType == roomA || TheType == RoomDayA     ? &GroupNoFromRm
+  return TheType == teacherA || TheType == TeacherDayA ? &TheSchool.GroupNoFromTchr
+         : TheType == roomA || TheType == RoomDayA     ? &TheSchool.GroupNoFromRm
          : TheType == rClassA || TheType == RClassDayA ? &GroupNoFromRC
                                                        : nullptr;
 }

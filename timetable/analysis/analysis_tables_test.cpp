@@ -34,44 +34,44 @@ TEST_F(AnalysisTables, GroupTablesNumberTheBlocksOfEveryResource) {
   EXPECT_EQ(Row(GroupNoFromRC, 4, 2), (Array1DInteger{2, 8, 9}));
   // T1 teaches 7A block 2, 7B block 2 and the meeting (group 10); T4 both MRCG classes, listed once as the
   // second class only shares it.
-  EXPECT_EQ(Row(GroupNoFromTchr, 1, 3), (Array1DInteger{3, 2, 4, 10}));
-  EXPECT_EQ(Row(GroupNoFromTchr, 2, 4), (Array1DInteger{4, 3, 6, 9, 10}));
-  EXPECT_EQ(Row(GroupNoFromTchr, 4, 1), (Array1DInteger{1, 1}));
-  EXPECT_EQ(Row(GroupNoFromRm, 1, 2), (Array1DInteger{2, 2, 6}));
-  EXPECT_EQ(Row(GroupNoFromRm, 4, 1), (Array1DInteger{1, 9}));
-  EXPECT_EQ(NoClassesInGrpWithTchrOrRoom.at(1), 1);
-  EXPECT_EQ(NoClassesInGrpWithTchrOrRoom.at(10), 2);  // the meeting's teachers
-  EXPECT_EQ(PeriodsForGrp.at(1), 4);
-  EXPECT_EQ(PeriodsForGrp.at(2), 5);
-  EXPECT_EQ(PeriodsRemForGrp.at(2), 4);
-  EXPECT_EQ(PeriodsRemForGrp.at(3), 5);
-  EXPECT_EQ(PeriodsForGrp.at(10), 1);
-  EXPECT_EQ(PeriodsRemForGrp.at(10), 1);
+  EXPECT_EQ(Row(TheSchool.GroupNoFromTchr, 1, 3), (Array1DInteger{3, 2, 4, 10}));
+  EXPECT_EQ(Row(TheSchool.GroupNoFromTchr, 2, 4), (Array1DInteger{4, 3, 6, 9, 10}));
+  EXPECT_EQ(Row(TheSchool.GroupNoFromTchr, 4, 1), (Array1DInteger{1, 1}));
+  EXPECT_EQ(Row(TheSchool.GroupNoFromRm, 1, 2), (Array1DInteger{2, 2, 6}));
+  EXPECT_EQ(Row(TheSchool.GroupNoFromRm, 4, 1), (Array1DInteger{1, 9}));
+  EXPECT_EQ(TheSchool.NoClassesInGrpWithTchrOrRoom.at(1), 1);
+  EXPECT_EQ(TheSchool.NoClassesInGrpWithTchrOrRoom.at(10), 2);  // the meeting's teachers
+  EXPECT_EQ(TheSchool.PeriodsForGrp.at(1), 4);
+  EXPECT_EQ(TheSchool.PeriodsForGrp.at(2), 5);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(2), 4);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(3), 5);
+  EXPECT_EQ(TheSchool.PeriodsForGrp.at(10), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(10), 1);
   // Band sets are numbered over all bands: band 1 holds sets 1-2, band 2 sets 3-4.
-  EXPECT_EQ(Row(RCBandBlockNo, 1, 4), (Array1DInteger{0, 2, 3, 0, 0}));
-  EXPECT_EQ(Row(RCBandBlockNo, 3, 4), (Array1DInteger{0, 0, 0, 1, 2}));
-  EXPECT_EQ(Row(RCBandBlockNo, 4, 4), (Array1DInteger{0, 0, 0, 1, 2}));
+  EXPECT_EQ(Row(TheSchool.RCBandBlockNo, 1, 4), (Array1DInteger{0, 2, 3, 0, 0}));
+  EXPECT_EQ(Row(TheSchool.RCBandBlockNo, 3, 4), (Array1DInteger{0, 0, 0, 1, 2}));
+  EXPECT_EQ(Row(TheSchool.RCBandBlockNo, 4, 4), (Array1DInteger{0, 0, 0, 1, 2}));
   // Rebuilt, never updated: a second set-up gives the same tables.
   const TGroupClashTable clash = ArrayGroupClash;
-  const Array2DInteger teachers = GroupNoFromTchr;
+  const Array2DInteger teachers = TheSchool.GroupNoFromTchr;
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   EXPECT_EQ(ArrayGroupClash, clash);
-  EXPECT_EQ(GroupNoFromTchr, teachers);
+  EXPECT_EQ(TheSchool.GroupNoFromTchr, teachers);
 }
 
 TEST_F(AnalysisTables, AnAllocatedMeetingHasNoPeriodLeft) {
   MeetingTDList->FirstItem()->SetPeriod(Period(2, 1));
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  EXPECT_EQ(PeriodsForGrp.at(10), 1);
-  EXPECT_EQ(PeriodsRemForGrp.at(10), 0);
+  EXPECT_EQ(TheSchool.PeriodsForGrp.at(10), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(10), 0);
 }
 
 TEST_F(AnalysisTables, PeriodTablesFollowTheDaysAndFallBackToTheIdentityOrder) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  EXPECT_EQ(PeriodsOnDay, (Array1DInteger{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 0}));
-  EXPECT_EQ(PeriodDay.at(4), 2);
-  EXPECT_EQ(PeriodLoad.at(4), 100);
-  EXPECT_EQ(PeriodLoadMostUsedNo, 100);
+  EXPECT_EQ(TheSchool.PeriodsOnDay, (Array1DInteger{0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30, 0}));
+  EXPECT_EQ(TheSchool.PeriodDay.at(4), 2);
+  EXPECT_EQ(TheSchool.PeriodLoad.at(4), 100);
+  EXPECT_EQ(TheSchool.PeriodLoadMostUsedNo, 100);
 
   // A blocking order swaps periods 1 and 2; one index beyond the periods makes every period its own.
   Period(1, 1)->SetPeriodIndex(2);
@@ -86,16 +86,16 @@ TEST_F(AnalysisTables, PeriodTablesFollowTheDaysAndFallBackToTheIdentityOrder) {
   GetPeriodValues();
   for (int k = 1; k <= 30; ++k) {
     EXPECT_EQ(ThePeriodIndex.at(std::size_t(k)), k);
-    EXPECT_EQ(ReversePeriodIndex.at(std::size_t(k)), k);
+    EXPECT_EQ(TheSchool.ReversePeriodIndex.at(std::size_t(k)), k);
   }
 }
 
 TEST_F(AnalysisTables, RoomUsageRecordsCountTheGroupsTheyCover) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  EXPECT_EQ(RURRoomLimit.at(1), 1);
-  EXPECT_EQ(RURGroups.at(1).at(std::size_t(G(e1))), 1);
-  EXPECT_EQ(RURGroups.at(1).at(std::size_t(G(f1))), 1);
-  EXPECT_EQ(RURGroups.at(1).at(std::size_t(G(a2))), 0);
+  EXPECT_EQ(TheSchool.RURRoomLimit.at(1), 1);
+  EXPECT_EQ(TheSchool.RURGroups.at(1).at(std::size_t(G(e1))), 1);
+  EXPECT_EQ(TheSchool.RURGroups.at(1).at(std::size_t(G(f1))), 1);
+  EXPECT_EQ(TheSchool.RURGroups.at(1).at(std::size_t(G(a2))), 0);
   EXPECT_FALSE(UpToThreeGroupsPassingRURLimit(G(e1), 0, 0));
   EXPECT_TRUE(UpToThreeGroupsPassingRURLimit(G(e1), G(f1), 0));
   EXPECT_FALSE(UpToThreeGroupsPassingRURLimit(G(e1), G(a2), G(a3)));
@@ -105,14 +105,14 @@ TEST_F(AnalysisTables, ColourGroupsAreTheBlocksOfOneRollClassSharingAColour) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   // 7A blocks 2 and 3 share colour 5; 7B's colour 5 is on one block only; 8A and 8B have one block of
   // each of colours 2 and 3.
-  ASSERT_EQ(NoColorGroups, 1);
-  EXPECT_EQ(ColorGroup.at(1), 2);
-  EXPECT_EQ(ColorGroupNum.at(1), G(a2));
-  EXPECT_EQ(ColorGroupNum.at(2), G(a3));
-  EXPECT_EQ(ColorRollClass.at(1), 1);
-  EXPECT_EQ(GroupColorNo.at(std::size_t(G(a2))), 1);
-  EXPECT_EQ(GroupColorNo.at(std::size_t(G(b2))), 0);
-  EXPECT_TRUE(ColourListNum.at(1));
+  ASSERT_EQ(TheSchool.NoColorGroups, 1);
+  EXPECT_EQ(TheSchool.ColorGroup.at(1), 2);
+  EXPECT_EQ(TheSchool.ColorGroupNum.at(1), G(a2));
+  EXPECT_EQ(TheSchool.ColorGroupNum.at(2), G(a3));
+  EXPECT_EQ(TheSchool.ColorRollClass.at(1), 1);
+  EXPECT_EQ(TheSchool.GroupColorNo.at(std::size_t(G(a2))), 1);
+  EXPECT_EQ(TheSchool.GroupColorNo.at(std::size_t(G(b2))), 0);
+  EXPECT_TRUE(TheSchool.ColourListNum.at(1));
   EXPECT_EQ(DaysReqd(1), 10);
   EXPECT_EQ(DailyPrdsReqd(1), 2);
   EXPECT_EQ(findColourNofromGroup(0), 0);
@@ -127,9 +127,9 @@ TEST_F(AnalysisTables, TwoRollClassesWithTheSameMembersKeepOneColourGroupFirst) 
   b2->fColourNo = 9;
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   // 7A: {MRCG, block 2} in colour 9, {block 3} alone in 5; 7B: {MRCG, block 2} in colour 9.
-  ASSERT_EQ(NoColorGroups, 2);
-  EXPECT_TRUE(ColourListNum.at(1));
-  EXPECT_TRUE(ColourListNum.at(2));  // same count, different members
+  ASSERT_EQ(TheSchool.NoColorGroups, 2);
+  EXPECT_TRUE(TheSchool.ColourListNum.at(1));
+  EXPECT_TRUE(TheSchool.ColourListNum.at(2));  // same count, different members
   EXPECT_TRUE(findColorGroup(1, 1));
   EXPECT_TRUE(findColorGroup(1, 2));  // the MRCG group is met in both roll classes
 }
@@ -138,7 +138,7 @@ TEST_F(AnalysisTables, ThickLinesSeparateBlocksOfDifferentColoursAtLeastFourColu
   SetUpForCodes();
   // Roll class 7A by column: 4-5 block 2 (colour 5), 6 the MRCG (1), 7-8 block 3 (5), 9 the MRCG, 10 block 2.
   const std::pair<int, TClassGroupTD*> cells[] = {{4, a2}, {5, a2}, {6, a1}, {7, a3}, {8, a3}, {9, a1}, {10, a2}};
-  for (const auto& [column, cg] : cells) PossibleMA.at(std::size_t(G(cg))).at(std::size_t(column)) = 2;
+  for (const auto& [column, cg] : cells) TheCells.PossibleMA.at(std::size_t(G(cg))).at(std::size_t(column)) = 2;
   SetThickLinesForBlocks();
   std::vector<int> lines;
   for (int k = 0; k <= 31; ++k)
@@ -188,13 +188,13 @@ TEST_F(AnalysisTables, AFacultyThatCannotStaffBothGroupsMakesThemClash) {
 TEST_F(AnalysisTables, SpreadControlGivesEveryGroupAndColourItsDays) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   // 5 singles over 10 days; the meeting one day of one period.
-  EXPECT_EQ(Row(GroupMaxPeriodsPerDay, G(a2), 3), (Array1DInteger{5, 5, 0, 0}));
-  EXPECT_EQ(Row(GroupMaxPeriodsPerDay, 10, 1), (Array1DInteger{0, 1}));
+  EXPECT_EQ(Row(TheSchool.GroupMaxPeriodsPerDay, G(a2), 3), (Array1DInteger{5, 5, 0, 0}));
+  EXPECT_EQ(Row(TheSchool.GroupMaxPeriodsPerDay, 10, 1), (Array1DInteger{0, 1}));
   // The colour group of two 5-period groups: ten days of one period.
-  EXPECT_EQ(Row(ColorMaxPeriodsPerDay, 1, 3), (Array1DInteger{10, 10, 0, 0}));
-  EXPECT_EQ(PeriodSpreadCheck.size(), 32u);
+  EXPECT_EQ(Row(TheSchool.ColorMaxPeriodsPerDay, 1, 3), (Array1DInteger{10, 10, 0, 0}));
+  EXPECT_EQ(TheCells.PeriodSpreadCheck.size(), 32u);
   // Nobody has periods off.
-  EXPECT_EQ(RemainMaxTeachDay.at(1).at(0), -1);
+  EXPECT_EQ(TheSchool.RemainMaxTeachDay.at(1).at(0), -1);
 }
 
 TEST_F(AnalysisTables, SpreadControlSharesManyPeriodsOverTheFreeDays) {
@@ -215,7 +215,7 @@ TEST_F(AnalysisTables, SpreadControlSharesManyPeriodsOverTheFreeDays) {
     a2->fDoubles = c.doubles;
     a2->fTriples = c.triples;
     ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-    const Array1DInteger row = Row(GroupMaxPeriodsPerDay, G(a2), 3);
+    const Array1DInteger row = Row(TheSchool.GroupMaxPeriodsPerDay, G(a2), 3);
     EXPECT_EQ(row, c.row);
     int periods = 0;
     for (int n = 1; n < int(row.size()); ++n) periods += n * row[std::size_t(n)];
@@ -227,27 +227,27 @@ TEST_F(AnalysisTables, TeachersWithPeriodsOffGetDailyBounds) {
   fT[0]->fPeriodsOff = true;
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   // T1 teaches 10 full-load periods in 10 days of 3: at most 2 a day.
-  EXPECT_EQ(RemainMinTeachDay.at(1).at(0), 10);
-  EXPECT_EQ(RemainMaxTeachDay.at(1).at(1), 2);
-  EXPECT_EQ(RemainMaxTeachDay.at(2).at(0), -1);
+  EXPECT_EQ(TheSchool.RemainMinTeachDay.at(1).at(0), 10);
+  EXPECT_EQ(TheSchool.RemainMaxTeachDay.at(1).at(1), 2);
+  EXPECT_EQ(TheSchool.RemainMaxTeachDay.at(2).at(0), -1);
   // Days with different numbers of full-load periods give no bounds.
   Period(3, 1)->SetLoad(50);
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   EXPECT_FALSE(calcTeacherDailyMaxMin());
-  EXPECT_EQ(RemainMaxTeachDay.at(1).at(0), 0);
-  EXPECT_EQ(RemainMaxTeachDay.at(1).at(1), 0);
+  EXPECT_EQ(TheSchool.RemainMaxTeachDay.at(1).at(0), 0);
+  EXPECT_EQ(TheSchool.RemainMaxTeachDay.at(1).at(1), 0);
 }
 
 TEST_F(AnalysisTables, PerGroupNumbersFollowTheirFormulas) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  PeriodsForGrp.at(2) = 8;
-  QuadsForGrp.at(2) = 1;
-  DoublesForGrp.at(2) = 1;
+  TheSchool.PeriodsForGrp.at(2) = 8;
+  TheSchool.QuadsForGrp.at(2) = 1;
+  TheSchool.DoublesForGrp.at(2) = 1;
   EXPECT_EQ(FindNoDaysRequiredToScheduleGroup(2), 4);
   MiscTD->fMaxDaySpread = false;
   EXPECT_TRUE(DoesOptimumSpreadApply(0));
   EXPECT_FALSE(DoesOptimumSpreadApply(10));
-  PeriodsForGrp.at(3) = 12;
+  TheSchool.PeriodsForGrp.at(3) = 12;
   EXPECT_FALSE(DoesOptimumSpreadApply(3));
   MiscTD->fMaxDaySpread = true;
   EXPECT_TRUE(DoesOptimumSpreadApply(10));
@@ -264,23 +264,23 @@ TEST_F(AnalysisTables, AccessorsAnswerForResourcesAndNothingForOtherKinds) {
   EXPECT_EQ(listDayPeriodOrColumn(4, 0, true), "Column 4");
   // Out of a table: the range error.
   EXPECT_THROW(FindGrpfromRCRmOrTchr(rClassA, 9, 1), std::out_of_range);
-  PossibleAA = Array2DByteSetLength({}, 10, 30);
+  TheCells.PossibleAA = Array2DByteSetLength({}, 10, 30);
   EXPECT_FALSE(FindIfEligibleOnPeriod(rClassA, 1, 1));
-  PossibleAA.at(std::size_t(G(a3))).at(1) = 1;
+  TheCells.PossibleAA.at(std::size_t(G(a3))).at(1) = 1;
   EXPECT_TRUE(FindIfEligibleOnPeriod(rClassA, 1, 1));
-  EXPECT_EQ(ThisGroupOn(rClassA, 1, 1, PossibleAA, ByteSet({1})), G(a3));
+  EXPECT_EQ(ThisGroupOn(rClassA, 1, 1, TheCells.PossibleAA, ByteSet({1})), G(a3));
 }
 
 TEST_F(AnalysisTables, ClearLastChanceOpensEveryCellOfSizedTables) {
   ClearLastChance();
-  EXPECT_TRUE(LastChanceIndex.empty());
-  LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, 30);
-  LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, 30);
-  LastChanceMessage.at(3).at(4) = "noted";
+  EXPECT_TRUE(TheCells.LastChanceIndex.empty());
+  TheCells.LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, 30);
+  TheCells.LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, 30);
+  TheCells.LastChanceMessage.at(3).at(4) = "noted";
   ClearLastChance();
-  EXPECT_EQ(LastChanceIndex.at(85).at(30), 1);
-  EXPECT_EQ(LastChanceIndex.at(0).at(0), 1);
-  EXPECT_TRUE(LastChanceMessage.at(3).at(4).isEmpty());
+  EXPECT_EQ(TheCells.LastChanceIndex.at(85).at(30), 1);
+  EXPECT_EQ(TheCells.LastChanceIndex.at(0).at(0), 1);
+  EXPECT_TRUE(TheCells.LastChanceMessage.at(3).at(4).isEmpty());
   FreeAnalysisTables();
 }
 
@@ -299,17 +299,17 @@ TEST_F(AnalysisTables, BlockTablesTakeTheLargestBlockCountOfTheData) {
   for (int b = 1; b <= 90; ++b) Class(ClassGroup(big, b, 1), ClassName("Z" + QString::number(b)), nullptr, fR[3]);
   GroupTDList->UpdateList();
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  EXPECT_EQ(BlockDimension, 91);
+  EXPECT_EQ(TheSchool.BlockDimension, 91);
   EXPECT_EQ(GroupNoFromRC.at(5).at(0), 90);
   EXPECT_EQ(GroupNoFromRC.at(5).at(90), GroupObjFromRollClassAndBlockNo(big, 90)->GetOrderNo());
-  EXPECT_EQ(GroupNoFromRm.at(4).at(0), 91);
+  EXPECT_EQ(TheSchool.GroupNoFromRm.at(4).at(0), 91);
 }
 
 TEST_F(AnalysisTables, TopRollClassBoundsComeFromTheMatchingOfEachPair) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   PrepareForTopRCAllocations();
-  const Array2DInteger minMatch = MinMatch, maxMatch = MaxMatch;
-  EXPECT_EQ(MinMatch.at(1).at(1), 0) << "the MRCG with itself is never recorded";
+  const Array2DInteger minMatch = TheSchool.MinMatch, maxMatch = TheSchool.MaxMatch;
+  EXPECT_EQ(TheSchool.MinMatch.at(1).at(1), 0) << "the MRCG with itself is never recorded";
   // 7B's block 2 clashes with each block of 7A and shares only 7A's free periods: no bounds.
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(minMatch.at(std::size_t(k)).at(std::size_t(G(b2))), 0);
   // Every other block of 7B carries the bounds of its pair with 7A's blocks, and each is counted.
@@ -337,7 +337,7 @@ TEST_F(AnalysisTables, TopRollClassBoundsComeFromTheMatchingOfEachPair) {
   TRunStop stop(60);
   stop.Cancel();
   PrepareForTopRCAllocations(&stop);
-  EXPECT_EQ(MinMatch.at(0).at(0), 0);
+  EXPECT_EQ(TheSchool.MinMatch.at(0).at(0), 0);
   RollClass1Matrix = RollClass2Matrix = nullptr;
 }
 

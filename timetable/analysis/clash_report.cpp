@@ -66,7 +66,7 @@ public:
 
 private:
   bool AllocatedIn(int g, int c) const {
-    const int cell = At(PossibleMA, g, c);
+    const int cell = At(TheCells.PossibleMA, g, c);
     return cell == 2 || cell == 3;
   }
   int ColumnOfPeriod(int p) const { return At(ReverseScalePeriod, p); }
@@ -97,7 +97,7 @@ private:
 std::vector<int> TClashReport::DayColumns() const {
   std::vector<int> columns;
   for (int x = 1; x <= NoPeriodsTD(); ++x)
-    if (At(PeriodDay, PeriodOfColumn(x)) == DayNo) columns.push_back(x);
+    if (At(TheSchool.PeriodDay, PeriodOfColumn(x)) == DayNo) columns.push_back(x);
   return columns;
 }
 
@@ -182,11 +182,11 @@ void TClashReport::Sites(bool AllDay) {
       bool look;
       if (AllDay) look = x != c;
       else
-        look = (px == period - 1 && !At(PeriodSiteMove, period)) ||
-               (px == period + 1 && period + 1 <= P && !At(PeriodSiteMove, period + 1));
+        look = (px == period - 1 && !At(TheSchool.PeriodSiteMove, period)) ||
+               (px == period + 1 && period + 1 <= P && !At(TheSchool.PeriodSiteMove, period + 1));
       if (!look) continue;
       for (int s = 1; s <= sites; ++s) {
-        if (s == SiteNo || !At(TheSite, t->GetOrderNo(), x).test(std::size_t(s))) continue;
+        if (s == SiteNo || !At(TheSchool.TheSite, t->GetOrderNo(), x).test(std::size_t(s))) continue;
         for (int h = 1; h <= G; ++h) {
           if (!AllocatedIn(h, x)) continue;
           for (TClassTD* other : GroupTDList->Item(h - 1)->GetListClasses())
@@ -203,17 +203,17 @@ void TClashReport::Sites(bool AllDay) {
 void TClashReport::RoomUsage() {
   if (!RURTDList) return;
   for (int r = 1; r <= RURTDList->Count(); ++r) {
-    if (At(RURGroups, r, GrpNo) < 1) continue;
+    if (At(TheSchool.RURGroups, r, GrpNo) < 1) continue;
     int already = 0;
     if (!AllocatedIn(GrpNo, c))
       for (int h = 1; h <= G && already == 0; ++h) {
-        if (!AllocatedIn(h, c) || At(RURGroups, r, h) < 1) continue;
+        if (!AllocatedIn(h, c) || At(TheSchool.RURGroups, r, h) < 1) continue;
         bool shares = false;
         for (TRollClassTD* rc : GroupTDList->Item(h - 1)->GetListRollClasses()) shares = shares || Grp->GetListRollClasses().contains(rc);
-        if (shares) already = At(RURGroups, r, h);
+        if (shares) already = At(TheSchool.RURGroups, r, h);
       }
-    const bool short_ = AllocatedIn(GrpNo, c) ? At(RURPeriods, r, c) > At(RURRoomLimit, r)
-                                             : At(RURRoomLimit, r) + already < At(RURPeriods, r, c) + At(RURGroups, r, GrpNo);
+    const bool short_ = AllocatedIn(GrpNo, c) ? At(TheCells.RURPeriods, r, c) > At(TheSchool.RURRoomLimit, r)
+                                             : At(TheSchool.RURRoomLimit, r) + already < At(TheCells.RURPeriods, r, c) + At(TheSchool.RURGroups, r, GrpNo);
     if (short_) {
       SLNotesHeading("RUR: More rooms needed for");
       slNotes->append(RURTDList->Items(r - 1)->GetName());
@@ -227,7 +227,7 @@ bool TClashReport::FindIfTheTeacherNeedsASpread(TTeacherTD* t) {
   const int tn = t->GetOrderNo();
   const int blocks = FindBlcksForRCRmOrTchr(teacherA, tn);
   for (int x : cols) {
-    if (At(PeriodLoad, PeriodOfColumn(x)) < PeriodLoadMostUsedNo) continue;
+    if (At(TheSchool.PeriodLoad, PeriodOfColumn(x)) < TheSchool.PeriodLoadMostUsedNo) continue;
     for (int b = 1; b <= blocks; ++b) {
       const int g = FindGrpfromRCRmOrTchr(teacherA, tn, b);
       if (g > 0 && AllocatedIn(g, x)) At(PeriodMonitor, PeriodOfColumn(x)) = g;
@@ -260,7 +260,7 @@ bool TClashReport::FindIfTheTeacherNeedsASpread(TTeacherTD* t) {
   if (!result && off >= 1) {
     int F = 0;
     for (int x : cols)
-      if (At(PeriodLoad, PeriodOfColumn(x)) >= PeriodLoadMostUsedNo && At(PeriodMonitor, PeriodOfColumn(x)) == 0) ++F;
+      if (At(TheSchool.PeriodLoad, PeriodOfColumn(x)) >= TheSchool.PeriodLoadMostUsedNo && At(PeriodMonitor, PeriodOfColumn(x)) == 0) ++F;
     result = F < off || (F == off && At(PeriodMonitor, period) == 0);
   }
   return result;
@@ -289,11 +289,11 @@ void TClashReport::ColourSpread() {
   if (Grp->GetListClassGroups().size() > 1 && Grp->GetMRCG()) st += " (" + Grp->GetMRCG()->GetNameLabel() + ")";
   st += " requires a colour spread (Due to";
   const std::vector<int> cols = DayColumns();
-  for (int k = 1; k <= NoColorGroups; ++k)
-    for (int j = At(ColorGroup, k - 1) + 1; j <= At(ColorGroup, k); ++j) {
-      if (At(ColorGroupNum, j) != GrpNo) continue;
-      for (int i = At(ColorGroup, k - 1) + 1; i <= At(ColorGroup, k); ++i) {
-        const int h = At(ColorGroupNum, i);
+  for (int k = 1; k <= TheSchool.NoColorGroups; ++k)
+    for (int j = At(TheSchool.ColorGroup, k - 1) + 1; j <= At(TheSchool.ColorGroup, k); ++j) {
+      if (At(TheSchool.ColorGroupNum, j) != GrpNo) continue;
+      for (int i = At(TheSchool.ColorGroup, k - 1) + 1; i <= At(TheSchool.ColorGroup, k); ++i) {
+        const int h = At(TheSchool.ColorGroupNum, i);
         if (i == j || h < 1 || h > G) continue;
         for (int x : cols)
           if (AllocatedIn(h, x)) {
@@ -335,7 +335,7 @@ void TClashReport::Run() {
   TheGroupTDObj = Grp;
   c = Prd->GetOrderNo();
   period = PeriodOfColumn(c);
-  DayNo = At(PeriodDay, period);
+  DayNo = At(TheSchool.PeriodDay, period);
   st1 = Blocking ? "Column " + Prd->OrderNoStr() : Prd->DayAndPeriodNameListFormat();
   if (GrpNo < 1) return;
   if (Has(CodeNo, 1) || Has(CodeNo, 65536) || Has(CodeNo, 131072)) GroupClashes();
@@ -381,8 +381,8 @@ void TClashReport::Run() {
   if (Has(CodeNo, 1024) && MiscTD) TeacherSpread();
   if (Has(CodeNo, 4096) || Has(CodeNo, 32768)) {
     QString kind = " doubles";
-    if (At(PeriodsForGrp, GrpNo) == 3 * At(TriplesForGrp, GrpNo)) kind = " triples";
-    else if (At(PeriodsForGrp, GrpNo) == 4 * At(QuadsForGrp, GrpNo)) kind = " quadruples";
+    if (At(TheSchool.PeriodsForGrp, GrpNo) == 3 * At(TheSchool.TriplesForGrp, GrpNo)) kind = " triples";
+    else if (At(TheSchool.PeriodsForGrp, GrpNo) == 4 * At(TheSchool.QuadsForGrp, GrpNo)) kind = " quadruples";
     SLNotesHeading("Allocation Spread");
     slNotes->append(RG(Grp) + " requires " + (Has(CodeNo, 32768) ? "all of its periods to be allocated as" + kind : "a spread"));
   }

@@ -13,9 +13,9 @@
 namespace feasibility_cells {
 
 // Allocated: PossibleAA 2, 4 or 6.
-inline bool Placed(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
-inline int FirstOfDay(int d) { return At(PeriodsOnDay, d - 1) + 1; }
-inline int LastOfDay(int d) { return At(PeriodsOnDay, d); }
+inline bool Placed(int g, int p) { return SchoolFacts::Held(At(TheCells.PossibleAA, g, p)); }
+inline int FirstOfDay(int d) { return At(TheSchool.PeriodsOnDay, d - 1) + 1; }
+inline int LastOfDay(int d) { return At(TheSchool.PeriodsOnDay, d); }
 
 #if defined(__SSE2__)
 // Sixteen matrix cells as bytes, in order. The saturating narrowing keeps every cell's relation to 0 and

@@ -67,45 +67,45 @@ std::vector<int>& TFeasibilityPass::TChoice::TKept::SpreadOut() { return ChoiceS
 
 // One more record of the choice in hand; the list grows whenever it is full.
 void TFeasibilityPass::AddChoiceRecord(AllocateType AType, int APriorityNo, int PrdNo, int AGrpNo) {
-  ++MoreThan1DegFreeCount;
-  if (int(MoreThan1DegFreeAllocate.size()) < MoreThan1DegFreeCount + 2)
-    MoreThan1DegFreeAllocate.resize(std::size_t(MoreThan1DegFreeCount + 2));
+  ++TheCells.MoreThan1DegFreeCount;
+  if (int(TheCells.MoreThan1DegFreeAllocate.size()) < TheCells.MoreThan1DegFreeCount + 2)
+    TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(TheCells.MoreThan1DegFreeCount + 2));
   getAllocation(AType, APriorityNo, PrdNo, AGrpNo);
 }
 
 bool TFeasibilityPass::limitWithDoublesNotExceeded(int DyNo, int AGrpNo) {
   const int g = AGrpNo;
-  if (D < 10 || At(PeriodsRemForGrp, g) == 0 || !DoesOptimumSpreadApply(g)) return true;
-  PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
+  if (D < 10 || At(TheCells.PeriodsRemForGrp, g) == 0 || !DoesOptimumSpreadApply(g)) return true;
+  TheCells.PeriodSpreadCheck = Array1DIntegerSetLength(std::move(TheCells.PeriodSpreadCheck), P);
   ++fSpreadWrites;
   for (int p = 1; p <= P; ++p) {
-    const int code = At(PossibleAA, g, p);
+    const int code = At(TheCells.PossibleAA, g, p);
     if (code == 0 || code == 3 || code == 5)
-      At(PeriodSpreadCheck, p) = 0;
+      At(TheCells.PeriodSpreadCheck, p) = 0;
     else if (code == 1)
-      At(PeriodSpreadCheck, p) = 1;
+      At(TheCells.PeriodSpreadCheck, p) = 1;
     else if (Placed(g, p))
-      At(PeriodSpreadCheck, p) = 2;
+      At(TheCells.PeriodSpreadCheck, p) = 2;
     else
       fSpreadKeptPeriod = true;
   }
   int at = 0;
   for (int p = FirstOfDay(DyNo) + 1; p <= LastOfDay(DyNo) && at == 0; ++p)
-    if (At(DoublePeriod, p) && At(PeriodSpreadCheck, p) == 1 && At(PeriodSpreadCheck, p - 1) == 1) at = p;
+    if (At(TheSchool.DoublePeriod, p) && At(TheCells.PeriodSpreadCheck, p) == 1 && At(TheCells.PeriodSpreadCheck, p - 1) == 1) at = p;
   if (at == 0) return true;
-  At(PeriodSpreadCheck, at) = 2;
-  At(PeriodSpreadCheck, at - 1) = 2;
-  DailyLimitReach(g, 0, GroupMaxPeriodsPerDay);
-  if (At(PeriodSpreadCheck, at) > 2) return false;
+  At(TheCells.PeriodSpreadCheck, at) = 2;
+  At(TheCells.PeriodSpreadCheck, at - 1) = 2;
+  DailyLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay);
+  if (At(TheCells.PeriodSpreadCheck, at) > 2) return false;
   for (int p = 1; p <= P; ++p) {
-    int& v = At(PeriodSpreadCheck, p);
+    int& v = At(TheCells.PeriodSpreadCheck, p);
     if (v >= 5)
       v -= 4;
     else if (v >= 3)
       v -= 2;
   }
-  CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
-  return At(PeriodSpreadCheck, at) < 3;
+  CycleLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay);
+  return At(TheCells.PeriodSpreadCheck, at) < 3;
 }
 
 bool TFeasibilityPass::CanMakeSelection(TChoice& c, AllocateType TheType1, AllocateType TheType2, int sequenceNo,
@@ -113,7 +113,7 @@ bool TFeasibilityPass::CanMakeSelection(TChoice& c, AllocateType TheType1, Alloc
   const int g = GroupOf(BlckNo);
   if (NinePointOneTD && TheType1 == DoubleA && TheType2 == DoubleA && !limitWithDoublesNotExceeded(DyNo, g))
     return false;
-  const int b = (At(PeriodsForGrp, g) - At(DoublesForGrp, g)) / D, a = At(PeriodsForGrp, g) % D;
+  const int b = (At(TheSchool.PeriodsForGrp, g) - At(TheSchool.DoublesForGrp, g)) / D, a = At(TheSchool.PeriodsForGrp, g) % D;
   const int mn = c.periodCountMin(PeriodCountMin, BlckNo, DyNo), mx = c.periodCountMax(PeriodCountMax, BlckNo, DyNo);
   if (mn == mx && CountedMin < 3 && b == 0) {
     CountedMin = 3;
@@ -131,7 +131,7 @@ bool TFeasibilityPass::CanMakeSelection(TChoice& c, AllocateType TheType1, Alloc
   }
   if (CountedMin != 0 && mn == 0) return false;
   if (c.OldValNo < 1 || c.phaseValNo < c.OldValNo) return true;
-  const int mine = At(NoClassesInGrpWithTchrOrRoom, g), old = At(NoClassesInGrpWithTchrOrRoom, c.OldGrpNo);
+  const int mine = At(TheSchool.NoClassesInGrpWithTchrOrRoom, g), old = At(TheSchool.NoClassesInGrpWithTchrOrRoom, c.OldGrpNo);
   if (old < mine) return true;
   if (old > mine) return false;
   if (TheType1 == DoubleA && c.OldType == autoA) return true;
@@ -154,14 +154,14 @@ bool TFeasibilityPass::makeSelection(TChoice& c, AllocateType TheType1, Allocate
     c.OldGrpNo2 = AGrpNo2;
     c.OldType2 = TheType2;
   }
-  if (MoreThan1DegFreeAllocate.size() < 8) MoreThan1DegFreeAllocate.resize(8);
-  MoreThan1DegFreeCount = 1;
-  if (NinePointOneTD && TheType1 == DoubleA && At(DoublesRemForGrp, GrpNo1) < 1 && At(PeriodsForGrp, GrpNo1) <= D) {
+  if (TheCells.MoreThan1DegFreeAllocate.size() < 8) TheCells.MoreThan1DegFreeAllocate.resize(8);
+  TheCells.MoreThan1DegFreeCount = 1;
+  if (NinePointOneTD && TheType1 == DoubleA && At(TheCells.DoublesRemForGrp, GrpNo1) < 1 && At(TheSchool.PeriodsForGrp, GrpNo1) <= D) {
     getAllocation(TheType2, c.PriorityNo, PrdNo2, AGrpNo2);
   } else {
     getAllocation(TheType1, c.PriorityNo, PrdNo1, GrpNo1);
     if (AGrpNo2 >= 1) {
-      MoreThan1DegFreeCount = 2;
+      TheCells.MoreThan1DegFreeCount = 2;
       getAllocation(TheType2, c.PriorityNo, PrdNo2, AGrpNo2);
     }
   }

@@ -42,10 +42,10 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
     throw std::out_of_range("TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC");
   auto group = [&](int b) { return FindGrpfromRCRmOrTchr(TheType, theNo, b); };
   auto open = [&](int b, int p) { return setBlcks.Contains(b) && mtrx(Mtrx, b, p) == 1; };
-  auto doublesLeft = [&](int b) { return At(DoublesRemForGrp, group(b)) > 0; };
+  auto doublesLeft = [&](int b) { return At(TheCells.DoublesRemForGrp, group(b)) > 0; };
   auto choose = [&](AllocateType AType, int number, int p, int g) {
-    if (MoreThan1DegFreeAllocate.size() < 3) MoreThan1DegFreeAllocate.resize(3);
-    MoreThan1DegFreeCount = 1;
+    if (TheCells.MoreThan1DegFreeAllocate.size() < 3) TheCells.MoreThan1DegFreeAllocate.resize(3);
+    TheCells.MoreThan1DegFreeCount = 1;
     getAllocation(AType, number, p, g);
     return true;
   };
@@ -96,7 +96,7 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
         if (B2 == 0) continue;
         for (int q = p + 1; q <= last; ++q) {
           if (At(CountCol, q) != 2 || !open(B1, q) || !open(B2, q)) continue;
-          if (q == p + 1 && At(DoublePeriod, q) && (doublesLeft(B1) || doublesLeft(B2))) continue;
+          if (q == p + 1 && At(TheSchool.DoublePeriod, q) && (doublesLeft(B1) || doublesLeft(B2))) continue;
           if (ShareTeacherAndRoom(group(B1), group(B2))) return choose(autoA, 3, p, group(B1));
         }
       }
@@ -115,18 +115,18 @@ bool TFeasibilityPass::TwoEligibleSingleClassGroupsSameTeacherAndRoomNotLC(int A
             X = b1;
           }
           for (int p = first + 1; p <= last; ++p)
-            if (At(DoublePeriod, p) && At(PrdRec1, p) == X && At(PrdRec1, p - 1) == X)
+            if (At(TheSchool.DoublePeriod, p) && At(PrdRec1, p) == X && At(PrdRec1, p - 1) == X)
               return choose(autoA, 2, p, group(b1));
         }
     } else if (a == 4) {
       for (int b1 = 1; b1 <= n; ++b1) {
         if (At(BlckRec, b1) != 4 || !doublesLeft(b1)) continue;
         for (int p = std::max(first, 2); p <= last - 2; ++p) {
-          if (!At(DoublePeriod, p) || At(PrdRec1, p) != b1 || At(PrdRec1, p - 1) != b1) continue;
+          if (!At(TheSchool.DoublePeriod, p) || At(PrdRec1, p) != b1 || At(PrdRec1, p - 1) != b1) continue;
           for (int b2 = b1 + 1; b2 <= n; ++b2) {
             if (At(BlckRec, b2) != 4 || !doublesLeft(b2)) continue;
             for (int q = p + 2; q <= last; ++q)
-              if (At(DoublePeriod, q) && At(PrdRec2, q) == b2 && At(PrdRec2, q - 1) == b2)
+              if (At(TheSchool.DoublePeriod, q) && At(PrdRec2, q) == b2 && At(PrdRec2, q - 1) == b2)
                 return choose(DoubleA, 1, p, group(b1));
           }
         }

@@ -22,10 +22,10 @@ bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf
     const int n = Blocks();
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
-      if (!ChoiceBlock(b) || At(PeriodsRemForGrp, g) < 1) continue;
-      const int Pg = At(PeriodsForGrp, g), Dg = g <= G ? At(DoublesForGrp, g) : 0;
+      if (!ChoiceBlock(b) || At(TheCells.PeriodsRemForGrp, g) < 1) continue;
+      const int Pg = At(TheSchool.PeriodsForGrp, g), Dg = g <= G ? At(TheSchool.DoublesForGrp, g) : 0;
       if (!EvenHalf || Pg % 2 == 1 || (2 * Dg >= Pg && Dg % 2 == 1)) {
-        c.spreadCalls.push_back({b, 1, D, At(DoublesRemForGrp, g), At(PeriodsRemForGrp, g)});
+        c.spreadCalls.push_back({b, 1, D, At(TheCells.DoublesRemForGrp, g), At(TheCells.PeriodsRemForGrp, g)});
         continue;
       }
       // Each half of the cycle with its own share, less what it already holds.
@@ -33,11 +33,11 @@ bool TFeasibilityPass::TryHorizontalSpread(TChoice& c, int SizeOf, int DegFreeOf
       for (int p = 1; p <= HalfWay; ++p)
         if (Placed(g, p)) {
           ++PrdHalfNo;
-          if (At(DoublePeriod, p) && p > 1 && Placed(g, p - 1)) ++DBHalfNo;
+          if (At(TheSchool.DoublePeriod, p) && p > 1 && Placed(g, p - 1)) ++DBHalfNo;
         }
       if (PrdHalfNo < Pg / 2) c.spreadCalls.push_back({b, 1, D / 2, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo});
-      PrdHalfNo = (Pg - At(PeriodsRemForGrp, g)) - PrdHalfNo;
-      DBHalfNo = std::max(0, (Dg - At(DoublesRemForGrp, g)) - DBHalfNo);
+      PrdHalfNo = (Pg - At(TheCells.PeriodsRemForGrp, g)) - PrdHalfNo;
+      DBHalfNo = std::max(0, (Dg - At(TheCells.DoublesRemForGrp, g)) - DBHalfNo);
       c.spreadCalls.push_back({b, D / 2 + 1, D, std::max(0, Dg / 2 - DBHalfNo), Pg / 2 - PrdHalfNo});
     }
     // A call chooses only where its doubles or its periods have just that many places to spare.
@@ -66,7 +66,7 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
   const int* row = c.mtrx.Row(Mtrx, b);
   auto open = [&](int p) { return row[p] == 1; };
   auto allocated = [&](int p) { return Placed(g, p); };
-  auto doublesLeft = [&] { return At(DoublesRemForGrp, g) > 0; };
+  auto doublesLeft = [&] { return At(TheCells.DoublesRemForGrp, g) > 0; };
   // The call's best keeps a tie; a day with a higher minimum wins whatever the counts.
   auto beatsBest = [&](int day, int count) {
     if (c.DyNo2 == 0) return true;
@@ -82,9 +82,9 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
     c.OldSequenceNo = sequence;
     c.OldCountNo = count;
     c.PriorityNo = sequence * 10000 + count * 100 + c.phaseValNo;
-    if (int(MoreThan1DegFreeAllocate.size()) < sequence + 4)
-      MoreThan1DegFreeAllocate.resize(std::size_t(sequence + 4));
-    MoreThan1DegFreeCount = 0;
+    if (int(TheCells.MoreThan1DegFreeAllocate.size()) < sequence + 4)
+      TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(sequence + 4));
+    TheCells.MoreThan1DegFreeCount = 0;
     AddChoiceRecord(AType, c.PriorityNo, PrdNo, g);
     c.recorded = true;
   };
@@ -96,7 +96,7 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
     int e = n, PrdNo = 0;
     for (int d = FirstDay; d <= LastDay; ++d)
       for (int l = FirstOfDay(d) + 1; l <= LastOfDay(d); ++l) {
-        if (!At(DoublePeriod, l)) continue;
+        if (!At(TheSchool.DoublePeriod, l)) continue;
         if (!((open(l) && open(l - 1)) || (open(l) && allocated(l - 1)) || (allocated(l) && open(l - 1)))) continue;
         if (open(l) && ChoiceColumnCount(l) < e) {
           e = ChoiceColumnCount(l);
@@ -108,14 +108,14 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
         }
       }
     if (PrdNo != 0) {
-      const int day = At(PeriodDay, PrdNo);
+      const int day = At(TheSchool.PeriodDay, PrdNo);
       if (beatsBest(day, e) && CanMakeSelection(c, DoubleA, DoubleA, a, day, b)) {
-        const bool completes = At(DoublePeriod, PrdNo) && PrdNo > 1 && open(PrdNo - 1) && doublesLeft();
+        const bool completes = At(TheSchool.DoublePeriod, PrdNo) && PrdNo > 1 && open(PrdNo - 1) && doublesLeft();
         record(completes ? DoubleA : autoA, a, e, day, PrdNo);
         c.OldType = DoubleA;
         for (int d = FirstDay; d <= LastDay; ++d)
           for (int q = FirstOfDay(d) + 1; q <= LastOfDay(d); ++q) {
-            if (!At(DoublePeriod, q) || q == PrdNo || q == PrdNo + 1) continue;
+            if (!At(TheSchool.DoublePeriod, q) || q == PrdNo || q == PrdNo + 1) continue;
             if (open(q) && open(q - 1) && doublesLeft())
               AddChoiceRecord(DoubleA, c.PriorityNo, q, g);
             else if (open(q) && allocated(q - 1))
@@ -139,7 +139,7 @@ bool TFeasibilityPass::HorizontalSpread(TChoice& c, int BlckNo, int FirstDay, in
       best = p;
     }
   if (best == 0) return false;
-  const int day = At(PeriodDay, best);
+  const int day = At(TheSchool.PeriodDay, best);
   if (!beatsBest(day, f) || !CanMakeSelection(c, autoA, autoA, seq, day, b)) return false;
   record(autoA, seq, f, day, best);
   c.OldType = autoA;
@@ -156,8 +156,8 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
     // Days in order follow one another: their open cells are counted in one sweep.
     bool daysInOrder = false;
     if (D >= 1) {
-      (void)At(PeriodsOnDay, D);
-      daysInOrder = std::is_sorted(PeriodsOnDay.begin(), PeriodsOnDay.begin() + D + 1);
+      (void)At(TheSchool.PeriodsOnDay, D);
+      daysInOrder = std::is_sorted(TheSchool.PeriodsOnDay.begin(), TheSchool.PeriodsOnDay.begin() + D + 1);
     }
     for (int b = 1; b <= n; ++b) {
       const int* row = c.mtrx.Row(Mtrx, b);
@@ -165,7 +165,7 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
         At(spare, b) += feasibility_cells::CountOpen(row, FirstOfDay(1), LastOfDay(D));
       else
         for (int d = 1; d <= D; ++d) At(spare, b) += EligOnDay(row, d);
-      At(spare, b) -= At(PeriodsRemForGrp, GroupOf(b));
+      At(spare, b) -= At(TheCells.PeriodsRemForGrp, GroupOf(b));
     }
   }
   std::vector<TChoice::TColumn>& columns = c.columns;
@@ -227,8 +227,8 @@ bool TFeasibilityPass::TryVertical(TChoice& c, int DegFreeOf) {
   c.OldSequenceNo = At(spare, B);
   c.OldCountNo = 0;
   c.PriorityNo = At(spare, B) * 10000 + c.phaseValNo;
-  if (int(MoreThan1DegFreeAllocate.size()) < DegFreeOf + 4) MoreThan1DegFreeAllocate.resize(std::size_t(DegFreeOf + 4));
-  MoreThan1DegFreeCount = 0;
+  if (int(TheCells.MoreThan1DegFreeAllocate.size()) < DegFreeOf + 4) TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(DegFreeOf + 4));
+  TheCells.MoreThan1DegFreeCount = 0;
   AddChoiceRecord(autoA, c.PriorityNo, k, g);
   for (int b = 1; b <= n; ++b)
     if (b != B && c.mtrx(Mtrx, b, k) == 1) AddChoiceRecord(autoA, c.PriorityNo, k, GroupOf(b));

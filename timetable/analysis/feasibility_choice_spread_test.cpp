@@ -41,7 +41,7 @@ public:
 
 std::vector<AllocRecord> Choice() {
   std::vector<AllocRecord> records;
-  for (int i = 1; i <= MoreThan1DegFreeCount; ++i) records.push_back(MoreThan1DegFreeAllocate.at(std::size_t(i)));
+  for (int i = 1; i <= TheCells.MoreThan1DegFreeCount; ++i) records.push_back(TheCells.MoreThan1DegFreeAllocate.at(std::size_t(i)));
   return records;
 }
 
@@ -68,8 +68,8 @@ TEST_F(FreeChoice, ABlockWithOnePlaceToSpareIsChosenFirst) {
 TEST_F(FreeChoice, ADoubleWithOnePlaceToSpareIsChosenAsADouble) {
   TClassGroupTD* a = OneDoubleAtTheStart(5);
   EXPECT_EQ(Run(0), NoDegrees);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 2)) << "the double ending at period 2";
+  ASSERT_EQ(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 2)) << "the double ending at period 2";
   auto f = RollClassFrame("7A", 0);
   f->selectAtLeastOneDFAllocation(f->LotMaxNo, f->LotActNo, 0, f->TheNo);
   // Two places (20000), column count 1 at period 2 (100), phase 3.
@@ -85,9 +85,9 @@ TEST_F(FreeChoice, ALooseResourceIsSearchedUntilAPhaseFindsAChoice) {
   for (int run = 0; run < 2; ++run) {
     ResetResults();
     EXPECT_EQ(Run(0), MoreThanNoDegrees);
-    ASSERT_EQ(MoreThan1DegFreeCount, 10) << run;
-    EXPECT_EQ(MoreThan1DegFreeAllocate.at(1), Rec(autoA, 100117, G(a), 1));
-    EXPECT_EQ(MoreThan1DegFreeAllocate.at(10), Rec(autoA, 100117, G(a), 10));
+    ASSERT_EQ(TheCells.MoreThan1DegFreeCount, 10) << run;
+    EXPECT_EQ(TheCells.MoreThan1DegFreeAllocate.at(1), Rec(autoA, 100117, G(a), 1));
+    EXPECT_EQ(TheCells.MoreThan1DegFreeAllocate.at(10), Rec(autoA, 100117, G(a), 10));
   }
 }
 
@@ -104,7 +104,7 @@ TEST_F(FreeChoice, AColumnWithFewCandidatesGivesTheChoiceBeforeLooserRows) {
 TEST_F(FreeChoice, EachChoiceCountsThePlacesToSpareOfTheMatrixItIsGiven) {
   OneDayOfSix();
   auto choose = [](TFeasibilityPass& f) {
-    MoreThan1DegFreeCount = 0;
+    TheCells.MoreThan1DegFreeCount = 0;
     f.CountedMin = 0;
     f.selectAtLeastOneDFAllocation(f.LotMaxNo, f.LotActNo, 0, f.TheNo);
     return Choice();
@@ -144,12 +144,12 @@ TEST_F(FreeChoice, TwoSingleClassGroupsWithOneTeacherAndRoomChooseFirst) {
     Prepare();
     NinePointOneTD = true;
     EXPECT_EQ(Run(0), MoreThanNoDegrees);
-    ASSERT_GE(MoreThan1DegFreeCount, 1);
+    ASSERT_GE(TheCells.MoreThan1DegFreeCount, 1);
     if (c.paired) {
-      EXPECT_EQ(MoreThan1DegFreeCount, 1);
-      EXPECT_EQ(MoreThan1DegFreeAllocate.at(1), Rec(autoA, 3, G(a), 1));
+      EXPECT_EQ(TheCells.MoreThan1DegFreeCount, 1);
+      EXPECT_EQ(TheCells.MoreThan1DegFreeAllocate.at(1), Rec(autoA, 3, G(a), 1));
     } else {
-      EXPECT_NE(MoreThan1DegFreeAllocate.at(1).AllocNumber, 3);
+      EXPECT_NE(TheCells.MoreThan1DegFreeAllocate.at(1).AllocNumber, 3);
     }
     NinePointOneTD = false;
     FreeAnalysisTables();
@@ -190,20 +190,20 @@ TEST_F(FreeChoice, ARememberedChoiceGivesBackWhatItsSpreadTestWrote) {
   NinePointOneTD = true;
   Run(0);
   auto f = RollClassFrame("7A", 0);
-  const int countedMin = f->CountedMin, count = MoreThan1DegFreeCount, ineligible = LastIneligCount;
-  const TAllocRecord records = MoreThan1DegFreeAllocate;
+  const int countedMin = f->CountedMin, count = TheCells.MoreThan1DegFreeCount, ineligible = TheCells.LastIneligCount;
+  const TAllocRecord records = TheCells.MoreThan1DegFreeAllocate;
   // The same choice state each time, after a spread check that left other values.
   const Array1DInteger before(std::size_t(NoPeriodsTD() + 2), 9);
   auto choose = [&] {
     f->CountedMin = countedMin;
-    MoreThan1DegFreeCount = count;
-    LastIneligCount = ineligible;
-    MoreThan1DegFreeAllocate = records;
-    PeriodSpreadCheck = before;
+    TheCells.MoreThan1DegFreeCount = count;
+    TheCells.LastIneligCount = ineligible;
+    TheCells.MoreThan1DegFreeAllocate = records;
+    TheCells.PeriodSpreadCheck = before;
     f->selectAtLeastOneDFAllocation(f->LotMaxNo, f->LotActNo, 0, f->TheNo);
-    return std::pair(std::vector<AllocRecord>(MoreThan1DegFreeAllocate.begin() + 1,
-                                              MoreThan1DegFreeAllocate.begin() + 1 + MoreThan1DegFreeCount),
-                     PeriodSpreadCheck);
+    return std::pair(std::vector<AllocRecord>(TheCells.MoreThan1DegFreeAllocate.begin() + 1,
+                                              TheCells.MoreThan1DegFreeAllocate.begin() + 1 + TheCells.MoreThan1DegFreeCount),
+                     TheCells.PeriodSpreadCheck);
   };
   TRememberedResource entry;
   f->fChoiceFrom = &entry;

@@ -186,7 +186,7 @@ public:
   // The doubles group g still has to place less those block b's row forms; any value not above 0 when
   // none is left to place, without counting the row.
   int DoublesStillToForm(int BlckNo, int AGrpNo) const {
-    const int left = At(DoublesRemForGrp, AGrpNo);
+    const int left = At(TheCells.DoublesRemForGrp, AGrpNo);
     return left <= 0 ? left : left - MtrxDoubles(BlckNo, AGrpNo);
   }
   // The second periods of the doubles within each day, ascending: day d's from DayDoublesFrom[d] to
@@ -327,7 +327,7 @@ public:
   // Block b's periods still to place less those it must take; its must-allocate counts read through
   // AMustDay (live unless given). Always inline, as GroupOf.
   [[gnu::always_inline]] int Remaining(int b, const TChoiceRows& AMustDay = {}) const {
-    return At(PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
+    return At(TheCells.PeriodsRemForGrp, GroupOf(b)) - AMustDay(MustAllocateDay, b, 0);
   }
   bool SinglesOnly(int b, int d) const;
   bool DoublesOnly(int b, int d) const;

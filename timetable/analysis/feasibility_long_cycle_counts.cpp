@@ -36,11 +36,11 @@ void FixEmptyHalves(TRowBlock::Row c) {
 bool TFeasibilityPass::PlacedFor(int b, int g, int p) const { return p >= 1 && (Placed(g, p) || At(Mtrx, b, p) > 1); }
 
 bool TFeasibilityPass::OnlyDoubles(int g) const {
-  return g >= 1 && g <= G && At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g);
+  return g >= 1 && g <= G && At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g);
 }
 
 bool TFeasibilityPass::OddDoubles(int g) const {
-  return OnlyDoubles(g) && At(PeriodsForGrp, g) % 2 == 0 && At(DoublesForGrp, g) % 2 == 1;
+  return OnlyDoubles(g) && At(TheSchool.PeriodsForGrp, g) % 2 == 0 && At(TheSchool.DoublesForGrp, g) % 2 == 1;
 }
 
 void TFeasibilityPass::AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs, int CountSg, int CountDb, int EndNo) {
@@ -48,10 +48,10 @@ void TFeasibilityPass::AssessCount(int BlckNo, int AGrpNo, int PrdNo, bool Dubs,
   ++At(row, CountSg);
   if (!Dubs) return;
   bool pairs = false;
-  if (At(DoublePeriod, PrdNo))
+  if (At(TheSchool.DoublePeriod, PrdNo))
     pairs = PrdNo > 1 && (At(Mtrx, BlckNo, PrdNo - 1) == 1 || PlacedFor(BlckNo, AGrpNo, PrdNo - 1));
   else
-    pairs = PrdNo < EndNo && At(DoublePeriod, PrdNo + 1) && PlacedFor(BlckNo, AGrpNo, PrdNo + 1);
+    pairs = PrdNo < EndNo && At(TheSchool.DoublePeriod, PrdNo + 1) && PlacedFor(BlckNo, AGrpNo, PrdNo + 1);
   if (pairs) ++At(row, CountDb);
 }
 
@@ -63,7 +63,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
     const bool meeting = g > G;
-    const int Pg = At(PeriodsForGrp, g), Dg = meeting ? 0 : At(DoublesForGrp, g);
+    const int Pg = At(TheSchool.PeriodsForGrp, g), Dg = meeting ? 0 : At(TheSchool.DoublesForGrp, g);
     const bool Dubs = !meeting && OddDoubles(g);
     const bool evenDoubles = !meeting && OnlyDoubles(g) && Pg % 2 == 0;
     auto c = At(BlckNoCountLongCycle, b);
@@ -71,7 +71,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
       const bool first = p <= HalfWay;
       if (PlacedFor(b, g, p)) {
         ++At(c, first ? 1 : 2);
-        if (evenDoubles && At(DoublePeriod, p) && PlacedFor(b, g, p - 1)) ++At(c, first ? 3 : 4);
+        if (evenDoubles && At(TheSchool.DoublePeriod, p) && PlacedFor(b, g, p - 1)) ++At(c, first ? 3 : 4);
       } else if (At(Mtrx, b, p) == 1) {
         if (first)
           AssessCount(b, g, p, Dubs, 13, 15, HalfWay);
@@ -101,7 +101,7 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
           if (Pg % 2 == 0) {
             if (OnlyDoubles(g))
               LongDiffDBNo = 1;
-            else if (At(PeriodsRemForGrp, g) % 2 == 0 && At(PeriodsRemForGrp, g) == 2 * At(DoublesRemForGrp, g))
+            else if (At(TheCells.PeriodsRemForGrp, g) % 2 == 0 && At(TheCells.PeriodsRemForGrp, g) == 2 * At(TheCells.DoublesRemForGrp, g))
               LongDiffNo = 0;
           }
         }
@@ -220,23 +220,23 @@ void TFeasibilityPass::SetUpCountLongCycleData(int theNo) {
 }
 
 bool TFeasibilityPass::combineColoursLocal() {
-  ColourPeriod = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(ColourPeriod), NoColorGroups, P));
+  ColourPeriod = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(ColourPeriod), TheSchool.NoColorGroups, P));
   ColourBlockTotals =
-      Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(ColourBlockTotals), NoColorGroups, kColumns - 1));
-  Array2DInteger combined = Array2DIntegerSetLength({}, NoColorGroups, kColumns - 1);
+      Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(ColourBlockTotals), TheSchool.NoColorGroups, kColumns - 1));
+  Array2DInteger combined = Array2DIntegerSetLength({}, TheSchool.NoColorGroups, kColumns - 1);
   const int n = Blocks();
-  auto colourOf = [&](int g) { return g >= 1 && g <= G ? At(GroupColorNo, g) : 0; };
+  auto colourOf = [&](int g) { return g >= 1 && g <= G ? At(TheSchool.GroupColorNo, g) : 0; };
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b), c = colourOf(g);
     if (c <= 0) continue;
-    if (At(PeriodsRemForGrp, g) > At(MustAllocateDay, b, 0)) ++At(ColourPeriod, c, 0);
+    if (At(TheCells.PeriodsRemForGrp, g) > At(MustAllocateDay, b, 0)) ++At(ColourPeriod, c, 0);
     const bool odd = At(BlckNoCountLongCycle, b, 21) > 0;
     for (int d = 1; d <= D; ++d) {
       const bool doubleDay = At(CountDouble, b, d) > 0 || At(CountHalfDouble, b, d) > 0;
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
         int& code = At(ColourPeriod, c, p);
         const int cell = At(Mtrx, b, p);
-        const bool pairs = At(DoublePeriod, p) && doubleDay && p > FirstOfDay(d);
+        const bool pairs = At(TheSchool.DoublePeriod, p) && doubleDay && p > FirstOfDay(d);
         if (cell == 1) {
           if (code == 0) code = 1;
           if (code == 1 && pairs) {
@@ -252,7 +252,7 @@ bool TFeasibilityPass::combineColoursLocal() {
     }
   }
   const bool optimised = OptimisedSpread();
-  for (int c = 1; c <= NoColorGroups; ++c) {
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
     if (At(ColourPeriod, c, 0) <= 0) continue;
     auto t = At(ColourBlockTotals, c);
     Array1DInteger& m = At(combined, c);
@@ -260,8 +260,8 @@ bool TFeasibilityPass::combineColoursLocal() {
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
       if (g > G || !findColorGroup(g, c)) continue;
-      T += At(PeriodsForGrp, g);
-      DP += At(DoublesForGrp, g);
+      T += At(TheSchool.PeriodsForGrp, g);
+      DP += At(TheSchool.DoublesForGrp, g);
       const auto row = At(BlckNoCountLongCycle, b);
       for (int k = 0; k < kColumns; ++k) At(m, k) += At(row, k);
       for (int k : {0, 1, 2, 3, 4, 21, 22}) At(t, k) += At(row, k);
@@ -330,7 +330,7 @@ bool TFeasibilityPass::combineColoursLocal() {
   }
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b), c = colourOf(g);
-    if (c > 0 && At(PeriodsForGrp, g) % 2 == 1 && At(PeriodsRemForGrp, g) > 0 && At(ColourBlockTotals, c, 0) % 2 == 0)
+    if (c > 0 && At(TheSchool.PeriodsForGrp, g) % 2 == 1 && At(TheCells.PeriodsRemForGrp, g) > 0 && At(ColourBlockTotals, c, 0) % 2 == 0)
       return true;
   }
   return false;
@@ -340,13 +340,13 @@ void TFeasibilityPass::adjustBlckNoCount() {
   const auto row0 = At(BlckNoCountLongCycle, 0);
   Array1DInteger copy(row0.begin(), row0.end());
   int colourSum[13] = {}, blockSum[13] = {};
-  std::vector<bool> visited(std::size_t(NoColorGroups + 2), false);
+  std::vector<bool> visited(std::size_t(TheSchool.NoColorGroups + 2), false);
   int odd = 0, oddBlocks = 0;
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (g > G || At(PeriodsForGrp, g) % 2 == 0 || At(PeriodsRemForGrp, g) <= 0) continue;
-    const int c = At(GroupColorNo, g);
+    if (g > G || At(TheSchool.PeriodsForGrp, g) % 2 == 0 || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
+    const int c = At(TheSchool.GroupColorNo, g);
     if (c > 0 && At(ColourBlockTotals, c, 0) % 2 == 0) {
       if (!visited[std::size_t(c)]) {
         visited[std::size_t(c)] = true;

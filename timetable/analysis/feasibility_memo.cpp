@@ -84,14 +84,14 @@ struct TLiveCells {
   }
   // Every row afresh, into the storage it has.
   void Build() {
-    const std::size_t rows = PossibleAA.size();
+    const std::size_t rows = TheCells.PossibleAA.size();
     at.resize(rows);
     size.resize(rows);
     rowHash.assign(rows, 0);
     hash = 0;
     std::size_t n = 0;
     for (std::size_t r = 0; r < rows; ++r) {
-      size[r] = std::uint32_t(PossibleAA[r].size());
+      size[r] = std::uint32_t(TheCells.PossibleAA[r].size());
       n += sizeof(std::uint32_t);
       at[r] = std::uint32_t(n);
       n += size[r];
@@ -100,16 +100,16 @@ struct TLiveCells {
     codes.resize(n);
     for (std::size_t r = 0; r < rows; ++r) {
       std::memcpy(classed.data() + at[r] - sizeof(std::uint32_t), &size[r], sizeof(std::uint32_t));
-      if (size[r] > 0) std::memcpy(codes.data() + at[r], PossibleAA[r].data(), size[r]);
+      if (size[r] > 0) std::memcpy(codes.data() + at[r], TheCells.PossibleAA[r].data(), size[r]);
       Make(r);
     }
   }
   // Up to date with PossibleAA.
   void Take() {
-    const std::size_t rows = PossibleAA.size();
+    const std::size_t rows = TheCells.PossibleAA.size();
     if (rows != size.size()) return Build();
     // The storage stays where it is until Build.
-    const Array1DByte* live = PossibleAA.data();
+    const Array1DByte* live = TheCells.PossibleAA.data();
     const std::uint32_t *start = at.data(), *length = size.data();
     std::uint8_t* kept = codes.data();
     for (std::size_t r = 0; r < rows; ++r) {
@@ -168,8 +168,8 @@ std::uint64_t gMinMatchId = 0;
 // tables without it are one to the pass, known by a number no content is given.
 constexpr std::uint64_t kMinMatchUnread = std::numeric_limits<std::uint64_t>::max();
 std::uint64_t MinMatchId(TTableSnapshot& ASnapshot) {
-  if (MinMatch.empty() || (!MinMatch[0].empty() && MinMatch[0][0] == 0)) return kMinMatchUnread;
-  return ASnapshot.Of(MinMatch);
+  if (TheSchool.MinMatch.empty() || (!TheSchool.MinMatch[0].empty() && TheSchool.MinMatch[0][0] == 0)) return kMinMatchUnread;
+  return ASnapshot.Of(TheSchool.MinMatch);
 }
 
 // What a run changes and the pass only reads (besides the cells). MaxMatch is not read by the pass.
@@ -185,36 +185,36 @@ struct TPassInputs {
 
   // Each kept field with the live value it is kept from.
   template <class F> void Fields(std::uint8_t AMode, int AHalfWay, F&& f) {
-    const int lastNow = int(LastAllocate.size());
+    const int lastNow = int(TheCells.LastAllocate.size());
     f(mode, AMode);
     f(halfWay, AHalfWay);
     f(lastSize, lastNow);
     f(autoTrial, AutoTrial);
-    f(sumDoublesLeft, SumDoublesLeft);
-    f(periodLoadMostUsedNo, PeriodLoadMostUsedNo);
-    f(noColorGroups, NoColorGroups);
-    f(blockDimension, BlockDimension);
+    f(sumDoublesLeft, TheCells.SumDoublesLeft);
+    f(periodLoadMostUsedNo, TheSchool.PeriodLoadMostUsedNo);
+    f(noColorGroups, TheSchool.NoColorGroups);
+    f(blockDimension, TheSchool.BlockDimension);
     f(onlyTopRC, OnlyTopRC);
     f(ninePointOne, NinePointOneTD);
     f(autoBlock, AutoBlock);
-    f(periodsRem, PeriodsRemForGrp);
-    f(doublesRem, DoublesRemForGrp);
-    f(triplesRem, TriplesRemForGrp);
-    f(quadsRem, QuadsRemForGrp);
-    f(tLotAct, TLotAct);
-    f(rLotAct, RLotAct);
-    f(rcLotAct, RCLotAct);
-    f(tLotMax, TLotMax);
-    f(rLotMax, RLotMax);
-    f(rcLotMax, RCLotMax);
-    f(bandPeriodsAlloc, BandPeriodsAlloc);
-    f(periodLoad, PeriodLoad);
-    f(tPeriods, TResourcePeriod);
-    f(rPeriods, RResourcePeriod);
-    f(rcPeriods, RCResourcePeriod);
-    f(rurPeriods, RURPeriods);
-    f(remainMax, RemainMaxTeachDay);
-    f(remainMin, RemainMinTeachDay);
+    f(periodsRem, TheCells.PeriodsRemForGrp);
+    f(doublesRem, TheCells.DoublesRemForGrp);
+    f(triplesRem, TheCells.TriplesRemForGrp);
+    f(quadsRem, TheCells.QuadsRemForGrp);
+    f(tLotAct, TheCells.TLotAct);
+    f(rLotAct, TheCells.RLotAct);
+    f(rcLotAct, TheCells.RCLotAct);
+    f(tLotMax, TheCells.TLotMax);
+    f(rLotMax, TheCells.RLotMax);
+    f(rcLotMax, TheCells.RCLotMax);
+    f(bandPeriodsAlloc, TheCells.BandPeriodsAlloc);
+    f(periodLoad, TheSchool.PeriodLoad);
+    f(tPeriods, TheCells.TResourcePeriod);
+    f(rPeriods, TheCells.RResourcePeriod);
+    f(rcPeriods, TheCells.RCResourcePeriod);
+    f(rurPeriods, TheCells.RURPeriods);
+    f(remainMax, TheSchool.RemainMaxTeachDay);
+    f(remainMin, TheSchool.RemainMinTeachDay);
     f(minMatch, gMinMatchId);
   }
   void Take(std::uint8_t AMode, int AHalfWay, const std::vector<std::uint8_t>& ACells) {
@@ -254,7 +254,7 @@ struct TPassCarried {
 
   template <class F> void Fields(F&& f) {
     f(feasibilityValue, FeasibilityValue);
-    f(noInfeasibilities, NoInfeasibilities);
+    f(noInfeasibilities, TheCells.NoInfeasibilities);
     f(theLANo, TheLANo);
     f(theLAType, TheLAType);
     f(degfreedom, ::degfreedom);
@@ -263,20 +263,20 @@ struct TPassCarried {
     f(gVal, GVal);
     f(oVal, OVal);
     f(blocks, setBlcks);
-    f(spreadCheck, PeriodSpreadCheck);
+    f(spreadCheck, TheCells.PeriodSpreadCheck);
   }
   void Take() {
     Fields([](auto& kept, const auto& live) { kept = live; });
-    notes = nonAllocate;
+    notes = TheCells.nonAllocate;
   }
   void Give() {
     Fields([](const auto& kept, auto& live) { live = kept; });
-    nonAllocate = notes;
+    TheCells.nonAllocate = notes;
   }
   bool Holds() {
     bool same = true;
     Fields([&same](const auto& kept, const auto& live) { same = same && kept == live; });
-    return same && SameRecords(notes, nonAllocate, noInfeasibilities);
+    return same && SameRecords(notes, TheCells.nonAllocate, noInfeasibilities);
   }
 };
 
@@ -296,28 +296,28 @@ struct TPassOutputs {
   }
   void Take(DegreesOfFeasibility AResult) {
     result = AResult;
-    lastCount = LastCount;
-    lastIneligCount = LastIneligCount;
-    moreThanCount = MoreThan1DegFreeCount;
-    TakeHead(LastAllocate, std::max(lastCount, lastIneligCount), last);
-    TakeHead(MoreThan1DegFreeAllocate, moreThanCount, moreThan);
-    moreThanSize = MoreThan1DegFreeAllocate.size();
+    lastCount = TheCells.LastCount;
+    lastIneligCount = TheCells.LastIneligCount;
+    moreThanCount = TheCells.MoreThan1DegFreeCount;
+    TakeHead(TheCells.LastAllocate, std::max(lastCount, lastIneligCount), last);
+    TakeHead(TheCells.MoreThan1DegFreeAllocate, moreThanCount, moreThan);
+    moreThanSize = TheCells.MoreThan1DegFreeAllocate.size();
     carried.Take();
   }
   DegreesOfFeasibility Give() {
-    LastCount = lastCount;
-    LastIneligCount = lastIneligCount;
-    MoreThan1DegFreeCount = moreThanCount;
-    std::copy(last.begin(), last.end(), LastAllocate.begin());
-    if (MoreThan1DegFreeAllocate.size() != moreThanSize) MoreThan1DegFreeAllocate.resize(moreThanSize);
-    std::copy(moreThan.begin(), moreThan.end(), MoreThan1DegFreeAllocate.begin());
+    TheCells.LastCount = lastCount;
+    TheCells.LastIneligCount = lastIneligCount;
+    TheCells.MoreThan1DegFreeCount = moreThanCount;
+    std::copy(last.begin(), last.end(), TheCells.LastAllocate.begin());
+    if (TheCells.MoreThan1DegFreeAllocate.size() != moreThanSize) TheCells.MoreThan1DegFreeAllocate.resize(moreThanSize);
+    std::copy(moreThan.begin(), moreThan.end(), TheCells.MoreThan1DegFreeAllocate.begin());
     carried.Give();
     return result;
   }
   bool Holds(DegreesOfFeasibility AResult) {
-    return result == AResult && lastCount == LastCount && lastIneligCount == LastIneligCount &&
-           moreThanCount == MoreThan1DegFreeCount && SameRecords(last, LastAllocate, int(last.size()) - 1) &&
-           SameRecords(moreThan, MoreThan1DegFreeAllocate, moreThanCount) && carried.Holds();
+    return result == AResult && lastCount == TheCells.LastCount && lastIneligCount == TheCells.LastIneligCount &&
+           moreThanCount == TheCells.MoreThan1DegFreeCount && SameRecords(last, TheCells.LastAllocate, int(last.size()) - 1) &&
+           SameRecords(moreThan, TheCells.MoreThan1DegFreeAllocate, moreThanCount) && carried.Holds();
   }
 };
 
@@ -377,9 +377,9 @@ TMemo& Memo() {
 std::uint64_t LiveHash(std::uint8_t AMode, const TLiveCells& ALive) {
   std::uint64_t h = kHashBasis;
   Mix(h, AMode);
-  Mix(h, std::uint64_t(SumDoublesLeft));
+  Mix(h, std::uint64_t(TheCells.SumDoublesLeft));
   Mix(h, FeasibilityValue);
-  Mix(h, std::uint64_t(NoInfeasibilities));
+  Mix(h, std::uint64_t(TheCells.NoInfeasibilities));
   Mix(h, ALive.hash);
   return Spread(h);
 }

@@ -36,21 +36,22 @@ public:
     bool operator==(const TOutputs&) const = default;
   };
   static TOutputs Pass(int mode) {
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
     const DegreesOfFeasibility result = Run(mode);
     const auto take = [](const TAllocRecord& list, int n) {
-      return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + std::max(n, 0));
+      if (n <= 0) return std::vector<AllocRecord>();
+      return std::vector<AllocRecord>(list.begin() + 1, list.begin() + 1 + n);
     };
-    return {result, LastCount, LastIneligCount, MoreThan1DegFreeCount, NoInfeasibilities, FeasibilityValue,
-            take(LastAllocate, std::max(LastCount, LastIneligCount)),
-            take(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount)};
+    return {result, TheCells.LastCount, TheCells.LastIneligCount, TheCells.MoreThan1DegFreeCount, TheCells.NoInfeasibilities, FeasibilityValue,
+            take(TheCells.LastAllocate, std::max(TheCells.LastCount, TheCells.LastIneligCount)),
+            take(TheCells.MoreThan1DegFreeAllocate, TheCells.MoreThan1DegFreeCount)};
   }
   // What an earlier pass left behind, so that a remembered answer must put back every output itself.
   static void Scribble() {
-    for (AllocRecord& r : LastAllocate) r = {putA, 99, 99, 99};
-    MoreThan1DegFreeAllocate.assign(MoreThan1DegFreeAllocate.size(), {putA, 99, 99, 99});
-    LastCount = LastIneligCount = 7;
-    MoreThan1DegFreeCount = 3;
+    for (AllocRecord& r : TheCells.LastAllocate) r = {putA, 99, 99, 99};
+    TheCells.MoreThan1DegFreeAllocate.assign(TheCells.MoreThan1DegFreeAllocate.size(), {putA, 99, 99, 99});
+    TheCells.LastCount = TheCells.LastIneligCount = 7;
+    TheCells.MoreThan1DegFreeCount = 3;
   }
   // The state one pass hands the next (the blocks it marked, the resource it named), as a first pass
   // leaves it; every case starts from it.
@@ -58,13 +59,13 @@ public:
     ResetResults();
     Pass(mode);
     fBlocks = setBlcks;
-    fSpread = PeriodSpreadCheck;
+    fSpread = TheCells.PeriodSpreadCheck;
     fType = TheLAType;
   }
   void Start() {
     ResetResults();
     setBlcks = fBlocks;
-    PeriodSpreadCheck = fSpread;
+    TheCells.PeriodSpreadCheck = fSpread;
     TheLAType = fType;
   }
   TClassGroupTD* fSecond = nullptr;
@@ -75,12 +76,12 @@ public:
 };
 
 TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedInputRunsThePassAgain) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   const int g = G(fSecond), h = G(fThird);
   Place(fThird, 1);
   Close(fSecond, {10});
-  ASSERT_EQ(At(PossibleAA, h, 1), 2);
-  ASSERT_EQ(At(PossibleAA, g, 10), 3);
+  ASSERT_EQ(At(TheCells.PossibleAA, h, 1), 2);
+  ASSERT_EQ(At(TheCells.PossibleAA, g, 10), 3);
   static Array2DInteger keptMatches;
   const struct {
     const char* change;
@@ -88,17 +89,17 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
     bool remembered;
   } cases[] = {
       {"nothing", [] {}, [] {}, true},
-      {"a cell allocated in the open step", [h] { At(PossibleAA, h, 1) = 4; }, [h] { At(PossibleAA, h, 1) = 2; }, true},
-      {"a cell closed in the open step", [g] { At(PossibleAA, g, 10) = 5; }, [g] { At(PossibleAA, g, 10) = 3; }, true},
-      {"an open cell closed", [g] { At(PossibleAA, g, 3) = 3; }, [g] { At(PossibleAA, g, 3) = 1; }, false},
+      {"a cell allocated in the open step", [h] { At(TheCells.PossibleAA, h, 1) = 4; }, [h] { At(TheCells.PossibleAA, h, 1) = 2; }, true},
+      {"a cell closed in the open step", [g] { At(TheCells.PossibleAA, g, 10) = 5; }, [g] { At(TheCells.PossibleAA, g, 10) = 3; }, true},
+      {"an open cell closed", [g] { At(TheCells.PossibleAA, g, 3) = 3; }, [g] { At(TheCells.PossibleAA, g, 3) = 1; }, false},
       // The cells' shape is part of the position, whatever the pass reads of it.
-      {"a cell past a row's end", [g] { PossibleAA.at(std::size_t(g)).push_back(0); },
-       [g] { PossibleAA.at(std::size_t(g)).pop_back(); }, false},
-      {"a row past the last", [] { PossibleAA.push_back(PossibleAA.back()); }, [] { PossibleAA.pop_back(); }, false},
-      {"a group's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
-      {"a teacher's periods to place", [] { ++At(TLotAct, 1); }, [] { --At(TLotAct, 1); }, false},
-      {"a room's periods taken", [] { ++At(RResourcePeriod, 2, 4); }, [] { --At(RResourcePeriod, 2, 4); }, false},
-      {"the doubles left", [] { ++SumDoublesLeft; }, [] { --SumDoublesLeft; }, false},
+      {"a cell past a row's end", [g] { TheCells.PossibleAA.at(std::size_t(g)).push_back(0); },
+       [g] { TheCells.PossibleAA.at(std::size_t(g)).pop_back(); }, false},
+      {"a row past the last", [] { TheCells.PossibleAA.push_back(TheCells.PossibleAA.back()); }, [] { TheCells.PossibleAA.pop_back(); }, false},
+      {"a group's periods left", [h] { ++At(TheCells.PeriodsRemForGrp, h); }, [h] { --At(TheCells.PeriodsRemForGrp, h); }, false},
+      {"a teacher's periods to place", [] { ++At(TheCells.TLotAct, 1); }, [] { --At(TheCells.TLotAct, 1); }, false},
+      {"a room's periods taken", [] { ++At(TheCells.RResourcePeriod, 2, 4); }, [] { --At(TheCells.RResourcePeriod, 2, 4); }, false},
+      {"the doubles left", [] { ++TheCells.SumDoublesLeft; }, [] { --TheCells.SumDoublesLeft; }, false},
       {"the trial stage", [] { AutoTrial = 3; }, [] { AutoTrial = 0; }, false},
       {"the top roll class alone", [] { OnlyTopRC = true; }, [] { OnlyTopRC = false; }, false},
       {"the blocks marked", [] { setBlcks.Include(1); }, [] { setBlcks.Clear(); }, false},
@@ -106,26 +107,26 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
       // The pass reads the least matches with the top roll class, not the most.
       {"the most matches with the top roll class",
        [] {
-         keptMatches = MaxMatch;
-         MaxMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
-         At(MaxMatch, 1, 1) = 1;
+         keptMatches = TheSchool.MaxMatch;
+         TheSchool.MaxMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
+         At(TheSchool.MaxMatch, 1, 1) = 1;
        },
-       [] { MaxMatch = keptMatches; }, true},
+       [] { TheSchool.MaxMatch = keptMatches; }, true},
       {"the least matches with the top roll class",
        [] {
-         keptMatches = MinMatch;
-         MinMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
-         At(MinMatch, 0, 0) = 1;
+         keptMatches = TheSchool.MinMatch;
+         TheSchool.MinMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
+         At(TheSchool.MinMatch, 0, 0) = 1;
        },
-       [] { MinMatch = keptMatches; }, false},
+       [] { TheSchool.MinMatch = keptMatches; }, false},
       // Without a match counted in its first cell the pass reads none of them.
       {"least matches the pass does not read",
        [] {
-         keptMatches = MinMatch;
-         MinMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
-         At(MinMatch, 1, 1) = 1;
+         keptMatches = TheSchool.MinMatch;
+         TheSchool.MinMatch = Array2DIntegerSetLength({}, 2, NoGroupsTD());
+         At(TheSchool.MinMatch, 1, 1) = 1;
        },
-       [] { MinMatch = keptMatches; }, true},
+       [] { TheSchool.MinMatch = keptMatches; }, true},
   };
   for (int mode : {0, 1}) {
     Settle(mode);
@@ -150,14 +151,14 @@ TEST_F(FeasibilityMemo, ARepeatedPositionGivesTheRememberedOutputsAndAnyChangedI
 // Past its size the memo lets its oldest position go and keeps the next one in the storage that one had:
 // the newest position, with a cell of its own, is remembered as itself and the one let go is not.
 TEST_F(FeasibilityMemo, APositionKeptWhereAnOlderOneWasLetGoIsRememberedAsItself) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   const int g = G(fSecond);
   constexpr int kPositions = 66;  // more than the memo keeps, so that the last ones reuse storage
   // Position k: period 1's load raised by k; the last one also has one of 7A's open cells closed.
-  const int load = At(PeriodLoad, 1);
+  const int load = At(TheSchool.PeriodLoad, 1);
   auto position = [g, load](int k) {
-    At(PeriodLoad, 1) = load + k;
-    At(PossibleAA, g, 3) = k == kPositions - 1 ? 3 : 1;
+    At(TheSchool.PeriodLoad, 1) = load + k;
+    At(TheCells.PossibleAA, g, 3) = k == kPositions - 1 ? 3 : 1;
   };
   Settle(0);
   position(kPositions - 1);
@@ -191,7 +192,7 @@ TEST_F(FeasibilityMemo, APositionKeptWhereAnOlderOneWasLetGoIsRememberedAsItself
 // Along placements and take-backs, a pass through the memo gives what a pass without it gives, and each
 // resource's kept analysis holds the rows of its own blocks (T2, R1 and 8A have one, T1, R2 and 7A two).
 TEST_F(FeasibilityMemo, KeptAnalysesFollowPlacementsAndTakeBacksWithRowsForTheirOwnBlocks) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   struct TState {
     Array2DByte cells;
     Array1DInteger left, teachers, rooms, rollClasses, teachersMax, roomsMax, rollClassesMax;
@@ -199,16 +200,16 @@ TEST_F(FeasibilityMemo, KeptAnalysesFollowPlacementsAndTakeBacksWithRowsForTheir
     Array1DInteger loads;
   };
   auto save = [] {
-    return TState{PossibleAA, PeriodsRemForGrp, TLotAct, RLotAct, RCLotAct, TLotMax, RLotMax, RCLotMax,
-                  TResourcePeriod, RResourcePeriod, RCResourcePeriod, PeriodLoad};
+    return TState{TheCells.PossibleAA, TheCells.PeriodsRemForGrp, TheCells.TLotAct, TheCells.RLotAct, TheCells.RCLotAct, TheCells.TLotMax, TheCells.RLotMax, TheCells.RCLotMax,
+                  TheCells.TResourcePeriod, TheCells.RResourcePeriod, TheCells.RCResourcePeriod, TheSchool.PeriodLoad};
   };
   auto restore = [](const TState& s) {
-    PossibleAA = s.cells;
-    PeriodsRemForGrp = s.left;
-    TLotAct = s.teachers, RLotAct = s.rooms, RCLotAct = s.rollClasses;
-    TLotMax = s.teachersMax, RLotMax = s.roomsMax, RCLotMax = s.rollClassesMax;
-    TResourcePeriod = s.teacherPeriods, RResourcePeriod = s.roomPeriods, RCResourcePeriod = s.rollClassPeriods;
-    PeriodLoad = s.loads;
+    TheCells.PossibleAA = s.cells;
+    TheCells.PeriodsRemForGrp = s.left;
+    TheCells.TLotAct = s.teachers, TheCells.RLotAct = s.rooms, TheCells.RCLotAct = s.rollClasses;
+    TheCells.TLotMax = s.teachersMax, TheCells.RLotMax = s.roomsMax, TheCells.RCLotMax = s.rollClassesMax;
+    TheCells.TResourcePeriod = s.teacherPeriods, TheCells.RResourcePeriod = s.roomPeriods, TheCells.RCResourcePeriod = s.rollClassPeriods;
+    TheSchool.PeriodLoad = s.loads;
   };
   std::vector<TState> taken;
   auto place = [&](TClassGroupTD* cg, int p) {
@@ -220,7 +221,7 @@ TEST_F(FeasibilityMemo, KeptAnalysesFollowPlacementsAndTakeBacksWithRowsForTheir
   // A change no resource reads: the pass runs again, its resources are remembered.
   auto raiseLoad = [&] {
     taken.push_back(save());
-    ++At(PeriodLoad, 1);
+    ++At(TheSchool.PeriodLoad, 1);
   };
   auto takeBack = [&] {
     restore(taken.back());
@@ -262,7 +263,7 @@ TEST_F(FeasibilityMemo, KeptAnalysesFollowPlacementsAndTakeBacksWithRowsForTheir
 }
 
 TEST_F(FeasibilityMemo, OnlyHeldMemosAndTheEngineModesRemember) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   SizeLastChanceTables();
   const struct {
     const char* name;
@@ -308,7 +309,7 @@ TEST_F(FeasibilityMemo, TheTotalsKeepTheCountsOfEveryHoldInTurn) {
 // Checked, a remembered pass runs again: a rule that read an input the memo does not compare would show
 // as a difference.
 TEST_F(FeasibilityMemo, ACheckedMemoRunsThePassAgainAndCountsNoDifference) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   CheckFeasibilityMemo = true;
   Settle(0);
   TFeasibilityMemo memo;
@@ -322,10 +323,10 @@ TEST_F(FeasibilityMemo, ACheckedMemoRunsThePassAgainAndCountsNoDifference) {
   // Behind the memo's back, a table it takes as fixed for the run (R2's blocks in the other order): another
   // answer, which the check reports.
   const int r2 = R("R2")->GetOrderNo();
-  std::swap(At(GroupNoFromRm, r2, 1), At(GroupNoFromRm, r2, 2));
+  std::swap(At(TheSchool.GroupNoFromRm, r2, 1), At(TheSchool.GroupNoFromRm, r2, 2));
   Start();
   const TOutputs differing = Pass(0);
-  std::swap(At(GroupNoFromRm, r2, 1), At(GroupNoFromRm, r2, 2));
+  std::swap(At(TheSchool.GroupNoFromRm, r2, 1), At(TheSchool.GroupNoFromRm, r2, 2));
   EXPECT_FALSE(differing == first);
   EXPECT_EQ(FeasibilityMemoStatistics().hits, 2);
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 1);
@@ -383,22 +384,22 @@ TEST_F(FeasibilityMemo, TheRowsApartFromAGroupAreFoundOnceAHold) {
 // in the checked mode (where a kept record that differs counts), each pass finds them in the table.
 TEST_F(FeasibilityMemo, AGroupsRoomRecordsAreFoundOnceAHold) {
   const int g = 1;
-  const Array1DInteger limits = RURRoomLimit;
-  const Array2DInteger groups = RURGroups;
-  RURRoomLimit.assign(3, 0);
-  RURRoomLimit[1] = 1;
-  RURGroups = Array2DIntegerSetLength({}, 1, NoGroupsTD());
+  const Array1DInteger limits = TheSchool.RURRoomLimit;
+  const Array2DInteger groups = TheSchool.RURGroups;
+  TheSchool.RURRoomLimit.assign(3, 0);
+  TheSchool.RURRoomLimit[1] = 1;
+  TheSchool.RURGroups = Array2DIntegerSetLength({}, 1, NoGroupsTD());
   using TRecords = std::vector<std::pair<int, int>>;
   auto records = [&] { return TFeasibilityPass(0, NoPeriodsHalfWay()).RoomRecordsOf(g); };
   ForEachHold([&](const THold& c) {
-    At(RURGroups, 1, g) = 2;
+    At(TheSchool.RURGroups, 1, g) = 2;
     EXPECT_EQ(records(), (TRecords{{1, 2}}));
-    At(RURGroups, 1, g) = 0;
+    At(TheSchool.RURGroups, 1, g) = 0;
     const TRecords kept{{1, 2}};
     EXPECT_EQ(records(), c.followsTable ? TRecords() : kept);
   });
-  RURRoomLimit = limits;
-  RURGroups = groups;
+  TheSchool.RURRoomLimit = limits;
+  TheSchool.RURGroups = groups;
 }
 
 // A group's cells in the forms the key and the rules read follow its cells from pass to pass, kept
@@ -417,17 +418,17 @@ TEST_F(FeasibilityMemo, AGroupsCellFormsFollowItsCellsFromPassToPass) {
       return std::tuple{(packed[p / 16] >> (2 * (p % 16))) & 3, (open[p / 64] >> (p % 64)) & 1,
                         (allocated[p / 64] >> (p % 64)) & 1};
     };
-    const std::uint8_t code = At(PossibleAA, g, p);
+    const std::uint8_t code = At(TheCells.PossibleAA, g, p);
     const struct {
       std::uint8_t code;
       int packed;
       std::uint64_t open, allocated;
     } cells[] = {{1, 1, 1, 0}, {2, 2, 0, 1}, {3, 0, 0, 0}, {6, 2, 0, 1}, {1, 1, 1, 0}};
     for (const auto& c : cells) {
-      At(PossibleAA, g, p) = c.code;
+      At(TheCells.PossibleAA, g, p) = c.code;
       EXPECT_EQ(forms(), std::tuple(c.packed, c.open, c.allocated)) << int(c.code);
     }
-    At(PossibleAA, g, p) = code;
+    At(TheCells.PossibleAA, g, p) = code;
   }
 }
 
@@ -443,7 +444,7 @@ TEST_P(FeasibilityCellForms, EveryPeriodTakesTheFormOfItsCode) {
   Prepare();
   const int g = G(cg), P = days * periods;
   ASSERT_EQ(NoPeriodsTD(), P);
-  std::vector<std::uint8_t>& cells = PossibleAA.at(std::size_t(g));
+  std::vector<std::uint8_t>& cells = TheCells.PossibleAA.at(std::size_t(g));
   for (const bool held : {false, true}) {
     SCOPED_TRACE(held ? "held" : "no memo");
     std::optional<TFeasibilityMemo> memo;
@@ -473,20 +474,20 @@ INSTANTIATE_TEST_SUITE_P(Cycles, FeasibilityCellForms,
 // change the position for the whole pass and no resource's inputs.
 // Under either generation's rules.
 TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalysis) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   SizeLastChanceTables();
   const int h = G(fThird);
   int open = 1;
-  while (At(PossibleAA, h, open) != 1) ++open;
+  while (At(TheCells.PossibleAA, h, open) != 1) ++open;
   const struct {
     const char* change;
     std::function<void()> apply, undo;
     bool allRemembered;
   } cases[] = {
-      {"the period loads", [] { ++At(PeriodLoad, 1); }, [] { --At(PeriodLoad, 1); }, true},
-      {"an open cell of 8A closed", [h, open] { At(PossibleAA, h, open) = 3; }, [h, open] { At(PossibleAA, h, open) = 1; },
+      {"the period loads", [] { ++At(TheSchool.PeriodLoad, 1); }, [] { --At(TheSchool.PeriodLoad, 1); }, true},
+      {"an open cell of 8A closed", [h, open] { At(TheCells.PossibleAA, h, open) = 3; }, [h, open] { At(TheCells.PossibleAA, h, open) = 1; },
        false},
-      {"8A's periods left", [h] { ++At(PeriodsRemForGrp, h); }, [h] { --At(PeriodsRemForGrp, h); }, false},
+      {"8A's periods left", [h] { ++At(TheCells.PeriodsRemForGrp, h); }, [h] { --At(TheCells.PeriodsRemForGrp, h); }, false},
   };
   for (const auto& [secondGeneration, mode] :
        {std::pair(true, 0), std::pair(true, 1), std::pair(false, 0), std::pair(false, 1)}) {
@@ -531,9 +532,25 @@ TEST_F(FeasibilityMemo, AResourceWhoseInputsAreUnchangedGivesItsRememberedAnalys
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
 }
 
+// A resource is remembered where the records table has no storage yet (as after the tables are freed):
+// the pass comes out as it does with a sized table.
+TEST_F(FeasibilityMemo, AResourceIsRememberedWhereTheRecordsTableHasNoStorage) {
+  SizeLastChanceTables();
+  NinePointOneTD = false;
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  Settle(0);
+  Start();
+  const TOutputs sized = Pass(0);
+  TAllocRecord().swap(TheCells.LastAllocate);
+  TFeasibilityMemo memo;
+  Start();
+  EXPECT_TRUE(Pass(0) == sized);
+  EXPECT_GT(FeasibilityMemoStatistics().resourceMisses, 0);
+}
+
 // Resources are remembered in the engine's modes, by the first generation outside blocking mode.
 TEST_F(FeasibilityMemo, ResourcesAreRememberedInTheEngineModesOutsideBlocking) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   SizeLastChanceTables();
   const struct {
     const char* name;
@@ -552,9 +569,9 @@ TEST_F(FeasibilityMemo, ResourcesAreRememberedInTheEngineModesOutsideBlocking) {
     TFeasibilityMemo memo;
     for (int load = 0; load < 2; ++load) {
       Start();
-      At(PeriodLoad, 1) += load;
+      At(TheSchool.PeriodLoad, 1) += load;
       Pass(c.mode);
-      At(PeriodLoad, 1) -= load;
+      At(TheSchool.PeriodLoad, 1) -= load;
     }
     AutoBlock = false;
     EXPECT_EQ(FeasibilityMemoStatistics().resourceHits > 0, c.remembers);
@@ -564,25 +581,25 @@ TEST_F(FeasibilityMemo, ResourcesAreRememberedInTheEngineModesOutsideBlocking) {
 // Checked, a remembered resource is analysed again: a table the memo takes as fixed (8A's most periods a
 // day), changed behind its back, shows as a difference.
 TEST_F(FeasibilityMemo, ACheckedMemoAnalysesARememberedResourceAgain) {
-  LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+  TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
   NinePointOneTD = true;
   CheckFeasibilityMemo = true;
   Settle(1);
   TFeasibilityMemo memo;
   Start();
   Pass(1);
-  ++At(PeriodLoad, 1);
+  ++At(TheSchool.PeriodLoad, 1);
   Start();
   Pass(1);
   EXPECT_GT(FeasibilityMemoStatistics().resourceHits, 0);
   EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
   const int h = G(fThird);
-  const int most = At(MaxSinglePrdsPerDayForGrp, h);
-  At(MaxSinglePrdsPerDayForGrp, h) = most + 1;
-  ++At(PeriodLoad, 1);
+  const int most = At(TheSchool.MaxSinglePrdsPerDayForGrp, h);
+  At(TheSchool.MaxSinglePrdsPerDayForGrp, h) = most + 1;
+  ++At(TheSchool.PeriodLoad, 1);
   Start();
   Pass(1);
-  At(MaxSinglePrdsPerDayForGrp, h) = most;
+  At(TheSchool.MaxSinglePrdsPerDayForGrp, h) = most;
   EXPECT_GT(FeasibilityMemoStatistics().mismatches, 0);
 }
 
@@ -848,7 +865,7 @@ public:
     TClassGroupTD* other = Block("8A", 1, 2, "T1", "R2");
     fBeside = Block("9A", 1, 1, "T2", "R3");
     Prepare();
-    At(PossibleAA, G(fHeld), 1) = 2;
+    At(TheCells.PossibleAA, G(fHeld), 1) = 2;
     Close(other, {1});
   }
   TClassGroupTD* fHeld = nullptr;
@@ -859,8 +876,8 @@ public:
 // the periods at which the resource is taken and none of its groups is open.
 TEST_F(FeasibilityLostPeriods, AGroupBesideAFullResourceLosesWhereItIsTakenAndNoneOfItsGroupsIsOpen) {
   const int t1 = T("T1")->GetOrderNo();
-  ASSERT_EQ(At(PossibleAA, G(fBeside), 1), 1);
-  ASSERT_EQ(At(TLotAct, t1), At(TLotMax, t1)) << "T1 is full";
+  ASSERT_EQ(At(TheCells.PossibleAA, G(fBeside), 1), 1);
+  ASSERT_EQ(At(TheCells.TLotAct, t1), At(TheCells.TLotMax, t1)) << "T1 is full";
   for (const bool held : {false, true}) {
     SCOPED_TRACE(held ? "held" : "no memo");
     std::optional<TFeasibilityMemo> memo;
@@ -927,24 +944,24 @@ TEST(FeasibilityMemoLost, ASummarysNumberFollowsItsContent) {
 TEST_F(FeasibilityMemo, ARememberedFreeChoiceLeavesWhatTheChoiceLeft) {
   for (const bool checked : {false, true}) {
     SCOPED_TRACE(checked ? "checked" : "unchecked");
-    LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
+    TheCells.LastAllocate.assign(std::size_t(NoGroupsTD() * NoPeriodsTD() + 2), {});
     CheckFeasibilityMemo = checked;
     Settle(0);
     // A load the resources' rules do not read: the pass runs again, its resources remembered.
-    ++At(PeriodLoad, 1);
+    ++At(TheSchool.PeriodLoad, 1);
     Start();
     const TOutputs fresh = Pass(0);
-    --At(PeriodLoad, 1);
+    --At(TheSchool.PeriodLoad, 1);
     ResetFeasibilityMemoTotals();
     {
       TFeasibilityMemo memo;
       Start();
       Pass(0);
-      ++At(PeriodLoad, 1);
+      ++At(TheSchool.PeriodLoad, 1);
       Start();
       Scribble();
       EXPECT_TRUE(Pass(0) == fresh);
-      --At(PeriodLoad, 1);
+      --At(TheSchool.PeriodLoad, 1);
     }
     const TFeasibilityMemoStatistics totals = FeasibilityMemoTotals();
     EXPECT_GT(totals.choiceHits, 0);

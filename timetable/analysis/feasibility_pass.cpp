@@ -148,10 +148,10 @@ void TFeasibilityPass::TakeSpareArrays() {
 
 DegreesOfFeasibility TFeasibilityPass::Run() {
   TakeSpareArrays();
-  MoreThan1DegFreeCount = 0;
+  TheCells.MoreThan1DegFreeCount = 0;
   CountedMin = 0;
-  LastCount = 0;
-  LastIneligCount = 0;
+  TheCells.LastCount = 0;
+  TheCells.LastIneligCount = 0;
   hasNotLCs = false;
   // The groups' teachers are fixed while a memo is held.
   const std::uint64_t hold = FeasibilityMemoHold();
@@ -218,10 +218,10 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
     SizedRows(*a, MaxNo, D);
   SizedRows(CountSames, MaxNo + 1, D);
   SizedRows(BlckNoCountLongCycle, MaxNo, 22);
-  SizedRows(ColourBlockTotals, NoColorGroups, 22);
-  SizedRows(ColourPeriod, NoColorGroups, P);
-  SizedRows(CountColoursAvail, NoColorGroups, D);
-  SizedRows(CountColoursLimit, NoColorGroups, D);
+  SizedRows(ColourBlockTotals, TheSchool.NoColorGroups, 22);
+  SizedRows(ColourPeriod, TheSchool.NoColorGroups, P);
+  SizedRows(CountColoursAvail, TheSchool.NoColorGroups, D);
+  SizedRows(CountColoursLimit, TheSchool.NoColorGroups, D);
   CountCol = Array1DIntegerSetLength(std::move(CountCol), P);
   SetBlckCol = Array1DIntegerSetLength(std::move(SetBlckCol), P);
   CountColDay = Array1DIntegerSetLength(std::move(CountColDay), D);
@@ -231,14 +231,14 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
   MaxNo = kinds;
   for (TheNo = 1; TheNo <= MaxNo; ++TheNo) {
     if (IsRollClassKind(TheType)) {
-      LotActNo = At(RCLotAct, TheNo);
-      LotMaxNo = At(RCLotMax, TheNo);
+      LotActNo = At(TheCells.RCLotAct, TheNo);
+      LotMaxNo = At(TheCells.RCLotMax, TheNo);
     } else if (IsTeacherKind(TheType)) {
-      LotActNo = At(TLotAct, TheNo);
-      LotMaxNo = At(TLotMax, TheNo);
+      LotActNo = At(TheCells.TLotAct, TheNo);
+      LotMaxNo = At(TheCells.TLotMax, TheNo);
     } else {
-      LotActNo = At(RLotAct, TheNo);
-      LotMaxNo = At(RLotMax, TheNo);
+      LotActNo = At(TheCells.RLotAct, TheNo);
+      LotMaxNo = At(TheCells.RLotMax, TheNo);
     }
     if (LotActNo > 0 && noTriplesOrQuadsLeft()) {
       RememberedAnalyseResource();
@@ -262,10 +262,10 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
           if (At(CountCol, p) > 0 && At(CountCol, p) <= degfreedom) {
             degfreedom = At(CountCol, p) - 1;
             QVal = IsRollClassKind(TheType) ? 3 : IsTeacherKind(TheType) ? 1 : 2;
-            PVal = IneligibleTestOnly == 3 ? At(ReversePeriodIndex, p) : p;
+            PVal = IneligibleTestOnly == 3 ? At(TheSchool.ReversePeriodIndex, p) : p;
             GVal = 0;
             OVal = TheNo;
-            if (degfreedom > 0 && LastChanceMode() && !LastChanceIndex.empty()) {
+            if (degfreedom > 0 && LastChanceMode() && !TheCells.LastChanceIndex.empty()) {
               setLastChance();
               TheLABkupTypeNo = QVal;
               TheLABkupType = TheType;
@@ -285,9 +285,9 @@ void TFeasibilityPass::AnalyseResource() {
   // Every reader of a block's day counts sets them up first; cleared, the resource leaves the same
   // counts whatever the one before left.
   CountBlockDay = Array1DIntegerInitialise(std::move(CountBlockDay));
-  EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(PeriodsOnDay, D / 2) == HalfWay;
+  EvenHalf = D >= 10 && D % 2 == 0 && HalfWay * 2 == P && At(TheSchool.PeriodsOnDay, D / 2) == HalfWay;
   if (EvenHalf) {
-    const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
+    const Array1DInteger& periods = IsRollClassKind(TheType) ? TheSchool.RCPeriods : IsTeacherKind(TheType) ? TheSchool.TchrPeriods : TheSchool.RmPeriods;
     EvenHalf = At(periods, TheNo) == P;
   }
   HoldValue = Result;
@@ -302,8 +302,8 @@ void TFeasibilityPass::AnalyseResource() {
     } else {
       Result = HoldValue;
       FeasibilityValue = 0;
-      NoInfeasibilities = 0;
-      if (NinePointOneTD) LastCount = 0;
+      TheCells.NoInfeasibilities = 0;
+      if (NinePointOneTD) TheCells.LastCount = 0;
     }
     if (Result != NotFeasible) {
       prepareData();
@@ -339,7 +339,7 @@ bool KeptFromResource(Array1DInteger TFeasibilityPass::* AMember) { return AMemb
 template <class F> void ResourceScalars(TFeasibilityPass& pass, F&& f) {
   int result = pass.Result, hold = pass.HoldValue, feasibility = FeasibilityValue;
   int other = pass.OtherRollClassRoomOrTeacher, colour = pass.NoColourCells, even = pass.EvenHalf;
-  for (int* v : {&result, &hold, &feasibility, &other, &colour, &even, &NoInfeasibilities, &LastIneligCount,
+  for (int* v : {&result, &hold, &feasibility, &other, &colour, &even, &TheCells.NoInfeasibilities, &TheCells.LastIneligCount,
                  &pass.LotMaxNo, &pass.CountTotNo, &pass.DyNo2, &pass.CountNoX, &pass.GrpNo, &pass.CountNo,
                  &pass.TimesThru})
     f(*v);
@@ -357,11 +357,17 @@ std::uint32_t TakeResource(TFeasibilityPass& pass, TRememberedResource& ATo, int
   pass.TakeGivenArrays();
   ATo.scalars.clear();
   ResourceScalars(pass, [&](int& v) { ATo.scalars.push_back(v); });
-  ATo.added.assign(LastAllocate.begin() + std::ptrdiff_t(ALastBefore + 1),
-                   LastAllocate.begin() + std::ptrdiff_t(std::max(LastCount, ALastBefore) + 1));
+  // The records this resource added, entries ALastBefore + 1..LastCount; none where it added none, the
+  // table then possibly empty.
+  const std::size_t from = std::size_t(ALastBefore) + 1, to = std::size_t(std::max(TheCells.LastCount, ALastBefore)) + 1;
+  ATo.added.clear();
+  if (to > from) {
+    if (to > TheCells.LastAllocate.size()) throw std::out_of_range("TakeResource: record beyond the table");
+    ATo.added.assign(TheCells.LastAllocate.begin() + std::ptrdiff_t(from), TheCells.LastAllocate.begin() + std::ptrdiff_t(to));
+  }
   ATo.notesWritten = pass.fNotesWritten > 0;
   if (ATo.notesWritten) {
-    ATo.notes = nonAllocate;
+    ATo.notes = TheCells.nonAllocate;
     ATo.noteNo = TheLANo;
     ATo.noteType = TheLAType;
   }
@@ -398,9 +404,9 @@ void PutRecord(TAllocRecord& AList, int AIndex, const AllocRecord& ARecord) {
 void GiveResource(TFeasibilityPass& pass, const TRememberedResource& AFrom) {
   std::size_t i = 0;
   ResourceScalars(pass, [&](int& v) { v = AFrom.scalars[i++]; });
-  for (const AllocRecord& r : AFrom.added) PutRecord(LastAllocate, ++LastCount, r);
+  for (const AllocRecord& r : AFrom.added) PutRecord(TheCells.LastAllocate, ++TheCells.LastCount, r);
   if (AFrom.notesWritten) {
-    nonAllocate = AFrom.notes;
+    TheCells.nonAllocate = AFrom.notes;
     TheLANo = AFrom.noteNo;
     TheLAType = AFrom.noteType;
   }
@@ -455,9 +461,9 @@ bool SameResource(const TRememberedResource& a, const TRememberedResource& b, st
 
 // The choice state the rules leave alone, for the checked mode.
 std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
-  std::vector<int> v{MoreThan1DegFreeCount, degfreedom, QVal, PVal, GVal, OVal, pass.CountedMin, pass.hasNotLCs};
-  for (int k = 1; k <= MoreThan1DegFreeCount && k < int(MoreThan1DegFreeAllocate.size()); ++k) {
-    const AllocRecord& r = MoreThan1DegFreeAllocate[std::size_t(k)];
+  std::vector<int> v{TheCells.MoreThan1DegFreeCount, degfreedom, QVal, PVal, GVal, OVal, pass.CountedMin, pass.hasNotLCs};
+  for (int k = 1; k <= TheCells.MoreThan1DegFreeCount && k < int(TheCells.MoreThan1DegFreeAllocate.size()); ++k) {
+    const AllocRecord& r = TheCells.MoreThan1DegFreeAllocate[std::size_t(k)];
     v.insert(v.end(), {int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod});
   }
   return v;
@@ -622,10 +628,10 @@ TGroupCellForms TFeasibilityPass::FindCellForms(int g) const {
     // is held or not for the whole pass.
     TKeptCellForms* held = KeptGroupCells();
     fCellFormsIn = held ? held : &fCellForms;
-    fCellFormsFound.assign(PossibleAA.size(), 0);
+    fCellFormsFound.assign(TheCells.PossibleAA.size(), 0);
     std::size_t width = 0;
-    for (const Array1DByte& row : PossibleAA) width = std::max(width, row.size());
-    fCellFormsIn->Shape(PossibleAA.size(), width, PK, PW);
+    for (const Array1DByte& row : TheCells.PossibleAA) width = std::max(width, row.size());
+    fCellFormsIn->Shape(TheCells.PossibleAA.size(), width, PK, PW);
   }
   TKeptCellForms& all = *fCellFormsIn;
   const bool kept = &all != &fCellForms;
@@ -633,7 +639,7 @@ TGroupCellForms TFeasibilityPass::FindCellForms(int g) const {
   const TGroupCellForms forms = all.Row(std::size_t(g));
   if (found) return forms;
   found = 1;
-  const Array1DByte& cells = At(PossibleAA, g);
+  const Array1DByte& cells = At(TheCells.PossibleAA, g);
   std::uint8_t* from = all.cells.data() + std::size_t(g) * all.cellWidth;
   std::uint32_t& made = all.made[std::size_t(g)];
   if (kept && made == cells.size() + 1 && std::equal(cells.begin(), cells.end(), from)) {
@@ -673,8 +679,8 @@ TChoiceRows TFeasibilityPass::GivenRowsFrom(const TRowBlock& ALive) const {
 // engine's modes; roll class 1 reads the other groups it must meet (TopRollClassNotFilled). A resource
 // met while a note stands is left alone.
 bool TFeasibilityPass::RememberableResource() const {
-  return IneligibleTestOnly <= 1 && (NinePointOneTD || !AutoBlock) && NoColorGroups == 0 &&
-         !(IsRollClassKind(TheType) && TheNo == 1) && FeasibilityValue == 0 && NoInfeasibilities == 0;
+  return IneligibleTestOnly <= 1 && (NinePointOneTD || !AutoBlock) && TheSchool.NoColorGroups == 0 &&
+         !(IsRollClassKind(TheType) && TheNo == 1) && FeasibilityValue == 0 && TheCells.NoInfeasibilities == 0;
 }
 
 void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
@@ -682,13 +688,13 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   std::vector<int>& groups = fInputGroups;
   groups.resize(std::size_t(n));
   const std::size_t rows =
-      std::min({PeriodsRemForGrp.size(), DoublesRemForGrp.size(), TriplesRemForGrp.size(), QuadsRemForGrp.size()});
+      std::min({TheCells.PeriodsRemForGrp.size(), TheCells.DoublesRemForGrp.size(), TheCells.TriplesRemForGrp.size(), TheCells.QuadsRemForGrp.size()});
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
     if (g < 0 || std::size_t(g) >= rows) throw std::out_of_range("ResourceInputs");
     groups[std::size_t(b - 1)] = g;
   }
-  const Array2DInteger& taken = IsRollClassKind(TheType) ? RCResourcePeriod : IsRoomKind(TheType) ? RResourcePeriod : TResourcePeriod;
+  const Array2DInteger& taken = IsRollClassKind(TheType) ? TheCells.RCResourcePeriod : IsRoomKind(TheType) ? TheCells.RResourcePeriod : TheCells.TResourcePeriod;
   const Array1DInteger& takenRow = At(taken, TheNo);
   if (std::size_t(P) + 1 > takenRow.size()) throw std::out_of_range("ResourceInputs");
   const bool teachers = TeachersRulesOn();
@@ -696,7 +702,7 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   // Sized first, then written through a pointer.
   std::size_t size = 11 + std::size_t(n) * (8 + words) + std::size_t(P) + 3;
   if (teachers) {
-    size += 2 + PeriodLoad.size() + At(TeachDayArray, 0).size();
+    size += 2 + TheSchool.PeriodLoad.size() + At(TeachDayArray, 0).size();
     for (const int g : groups)
       if (g <= G)
         for (int t : fTeachersOf[std::size_t(g)]) size += 2 + At(TeachPeriodArray, t).size() + At(TeachDayArray, t).size();
@@ -705,12 +711,12 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   int* to = AInputs.data();
   auto add = [&](std::initializer_list<int> values) { to = std::copy(values.begin(), values.end(), to); };
   auto addAll = [&](const auto& a) { to = std::copy(a.begin(), a.end(), to); };
-  const Array1DInteger& periods = IsRollClassKind(TheType) ? RCPeriods : IsTeacherKind(TheType) ? TchrPeriods : RmPeriods;
-  add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), LastIneligCount, LotActNo, LotMaxNo,
+  const Array1DInteger& periods = IsRollClassKind(TheType) ? TheSchool.RCPeriods : IsTeacherKind(TheType) ? TheSchool.TchrPeriods : TheSchool.RmPeriods;
+  add({IneligibleTestOnly, HalfWay, AutoTrial, OnlyTopRC, int(Result), TheCells.LastIneligCount, LotActNo, LotMaxNo,
        At(periods, TheNo), DoublesStillToPlace() == 0});
   add({n});
-  const int *periodsRem = PeriodsRemForGrp.data(), *doublesRem = DoublesRemForGrp.data(),
-            *triplesRem = TriplesRemForGrp.data(), *quadsRem = QuadsRemForGrp.data();
+  const int *periodsRem = TheCells.PeriodsRemForGrp.data(), *doublesRem = TheCells.DoublesRemForGrp.data(),
+            *triplesRem = TheCells.TriplesRemForGrp.data(), *quadsRem = TheCells.QuadsRemForGrp.data();
   for (const int g : groups) {
     const std::size_t i = std::size_t(g);
     to[0] = g;
@@ -731,13 +737,13 @@ void TFeasibilityPass::ResourceInputs(std::vector<int>& AInputs) {
   }
   // The teachers' placed periods and days, their limits and the period loads, where their rule applies.
   if (teachers) {
-    add({-2, PeriodLoadMostUsedNo});
-    addAll(PeriodLoad);
+    add({-2, TheSchool.PeriodLoadMostUsedNo});
+    addAll(TheSchool.PeriodLoad);
     addAll(At(TeachDayArray, 0));
     for (const int g : groups)
       if (g <= G)
         for (int t : fTeachersOf[std::size_t(g)]) {
-          add({t, At(RemainMaxTeachDay, t, 0)});
+          add({t, At(TheSchool.RemainMaxTeachDay, t, 0)});
           addAll(At(TeachPeriodArray, t));
           addAll(At(TeachDayArray, t));
         }
@@ -861,7 +867,7 @@ void TFeasibilityPass::WholeLostSummary(int g, std::vector<int>& ASummary, std::
 
 TFeasibilityPass::TLostOf TFeasibilityPass::LostOf(int g) const {
   // A group with nothing left to place loses nothing: the rest is not read.
-  if (At(PeriodsRemForGrp, g) <= 0) return {g, false};
+  if (At(TheCells.PeriodsRemForGrp, g) <= 0) return {g, false};
   return {g, true, ApartRows(g, RowWords(), fApartScratch), g <= G ? &RoomRecordsOf(g) : nullptr};
 }
 
@@ -909,7 +915,7 @@ const std::vector<int>& TFeasibilityPass::LostSummaryOf(int g) {
   TKeptGroupLost& known = kept->groups.at(std::size_t(g));
   if (fLostSummaryFound.at(std::size_t(g))) return known.summary;
   fLostSummaryFound[std::size_t(g)] = 1;
-  const bool left = At(PeriodsRemForGrp, g) > 0;
+  const bool left = At(TheCells.PeriodsRemForGrp, g) > 0;
   const std::uint64_t* open = OpenPeriodsOf(g);
   const std::size_t PW = PeriodWords();
   std::uint64_t* knownOpen = kept->open.data() + std::size_t(g) * PW;
@@ -1076,7 +1082,7 @@ void TFeasibilityPass::RememberedAnalyseResource() {
     fChoiceFrom = known;
     return;
   }
-  const int lastBefore = LastCount, ineligibleBefore = LastIneligCount;
+  const int lastBefore = TheCells.LastCount, ineligibleBefore = TheCells.LastIneligCount;
   fNotesWritten = 0;
   const std::vector<int> choices = CheckFeasibilityMemo ? ChoiceState(*this) : std::vector<int>();
   TakeCarriedArrays();
@@ -1104,8 +1110,8 @@ void TFeasibilityPass::RememberedAnalyseResource() {
   KnowCarriedState(TheNo);
   // A position the rules find infeasible ends the pass; records taken back cannot be added again, nor
   // can the ineligible cells the first-generation rules record or the notes they write on the way.
-  if (Result == NotFeasible || LastCount < lastBefore ||
-      (!NinePointOneTD && (LastIneligCount != ineligibleBefore || fNotesWritten > 0)))
+  if (Result == NotFeasible || TheCells.LastCount < lastBefore ||
+      (!NinePointOneTD && (TheCells.LastIneligCount != ineligibleBefore || fNotesWritten > 0)))
     return;
   // The oldest entry makes way, its storage kept for the newest.
   if (kept->size() < kResourceEntries)
@@ -1141,7 +1147,7 @@ bool TFeasibilityPass::noTriplesOrQuadsLeft() {
   const int n = Blocks();
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (At(PeriodsRemForGrp, g) != 0 && (At(TriplesRemForGrp, g) != 0 || At(QuadsRemForGrp, g) != 0)) return false;
+    if (At(TheCells.PeriodsRemForGrp, g) != 0 && (At(TheCells.TriplesRemForGrp, g) != 0 || At(TheCells.QuadsRemForGrp, g) != 0)) return false;
   }
   return true;
 }
@@ -1178,19 +1184,19 @@ void TFeasibilityPass::prepareData() {
   for (TRowBlock* a : {&CountSingle, &CountDouble, &CountHalfDouble, &CountMult, &Allocated, &PeriodCountMin,
                        &PeriodCountMax})
     ZeroedRows(*a, CountNo, D);
-  (void)At(PeriodsOnDay, D);
-  const bool daysInOrder = D < 1 || std::is_sorted(PeriodsOnDay.begin(), PeriodsOnDay.begin() + D + 1);
+  (void)At(TheSchool.PeriodsOnDay, D);
+  const bool daysInOrder = D < 1 || std::is_sorted(TheSchool.PeriodsOnDay.begin(), TheSchool.PeriodsOnDay.begin() + D + 1);
   for (int b = 1; b <= CountNo; ++b) {
     GrpNo = GroupOf(b);
-    if (At(PeriodsRemForGrp, GrpNo) <= 0 || !daysInOrder) clear(b, 0, P + 1);
-    if (At(PeriodsRemForGrp, GrpNo) <= 0) continue;
+    if (At(TheCells.PeriodsRemForGrp, GrpNo) <= 0 || !daysInOrder) clear(b, 0, P + 1);
+    if (At(TheCells.PeriodsRemForGrp, GrpNo) <= 0) continue;
     // Rows of P + 2 cells: every period of a day indexes them directly.
-    const std::uint8_t* cells = At(PossibleAA, GrpNo).data();
+    const std::uint8_t* cells = At(TheCells.PossibleAA, GrpNo).data();
     int* row = At(Mtrx, b).data();
     int* columns = CountCol.data();
     auto allocated = At(Allocated, b);
-    (void)At(allocated, D), (void)At(PeriodsOnDay, D);
-    const int* lastOf = PeriodsOnDay.data();
+    (void)At(allocated, D), (void)At(TheSchool.PeriodsOnDay, D);
+    const int* lastOf = TheSchool.PeriodsOnDay.data();
     // An open cell sets the row, any other leaves it 0. Days that follow one another are met in one
     // sweep, and their placed cells counted only where there are any.
     if (daysInOrder) {
@@ -1297,7 +1303,7 @@ void TFeasibilityPass::ReCountItUp() {
   const int last = LastOfDay(D);
   (void)At(SetBlckCol, last), (void)At(SetBlckDay, D);
   int *columns = SetBlckCol.data(), *days = SetBlckDay.data();
-  const int* lastOf = PeriodsOnDay.data();
+  const int* lastOf = TheSchool.PeriodsOnDay.data();
   // The open cells are counted by column without a branch; a day then counts its columns with any.
   const int first = lastOf[0] + 1;
   for (int b = 1; b <= n; ++b) {
@@ -1318,7 +1324,7 @@ bool TFeasibilityPass::TeachersRulesOn() {
 void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   CommonDoubles = false;
   for (int p = 2; p <= P; ++p)
-    if (At(DoublePeriod, p) && At(DoublePeriod, p - 1)) CommonDoubles = true;
+    if (At(TheSchool.DoublePeriod, p) && At(TheSchool.DoublePeriod, p - 1)) CommonDoubles = true;
   // The teachers' arrays are read only under the teachers' rules.
   if (!TeachersRulesOn()) return;
   const int T = Count(TeacherTDList);
@@ -1333,10 +1339,10 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
   std::vector<std::uint64_t> heavy(PW, 0);
   bool any = false;
   for (int p = 1; p <= P; ++p)
-    if (At(PeriodLoad, p) >= PeriodLoadMostUsedNo) {
+    if (At(TheSchool.PeriodLoad, p) >= TheSchool.PeriodLoadMostUsedNo) {
       heavy[std::size_t(p) / 64] |= std::uint64_t(1) << (p % 64);
       any = true;
-      ++At(TeachDayArray, 0, At(PeriodDay, p));
+      ++At(TeachDayArray, 0, At(TheSchool.PeriodDay, p));
     }
   for (int g = 1; g <= G && any; ++g) {
     if (fTeachersOf[std::size_t(g)].empty()) continue;
@@ -1347,7 +1353,7 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
         for (int t : fTeachersOf[std::size_t(g)])
           if (At(TeachPeriodArray, t, p) == 0) {
             At(TeachPeriodArray, t, p) = g;
-            ++At(TeachDayArray, t, At(PeriodDay, p));
+            ++At(TeachDayArray, t, At(TheSchool.PeriodDay, p));
           }
       }
   }
@@ -1359,9 +1365,9 @@ void TFeasibilityPass::GetTeachPeriodAndCommonDoubles() {
 void TFeasibilityPass::getInfeasibility(int theNo, int theXNo, int PrdNo, int AGrpNo, AllocateType AType) {
   ++fNotesWritten;
   FeasibilityValue = 2;
-  ++NoInfeasibilities;
-  nonAllocate.resize(std::size_t(NoInfeasibilities + 2));
-  At(nonAllocate, NoInfeasibilities) = AllocRecord{AType, theXNo, AGrpNo, PrdNo};
+  ++TheCells.NoInfeasibilities;
+  TheCells.nonAllocate.resize(std::size_t(TheCells.NoInfeasibilities + 2));
+  At(TheCells.nonAllocate, TheCells.NoInfeasibilities) = AllocRecord{AType, theXNo, AGrpNo, PrdNo};
   TheLANo = theNo;
 }
 
@@ -1371,11 +1377,11 @@ void TFeasibilityPass::lastChanceDeleteRecord(int ATheNo, int BlckNo, int PrdNo,
     TheLAType = TheType;
     NoColourCells = false;
     TheLANo = ATheNo;
-    if (IneligibleTestOnly == 3) PrdNo = At(ReversePeriodIndex, PrdNo);
-    At(LastChanceIndex, BlckNo, PrdNo) = ValNo;
-    At(LastChanceMessage, BlckNo, PrdNo) = msg();
+    if (IneligibleTestOnly == 3) PrdNo = At(TheSchool.ReversePeriodIndex, PrdNo);
+    At(TheCells.LastChanceIndex, BlckNo, PrdNo) = ValNo;
+    At(TheCells.LastChanceMessage, BlckNo, PrdNo) = msg();
   } else if (IneligibleTestOnly == 0 && NinePointOneTD) {
-    ++LastCount;
+    ++TheCells.LastCount;
     getAllocation(notElig, 0, PrdNo, FindGrpfromRCRmOrTchr(TheType, ATheNo, BlckNo));
   }
 }
@@ -1387,19 +1393,19 @@ void TFeasibilityPass::setLastChance() {
     TheLABkupTypeNo = IsTeacherKind(TheLAType) ? 1 : IsRoomKind(TheLAType) ? 2 : IsRollClassKind(TheLAType) ? 3 : 0;
   }
   // The backups take every block row the tables have.
-  LastChanceBkupIndex = LastChanceIndex;
-  LastChanceBkupMessage = LastChanceMessage;
+  LastChanceBkupIndex = TheCells.LastChanceIndex;
+  LastChanceBkupMessage = TheCells.LastChanceMessage;
 }
 
 void TFeasibilityPass::getLastChance() {
   TheLANo = TheLABkupNo;
   TheLAType = TheLABkupType;
-  const int rows = std::min(int(LastChanceIndex.size()), int(LastChanceBkupIndex.size())) - 2;
+  const int rows = std::min(int(TheCells.LastChanceIndex.size()), int(LastChanceBkupIndex.size())) - 2;
   for (int b = 1; b <= rows; ++b)
     for (int p = 1; p <= P; ++p) {
-      At(LastChanceIndex, b, p) = At(LastChanceBkupIndex, b, p);
-      if (b + 1 < int(LastChanceMessage.size()) && b + 1 < int(LastChanceBkupMessage.size()))
-        At(LastChanceMessage, b, p) = At(LastChanceBkupMessage, b, p);
+      At(TheCells.LastChanceIndex, b, p) = At(LastChanceBkupIndex, b, p);
+      if (b + 1 < int(TheCells.LastChanceMessage.size()) && b + 1 < int(LastChanceBkupMessage.size()))
+        At(TheCells.LastChanceMessage, b, p) = At(LastChanceBkupMessage, b, p);
     }
 }
 
@@ -1431,7 +1437,7 @@ bool TFeasibilityPass::removeEligible(int BlckNo, int DyNo, int theNo, TLazyText
 
 void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int DyNo) {
   if (!IsRollClassKind(TheType) || AGrpNo > G || AGrpNo < 1) return;
-  const int c = At(GroupColorNo, AGrpNo);
+  const int c = At(TheSchool.GroupColorNo, AGrpNo);
   if (c < 1) return;
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   std::vector<int> members;
@@ -1450,14 +1456,14 @@ void TFeasibilityPass::deleteColours(int AGrpNo, int /*BlckNo*/, int theNo, int 
 int TFeasibilityPass::CountMtrxDoubles(int BlckNo, int AGrpNo) const {
   // Rows of P + 2 cells: every period of a day indexes them directly.
   const auto row = At(Mtrx, BlckNo);
-  const auto& cells = At(PossibleAA, AGrpNo);
+  const auto& cells = At(TheCells.PossibleAA, AGrpNo);
   auto placed = [&](int p) { return SchoolFacts::Held(cells[std::size_t(p)]); };
   if (DayDoublesFrom.empty()) {
     DayDoublesFrom.assign(std::size_t(D) + 2, 0);
     for (int d = 1; d <= D; ++d) {
       DayDoublesFrom[std::size_t(d)] = int(DayDoubles.size());
       for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p)
-        if (At(DoublePeriod, p)) DayDoubles.push_back(p);
+        if (At(TheSchool.DoublePeriod, p)) DayDoubles.push_back(p);
     }
     DayDoublesFrom[std::size_t(D) + 1] = int(DayDoubles.size());
   }
@@ -1510,8 +1516,8 @@ int TFeasibilityPass::DaysWithCells(int BlckNo) const {
   const int* row = At(Mtrx, BlckNo).data();
   const auto must = At(MustAllocateDay, BlckNo);
   if (D < 1) return 0;
-  (void)At(must, D), (void)At(PeriodsOnDay, D);
-  const int* last = PeriodsOnDay.data();
+  (void)At(must, D), (void)At(TheSchool.PeriodsOnDay, D);
+  const int* last = TheSchool.PeriodsOnDay.data();
   int n = 0;
   if (const std::vector<TDayBits>& days = DayBits(); !days.empty()) {
     const std::uint64_t* open = OpenBitsForDays(row);
@@ -1532,9 +1538,9 @@ void TFeasibilityPass::SetUpCountBlockDay(int BlckNo) {
   const auto must = At(MustAllocateDay, BlckNo);
   if (D < 1) return;
   // The rows and days read below, checked once.
-  (void)At(CountBlockDay, D), (void)At(must, D), (void)At(PeriodsOnDay, D);
+  (void)At(CountBlockDay, D), (void)At(must, D), (void)At(TheSchool.PeriodsOnDay, D);
   int* count = CountBlockDay.data();
-  const int* last = PeriodsOnDay.data();
+  const int* last = TheSchool.PeriodsOnDay.data();
   if (const std::vector<TDayBits>& days = DayBits(); !days.empty()) {
     const std::uint64_t* open = OpenBitsForDays(row);
     for (int d = 1; d <= D; ++d) {
@@ -1619,27 +1625,27 @@ void TFeasibilityPass::analysePeriods() {
   const int n = Blocks();
   for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
     const int g = GroupOf(b);
-    if (!(At(MaxSinglePrdsPerDayForGrp, g) < 2 && At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0)) continue;
+    if (!(At(TheSchool.MaxSinglePrdsPerDayForGrp, g) < 2 && At(TheCells.DoublesRemForGrp, g) > 0 && At(TheCells.PeriodsRemForGrp, g) > 0)) continue;
     int days = 0;
-    for (int d = 1; d <= D && days < At(DoublesRemForGrp, g); ++d) {
+    for (int d = 1; d <= D && days < At(TheCells.DoublesRemForGrp, g); ++d) {
       bool counts = At(CountMult, b, d) == 0 && (At(CountDouble, b, d) > 1 || At(CountHalfDouble, b, d) > 0);
       if (!counts && At(MustAllocateDay, b, d) > 0)
         for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
           if (At(Mtrx, b, p) > 1) counts = true;
       if (counts) ++days;
     }
-    bool passes = days >= At(DoublesRemForGrp, g);
+    bool passes = days >= At(TheCells.DoublesRemForGrp, g);
     int lastTried = 0;
     if (passes && At(MustAllocateDay, b, 0) > 0 &&
-        ((At(DoublesForGrp, g) * 2 == At(PeriodsForGrp, g) &&
-          At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) < At(DoublesRemForGrp, g) * 2) ||
-         (At(PeriodsRemForGrp, g) == 1 && At(DoublesRemForGrp, g) == 1))) {
+        ((At(TheSchool.DoublesForGrp, g) * 2 == At(TheSchool.PeriodsForGrp, g) &&
+          At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) < At(TheCells.DoublesRemForGrp, g) * 2) ||
+         (At(TheCells.PeriodsRemForGrp, g) == 1 && At(TheCells.DoublesRemForGrp, g) == 1))) {
       passes = false;
       for (int p = 1; p <= P && !passes; ++p) {
         if (At(Mtrx, b, p) <= 1) continue;
         lastTried = p;
-        if (At(DoublePeriod, p) && p > 1 && (At(Mtrx, b, p - 1) > 0 || Placed(g, p - 1))) passes = true;
-        if (p < P && At(DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) > 0 || Placed(g, p + 1))) passes = true;
+        if (At(TheSchool.DoublePeriod, p) && p > 1 && (At(Mtrx, b, p - 1) > 0 || Placed(g, p - 1))) passes = true;
+        if (p < P && At(TheSchool.DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) > 0 || Placed(g, p + 1))) passes = true;
       }
     }
     if (!passes) {
@@ -1649,10 +1655,10 @@ void TFeasibilityPass::analysePeriods() {
   }
   for (int b = 1; b <= n && FeasibilityValue == 0; ++b) {
     const int g = GroupOf(b);
-    if (g > G || At(MaxSinglePrdsPerDayForGrp, g) >= 2 || At(DoublesForGrp, g) * 2 >= At(PeriodsForGrp, g) ||
-        At(PeriodsRemForGrp, g) <= At(MustAllocateDay, b, 0))
+    if (g > G || At(TheSchool.MaxSinglePrdsPerDayForGrp, g) >= 2 || At(TheSchool.DoublesForGrp, g) * 2 >= At(TheSchool.PeriodsForGrp, g) ||
+        At(TheCells.PeriodsRemForGrp, g) <= At(MustAllocateDay, b, 0))
       continue;
-    const int rem = At(PeriodsRemForGrp, g);
+    const int rem = At(TheCells.PeriodsRemForGrp, g);
     bool passes = false;
     int days = 0;
     if (At(CountMult, b, 0) > 0) {
@@ -1668,14 +1674,14 @@ void TFeasibilityPass::analysePeriods() {
       }
     } else if ((days = DaysWithCells(b)) >= rem) {
       passes = true;
-    } else if (At(DoublesRemForGrp, g) > 0) {
+    } else if (At(TheCells.DoublesRemForGrp, g) > 0) {
       int k = 0;
-      for (int d = 1; d <= D && k < At(DoublesRemForGrp, g); ++d) {
+      for (int d = 1; d <= D && k < At(TheCells.DoublesRemForGrp, g); ++d) {
         bool counts = At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 1;
         if (!counts && At(MustAllocateDay, b, 0) > 0)
           for (int p = FirstOfDay(d); p <= LastOfDay(d) && !counts; ++p)
             counts = At(Mtrx, b, p) == 3 ||
-                     (At(DoublePeriod, p) && p > 1 && (At(Mtrx, b, p) > 1 || At(Mtrx, b, p - 1) > 1));
+                     (At(TheSchool.DoublePeriod, p) && p > 1 && (At(Mtrx, b, p) > 1 || At(Mtrx, b, p - 1) > 1));
         if (counts) ++k;
       }
       passes = days >= rem - k;
@@ -1703,8 +1709,8 @@ void TFeasibilityPass::finalTests() {
   if (FeasibilityValue == 0 && NinePointOneTD && LotMaxNo == LotActNo)
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
-      if (At(MaxSinglePrdsPerDayForGrp, g) == 1 &&
-          At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) > At(PeriodCountMax, b, 0)) {
+      if (At(TheSchool.MaxSinglePrdsPerDayForGrp, g) == 1 &&
+          At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) > At(PeriodCountMax, b, 0)) {
         Result = NotFeasible;
         TheLAType = TheType;
         getInfeasibility(TheNo, 37, 0, g, lastSpread);
@@ -1721,19 +1727,19 @@ void TFeasibilityPass::finalTests() {
     } else {
       for (int p = 1; p <= P && period == 0; ++p)
         if (At(CountCol, p) == 0 && FindIfEligibleOnPeriod(TheType, TheNo, p)) period = p;
-      if (period == 0 && TimesThru >= 2 && NoInfeasibilities == 0) NoInfeasibilities = 1;
+      if (period == 0 && TimesThru >= 2 && TheCells.NoInfeasibilities == 0) TheCells.NoInfeasibilities = 1;
     }
     getInfeasibility(TheNo, TheNo, period, 0, TheType);
   }
   if (FeasibilityValue == 0) fails(DoubleCatch(TheNo, 1) || OneColourNeedsToGoOn(TheNo, 1));
   if (FeasibilityValue == 0 && LotMaxNo == LotActNo) fails(colourSquash(TheNo));
   if (Result == NotFeasible) {
-    if (!NinePointOneTD) LastCount = 0;
+    if (!NinePointOneTD) TheCells.LastCount = 0;
   } else if (At(MustAllocateDay, 0, 0) > 0) {
     const DegreesOfFeasibility before = Result;
     Result = NoDegrees;
     FeasibilityValue = 0;
-    NoInfeasibilities = 0;
+    TheCells.NoInfeasibilities = 0;
     if (LastChanceMode() && !(before == NoDegrees && TheLABkupTypeNo != 0)) setLastChance();
   } else if ((Result == IsInEligible || Result == MoreThanNoDegrees) && LastChanceMode() && OVal == TheLANo &&
              QVal == (IsRollClassKind(TheType) ? 3 : IsRoomKind(TheType) ? 2 : 1)) {
@@ -1801,9 +1807,9 @@ bool TFeasibilityPass::registerMustAllocate(int theNo, int ValNo, int BlckNo, in
     TheLANo = theNo;
     NoColourCells = false;
     text = MustAllocateText(ValNo, AGrpNo, PrdNo, DyNo);
-    const int column = IneligibleTestOnly == 3 ? At(ReversePeriodIndex, PrdNo) : PrdNo;
-    At(LastChanceIndex, BlckNo, column) = 2;
-    At(LastChanceMessage, BlckNo, column) = text;
+    const int column = IneligibleTestOnly == 3 ? At(TheSchool.ReversePeriodIndex, PrdNo) : PrdNo;
+    At(TheCells.LastChanceIndex, BlckNo, column) = 2;
+    At(TheCells.LastChanceMessage, BlckNo, column) = text;
   }
   At(Mtrx, BlckNo, PrdNo) = ValNo;
   auto countDay = [&] {
@@ -1832,13 +1838,13 @@ bool TFeasibilityPass::registerMustAllocate(int theNo, int ValNo, int BlckNo, in
     At(CountCol, PrdNo - 1) = 0;
     countDay();
     if (LastChanceMode()) {
-      const int column = IneligibleTestOnly == 3 ? At(ReversePeriodIndex, PrdNo - 1) : PrdNo - 1;
-      At(LastChanceIndex, BlckNo, column) = 2;
-      At(LastChanceMessage, BlckNo, column) = text;
+      const int column = IneligibleTestOnly == 3 ? At(TheSchool.ReversePeriodIndex, PrdNo - 1) : PrdNo - 1;
+      At(TheCells.LastChanceIndex, BlckNo, column) = 2;
+      At(TheCells.LastChanceMessage, BlckNo, column) = text;
     }
   }
-  ++LastCount;
-  getAllocation(kind, number, IneligibleTestOnly == 3 ? At(ReversePeriodIndex, PrdNo) : PrdNo, AGrpNo);
+  ++TheCells.LastCount;
+  getAllocation(kind, number, IneligibleTestOnly == 3 ? At(TheSchool.ReversePeriodIndex, PrdNo) : PrdNo, AGrpNo);
   return true;
 }
 
@@ -1861,8 +1867,8 @@ void TFeasibilityPass::IneligibleDueToAllocation(int BlckNo, int ATheNo, int Prd
     }
   } else if (At(CountDouble, BlckNo, DyNo) > 0) {
     closed = true;
-    if (At(DoublePeriod, PrdNo) && PrdNo > FirstOfDay(DyNo) && At(Mtrx, BlckNo, PrdNo - 1) == 1) spared1 = PrdNo - 1;
-    if (PrdNo < LastOfDay(DyNo) && At(DoublePeriod, PrdNo + 1) && At(Mtrx, BlckNo, PrdNo + 1) == 1) spared2 = PrdNo + 1;
+    if (At(TheSchool.DoublePeriod, PrdNo) && PrdNo > FirstOfDay(DyNo) && At(Mtrx, BlckNo, PrdNo - 1) == 1) spared1 = PrdNo - 1;
+    if (PrdNo < LastOfDay(DyNo) && At(TheSchool.DoublePeriod, PrdNo + 1) && At(Mtrx, BlckNo, PrdNo + 1) == 1) spared2 = PrdNo + 1;
     At(CountDouble, BlckNo, DyNo) = 0;
     At(CountHalfDouble, BlckNo, DyNo) = 1;
     At(CountSingle, BlckNo, DyNo) = 1;
@@ -1879,11 +1885,11 @@ void TFeasibilityPass::IneligibleDueToAllocation(int BlckNo, int ATheNo, int Prd
   if (MiscTD && MiscTD->GetNoSites() > 1) checkSplitSiteSchools(g, ATheNo, DyNo, PrdNo);
   deleteColours(g, BlckNo, ATheNo, DyNo);
   if (At(MustAllocateDay, BlckNo, 0) > 0) {
-    if (At(MustAllocateDay, BlckNo, 0) >= At(PeriodsRemForGrp, AGrpNo))
+    if (At(MustAllocateDay, BlckNo, 0) >= At(TheCells.PeriodsRemForGrp, AGrpNo))
       for (int d = 1; d <= D; ++d)
         if (MtrxEligPerOnDay(BlckNo, d) > 0) removeEligible(BlckNo, d, ATheNo, "due to all periods having been allocated.");
-    if (D >= 10 && EvenHalf && MiscTD && MiscTD->GetOptimiseSpread() && At(PeriodsForGrp, AGrpNo) == 2 &&
-        At(DoublesForGrp, AGrpNo) == 0 && At(PeriodsRemForGrp, AGrpNo) == 2 && At(MustAllocateDay, BlckNo, 0) == 1)
+    if (D >= 10 && EvenHalf && MiscTD && MiscTD->GetOptimiseSpread() && At(TheSchool.PeriodsForGrp, AGrpNo) == 2 &&
+        At(TheSchool.DoublesForGrp, AGrpNo) == 0 && At(TheCells.PeriodsRemForGrp, AGrpNo) == 2 && At(MustAllocateDay, BlckNo, 0) == 1)
       lookAtHalfCycle(BlckNo, ATheNo, DyNo, (DyNo - 1) / (D / 2) + 1);
   }
 }
@@ -1898,7 +1904,7 @@ void TFeasibilityPass::lookAtHalfCycle(int BlckNo, int ATheNo, int DyNo, int hal
 void TFeasibilityPass::checkSplitSiteSchools(int AGrpNo, int ATheNo, int DyNo, int PrdNo) {
   if (AGrpNo < 1 || AGrpNo > G) return;
   const bool notFirst = PrdNo != FirstOfDay(DyNo), notLast = PrdNo != LastOfDay(DyNo);
-  if (!((notFirst && !At(PeriodSiteMove, PrdNo)) || (notLast && !At(PeriodSiteMove, PrdNo + 1)))) return;
+  if (!((notFirst && !At(TheSchool.PeriodSiteMove, PrdNo)) || (notLast && !At(TheSchool.PeriodSiteMove, PrdNo + 1)))) return;
   TGroupTD* group = GroupTDList->Item(AGrpNo - 1);
   const bool designated = MiscTD && MiscTD->fSiteMove;
   const int n = FindBlcksForRCRmOrTchr(TheType, ATheNo);
@@ -1925,8 +1931,8 @@ void TFeasibilityPass::checkSplitSiteSchools(int AGrpNo, int ATheNo, int DyNo, i
           --At(CountCol, q);
         };
         if (designated) {
-          if (notFirst && !At(PeriodSiteMove, PrdNo) && At(Mtrx, b, PrdNo - 1) == 1) remove(PrdNo - 1);
-          if (notLast && !At(PeriodSiteMove, PrdNo + 1) && At(Mtrx, b, PrdNo + 1) == 1) remove(PrdNo + 1);
+          if (notFirst && !At(TheSchool.PeriodSiteMove, PrdNo) && At(Mtrx, b, PrdNo - 1) == 1) remove(PrdNo - 1);
+          if (notLast && !At(TheSchool.PeriodSiteMove, PrdNo + 1) && At(Mtrx, b, PrdNo + 1) == 1) remove(PrdNo + 1);
         } else {
           for (int q = FirstOfDay(DyNo); q <= LastOfDay(DyNo); ++q)
             if (At(Mtrx, b, q) == 1) remove(q);
@@ -1939,15 +1945,15 @@ void TFeasibilityPass::checkSplitSiteSchools(int AGrpNo, int ATheNo, int DyNo, i
 // Full-resource clashes and meetings
 
 bool TFeasibilityPass::FullResource(AllocateType K, int N) const {
-  if (IsRollClassKind(K)) return At(RCLotAct, N) == At(RCLotMax, N) && At(RCLotAct, N) > 0;
-  if (IsRoomKind(K)) return At(RLotAct, N) == At(RLotMax, N) && At(RLotAct, N) > 0;
-  return At(TLotAct, N) == At(TLotMax, N) && At(TLotAct, N) > 0;
+  if (IsRollClassKind(K)) return At(TheCells.RCLotAct, N) == At(TheCells.RCLotMax, N) && At(TheCells.RCLotAct, N) > 0;
+  if (IsRoomKind(K)) return At(TheCells.RLotAct, N) == At(TheCells.RLotMax, N) && At(TheCells.RLotAct, N) > 0;
+  return At(TheCells.TLotAct, N) == At(TheCells.TLotMax, N) && At(TheCells.TLotAct, N) > 0;
 }
 
 int TFeasibilityPass::ResourcePeriodOf(AllocateType K, int N, int p) const {
-  if (IsRollClassKind(K)) return At(RCResourcePeriod, N, p);
-  if (IsRoomKind(K)) return At(RResourcePeriod, N, p);
-  return At(TResourcePeriod, N, p);
+  if (IsRollClassKind(K)) return At(TheCells.RCResourcePeriod, N, p);
+  if (IsRoomKind(K)) return At(TheCells.RResourcePeriod, N, p);
+  return At(TheCells.TResourcePeriod, N, p);
 }
 
 int TFeasibilityPass::FullId(AllocateType K, int N) const {
@@ -1976,7 +1982,7 @@ void TFeasibilityPass::FindFullResources() {
   if (kept && kept->resources.size() < std::size_t(ids)) kept->resources.resize(std::size_t(ids));
   for (AllocateType K : {rClassA, roomA, teacherA}) {
     const int count = IsRollClassKind(K) ? Count(RollClassTDList) : IsRoomKind(K) ? Count(RoomTDList) : Count(TeacherTDList);
-    const Array2DInteger& counts = IsRollClassKind(K) ? RCResourcePeriod : IsRoomKind(K) ? RResourcePeriod : TResourcePeriod;
+    const Array2DInteger& counts = IsRollClassKind(K) ? TheCells.RCResourcePeriod : IsRoomKind(K) ? TheCells.RResourcePeriod : TheCells.TResourcePeriod;
     for (int N = 1; N <= count; ++N) {
       const int id = FullId(K, N);
       if (!FullResource(K, N)) {
@@ -2055,7 +2061,7 @@ void TFeasibilityPass::FindFullResources() {
 
 void TFeasibilityPass::BuildFullResource(TFullResource& full) const {
   full.GroupRows.assign(RowWords(), 0);
-  full.RoomRecords.assign(RURRoomLimit.size(), 0);
+  full.RoomRecords.assign(TheSchool.RURRoomLimit.size(), 0);
   for (const int g : full.Groups) {
     full.GroupRows.at(std::size_t(g) / 64) |= std::uint64_t(1) << (g % 64);
     if (g <= G)
@@ -2114,9 +2120,9 @@ const std::vector<std::pair<int, int>>& TFeasibilityPass::FindRoomRecords(int g)
   if (all.found[std::size_t(g)]) return records;
   all.found[std::size_t(g)] = 1;
   records.clear();
-  const int U = int(RURRoomLimit.size()) - 2;
+  const int U = int(TheSchool.RURRoomLimit.size()) - 2;
   for (int r = 1; r <= U; ++r)
-    if (const int rooms = At(RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
+    if (const int rooms = At(TheSchool.RURGroups, r, g); rooms > 0) records.push_back({r, rooms});
   // The checked mode finds them in each pass and holds them against the memo's.
   if (kept && &all != kept) {
     if (kept->found.size() < all.found.size()) {
@@ -2243,7 +2249,7 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLost
   const int g = AOf.g;
   if (!AOf.left || AShape.kind == TLostShape::nothing) return;
   if (AShape.kind == TLostShape::noneOpen) {
-    const Array1DByte& cells = At(PossibleAA, g);
+    const Array1DByte& cells = At(TheCells.PossibleAA, g);
     for (const int p : full.TakenWithNoneOpen)
       if (cells[std::size_t(p)] == 1) ALost.push_back(p);
     return;
@@ -2278,7 +2284,7 @@ void TFeasibilityPass::WorkOutLostPeriods(const TFullResource& full, const TLost
           bool overload = false;
           for (int j = from; j < to && !overload; ++j) {
             const auto [r, rooms] = shared[std::size_t(j)];
-            overload = At(RURPeriods, r, p) + rooms > At(RURRoomLimit, r);
+            overload = At(TheCells.RURPeriods, r, p) + rooms > At(TheSchool.RURRoomLimit, r);
           }
           if (!overload) lost = false;
         }
@@ -2331,8 +2337,8 @@ void TFeasibilityPass::AvoidClash(int theNo) {
         });
         if (IneligibleTestOnly == 0 && !NinePointOneTD && wasFree) {
           Result = IsInEligible;
-          ++LastIneligCount;
-          At(LastAllocate, LastIneligCount) = AllocRecord{notElig, theNo, g, p};
+          ++TheCells.LastIneligCount;
+          At(TheCells.LastAllocate, TheCells.LastIneligCount) = AllocRecord{notElig, theNo, g, p};
         }
         if (At(CountCol, p) == 0 && LotMaxNo <= LotActNo) {
           if (NinePointOneTD) {
@@ -2376,7 +2382,7 @@ void TFeasibilityPass::MeetingLastChance() {
   std::vector<std::uint64_t> blocked(PW), helpedAt(PW), multiOpen(PW);
   for (int i = 1; i <= M && Result != NotFeasible; ++i) {
     const int m = G + i;
-    if (At(PeriodsRemForGrp, m) != 1) continue;
+    if (At(TheCells.PeriodsRemForGrp, m) != 1) continue;
     if (taken.empty()) findTaken();
     const std::uint64_t* apart = ApartColumn(m, rowWords, fApartScratch);
     // The periods some full resource blocks: taken there, and no group of it that is m or apart from m
@@ -2426,7 +2432,7 @@ void TFeasibilityPass::MeetingLastChance() {
       getInfeasibility(0, 37, 0, m, lastSpread);
     } else if (usable == 1) {
       Result = NoDegrees;
-      ++LastCount;
+      ++TheCells.LastCount;
       getAllocation(lastSpread, 0, firstUsable, m);
     } else if (usable <= M) {
       ++multi;
@@ -2442,7 +2448,7 @@ void TFeasibilityPass::MeetingLastChance() {
   int candidatePeriod = 0, candidateMeeting = 0;
   for (int i = 1; i <= M && int(listed.size()) < k; ++i) {
     const int m = G + i;
-    if (At(PeriodsRemForGrp, m) != 1) continue;
+    if (At(TheCells.PeriodsRemForGrp, m) != 1) continue;
     const std::uint64_t* open = OpenPeriodsOf(m);
     int first = 0, eligible = 0;
     for (std::size_t w = PW; w-- > 0;)
@@ -2469,7 +2475,7 @@ void TFeasibilityPass::MeetingLastChance() {
       if (std::find(b.begin(), b.end(), t) == b.end()) return;
   }
   Result = NoDegrees;
-  ++LastCount;
+  ++TheCells.LastCount;
   getAllocation(lastSpread, 0, candidatePeriod, candidateMeeting);
 }
 
@@ -2485,7 +2491,7 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo, bool AZeroed) {
   if (kept && kept->size() <= std::size_t(n)) kept->resize(std::size_t(n) + 1);
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    const int rem = At(PeriodsRemForGrp, g);
+    const int rem = At(TheCells.PeriodsRemForGrp, g);
     if (rem < 1) continue;
     const int m = MaxSinglePeriodsForGroupOnDay(g, 0);
     const int must = At(MustAllocateDay, b, 0);
@@ -2496,7 +2502,7 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo, bool AZeroed) {
         if (taken >= m) ++full;
         At(CountMult, b, d) = std::max(0, std::min({MtrxEligPerOnDay(b, d), m - taken, rem}));
       }
-      const int r = At(PeriodsForGrp, g) % D;
+      const int r = At(TheSchool.PeriodsForGrp, g) % D;
       if (full > 0 && r > 0 && r <= full)
         for (int d = 1; d <= D; ++d) {
           const int a = At(CountMult, b, d);
@@ -2594,7 +2600,7 @@ void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row
     for (int d = 1; d <= D; ++d) single[d] += EligOnDay(row, d);
     return;
   }
-  const std::uint8_t* cells = At(PossibleAA, g).data();
+  const std::uint8_t* cells = At(TheCells.PossibleAA, g).data();
   auto placed = [&](int p) {
     const int code = cells[p];
     return p >= 1 && (SchoolFacts::Held(code) || row[p] > 1);
@@ -2602,11 +2608,11 @@ void TFeasibilityPass::CountDays(int b, int g, int rem, int must, const int* row
   for (int d = 1; d <= D; ++d) {
     const int first = FirstOfDay(d), last = LastOfDay(d);
     for (int p = first; p <= last; ++p) {
-      const bool withBefore = wanted && p > first && DoublePeriod[std::size_t(p)];
+      const bool withBefore = wanted && p > first && TheSchool.DoublePeriod[std::size_t(p)];
       if (row[p] == 1) {
         if (withBefore && row[p - 1] == 1) {
           if (rem > must + 1) {
-            if (DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
+            if (TheSchool.DoublePeriod[std::size_t(p - 1)] && p - 1 > first && row[p - 2] == 1) {
               ++dbl[d];
             } else {
               dbl[d] += 2;
@@ -2638,7 +2644,7 @@ void TFeasibilityPass::DayCountsFrom(int g, int rem, int must, const int* row, s
   const std::size_t PW = PeriodWords();
   AFrom.resize(2 + 3 * PW);
   AFrom[0] = std::uint64_t(std::uint32_t(rem)) | std::uint64_t(std::uint32_t(must)) << 32;
-  AFrom[1] = std::uint32_t(At(DoublesRemForGrp, g));
+  AFrom[1] = std::uint32_t(At(TheCells.DoublesRemForGrp, g));
   feasibility_cells::OpenBitsOfRow(row, P, AFrom.data() + 2, PW, AFrom.data() + 2 + PW);
   const std::uint64_t* placed = CellFormsOf(g).allocated;
   std::copy(placed, placed + PW, AFrom.begin() + std::ptrdiff_t(2 + 2 * PW));
@@ -2655,15 +2661,15 @@ void TFeasibilityPass::SameDayColours(int theNo) {
   CountColoursLimit = Array2DIntegerInitialise(std::move(CountColoursLimit));
   std::vector<int>& periods = fColourPeriods;
   std::vector<int>& doubles = fColourDoubles;
-  periods.assign(std::size_t(NoColorGroups + 2), 0);
-  doubles.assign(std::size_t(NoColorGroups + 2), 0);
+  periods.assign(std::size_t(TheSchool.NoColorGroups + 2), 0);
+  doubles.assign(std::size_t(TheSchool.NoColorGroups + 2), 0);
   const int n = FindBlcksForRCRmOrTchr(TheType, theNo);
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    if (g > G || g < 1 || At(GroupColorNo, g) < 1) continue;
-    const int c = At(GroupColorNo, g);
-    At(periods, c) += At(PeriodsForGrp, g);
-    At(doubles, c) += At(DoublesForGrp, g);
+    if (g > G || g < 1 || At(TheSchool.GroupColorNo, g) < 1) continue;
+    const int c = At(TheSchool.GroupColorNo, g);
+    At(periods, c) += At(TheSchool.PeriodsForGrp, g);
+    At(doubles, c) += At(TheSchool.DoublesForGrp, g);
     for (int d = 1; d <= D; ++d) {
       const int a = DayAllowance(b, d);
       At(CountColoursAvail, c, d) += a;
@@ -2673,14 +2679,14 @@ void TFeasibilityPass::SameDayColours(int theNo) {
         ++At(CountColoursLimit, c, d);
     }
   }
-  for (int c = 1; c <= NoColorGroups; ++c)
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c)
     for (int d = 1; d <= D && At(doubles, c) > D; ++d)
       if (At(CountColoursAvail, c, d) > At(CountColoursLimit, c, d)) {
         At(CountColoursLimit, c, d) += 2;
         --At(doubles, c);
       }
   for (int d = 1; d <= D; ++d)
-    for (int c = 1; c <= NoColorGroups; ++c) {
+    for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
       At(CountColoursLimit, 0, d) += At(CountColoursLimit, c, d);
       At(CountColoursAvail, 0, d) += At(CountColoursAvail, c, d);
       At(CountColoursAvail, 0, 0) += At(CountColoursAvail, c, d);
@@ -2699,7 +2705,7 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
   plain.clear();
   for (int b = 1; b <= n; ++b) {
     const int g = FindGrpfromRCRmOrTchr(TheType, theNo, b);
-    if (g <= G && At(GroupColorNo, g) != 0) continue;
+    if (g <= G && At(TheSchool.GroupColorNo, g) != 0) continue;
     const auto cells = At(Mtrx, b);
     const auto singles = At(CountSingle, b), several = At(CountMult, b);
     (void)At(cells, P), (void)At(singles, D), (void)At(several, D);
@@ -2755,29 +2761,29 @@ void TFeasibilityPass::SamePeriodSingles(int theNo) {
 // Combinations and top roll class
 
 DegreesOfFeasibility TFeasibilityPass::GetCombinations(int ATheNo, bool include) {
-  if (TheType != RClassDayA || !MiscTD || !MiscTD->GetOptimiseSpread() || At(RCLotMax, ATheNo) != At(RCLotAct, ATheNo))
+  if (TheType != RClassDayA || !MiscTD || !MiscTD->GetOptimiseSpread() || At(TheCells.RCLotMax, ATheNo) != At(TheCells.RCLotAct, ATheNo))
     return MoreThanNoDegrees;
   int spread[7] = {0, 0, 0, 0, 0, 0, 0};
   int doublesRemaining = 0;
   const int n = At(GroupNoFromRC, ATheNo, 0);
   auto onlyOddDoubles = [&](int g) {
-    return At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g) && At(DoublesForGrp, g) % 2 == 1;
+    return At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g) && At(TheSchool.DoublesForGrp, g) % 2 == 1;
   };
   for (int b = 1; b <= n; ++b) {
     const int g = At(GroupNoFromRC, ATheNo, b);
-    if (At(TriplesForGrp, g) != 0 || At(QuadsForGrp, g) != 0) return MoreThanNoDegrees;
-    if (At(PeriodsForGrp, g) % 2 == 1) {
-      spread[1] += At(PeriodsForGrp, g);
+    if (At(TheSchool.TriplesForGrp, g) != 0 || At(TheSchool.QuadsForGrp, g) != 0) return MoreThanNoDegrees;
+    if (At(TheSchool.PeriodsForGrp, g) % 2 == 1) {
+      spread[1] += At(TheSchool.PeriodsForGrp, g);
       ++spread[3];
     } else if (onlyOddDoubles(g)) {
-      spread[2] += At(DoublesForGrp, g);
-      doublesRemaining += At(DoublesRemForGrp, g);
+      spread[2] += At(TheSchool.DoublesForGrp, g);
+      doublesRemaining += At(TheCells.DoublesRemForGrp, g);
       ++spread[4];
       if (spread[5] == 0) spread[5] = g;
     } else {
-      spread[0] += At(PeriodsForGrp, g);
+      spread[0] += At(TheSchool.PeriodsForGrp, g);
     }
-    if (At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) == 0) ++spread[6];
+    if (At(TheCells.DoublesRemForGrp, g) > 0 && At(TheCells.PeriodsRemForGrp, g) == 0) ++spread[6];
   }
   if (spread[2] % 2 == 0) return MoreThanNoDegrees;
   if (spread[1] == 0) {
@@ -2796,13 +2802,13 @@ DegreesOfFeasibility TFeasibilityPass::GetCombinations(int ATheNo, bool include)
     if (!onlyOddDoubles(g)) continue;
     auto placed = [&](int p) { return Placed(g, p) || (!include && At(Mtrx, b, p) > 1); };
     for (int p = 2; p <= P; ++p)
-      if (At(DoublePeriod, p) && placed(p) && placed(p - 1)) (p > HalfWay ? second : first) += 2;
+      if (At(TheSchool.DoublePeriod, p) && placed(p) && placed(p - 1)) (p > HalfWay ? second : first) += 2;
   }
   if (std::abs(first - second) != 2) return MoreThanNoDegrees;
   ReadsCarried(kCarriedLongCycle);
   for (int b = 1; b <= n; ++b) {
     const int g = At(GroupNoFromRC, ATheNo, b);
-    if (At(PeriodsForGrp, g) % 2 == 0) continue;
+    if (At(TheSchool.PeriodsForGrp, g) % 2 == 0) continue;
     auto c = At(BlckNoCountLongCycle, b);
     if (second > first) {
       if (At(c, 9) < At(c, 5)) At(c, 9) = At(c, 5);
@@ -2820,34 +2826,34 @@ DegreesOfFeasibility TFeasibilityPass::GetCombinations(int ATheNo, bool include)
 }
 
 bool TFeasibilityPass::TopRollClassNotFilled(int theNo) {
-  if (theNo != 1 || !IsRollClassKind(TheType) || MinMatch.empty() || At(MinMatch, 0, 0) == 0 ||
-      At(RCLotAct, theNo) == At(MustAllocateDay, 0, 0))
+  if (theNo != 1 || !IsRollClassKind(TheType) || TheSchool.MinMatch.empty() || At(TheSchool.MinMatch, 0, 0) == 0 ||
+      At(TheCells.RCLotAct, theNo) == At(MustAllocateDay, 0, 0))
     return false;
   bool result = false;
   const int n = Blocks();
-  for (int b = 1; b <= n && b + 1 < int(MinMatch.size()); ++b) {
-    if (At(MinMatch, b, 0) <= 0) continue;
+  for (int b = 1; b <= n && b + 1 < int(TheSchool.MinMatch.size()); ++b) {
+    if (At(TheSchool.MinMatch, b, 0) <= 0) continue;
     const int g = GroupOf(b);
-    const int placed = At(PeriodsForGrp, g) - At(PeriodsRemForGrp, g) + At(MustAllocateDay, b, 0);
-    const int open = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
+    const int placed = At(TheSchool.PeriodsForGrp, g) - At(TheCells.PeriodsRemForGrp, g) + At(MustAllocateDay, b, 0);
+    const int open = At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     auto placedB = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
     auto openB = [&](int p) { return At(Mtrx, b, p) == 1; };
-    for (int g2 = 1; g2 <= G && g2 + 1 < int(At(MinMatch, 0).size()); ++g2) {
-      if (At(MinMatch, 0, g2) <= 0) continue;
+    for (int g2 = 1; g2 <= G && g2 + 1 < int(At(TheSchool.MinMatch, 0).size()); ++g2) {
+      if (At(TheSchool.MinMatch, 0, g2) <= 0) continue;
       int common = 0;
-      const int most = std::min(open, At(PeriodsRemForGrp, g2));
-      const bool sets = placed > 0 && At(PeriodsForGrp, g2) > At(PeriodsRemForGrp, g2);
+      const int most = std::min(open, At(TheCells.PeriodsRemForGrp, g2));
+      const bool sets = placed > 0 && At(TheSchool.PeriodsForGrp, g2) > At(TheCells.PeriodsRemForGrp, g2);
       auto placedG2 = [&](int p) { return sets && Placed(g2, p); };
-      auto openG2 = [&](int p) { return sets && At(PossibleAA, g2, p) == 1; };
+      auto openG2 = [&](int p) { return sets && At(TheCells.PossibleAA, g2, p) == 1; };
       for (int p = 1; p <= P; ++p)
         if (placedG2(p) && placedB(p)) ++common;
-      if (At(MinMatch, b, g2) != common + most) continue;
+      if (At(TheSchool.MinMatch, b, g2) != common + most) continue;
       int shared = 0;
       for (int p = 1; p <= P; ++p)
         if ((placedG2(p) && openB(p)) || (openB(p) && openG2(p)) || (openG2(p) && placedB(p))) ++shared;
       if (shared != most) continue;
       for (int p = 1; p <= P; ++p) {
-        const int code = At(PossibleAA, g2, p);
+        const int code = At(TheCells.PossibleAA, g2, p);
         if (At(Mtrx, b, p) != 1 || !(code == 0 || code == 3 || code == 5)) continue;
         lastChanceDeleteRecord(theNo, b, p, 0, [&] {
           return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
@@ -2875,17 +2881,17 @@ std::uint64_t gChoiceRecords = 0;
 // A choice where the resource is tight reads of the records only whether there are any and the first:
 // with ATight, only those.
 void ChoiceStateOf(int ACountedMin, bool ATight, std::vector<int>& AState) {
-  const int n = ATight ? std::min(MoreThan1DegFreeCount, 1) : MoreThan1DegFreeCount;
+  const int n = ATight ? std::min(TheCells.MoreThan1DegFreeCount, 1) : TheCells.MoreThan1DegFreeCount;
   // Grown once and written in place.
   const std::size_t at = AState.size();
   AState.resize(at + 4 + 4 * std::size_t(std::max(n, 0)));
   int* to = AState.data() + at;
   *to++ = ACountedMin;
-  *to++ = LastIneligCount;
-  *to++ = int(MoreThan1DegFreeAllocate.size());
+  *to++ = TheCells.LastIneligCount;
+  *to++ = int(TheCells.MoreThan1DegFreeAllocate.size());
   *to++ = n;
   for (int k = 1; k <= n; ++k) {
-    const AllocRecord& r = At(MoreThan1DegFreeAllocate, k);
+    const AllocRecord& r = At(TheCells.MoreThan1DegFreeAllocate, k);
     *to++ = int(r.AllocType);
     *to++ = r.AllocNumber;
     *to++ = r.AllocGroup;
@@ -2896,12 +2902,12 @@ void ChoiceStateOf(int ACountedMin, bool ATight, std::vector<int>& AState) {
 // Gives the state a choice left but CountedMin (as ChoiceStateOf, all the records; without the count and
 // records, they stay).
 void GiveChoiceState(const std::vector<int>& AState) {
-  MoreThan1DegFreeAllocate.resize(std::size_t(AState[2]));
+  TheCells.MoreThan1DegFreeAllocate.resize(std::size_t(AState[2]));
   if (AState.size() > 3) {
-    MoreThan1DegFreeCount = AState[3];
-    for (int k = 1; k <= MoreThan1DegFreeCount; ++k) {
+    TheCells.MoreThan1DegFreeCount = AState[3];
+    for (int k = 1; k <= TheCells.MoreThan1DegFreeCount; ++k) {
       const int* r = AState.data() + 4 + 4 * (k - 1);
-      At(MoreThan1DegFreeAllocate, k) = AllocRecord{AllocateType(r[0]), r[1], r[2], r[3]};
+      At(TheCells.MoreThan1DegFreeAllocate, k) = AllocRecord{AllocateType(r[0]), r[1], r[2], r[3]};
     }
   }
 }
@@ -2927,28 +2933,28 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   // The state left: CountedMin, then what GiveChoiceState gives.
   auto give = [this](const std::vector<int>& AOut) {
     CountedMin = AOut[0];
-    LastIneligCount = AOut[1];
+    TheCells.LastIneligCount = AOut[1];
     GiveChoiceState(AOut);
   };
   if (known != from->choices.end() && !CheckFeasibilityMemo) {
     give(known->out);
     if (!known->spread.empty()) {
-      PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
-      std::copy(known->spread.begin(), known->spread.end(), PeriodSpreadCheck.begin() + 1);
+      TheCells.PeriodSpreadCheck = Array1DIntegerSetLength(std::move(TheCells.PeriodSpreadCheck), P);
+      std::copy(known->spread.begin(), known->spread.end(), TheCells.PeriodSpreadCheck.begin() + 1);
     }
     return CountChoice(true, false);
   }
   std::vector<int> given;
   if (known != from->choices.end()) {
     // What the kept choice would leave, for the checked mode.
-    const int countedMin = CountedMin, ineligible = LastIneligCount, count = MoreThan1DegFreeCount;
-    const TAllocRecord records = MoreThan1DegFreeAllocate;
+    const int countedMin = CountedMin, ineligible = TheCells.LastIneligCount, count = TheCells.MoreThan1DegFreeCount;
+    const TAllocRecord records = TheCells.MoreThan1DegFreeAllocate;
     give(known->out);
     ChoiceStateOf(CountedMin, false, given);
     CountedMin = countedMin;
-    LastIneligCount = ineligible;
-    MoreThan1DegFreeCount = count;
-    MoreThan1DegFreeAllocate = records;
+    TheCells.LastIneligCount = ineligible;
+    TheCells.MoreThan1DegFreeCount = count;
+    TheCells.MoreThan1DegFreeAllocate = records;
   }
   const std::uint64_t recordsBefore = gChoiceRecords;
   const int spreadWritesBefore = fSpreadWrites;
@@ -2960,7 +2966,7 @@ void TFeasibilityPass::selectAtLeastOneDFAllocation(int ALotMaxNo, int ALotActNo
   std::vector<int>& spread = TChoice::TKept::SpreadOut();
   spread.clear();
   if (fSpreadWrites != spreadWritesBefore)
-    spread.assign(PeriodSpreadCheck.begin() + 1, PeriodSpreadCheck.begin() + 1 + std::max(P, 0));
+    spread.assign(TheCells.PeriodSpreadCheck.begin() + 1, TheCells.PeriodSpreadCheck.begin() + 1 + std::max(P, 0));
   if (known != from->choices.end()) return CountChoice(true, given != out || known->spread != spread);
   CountChoice(false, false);
   // A period the spread check left as it was carries what came before the choice: not kept.
@@ -2985,7 +2991,7 @@ void TFeasibilityPass::FindSlackMin() {
   // The least slack of any resource with periods placed; the counts do not change in a pass.
   if (fSlackMin < 0) {
     fSlackMin = P + 1;
-    for (const auto& [act, max] : {std::pair{&TLotAct, &TLotMax}, std::pair{&RLotAct, &RLotMax}, std::pair{&RCLotAct, &RCLotMax}}) {
+    for (const auto& [act, max] : {std::pair{&TheCells.TLotAct, &TheCells.TLotMax}, std::pair{&TheCells.RLotAct, &TheCells.RLotMax}, std::pair{&TheCells.RCLotAct, &TheCells.RCLotMax}}) {
       for (int n = 1; n + 1 < int(act->size()) && fSlackMin > 0; ++n)
         if (At(*act, n) > 0) fSlackMin = std::min(fSlackMin, std::max(0, At(*max, n) - At(*act, n)));
       if (fSlackMin == 0) break;
@@ -3012,8 +3018,8 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
   c.countMult = GivenRowsFrom(CountMult);
   c.periodCountMin = GivenRowsFrom(PeriodCountMin);
   c.periodCountMax = GivenRowsFrom(PeriodCountMax);
-  if (MoreThan1DegFreeCount > 0) {
-    const AllocRecord& first = At(MoreThan1DegFreeAllocate, 1);
+  if (TheCells.MoreThan1DegFreeCount > 0) {
+    const AllocRecord& first = At(TheCells.MoreThan1DegFreeAllocate, 1);
     c.PriorityNo = first.AllocNumber;
     c.OldType = first.AllocType;
     c.OldGrpNo = first.AllocGroup;
@@ -3107,11 +3113,11 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
         std::swap(g1, g2);
       };
       const int v = At(c.SetOfTwoTotal, d, n);
-      auto hasDoubles = [&](int g) { return At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 1; };
+      auto hasDoubles = [&](int g) { return At(TheCells.DoublesRemForGrp, g) > 0 && At(TheCells.PeriodsRemForGrp, g) > 1; };
       auto getLongSequence = [&] {
         int at = 0;
         for (int q = p; q <= LastOfDay(d) && at == 0; ++q)
-          if (q > FirstOfDay(d) && At(DoublePeriod, q) && contains(c.SetOfTwo[std::size_t(q)], BlckNo) &&
+          if (q > FirstOfDay(d) && At(TheSchool.DoublePeriod, q) && contains(c.SetOfTwo[std::size_t(q)], BlckNo) &&
               contains(c.SetOfTwo[std::size_t(q)], BlckNo2) && contains(c.SetOfTwo[std::size_t(q - 1)], BlckNo) &&
               contains(c.SetOfTwo[std::size_t(q - 1)], BlckNo2))
             at = q;
@@ -3122,9 +3128,9 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
         return false;
       };
       if (v == 2 || (FindNoDaysRequiredToScheduleGroup(g1) <= D && FindNoDaysRequiredToScheduleGroup(g2) <= D)) {
-        if (At(NoClassesInGrpWithTchrOrRoom, g1) < At(NoClassesInGrpWithTchrOrRoom, g2)) swap();
+        if (At(TheSchool.NoClassesInGrpWithTchrOrRoom, g1) < At(TheSchool.NoClassesInGrpWithTchrOrRoom, g2)) swap();
         if (v == 2 && c.countDouble(CountDouble, BlckNo, d) == 0 && c.countDouble(CountDouble, BlckNo2, d) == 0) {
-          if (At(DoublesRemForGrp, g1) == 0 && hasDoubles(g2)) swap();
+          if (At(TheCells.DoublesRemForGrp, g1) == 0 && hasDoubles(g2)) swap();
           raiseMin(BlckNo, d);
           if (CanMakeSelection(autoA, autoA, 2, d, BlckNo)) return makeSelection(autoA, autoA, 2, 0, g1, g2, p, p);
           return false;
@@ -3133,7 +3139,7 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
         if (v == 4 && hasDoubles(g1) && hasDoubles(g2)) return getLongSequence();
         return false;
       }
-      if (At(PeriodsRemForGrp, g1) > At(PeriodsRemForGrp, g2)) swap();
+      if (At(TheCells.PeriodsRemForGrp, g1) > At(TheCells.PeriodsRemForGrp, g2)) swap();
       int i = 0;
       for (int b : {BlckNo, BlckNo2}) {
         const int g = GroupOf(b);
@@ -3160,12 +3166,12 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
   if (!result && (c.OldValNo == 0 || c.OldValNo > 2))
     for (int b = 1; b <= blocks && !result; ++b) {
       const int g = GroupOf(b);
-      if (!(At(DoublesRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) > 0 &&
-            At(PeriodsRemForGrp, g) < 2 * At(DoublesRemForGrp, g)))
+      if (!(At(TheCells.DoublesRemForGrp, g) > 0 && At(TheCells.PeriodsRemForGrp, g) > 0 &&
+            At(TheCells.PeriodsRemForGrp, g) < 2 * At(TheCells.DoublesRemForGrp, g)))
         continue;
       for (int d = 1; d <= D && !result; ++d)
         for (int m = FirstOfDay(d) + 1; m < LastOfDay(d) && !result; ++m)
-          if (At(DoublePeriod, m) && At(DoublePeriod, m + 1) && c.mtrx(Mtrx, b, m - 1) == 1 && c.mtrx(Mtrx, b, m + 1) == 1 &&
+          if (At(TheSchool.DoublePeriod, m) && At(TheSchool.DoublePeriod, m + 1) && c.mtrx(Mtrx, b, m - 1) == 1 && c.mtrx(Mtrx, b, m + 1) == 1 &&
               (c.mtrx(Mtrx, b, m) > 1 || Placed(g, m))) {
             const int at = At(CountCol, m + 1) < At(CountCol, m - 1) ? m + 1 : m - 1;
             result = makeSelection(autoA, autoA, 2, 0, g, 0, at, 0);
@@ -3192,11 +3198,11 @@ void TFeasibilityPass::ChooseFreely(int ALotMaxNo, int ALotActNo, int /*ACountTo
 // ---------------------------------------------------------------------------------------------------
 
 bool getAllocation(AllocateType TheType, int theNo, int PrdNo, int GrpNo) {
-  if (LastIneligCount > 0) LastIneligCount = 0;
+  if (TheCells.LastIneligCount > 0) TheCells.LastIneligCount = 0;
   const AllocRecord record{TheType, theNo, GrpNo, PrdNo};
   ++gChoiceRecords;
-  if (TheType == autoA || TheType == DoubleA) PutRecord(MoreThan1DegFreeAllocate, MoreThan1DegFreeCount, record);
-  else PutRecord(LastAllocate, LastCount, record);
+  if (TheType == autoA || TheType == DoubleA) PutRecord(TheCells.MoreThan1DegFreeAllocate, TheCells.MoreThan1DegFreeCount, record);
+  else PutRecord(TheCells.LastAllocate, TheCells.LastCount, record);
   return true;
 }
 

@@ -29,8 +29,8 @@ TEST_F(FeasibilityPass, ATeacherWithMorePeriodsThanOpenPeriodsIsNotFeasible) {
   for (int mode : {0, 1}) {
     ResetResults();
     EXPECT_EQ(Run(mode), NotFeasible) << mode;
-    ASSERT_EQ(NoInfeasibilities, 1) << mode;
-    EXPECT_EQ(nonAllocate.at(1), Rec(teacherA, T("T3")->GetOrderNo(), 0, 2)) << mode;
+    ASSERT_EQ(TheCells.NoInfeasibilities, 1) << mode;
+    EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(teacherA, T("T3")->GetOrderNo(), 0, 2)) << mode;
     EXPECT_EQ(FeasibilityValue, 2);
     EXPECT_EQ(TheLANo, T("T3")->GetOrderNo());
   }
@@ -47,14 +47,14 @@ TEST_F(FeasibilityPass, ALooseSchoolTakesItsChoiceFromTheTightestResource) {
   for (int mode : {0, 1}) {
     ResetResults();
     EXPECT_EQ(Run(mode), MoreThanNoDegrees) << mode;
-    EXPECT_EQ(NoInfeasibilities, 0);
-    EXPECT_EQ(LastCount, 0);
-    EXPECT_EQ(LastIneligCount, 0);
+    EXPECT_EQ(TheCells.NoInfeasibilities, 0);
+    EXPECT_EQ(TheCells.LastCount, 0);
+    EXPECT_EQ(TheCells.LastIneligCount, 0);
   }
   ResetResults();
   Run(0);
-  ASSERT_EQ(MoreThan1DegFreeCount, 2);
-  EXPECT_EQ(Records(MoreThan1DegFreeAllocate, 2),
+  ASSERT_EQ(TheCells.MoreThan1DegFreeCount, 2);
+  EXPECT_EQ(Records(TheCells.MoreThan1DegFreeAllocate, 2),
             (std::vector<AllocRecord>{Rec(autoA, 20002, G(b), 1), Rec(autoA, 20002, G(c), 1)}));
 }
 
@@ -80,16 +80,16 @@ public:
 TEST_F(FullTeacherAndBusyRoom, ModeZeroStopsAtTheRollClassesWithTheCellsAFullTeacherNeeds) {
   EXPECT_EQ(Run(0), IsInEligible);
   const int rc = RC("7A")->GetOrderNo();
-  EXPECT_EQ(LastIneligCount, 2);
-  EXPECT_EQ(Records(LastAllocate, 2), (std::vector<AllocRecord>{Rec(notElig, rc, G(a1), 1), Rec(notElig, rc, G(a1), 3)}));
-  EXPECT_EQ(NoInfeasibilities, 0) << "rooms and teachers are not examined";
+  EXPECT_EQ(TheCells.LastIneligCount, 2);
+  EXPECT_EQ(Records(TheCells.LastAllocate, 2), (std::vector<AllocRecord>{Rec(notElig, rc, G(a1), 1), Rec(notElig, rc, G(a1), 3)}));
+  EXPECT_EQ(TheCells.NoInfeasibilities, 0) << "rooms and teachers are not examined";
 }
 
 TEST_F(FullTeacherAndBusyRoom, ModeOneGoesOnToTheRoomThatIsOverCommitted) {
   EXPECT_EQ(Run(1), NotFeasible);
-  EXPECT_EQ(LastIneligCount, 0);
-  ASSERT_EQ(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(roomA, R("R5")->GetOrderNo(), 0, 6));
+  EXPECT_EQ(TheCells.LastIneligCount, 0);
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(roomA, R("R5")->GetOrderNo(), 0, 6));
 }
 
 // T4 teaches two singles of 9A, open at periods 1 and 3 and at 1 and 5, and one of 9B, so T4 is full at
@@ -113,10 +113,10 @@ public:
   }
   // The periods 9A block 3 loses in a pass of mode 0.
   std::vector<int> Lost() {
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
     Run(0);
     std::vector<int> lost;
-    for (const AllocRecord& r : Records(LastAllocate, LastIneligCount))
+    for (const AllocRecord& r : Records(TheCells.LastAllocate, TheCells.LastIneligCount))
       if (r.AllocType == notElig && r.AllocGroup == G(fLoser)) lost.push_back(r.AllocPeriod);
     return lost;
   }
@@ -189,13 +189,13 @@ TEST_F(FeasibilityPass, TheLastChanceModesExplainEveryCellAFullResourceCloses) {
     EXPECT_EQ(TheLAType, TeacherDayA) << mode;
     EXPECT_EQ(TheLANo, T("T1")->GetOrderNo()) << mode;
     for (int p : {1, 3}) {
-      EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 3) << mode << " " << p;
-      EXPECT_EQ(LastChanceMessage.at(1).at(std::size_t(p)),
+      EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(std::size_t(p)), 3) << mode << " " << p;
+      EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(std::size_t(p)),
                 "No group (or meeting) taken by the teacher " + T("T4")->NameListFormat() +
                     " can be allocated if this allocation goes ahead.")
           << mode;
     }
-    for (int p : {2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
+    for (int p : {2, 4, 5, 6, 7, 8, 9, 10}) EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
   }
 }
 
@@ -203,8 +203,8 @@ TEST_F(FullTeacherAndBusyRoom, AFailureWithoutAnExplanationClearsTheLastChanceTa
   SizeLastChanceTables();
   EXPECT_EQ(Run(2), NotFeasible);
   for (int p = 1; p <= NoPeriodsTD(); ++p) {
-    EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << "the room's failure leaves nothing stale";
-    EXPECT_TRUE(LastChanceMessage.at(1).at(std::size_t(p)).isEmpty());
+    EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(std::size_t(p)), 1) << "the room's failure leaves nothing stale";
+    EXPECT_TRUE(TheCells.LastChanceMessage.at(1).at(std::size_t(p)).isEmpty());
   }
 }
 
@@ -212,7 +212,7 @@ TEST_F(FeasibilityPass, AGroupPastItsDailySpreadIsClosedWithAnExplanationByPerio
   MakeCycle(5, 3);
   TClassGroupTD* a = Block("7A", 1, 10, "T1", "R1");
   Prepare();
-  ASSERT_EQ(MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 2);
+  ASSERT_EQ(TheSchool.MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 2);
   Place(a, 1);
   Place(a, 2);
   struct TCase {
@@ -223,12 +223,12 @@ TEST_F(FeasibilityPass, AGroupPastItsDailySpreadIsClosedWithAnExplanationByPerio
     SizeLastChanceTables();
     ResetResults();
     EXPECT_EQ(Run(c.mode), MoreThanNoDegrees);
-    EXPECT_EQ(LastChanceIndex.at(1).at(3), 0) << c.mode;
-    EXPECT_EQ(LastChanceMessage.at(1).at(3),
+    EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(3), 0) << c.mode;
+    EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(3),
               "Eligible periods for " + GetGrpOrMtng(G(a)) + " need to be made ineligible on " + c.where +
                   " due to the spread limit for a groups requiring at least one allocation each day having been met.")
         << c.mode;
-    for (int p = 4; p <= NoPeriodsTD(); ++p) EXPECT_EQ(LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
+    for (int p = 4; p <= NoPeriodsTD(); ++p) EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(std::size_t(p)), 1) << p;
   }
 }
 
@@ -244,9 +244,9 @@ TEST_F(FeasibilityPass, AMeetingThatAFullRollClassLeavesOnePeriodIsForcedThere) 
   Prepare();
   CloseAllBut(single, {7});
   EXPECT_EQ(Run(1), NoDegrees);
-  ASSERT_GE(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(rClassA, RC("11A")->GetOrderNo(), G(single), 7));
-  for (int i = 1; i <= LastCount; ++i) EXPECT_NE(LastAllocate.at(std::size_t(i)).AllocGroup, G(staff)) << i;
+  ASSERT_GE(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(rClassA, RC("11A")->GetOrderNo(), G(single), 7));
+  for (int i = 1; i <= TheCells.LastCount; ++i) EXPECT_NE(TheCells.LastAllocate.at(std::size_t(i)).AllocGroup, G(staff)) << i;
 }
 
 TEST_F(FeasibilityPass, AMeetingWithoutAUsablePeriodIsNotFeasible) {
@@ -256,8 +256,8 @@ TEST_F(FeasibilityPass, AMeetingWithoutAUsablePeriodIsNotFeasible) {
   TMeetingTD* staff = Meeting("STAFF", {"T6", "T7"});
   Prepare();
   EXPECT_EQ(Run(1), NotFeasible);
-  ASSERT_EQ(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 37, G(staff), 0));
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(lastSpread, 37, G(staff), 0));
   EXPECT_EQ(TheLANo, 0);
 }
 
@@ -272,10 +272,10 @@ TEST_F(FeasibilityPass, AMeetingThatAFullRollClassLeavesOnePeriodIsForcedThereWh
   Prepare();
   CloseAllBut(single, {3, 7});
   Close(staff, {3});
-  LastCount = 0;
+  TheCells.LastCount = 0;
   EXPECT_EQ(Run(1), NoDegrees);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(lastSpread, 0, G(staff), 7));
+  ASSERT_EQ(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(lastSpread, 0, G(staff), 7));
 }
 
 TEST_F(FeasibilityPass, AFreeChoiceOfATightPairIsTheSameEveryTime) {
@@ -287,13 +287,13 @@ TEST_F(FeasibilityPass, AFreeChoiceOfATightPairIsTheSameEveryTime) {
   for (int run = 0; run < 3; ++run) {
     ResetResults();
     EXPECT_EQ(Run(0), MoreThanNoDegrees);
-    ASSERT_EQ(MoreThan1DegFreeCount, 2) << run;
-    EXPECT_EQ(Records(MoreThan1DegFreeAllocate, 2),
+    ASSERT_EQ(TheCells.MoreThan1DegFreeCount, 2) << run;
+    EXPECT_EQ(Records(TheCells.MoreThan1DegFreeAllocate, 2),
               (std::vector<AllocRecord>{Rec(autoA, 20002, G(a), 1), Rec(autoA, 20002, G(b), 1)}));
   }
   ResetResults();
   EXPECT_EQ(Run(1), MoreThanNoDegrees);
-  EXPECT_EQ(MoreThan1DegFreeCount, 0) << "mode 1 selects no choice";
+  EXPECT_EQ(TheCells.MoreThan1DegFreeCount, 0) << "mode 1 selects no choice";
 }
 
 TEST_F(FeasibilityPass, AFullRollClassWithAnOddNumberOfDoublesCannotSplitIntoTwoHalves) {
@@ -304,8 +304,8 @@ TEST_F(FeasibilityPass, AFullRollClassWithAnOddNumberOfDoublesCannotSplitIntoTwo
   Prepare();
   ASSERT_TRUE(MiscTD->GetOptimiseSpread());
   EXPECT_EQ(Run(1), NotFeasible);
-  ASSERT_EQ(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 36, G(d), 0));
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(lastSpread, 36, G(d), 0));
   // Without the spread optimised the halves need not balance. The most-day-spread option still keeps
   // the 18-period block on every day, leaving the double no day of its own; without it the class fits.
   ResetResults();
@@ -315,7 +315,7 @@ TEST_F(FeasibilityPass, AFullRollClassWithAnOddNumberOfDoublesCannotSplitIntoTwo
   ResetResults();
   MiscTD->fMaxDaySpread = false;
   EXPECT_NE(Run(1), NotFeasible);
-  EXPECT_EQ(NoInfeasibilities, 0);
+  EXPECT_EQ(TheCells.NoInfeasibilities, 0);
 }
 
 TEST_F(FeasibilityPass, AHallOfThreeHundredClassesIsExaminedWhole) {
@@ -326,10 +326,10 @@ TEST_F(FeasibilityPass, AHallOfThreeHundredClassesIsExaminedWhole) {
   Prepare();
   ASSERT_EQ(FindBlcksForRCRmOrTchr(RoomDayA, R("HALL")->GetOrderNo()), 300);
   EXPECT_EQ(Run(1), NotFeasible);
-  ASSERT_EQ(NoInfeasibilities, 1);
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
   // Every group is still eligible everywhere, so no period is to blame: the last column count's note.
-  EXPECT_EQ(nonAllocate.at(1).AllocType, RoomDayA);
-  EXPECT_EQ(nonAllocate.at(1).AllocNumber, R("HALL")->GetOrderNo());
+  EXPECT_EQ(TheCells.nonAllocate.at(1).AllocType, RoomDayA);
+  EXPECT_EQ(TheCells.nonAllocate.at(1).AllocNumber, R("HALL")->GetOrderNo());
 }
 
 // The frame's primitives on one roll class, as the rules use them.
@@ -351,9 +351,9 @@ public:
 };
 
 TEST_F(FeasibilityFrame, ADoubleMustAllocateTakesBothColumnsAndGivesOneRecord) {
-  DoublePeriod.at(3) = true;
+  TheSchool.DoublePeriod.at(3) = true;
   auto frame = Frame(1);
-  LastCount = 0;
+  TheCells.LastCount = 0;
   frame->registerMustAllocate(frame->TheNo, 4, 1, 3, G(a), 1);
   EXPECT_EQ(frame->Mtrx.at(1).at(2), 4);
   EXPECT_EQ(frame->Mtrx.at(1).at(3), 4);
@@ -364,15 +364,15 @@ TEST_F(FeasibilityFrame, ADoubleMustAllocateTakesBothColumnsAndGivesOneRecord) {
   EXPECT_EQ(frame->MustAllocateDay.at(1).at(1), 2);
   EXPECT_EQ(frame->MustAllocateDay.at(1).at(0), 2);
   EXPECT_EQ(frame->MustAllocateDay.at(0).at(0), 2);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 3));
+  ASSERT_EQ(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(Lastdouble, 11, G(a), 3));
 
   // What the pass then answers for the resource: the forced move, with its notes dropped.
   frame->getInfeasibility(frame->TheNo, 37, 0, G(b), lastSpread);
   frame->finalTests();
   EXPECT_EQ(frame->Result, NoDegrees);
   EXPECT_EQ(FeasibilityValue, 0);
-  EXPECT_EQ(NoInfeasibilities, 0);
+  EXPECT_EQ(TheCells.NoInfeasibilities, 0);
 }
 
 // Every resource of a cell records a forced allocation of it, so a pass can record more entries than the
@@ -380,8 +380,8 @@ TEST_F(FeasibilityFrame, ADoubleMustAllocateTakesBothColumnsAndGivesOneRecord) {
 TEST_F(FeasibilityFrame, AForcedOrFreeRecordPastTheEndOfItsListIsKept) {
   for (const bool free : {false, true}) {
     SCOPED_TRACE(free ? "free choices" : "forced allocations");
-    TAllocRecord& list = free ? MoreThan1DegFreeAllocate : LastAllocate;
-    int& count = free ? MoreThan1DegFreeCount : LastCount;
+    TAllocRecord& list = free ? TheCells.MoreThan1DegFreeAllocate : TheCells.LastAllocate;
+    int& count = free ? TheCells.MoreThan1DegFreeCount : TheCells.LastCount;
     list.assign(3, {});
     list.at(1) = Rec(putA, 1, G(b), 2);
     count = 5;
@@ -402,9 +402,9 @@ TEST_F(FeasibilityFrame, TheReasonCodeChoosesTheRecordOfAMustAllocate) {
   for (const TCase& c : {TCase{2, rClassA, 0}, TCase{3, Lastdouble, 10}, TCase{5, RClassDayA, 0},
                          TCase{6, lastSpread, 36}, TCase{7, lastSpread, 37}, TCase{8, RClassDayA, 0}}) {
     auto frame = Frame(1);
-    LastCount = 0;
+    TheCells.LastCount = 0;
     frame->registerMustAllocate(frame->TheNo, c.code, 2, 5, G(b), 2);
-    EXPECT_EQ(LastAllocate.at(1), Rec(c.type, c.number ? c.number : frame->TheNo, G(b), 5)) << c.code;
+    EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(c.type, c.number ? c.number : frame->TheNo, G(b), 5)) << c.code;
     EXPECT_EQ(frame->Mtrx.at(2).at(5), c.code);
   }
 }
@@ -412,17 +412,17 @@ TEST_F(FeasibilityFrame, TheReasonCodeChoosesTheRecordOfAMustAllocate) {
 TEST_F(FeasibilityFrame, MustAllocatesInTheLastChanceModesWriteTheirExplanationAtTheColumn) {
   SizeLastChanceTables();
   auto frame = Frame(3);
-  LastCount = 0;
+  TheCells.LastCount = 0;
   frame->registerMustAllocate(frame->TheNo, 2, 1, 4, G(a), 2);
-  EXPECT_EQ(LastChanceIndex.at(1).at(4), 2);
-  EXPECT_EQ(LastChanceMessage.at(1).at(4),
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(4), 2);
+  EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(4),
             GetGrpOrMtng(G(a)) + " is the only group that can be allocated from the Roll Class 7A on Column 4");
   // The other cells of the day go without an entry of their own; a second resource clears the tables.
-  EXPECT_EQ(LastChanceIndex.at(1).at(5), 1);
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(5), 1);
   frame->TheNo = 0;
   frame->lastChanceDeleteRecord(RC("7A")->GetOrderNo() + 1, 1, 1, 0, "x");
-  EXPECT_EQ(LastChanceIndex.at(1).at(4), 1);
-  EXPECT_EQ(LastChanceIndex.at(1).at(1), 0);
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(4), 1);
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(1), 0);
 }
 
 TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
@@ -438,7 +438,7 @@ TEST_F(FeasibilityFrame, RemovingADaysCellsWithdrawsItsAllowance) {
   }
   EXPECT_EQ(frame->CountColDay.at(2), 3) << "block 2 still has the day";
   // A day with only registered cells closes nothing.
-  LastCount = 0;
+  TheCells.LastCount = 0;
   frame->registerMustAllocate(frame->TheNo, 2, 2, 7, G(b), 3);
   EXPECT_FALSE(frame->removeEligible(2, 3, frame->TheNo, "as a test."));
   EXPECT_EQ(frame->Mtrx.at(2).at(7), 2);
@@ -451,14 +451,14 @@ TEST_F(FeasibilityFrame, TheMatrixHoldsOnlyTheOpenCellsOfTheBlocksStillToPlace) 
   Place(a, 2);
   auto frame = Frame(1);
   frame->Mtrx.Fill(5);
-  const int held = At(PeriodsRemForGrp, G(b));
-  At(PeriodsRemForGrp, G(b)) = 0;
+  const int held = At(TheCells.PeriodsRemForGrp, G(b));
+  At(TheCells.PeriodsRemForGrp, G(b)) = 0;
   frame->prepareData();
-  At(PeriodsRemForGrp, G(b)) = held;
+  At(TheCells.PeriodsRemForGrp, G(b)) = held;
   ASSERT_EQ(frame->Mtrx.size(), 4u);
   for (std::size_t r = 0; r < 4; ++r)
     for (std::size_t p = 0; p < frame->Mtrx.Columns(); ++p)
-      EXPECT_EQ(frame->Mtrx.at(r).at(p), int(r == 1 && p >= 1 && p <= 15 && PossibleAA.at(std::size_t(G(a))).at(p) == 1))
+      EXPECT_EQ(frame->Mtrx.at(r).at(p), int(r == 1 && p >= 1 && p <= 15 && TheCells.PossibleAA.at(std::size_t(G(a))).at(p) == 1))
           << r << " " << p;
   EXPECT_EQ(frame->Mtrx.at(1).at(4), 1);
   EXPECT_EQ(frame->Allocated.at(1).at(1), 1);
@@ -468,7 +468,7 @@ TEST_F(FeasibilityFrame, TheMatrixHoldsOnlyTheOpenCellsOfTheBlocksStillToPlace) 
 // registered one counts, a day with all its cells closed does not.
 TEST_F(FeasibilityFrame, TheDaysWithCellsAreThoseTheDayCountsGive) {
   auto frame = Frame(1);
-  LastCount = 0;
+  TheCells.LastCount = 0;
   frame->registerMustAllocate(frame->TheNo, 2, 2, 7, G(b), 3);
   frame->removeEligible(1, 2, frame->TheNo, "as a test.");
   for (int block : {1, 2}) {
@@ -524,7 +524,7 @@ TEST_F(FeasibilityLongCycle, TheDayCountsAreThoseOfTheCellsOneByOne) {
 TEST_F(FeasibilityFrame, ABlocksDayCountsKeptFromPassToPassFollowWhatTheyAreCountedFrom) {
   DoublesWithinDays();
   const int g = G(a);
-  At(DoublesRemForGrp, g) = 1;
+  At(TheCells.DoublesRemForGrp, g) = 1;
   Close(a, {4});
   using TChange = std::function<void()>;
   using TFrameChange = std::function<void(TFeasibilityPass&)>;
@@ -534,10 +534,10 @@ TEST_F(FeasibilityFrame, ABlocksDayCountsKeptFromPassToPassFollowWhatTheyAreCoun
     TFrameChange frame;
   } cases[] = {
       {"nothing", [] {}, [] {}, nullptr},
-      {"a closed cell allocated", [g] { At(PossibleAA, g, 4) = 2; }, [g] { At(PossibleAA, g, 4) = 3; }, nullptr},
-      {"an open cell closed", [g] { At(PossibleAA, g, 2) = 3; }, [g] { At(PossibleAA, g, 2) = 1; }, nullptr},
-      {"no double left", [g] { At(DoublesRemForGrp, g) = 0; }, [g] { At(DoublesRemForGrp, g) = 1; }, nullptr},
-      {"one period left", [g] { At(PeriodsRemForGrp, g) = 1; }, [g] { At(PeriodsRemForGrp, g) = 4; }, nullptr},
+      {"a closed cell allocated", [g] { At(TheCells.PossibleAA, g, 4) = 2; }, [g] { At(TheCells.PossibleAA, g, 4) = 3; }, nullptr},
+      {"an open cell closed", [g] { At(TheCells.PossibleAA, g, 2) = 3; }, [g] { At(TheCells.PossibleAA, g, 2) = 1; }, nullptr},
+      {"no double left", [g] { At(TheCells.DoublesRemForGrp, g) = 0; }, [g] { At(TheCells.DoublesRemForGrp, g) = 1; }, nullptr},
+      {"one period left", [g] { At(TheCells.PeriodsRemForGrp, g) = 1; }, [g] { At(TheCells.PeriodsRemForGrp, g) = 4; }, nullptr},
       {"must-allocates leaving no double", [] {}, [] {}, [](TFeasibilityPass& f) { At(f.MustAllocateDay, 1, 0) = 3; }},
       {"the closed cell registered", [] {}, [] {}, [](TFeasibilityPass& f) { At(f.Mtrx, 1, 4) = 2; }},
   };
@@ -588,7 +588,7 @@ TEST_F(FeasibilityFrame, TheCapacityFollowsTheUsableColumns) {
     frame->analyseGetMtrxAndLotMax();
     EXPECT_EQ(frame->LotMaxNo, c.lotMax) << c.what;
     EXPECT_EQ(frame->Result, c.result) << c.what;
-    EXPECT_EQ(NoInfeasibilities, c.notes) << c.what;
+    EXPECT_EQ(TheCells.NoInfeasibilities, c.notes) << c.what;
   }
 }
 
@@ -598,8 +598,8 @@ TEST_F(FeasibilityPass, AGroupWithADoubleNeedsADayForEachPeriodADoubleDoesNotSav
   TClassGroupTD* a = Block("8A", 1, 3, "T1", "R1");
   a->fDoubles = 1;
   Prepare();
-  ASSERT_EQ(MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 1);
-  for (int p = 1; p <= NoPeriodsTD(); ++p) DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;
+  ASSERT_EQ(TheSchool.MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 1);
+  for (int p = 1; p <= NoPeriodsTD(); ++p) TheSchool.DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;
   struct TCase {
     const char* what;
     std::vector<int> open;
@@ -612,16 +612,16 @@ TEST_F(FeasibilityPass, AGroupWithADoubleNeedsADayForEachPeriodADoubleDoesNotSav
   for (const TCase& c : cases) {
     auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(1), NoPeriodsHalfWay());
     for (int p = 1; p <= NoPeriodsTD(); ++p)
-      PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
+      TheCells.PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
           std::find(c.open.begin(), c.open.end(), p) != c.open.end() ? 1 : 3;
     ResetResults();
     frame->TheType = RClassDayA;
     frame->initialiseData(MoreThanNoDegrees);
     EXPECT_EQ(frame->Result != NotFeasible, c.feasible) << c.what;
     if (!c.feasible) {
-      ASSERT_EQ(NoInfeasibilities, 1) << c.what;
+      ASSERT_EQ(TheCells.NoInfeasibilities, 1) << c.what;
       // The registered double leaves period 3 closed, which the column capacity test finds first.
-      EXPECT_EQ(nonAllocate.at(1), Rec(rClassA, RC("8A")->GetOrderNo(), 0, 3)) << c.what;
+      EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(rClassA, RC("8A")->GetOrderNo(), 0, 3)) << c.what;
     }
   }
 }

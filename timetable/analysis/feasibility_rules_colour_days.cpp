@@ -11,24 +11,24 @@ using feasibility_cells::FirstOfDay;
 using feasibility_cells::LastOfDay;
 
 bool TFeasibilityPass::OneColourNeedsToGoOn(int theNo, int TestingNo) {
-  if (NoColorGroups <= 0 || (TheType != rClassA && TheType != RClassDayA)) return false;
+  if (TheSchool.NoColorGroups <= 0 || (TheType != rClassA && TheType != RClassDayA)) return false;
   const int n = Blocks();
-  const int columns = ColorMaxPeriodsPerDay.empty() ? 0 : int(At(ColorMaxPeriodsPerDay, 0).size()) - 1;
+  const int columns = TheSchool.ColorMaxPeriodsPerDay.empty() ? 0 : int(At(TheSchool.ColorMaxPeriodsPerDay, 0).size()) - 1;
   Array1DInteger ColourEligPeriod = Array1DIntegerSetLength({}, P);
   Array1DInteger ColourEligDay = Array1DIntegerSetLength({}, D);
   Array1DInteger RemDay = Array1DIntegerSetLength({}, std::max(D, columns));
   Array1DInteger AllocDay = Array1DIntegerSetLength({}, D);
-  for (int c = 1; c <= NoColorGroups; ++c) {
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
     if (At(CountColoursLimit, c, 0) <= 0) continue;
     TBlockSet BlckSet;
-    const int CountNo1 = At(ColorGroup, c) - At(ColorGroup, c - 1);
+    const int CountNo1 = At(TheSchool.ColorGroup, c) - At(TheSchool.ColorGroup, c - 1);
     int CountNo2 = 0, CountNo3 = 0, CountNo = 0;
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
       if (g < 1 || g > G || !findColorGroup(g, c)) continue;
       BlckSet.Include(b);
       ++CountNo2;
-      CountNo += At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
+      CountNo += At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     }
     for (int d = 1; d <= D; ++d) CountNo3 += At(CountColoursLimit, c, d);
     if (CountNo1 != CountNo2) continue;
@@ -76,11 +76,11 @@ bool TFeasibilityPass::OneColourNeedsToGoOn(int theNo, int TestingNo) {
     if (!NinePointOneTD || TestingNo == 2) continue;
     RemDay = Array1DIntegerInitialise(std::move(RemDay));
     AllocDay = Array1DIntegerInitialise(std::move(AllocDay));
-    const int most = At(ColorMaxPeriodsPerDay, c, 0);
+    const int most = At(TheSchool.ColorMaxPeriodsPerDay, c, 0);
     At(RemDay, 0) = most;
     int K = 0;
     for (int k = 1, sum = 0; k <= columns && k + 1 < int(RemDay.size()); ++k) {
-      At(RemDay, k) = At(ColorMaxPeriodsPerDay, c, k);
+      At(RemDay, k) = At(TheSchool.ColorMaxPeriodsPerDay, c, k);
       sum += At(RemDay, k);
       K = k;
       if (sum >= most) break;
@@ -94,7 +94,7 @@ bool TFeasibilityPass::OneColourNeedsToGoOn(int theNo, int TestingNo) {
       if (!BlckSet.Contains(b)) continue;
       const int g = GroupOf(b);
       for (int d = 1; d <= D; ++d) {
-        int k = At(PeriodsRemForGrp, g) == 0 ? HeldOnDay(d, g) : At(Allocated, b, d) + At(MustAllocateDay, b, d);
+        int k = At(TheCells.PeriodsRemForGrp, g) == 0 ? HeldOnDay(d, g) : At(Allocated, b, d) + At(MustAllocateDay, b, d);
         At(AllocDay, d) += k;
         At(AllocDay, 0) += k;
         while (k > 0)
@@ -135,7 +135,7 @@ bool TFeasibilityPass::OneColourNeedsToGoOn(int theNo, int TestingNo) {
 }
 
 bool TFeasibilityPass::colourSquash(int theNo) {
-  for (int c = 1; c <= NoColorGroups; ++c) {
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
     if (At(CountColoursLimit, c, 0) <= 0) continue;
     for (int d = 1; d <= D; ++d)
       if (At(CountMult, 0, d) + At(CountDouble, 0, d) == 0 && At(CountColoursAvail, c, d) > At(CountColoursLimit, c, d) &&

@@ -19,7 +19,7 @@ public:
     b->SetColourNo(5);
     Prepare();
     ResetResults();
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
   }
   std::unique_ptr<TFeasibilityPass> Frame(int mode = 1) {
     auto f = RollClassFrame("7A", mode);
@@ -48,12 +48,12 @@ TEST_F(ColourDays, APeriodTheColourNeedsIsTakenFromTheOtherGroups) {
   EXPECT_NE(Run(2), NotFeasible);
   for (TClassGroupTD* x : {c, e}) {
     const std::size_t row = std::size_t(x->fBlockNo);
-    EXPECT_EQ(LastChanceIndex.at(row).at(1), 0) << row;
-    EXPECT_EQ(LastChanceMessage.at(row).at(1),
+    EXPECT_EQ(TheCells.LastChanceIndex.at(row).at(1), 0) << row;
+    EXPECT_EQ(TheCells.LastChanceMessage.at(row).at(1),
               "Eligible periods for " + Name(x) + " need to be made ineligible on " + listDayPeriodOrColumn(1, 0, false) +
                   " as one of these groups (with the same colour) needs to be allocated then :-   " + Name(a) + ", " +
                   Name(b));
-    EXPECT_EQ(LastChanceIndex.at(row).at(2), 1) << row;
+    EXPECT_EQ(TheCells.LastChanceIndex.at(row).at(2), 1) << row;
   }
 }
 
@@ -64,7 +64,7 @@ TEST_F(ColourDays, APeriodOnlyOneColourGroupCanTakeIsRegisteredForIt) {
   auto f = Frame(0);
   ASSERT_TRUE(f->OneColourNeedsToGoOn(f->TheNo, 0));
   EXPECT_EQ(f->Mtrx.at(2).at(2), 9) << "the colour spread reason";
-  EXPECT_EQ(LastAllocate.at(std::size_t(LastCount)), Rec(RClassDayA, f->TheNo, G(b), 2));
+  EXPECT_EQ(TheCells.LastAllocate.at(std::size_t(TheCells.LastCount)), Rec(RClassDayA, f->TheNo, G(b), 2));
   auto g = Frame(0);
   ASSERT_TRUE(g->OneColourNeedsToGoOn(g->TheNo, 2));
   EXPECT_EQ(g->Mtrx.at(3).at(1), 0) << "both colour groups can take period 1: the other group leaves it";
@@ -101,8 +101,8 @@ TEST_F(ColourDays, AColourSurplusOfSinglesThatSqueezesADayIsNotFeasible) {
     At(f->CountColDay, 1) = 3;
     At(f->CountMult, 0, 1) = k.several;
     EXPECT_EQ(f->colourSquash(f->TheNo), k.squeezed) << k.what;
-    EXPECT_EQ(NoInfeasibilities, k.squeezed ? 1 : 0) << k.what;
-    if (k.squeezed) EXPECT_EQ(nonAllocate.at(1), Rec(RClassDayA, f->TheNo, 0, 1));
+    EXPECT_EQ(TheCells.NoInfeasibilities, k.squeezed ? 1 : 0) << k.what;
+    if (k.squeezed) EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(RClassDayA, f->TheNo, 0, 1));
   }
 }
 
@@ -124,8 +124,8 @@ TEST_F(ColourDays, AGroupWithNothingLeftCountsItsHeldCellsOnTheDayUnderTheNinePo
   for (const TCase& k : cases) {
     NinePointOneTD = k.ninePointOne;
     Prepare();
-    PossibleAA.at(std::size_t(G(a))).at(3) = std::uint8_t(k.code);
-    PeriodsRemForGrp.at(std::size_t(G(a))) = 0;
+    TheCells.PossibleAA.at(std::size_t(G(a))).at(3) = std::uint8_t(k.code);
+    TheCells.PeriodsRemForGrp.at(std::size_t(G(a))) = 0;
     Close(b, {3});
     Close(c, {1, 2});
     auto f = Frame(0);
@@ -136,14 +136,14 @@ TEST_F(ColourDays, AGroupWithNothingLeftCountsItsHeldCellsOnTheDayUnderTheNinePo
 }
 
 TEST(AnalysisState, HeldOnDayCountsCellsTwoFourAndSixOfTheDay) {
-  const Array1DInteger days = PeriodsOnDay;
-  const Array2DByte cells = PossibleAA;
-  PeriodsOnDay = {0, 3, 6, 0};
-  PossibleAA = {{}, {0, 2, 4, 6, 1, 3, 5, 0}, {}};
+  const Array1DInteger days = TheSchool.PeriodsOnDay;
+  const Array2DByte cells = TheCells.PossibleAA;
+  TheSchool.PeriodsOnDay = {0, 3, 6, 0};
+  TheCells.PossibleAA = {{}, {0, 2, 4, 6, 1, 3, 5, 0}, {}};
   EXPECT_EQ(HeldOnDay(1, 1), 3);
   EXPECT_EQ(HeldOnDay(2, 1), 0);
-  PeriodsOnDay = days;
-  PossibleAA = cells;
+  TheSchool.PeriodsOnDay = days;
+  TheCells.PossibleAA = cells;
 }
 
 }  // namespace

@@ -20,19 +20,19 @@ using feasibility_cells::LastOfDay;
 void TFeasibilityPass::ColourTest(int BlckNoX, int GrpNoX) {
   for (int p = 1; p <= P; ++p) {
     if (At(Mtrx, BlckNoX, p) > 1 || Placed(GrpNoX, p))
-      At(PeriodSpreadCheck, p) = 2;
-    else if (At(Mtrx, BlckNoX, p) == 1 && At(PeriodSpreadCheck, p) < 2)
-      At(PeriodSpreadCheck, p) = 1;
+      At(TheCells.PeriodSpreadCheck, p) = 2;
+    else if (At(Mtrx, BlckNoX, p) == 1 && At(TheCells.PeriodSpreadCheck, p) < 2)
+      At(TheCells.PeriodSpreadCheck, p) = 1;
   }
 }
 
 bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, int ALotActNo) {
-  if (NoColorGroups < 1) return false;
+  if (TheSchool.NoColorGroups < 1) return false;
   bool result = false;
   const int n = Blocks();
   const bool tight = ALotActNo - At(MustAllocateDay, 0, 0) == CountNoX;
   const bool rollClasses = IsRollClassKind(TheType);
-  auto colourOf = [&](int g) { return g >= 1 && g <= G ? At(GroupColorNo, g) : 0; };
+  auto colourOf = [&](int g) { return g >= 1 && g <= G ? At(TheSchool.GroupColorNo, g) : 0; };
   auto member = [&](int g, int c) { return g >= 1 && g <= G && findColorGroup(g, c); };
   auto named = [](int g) { return GroupTDList->Item(g - 1)->RollClassCodeAndBlockAndMRCGorClass(); };
   auto lead = [](const QString& group) { return "Eligible periods for " + group + " need to be made ineligible on "; };
@@ -59,12 +59,12 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
           if (open == 0) c = colourOf(g);
           alike = c > 0 && colourOf(g) == c && single;
           ++open;
-          S += At(PeriodsForGrp, g);
+          S += At(TheSchool.PeriodsForGrp, g);
         }
-        if (!alike || open < 2 || S / D >= At(ColorGroup, c) - At(ColorGroup, c - 1)) continue;
+        if (!alike || open < 2 || S / D >= At(TheSchool.ColorGroup, c) - At(TheSchool.ColorGroup, c - 1)) continue;
         for (int b = 1; b <= n; ++b) {
           const int g = GroupOf(b);
-          if (!member(g, c) || At(DoublesRemForGrp, g) != 0 || At(PeriodsForGrp, g) > D) continue;
+          if (!member(g, c) || At(TheCells.DoublesRemForGrp, g) != 0 || At(TheSchool.PeriodsForGrp, g) > D) continue;
           for (int q = FirstOfDay(d); q <= LastOfDay(d); ++q)
             if (q != p && At(Mtrx, b, q) == 1)
               remove(b, q, lead(GetGrpOrMtng(g)) + DayTDList->Item(d - 1)->NameListFormat() +
@@ -79,7 +79,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
   for (int d = 1; d <= D; ++d) {
     if (At(CountColDay, d) < 2) continue;
     for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-      if (At(CountCol, p) <= 0 || !At(DoublePeriod, p)) continue;
+      if (At(CountCol, p) <= 0 || !At(TheSchool.DoublePeriod, p)) continue;
       int b = 1;
       do {
         const int g = GroupOf(b), c = colourOf(g);
@@ -140,22 +140,22 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
 
   // Each colour group's day profile against its allowed distribution.
   const int L = MaxNoPeriodInDay();
-  std::vector<bool> handled(std::size_t(NoColorGroups + 2), false);
+  std::vector<bool> handled(std::size_t(TheSchool.NoColorGroups + 2), false);
   for (int b = 1; b <= n && !result; ++b) {
     const int g = GroupOf(b), c = colourOf(g);
-    if (c < 1 || At(PeriodsRemForGrp, g) <= 0 || !DoesOptimumSpreadApply(g) || handled[std::size_t(c)]) continue;
+    if (c < 1 || At(TheCells.PeriodsRemForGrp, g) <= 0 || !DoesOptimumSpreadApply(g) || handled[std::size_t(c)]) continue;
     handled[std::size_t(c)] = true;
-    PeriodSpreadCheck = Array1DIntegerSetLength(std::move(PeriodSpreadCheck), P);
-    PeriodSpreadCheck = Array1DIntegerInitialise(std::move(PeriodSpreadCheck));
+    TheCells.PeriodSpreadCheck = Array1DIntegerSetLength(std::move(TheCells.PeriodSpreadCheck), P);
+    TheCells.PeriodSpreadCheck = Array1DIntegerInitialise(std::move(TheCells.PeriodSpreadCheck));
     for (int b2 = 1; b2 <= n; ++b2)
       if (member(GroupOf(b2), c)) ColourTest(b2, GroupOf(b2));
-    DailyLimitReach(0, c, ColorMaxPeriodsPerDay);
+    DailyLimitReach(0, c, TheSchool.ColorMaxPeriodsPerDay);
     auto text = [&](int b2, int p) {
       return lead(named(GroupOf(b2))) + Words(p) + " as the (same colour) group " +
              " has reached its allocation limit for this day.";
     };
     for (int p = 1; p <= P; ++p) {
-      if (At(PeriodSpreadCheck, p) != 3) continue;
+      if (At(TheCells.PeriodSpreadCheck, p) != 3) continue;
       for (int b2 = b; b2 <= n; ++b2)
         if (member(GroupOf(b2), c) && At(Mtrx, b2, p) == 1) remove(b2, p, text(b2, p));
     }
@@ -163,14 +163,14 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
     std::vector<int> placed(std::size_t(D + 2), 0), open(std::size_t(D + 2), 0), days(std::size_t(L + 2), 0);
     for (int d = 1; d <= D; ++d) {
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-        const int code = At(PeriodSpreadCheck, p);
+        const int code = At(TheCells.PeriodSpreadCheck, p);
         if (SchoolFacts::Held(code)) ++At(placed, d);
         if (code == 1 || code == 3 || code == 5) ++At(open, d);
       }
       ++At(days, At(placed, d) + At(open, d));
       ++At(days, 0);
     }
-    const Array1DInteger& row = At(ColorMaxPeriodsPerDay, c);
+    const Array1DInteger& row = At(TheSchool.ColorMaxPeriodsPerDay, c);
     if (At(days, 0) <= 0 || At(days, 0) != At(row, 0)) continue;
     int size = 0;
     for (int k = 1; k <= L && k + 1 < int(row.size()); ++k)
@@ -179,7 +179,7 @@ bool TFeasibilityPass::detectOneAvailableColour(int theNo, int /*ALotMaxNo*/, in
     for (int d = 1; d <= D; ++d) {
       if (At(open, d) == 0 || At(placed, d) != size) continue;
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-        const int code = At(PeriodSpreadCheck, p);
+        const int code = At(TheCells.PeriodSpreadCheck, p);
         if (code != 1 && code != 3 && code != 5) continue;
         for (int b2 = 1; b2 <= n; ++b2)
           if (member(GroupOf(b2), c) && At(Mtrx, b2, p) == 1) remove(b2, p, text(b2, p));

@@ -49,7 +49,7 @@ TEST_F(SingleColour, AColumnOnlyOneColourCanFillClosesTheColoursOtherPeriodsThat
   EXPECT_EQ(OpenPeriods(*f, 2), (std::vector<int>{1, 3, 4}));
   EXPECT_EQ(OpenPeriods(*f, 3), (std::vector<int>{2, 3, 4}));
   EXPECT_EQ(f->CountCol.at(2), 1);
-  EXPECT_EQ(LastChanceMessage.at(1).at(2), Lead(GetGrpOrMtng(G(a))) + DayTDList->Item(0)->NameListFormat() +
+  EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(2), Lead(GetGrpOrMtng(G(a))) + DayTDList->Item(0)->NameListFormat() +
                                                " as only groups with this colour can be allocated on " +
                                                listDayPeriodOrColumn(1, 0, false));
 }
@@ -68,14 +68,14 @@ TEST_F(SingleColour, AColumnOneColourMustFillClosesTheOtherMembersOnThatDay) {
   Make(2, 2, 2, 1, 1);
   a->fDoubles = 1;
   Prepare();
-  for (int p : {2, 4}) DoublePeriod.at(std::size_t(p)) = true;
+  for (int p : {2, 4}) TheSchool.DoublePeriod.at(std::size_t(p)) = true;
   Close(c, {1});
   auto f = Frame();
   ASSERT_GT(f->CountDouble.at(1).at(1), 0);
   EXPECT_TRUE(f->detectOneAvailableColour(f->TheNo, f->LotMaxNo, f->LotActNo));
   EXPECT_EQ(OpenPeriods(*f, 1), (std::vector<int>{1, 2, 3, 4})) << "the first block keeps its cells";
   EXPECT_EQ(OpenPeriods(*f, 2), (std::vector<int>{1, 3, 4}));
-  EXPECT_EQ(LastChanceMessage.at(2).at(2), Lead(Named(b)) + listDayPeriodOrColumn(2, 0, false) +
+  EXPECT_EQ(TheCells.LastChanceMessage.at(2).at(2), Lead(Named(b)) + listDayPeriodOrColumn(2, 0, false) +
                                                " as a (same colour) group  will need to be allocated on this day " +
                                                Period(1, 1)->DayAndPeriodNameListFormat());
 }
@@ -85,7 +85,7 @@ TEST_F(SingleColour, APossibleDoubleOnADayTheColourAlreadyHasIsClosed) {
   Make(2, 3, 1, 2, 0);
   b->fDoubles = 1;
   Prepare();
-  for (int p : {2, 3, 5, 6}) DoublePeriod.at(std::size_t(p)) = true;
+  for (int p : {2, 3, 5, 6}) TheSchool.DoublePeriod.at(std::size_t(p)) = true;
   Place(a, 1);
   auto f = Frame();
   ASSERT_GT(f->CountDouble.at(2).at(1), 0);
@@ -93,7 +93,7 @@ TEST_F(SingleColour, APossibleDoubleOnADayTheColourAlreadyHasIsClosed) {
   EXPECT_EQ(OpenPeriods(*f, 2), (std::vector<int>{4, 5, 6}));
   const QString text = Lead(Named(b)) + listDayPeriodOrColumn(3, 0, false) + " as the (same colour) group " + Named(a) +
                        " has already been allocated on this day.";
-  for (int p : {2, 3}) EXPECT_EQ(LastChanceMessage.at(2).at(std::size_t(p)), text) << p;
+  for (int p : {2, 3}) EXPECT_EQ(TheCells.LastChanceMessage.at(2).at(std::size_t(p)), text) << p;
 }
 
 // a is placed on day 1: the colour's distribution (one period a day for each of its two single-period
@@ -104,14 +104,14 @@ TEST_F(SingleColour, AColourAtItsDailyLimitLosesTheRestOfThatDay) {
   Prepare();
   Place(a, 1);
   SizeLastChanceTables();
-  LastCount = 0;
+  TheCells.LastCount = 0;
   TFeasibilityPass pass(2, NoPeriodsHalfWay());
   EXPECT_NE(pass.Run(), NotFeasible);
   EXPECT_EQ(pass.Restarts[0], 1) << "the roll class's rules ran again once after the cell was closed";
   EXPECT_EQ(pass.Restarts[1] + pass.Restarts[2], 0);
   ASSERT_EQ(TheLAType, RClassDayA);
-  EXPECT_EQ(LastChanceIndex.at(2).at(2), 0);
-  EXPECT_EQ(LastChanceMessage.at(2).at(2),
+  EXPECT_EQ(TheCells.LastChanceIndex.at(2).at(2), 0);
+  EXPECT_EQ(TheCells.LastChanceMessage.at(2).at(2),
             Lead(Named(b)) + listDayPeriodOrColumn(2, 0, false) +
                 " as the (same colour) group  has reached its allocation limit for this day.");
 }
@@ -123,7 +123,7 @@ TEST_F(SingleColour, TheRestartIsCountedAgainstTheRuleThatClosedTheCell) {
   Prepare();
   Place(a, 1);
   SizeLastChanceTables();
-  LastCount = 0;
+  TheCells.LastCount = 0;
   TFeasibilityPass pass(2, NoPeriodsHalfWay());
   EXPECT_NE(pass.Run(), NotFeasible);
   EXPECT_EQ(pass.RuleRestartCount("detectOneAvailableColour"), 1);
@@ -141,7 +141,7 @@ TEST_F(SingleColour, WithoutColourGroupsNothingHappens) {
   Close(c, {1});
   Place(a, 3);
   auto f = Frame();
-  ASSERT_EQ(NoColorGroups, 0);
+  ASSERT_EQ(TheSchool.NoColorGroups, 0);
   EXPECT_FALSE(f->detectOneAvailableColour(f->TheNo, f->LotMaxNo, f->LotActNo));
 }
 

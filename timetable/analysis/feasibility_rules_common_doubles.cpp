@@ -24,11 +24,11 @@ using feasibility_cells::LastOfDay;
 using feasibility_cells::Placed;
 
 int TFeasibilityPass::DoublesStillToPlace() const {
-  if (NinePointOneTD) return SumDoublesLeft;
+  if (NinePointOneTD) return TheCells.SumDoublesLeft;
   // A pass changes no group's doubles left: they are summed once, at the first call.
   if (!fDoublesLeft) {
     int n = 0;
-    for (int g = 1; g <= G; ++g) n += At(DoublesRemForGrp, g);
+    for (int g = 1; g <= G; ++g) n += At(TheCells.DoublesRemForGrp, g);
     fDoublesLeft = n;
   }
   return *fDoublesLeft;
@@ -79,14 +79,14 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
     CombinedDoubles = Array2DIntegerInitialise(Array2DIntegerSetLength(std::move(CombinedDoubles), n, P));
     // The rows read below, checked once: the days' periods lie within them.
     const int last = LastOfDay(D);
-    (void)At(DoublePeriod, last), (void)At(CombinedDoubles, 0, last);
+    (void)At(TheSchool.DoublePeriod, last), (void)At(CombinedDoubles, 0, last);
     std::vector<int>& columns = CombinedDoubles[0];
     for (int b = 1; b <= n; ++b) {
       if (!setBlcks.Contains(b)) continue;
       const int g = GroupOf(b);
       const auto mtrx = At(Mtrx, b);
-      const std::uint8_t* codes = At(PossibleAA, g).data();
-      (void)At(mtrx, last), (void)At(PossibleAA, g, last), (void)At(CombinedDoubles, b, last);
+      const std::uint8_t* codes = At(TheCells.PossibleAA, g).data();
+      (void)At(mtrx, last), (void)At(TheCells.PossibleAA, g, last), (void)At(CombinedDoubles, b, last);
       const int* row = mtrx.data();
       std::vector<int>& combined = CombinedDoubles[std::size_t(b)];
       auto held = [&](int p) { return row[p] > 1 || SchoolFacts::Held(codes[p]); };
@@ -94,7 +94,7 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
         const bool doubles = At(CountDouble, b, d) > 0, halves = At(CountHalfDouble, b, d) > 0;
         if (!doubles && !halves) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-          if (!DoublePeriod[std::size_t(p)]) continue;
+          if (!TheSchool.DoublePeriod[std::size_t(p)]) continue;
           const bool whole = doubles && row[p - 1] == 1 && row[p] == 1;
           const bool half = !whole && halves && ((row[p - 1] == 1 && held(p)) || (row[p] == 1 && held(p - 1)));
           if (!whole && !half) continue;
@@ -132,11 +132,11 @@ bool TFeasibilityPass::DetectCommonDoubles(int theNo, bool Delete) {
   for (int d = 1; d <= D; ++d)
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
-      const int colour = g <= G ? At(GroupColorNo, g) : 0;
+      const int colour = g <= G ? At(TheSchool.GroupColorNo, g) : 0;
       if (!setBlcks.Contains(b) || At(CountDouble, b, d) != 3 || colour != 0 || MtrxEligPerOnDay(b, d) != 3) continue;
       for (int p = FirstOfDay(d) + 1; p < LastOfDay(d); ++p)
-        if (At(Mtrx, b, p - 1) == 1 && At(Mtrx, b, p) == 1 && At(Mtrx, b, p + 1) == 1 && At(DoublePeriod, p) &&
-            At(DoublePeriod, p + 1) && getMtrxRank(d) == 0)
+        if (At(Mtrx, b, p - 1) == 1 && At(Mtrx, b, p) == 1 && At(Mtrx, b, p + 1) == 1 && At(TheSchool.DoublePeriod, p) &&
+            At(TheSchool.DoublePeriod, p + 1) && getMtrxRank(d) == 0)
           return registerMustAllocate(theNo, 3, b, p, g, d);
     }
   return false;
@@ -197,13 +197,13 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
   for (int d = 1; d <= D; ++d) {
     if (At(SetBlckDay, d) < 2) continue;
     for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-      if (!At(DoublePeriod, p) || At(SetBlckCol, p) != 2 || At(SetBlckCol, p - 1) != 2) continue;
+      if (!At(TheSchool.DoublePeriod, p) || At(SetBlckCol, p) != 2 || At(SetBlckCol, p - 1) != 2) continue;
       int S = 0, T = 0;
       for (int b = 1; b <= n; ++b) {
         if (!setBlcks.Contains(b) || At(Mtrx, b, p - 1) != 1 || At(Mtrx, b, p) != 1) continue;
         const int g = GroupOf(b);
         if (SinglesOnly(b, d)) S = b;
-        if (DoublesOnly(b, d) && At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g)) T = b;
+        if (DoublesOnly(b, d) && At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g)) T = b;
       }
       if (S == 0 || T == 0) continue;
       At(Mtrx, S, p) = 0;
@@ -218,13 +218,13 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
 
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    const int left = At(DoublesRemForGrp, g), formed = MtrxDoubles(b, g), R = Remaining(b);
+    const int left = At(TheCells.DoublesRemForGrp, g), formed = MtrxDoubles(b, g), R = Remaining(b);
     if (left == formed && left > 0) {
       if (!NinePointOneTD) continue;
       for (int d = 1; d <= D; ++d) {
         if (At(CountColDay, d) <= 0) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-          if (!At(DoublePeriod, p)) continue;
+          if (!At(TheSchool.DoublePeriod, p)) continue;
           int closing = 0;
           if (At(Mtrx, b, p) == 1 && Placed(g, p - 1))
             closing = p;
@@ -245,8 +245,8 @@ bool TFeasibilityPass::detectdoubleSingleConflict(int theNo, int /*ALotActNo*/, 
         const int first = FirstOfDay(d), last = LastOfDay(d);
         for (int p = first; p <= last; ++p) {
           if (At(CountCol, p) <= 0 || At(Mtrx, b, p) != 1) continue;
-          const bool before = p > first && At(DoublePeriod, p) && (At(Mtrx, b, p - 1) != 0 || Placed(g, p - 1));
-          const bool after = p < last && At(DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) != 0 || Placed(g, p + 1));
+          const bool before = p > first && At(TheSchool.DoublePeriod, p) && (At(Mtrx, b, p - 1) != 0 || Placed(g, p - 1));
+          const bool after = p < last && At(TheSchool.DoublePeriod, p + 1) && (At(Mtrx, b, p + 1) != 0 || Placed(g, p + 1));
           if (before || after || !DoublesCannotBeAllocatedElseWhere(b, d, deficit)) continue;
           CloseCell(theNo, b, p, [&] {
             return "Eligible periods for " + GetGrpOrMtng(g) + " need to be made ineligible on " + Words(p) +
@@ -289,8 +289,8 @@ bool TFeasibilityPass::TwoSingleClassGroupsSameTeacherOrRoomDifferentRC(int theN
   // The doubles count is the dearest test, so it comes last.
   auto qualifies = [&](int b) {
     const int g = GroupOf(b);
-    return g <= G && g > multi && Remaining(b) > 0 && At(MaxSinglePrdsPerDayForGrp, g) == 1 &&
-           MtrxDoubles(b, g) == At(DoublesRemForGrp, g);
+    return g <= G && g > multi && Remaining(b) > 0 && At(TheSchool.MaxSinglePrdsPerDayForGrp, g) == 1 &&
+           MtrxDoubles(b, g) == At(TheCells.DoublesRemForGrp, g);
   };
   // Nothing below changes a block's standing or what it still needs before the rule acts and returns.
   std::vector<int>& blocks = fSingleBlocks;
@@ -379,8 +379,8 @@ bool TFeasibilityPass::LargePeriodGroup(int theNo, int /*ALotActNo*/, int Testin
   const int n = Blocks();
   for (int b = 1; b <= n && !result; ++b) {
     const int g = GroupOf(b);
-    const int periods = At(PeriodsForGrp, g);
-    if (periods <= D || At(DoublesForGrp, g) != 0) continue;
+    const int periods = At(TheSchool.PeriodsForGrp, g);
+    if (periods <= D || At(TheSchool.DoublesForGrp, g) != 0) continue;
     auto a = [&](int d) { return At(Allocated, b, d) + At(MustAllocateDay, b, d); };
     int k = 0, s = 0, MaxNo = 0, r = 0, k2 = 0;
     for (;;) {

@@ -17,8 +17,8 @@ public:
     f->TheType = TeacherDayA;
     f->initialiseData(MoreThanNoDegrees);
     f->TheNo = T(teacher)->GetOrderNo();
-    f->LotActNo = TLotAct.at(std::size_t(f->TheNo));
-    f->LotMaxNo = TLotMax.at(std::size_t(f->TheNo));
+    f->LotActNo = TheCells.TLotAct.at(std::size_t(f->TheNo));
+    f->LotMaxNo = TheCells.TLotMax.at(std::size_t(f->TheNo));
     f->TimesThru = 1;
     f->prepareData();
     f->MustAllocateDay = Array2DIntegerInitialise(std::move(f->MustAllocateDay));
@@ -67,7 +67,7 @@ TEST_F(CommonDoubles, PeriodsWhereTheOnlyDoublesCanEndAreTakenFromTheOtherBlocks
   EXPECT_EQ(f->Mtrx.at(4).at(3), 0);
   EXPECT_EQ(f->Mtrx.at(3).at(6), 1) << "the scan stops after the first period";
   EXPECT_EQ(f->Mtrx.at(1).at(3), 1) << "a set block with a double there keeps it";
-  EXPECT_EQ(LastChanceMessage.at(3).at(3), "The Groups " + Name(a) + " and " + Name(b) +
+  EXPECT_EQ(TheCells.LastChanceMessage.at(3).at(3), "The Groups " + Name(a) + " and " + Name(b) +
                                                " need all of their eligible periods where doubles can be allocated. So " +
                                                Name(c) + " needs to be made ineligible on " + Words(3));
   ASSERT_TRUE(f->DetectCommonDoubles(f->TheNo, true));
@@ -88,16 +88,16 @@ TEST_F(CommonDoubles, PeriodsWhereTheOnlyDoublesCanEndAreTakenFromTheOtherBlocks
   };
   for (const TCase& k : cases) {
     NinePointOneTD = k.ninePointOne;
-    SumDoublesLeft = k.secondGenerationLeft;
+    TheCells.SumDoublesLeft = k.secondGenerationLeft;
     auto g = Frame(1, {1, 2});
     EXPECT_EQ(g->DetectCommonDoubles(g->TheNo, true), k.acts) << k.what;
   }
   NinePointOneTD = false;
-  SumDoublesLeft = 2;
-  DoublesRemForGrp.at(std::size_t(G(a))) = DoublesRemForGrp.at(std::size_t(G(b))) = 0;
+  TheCells.SumDoublesLeft = 2;
+  TheCells.DoublesRemForGrp.at(std::size_t(G(a))) = TheCells.DoublesRemForGrp.at(std::size_t(G(b))) = 0;
   auto g = Frame(1, {1, 2});
   EXPECT_FALSE(g->DetectCommonDoubles(g->TheNo, true)) << "first generation with none left, whatever the 9.1 count";
-  SumDoublesLeft = 0;
+  TheCells.SumDoublesLeft = 0;
 }
 
 // A day of four periods: block 1 needs one double and is open at periods 2, 3 and 4 only, so the
@@ -146,7 +146,7 @@ TEST_F(CommonDoubles, TwoSinglesAloneAtTwoPeriodsLoseTheirOtherPeriodsOfTheDay) 
   ASSERT_TRUE(f->detect2Groups2Singles(f->TheNo));
   EXPECT_EQ(f->Mtrx.at(1), (std::vector<int>{0, 0, 1, 0, 1, 0, 0}));
   EXPECT_EQ(f->Mtrx.at(2), (std::vector<int>{0, 0, 1, 0, 1, 0, 0}));
-  EXPECT_EQ(LastChanceMessage.at(2).at(5), "Eligible periods for " + Name(b) + " need to be made ineligible on " +
+  EXPECT_EQ(TheCells.LastChanceMessage.at(2).at(5), "Eligible periods for " + Name(b) + " need to be made ineligible on " +
                                                DayTDList->Item(0)->NameListFormat() +
                                                " as this group has to be allocated on " + Words(2) + " or " + Words(4));
   EXPECT_FALSE(f->detect2Groups2Singles(f->TheNo));
@@ -167,8 +167,8 @@ TEST_F(CommonDoubles, ASinglesBlockGivesWayToADoublesBlockAtTheTwoPeriodsOfADoub
   EXPECT_EQ(f->Mtrx.at(1).at(1), 0);
   EXPECT_EQ(f->Mtrx.at(1).at(2), 0);
   EXPECT_EQ(f->Mtrx.at(1).at(3), 1);
-  EXPECT_EQ(LastChanceIndex.at(1).at(1), 1) << "the earlier period has no entry";
-  EXPECT_EQ(LastChanceMessage.at(1).at(2), "Eligible periods for " + Name(s) + " need to be made ineligible on " + Words(2) +
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(1), 1) << "the earlier period has no entry";
+  EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(2), "Eligible periods for " + Name(s) + " need to be made ineligible on " + Words(2) +
                                                " and " + Words(1) + " as this group requires singles and " + Name(t) +
                                                " requires doubles.");
 }
@@ -210,7 +210,7 @@ TEST_F(CommonDoubles, AGroupWhoseRemainingPeriodsAreADoubleLosesThePeriodsWhereO
   auto f = Frame(2, {});
   ASSERT_TRUE(f->detectdoubleSingleConflict(f->TheNo, 0, 0));
   EXPECT_EQ(f->Mtrx.at(1), (std::vector<int>{0, 0, 0, 0, 1, 1, 1, 0}));
-  EXPECT_EQ(LastChanceMessage.at(1).at(3), "Eligible periods for " + Name(a) + " need to be made ineligible on " +
+  EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(3), "Eligible periods for " + Name(a) + " need to be made ineligible on " +
                                                Words(3) +
                                                " as this group requires its remaining allocations to be doubles and "
                                                "only a single could be allocated then.");

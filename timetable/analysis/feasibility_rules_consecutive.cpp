@@ -23,13 +23,13 @@ int TFeasibilityPass::TakenOnDay(int b, int d) const {
 
 int TFeasibilityPass::ThreeConsecLeft(int b) const {
   const int g = GroupOf(b);
-  if (g < 1 || g > G || At(GroupColorNo, g) != 0 || At(PeriodsForGrp, g) != 3 || At(DoublesForGrp, g) != 0) return -1;
-  return At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) - At(PeriodCountMin, b, 0);
+  if (g < 1 || g > G || At(TheSchool.GroupColorNo, g) != 0 || At(TheSchool.PeriodsForGrp, g) != 3 || At(TheSchool.DoublesForGrp, g) != 0) return -1;
+  return At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0) - At(PeriodCountMin, b, 0);
 }
 
 bool TFeasibilityPass::TwoConsecGrp(int /*theNo*/, int g) const {
-  return g >= 1 && g <= G && At(GroupColorNo, g) == 0 && At(PeriodsForGrp, g) == 2 && At(PeriodsRemForGrp, g) == 2 &&
-         At(DoublesForGrp, g) == 0;
+  return g >= 1 && g <= G && At(TheSchool.GroupColorNo, g) == 0 && At(TheSchool.PeriodsForGrp, g) == 2 && At(TheCells.PeriodsRemForGrp, g) == 2 &&
+         At(TheSchool.DoublesForGrp, g) == 0;
 }
 
 bool TFeasibilityPass::NoTwoConsec(int theNo, int Testing) {
@@ -156,8 +156,8 @@ bool TFeasibilityPass::NoThreeConsec(int theNo) {
   const int n = Blocks();
   for (int b = 1; b <= n && !result; ++b) {
     const int g = GroupOf(b);
-    if (g < 1 || g > G || At(GroupColorNo, g) != 0 || At(PeriodsForGrp, g) != 3 || At(DoublesRemForGrp, g) != 0 ||
-        At(PeriodsRemForGrp, g) <= 0)
+    if (g < 1 || g > G || At(TheSchool.GroupColorNo, g) != 0 || At(TheSchool.PeriodsForGrp, g) != 3 || At(TheCells.DoublesRemForGrp, g) != 0 ||
+        At(TheCells.PeriodsRemForGrp, g) <= 0)
       continue;
     int usable = 0, days[4] = {};
     for (int d = 1; d <= D && usable <= 3; ++d)

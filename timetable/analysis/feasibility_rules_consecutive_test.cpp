@@ -59,7 +59,7 @@ TEST_F(ConsecutiveDays, TheTwoPeriodRulesCloseTheMiddleOfThreeDaysOrForceTheLone
   MiscTD->fSuccessive2Periods = true;
   for (const TCase& c : cases) {
     for (int p = 1; p <= NoPeriodsTD(); ++p)
-      PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
+      TheCells.PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
           std::find(c.open.begin(), c.open.end(), p) != c.open.end() ? 1 : 3;
     auto f = Frame();
     EXPECT_EQ(f->NoTwoConsec(f->TheNo, c.testing), c.changed) << c.what;
@@ -136,7 +136,7 @@ TEST_F(ConsecutiveDays, AThreePeriodGroupWithOnlyThreeDaysInARowIsNotFeasible) {
   for (const TCase& c : cases) {
     MiscTD->fSuccessive3Periods = c.setting;
     for (int p = 1; p <= NoPeriodsTD(); ++p)
-      PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
+      TheCells.PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) =
           std::find(c.open.begin(), c.open.end(), p) != c.open.end() ? 1 : 3;
     for (int mode : {0, 1}) {
       ResetResults();
@@ -146,10 +146,10 @@ TEST_F(ConsecutiveDays, AThreePeriodGroupWithOnlyThreeDaysInARowIsNotFeasible) {
         continue;
       }
       EXPECT_EQ(answer, NotFeasible) << c.what << " mode " << mode;
-      ASSERT_EQ(NoInfeasibilities, 1) << c.what;
+      ASSERT_EQ(TheCells.NoInfeasibilities, 1) << c.what;
       // The spread check's day minima cover the three days, so no day is closed: the final test fails the
       // group at the last period of its third day.
-      EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 33, G(a), c.blamed)) << c.what;
+      EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(lastSpread, 33, G(a), c.blamed)) << c.what;
       EXPECT_EQ(TheLANo, RC("7A")->GetOrderNo());
     }
   }
@@ -160,15 +160,15 @@ TEST_F(ConsecutiveDays, ThePassForcesTheLoneDayOfATwoPeriodGroup) {
   CloseAllBut(a, {9, 3, 5});
   MiscTD->fSuccessive2Periods = true;
   ResetResults();
-  LastCount = 0;
+  TheCells.LastCount = 0;
   EXPECT_EQ(Run(0), NoDegrees);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(rClassA, RC("7A")->GetOrderNo(), G(a), 9));
+  ASSERT_EQ(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(rClassA, RC("7A")->GetOrderNo(), G(a), 9));
   MiscTD->fSuccessive2Periods = false;
   ResetResults();
-  LastCount = 0;
+  TheCells.LastCount = 0;
   EXPECT_EQ(Run(0), MoreThanNoDegrees);
-  EXPECT_EQ(LastCount, 0);
+  EXPECT_EQ(TheCells.LastCount, 0);
 }
 
 }  // namespace

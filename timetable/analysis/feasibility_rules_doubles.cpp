@@ -10,8 +10,8 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
   bool result = false;
   for (int b = 1; b <= Blocks() && !result; ++b) {
     const int g = GroupOf(b);
-    const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
-    if (At(MaxSinglePrdsPerDayForGrp, g) >= 2 || rem <= 0) continue;
+    const int rem = At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
+    if (At(TheSchool.MaxSinglePrdsPerDayForGrp, g) >= 2 || rem <= 0) continue;
     const int wanted = DoublesStillToForm(b, g);
     if (wanted <= 0) continue;
     const int toComplete = 2 * wanted - rem;
@@ -25,11 +25,11 @@ bool TFeasibilityPass::DoubleCatch(int theNo, int TestNo) {
       } else if (halves == toComplete && TestNo == 2) {
         for (int d = 1; d <= D; ++d) {
           if (At(CountHalfDouble, b, d) <= 0) continue;
-          const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
+          const int first = At(TheSchool.PeriodsOnDay, d - 1) + 1, last = At(TheSchool.PeriodsOnDay, d);
           for (int p = first; p <= last && (p == first || !result); ++p) {
             if (!Placed(g, p) && At(Mtrx, b, p) <= 1) continue;
-            const bool after = p < last && DoublePeriod.at(std::size_t(p + 1)) && At(Mtrx, b, p + 1) == 1;
-            if (DoublePeriod.at(std::size_t(p)) && At(Mtrx, b, p - 1) == 1) {
+            const bool after = p < last && TheSchool.DoublePeriod.at(std::size_t(p + 1)) && At(Mtrx, b, p + 1) == 1;
+            if (TheSchool.DoublePeriod.at(std::size_t(p)) && At(Mtrx, b, p - 1) == 1) {
               if (!after) result = registerMustAllocate(theNo, 3, b, p - 1, g, d);
             } else if (after) {
               result = registerMustAllocate(theNo, 3, b, p + 1, g, d);
@@ -63,7 +63,7 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
   for (int b = 1; b <= n; ++b) {
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
-    const int rem = At(PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
+    const int rem = At(TheCells.PeriodsRemForGrp, g) - At(MustAllocateDay, b, 0);
     if (rem <= 0) continue;
     const auto capacity = capacities(b);
     int sum = 0;
@@ -90,7 +90,7 @@ bool TFeasibilityPass::MultipleGroupAllocationsSameDay(int theNo, int ALotActNo,
   }
   for (int d = 1; d <= D; ++d) {
     if (At(GroupDay, 0, d) <= 0) continue;
-    const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
+    const int first = At(TheSchool.PeriodsOnDay, d - 1) + 1, last = At(TheSchool.PeriodsOnDay, d);
     int open = 0;
     for (int b = 1; b <= n; ++b) {
       if (At(GroupDay, b, d) <= 0) continue;

@@ -11,7 +11,7 @@ using DoubleRules = TFeasibilityTest;
 
 // Three periods a day, periods 2 and 3 of a day each closing a double with the one before.
 void ThreeDoublePeriodsADay() {
-  for (int p = 1; p <= NoPeriodsTD(); ++p) DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;
+  for (int p = 1; p <= NoPeriodsTD(); ++p) TheSchool.DoublePeriod.at(std::size_t(p)) = (p - 1) % 3 != 0;
 }
 
 // 8A block 1 has four periods in two doubles and one of them placed at period 2: one double must be
@@ -22,7 +22,7 @@ TEST_F(DoubleRules, AHalfPlacedDoubleIsCompletedOnItsOnlyOpenSide) {
   a->fDoubles = 2;
   Prepare();
   ThreeDoublePeriodsADay();
-  ASSERT_LT(MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 2);
+  ASSERT_LT(TheSchool.MaxSinglePrdsPerDayForGrp.at(std::size_t(G(a))), 2);
   struct TCase {
     const char* what;
     std::vector<int> closed;
@@ -40,14 +40,14 @@ TEST_F(DoubleRules, AHalfPlacedDoubleIsCompletedOnItsOnlyOpenSide) {
     Place(a, 2);
     for (int p : c.closed) Close(a, {p});
     ResetResults();
-    LastCount = 0;
+    TheCells.LastCount = 0;
     EXPECT_EQ(Run(0), c.answer) << c.what;
     if (c.forced == 0) {
-      EXPECT_EQ(LastCount, 0) << c.what;
+      EXPECT_EQ(TheCells.LastCount, 0) << c.what;
       continue;
     }
-    ASSERT_EQ(LastCount, 1) << c.what;
-    EXPECT_EQ(LastAllocate.at(1), Rec(Lastdouble, 10, G(a), c.forced)) << c.what;
+    ASSERT_EQ(TheCells.LastCount, 1) << c.what;
+    EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(Lastdouble, 10, G(a), c.forced)) << c.what;
   }
 }
 
@@ -63,8 +63,8 @@ TEST_F(DoubleRules, TooFewHalvesToCompleteMakeTheRollClassNotFeasible) {
   Close(a, {1, 3});
   ResetResults();
   EXPECT_EQ(Run(1), NotFeasible);
-  ASSERT_GE(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(Lastdouble, 11, G(a), 0));
+  ASSERT_GE(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(Lastdouble, 11, G(a), 0));
 }
 
 // 7A: blocks 1 and 2 have one period left each and may go only on day 1, in periods 1 and 2; block 3
@@ -80,7 +80,7 @@ public:
     CloseAllBut(a, firstOpen);
     CloseAllBut(b, secondOpen);
     ResetResults();
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
   }
   TClassGroupTD *a = nullptr, *b = nullptr, *c = nullptr;
 };
@@ -96,13 +96,13 @@ TEST_F(TightBlocksOnOneDay, TwoPeriodsForTwoTightBlocksAreTakenFromTheOtherBlock
   ASSERT_EQ(TheLAType, RClassDayA);
   ASSERT_EQ(TheLANo, RC("7A")->GetOrderNo());
   for (int p : {1, 2}) {
-    EXPECT_EQ(LastChanceIndex.at(3).at(std::size_t(p)), 0) << p;
-    EXPECT_EQ(LastChanceMessage.at(3).at(std::size_t(p)),
+    EXPECT_EQ(TheCells.LastChanceIndex.at(3).at(std::size_t(p)), 0) << p;
+    EXPECT_EQ(TheCells.LastChanceMessage.at(3).at(std::size_t(p)),
               "The Groups " + GetGrpOrMtng(G(a)) + " and " + GetGrpOrMtng(G(b)) +
                   " need to be allocated for all of their eligible periods. So " + GetGrpOrMtng(G(c)) +
                   " needs to be made ineligible on " + listDayPeriodOrColumn(p, 0, false));
   }
-  for (int p : {3, 4, 5, 6}) EXPECT_EQ(LastChanceIndex.at(3).at(std::size_t(p)), 2) << p;
+  for (int p : {3, 4, 5, 6}) EXPECT_EQ(TheCells.LastChanceIndex.at(3).at(std::size_t(p)), 2) << p;
   auto f = RollClassFrame("7A", 1);
   setBlcks.Clear();
   for (int x : {1, 2, 3}) setBlcks.Include(x);
@@ -115,8 +115,8 @@ TEST_F(TightBlocksOnOneDay, TwoPeriodsForTwoTightBlocksAreTakenFromTheOtherBlock
 TEST_F(TightBlocksOnOneDay, OnePeriodForTwoTightBlocksIsNotFeasible) {
   Build({1}, {1});
   EXPECT_EQ(Run(1), NotFeasible);
-  ASSERT_GE(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(RClassDayA, RC("7A")->GetOrderNo(), 0, 1));
+  ASSERT_GE(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(RClassDayA, RC("7A")->GetOrderNo(), 0, 1));
 }
 
 }  // namespace

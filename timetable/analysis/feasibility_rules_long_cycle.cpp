@@ -26,12 +26,12 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
     } else {
       auto placed = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
       for (int p = feasibility_cells::FirstOfDay(DyNo); p <= feasibility_cells::LastOfDay(DyNo) && CountNo2 <= CountNo1; ++p) {
-        if (At(DoublePeriod, p) && p > feasibility_cells::FirstOfDay(DyNo)) {
+        if (At(TheSchool.DoublePeriod, p) && p > feasibility_cells::FirstOfDay(DyNo)) {
           if (At(Mtrx, b, p - 1) == 1)
             CountNo2 += 2;
           else if (placed(p - 1))
             CountNo2 += 1;
-        } else if (!At(DoublePeriod, p) && p != feasibility_cells::LastOfDay(DyNo) && At(DoublePeriod, p + 1)) {
+        } else if (!At(TheSchool.DoublePeriod, p) && p != feasibility_cells::LastOfDay(DyNo) && At(TheSchool.DoublePeriod, p + 1)) {
           if (Placed(g, p + 1) || At(Mtrx, b, p + 1) > 0) CountNo2 += 1;
         }
       }
@@ -52,7 +52,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
           if (At(Mtrx, BlckNo, p) == 1) done = registerMustAllocate(ATheNo, 6, BlckNo, p, GrpNo, DyNo);
     } else if (At(CountDouble, BlckNo, DyNo) == 2) {
       for (int p = feasibility_cells::FirstOfDay(DyNo) + 1; p <= feasibility_cells::LastOfDay(DyNo) && !done; ++p)
-        if (At(DoublePeriod, p) && At(Mtrx, BlckNo, p) == 1 && At(Mtrx, BlckNo, p - 1) == 1)
+        if (At(TheSchool.DoublePeriod, p) && At(Mtrx, BlckNo, p) == 1 && At(Mtrx, BlckNo, p - 1) == 1)
           done = registerMustAllocate(ATheNo, 4, BlckNo, p, GrpNo, DyNo);
     }
     return done;
@@ -66,15 +66,15 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
   };
 
   auto smallestHalfSize = [&](int GrpNo) {
-    if (At(TriplesForGrp, GrpNo) != 0 || At(QuadsForGrp, GrpNo) != 0) return 0;
-    int size = At(PeriodsForGrp, GrpNo) / 2;
-    if (!optimise) size -= At(PeriodsForGrp, GrpNo) == 2 * At(DoublesForGrp, GrpNo) ? 2 : 1;
+    if (At(TheSchool.TriplesForGrp, GrpNo) != 0 || At(TheSchool.QuadsForGrp, GrpNo) != 0) return 0;
+    int size = At(TheSchool.PeriodsForGrp, GrpNo) / 2;
+    if (!optimise) size -= At(TheSchool.PeriodsForGrp, GrpNo) == 2 * At(TheSchool.DoublesForGrp, GrpNo) ? 2 : 1;
     return std::max(0, size);
   };
 
   auto makeAnAllocation = [&](int BlckNo, int GrpNo, int perFirst, int perLast) {
     for (int p = perFirst; p <= perLast; ++p)
-      if (At(Mtrx, BlckNo, p) == 1) return registerMustAllocate(theNo, 8, BlckNo, p, GrpNo, At(PeriodDay, p));
+      if (At(Mtrx, BlckNo, p) == 1) return registerMustAllocate(theNo, 8, BlckNo, p, GrpNo, At(TheSchool.PeriodDay, p));
     return false;
   };
 
@@ -93,9 +93,9 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
           } while (++d <= lastDay(k) && !result);
         }
       } else if (TestingNo == 1 || TestingNo == 4) {
-        if (At(PeriodsRemForGrp, g) <= 0) continue;
+        if (At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
         if (TestingNo == 1 && k <= 2 && At(MustAllocateDay, b, 0) > 0 &&
-            At(PeriodsForGrp, g) != 2 * At(DoublesForGrp, g) && At(L, k) > At(L, k + 4)) {
+            At(TheSchool.PeriodsForGrp, g) != 2 * At(TheSchool.DoublesForGrp, g) && At(L, k) > At(L, k + 4)) {
           getInfeasibility(theNo, first ? 38 : 40, 0, g, lastSpread);
           result = true;
         }
@@ -115,7 +115,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
             if (At(PeriodCountMin, b, d) == 0 && removeEligible(b, d, theNo, reason)) result = true;
         const int CountNoD = !optimise && NinePointOneTD ? 1 : 2;
         if (!result && k <= 2 && At(L, k + 4) >= At(L, k) && At(L, k + 4) < At(L, k) + CountNoD &&
-            At(PeriodsRemForGrp, g) > 0 && At(PeriodsRemForGrp, g) == 2 * At(DoublesRemForGrp, g))
+            At(TheCells.PeriodsRemForGrp, g) > 0 && At(TheCells.PeriodsRemForGrp, g) == 2 * At(TheCells.DoublesRemForGrp, g))
           for (int d = firstDay(k); d <= lastDay(k); ++d)
             if (At(CountHalfDouble, b, d) == 0 && At(PeriodCountMax, b, d) > 1 && DoublesCannotBeAllocatedElseWhere(b, d, 0) &&
                 removeEligible(b, d, theNo, reason))
@@ -123,8 +123,8 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
       }
     }
     const int P5 = At(L, 5), P6 = At(L, 6);
-    const bool oddDoubles = At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g) && At(DoublesForGrp, g) % 2 == 1;
-    if (!result && NinePointOneTD && (TestingNo == 0 || TestingNo == 1) && At(PeriodsRemForGrp, g) == At(PeriodsForGrp, g) &&
+    const bool oddDoubles = At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g) && At(TheSchool.DoublesForGrp, g) % 2 == 1;
+    if (!result && NinePointOneTD && (TestingNo == 0 || TestingNo == 1) && At(TheCells.PeriodsRemForGrp, g) == At(TheSchool.PeriodsForGrp, g) &&
         P5 != P6 && !oddDoubles) {
       const int S = smallestHalfSize(g);
       const bool secondSmaller = P5 > P6;
@@ -143,7 +143,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
 
   if (result || TestingNo != 0) return result;
   const bool rollClasses = TheType == rClassA || TheType == RClassDayA;
-  for (int c = 1; c <= NoColorGroups; ++c) {
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
     const auto C = At(ColourBlockTotals, c);
     if (At(C, 0) <= 0) continue;
     for (int k = 1; k <= 4; ++k) {
@@ -153,7 +153,7 @@ bool TFeasibilityPass::TestingLongCycleData(int theNo, int TestingNo) {
         if (!DayColourComparison(d, c)) continue;
         for (int b = 1; b <= n; ++b) {
           const int g = GroupOf(b);
-          if (!(g > G || (!findColorGroup(g, c) && rollClasses && At(ColorRollClass, c) == theNo))) continue;
+          if (!(g > G || (!findColorGroup(g, c) && rollClasses && At(TheSchool.ColorRollClass, c) == theNo))) continue;
           for (int p = feasibility_cells::FirstOfDay(d); p <= feasibility_cells::LastOfDay(d); ++p) {
             if (At(Mtrx, b, p) != 1 || At(ColourPeriod, c, p) <= 0) continue;
             At(Mtrx, b, p) = 0;

@@ -25,7 +25,7 @@ public:
   std::unique_ptr<TFeasibilityPass> Frame(int mode) {
     auto f = RollClassFrame("7A", mode);
     ResetResults();
-    LastCount = 0;
+    TheCells.LastCount = 0;
     return f;
   }
   // Block 1's half-cycle counts: what is placed, open and can still be taken in each half, and the most
@@ -124,8 +124,8 @@ TEST_F(LongCycle, AHalfThatNeedsEveryPlaceItHasIsForcedThere) {
   f->BlckNoCountLongCycle.at(1).at(9) = 3;
   EXPECT_TRUE(f->TestingLongCycleData(f->TheNo, 0));
   EXPECT_EQ(f->Mtrx.at(1).at(5), 6);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(lastSpread, 36, G(a), 5));
+  ASSERT_EQ(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(lastSpread, 36, G(a), 5));
 }
 
 // As above, with no place left in the first half.
@@ -137,10 +137,10 @@ TEST_F(LongCycle, AHalfThatCannotReachItsFewestFailsTheEndTest) {
   f->BlckNoCountLongCycle.at(1).at(6) = 2;
   f->BlckNoCountLongCycle.at(1).at(9) = 3;
   EXPECT_TRUE(f->TestingLongCycleData(f->TheNo, 4));
-  EXPECT_EQ(NoInfeasibilities, 0) << "the analysis loop's test writes no note";
+  EXPECT_EQ(TheCells.NoInfeasibilities, 0) << "the analysis loop's test writes no note";
   EXPECT_TRUE(f->TestingLongCycleData(f->TheNo, 1));
-  ASSERT_EQ(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 38, G(a), 0));
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(lastSpread, 38, G(a), 0));
   EXPECT_FALSE(f->TestingLongCycleData(f->TheNo, 3)) << "no such variant";
 }
 
@@ -172,8 +172,8 @@ TEST_F(LongCycle, UnderTheNewRulesTheSmallerHalfMustHoldTheSmallestHalfSize) {
     L.at(9) = 5 - c.most2;
     L.at(10) = 5 - c.most1;
     EXPECT_EQ(f->TestingLongCycleData(f->TheNo, 1), c.note != 0) << c.what;
-    ASSERT_EQ(NoInfeasibilities, c.note != 0 ? 1 : 0) << c.what;
-    if (c.note != 0) EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, c.note, G(a), 0)) << c.what;
+    ASSERT_EQ(TheCells.NoInfeasibilities, c.note != 0 ? 1 : 0) << c.what;
+    if (c.note != 0) EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(lastSpread, c.note, G(a), 0)) << c.what;
   }
 }
 
@@ -192,8 +192,8 @@ TEST_F(LongCycle, UnderTheNewRulesTheSmallerHalfTakesItsOnlyPlace) {
   L.at(10) = 1;
   EXPECT_TRUE(f->TestingLongCycleData(f->TheNo, 0));
   EXPECT_EQ(f->Mtrx.at(1).at(6), 8);
-  ASSERT_EQ(LastCount, 1);
-  EXPECT_EQ(LastAllocate.at(1), Rec(RClassDayA, f->TheNo, G(a), 6));
+  ASSERT_EQ(TheCells.LastCount, 1);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(RClassDayA, f->TheNo, G(a), 6));
 }
 
 // Whole passes in mode 0 with the pass's own half-cycle counts. 7A must fill every period.
@@ -204,14 +204,14 @@ public:
     Make(days);
     MiscTD->SetOptimiseSpread(optimise);
     Position(placed, closed);
-    LastCount = 0;
+    TheCells.LastCount = 0;
     auto pass = std::make_unique<TFeasibilityPass>(0, NoPeriodsHalfWay());
     answer = pass->Run();
     return pass;
   }
   std::vector<AllocRecord> Forced() const {
     std::vector<AllocRecord> forced;
-    for (int i = 1; i <= LastCount; ++i) forced.push_back(LastAllocate.at(std::size_t(i)));
+    for (int i = 1; i <= TheCells.LastCount; ++i) forced.push_back(TheCells.LastAllocate.at(std::size_t(i)));
     return forced;
   }
   DegreesOfFeasibility answer = MoreThanNoDegrees;
@@ -224,9 +224,9 @@ TEST_F(LongCyclePass, AFirstHalfBelowItsFewestMakesTheRollClassNotFeasible) {
   ASSERT_TRUE(pass->EvenHalf);
   EXPECT_EQ(answer, NotFeasible);
   EXPECT_EQ(FeasibilityValue, 2);
-  ASSERT_EQ(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(lastSpread, 38, G(a), 0));
-  EXPECT_EQ(LastCount, 0);
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(lastSpread, 38, G(a), 0));
+  EXPECT_EQ(TheCells.LastCount, 0);
 }
 
 // In nine days there are no halves: the same closures leave block 1 exactly its five places, and both
@@ -235,7 +235,7 @@ TEST_F(LongCyclePass, WithoutHalvesTheSameClosuresOnlyForceMoves) {
   auto pass = RunPass(9, true, {}, {2, 3, 4, 5});
   EXPECT_FALSE(pass->EvenHalf);
   EXPECT_EQ(answer, NoDegrees);
-  EXPECT_EQ(NoInfeasibilities, 0);
+  EXPECT_EQ(TheCells.NoInfeasibilities, 0);
   EXPECT_EQ(pass->RuleRestartCount("TestingLongCycleData(2)") + pass->RuleRestartCount("TestingLongCycleData(0)"), 0);
   const int A = G(a), B = G(b);
   EXPECT_EQ(Forced(), (std::vector<AllocRecord>{Rec(rClassA, 1, A, 1), Rec(rClassA, 1, B, 2), Rec(rClassA, 1, B, 3),
@@ -249,7 +249,7 @@ TEST_F(LongCyclePass, AFullFirstHalfClosesItsOtherDaysAndForcesTheOtherBlock) {
   auto pass = RunPass(10, true, {1, 2, 3}, {});
   ASSERT_TRUE(pass->EvenHalf);
   EXPECT_EQ(answer, NoDegrees);
-  EXPECT_EQ(NoInfeasibilities, 0);
+  EXPECT_EQ(TheCells.NoInfeasibilities, 0);
   EXPECT_EQ(pass->RuleRestartCount("TestingLongCycleData(2)"), 1);
   EXPECT_EQ(OpenPeriods(*pass), (std::vector<int>{6, 7, 8, 9, 10}));
   EXPECT_EQ(Forced(), (std::vector<AllocRecord>{Rec(rClassA, 1, G(b), 4), Rec(rClassA, 1, G(b), 5)}));

@@ -46,7 +46,7 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
   auto must = [&](int ACode, int b, int p, int g, int d) { return registerMustAllocate(theNo, ACode, b, p, g, d); };
   for (int b = 1; b <= n; ++b) {
     const int g = GroupOf(b);
-    if (At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g)) continue;
+    if (At(MustAllocateDay, b, 0) >= At(TheCells.PeriodsRemForGrp, g)) continue;
     auto open = [&](int p) { return At(Mtrx, b, p) == 1; };
     auto closed = [&](int p) { return At(Mtrx, b, p) == 0 && !Placed(g, p); };
     auto held = [&](int p) { return Placed(g, p) || At(Mtrx, b, p) > 1; };
@@ -60,13 +60,13 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
       continue;
     }
     if (g > G) continue;
-    if (At(PeriodsForGrp, g) == 2 * At(DoublesForGrp, g)) {
+    if (At(TheSchool.PeriodsForGrp, g) == 2 * At(TheSchool.DoublesForGrp, g)) {
       for (int d = 1; d <= D; ++d) {
         const int first = FirstOfDay(d), last = LastOfDay(d);
         for (int p = first + 1; p <= last; ++p) {
-          if (!At(DoublePeriod, p)) continue;
-          const bool noRight = p == last || !At(DoublePeriod, p + 1) || closed(p + 1);
-          const bool noLeft = p - 1 == first || !At(DoublePeriod, p - 1) || closed(p - 2);
+          if (!At(TheSchool.DoublePeriod, p)) continue;
+          const bool noRight = p == last || !At(TheSchool.DoublePeriod, p + 1) || closed(p + 1);
+          const bool noLeft = p - 1 == first || !At(TheSchool.DoublePeriod, p - 1) || closed(p - 2);
           if (open(p) && closed(p - 1) && noRight) {
             At(Mtrx, b, p) = 0;
             --At(CountCol, p);
@@ -80,23 +80,23 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
       int days = 0;
       for (int d = 1; d <= D; ++d)
         if (At(CountBlockDay, d) > 0) ++days;
-      if (days > 0 && days == At(DoublesRemForGrp, g) - At(MustAllocateDay, b, 0))
+      if (days > 0 && days == At(TheCells.DoublesRemForGrp, g) - At(MustAllocateDay, b, 0))
         for (int d = 1; d <= D; ++d) {
           if (At(CountBlockDay, d) != 2) continue;
           for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p)
-            if (At(DoublePeriod, p) && open(p) && open(p - 1)) return must(4, b, p, g, d);
+            if (At(TheSchool.DoublePeriod, p) && open(p) && open(p - 1)) return must(4, b, p, g, d);
           break;
         }
-      if (At(MustAllocateDay, b, 0) == 0 && At(PeriodsRemForGrp, g) < 2 * At(DoublesRemForGrp, g))
+      if (At(MustAllocateDay, b, 0) == 0 && At(TheCells.PeriodsRemForGrp, g) < 2 * At(TheCells.DoublesRemForGrp, g))
         for (int d = 1; d <= D; ++d) {
           const int first = FirstOfDay(d), last = LastOfDay(d);
           for (int p = first; p <= last; ++p) {
             if (!Placed(g, p)) continue;
-            const bool noRight = p == last || !At(DoublePeriod, p + 1) || At(Mtrx, b, p + 1) == 0;
-            const bool noLeft = p == first || !At(DoublePeriod, p) || At(Mtrx, b, p - 1) == 0;
-            if (p > first && At(DoublePeriod, p) && open(p - 1) && noRight)
+            const bool noRight = p == last || !At(TheSchool.DoublePeriod, p + 1) || At(Mtrx, b, p + 1) == 0;
+            const bool noLeft = p == first || !At(TheSchool.DoublePeriod, p) || At(Mtrx, b, p - 1) == 0;
+            if (p > first && At(TheSchool.DoublePeriod, p) && open(p - 1) && noRight)
               return must(3, b, p - 1, g, d);
-            if (p < last && At(DoublePeriod, p + 1) && open(p + 1) && noLeft)
+            if (p < last && At(TheSchool.DoublePeriod, p + 1) && open(p + 1) && noLeft)
               return must(3, b, p + 1, g, d);
           }
         }
@@ -104,27 +104,27 @@ bool TFeasibilityPass::resolveHorizontally(int theNo) {
     }
     // Doubles the registered cells already complete count, whatever the code they were registered with
     // (none to count without doubles left).
-    const int m = At(DoublesRemForGrp, g) <= 0 ? 0 : std::max(getMustAllocates(b, 3, 4), MtrxDoubles(b, g));
+    const int m = At(TheCells.DoublesRemForGrp, g) <= 0 ? 0 : std::max(getMustAllocates(b, 3, 4), MtrxDoubles(b, g));
     int doubleDays = 0;
-    for (int d = 1; d <= D && At(DoublesRemForGrp, g) > 0; ++d)
+    for (int d = 1; d <= D && At(TheCells.DoublesRemForGrp, g) > 0; ++d)
       if (At(CountHalfDouble, b, d) > 0 || At(CountDouble, b, d) > 1) ++doubleDays;
-    if (At(DoublesRemForGrp, g) > m && At(DoublesRemForGrp, g) == m + doubleDays)
+    if (At(TheCells.DoublesRemForGrp, g) > m && At(TheCells.DoublesRemForGrp, g) == m + doubleDays)
       for (int d = 1; d <= D; ++d) {
         const bool whole = At(CountDouble, b, d) == 2 && At(CountHalfDouble, b, d) == 0;
         const bool half = At(CountHalfDouble, b, d) == 1 && At(CountDouble, b, d) == 0;
         if (!whole && !half) continue;
         for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-          if (!At(DoublePeriod, p)) continue;
+          if (!At(TheSchool.DoublePeriod, p)) continue;
           if (whole && open(p) && open(p - 1)) return must(4, b, p, g, d);
           if (half && held(p) && open(p - 1)) return must(3, b, p - 1, g, d);
           if (half && held(p - 1) && open(p)) return must(3, b, p, g, d);
         }
       }
     SetUpCountBlockDay(b);
-    if (At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g)) continue;
+    if (At(MustAllocateDay, b, 0) >= At(TheCells.PeriodsRemForGrp, g)) continue;
     for (int d = 1; d <= D; ++d) {
       if (At(CountBlockDay, d) != 1 || At(CountHalfDouble, b, d) != 0 ||
-          At(CountBlockDay, 0) != At(PeriodsRemForGrp, g) - At(DoublesRemForGrp, g))
+          At(CountBlockDay, 0) != At(TheCells.PeriodsRemForGrp, g) - At(TheCells.DoublesRemForGrp, g))
         continue;
       for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
         if (open(p)) return must(7, b, p, g, d);
@@ -145,7 +145,7 @@ bool TFeasibilityPass::doubleAllocateNotSingle(int theNo, int /*ALotActNo*/, int
     if (!setBlcks.Contains(b)) continue;
     const int g = GroupOf(b);
     const int wanted = DoublesStillToForm(b, g);
-    if (wanted <= 0 || At(MustAllocateDay, b, 0) >= At(PeriodsRemForGrp, g) || Remaining(b) > 2 * wanted) continue;
+    if (wanted <= 0 || At(MustAllocateDay, b, 0) >= At(TheCells.PeriodsRemForGrp, g) || Remaining(b) > 2 * wanted) continue;
     // Once a double is registered the scan goes on through the block's days, with block 1 as the only
     // partner still tried.
     bool registered = false;
@@ -154,7 +154,7 @@ bool TFeasibilityPass::doubleAllocateNotSingle(int theNo, int /*ALotActNo*/, int
           !DoublesCannotBeAllocatedElseWhere(b, d, 2 * wanted - Remaining(b)))
         continue;
       for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
-        if (!At(DoublePeriod, p) || At(Mtrx, b, p) != 1 || At(Mtrx, b, p - 1) != 1 || At(SetBlckCol, p) != 2 ||
+        if (!At(TheSchool.DoublePeriod, p) || At(Mtrx, b, p) != 1 || At(Mtrx, b, p - 1) != 1 || At(SetBlckCol, p) != 2 ||
             At(SetBlckCol, p - 1) != 2)
           continue;
         for (int b2 = 1; b2 <= (registered ? 1 : n); ++b2) {
@@ -183,7 +183,7 @@ bool TFeasibilityPass::takeMoments(int theNo) {
           if (At(CountHalfDouble, b, d) != 1) continue;
           int half = 0;
           for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d) && half == 0; ++p) {
-            if (!At(DoublePeriod, p)) continue;
+            if (!At(TheSchool.DoublePeriod, p)) continue;
             if (At(Mtrx, b, p) == 1 && Placed(g, p - 1))
               half = p;
             else if (At(Mtrx, b, p - 1) == 1 && Placed(g, p))
@@ -205,13 +205,13 @@ bool TFeasibilityPass::deleteRemainingEligiblePeriods(int theNo) {
   bool result = false;
   for (int b = 1; b <= n; ++b) {
     const int must = At(MustAllocateDay, b, 0);
-    if (must <= 0 || must < At(PeriodsRemForGrp, GroupOf(b))) continue;
+    if (must <= 0 || must < At(TheCells.PeriodsRemForGrp, GroupOf(b))) continue;
     for (int d = 1; d <= D; ++d)
       if (MtrxEligPerOnDay(b, d) > 0 && removeEligible(b, d, theNo, why)) result = true;
   }
   if (result || At(PeriodCountMin, 0, 0) <= 0) return result;
   for (int b = 1; b <= n; ++b) {
-    const int must = At(MustAllocateDay, b, 0), rem = At(PeriodsRemForGrp, GroupOf(b));
+    const int must = At(MustAllocateDay, b, 0), rem = At(TheCells.PeriodsRemForGrp, GroupOf(b));
     if (At(PeriodCountMin, b, 0) <= 0 || must >= rem || rem > must + At(PeriodCountMin, b, 0)) continue;
     for (int d = 1; d <= D; ++d)
       if (At(PeriodCountMin, b, d) == 0 && MtrxEligPerOnDay(b, d) > 0 && removeEligible(b, d, theNo, why)) result = true;

@@ -23,13 +23,13 @@ TEST_F(Resolution, EachColumnThatOnlyOneBlockOfAFullSetCanUseIsRegisteredForIt) 
   CloseAllBut(a, {1});
   CloseAllBut(b, {1, 2});
   ResetResults();
-  LastCount = 0;
+  TheCells.LastCount = 0;
   EXPECT_EQ(Run(0), NoDegrees);
   const int rc = RC("7A")->GetOrderNo();
-  ASSERT_EQ(LastCount, 3);
-  EXPECT_EQ(LastAllocate.at(1), Rec(rClassA, rc, G(a), 1));
-  EXPECT_EQ(LastAllocate.at(2), Rec(rClassA, rc, G(b), 2));
-  EXPECT_EQ(LastAllocate.at(3), Rec(rClassA, rc, G(c), 3));
+  ASSERT_EQ(TheCells.LastCount, 3);
+  EXPECT_EQ(TheCells.LastAllocate.at(1), Rec(rClassA, rc, G(a), 1));
+  EXPECT_EQ(TheCells.LastAllocate.at(2), Rec(rClassA, rc, G(b), 2));
+  EXPECT_EQ(TheCells.LastAllocate.at(3), Rec(rClassA, rc, G(c), 3));
 
   Prepare();
   CloseAllBut(a, {1});
@@ -58,8 +58,8 @@ TEST_F(Resolution, ADoublesOnlyBlockClosesCellsThatCannotPairAndCompletesAPlaced
   EXPECT_EQ(f->Mtrx.at(1).at(2), 3) << "the half at the day's last period is completed to the left";
   EXPECT_EQ(f->Mtrx.at(1).at(7), 0) << "the first period of day 3 cannot pair with its closed neighbour";
   EXPECT_EQ(f->Mtrx.at(1).at(9), 0) << "nor the last";
-  EXPECT_EQ(LastChanceIndex.at(1).at(7), 1) << "closed without an explanation";
-  EXPECT_EQ(LastChanceIndex.at(1).at(2), 2);
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(7), 1) << "closed without an explanation";
+  EXPECT_EQ(TheCells.LastChanceIndex.at(1).at(2), 2);
 }
 
 // Two days of three periods; block 1 has three periods, one double among them. Day 1 has one open cell;
@@ -123,13 +123,13 @@ TEST_F(Resolution, TheDoubleGoesToTheBlockThatNeedsOneOnlyWhileDoublesAreLeftToP
     CloseAllBut(t, {1, 2});
     CloseAllBut(s, {1, 2});
     NinePointOneTD = k.ninePointOne;
-    SumDoublesLeft = k.secondGenerationLeft;
+    TheCells.SumDoublesLeft = k.secondGenerationLeft;
     auto f = Frame(1, {1, 2});
     EXPECT_EQ(f->doubleAllocateNotSingle(f->TheNo, 0, 0), k.registered);
     EXPECT_EQ(f->Mtrx.at(1).at(1), k.registered ? 4 : 1);
     EXPECT_EQ(f->Mtrx.at(1).at(2), k.registered ? 4 : 1);
     NinePointOneTD = false;
-    SumDoublesLeft = 0;
+    TheCells.SumDoublesLeft = 0;
   }
 }
 
@@ -160,7 +160,7 @@ TEST_F(Resolution, ABlockWhosePeriodsAreAccountedForLosesItsOpenCells) {
   ASSERT_TRUE(f->deleteRemainingEligiblePeriods(f->TheNo));
   EXPECT_EQ(f->MtrxEligPerOnDay(1, 1), 2);
   EXPECT_EQ(f->MtrxEligPerOnDay(1, 3), 0);
-  EXPECT_TRUE(LastChanceMessage.at(1).at(5).endsWith(" due to all periods having been allocated."));
+  EXPECT_TRUE(TheCells.LastChanceMessage.at(1).at(5).endsWith(" due to all periods having been allocated."));
   // Its must-allocates cover it: every open cell goes.
   At(f->PeriodCountMin, 0, 0) = 0;
   At(f->MustAllocateDay, 1, 0) = 2;

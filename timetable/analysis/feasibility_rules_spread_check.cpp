@@ -22,21 +22,21 @@ bool TFeasibilityPass::DoublesRightForGrp(int AGrpNo, int BlckNo) const {
   if (OnlyDoubles(AGrpNo)) return true;
   if (!DoublesCannotBeAllocatedElseWhere(BlckNo, 0, 0)) return false;
   // What the registered cells place, and the doubles they complete, are no longer left to take.
-  const int left = At(PeriodsRemForGrp, AGrpNo) - At(MustAllocateDay, BlckNo, 0);
+  const int left = At(TheCells.PeriodsRemForGrp, AGrpNo) - At(MustAllocateDay, BlckNo, 0);
   return left == 2 * DoublesStillToForm(BlckNo, AGrpNo);
 }
 
 bool TFeasibilityPass::colorIsIn() {
-  if (!NinePointOneTD || NoColorGroups <= 0 || !(TheType == rClassA || TheType == RClassDayA)) return false;
+  if (!NinePointOneTD || TheSchool.NoColorGroups <= 0 || !(TheType == rClassA || TheType == RClassDayA)) return false;
   bool changed = false;
   const int n = Blocks();
-  for (int c = 1; c <= NoColorGroups; ++c) {
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
     if (At(CountColoursLimit, c, 0) <= 0) continue;
     std::vector<int> members;
     for (int b = 1; b <= n; ++b)
-      for (int i = At(ColorGroup, c - 1) + 1; i <= At(ColorGroup, c); ++i)
-        if (At(ColorGroupNum, i) == GroupOf(b)) members.push_back(b);
-    if (At(ColorGroup, c) - At(ColorGroup, c - 1) != int(members.size())) continue;
+      for (int i = At(TheSchool.ColorGroup, c - 1) + 1; i <= At(TheSchool.ColorGroup, c); ++i)
+        if (At(TheSchool.ColorGroupNum, i) == GroupOf(b)) members.push_back(b);
+    if (At(TheSchool.ColorGroup, c) - At(TheSchool.ColorGroup, c - 1) != int(members.size())) continue;
     for (int d = 1; d <= D; ++d) {
       int t = 0;
       for (int b : members) t += At(PeriodCountMin, b, d);
@@ -72,8 +72,8 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
                              &Allocated, &MustAllocateDay})
     if (t->size() <= std::size_t(n) || t->Columns() <= std::size_t(D))
       throw std::out_of_range("CheckSpreadCombinations");
-  (void)At(PeriodsOnDay, D);
-  const int* lastOf = PeriodsOnDay.data();
+  (void)At(TheSchool.PeriodsOnDay, D);
+  const int* lastOf = TheSchool.PeriodsOnDay.data();
   if (Mtrx.size() <= std::size_t(n)) throw std::out_of_range("CheckSpreadCombinations");
   for (int d = 0; d <= D; ++d)
     if (lastOf[d] < 0 || std::size_t(lastOf[d]) >= std::min(Mtrx.Columns(), PeriodCountCol.size()))
@@ -115,18 +115,18 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     const int m = MaxSinglePeriodsForGroupOnDay(g, 0);
     if (m >= 2) {
       if (!MiscTD || !MiscTD->fMaxDaySpread) continue;
-      const int k = m - (At(PeriodsForGrp, g) % D > 0 ? 1 : 0);
+      const int k = m - (At(TheSchool.PeriodsForGrp, g) % D > 0 ? 1 : 0);
       std::vector<int>& DayCount = fSpreadDayCountScratch;
       DayCount.assign(std::size_t(D + 2), 0);
       for (int d = 1; d <= D; ++d) {
         DayCount[std::size_t(d)] = std::max(0, k - placed[d] - must[d]);
         DayCount[0] += DayCount[std::size_t(d)];
       }
-      if (At(PeriodsRemForGrp, g) - must[0] >= DayCount[0])
+      if (At(TheCells.PeriodsRemForGrp, g) - must[0] >= DayCount[0])
         for (int d = 1; d <= D; ++d) ChangeDayLimit(Min, b, d, DayCount[std::size_t(d)]);
       continue;
     }
-    const int r = At(PeriodsRemForGrp, g) - must[0], e = elig[0];
+    const int r = At(TheCells.PeriodsRemForGrp, g) - must[0], e = elig[0];
     int doubleDays = 0;
     for (int d = 1; d <= D; ++d)
       if (dbl[d] > 0) ++doubleDays;
@@ -142,7 +142,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       for (int d = 1; d <= D; ++d)
         if (elig[d] > 0) ChangeDayLimit(Min, b, d, 1);
     }
-    const int s = At(PeriodsForGrp, g) - At(DoublesForGrp, g);
+    const int s = At(TheSchool.PeriodsForGrp, g) - At(TheSchool.DoublesForGrp, g);
     if (D > s) {
       auto empty = [&](int d) { return must[d] == 0 && placed[d] == 0; };
       int z = 0;
@@ -168,7 +168,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       if (At(SetBlckDay, d) > 0 && row(Min, 0)[d] == At(SetBlckDay, d)) closeGaps(Max, d, -1);
     if (unChanged)
       for (const int b : inSetList) {
-        const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0];
+        const int need = At(TheCells.PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0];
         if (need <= 0 || need != row(Min, b)[0]) continue;
         const int *min = row(Min, b), *max = row(Max, b);
         for (int d = 1; d <= D; ++d)
@@ -186,7 +186,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (unChanged)
       for (const int b : inSetList) {
         const int *min = row(Min, b), *max = row(Max, b);
-        const int need = At(PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0] - min[0];
+        const int need = At(TheCells.PeriodsRemForGrp, GroupOf(b)) - row(MustAllocateDay, b)[0] - min[0];
         int gaps = 0;
         for (int d = 1; d <= D; ++d) gaps += std::max(0, max[d] - min[d]);
         if (need <= 0 || need != gaps) continue;
@@ -313,7 +313,7 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
     if (need <= 0 || !open || At(CountColDay, d) > need + 1) continue;
     for (int b = 1; b <= n; ++b) {
       const int g = GroupOf(b);
-      if (row(Min, b)[d] != 0 || row(Max, b)[d] <= 0 || At(PeriodsRemForGrp, g) <= 0) continue;
+      if (row(Min, b)[d] != 0 || row(Max, b)[d] <= 0 || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
       if (At(CountColDay, d) == need || (At(CountColDay, d) == need + 1 && DoublesRightForGrp(g, b)))
         closeDay(b, d, " as other Groups needed to be allocated on this day.");
     }
@@ -323,11 +323,11 @@ bool TFeasibilityPass::CheckSpreadCombinations(int theNo, int /*ALotActNo*/, int
       const int g = GroupOf(b);
       const auto L = At(BlckNoCountLongCycle, b);
       for (int h = 1; h <= 2; ++h) {
-        if (!(At(L, h + 4) % 2 == 0 && At(L, h + 4) > 0 && At(L, h + 4) == At(L, h + 8) && At(PeriodsRemForGrp, g) > 0 &&
-              At(PeriodsForGrp, g) - 1 == 2 * At(DoublesForGrp, g)))
+        if (!(At(L, h + 4) % 2 == 0 && At(L, h + 4) > 0 && At(L, h + 4) == At(L, h + 8) && At(TheCells.PeriodsRemForGrp, g) > 0 &&
+              At(TheSchool.PeriodsForGrp, g) - 1 == 2 * At(TheSchool.DoublesForGrp, g)))
           continue;
         for (int d = 1; d <= D; ++d) {
-          const bool inHalf = h == 1 ? At(PeriodsOnDay, d) <= HalfWay : At(PeriodsOnDay, d) > HalfWay;
+          const bool inHalf = h == 1 ? At(TheSchool.PeriodsOnDay, d) <= HalfWay : At(TheSchool.PeriodsOnDay, d) > HalfWay;
           if (inHalf && At(CountDouble, b, d) == 0 && At(CountHalfDouble, b, d) == 0 && At(CountSingle, b, d) > 0)
             closeDay(b, d, " as it needed doubles and not singles in this half of the cycle.");
         }

@@ -22,7 +22,7 @@ public:
     return frame;
   }
   static int Cell(const TFeasibilityPass& f, int b, int p) { return f.Mtrx.at(std::size_t(b)).at(std::size_t(p)); }
-  static QString Note(int b, int p) { return LastChanceMessage.at(std::size_t(b)).at(std::size_t(p)); }
+  static QString Note(int b, int p) { return TheCells.LastChanceMessage.at(std::size_t(b)).at(std::size_t(p)); }
 
 protected:
   int fPeriodsPerDay = 2;
@@ -52,7 +52,7 @@ TEST_F(SpreadCheck, APeriodABlockNeedsToFillItsDayIsClosedToTheOthers) {
   EXPECT_EQ(Cell(*frame, 2, 1), 0);
   EXPECT_EQ(frame->CountCol.at(1), 1);
   EXPECT_EQ(Cell(*frame, 2, 2), 1);
-  EXPECT_EQ(LastChanceIndex.at(2).at(1), 0);
+  EXPECT_EQ(TheCells.LastChanceIndex.at(2).at(1), 0);
   EXPECT_EQ(Note(2, 1), "The Group " + GetGrpOrMtng(G(b)) + " had to be made ineligible on " +
                             Period(1, 1)->DayAndPeriodNameListFormat() + " as the group " + GetGrpOrMtng(G(a)) +
                             " needed to be allocated at that time.");

@@ -166,7 +166,7 @@ const TFeasibilityPass::TSubSet* TFeasibilityPass::FindSubSet() {
 }
 
 bool TFeasibilityPass::SubSetHolds(const TSubSet& ASet, int ALotActNo, int ACountNoX) const {
-  return ASet.outside.Contains(ALotActNo) && At(PeriodsRemForGrp, GroupOf(ALotActNo)) > ASet.coveredCount - ASet.need &&
+  return ASet.outside.Contains(ALotActNo) && At(TheCells.PeriodsRemForGrp, GroupOf(ALotActNo)) > ASet.coveredCount - ASet.need &&
          ACountNoX > 0 && ACountNoX <= P && ((fSubSetCovered[std::size_t(ACountNoX) / 64] >> (ACountNoX % 64)) & 1);
 }
 
@@ -340,7 +340,7 @@ bool TFeasibilityPass::DetectGroupsIneligible(int theNo) {
 }
 
 void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
-  if (MoreThan1DegFreeCount <= 1) return;
+  if (TheCells.MoreThan1DegFreeCount <= 1) return;
   const int n = Blocks();
   // The choices mostly belong to other resources: the resource's groups are read once, each with its
   // first block, by group number (0 for the groups of other resources).
@@ -364,19 +364,19 @@ void TFeasibilityPass::PruneFreeChoices(int /*theNo*/) {
   int CountNo = 0;
   do {
     ++CountNo;
-    const AllocRecord record = At(MoreThan1DegFreeAllocate, CountNo);
+    const AllocRecord record = At(TheCells.MoreThan1DegFreeAllocate, CountNo);
     const int block = blockOf(record.AllocGroup);
     if (block > 0 && !looked) {
       looked = true;
       if (!(set = FindSubSet())) break;
     }
     if (block > 0 && SubSetHolds(*set, block, record.AllocPeriod)) {
-      for (int i = CountNo; i < MoreThan1DegFreeCount; ++i)
-        At(MoreThan1DegFreeAllocate, i) = At(MoreThan1DegFreeAllocate, i + 1);
-      --MoreThan1DegFreeCount;
+      for (int i = CountNo; i < TheCells.MoreThan1DegFreeCount; ++i)
+        At(TheCells.MoreThan1DegFreeAllocate, i) = At(TheCells.MoreThan1DegFreeAllocate, i + 1);
+      --TheCells.MoreThan1DegFreeCount;
       // The choices before it were looked at against the same set: the next one takes its place.
       --CountNo;
     }
-  } while (CountNo < MoreThan1DegFreeCount && MoreThan1DegFreeCount > 1);
+  } while (CountNo < TheCells.MoreThan1DegFreeCount && TheCells.MoreThan1DegFreeCount > 1);
   for (const auto& [g, b] : blocks) blockOfGroup[std::size_t(g)] = 0;
 }

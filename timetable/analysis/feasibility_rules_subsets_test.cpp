@@ -57,8 +57,8 @@ TEST_F(ThreeBlocksOnFivePeriods, SixPeriodsNeededOnFiveIsNotFeasible) {
   Build(2, {6, 7, 8});
   auto f = Frame(1);
   EXPECT_TRUE(f->GetSubSet(f->TheNo, f->LotActNo, 0, 1));
-  ASSERT_EQ(NoInfeasibilities, 1);
-  EXPECT_EQ(nonAllocate.at(1), Rec(RClassDayA, f->TheNo, 0, 0));
+  ASSERT_EQ(TheCells.NoInfeasibilities, 1);
+  EXPECT_EQ(TheCells.nonAllocate.at(1), Rec(RClassDayA, f->TheNo, 0, 0));
   EXPECT_FALSE(f->GetSubSet(f->TheNo, f->LotActNo, 0, 2)) << "the union is short of the need, not equal to it";
   ResetResults();
   EXPECT_EQ(Run(1), NotFeasible) << "the whole pass";
@@ -169,7 +169,7 @@ TEST_F(ThreeBlocksOnFivePeriods, ASetThatNeedsItsWholeUnionTakesItFromTheOtherBl
     EXPECT_EQ(setBlcks, Set({1, 2, 3}));
     EXPECT_EQ(f->Mtrx.at(4).at(5), 0);
     if (k.closed)
-      EXPECT_EQ(LastChanceMessage.at(4).at(5), "The Groups " + Name(a) + ", " + Name(b) + " and " + Name(c) +
+      EXPECT_EQ(TheCells.LastChanceMessage.at(4).at(5), "The Groups " + Name(a) + ", " + Name(b) + " and " + Name(c) +
                                                    " need to be allocated for all of their eligible periods. So " +
                                                    Name(e) + " needs to be made ineligible on " +
                                                    listDayPeriodOrColumn(5, 0, false));
@@ -193,13 +193,13 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceThatRunsIntoTheSetIsDroppedButNeverT
       {"records at period 5 one after another all go", {5, 5, 6, 5}, {6}},
   };
   for (const TCase& k : cases) {
-    MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
-    MoreThan1DegFreeCount = int(k.periods.size());
+    TheCells.MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
+    TheCells.MoreThan1DegFreeCount = int(k.periods.size());
     for (std::size_t i = 0; i < k.periods.size(); ++i)
-      MoreThan1DegFreeAllocate.at(i + 1) = Rec(autoA, 20002, G(e), k.periods[i]);
+      TheCells.MoreThan1DegFreeAllocate.at(i + 1) = Rec(autoA, 20002, G(e), k.periods[i]);
     f->PruneFreeChoices(f->TheNo);
     std::vector<int> kept;
-    for (int i = 1; i <= MoreThan1DegFreeCount; ++i) kept.push_back(MoreThan1DegFreeAllocate.at(std::size_t(i)).AllocPeriod);
+    for (int i = 1; i <= TheCells.MoreThan1DegFreeCount; ++i) kept.push_back(TheCells.MoreThan1DegFreeAllocate.at(std::size_t(i)).AllocPeriod);
     EXPECT_EQ(kept, k.kept) << k.what;
   }
 }
@@ -214,15 +214,15 @@ TEST_F(ThreeBlocksOnFivePeriods, AFreeChoiceOfAnotherClassIsNeverTakenForOneOfTh
   for (std::size_t b = 2; b <= 4; ++b) f->MustAllocateDay.at(b).at(0) = 2;
   ASSERT_EQ(f->FindSubSet(), nullptr) << "only 7B's block 1 still needs periods";
   const int group = f->GroupOf(4);
-  MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
-  MoreThan1DegFreeCount = 2;
-  MoreThan1DegFreeAllocate.at(1) = Rec(autoA, 20002, group, 5);
-  MoreThan1DegFreeAllocate.at(2) = Rec(autoA, 20002, group, 6);
+  TheCells.MoreThan1DegFreeAllocate.assign(8, AllocRecord{});
+  TheCells.MoreThan1DegFreeCount = 2;
+  TheCells.MoreThan1DegFreeAllocate.at(1) = Rec(autoA, 20002, group, 5);
+  TheCells.MoreThan1DegFreeAllocate.at(2) = Rec(autoA, 20002, group, 6);
   f->PruneFreeChoices(f->TheNo);
-  ASSERT_EQ(MoreThan1DegFreeCount, 2) << "7B has no set";
+  ASSERT_EQ(TheCells.MoreThan1DegFreeCount, 2) << "7B has no set";
   Trade(*f, *other);
   f->PruneFreeChoices(f->TheNo);
-  EXPECT_EQ(MoreThan1DegFreeCount, 2) << "7B's block 4 at period 5 is not 7A's block 4 there";
+  EXPECT_EQ(TheCells.MoreThan1DegFreeCount, 2) << "7B's block 4 at period 5 is not 7A's block 4 there";
 }
 
 // One day of six periods, all blocks under consideration. Periods 5 and 6 hold the most blocks and are
@@ -246,7 +246,7 @@ TEST_F(Subsets, BlocksThatNeedEveryPeriodOnlyTheyShareLeaveThePeriodsTheyShareWi
   ASSERT_TRUE(f->DetectGroupsIneligible(f->TheNo));
   EXPECT_EQ(f->Mtrx.at(1), (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0}));
   EXPECT_EQ(f->Mtrx.at(2), (std::vector<int>{0, 1, 1, 1, 0, 0, 0, 0}));
-  EXPECT_EQ(LastChanceMessage.at(1).at(4), "The Groups " + Name(a) + " and " + Name(b) +
+  EXPECT_EQ(TheCells.LastChanceMessage.at(1).at(4), "The Groups " + Name(a) + " and " + Name(b) +
                                                " need to be allocated for all periods when just they are eligible. So " +
                                                Name(a) + " needs to be made ineligible on " +
                                                listDayPeriodOrColumn(4, 0, false) +

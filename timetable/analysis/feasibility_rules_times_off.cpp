@@ -10,7 +10,7 @@
 
 namespace {
 
-bool FullLoad(int p) { return At(PeriodLoad, p) == PeriodLoadMostUsedNo; }
+bool FullLoad(int p) { return At(TheSchool.PeriodLoad, p) == TheSchool.PeriodLoadMostUsedNo; }
 
 }  // namespace
 
@@ -23,7 +23,7 @@ void TFeasibilityPass::AddOnMustAllocates() {
     if (At(MustAllocateDay, b, 0) <= 0 || g > G) continue;
     for (int d = 1; d <= D; ++d) {
       if (At(MustAllocateDay, b, d) <= 0) continue;
-      for (int p = At(PeriodsOnDay, d - 1) + 1; p <= At(PeriodsOnDay, d); ++p) {
+      for (int p = At(TheSchool.PeriodsOnDay, d - 1) + 1; p <= At(TheSchool.PeriodsOnDay, d); ++p) {
         if (At(Mtrx, b, p) <= 1 || !FullLoad(p)) continue;
         for (int t : fTeachersOf[std::size_t(g)])
           if (At(TeachPeriodExtra, t, p) == 0) {
@@ -52,9 +52,9 @@ bool TFeasibilityPass::TeacherTimesOff(int theNo) {
     if (At(MustAllocateDay, b, 0) <= 0 || g > G) continue;
     for (int d = 1; d <= D; ++d) {
       if (At(MustAllocateDay, b, d) <= 0) continue;
-      const int first = At(PeriodsOnDay, d - 1) + 1, last = At(PeriodsOnDay, d);
+      const int first = At(TheSchool.PeriodsOnDay, d - 1) + 1, last = At(TheSchool.PeriodsOnDay, d);
       for (int t : fTeachersOf[std::size_t(g)]) {
-        if (At(RemainMaxTeachDay, t, 0) < 0) continue;
+        if (At(TheSchool.RemainMaxTeachDay, t, 0) < 0) continue;
         const QString name = TeacherTDList->Item(t - 1)->NameListFormat();
         bool removed = false;
         if (At(TeachDayArray, t, d) + At(TeachDayExtra, t, d) + off >= At(TeachDayArray, 0, d)) {

@@ -29,7 +29,7 @@ public:
     Place(b, 1);
     Place(b, 2);
   }
-  int DailyBound() { return RemainMaxTeachDay.at(std::size_t(T("T1")->GetOrderNo())).at(0); }
+  int DailyBound() { return TheSchool.RemainMaxTeachDay.at(std::size_t(T("T1")->GetOrderNo())).at(0); }
   std::unique_ptr<TFeasibilityPass> Frame(bool mustAllocate) {
     auto frame = std::make_unique<TFeasibilityPass>(std::uint8_t(1), NoPeriodsHalfWay());
     frame->fTeachersOf.Clear();
@@ -41,7 +41,7 @@ public:
     frame->TheType = RClassDayA;
     frame->initialiseData(MoreThanNoDegrees);
     frame->TheNo = RC("8A")->GetOrderNo();
-    frame->LotActNo = RCLotAct.at(std::size_t(frame->TheNo));
+    frame->LotActNo = TheCells.RCLotAct.at(std::size_t(frame->TheNo));
     frame->TimesThru = 1;
     frame->prepareData();
     frame->MustAllocateDay = Array2DIntegerInitialise(std::move(frame->MustAllocateDay));

@@ -77,16 +77,16 @@ public:
   }
   // The lookahead's last-chance tables, sized and cleared as it gives them to the pass.
   static void SizeLastChanceTables() {
-    LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
-    LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
+    TheCells.LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
+    TheCells.LastChanceMessage = Array2DStringSetLength({}, kDesignedBlocks, NoPeriodsTD());
     ClearLastChance();
   }
   static void ResetResults() {
-    nonAllocate.clear();
-    NoInfeasibilities = 0;
+    TheCells.nonAllocate.clear();
+    TheCells.NoInfeasibilities = 0;
     FeasibilityValue = 0;
-    MoreThan1DegFreeAllocate.clear();
-    MoreThan1DegFreeCount = 0;
+    TheCells.MoreThan1DegFreeAllocate.clear();
+    TheCells.MoreThan1DegFreeCount = 0;
     TheLANo = 0;
     degfreedom = 1000;
     QVal = PVal = GVal = OVal = 0;
@@ -99,14 +99,14 @@ public:
     frame->Result = MoreThanNoDegrees;
     frame->HoldValue = MoreThanNoDegrees;
     // As a pass starts: nothing recorded yet, whatever an earlier pass left.
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
     ResetResults();
     frame->initialiseData(MoreThanNoDegrees);
-    LastCount = LastIneligCount = 0;
+    TheCells.LastCount = TheCells.LastIneligCount = 0;
     ResetResults();
     frame->TheNo = RC(rollClass)->GetOrderNo();
-    frame->LotActNo = RCLotAct.at(std::size_t(frame->TheNo));
-    frame->LotMaxNo = RCLotMax.at(std::size_t(frame->TheNo));
+    frame->LotActNo = TheCells.RCLotAct.at(std::size_t(frame->TheNo));
+    frame->LotMaxNo = TheCells.RCLotMax.at(std::size_t(frame->TheNo));
     frame->TimesThru = 1;
     frame->prepareData();
     frame->MustAllocateDay = Array2DIntegerInitialise(std::move(frame->MustAllocateDay));
@@ -124,8 +124,8 @@ public:
   // Every period but the first of a day closes a double with the one before.
   static void DoublesWithinDays() {
     for (int d = 1; d <= NoDaysTD(); ++d) {
-      const int first = PeriodsOnDay.at(std::size_t(d - 1)) + 1;
-      for (int p = first; p <= PeriodsOnDay.at(std::size_t(d)); ++p) DoublePeriod.at(std::size_t(p)) = p > first;
+      const int first = TheSchool.PeriodsOnDay.at(std::size_t(d - 1)) + 1;
+      for (int p = first; p <= TheSchool.PeriodsOnDay.at(std::size_t(d)); ++p) TheSchool.DoublePeriod.at(std::size_t(p)) = p > first;
     }
   }
   // An empty model again, for a table of cases that each build their own school.
@@ -138,11 +138,11 @@ public:
   }
   template <class X> void Close(X* x, std::initializer_list<int> periods) {
     for (int p : periods)
-      if (PossibleAA.at(std::size_t(G(x))).at(std::size_t(p)) == 1) FirstGeneration::makenoteligible(p, G(x));
+      if (TheCells.PossibleAA.at(std::size_t(G(x))).at(std::size_t(p)) == 1) FirstGeneration::makenoteligible(p, G(x));
   }
   template <class X> void CloseAllBut(X* x, std::initializer_list<int> open) {
     for (int p = 1; p <= NoPeriodsTD(); ++p)
-      if (std::find(open.begin(), open.end(), p) == open.end() && PossibleAA.at(std::size_t(G(x))).at(std::size_t(p)) == 1)
+      if (std::find(open.begin(), open.end(), p) == open.end() && TheCells.PossibleAA.at(std::size_t(G(x))).at(std::size_t(p)) == 1)
         FirstGeneration::makenoteligible(p, G(x));
   }
   void Place(TClassGroupTD* cg, int p) { engine_testing::PlaceAllocation(G(cg), p); }

@@ -145,10 +145,10 @@ TGroupClashInputs CurrentInputs(bool AIncludeFaculties) {
   in.teachers = TeacherTDList ? TeacherTDList->Count() : 0;
   in.rooms = RoomTDList ? RoomTDList->Count() : 0;
   in.rollClasses = RollClassTDList ? RollClassTDList->Count() : 0;
-  in.teacherRows = UsedRows(GroupNoFromTchr, in.teachers);
-  in.roomRows = UsedRows(GroupNoFromRm, in.rooms);
+  in.teacherRows = UsedRows(TheSchool.GroupNoFromTchr, in.teachers);
+  in.roomRows = UsedRows(TheSchool.GroupNoFromRm, in.rooms);
   in.rollClassRows = GroupNoFromRC;
-  in.bandBlocks = RCBandBlockNo;
+  in.bandBlocks = TheSchool.RCBandBlockNo;
   in.bandOf = Array1DIntegerSetLength({}, in.rollClasses);
   if (BandTDList) {
     for (TBandTD* band : BandTDList->Records())
@@ -243,7 +243,7 @@ void TGroupClashBuild::ClashesFromBands() {
   for (std::size_t k = 0; k + 1 < fIn.bands.size(); k += 2) {
     const int bandNo = fIn.bands[k], sets = fIn.bands[k + 1];
     auto blocks = [&](int rc, int s) {
-      const Array1DInteger& row = RCBandBlockNo.at(std::size_t(rc));
+      const Array1DInteger& row = TheSchool.RCBandBlockNo.at(std::size_t(rc));
       const int from = s > offset + 1 ? row.at(std::size_t(s - 1)) + 1 : 1;
       return std::pair<int, int>(from, row.at(std::size_t(s)));
     };
@@ -291,8 +291,8 @@ void TGroupClashBuild::Write() {
   const int G = fIn.groups;
   fTable.Reset(G, fIn.meetings);
   fMarks.assign(fTable.fRows.size(), {});
-  SharedRows(GroupNoFromTchr, fIn.teachers, xTeacherClash);
-  SharedRows(GroupNoFromRm, fIn.rooms, xRoomClash);
+  SharedRows(TheSchool.GroupNoFromTchr, fIn.teachers, xTeacherClash);
+  SharedRows(TheSchool.GroupNoFromRm, fIn.rooms, xRoomClash);
   for (int rc = 1; rc <= fIn.rollClasses; ++rc) {
     const Array1DInteger& row = GroupNoFromRC.at(std::size_t(rc));
     for (int b1 = 1; b1 < row.at(0); ++b1)

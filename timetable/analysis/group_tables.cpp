@@ -75,21 +75,21 @@ void GetGroupValues() {
   int bandSets = 0;
   if (BandTDList)
     for (TBandTD* band : BandTDList->Records()) bandSets += band->_ListBandSets.Count();
-  BlockDimension = BlockBound(std::max({blocks, Array1DIntegerHighestValue(roomEntries), bandSets}));
+  TheSchool.BlockDimension = BlockBound(std::max({blocks, Array1DIntegerHighestValue(roomEntries), bandSets}));
 
-  for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &PeriodsRemForGrp, &DoublesRemForGrp,
-                            &NoClassesInGrpWithTchrOrRoom, &TriplesForGrp, &QuadsForGrp, &TriplesRemForGrp,
-                            &QuadsRemForGrp})
+  for (Array1DInteger* t : {&TheSchool.PeriodsForGrp, &TheSchool.DoublesForGrp, &TheCells.PeriodsRemForGrp, &TheCells.DoublesRemForGrp,
+                            &TheSchool.NoClassesInGrpWithTchrOrRoom, &TheSchool.TriplesForGrp, &TheSchool.QuadsForGrp, &TheCells.TriplesRemForGrp,
+                            &TheCells.QuadsRemForGrp})
     t->clear();
 
-  for (Array1DInteger* t : {&PeriodsForGrp, &DoublesForGrp, &NoClassesInGrpWithTchrOrRoom, &PeriodsRemForGrp,
-                            &DoublesRemForGrp, &TriplesForGrp, &QuadsForGrp, &TriplesRemForGrp, &QuadsRemForGrp})
+  for (Array1DInteger* t : {&TheSchool.PeriodsForGrp, &TheSchool.DoublesForGrp, &TheSchool.NoClassesInGrpWithTchrOrRoom, &TheCells.PeriodsRemForGrp,
+                            &TheCells.DoublesRemForGrp, &TheSchool.TriplesForGrp, &TheSchool.QuadsForGrp, &TheCells.TriplesRemForGrp, &TheCells.QuadsRemForGrp})
     *t = Array1DIntegerSetLength({}, groupDim);
   // Zeroed where they lie: set up again for the same school the tables make no new rows.
-  Array2DIntegerZero(GroupNoFromTchr, T, std::max({G + M, BlockDimension, Array1DIntegerHighestValue(teacherEntries)}));
-  Array2DIntegerZero(GroupNoFromRm, R, BlockDimension);
-  Array2DIntegerZero(GroupNoFromRC, RC, BlockDimension);
-  Array2DIntegerZero(RCBandBlockNo, RC, BlockDimension);
+  Array2DIntegerZero(TheSchool.GroupNoFromTchr, T, std::max({G + M, TheSchool.BlockDimension, Array1DIntegerHighestValue(teacherEntries)}));
+  Array2DIntegerZero(TheSchool.GroupNoFromRm, R, TheSchool.BlockDimension);
+  Array2DIntegerZero(GroupNoFromRC, RC, TheSchool.BlockDimension);
+  Array2DIntegerZero(TheSchool.RCBandBlockNo, RC, TheSchool.BlockDimension);
 
   if (RollClassTDList) {
     // Each roll class's class group of a block, the first in the list as the look-up finds it.
@@ -114,21 +114,21 @@ void GetGroupValues() {
       const int g = group->GetOrderNo();
       const std::size_t gi = std::size_t(g);
       const TClassGroupTD* cg = group->ClassGroup();
-      PeriodsForGrp.at(gi) = cg ? cg->GetPeriods() : 0;
-      DoublesForGrp.at(gi) = cg ? cg->GetDoubles() : 0;
-      TriplesForGrp.at(gi) = cg ? cg->GetTriples() : 0;
-      QuadsForGrp.at(gi) = cg ? cg->GetQuadruples() : 0;
-      PeriodsRemForGrp.at(gi) = PeriodsForGrp.at(gi) - group->_ListPeriodsAllocated.Count();
-      DoublesRemForGrp.at(gi) = group->GetDoublesRemaining();
-      TriplesRemForGrp.at(gi) = TriplesForGrp.at(gi) > 0 ? group->GetTriplesRemaining() : 0;
-      QuadsRemForGrp.at(gi) = QuadsForGrp.at(gi) > 0 ? group->GetQuadruplesRemaining() : 0;
-      NoClassesInGrpWithTchrOrRoom.at(gi) = 0;
+      TheSchool.PeriodsForGrp.at(gi) = cg ? cg->GetPeriods() : 0;
+      TheSchool.DoublesForGrp.at(gi) = cg ? cg->GetDoubles() : 0;
+      TheSchool.TriplesForGrp.at(gi) = cg ? cg->GetTriples() : 0;
+      TheSchool.QuadsForGrp.at(gi) = cg ? cg->GetQuadruples() : 0;
+      TheCells.PeriodsRemForGrp.at(gi) = TheSchool.PeriodsForGrp.at(gi) - group->_ListPeriodsAllocated.Count();
+      TheCells.DoublesRemForGrp.at(gi) = group->GetDoublesRemaining();
+      TheCells.TriplesRemForGrp.at(gi) = TheSchool.TriplesForGrp.at(gi) > 0 ? group->GetTriplesRemaining() : 0;
+      TheCells.QuadsRemForGrp.at(gi) = TheSchool.QuadsForGrp.at(gi) > 0 ? group->GetQuadruplesRemaining() : 0;
+      TheSchool.NoClassesInGrpWithTchrOrRoom.at(gi) = 0;
       for (TClassTD* c : group->GetListClasses()) {
         TRoomTD* room = OwnRoom(c);
         TTeacherTD* teacher = OwnTeacher(c);
-        if (room) Append(GroupNoFromRm, room->GetOrderNo(), g);
-        if (teacher) Append(GroupNoFromTchr, teacher->GetOrderNo(), g);
-        if (room || teacher) ++NoClassesInGrpWithTchrOrRoom.at(gi);
+        if (room) Append(TheSchool.GroupNoFromRm, room->GetOrderNo(), g);
+        if (teacher) Append(TheSchool.GroupNoFromTchr, teacher->GetOrderNo(), g);
+        if (room || teacher) ++TheSchool.NoClassesInGrpWithTchrOrRoom.at(gi);
       }
     }
 
@@ -136,13 +136,13 @@ void GetGroupValues() {
     for (TMeetingTD* meeting : MeetingTDList->Records()) {
       const int g = G + meeting->GetOrderNo();
       const std::size_t gi = std::size_t(g);
-      PeriodsForGrp.at(gi) = 1;
-      DoublesForGrp.at(gi) = 0;
-      DoublesRemForGrp.at(gi) = 0;
-      NoClassesInGrpWithTchrOrRoom.at(gi) = meeting->_ListTeachers.Count();
-      PeriodsRemForGrp.at(gi) = meeting->GetPeriod() ? 0 : 1;
+      TheSchool.PeriodsForGrp.at(gi) = 1;
+      TheSchool.DoublesForGrp.at(gi) = 0;
+      TheCells.DoublesRemForGrp.at(gi) = 0;
+      TheSchool.NoClassesInGrpWithTchrOrRoom.at(gi) = meeting->_ListTeachers.Count();
+      TheCells.PeriodsRemForGrp.at(gi) = meeting->GetPeriod() ? 0 : 1;
       for (TTeacherTD* teacher : meeting->_ListTeachers)
-        if (teacher && teacher->GetOrderNo() >= 1) Append(GroupNoFromTchr, teacher->GetOrderNo(), g);
+        if (teacher && teacher->GetOrderNo() >= 1) Append(TheSchool.GroupNoFromTchr, teacher->GetOrderNo(), g);
     }
 
   int s = 0;
@@ -152,15 +152,15 @@ void GetGroupValues() {
         ++s;
         for (TClassGroupTD* cg : set->_ListClassGroups)
           if (cg && cg->GetRollClass())
-            RCBandBlockNo.at(std::size_t(cg->GetRollClass()->GetOrderNo())).at(std::size_t(s)) = cg->fBlockNo;
+            TheSchool.RCBandBlockNo.at(std::size_t(cg->GetRollClass()->GetOrderNo())).at(std::size_t(s)) = cg->fBlockNo;
       }
 }
 
 void GetPeriodValues() {
   const int P = NoPeriodsTD(), D = NoDaysTD();
-  for (Array1DInteger* t : {&ThePeriodIndex, &PeriodLoad, &PeriodDay, &ReversePeriodIndex})
+  for (Array1DInteger* t : {&ThePeriodIndex, &TheSchool.PeriodLoad, &TheSchool.PeriodDay, &TheSchool.ReversePeriodIndex})
     *t = Array1DIntegerSetLength({}, P);
-  for (Array1DBoolean* t : {&DoublePeriod, &TriplePeriod, &QuadPeriod, &PeriodSiteMove})
+  for (Array1DBoolean* t : {&TheSchool.DoublePeriod, &TheSchool.TriplePeriod, &TheSchool.QuadPeriod, &TheSchool.PeriodSiteMove})
     *t = Array1DBooleanSetLength({}, P);
   bool unusable = false;
   if (PeriodTDList)
@@ -168,60 +168,60 @@ void GetPeriodValues() {
       const std::size_t k = std::size_t(period->GetOrderNo());
       const int index = period->GetPeriodIndex();
       ThePeriodIndex.at(k) = index;
-      DoublePeriod.at(k) = period->GetDoubles();
-      TriplePeriod.at(k) = period->GetTriples();
-      QuadPeriod.at(k) = period->GetQuadruples();
-      PeriodLoad.at(k) = period->GetLoad();
-      PeriodDay.at(k) = TBaseName::OrderNoOf(period->GetDay());
-      PeriodSiteMove.at(k) = period->GetSiteMove();
+      TheSchool.DoublePeriod.at(k) = period->GetDoubles();
+      TheSchool.TriplePeriod.at(k) = period->GetTriples();
+      TheSchool.QuadPeriod.at(k) = period->GetQuadruples();
+      TheSchool.PeriodLoad.at(k) = period->GetLoad();
+      TheSchool.PeriodDay.at(k) = TBaseName::OrderNoOf(period->GetDay());
+      TheSchool.PeriodSiteMove.at(k) = period->GetSiteMove();
       if (index > P || index < 0)
         unusable = true;
       else
-        ReversePeriodIndex.at(std::size_t(index)) = int(k);
+        TheSchool.ReversePeriodIndex.at(std::size_t(index)) = int(k);
     }
   if (unusable)
-    for (int k = 1; k <= P; ++k) ThePeriodIndex.at(std::size_t(k)) = ReversePeriodIndex.at(std::size_t(k)) = k;
+    for (int k = 1; k <= P; ++k) ThePeriodIndex.at(std::size_t(k)) = TheSchool.ReversePeriodIndex.at(std::size_t(k)) = k;
 
-  PeriodsOnDay = Array1DIntegerSetLength({}, D);
+  TheSchool.PeriodsOnDay = Array1DIntegerSetLength({}, D);
   int total = 0;
   if (DayTDList)
     for (TDayTD* day : DayTDList->Records()) {
       total += day->GetPeriods();
-      PeriodsOnDay.at(std::size_t(day->GetOrderNo())) = total;
+      TheSchool.PeriodsOnDay.at(std::size_t(day->GetOrderNo())) = total;
     }
-  PeriodLoadMostUsedNo = MiscTD ? MiscTD->GetPeriodLoadMostUsed() : 0;
+  TheSchool.PeriodLoadMostUsedNo = MiscTD ? MiscTD->GetPeriodLoadMostUsed() : 0;
 }
 
 void GetGroupRURValues() {
   const int U = Count(RURTDList), G = NoGroupsTD(), P = NoPeriodsTD();
-  RURGroups = Array2DIntegerSetLength({}, U, G);
-  RURPeriods = Array2DIntegerSetLength({}, U, P);
-  RURRoomLimit = Array1DIntegerSetLength({}, U);
+  TheSchool.RURGroups = Array2DIntegerSetLength({}, U, G);
+  TheCells.RURPeriods = Array2DIntegerSetLength({}, U, P);
+  TheSchool.RURRoomLimit = Array1DIntegerSetLength({}, U);
   if (!RURTDList) return;
   for (TRURTD* rur : RURTDList->Records()) {
     const std::size_t u = std::size_t(rur->GetOrderNo());
-    RURRoomLimit.at(u) = rur->_ListRooms.Count();
+    TheSchool.RURRoomLimit.at(u) = rur->_ListRooms.Count();
     if (!GroupTDList) continue;
     for (TGroupTD* group : GroupTDList->Records())
       for (TClassTD* c : group->GetListClasses()) {
         if (c->RoomShare() || c->TeacherShare()) continue;
         const bool counts = rur->TeacherType() ? rur->_ListTeachers.Contains(c->GetTeacher())
                                                : rur->_ListClassNames.Contains(c->GetClassName());
-        if (counts) ++RURGroups.at(u).at(std::size_t(group->GetOrderNo()));
+        if (counts) ++TheSchool.RURGroups.at(u).at(std::size_t(group->GetOrderNo()));
       }
   }
 }
 
 bool UpToThreeGroupsPassingRURLimit(int GrpNo1, int GrpNo2, int GrpNo3) {
-  if (RURGroups.empty()) GetGroupRURValues();
+  if (TheSchool.RURGroups.empty()) GetGroupRURValues();
   const int U = Count(RURTDList);
   for (int u = 1; u <= U; ++u) {
-    const Array1DInteger& row = RURGroups.at(std::size_t(u));
+    const Array1DInteger& row = TheSchool.RURGroups.at(std::size_t(u));
     int sum = 0;
     if (GrpNo1 >= 1) sum += row.at(std::size_t(GrpNo1));
     if (GrpNo2 > 0) sum += row.at(std::size_t(GrpNo2));
     if (GrpNo3 > 0) sum += row.at(std::size_t(GrpNo3));
-    if (RURRoomLimit.at(std::size_t(u)) < sum) return true;
+    if (TheSchool.RURRoomLimit.at(std::size_t(u)) < sum) return true;
   }
   return false;
 }
@@ -233,25 +233,25 @@ void GetScaledPeriods(bool blocking) {
   for (int k = 1; k <= P; ++k) {
     const std::size_t i = std::size_t(k);
     ScalePeriod.at(i) = blocking ? ThePeriodIndex.at(i) : k;
-    ReverseScalePeriod.at(i) = blocking ? ReversePeriodIndex.at(i) : k;
+    ReverseScalePeriod.at(i) = blocking ? TheSchool.ReversePeriodIndex.at(i) : k;
   }
 }
 
 void SetNoPrdsForRCRmOrTchrInArrays() {
-  RCPeriods = Array1DIntegerSetLength({}, Count(RollClassTDList));
-  RmPeriods = Array1DIntegerSetLength({}, Count(RoomTDList));
-  TchrPeriods = Array1DIntegerSetLength({}, Count(TeacherTDList));
+  TheSchool.RCPeriods = Array1DIntegerSetLength({}, Count(RollClassTDList));
+  TheSchool.RmPeriods = Array1DIntegerSetLength({}, Count(RoomTDList));
+  TheSchool.TchrPeriods = Array1DIntegerSetLength({}, Count(TeacherTDList));
   if (RollClassTDList)
-    for (TRollClassTD* rc : RollClassTDList->Records()) RCPeriods.at(std::size_t(rc->GetOrderNo())) = rc->GetPeriods();
+    for (TRollClassTD* rc : RollClassTDList->Records()) TheSchool.RCPeriods.at(std::size_t(rc->GetOrderNo())) = rc->GetPeriods();
   if (RoomTDList)
-    for (TRoomTD* room : RoomTDList->Records()) RmPeriods.at(std::size_t(room->GetOrderNo())) = room->GetPeriods();
+    for (TRoomTD* room : RoomTDList->Records()) TheSchool.RmPeriods.at(std::size_t(room->GetOrderNo())) = room->GetPeriods();
   if (TeacherTDList)
-    for (TTeacherTD* t : TeacherTDList->Records()) TchrPeriods.at(std::size_t(t->GetOrderNo())) = t->GetNoPeriods();
+    for (TTeacherTD* t : TeacherTDList->Records()) TheSchool.TchrPeriods.at(std::size_t(t->GetOrderNo())) = t->GetNoPeriods();
 }
 
 void MaximumSinglePeriodsPerDayForGroups() {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD();
-  MaxSinglePrdsPerDayForGrp = Array1DIntegerSetLength({}, G + M);
+  TheSchool.MaxSinglePrdsPerDayForGrp = Array1DIntegerSetLength({}, G + M);
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const TClassGroupTD* cg = group->ClassGroup();
@@ -260,16 +260,16 @@ void MaximumSinglePeriodsPerDayForGroups() {
                                               : SchoolFacts::TGroupDays{};
       int value = SchoolFacts::SinglesPerFreeDay(days, D);
       if (value > 1 && D > 0) value = (p - 1) / D + 1;
-      MaxSinglePrdsPerDayForGrp.at(std::size_t(group->GetOrderNo())) = value;
+      TheSchool.MaxSinglePrdsPerDayForGrp.at(std::size_t(group->GetOrderNo())) = value;
     }
-  for (int m = 1; m <= M; ++m) MaxSinglePrdsPerDayForGrp.at(std::size_t(G + m)) = 1;
+  for (int m = 1; m <= M; ++m) TheSchool.MaxSinglePrdsPerDayForGrp.at(std::size_t(G + m)) = 1;
 }
 
 int FindNoDaysRequiredToScheduleGroup(int grpNo) {
   const std::size_t g = std::size_t(grpNo);
   // Each single period on a day of its own.
   return SchoolFacts::DaysNeeded(
-      SchoolFacts::GroupDays(PeriodsForGrp.at(g), DoublesForGrp.at(g), TriplesForGrp.at(g), QuadsForGrp.at(g)), 1);
+      SchoolFacts::GroupDays(TheSchool.PeriodsForGrp.at(g), TheSchool.DoublesForGrp.at(g), TheSchool.TriplesForGrp.at(g), TheSchool.QuadsForGrp.at(g)), 1);
 }
 
 bool DoesOptimumSpreadApply(int GrpNo) {
@@ -277,7 +277,7 @@ bool DoesOptimumSpreadApply(int GrpNo) {
   if (GrpNo > NoGroupsTD()) return false;
   if (GrpNo == 0) return true;
   const int D = NoDaysTD();
-  if (PeriodsForGrp.at(std::size_t(GrpNo)) <= D) return true;
+  if (TheSchool.PeriodsForGrp.at(std::size_t(GrpNo)) <= D) return true;
   return FindNoDaysRequiredToScheduleGroup(GrpNo) <= D;
 }
 
@@ -286,7 +286,7 @@ bool FindIfSiteMoveRequired(TGroupTD* Grp, int PrdNo) {
   for (TClassTD* c : Grp->GetListClasses()) {
     TTeacherTD* t = OwnTeacher(c);
     if (!t) continue;
-    TSetOfByte sites = TheSite.at(std::size_t(t->GetOrderNo())).at(std::size_t(PrdNo));
+    TSetOfByte sites = TheSchool.TheSite.at(std::size_t(t->GetOrderNo())).at(std::size_t(PrdNo));
     const int site = c->GetSiteNo();
     if (site >= 0 && site < 256) sites.reset(std::size_t(site));
     if (sites.any()) return true;

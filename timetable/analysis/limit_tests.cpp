@@ -65,7 +65,7 @@ private:
   int Last(int d) const { return fDays[d]; }
   int R(int n) const { return row.at(std::size_t(n)); }
   // The periods a run of n periods may end at.
-  static const Array1DBoolean& RunEnds(int n) { return n == 2 ? DoublePeriod : n == 3 ? TriplePeriod : QuadPeriod; }
+  static const Array1DBoolean& RunEnds(int n) { return n == 2 ? TheSchool.DoublePeriod : n == 3 ? TheSchool.TriplePeriod : TheSchool.QuadPeriod; }
   // Adds to every period of day d whose value is in the set.
   void Mark(int d, std::initializer_list<int> values, int add) {
     for (int p = First(d); p <= Last(d); ++p)
@@ -88,20 +88,20 @@ private:
   // On a day holding one period, with u := DoubleIn(d): whether free period p can still make a double with
   // it (u - 1 or u, and u + 1 when the held period is u itself and a double may end at u + 1).
   bool KeptForDouble(int p, int u) {
-    return u > 0 && (p == u - 1 || p == u || (p == u + 1 && V(u) == 2 && u + 1 <= P && DoublePeriod.at(std::size_t(u + 1))));
+    return u > 0 && (p == u - 1 || p == u || (p == u + 1 && V(u) == 2 && u + 1 <= P && TheSchool.DoublePeriod.at(std::size_t(u + 1))));
   }
   bool FixDoubles();
   void checkColourAndPeriod(int clrNo, int PrdNo, int addNo);
   bool DoubleAllocatedOn(int d) {
     for (int p = First(d); p <= Last(d); ++p)
-      if (V(p) == 2 && DoublePeriod.at(std::size_t(p)) && p > First(d) && V(p - 1) == 2) return true;
+      if (V(p) == 2 && TheSchool.DoublePeriod.at(std::size_t(p)) && p > First(d) && V(p - 1) == 2) return true;
     return false;
   }
   template <class F>
   int OverMembers(F f) const {
     int sum = 0;
-    for (int i = ColorGroup.at(std::size_t(ClrNo - 1)) + 1; i <= ColorGroup.at(std::size_t(ClrNo)); ++i)
-      sum += f(ColorGroupNum.at(std::size_t(i)));
+    for (int i = TheSchool.ColorGroup.at(std::size_t(ClrNo - 1)) + 1; i <= TheSchool.ColorGroup.at(std::size_t(ClrNo)); ++i)
+      sum += f(TheSchool.ColorGroupNum.at(std::size_t(i)));
     return sum;
   }
 
@@ -163,15 +163,15 @@ void TDailyLimit::MarkOutsideFreeWindows(int d, int n) {
 int TDailyLimit::DoublesRem() {
   int total = 0, lost = 0;
   if (GrpNo >= 1) {
-    total = DoublesForGrp.at(std::size_t(GrpNo));
+    total = TheSchool.DoublesForGrp.at(std::size_t(GrpNo));
   } else {
-    total = OverMembers([](int g) { return DoublesForGrp.at(std::size_t(g)); });
-    lost = OverMembers([](int g) { return PeriodsRemForGrp.at(std::size_t(g)) == 0 ? DoublesRemForGrp.at(std::size_t(g)) : 0; });
+    total = OverMembers([](int g) { return TheSchool.DoublesForGrp.at(std::size_t(g)); });
+    lost = OverMembers([](int g) { return TheCells.PeriodsRemForGrp.at(std::size_t(g)) == 0 ? TheCells.DoublesRemForGrp.at(std::size_t(g)) : 0; });
   }
   for (int d = 1; d <= D; ++d) {
     if (alloc.at(std::size_t(d)) < 2) continue;
     for (int p = First(d) + 1; p <= Last(d); ++p)
-      if (V(p) == 2 && DoublePeriod.at(std::size_t(p)) && V(p - 1) == 2) --total;
+      if (V(p) == 2 && TheSchool.DoublePeriod.at(std::size_t(p)) && V(p - 1) == 2) --total;
   }
   if (lost < 1 || total < 1) return total;
   if (lost >= total) return 0;
@@ -179,7 +179,7 @@ int TDailyLimit::DoublesRem() {
 }
 
 int TDailyLimit::PeriodsRem() {
-  int periods = GrpNo >= 1 ? PeriodsForGrp.at(std::size_t(GrpNo)) : OverMembers([](int g) { return PeriodsForGrp.at(std::size_t(g)); });
+  int periods = GrpNo >= 1 ? TheSchool.PeriodsForGrp.at(std::size_t(GrpNo)) : OverMembers([](int g) { return TheSchool.PeriodsForGrp.at(std::size_t(g)); });
   for (int p = 1; p <= P; ++p)
     if (V(p) == 2) --periods;
   return std::max(periods, 0);
@@ -202,8 +202,8 @@ bool TDailyLimit::clearForDoubles(int d) {
 
 bool TDailyLimit::FixDoubles() {
   int doubles = 0;
-  if (GrpNo >= 1 && GrpNo <= NoGroupsTD()) doubles = DoublesForGrp.at(std::size_t(GrpNo));
-  else if (GrpNo == 0 && ClrNo >= 1) doubles = OverMembers([](int g) { return DoublesForGrp.at(std::size_t(g)); });
+  if (GrpNo >= 1 && GrpNo <= NoGroupsTD()) doubles = TheSchool.DoublesForGrp.at(std::size_t(GrpNo));
+  else if (GrpNo == 0 && ClrNo >= 1) doubles = OverMembers([](int g) { return TheSchool.DoublesForGrp.at(std::size_t(g)); });
   if (doubles == 0) return false;
   if (R(1) + R(2) != R(0) || doubles != R(2)) return false;
   bool marked = false;
@@ -236,14 +236,14 @@ bool TDailyLimit::FixDoubles() {
 
 void TDailyLimit::checkColourAndPeriod(int clrNo, int PrdNo, int addNo) {
   const bool engine = gEngineCells > 0;
-  const Array2DByte& cells = engine ? PossibleAA : PossibleMA;
+  const Array2DByte& cells = engine ? TheCells.PossibleAA : TheCells.PossibleMA;
   const TSetOfByte allocated = engine ? ByteSet({2, 4, 6}) : ByteSet({2, 3});
   const auto placed = [&](int g, int p) { return allocated.test(cells.at(std::size_t(g)).at(std::size_t(p))); };
-  const int g = ThisGroupOn(rClassA, PrdNo + addNo, ColorRollClass.at(std::size_t(clrNo)), cells, allocated);
-  const bool canJoin = addNo > 0 ? DoublePeriod.at(std::size_t(PrdNo + 1)) : DoublePeriod.at(std::size_t(PrdNo));
+  const int g = ThisGroupOn(rClassA, PrdNo + addNo, TheSchool.ColorRollClass.at(std::size_t(clrNo)), cells, allocated);
+  const bool canJoin = addNo > 0 ? TheSchool.DoublePeriod.at(std::size_t(PrdNo + 1)) : TheSchool.DoublePeriod.at(std::size_t(PrdNo));
   if (!canJoin || g == 0 || !IsGroupWithClr(g, clrNo) || placed(g, PrdNo)) return;
-  for (int i = ColorGroup.at(std::size_t(clrNo - 1)) + 1; i <= ColorGroup.at(std::size_t(clrNo)); ++i) {
-    const int other = ColorGroupNum.at(std::size_t(i));
+  for (int i = TheSchool.ColorGroup.at(std::size_t(clrNo - 1)) + 1; i <= TheSchool.ColorGroup.at(std::size_t(clrNo)); ++i) {
+    const int other = TheSchool.ColorGroupNum.at(std::size_t(i));
     if (other == g) continue;
     if (!placed(other, PrdNo)) {
       V(PrdNo) += 6;
@@ -277,15 +277,15 @@ TDailyBound TDailyLimit::DistributionBound() const {
 void TDailyLimit::Run() {
   SetDays();
   if (BoundsNothing()) return;
-  if (PeriodsOnDay.size() < std::size_t(D) + 1 || PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1)
+  if (TheSchool.PeriodsOnDay.size() < std::size_t(D) + 1 || TheCells.PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1)
     throw std::out_of_range("DailyLimitReach");
   // Known before the days are counted.
   const TDailyBound bound = DistributionBound();
   if (bound.Limit == 0) return;
   int Limit = bound.Limit;  // the most periods a day may hold
   const bool mostDaysFull = bound.MostDaysFull;
-  fSpread = PeriodSpreadCheck.data();
-  fDays = PeriodsOnDay.data();
+  fSpread = TheCells.PeriodSpreadCheck.data();
+  fDays = TheSchool.PeriodsOnDay.data();
   alloc.resize(std::size_t(D + 2));
   avail.resize(std::size_t(D + 2));
   int* allocated = alloc.data();
@@ -349,7 +349,7 @@ void TDailyLimit::Run() {
       Limit = next;
     }
     if (Limit == 0) return;
-    if (Limit == 4 && GrpNo >= 1 && QuadsForGrp.at(std::size_t(GrpNo)) > 0) {
+    if (Limit == 4 && GrpNo >= 1 && TheSchool.QuadsForGrp.at(std::size_t(GrpNo)) > 0) {
       for (int d = 1; d <= D; ++d) {
         const int u = QuadIn(d);
         if (A(d) >= 1 && A(d) <= 3) {
@@ -405,7 +405,7 @@ void TDailyLimit::Run() {
       } else if (A(d) == 2) {
         int p = First(d);
         while (p <= Last(d) && V(p) != 2) ++p;
-        const bool paired = p < P && V(p + 1) == 2 && DoublePeriod.at(std::size_t(p + 1));
+        const bool paired = p < P && V(p + 1) == 2 && TheSchool.DoublePeriod.at(std::size_t(p + 1));
         if (paired && rem < 0) {
           V(p) += 2;
           V(p + 1) += 2;
@@ -425,8 +425,8 @@ void TDailyLimit::Run() {
         for (int p = First(d); p <= Last(d); ++p) {
           if (V(p) != 1) continue;
           if (p != c - 1 && p != c + 1) V(p) += 4;
-          else if (p == c - 1 && !DoublePeriod.at(std::size_t(c))) V(p) += 4;
-          else if (p == c + 1 && !DoublePeriod.at(std::size_t(c + 1))) V(p) += 4;
+          else if (p == c - 1 && !TheSchool.DoublePeriod.at(std::size_t(c))) V(p) += 4;
+          else if (p == c + 1 && !TheSchool.DoublePeriod.at(std::size_t(c + 1))) V(p) += 4;
           else if (ClrNo >= 1) {
             if (p > 1 && V(p - 1) == 2) checkColourAndPeriod(ClrNo, p, -1);
             else if (p < P && V(p + 1) == 2) checkColourAndPeriod(ClrNo, p, +1);
@@ -489,8 +489,8 @@ void CycleLimitReach(int GrpNo, int ClrNo, const Array2DInteger& MaxPeriodsPerDa
   int total = 0;
   for (int n = lo; n <= hi; ++n) total += n * row.at(std::size_t(n));
   if (hi >= total) return;
-  if (PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1) throw std::out_of_range("CycleLimitReach");
-  int* spread = PeriodSpreadCheck.data();
+  if (TheCells.PeriodSpreadCheck.size() < std::size_t(std::max(P, 0)) + 1) throw std::out_of_range("CycleLimitReach");
+  int* spread = TheCells.PeriodSpreadCheck.data();
   // The halves: periods 1 to Halfway and the rest.
   const int firstEnd = std::min(Halfway, P), secondFrom = std::max(Halfway + 1, 1);
   int A = 0, B = 0, ones = 0;

@@ -13,9 +13,9 @@ using LimitTests = TAnalysisSchoolTest;
 
 // PeriodSpreadCheck of the 30 periods: 1 everywhere, 2 at the allocated periods.
 void Prepare(const std::vector<int>& allocated) {
-  PeriodSpreadCheck = Array1DIntegerSetLength({}, 30);
-  for (int p = 1; p <= 30; ++p) PeriodSpreadCheck.at(std::size_t(p)) = 1;
-  for (int p : allocated) PeriodSpreadCheck.at(std::size_t(p)) = 2;
+  TheCells.PeriodSpreadCheck = Array1DIntegerSetLength({}, 30);
+  for (int p = 1; p <= 30; ++p) TheCells.PeriodSpreadCheck.at(std::size_t(p)) = 1;
+  for (int p : allocated) TheCells.PeriodSpreadCheck.at(std::size_t(p)) = 2;
 }
 
 // The periods whose value differs from what Prepare wrote, with their values.
@@ -23,7 +23,7 @@ std::map<int, int> Marks(const std::vector<int>& allocated) {
   std::map<int, int> marks;
   for (int p = 1; p <= 30; ++p) {
     const bool mine = std::find(allocated.begin(), allocated.end(), p) != allocated.end();
-    const int v = PeriodSpreadCheck.at(std::size_t(p));
+    const int v = TheCells.PeriodSpreadCheck.at(std::size_t(p));
     if (v != (mine ? 2 : 1)) marks[p] = v;
   }
   return marks;
@@ -49,13 +49,13 @@ TEST_F(LimitTests, TheDailyLimitMarksThePeriodsThatBreakTheDayDistribution) {
   const Array2DInteger moreDays = Distribution({11, 11});
   const Array2DInteger doublesOnly = Distribution({3, 0, 3});
   const TCase cases[] = {
-      {"5 singles, one on day 1: the rest of day 1 is advised against", 2, 0, &GroupMaxPeriodsPerDay, {1}, {{2, 3}, {3, 3}}},
-      {"5 singles, two on day 1: both allocations exceed", 2, 0, &GroupMaxPeriodsPerDay, {1, 2}, {{1, 4}, {2, 4}}},
-      {"the meeting twice on one day", 10, 0, &GroupMaxPeriodsPerDay, {4, 5}, {{4, 4}, {5, 4}}},
+      {"5 singles, one on day 1: the rest of day 1 is advised against", 2, 0, &TheSchool.GroupMaxPeriodsPerDay, {1}, {{2, 3}, {3, 3}}},
+      {"5 singles, two on day 1: both allocations exceed", 2, 0, &TheSchool.GroupMaxPeriodsPerDay, {1, 2}, {{1, 4}, {2, 4}}},
+      {"the meeting twice on one day", 10, 0, &TheSchool.GroupMaxPeriodsPerDay, {4, 5}, {{4, 4}, {5, 4}}},
       {"more days than the cycle: nothing", 1, 0, &moreDays, {1, 2, 3}, {}},
       {"doubles only, two periods that are no double", 1, 0, &doublesOnly, {1, 3}, {{1, 6}, {2, 5}, {3, 6}}},
       {"doubles only, half a double: its day is kept", 1, 0, &doublesOnly, {2}, {}},
-      {"the colour group of 10 singles, one on day 2", 0, 1, &ColorMaxPeriodsPerDay, {5}, {{4, 3}, {6, 3}}},
+      {"the colour group of 10 singles, one on day 2", 0, 1, &TheSchool.ColorMaxPeriodsPerDay, {5}, {{4, 3}, {6, 3}}},
   };
   for (const TCase& c : cases) {
     Prepare(c.allocated);
@@ -68,7 +68,7 @@ TEST_F(LimitTests, TheDailyLimitMarksThePeriodsThatBreakTheDayDistribution) {
 // make a double with it stay open; a period one further on would give the day two periods and no double.
 TEST_F(LimitTests, ADayHoldingOnePeriodKeepsOnlyThePeriodsThatMakeADoubleWithIt) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  DoublesForGrp.at(1) = 1;
+  TheSchool.DoublesForGrp.at(1) = 1;
   const Array2DInteger singlesAndADouble = Distribution({10, 9, 1});
   // Doubles on days 2 to 10 and one period of day 1: every day takes a double.
   Array2DInteger doublesEveryDay = Distribution({10, 0, 10});
@@ -91,7 +91,7 @@ TEST_F(LimitTests, ADayHoldingOnePeriodKeepsOnlyThePeriodsThatMakeADoubleWithIt)
       {"every day a double, one half left on day 1", &doublesEveryDay, nineDoubles, nineDoublesMarks},
   };
   for (const TCase& c : cases) {
-    DoublesForGrp.at(1) = c.table == &doublesEveryDay ? 10 : 1;
+    TheSchool.DoublesForGrp.at(1) = c.table == &doublesEveryDay ? 10 : 1;
     Prepare(c.allocated);
     DailyLimitReach(1, 0, *c.table);
     EXPECT_EQ(Marks(c.allocated), c.marks) << c.what;
@@ -123,7 +123,7 @@ TEST_F(LimitTests, TheCycleLimitMarksTheFullerHalfOfALongCycle) {
   for (const TCase& c : cases) {
     MiscTD->SetOptimiseSpread(c.optimise);
     Prepare(c.allocated);
-    CycleLimitReach(2, 0, GroupMaxPeriodsPerDay);
+    CycleLimitReach(2, 0, TheSchool.GroupMaxPeriodsPerDay);
     std::map<int, int> expected;
     for (int p = c.second ? 16 : 1; p <= (c.second ? 30 : 15); ++p) {
       const bool mine = std::find(c.allocated.begin(), c.allocated.end(), p) != c.allocated.end();
@@ -141,11 +141,11 @@ protected:
 TEST_F(NineDayLimitTests, ACycleUnderTenDaysHasNoHalfCycleLimit) {
   ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   Halfway = NoPeriodsHalfWay();
-  PeriodSpreadCheck = Array1DIntegerSetLength({}, 27);
-  for (int p : {1, 4, 7, 10}) PeriodSpreadCheck.at(std::size_t(p)) = 2;
-  const Array1DInteger before = PeriodSpreadCheck;
-  CycleLimitReach(2, 0, GroupMaxPeriodsPerDay);
-  EXPECT_EQ(PeriodSpreadCheck, before);
+  TheCells.PeriodSpreadCheck = Array1DIntegerSetLength({}, 27);
+  for (int p : {1, 4, 7, 10}) TheCells.PeriodSpreadCheck.at(std::size_t(p)) = 2;
+  const Array1DInteger before = TheCells.PeriodSpreadCheck;
+  CycleLimitReach(2, 0, TheSchool.GroupMaxPeriodsPerDay);
+  EXPECT_EQ(TheCells.PeriodSpreadCheck, before);
 }
 
 TEST_F(LimitTests, TheConsecutivePeriodRuleIsInForceFromThreePeriods) {

@@ -32,23 +32,23 @@ private:
 
 void TSpreadControl::Run() {
   const int L = MaxNoPeriodInDay(), G = NoGroupsTD(), M = NoMeetingsTD(), D = NoDaysTD();
-  Array2DIntegerZero(GroupMaxPeriodsPerDay, G + M, L);  // where it lies: set up again it makes no new rows
+  Array2DIntegerZero(TheSchool.GroupMaxPeriodsPerDay, G + M, L);  // where it lies: set up again it makes no new rows
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const TClassGroupTD* cg = group->ClassGroup();
       Row(group->GetOrderNo(), cg ? cg->GetPeriods() : 0, cg ? cg->GetDoubles() : 0, cg ? cg->GetTriples() : 0,
           cg ? cg->GetQuadruples() : 0);
     }
-  ColorMaxPeriodsPerDay = Array2DIntegerSetLength({}, NoColorGroups, L);
-  for (int c = 1; c <= NoColorGroups; ++c) ColourRow(c, D, L);
-  for (int m = 1; m <= M; ++m) GroupMaxPeriodsPerDay.at(std::size_t(G + m)).at(1) = 1;
-  PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD());
+  TheSchool.ColorMaxPeriodsPerDay = Array2DIntegerSetLength({}, TheSchool.NoColorGroups, L);
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) ColourRow(c, D, L);
+  for (int m = 1; m <= M; ++m) TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(G + m)).at(1) = 1;
+  TheCells.PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD());
   calcTeacherDailyMaxMin();
 }
 
 void TSpreadControl::Row(int g, int p, int d, int t, int q) {
   const int L = MaxNoPeriodInDay(), D = NoDaysTD();
-  fRow = &GroupMaxPeriodsPerDay.at(std::size_t(g));
+  fRow = &TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g));
   for (int& n : *fRow) n = 0;
   GetSequence(2, d);
   GetSequence(3, t);
@@ -68,15 +68,15 @@ void TSpreadControl::Row(int g, int p, int d, int t, int q) {
 }
 
 void TSpreadControl::ColourRow(int c, int D, int L) {
-  Array1DInteger& row = ColorMaxPeriodsPerDay.at(std::size_t(c));
-  const int first = ColorGroup.at(std::size_t(c - 1)) + 1, last = ColorGroup.at(std::size_t(c));
+  Array1DInteger& row = TheSchool.ColorMaxPeriodsPerDay.at(std::size_t(c));
+  const int first = TheSchool.ColorGroup.at(std::size_t(c - 1)) + 1, last = TheSchool.ColorGroup.at(std::size_t(c));
   int j = 0;
   for (int pass = 0; pass < 2; ++pass)
     for (int i = first; i <= last; ++i) {
-      const int g = ColorGroupNum.at(std::size_t(i));
+      const int g = TheSchool.ColorGroupNum.at(std::size_t(i));
       const bool large = FindNoDaysRequiredToScheduleGroup(g) > D;
       if (large != (pass == 0)) continue;
-      const Array1DInteger& grow = GroupMaxPeriodsPerDay.at(std::size_t(g));
+      const Array1DInteger& grow = TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g));
       for (int n = 1; n <= L; ++n) {
         const int days = grow.at(std::size_t(n));
         if (days <= 0) continue;
@@ -113,8 +113,8 @@ void TSpreadControl::ColourRow(int c, int D, int L) {
 
 int FullLoadOnDay(int d) {
   int count = 0;
-  for (int p = PeriodsOnDay.at(std::size_t(d - 1)) + 1; p <= PeriodsOnDay.at(std::size_t(d)); ++p)
-    if (PeriodLoad.at(std::size_t(p)) >= PeriodLoadMostUsedNo) ++count;
+  for (int p = TheSchool.PeriodsOnDay.at(std::size_t(d - 1)) + 1; p <= TheSchool.PeriodsOnDay.at(std::size_t(d)); ++p)
+    if (TheSchool.PeriodLoad.at(std::size_t(p)) >= TheSchool.PeriodLoadMostUsedNo) ++count;
   return count;
 }
 
@@ -127,7 +127,7 @@ void GroupSpreadRow(int g, int APeriods, int ADoubles, int ATriples, int AQuadru
 }
 
 void ColourSpreadRow(int c) {
-  Array1DInteger& row = ColorMaxPeriodsPerDay.at(std::size_t(c));
+  Array1DInteger& row = TheSchool.ColorMaxPeriodsPerDay.at(std::size_t(c));
   std::fill(row.begin(), row.end(), 0);
   TSpreadControl().ColourRow(c, NoDaysTD(), MaxNoPeriodInDay());
 }
@@ -138,22 +138,22 @@ bool calcTeacherDailyMaxMin() {
 
 bool calcTeacherDailyMaxMin(const std::function<int(TGroupTD&)>& AGroupPeriods) {
   const int T = TeacherTDList ? TeacherTDList->Count() : 0, D = NoDaysTD();
-  RemainMaxTeachDay = Array2DIntegerSetLength({}, T, D);
-  RemainMinTeachDay = Array2DIntegerSetLength({}, T, D);
+  TheSchool.RemainMaxTeachDay = Array2DIntegerSetLength({}, T, D);
+  TheSchool.RemainMinTeachDay = Array2DIntegerSetLength({}, T, D);
   if (TeacherTDList)
     for (TTeacherTD* t : TeacherTDList->Records())
-      RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0) = t->fPeriodsOff ? 0 : -1;
+      TheSchool.RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0) = t->fPeriodsOff ? 0 : -1;
   bool result = true;
   for (int d = 2; d <= D; ++d) result = result && FullLoadOnDay(d) == FullLoadOnDay(1);
   if (!result) return false;
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const TClassGroupTD* cg = group->ClassGroup();
-      if (!cg || cg->GetLoad() < PeriodLoadMostUsedNo) continue;
+      if (!cg || cg->GetLoad() < TheSchool.PeriodLoadMostUsedNo) continue;
       for (TClassTD* c : group->GetListClasses()) {
         TTeacherTD* t = c->GetTeacher();
         if (!t || t->GetOrderNo() < 1 || c->TeacherShare()) continue;
-        int& total = RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0);
+        int& total = TheSchool.RemainMaxTeachDay.at(std::size_t(t->GetOrderNo())).at(0);
         if (total >= 0) total += AGroupPeriods(*group);
       }
     }
@@ -166,14 +166,14 @@ void upDateTeacherDailyMaxMin() {
   if (D < 1) return;
   const int k = FullLoadOnDay(1);
   for (int t = 1; t <= T; ++t) {
-    int& b = RemainMaxTeachDay.at(std::size_t(t)).at(0);
+    int& b = TheSchool.RemainMaxTeachDay.at(std::size_t(t)).at(0);
     if (b < 0) continue;
     const int a = int(std::nearbyint(double(b) / D));  // halves to the even number
     if (k - 1 >= a) {
-      RemainMinTeachDay.at(std::size_t(t)).at(0) = b;
+      TheSchool.RemainMinTeachDay.at(std::size_t(t)).at(0) = b;
       for (int d = 1; d <= D; ++d) {
-        RemainMaxTeachDay.at(std::size_t(t)).at(std::size_t(d)) = k - 1;
-        RemainMinTeachDay.at(std::size_t(t)).at(std::size_t(d)) = 0;
+        TheSchool.RemainMaxTeachDay.at(std::size_t(t)).at(std::size_t(d)) = k - 1;
+        TheSchool.RemainMinTeachDay.at(std::size_t(t)).at(std::size_t(d)) = 0;
       }
     } else {
       b = -1;

@@ -8,8 +8,8 @@
 void PrepareForTopRCAllocations(const TRunStop* AStop) {
   const int G = NoGroupsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
   const int topBlocks = RC >= 1 ? GroupNoFromRC.at(1).at(0) : 0;
-  MaxMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
-  MinMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
+  TheSchool.MaxMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
+  TheSchool.MinMatch = Array2DIntegerSetLength({}, BlockBound(topBlocks), G);
   if (RC < 1) return;
   RollClass1Matrix = RollClassTDList->ItemFromNumber(1);
   for (int rc = 2; rc <= RC; ++rc) {
@@ -25,16 +25,16 @@ void PrepareForTopRCAllocations(const TRunStop* AStop) {
         if (int(g) == top) continue;
         const int match = TheMatch.at(std::size_t(k)).at(std::size_t(l));
         if (match > 0) {
-          MinMatch.at(std::size_t(k)).at(g) = MaxMatch.at(std::size_t(k)).at(g) = match;
+          TheSchool.MinMatch.at(std::size_t(k)).at(g) = TheSchool.MaxMatch.at(std::size_t(k)).at(g) = match;
         } else if (TheMinMatch.at(std::size_t(k)).at(std::size_t(l)) >= 1) {
-          MinMatch.at(std::size_t(k)).at(g) = TheMinMatch.at(std::size_t(k)).at(std::size_t(l));
-          MaxMatch.at(std::size_t(k)).at(g) = TheMaxMatch.at(std::size_t(k)).at(std::size_t(l));
+          TheSchool.MinMatch.at(std::size_t(k)).at(g) = TheMinMatch.at(std::size_t(k)).at(std::size_t(l));
+          TheSchool.MaxMatch.at(std::size_t(k)).at(g) = TheMaxMatch.at(std::size_t(k)).at(std::size_t(l));
         } else {
           continue;
         }
-        ++MinMatch.at(0).at(g);
-        ++MinMatch.at(std::size_t(k)).at(0);
-        ++MinMatch.at(0).at(0);
+        ++TheSchool.MinMatch.at(0).at(g);
+        ++TheSchool.MinMatch.at(std::size_t(k)).at(0);
+        ++TheSchool.MinMatch.at(0).at(0);
       }
     }
   }

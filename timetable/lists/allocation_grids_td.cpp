@@ -44,8 +44,8 @@ void Store(Array1DInteger& ATable, int AIndex, int AValue) {
 }
 
 bool AllocatedAt(int AGroup, int AColumn) {
-  if (AGroup < 0 || AGroup >= int(PossibleMA.size())) return false;
-  const Array1DByte& row = PossibleMA[std::size_t(AGroup)];
+  if (AGroup < 0 || AGroup >= int(TheCells.PossibleMA.size())) return false;
+  const Array1DByte& row = TheCells.PossibleMA[std::size_t(AGroup)];
   if (AColumn < 0 || AColumn >= int(row.size())) return false;
   return row[std::size_t(AColumn)] == 2 || row[std::size_t(AColumn)] == 3;
 }
@@ -173,23 +173,23 @@ void ColourGroupSpreads(TAdvStringGrid* asg, int ARollClass, int ABlocks) {
     for (int p = 1; p <= periods && !allocated[std::size_t(b)]; ++p) allocated[std::size_t(b)] = AllocatedAt(g, p);
   }
   std::vector<int> size(std::size_t(ABlocks + 1), 0);
-  for (int c = 1; c <= NoColorGroups; ++c) {
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
     int count = 0;
     for (int b = 1; b <= ABlocks; ++b) {
       const int g = groupOfBlock[std::size_t(b)];
-      if (!allocated[std::size_t(b)] || Entry(GroupColorNo, g) <= 0) continue;
-      if (g > mrcgs ? Entry(GroupColorNo, g) == c : findColorGroup(g, c)) ++count;
+      if (!allocated[std::size_t(b)] || Entry(TheSchool.GroupColorNo, g) <= 0) continue;
+      if (g > mrcgs ? Entry(TheSchool.GroupColorNo, g) == c : findColorGroup(g, c)) ++count;
     }
-    const int first = Entry(ColorGroup, c - 1) + 1, last = Entry(ColorGroup, c);
+    const int first = Entry(TheSchool.ColorGroup, c - 1) + 1, last = Entry(TheSchool.ColorGroup, c);
     if (last - first + 1 != count || count == 0) continue;
     int sum = 0, n = 0;
     std::vector<int> members;
     for (int k = first; k <= last; ++k) {
-      const int g = Entry(ColorGroupNum, k);
+      const int g = Entry(TheSchool.ColorGroupNum, k);
       members.push_back(g);
       for (int p = 1; p <= periods; ++p)
         if (AllocatedAt(g, p)) {
-          sum += p - Entry(PeriodsOnDay, Entry(PeriodDay, p) - 1);
+          sum += p - Entry(TheSchool.PeriodsOnDay, Entry(TheSchool.PeriodDay, p) - 1);
           ++n;
         }
     }
@@ -295,15 +295,15 @@ void ListTPRollClassAllocations(TAdvStringGrid* asg) {
         if (cg->GetQuadruples() <= 0) {
           asg->SetCells(1, row, "0");
         } else {
-          Store(QuadsRemForGrp, g, group->GetQuadruplesRemaining());
+          Store(TheCells.QuadsRemForGrp, g, group->GetQuadruplesRemaining());
           asg->SetCells(1, row, QString::number(group->GetQuadruplesRemaining()));
         }
         if (cg->GetTriples() <= 0) {
           asg->SetCells(2, row, "0");
         } else {
-          Store(TriplesRemForGrp, g, group->GetTriplesRemaining());
+          Store(TheCells.TriplesRemForGrp, g, group->GetTriplesRemaining());
           asg->SetCells(2, row, QString::number(group->GetTriplesRemaining()));
-          if (Entry(DoublesForGrp, g) > 0) Store(DoublesRemForGrp, g, group->GetDoublesRemaining());
+          if (Entry(TheSchool.DoublesForGrp, g) > 0) Store(TheCells.DoublesRemForGrp, g, group->GetDoublesRemaining());
         }
       }
     }
@@ -311,8 +311,8 @@ void ListTPRollClassAllocations(TAdvStringGrid* asg) {
   for (int b = 1; b <= blocks; ++b) {
     const int g = FindGrpfromRCRmOrTchr(rClassA, rcNo, b);
     const int row = WorkLine + b;
-    asg->SetCells(3, row, QString::number(Entry(DoublesRemForGrp, g)));
-    asg->SetCells(4, row, QString::number(Entry(PeriodsRemForGrp, g)));
+    asg->SetCells(3, row, QString::number(Entry(TheCells.DoublesRemForGrp, g)));
+    asg->SetCells(4, row, QString::number(Entry(TheCells.PeriodsRemForGrp, g)));
     asg->SetCells(5, row, QString(LetterFromNumber(b)));
     for (int p = 1; p <= periods; ++p) asg->SetCells(p + 5, row, StatusCode(rClassA, rcNo, g, b, p, false));
   }
@@ -371,8 +371,8 @@ void WriteBlockAllocationRows(TAdvStringGrid* asg, TRollClassTD* rc) {
     for (int p = 1; p <= columns; ++p) asg->SetColors(p + 2, row, clDefault);
     asg->RemoveComment(1, row);
     if (g >= 1 && g < int(rules.size())) MarkAdjacentRules(asg, rules[std::size_t(g)], g, rc, row, 1, 3, columns);
-    asg->SetCells(0, row, QString::number(Entry(DoublesRemForGrp, g)));
-    asg->SetCells(1, row, QString::number(Entry(PeriodsRemForGrp, g)));
+    asg->SetCells(0, row, QString::number(Entry(TheCells.DoublesRemForGrp, g)));
+    asg->SetCells(1, row, QString::number(Entry(TheCells.PeriodsRemForGrp, g)));
     asg->SetCells(2, row, QString(LetterFromNumber(b)));
     for (int p = 1; p <= columns; ++p) {
       asg->SetCells(p + 2, row, StatusCode(rClassA, rcNo, g, b, p, true));
@@ -446,10 +446,10 @@ void ListTPRURNumbers(TAdvStringGrid* asg, bool blocked) {
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
       const int g = group->GetOrderNo();
-      if (Entry(PeriodsRemForGrp, g) >= Entry(PeriodsForGrp, g) || group->GetListRollClasses().isEmpty()) continue;
+      if (Entry(TheCells.PeriodsRemForGrp, g) >= Entry(TheSchool.PeriodsForGrp, g) || group->GetListRollClasses().isEmpty()) continue;
       const int row = group->GetListRollClasses().first()->GetOrderNo();
       if (row < 1 || row > rollClasses) continue;
-      const int rooms = u >= 0 && u < int(RURGroups.size()) ? Entry(RURGroups[std::size_t(u)], g) : 0;
+      const int rooms = u >= 0 && u < int(TheSchool.RURGroups.size()) ? Entry(TheSchool.RURGroups[std::size_t(u)], g) : 0;
       for (int p = 1; p <= periods; ++p)
         if (AllocatedAt(g, p)) asg->SetCells(p, row, QString::number(std::max(rooms, 0)));
     }

@@ -112,7 +112,7 @@ TEST_F(AllocationGrids, BlockGridWorksOnBlockColumns) {
   Current(lnRollClassTD, 1);
   ASSERT_TRUE(AnalysisTablesSetUp(true, false));
   AllocationsSetup(true);
-  ASSERT_EQ(PossibleMA.at(std::size_t(G(a2))).at(2), 2);  // the blocking pattern of the group in column 2
+  ASSERT_EQ(TheCells.PossibleMA.at(std::size_t(G(a2))).at(2), 2);  // the blocking pattern of the group in column 2
   ListTPBlockRollClassAllocations(&grid);
   ASSERT_EQ(WorkLine, 3);  // 7A, then 8B
   EXPECT_EQ(grid.FixedCols(), 3);
@@ -196,18 +196,18 @@ TEST_F(AllocationGrids, TeacherGridColoursLowerCaseAndLastChanceCells) {
   EXPECT_NE(grid.Colors(p + 2, 2), clRed);
   TheLANo = 1;
   TheLAType = TeacherDayA;
-  LastChanceIndex = Array2DIntegerSetLength({}, 4, 30);
-  LastChanceIndex.at(1).at(std::size_t(p)) = 3;
+  TheCells.LastChanceIndex = Array2DIntegerSetLength({}, 4, 30);
+  TheCells.LastChanceIndex.at(1).at(std::size_t(p)) = 3;
   ListTPTeacherAllocations(&grid, false);
   EXPECT_EQ(grid.Colors(p + 2, 2), clFuchsia);
-  LastChanceIndex.at(1).at(std::size_t(p)) = 0;
+  TheCells.LastChanceIndex.at(1).at(std::size_t(p)) = 0;
   ListTPTeacherAllocations(&grid, false);
   EXPECT_EQ(grid.Colors(p + 2, 2), clRed);
   TheLANo = 2;  // another teacher was tested
   ListTPTeacherAllocations(&grid, false);
   EXPECT_NE(grid.Colors(p + 2, 2), clRed);
   TheLANo = 0;
-  LastChanceIndex.clear();
+  TheCells.LastChanceIndex.clear();
 }
 
 TEST_F(AllocationGrids, TeacherGridSkipsASharedClass) {

@@ -25,21 +25,21 @@ bool OptimiseSpread() { return MiscTD && MiscTD->GetOptimiseSpread(); }
 // The even share of s periods over n days, rounded up; 0 when either is 0 or less.
 int AverageIt(int s, int n) { return s <= 0 || n <= 0 ? 0 : (s - 1) / n + 1; }
 
-int& Spread(int p) { return PeriodSpreadCheck.at(std::size_t(p)); }
+int& Spread(int p) { return TheCells.PeriodSpreadCheck.at(std::size_t(p)); }
 
 // Whether a run of n periods may end at period p.
 bool RunMayEnd(int n, int p) {
-  if (p < 1 || p >= int(DoublePeriod.size())) return false;
-  return n == 2 ? DoublePeriod.at(std::size_t(p)) : n == 3 ? TriplePeriod.at(std::size_t(p)) : QuadPeriod.at(std::size_t(p));
+  if (p < 1 || p >= int(TheSchool.DoublePeriod.size())) return false;
+  return n == 2 ? TheSchool.DoublePeriod.at(std::size_t(p)) : n == 3 ? TheSchool.TriplePeriod.at(std::size_t(p)) : TheSchool.QuadPeriod.at(std::size_t(p));
 }
 
 }  // namespace
 
 void TCheckEntries::SpreadCodes(int g, bool heldOnly) {
-  if (int(PeriodSpreadCheck.size()) < fP + 2) PeriodSpreadCheck = Array1DIntegerSetLength({}, fP);
-  std::fill(PeriodSpreadCheck.begin(), PeriodSpreadCheck.end(), 0);
+  if (int(TheCells.PeriodSpreadCheck.size()) < fP + 2) TheCells.PeriodSpreadCheck = Array1DIntegerSetLength({}, fP);
+  std::fill(TheCells.PeriodSpreadCheck.begin(), TheCells.PeriodSpreadCheck.end(), 0);
   for (int k = 1; k <= fP; ++k) {
-    const int code = At(PossibleMA, g, k);
+    const int code = At(TheCells.PossibleMA, g, k);
     Spread(ColumnPeriod(k)) = heldOnly ? (Held(g, k) ? 2 : 0) : (code == 3 ? 2 : code);
   }
 }
@@ -69,7 +69,7 @@ void TCheckEntries::TestSpread(int g) {
   TClassGroupTD* classGroup = Group(g)->ClassGroup();
   const int needTriples = classGroup ? classGroup->GetTriples() : 0;
   const int needQuads = classGroup ? classGroup->GetQuadruples() : 0;
-  const int needDoubles = At(DoublesForGrp, g);
+  const int needDoubles = At(TheSchool.DoublesForGrp, g);
   const QString label = Group(g)->RollClassCodeAndBlock() + " (" + GroupClassName(g) + ")";
   int doubles = 0, triples = 0, quads = 0, oneDays = 0, twoDays = 0, moreDays = 0;
   const auto marked = [](int p, int n, int first) {
@@ -101,10 +101,10 @@ void TCheckEntries::TestSpread(int g) {
     }
     const bool unexplained = (n == 2 && doubles == doublesBefore) || (n == 3 && triples == triplesBefore) ||
                              (n == 4 && quads == quadsBefore) || n > 4;
-    if (n > MaxSinglePeriodsForGroupOnDay(g, d) && At(DoublesRemForGrp, g) == 0 && unexplained)
+    if (n > MaxSinglePeriodsForGroupOnDay(g, d) && At(TheCells.DoublesRemForGrp, g) == 0 && unexplained)
       Add(kIndent + label + " has too many periods allocated on " + DayName(d) + ".");
   }
-  const bool full = At(PeriodsRemForGrp, g) == 0;
+  const bool full = At(TheCells.PeriodsRemForGrp, g) == 0;
   const auto found = [&](int got, int needed, const char* kind) {
     Add(kIndent + label + " has " + QString::number(got) + " " + kind + " allocated. Number required: " +
         QString::number(needed) + ".");
@@ -113,7 +113,7 @@ void TCheckEntries::TestSpread(int g) {
   if (!full) return;
   if (triples != needTriples) found(triples, needTriples, "triples");
   if (quads != needQuads) found(quads, needQuads, "quadruples");
-  const int periods = At(PeriodsForGrp, g);
+  const int periods = At(TheSchool.PeriodsForGrp, g);
   if (periods > fD && periods <= 2 * fD && needDoubles == 0 && needTriples == 0 && needQuads == 0) {
     if (moreDays > 0)
       Add(kIndent + label + " has more than 2 periods allocated on " + QString::number(moreDays) +
@@ -142,11 +142,11 @@ void TCheckEntries::CycleEntriesSpread() {
       for (int b = 1; b <= At(GroupNoFromRC, r, 0) && !skip; ++b) {
         const int g = At(GroupNoFromRC, r, b);
         if (g < 1 || g > fG) continue;
-        if (At(TriplesForGrp, g) > 0 || At(QuadsForGrp, g) > 0) {
+        if (At(TheSchool.TriplesForGrp, g) > 0 || At(TheSchool.QuadsForGrp, g) > 0) {
           skip = true;
           continue;
         }
-        const int periods = At(PeriodsForGrp, g), doubles = At(DoublesForGrp, g);
+        const int periods = At(TheSchool.PeriodsForGrp, g), doubles = At(TheSchool.DoublesForGrp, g);
         if (periods % 2 == 1) oddTotal += periods;
         else if (2 * doubles == periods && doubles % 2 == 1) {
           doubleTotal += doubles;
@@ -160,13 +160,13 @@ void TCheckEntries::CycleEntriesSpread() {
             " group(s), and the allocations for the other groups must be evenly spread");
     }
   for (int g = 1; g <= fG; ++g) {
-    if (At(PeriodsRemForGrp, g) != 0) continue;
+    if (At(TheCells.PeriodsRemForGrp, g) != 0) continue;
     SpreadCodes(g, false);
-    CycleLimitReach(g, 0, GroupMaxPeriodsPerDay);
+    CycleLimitReach(g, 0, TheSchool.GroupMaxPeriodsPerDay);
     int h1 = 0, h2 = 0;
     for (int p = 1; p <= fP; ++p)
       if (Spread(p) == 4 || Spread(p) == 6) ++(p <= Halfway ? h1 : h2);
-    const int periods = At(PeriodsForGrp, g);
+    const int periods = At(TheSchool.PeriodsForGrp, g);
     if (h1 == 0 && h2 > 0) h1 = periods - h2;
     else if (h1 > 0) h2 = periods - h1;
     if (h1 > 0 || h2 > 0)
@@ -180,12 +180,12 @@ void TCheckEntries::CycleEntriesSpread() {
 
 std::vector<int> TCheckEntries::ColourMembers(int j) const {
   std::vector<int> groups;
-  for (int i = At(ColorGroup, j - 1) + 1; i <= At(ColorGroup, j); ++i) groups.push_back(At(ColorGroupNum, i));
+  for (int i = At(TheSchool.ColorGroup, j - 1) + 1; i <= At(TheSchool.ColorGroup, j); ++i) groups.push_back(At(TheSchool.ColorGroupNum, i));
   return groups;
 }
 
 QString TCheckEntries::ColourSetText(int j) const {
-  const int rollClass = At(ColorRollClass, j);
+  const int rollClass = At(TheSchool.ColorRollClass, j);
   QStringList entries;
   for (int g : ColourMembers(j))
     for (TClassTD* c : Group(g)->GetListClasses()) {
@@ -199,13 +199,13 @@ QString TCheckEntries::ColourSetText(int j) const {
 
 void TCheckEntries::ColourBalance() {
   Heading("BALANCE BETWEEN 2 HALVES OF THE CYCLE (Colours)");
-  for (int j = 1; j <= NoColorGroups; ++j) {
+  for (int j = 1; j <= TheSchool.NoColorGroups; ++j) {
     int total = 0, allocated = 0, doubles = 0, kind = 2, h1 = 0, h2 = 0;
     for (int g : ColourMembers(j)) {
       TClassGroupTD* classGroup = Group(g)->ClassGroup();
       if (!classGroup) continue;
       total += classGroup->GetPeriods();
-      allocated += classGroup->GetPeriods() - At(PeriodsRemForGrp, g);
+      allocated += classGroup->GetPeriods() - At(TheCells.PeriodsRemForGrp, g);
       doubles += classGroup->GetDoubles();
       if (classGroup->GetQuadruples() > 0) kind = 4;
       else if (classGroup->GetTriples() > 0 && kind < 3) kind = 3;
@@ -223,20 +223,20 @@ void TCheckEntries::ColourBalance() {
 }
 
 void TCheckEntries::ColourSpread() {
-  if (fD > 9 && NoColorGroups >= 1) ColourBalance();
+  if (fD > 9 && TheSchool.NoColorGroups >= 1) ColourBalance();
   Heading("ALLOCATION SPREAD (Colours)");
   GetGroupColourValues();
   const int count = int(fSl.size());
-  for (int j = 1; j <= NoColorGroups; ++j) {
-    if (!At(ColourListNum, j)) continue;
+  for (int j = 1; j <= TheSchool.NoColorGroups; ++j) {
+    if (!At(TheSchool.ColourListNum, j)) continue;
     const std::vector<int> groups = ColourMembers(j);
     int tPer = 0, alPer = 0, d2 = 0, d3 = 0, d4 = 0;
     for (int g : groups) {
-      tPer += At(PeriodsForGrp, g);
-      alPer += At(PeriodsForGrp, g) - At(PeriodsRemForGrp, g);
-      d2 += At(DoublesForGrp, g);
-      d3 += At(TriplesForGrp, g);
-      d4 += At(QuadsForGrp, g);
+      tPer += At(TheSchool.PeriodsForGrp, g);
+      alPer += At(TheSchool.PeriodsForGrp, g) - At(TheCells.PeriodsRemForGrp, g);
+      d2 += At(TheSchool.DoublesForGrp, g);
+      d3 += At(TheSchool.TriplesForGrp, g);
+      d4 += At(TheSchool.QuadsForGrp, g);
     }
     // The ideal day pattern, rank by rank: multi-period lessons first, then the remaining periods evenly.
     std::vector<int> ideal(std::size_t(fD) + 1, 0);
@@ -293,7 +293,7 @@ void TCheckEntries::ColourSpread() {
       for (int d = 1; d <= fD; ++d)
         for (int k : ColumnsOnDay(d)) {
           const int p = ColumnPeriod(k);
-          if (!RunMayEnd(2, p) || p < 2 || At(PeriodDay, p - 1) != d || !Held(g, k)) continue;
+          if (!RunMayEnd(2, p) || p < 2 || At(TheSchool.PeriodDay, p - 1) != d || !Held(g, k)) continue;
           const int before = At(ReverseScalePeriod, p - 1);
           if (before >= 1 && before <= fP && Held(g, before)) ++doubles;
         }
@@ -315,7 +315,7 @@ void TCheckEntries::AdjacentSpread() {
   for (TAdjacentAllocationTD* set : AdjacentAllocationTDList->Records()) {
     bool allAllocated = true;
     for (TGroupTD* group : set->_ListGroups.ItemList())
-      if (At(PeriodsRemForGrp, group->GetOrderNo()) != 0) allAllocated = false;
+      if (At(TheCells.PeriodsRemForGrp, group->GetOrderNo()) != 0) allAllocated = false;
     if (allAllocated) AdjacentSet(set);
   }
   NilFrom(count);
@@ -345,7 +345,7 @@ void TCheckEntries::AdjacentSet(TAdjacentAllocationTD* set) {
   for (int& m : mark)
     if (m > 0) m = 1;
   int needed = 0;
-  for (TGroupTD* group : groups) needed += At(PeriodsForGrp, group->GetOrderNo());
+  for (TGroupTD* group : groups) needed += At(TheSchool.PeriodsForGrp, group->GetOrderNo());
   const int maxNo = std::min(MaxNoPeriodInDay(), needed);
   const int longer = TAdjacentAllocationTD::GetMoreFourPeriods(set);
   const int top = std::max({maxNo, longer, 4});

@@ -177,7 +177,7 @@ void TCheckEntries::SetHeld() {
   fPairLinesOf.assign(std::size_t(fG) + 1, {});
   fUnavailable.clear();
   for (int x = 1; x <= n; ++x) {
-    const Array1DByte& row = PossibleMA.at(std::size_t(x));
+    const Array1DByte& row = TheCells.PossibleMA.at(std::size_t(x));
     if (fP > 0) (void)row.at(std::size_t(fP));  // throws as a cell past the row's end would
     const std::uint8_t* codes = row.data();
     int k = 1;
@@ -343,7 +343,7 @@ void TCheckEntries::RURs() {
   const int records = RURTDList ? RURTDList->Count() : 0;
   for (int r = 1; r <= records; ++r)
     for (int k = 1; k <= fP; ++k) {
-      const int over = At(RURPeriods, r, k) - At(RURRoomLimit, r);
+      const int over = At(TheCells.RURPeriods, r, k) - At(TheSchool.RURRoomLimit, r);
       if (over > 0)
         Add(kIndent + QString::number(over) + " more room(s) are needed for " +
             RURTDList->ItemAs<TRURTD>(r - 1)->NameFormatFull() + ", on " + ColumnLabel(k));
@@ -368,17 +368,17 @@ void TCheckEntries::SpreadCompatibility() {
   SetThickLinesForBlocks();
   int boundaries = 0;
   for (int k = 1; k <= fP; ++k)
-    if (BlockLineDraw.at(std::size_t(k))) ++boundaries;
+    if (TheSchool.BlockLineDraw.at(std::size_t(k))) ++boundaries;
   if (boundaries > 2) {
     std::vector<int> spread(std::size_t(fG) + 1, 0);
     int largest = 0;
     for (int g = 1; g <= fG; ++g) {
-      if (Group(g)->GetListTeachers().size() < 2 || At(PeriodsForGrp, g) - At(PeriodsRemForGrp, g) < 3) continue;
+      if (Group(g)->GetListTeachers().size() < 2 || At(TheSchool.PeriodsForGrp, g) - At(TheCells.PeriodsRemForGrp, g) < 3) continue;
       std::vector<int> hits(std::size_t(boundaries) + 2, 0);
       int category = 1;
       for (int k = 1; k <= fP; ++k) {
         if (Held(g, k)) ++hits.at(std::size_t(category));
-        if (BlockLineDraw.at(std::size_t(k))) ++category;
+        if (TheSchool.BlockLineDraw.at(std::size_t(k))) ++category;
       }
       spread.at(std::size_t(g)) = int(std::count_if(hits.begin(), hits.end(), [](int h) { return h > 0; }));
       largest = std::max(largest, spread.at(std::size_t(g)));
@@ -406,7 +406,7 @@ void TCheckEntries::Weighting() {
     TClassGroupTD* classGroup = Group(g)->ClassGroup();
     if (!classGroup) continue;
     for (int k = 1; k <= fP; ++k)
-      if (Held(g, k) && classGroup->GetLoad() != At(PeriodLoad, ColumnPeriod(k)))
+      if (Held(g, k) && classGroup->GetLoad() != At(TheSchool.PeriodLoad, ColumnPeriod(k)))
         Add(kIndent + "On " + ColumnLabel(k) + " the Group " + Group(g)->RollClassCodeAndBlock() +
             " is allocated at a time of incorrect loading");
   }
@@ -430,8 +430,8 @@ void TCheckEntries::SiteMove() {
           if (s1 == s2) continue;
           bool first = true;
           for (int t = 1; t <= teachers; ++t) {
-            if (!TheSite.at(std::size_t(t)).at(std::size_t(k)).test(std::size_t(s1)) ||
-                !TheSite.at(std::size_t(t)).at(std::size_t(before)).test(std::size_t(s2)))
+            if (!TheSchool.TheSite.at(std::size_t(t)).at(std::size_t(k)).test(std::size_t(s1)) ||
+                !TheSchool.TheSite.at(std::size_t(t)).at(std::size_t(before)).test(std::size_t(s2)))
               continue;
             if (first)
               Add(kIndent + (fBlocking ? "On column " + QString::number(p) : "On " + PeriodLabel(p)) +
@@ -455,8 +455,8 @@ void TCheckEntries::Consecutive(int n) {
   const int count = int(fSl.size());
   const auto wrap = [this](int d) { return d < 1 ? d + fD : d; };
   for (int g = 1; g <= fG; ++g) {
-    if (At(GroupColorNo, g) != 0 || At(PeriodsForGrp, g) != n || At(PeriodsRemForGrp, g) != 0 ||
-        At(DoublesForGrp, g) != 0 || At(TriplesForGrp, g) != 0)
+    if (At(TheSchool.GroupColorNo, g) != 0 || At(TheSchool.PeriodsForGrp, g) != n || At(TheCells.PeriodsRemForGrp, g) != 0 ||
+        At(TheSchool.DoublesForGrp, g) != 0 || At(TheSchool.TriplesForGrp, g) != 0)
       continue;
     std::vector<int> onDay(std::size_t(fD) + 1, 0);
     for (int d = 1; d <= fD; ++d)
@@ -520,7 +520,7 @@ void TCheckEntries::TheTeacherSpread() {
   for (int d = 1; d <= fD; ++d)
     for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p)
       if (FullPeriod(p)) ++full.at(std::size_t(d));
-  const auto selected = [](int t) { return At(RemainMaxTeachDay, t, 0) >= 0; };
+  const auto selected = [](int t) { return At(TheSchool.RemainMaxTeachDay, t, 0) >= 0; };
   std::vector<std::vector<int>> onDay(std::size_t(teachers) + 1, std::vector<int>(std::size_t(fD) + 1, 0));
   for (int k = 1; k <= fP; ++k) {
     const int p = ColumnPeriod(k);
@@ -532,7 +532,7 @@ void TCheckEntries::TheTeacherSpread() {
         const int t = teacher->GetOrderNo();
         if (!selected(t) || met.at(std::size_t(t))) continue;
         met.at(std::size_t(t)) = true;
-        ++onDay.at(std::size_t(t)).at(std::size_t(At(PeriodDay, p)));
+        ++onDay.at(std::size_t(t)).at(std::size_t(At(TheSchool.PeriodDay, p)));
       }
     }
   }

@@ -107,7 +107,7 @@ private:
     if (fSl.size() == count) Add(kNil);
   }
   bool Held(int g, int k) const {
-    const int code = PossibleMA.at(std::size_t(g)).at(std::size_t(k));
+    const int code = TheCells.PossibleMA.at(std::size_t(g)).at(std::size_t(k));
     return code == 2 || code == 3;
   }
   static TGroupTD* Group(int g) { return GroupTDList->ItemAs<TGroupTD>(g - 1); }
@@ -118,15 +118,15 @@ private:
   int ColumnPeriod(int k) const { return At(ScalePeriod, k); }
   // A column as the pair, room usage and loading lines label it.
   QString ColumnLabel(int k) const { return fBlocking ? QString::number(k) : PeriodLabel(k); }
-  bool FullPeriod(int p) const { return At(PeriodLoad, p) >= PeriodLoadMostUsedNo; }
-  int FirstOfDay(int d) const { return At(PeriodsOnDay, d - 1) + 1; }
-  int LastOfDay(int d) const { return At(PeriodsOnDay, d); }
+  bool FullPeriod(int p) const { return At(TheSchool.PeriodLoad, p) >= TheSchool.PeriodLoadMostUsedNo; }
+  int FirstOfDay(int d) const { return At(TheSchool.PeriodsOnDay, d - 1) + 1; }
+  int LastOfDay(int d) const { return At(TheSchool.PeriodsOnDay, d); }
   // The columns whose period lies on day d (worked out once the column map is set).
   const std::vector<int>& ColumnsOnDay(int d) const {
     if (fColumnsOnDay.empty()) {
       fColumnsOnDay.resize(std::size_t(fD) + 1);
       for (int k = 1; k <= fP; ++k) {
-        const int day = At(PeriodDay, ColumnPeriod(k));
+        const int day = At(TheSchool.PeriodDay, ColumnPeriod(k));
         if (day >= 1 && day <= fD) fColumnsOnDay.at(std::size_t(day)).push_back(k);
       }
     }

@@ -207,7 +207,7 @@ void ListTPMatch3rdRC(TAdvStringGrid* asg) {
   Row2Period = Array1DIntegerSetLength({}, blocks3);
   theMatch2 = Array2DIntegerSetLength({}, periods, blocks3);
   for (int k = 1; k <= blocks3; ++k)
-    Row2Period.at(std::size_t(k)) = PeriodsForGrp.at(std::size_t(FindGrpfromRCRmOrTchr(rClassA, rc3, k)));
+    Row2Period.at(std::size_t(k)) = TheSchool.PeriodsForGrp.at(std::size_t(FindGrpfromRCRmOrTchr(rClassA, rc3, k)));
   struct TPair {
     int block1, block2;
   };

@@ -274,13 +274,13 @@ void ListTIGroupsSameColour(TAdvStringGrid* asg) {
   sgGridHeadings({"No", "Roll Class (Colour)", "Groups"}, asg);
   GetGroupColourValues();
   int row = 0;
-  for (int c = 1; c <= NoColorGroups; ++c) {
-    if (!ColourListNum.at(std::size_t(c))) continue;
-    const int first = ColorGroup.at(std::size_t(c - 1)) + 1, last = ColorGroup.at(std::size_t(c));
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
+    if (!TheSchool.ColourListNum.at(std::size_t(c))) continue;
+    const int first = TheSchool.ColorGroup.at(std::size_t(c - 1)) + 1, last = TheSchool.ColorGroup.at(std::size_t(c));
     QStringList members;
     TGroupTD* firstGroup = nullptr;
     for (int i = first; i <= last; ++i) {
-      TGroupTD* group = GroupTDObj(ColorGroupNum.at(std::size_t(i)));
+      TGroupTD* group = GroupTDObj(TheSchool.ColorGroupNum.at(std::size_t(i)));
       if (!group) continue;
       if (!firstGroup) firstGroup = group;
       members << group->RollClassCodeAndBlockAndMRCGorClass();

@@ -240,7 +240,7 @@ void BlockedCells(TOnOffGrid& AGrid, int ARow, Item* AItem, TLastSetUp& ASetUp) 
   if (!IfPeriodsIndexedForBlocks()) return;
   for (TPeriodTD* period : PeriodList()->Records()) {
     const int p = period->GetOrderNo();
-    const int q = AllocationGridsTD::Entry(ReversePeriodIndex, p);
+    const int q = AllocationGridsTD::Entry(TheSchool.ReversePeriodIndex, p);
     if (q <= 0) continue;
     const int col = q + AGrid.lead() - 1;
     if constexpr (teachers) {

@@ -86,18 +86,18 @@ TEST_F(OnOffGrids, BlockedTeachersShowTheirBlockColumnsAndLeaveTheLastTeachersCo
   a3->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 3), true, "");  // T2
   ASSERT_TRUE(AnalysisTablesSetUp(true, false));
   AllocationsSetup(true);
-  AllocationCode.clear();
+  TheCells.AllocationCode.clear();
   ListTPBlockedTeachersOnOff(&grid);
   ASSERT_EQ(grid.RowCount(), 15);
   EXPECT_EQ(grid.Cells(6, 10), "X");  // T1: a2 and b2 share no teacher
   EXPECT_EQ(grid.Cells(7, 11), "3");  // T2: the last digit of the column's order number
   EXPECT_EQ(grid.Cells(6, 11), "");
-  const Array2DInteger left = AllocationCode;
+  const Array2DInteger left = TheCells.AllocationCode;
   const int last = fT.last()->GetOrderNo();
-  AllocationCode.clear();
+  TheCells.AllocationCode.clear();
   ASSERT_TRUE(AllocationGridsTD::SetUpCodes(teacherA, last, FindBlcksForRCRmOrTchr(teacherA, last), true));
-  ASSERT_FALSE(AllocationCode.empty());
-  EXPECT_EQ(left, AllocationCode);
+  ASSERT_FALSE(TheCells.AllocationCode.empty());
+  EXPECT_EQ(left, TheCells.AllocationCode);
 
   QList<QStringList> walked;
   for (int row = 0; row < grid.RowCount(); ++row) walked << grid.Rows(row);

@@ -62,7 +62,7 @@ private:
         if (meeting->GetOrderNo() >= 1 && G + meeting->GetOrderNo() <= N)
           for (TTeacherTD* t : meeting->_ListTeachers) teachers[std::size_t(G + meeting->GetOrderNo())] << t->GetOrderNo();
     prem.assign(std::size_t(N + 1), 0);
-    for (int i = 1; i <= N; ++i) prem[std::size_t(i)] = i <= G ? PeriodsForGrp.at(std::size_t(i)) : 1;
+    for (int i = 1; i <= N; ++i) prem[std::size_t(i)] = i <= G ? TheSchool.PeriodsForGrp.at(std::size_t(i)) : 1;
     total = 0;
     for (int i = 1; i <= N; ++i) total += prem[std::size_t(i)];
     comb.assign(std::size_t(N + 1), std::vector<bool>(std::size_t(2 * P + 1), false));

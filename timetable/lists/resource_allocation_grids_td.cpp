@@ -36,8 +36,8 @@ int UnavailableColumn(const TPeriodTD* APeriod, bool ABlocking, int ALead) {
 }
 
 int LastChance(int ABlock, int APeriod) {
-  if (ABlock < 0 || ABlock >= int(LastChanceIndex.size())) return -1;
-  const Array1DInteger& row = LastChanceIndex[std::size_t(ABlock)];
+  if (ABlock < 0 || ABlock >= int(TheCells.LastChanceIndex.size())) return -1;
+  const Array1DInteger& row = TheCells.LastChanceIndex[std::size_t(ABlock)];
   return APeriod >= 0 && APeriod < int(row.size()) ? row[std::size_t(APeriod)] : -1;
 }
 
@@ -106,7 +106,7 @@ int ClassRows(const TResourceRows& rows, const TPeriodUnavailableTDList& AUnavai
     asg->SetCells(0, row, c->GroupRowID());
     asg->SetCells(1, row, NameColumn(c->GetClassName()));
     asg->SetCells(2, row,
-                  QString::number(Entry(PeriodsRemForGrp, g)) + " (" + QString::number(Entry(DoublesRemForGrp, g)) + ")");
+                  QString::number(Entry(TheCells.PeriodsRemForGrp, g)) + " (" + QString::number(Entry(TheCells.DoublesRemForGrp, g)) + ")");
     rows.Cells(row, g, b, b);
     ALastBlock = b;
     ++row;
@@ -167,7 +167,7 @@ void ListTPTeacherAllocations(TAdvStringGrid* asg, bool blocking) {
       sgRowCountCheck(asg, row);
       asg->SetCells(0, row, "Meeting");
       asg->SetCells(1, row, NameColumn(meeting));
-      asg->SetCells(2, row, QString::number(Entry(PeriodsRemForGrp, g)) + " (0)");
+      asg->SetCells(2, row, QString::number(Entry(TheCells.PeriodsRemForGrp, g)) + " (0)");
       rows.Cells(row, g, row - 1, ++lastBlock);
       ++row;
     }

@@ -106,8 +106,8 @@ void ListTPRURAllocations(TAdvStringGrid* asg, bool blocking) {
     const int row = k + 1, g = GroupOf(c);
     QString name = ListFormat(c->GetClassName());
     if (students) name += " (" + QString::number(c->GetNoStudentsTimetabledLesson()) + ")";
-    asg->SetRows(row, {c->GroupRowID(), name, ListFormat(c->GetTeacher()), QString::number(Entry(PeriodsRemForGrp, g)),
-                       QString::number(Entry(DoublesRemForGrp, g))});
+    asg->SetRows(row, {c->GroupRowID(), name, ListFormat(c->GetTeacher()), QString::number(Entry(TheCells.PeriodsRemForGrp, g)),
+                       QString::number(Entry(TheCells.DoublesRemForGrp, g))});
   }
   const int firstRoomRow = int(classes.size()) + 1;
   for (int i = 0; i < rooms.size(); ++i) {

@@ -103,8 +103,8 @@ QString IncludedPeriodsLabel(bool ABlocked) {
     QString entry;
     if (ABlocked) {
       const int p = period->GetOrderNo();
-      entry = QString::number(p >= 0 && p < int(ReversePeriodIndex.size()) && ReversePeriodIndex[std::size_t(p)] > 0
-                                  ? ReversePeriodIndex[std::size_t(p)]
+      entry = QString::number(p >= 0 && p < int(TheSchool.ReversePeriodIndex.size()) && TheSchool.ReversePeriodIndex[std::size_t(p)] > 0
+                                  ? TheSchool.ReversePeriodIndex[std::size_t(p)]
                                   : p);
     } else {
       entry = TBaseName::CodeOf(period->fDay) + ' ' + period->GetCode();

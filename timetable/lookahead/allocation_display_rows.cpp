@@ -29,7 +29,7 @@ void SetUpRollClasses(bool ABlocking) {
       const int r = first ? TBaseName::OrderNoOf(first->GetRollClass()) : 0;
       const int g = group->GetOrderNo();
       if (r < 1 || r > rollClasses || RCAllocationsIndex[std::size_t(r)] != 0) continue;
-      if (Entry(PeriodsRemForGrp, g) < Entry(PeriodsForGrp, g)) RCAllocationsIndex[std::size_t(r)] = 1;
+      if (Entry(TheCells.PeriodsRemForGrp, g) < Entry(TheSchool.PeriodsForGrp, g)) RCAllocationsIndex[std::size_t(r)] = 1;
     }
   WorkLine = 0;
   for (int r = 1; r <= rollClasses; ++r)

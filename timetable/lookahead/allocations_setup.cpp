@@ -16,18 +16,18 @@
 namespace {
 
 std::uint8_t Code(int g, int p) {
-  if (g < 0 || g >= int(PossibleMA.size())) return 0;
-  const Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (g < 0 || g >= int(TheCells.PossibleMA.size())) return 0;
+  const Array1DByte& row = TheCells.PossibleMA[std::size_t(g)];
   return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
 
 void SetCode(int g, int p, std::uint8_t ACode) {
-  if (g < 0 || g >= int(PossibleMA.size())) return;
-  Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (g < 0 || g >= int(TheCells.PossibleMA.size())) return;
+  Array1DByte& row = TheCells.PossibleMA[std::size_t(g)];
   if (p >= 0 && p < int(row.size())) row[std::size_t(p)] = ACode;
 }
 
-bool IsDouble(int p) { return p >= 0 && p < int(DoublePeriod.size()) && DoublePeriod[std::size_t(p)]; }
+bool IsDouble(int p) { return p >= 0 && p < int(TheSchool.DoublePeriod.size()) && TheSchool.DoublePeriod[std::size_t(p)]; }
 
 int Entry(const Array1DInteger& ATable, int AIndex) {
   return AIndex >= 0 && AIndex < int(ATable.size()) ? ATable[std::size_t(AIndex)] : 0;
@@ -45,17 +45,17 @@ int NoRURs() { return RURTDList ? RURTDList->Count() : 0; }
 
 void AddRUR(int g, int p, int ASign) {
   const int rurs = NoRURs();
-  for (int r = 1; r <= rurs && r < int(RURGroups.size()) && r < int(RURPeriods.size()); ++r) {
-    const int used = Entry(RURGroups[std::size_t(r)], g);
+  for (int r = 1; r <= rurs && r < int(TheSchool.RURGroups.size()) && r < int(TheCells.RURPeriods.size()); ++r) {
+    const int used = Entry(TheSchool.RURGroups[std::size_t(r)], g);
     if (used <= 0) continue;
-    Array1DInteger& row = RURPeriods[std::size_t(r)];
+    Array1DInteger& row = TheCells.RURPeriods[std::size_t(r)];
     if (p >= 0 && p < int(row.size())) row[std::size_t(p)] += ASign * used;
   }
 }
 
 TSetOfByte* SiteSet(int t, int p) {
-  if (t < 0 || t >= int(TheSite.size())) return nullptr;
-  Array1DSetOfByte& row = TheSite[std::size_t(t)];
+  if (t < 0 || t >= int(TheSchool.TheSite.size())) return nullptr;
+  Array1DSetOfByte& row = TheSchool.TheSite[std::size_t(t)];
   return p >= 0 && p < int(row.size()) ? &row[std::size_t(p)] : nullptr;
 }
 
@@ -85,9 +85,9 @@ void MarkSites(TGroupTD* Grp, int g, int p, bool AOn) {
 void AllocationsSetup(bool Blocking) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   const int T = TeacherTDList ? TeacherTDList->Count() : 0;
-  Array2DByteZero(PossibleMA, G + M, P);  // where it lies: set up again it makes no new rows
-  TheSite = Array2DSetOfByteSetLength({}, T, P);
-  RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
+  Array2DByteZero(TheCells.PossibleMA, G + M, P);  // where it lies: set up again it makes no new rows
+  TheSchool.TheSite = Array2DSetOfByteSetLength({}, T, P);
+  TheCells.RURPeriods = Array2DIntegerInitialise(std::move(TheCells.RURPeriods));
   GetScaledPeriods(Blocking);
   if (GroupTDList)
     for (TGroupTD* group : GroupTDList->Records()) {
@@ -114,7 +114,7 @@ void AllocationsSetup(bool Blocking) {
           if (Code(g, p) == 2)
             for (const auto& [t, site] : sites)
               if (TSetOfByte* set = SiteSet(t, p)) set->set(std::size_t(site));
-      int n = Entry(DoublesForGrp, g);
+      int n = Entry(TheSchool.DoublesForGrp, g);
       if (n > 0)
         for (int p = 1; p <= P && n > 0; ++p) {
           if (Code(g, p) != 2 || !IsDouble(Scale(p))) continue;
@@ -124,8 +124,8 @@ void AllocationsSetup(bool Blocking) {
           SetCode(g, p, 3);
           SetCode(g, q, 3);
         }
-      Store(DoublesRemForGrp, g, n);
-      Store(PeriodsRemForGrp, g, Entry(PeriodsForGrp, g) - entries);
+      Store(TheCells.DoublesRemForGrp, g, n);
+      Store(TheCells.PeriodsRemForGrp, g, Entry(TheSchool.PeriodsForGrp, g) - entries);
     }
   if (MeetingTDList)
     for (TMeetingTD* meeting : MeetingTDList->Records()) {
@@ -139,12 +139,12 @@ void InsertAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool manual) {
   if (!Grp || !Prd) return;
   Grp->AllocatePeriod(Prd, manual);
   const int g = Grp->GetOrderNo(), p = Prd->GetOrderNo(), P = NoPeriodsTD();
-  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) - 1);
+  Store(TheCells.PeriodsRemForGrp, g, Entry(TheCells.PeriodsRemForGrp, g) - 1);
   SetCode(g, p, 2);
-  if (Entry(DoublesRemForGrp, g) > 0) {
-    if (Entry(TriplesRemForGrp, g) > 0 || Entry(QuadsRemForGrp, g) > 0) {
-      if (Entry(TriplesForGrp, g) > 0) Store(TriplesRemForGrp, g, Grp->GetTriplesRemaining());
-      if (Entry(QuadsForGrp, g) > 0) Store(QuadsRemForGrp, g, Grp->GetQuadruplesRemaining());
+  if (Entry(TheCells.DoublesRemForGrp, g) > 0) {
+    if (Entry(TheCells.TriplesRemForGrp, g) > 0 || Entry(TheCells.QuadsRemForGrp, g) > 0) {
+      if (Entry(TheSchool.TriplesForGrp, g) > 0) Store(TheCells.TriplesRemForGrp, g, Grp->GetTriplesRemaining());
+      if (Entry(TheSchool.QuadsForGrp, g) > 0) Store(TheCells.QuadsRemForGrp, g, Grp->GetQuadruplesRemaining());
     } else if (p < P && IsDouble(p + 1) && Code(g, p + 1) == 2) {
       SetCode(g, p + 1, 3);
       SetCode(g, p, 3);
@@ -153,7 +153,7 @@ void InsertAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool manual) {
       SetCode(g, p, 3);
     }
   }
-  Store(DoublesRemForGrp, g, Grp->GetDoublesRemaining());
+  Store(TheCells.DoublesRemForGrp, g, Grp->GetDoublesRemaining());
   AddRUR(g, p, 1);
   if (MoreThanOneSite())
     for (TClassTD* c : Grp->GetListClasses())
@@ -185,14 +185,14 @@ void InsertMeetingAllocation(TMeetingTD* Mtng, TPeriodTD* Prd) {
 
 void DeleteArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp) {
   const int g = GrpNo, p = PrdNo;
-  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) + 1);
+  Store(TheCells.PeriodsRemForGrp, g, Entry(TheCells.PeriodsRemForGrp, g) + 1);
   if (Code(g, p) == 3) {
     if (IsDouble(p) && Code(g, p - 1) == 3)
       SetCode(g, p - 1, 2);
     else if (IsDouble(p + 1) && Code(g, p + 1) == 3)
       SetCode(g, p + 1, 2);
   }
-  if (Grp) Store(DoublesRemForGrp, g, Grp->GetDoublesRemaining());
+  if (Grp) Store(TheCells.DoublesRemForGrp, g, Grp->GetDoublesRemaining());
   SetCode(g, p, 0);
   AddRUR(g, p, -1);
   if (Grp && MoreThanOneSite())
@@ -218,9 +218,9 @@ void InsertBlockAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool Manual) {
   Grp->ListBlockPeriodsAllocatedAdd(Prd, Manual, QString());
   StampBlocking();
   const int g = Grp->GetOrderNo(), c = Prd->GetOrderNo(), p = Scale(c), P = NoPeriodsTD();
-  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) - 1);
+  Store(TheCells.PeriodsRemForGrp, g, Entry(TheCells.PeriodsRemForGrp, g) - 1);
   SetCode(g, c, 2);
-  if (Entry(DoublesRemForGrp, g) > 0) {
+  if (Entry(TheCells.DoublesRemForGrp, g) > 0) {
     const auto held = [&](int q) { return Code(g, q) == 2 || Code(g, q) == 3; };
     if (IsDouble(p) && p > 1 && held(Unscale(p - 1))) {
       SetCode(g, Unscale(p - 1), 3);
@@ -229,7 +229,7 @@ void InsertBlockAllocation(TGroupTD* Grp, TPeriodTD* Prd, bool Manual) {
       SetCode(g, Unscale(p + 1), 3);
       SetCode(g, c, 3);
     }
-    if (Code(g, c) == 3) Store(DoublesRemForGrp, g, Entry(DoublesRemForGrp, g) - 1);
+    if (Code(g, c) == 3) Store(TheCells.DoublesRemForGrp, g, Entry(TheCells.DoublesRemForGrp, g) - 1);
   }
   AddRUR(g, c, 1);
   MarkSites(Grp, g, c, true);
@@ -245,7 +245,7 @@ void DeleteBlockAllocation(TGroupTD* Grp, TPeriodAllocatedTD* PrdA) {
 
 void DeleteBlockArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp) {
   const int g = GrpNo, c = PrdNo, p = Scale(c), P = NoPeriodsTD();
-  if (Entry(DoublesRemForGrp, g) < Entry(DoublesForGrp, g) && Code(g, c) == 3) {
+  if (Entry(TheCells.DoublesRemForGrp, g) < Entry(TheSchool.DoublesForGrp, g) && Code(g, c) == 3) {
     bool changed = false;
     if (IsDouble(p) && p > 1 && Code(g, Unscale(p - 1)) == 3) {
       SetCode(g, Unscale(p - 1), 2);
@@ -255,9 +255,9 @@ void DeleteBlockArrayAllocation(int GrpNo, int PrdNo, TGroupTD* Grp) {
       SetCode(g, Unscale(p + 1), 2);
       changed = true;
     }
-    if (changed) Store(DoublesRemForGrp, g, Entry(DoublesRemForGrp, g) + 1);
+    if (changed) Store(TheCells.DoublesRemForGrp, g, Entry(TheCells.DoublesRemForGrp, g) + 1);
   }
-  Store(PeriodsRemForGrp, g, Entry(PeriodsRemForGrp, g) + 1);
+  Store(TheCells.PeriodsRemForGrp, g, Entry(TheCells.PeriodsRemForGrp, g) + 1);
   SetCode(g, c, 0);
   AddRUR(g, c, -1);
   MarkSites(Grp, g, c, false);

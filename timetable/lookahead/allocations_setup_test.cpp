@@ -18,7 +18,7 @@ namespace {
 class AllocationsSetupTest : public TAnalysisSchoolTest {
 protected:
   int Code(TClassGroupTD* cg, int day, int period) const {
-    return PossibleMA.at(std::size_t(G(cg))).at(std::size_t(Period(day, period)->GetOrderNo()));
+    return TheCells.PossibleMA.at(std::size_t(G(cg))).at(std::size_t(Period(day, period)->GetOrderNo()));
   }
   TPeriodAllocatedTD* AllocationAt(TClassGroupTD* cg, int day, int period) {
     for (TPeriodAllocatedTD* a : cg->fGroup->_ListPeriodsAllocated)
@@ -35,14 +35,14 @@ TEST_F(AllocationsSetupTest, ARunOfThreeCountsOneDoubleAndRemovingAHalfFreesItsP
   EXPECT_EQ(Code(a2, 1, 1), 3);
   EXPECT_EQ(Code(a2, 1, 2), 3);
   EXPECT_EQ(Code(a2, 1, 3), 2);
-  EXPECT_EQ(Remaining(DoublesRemForGrp, a2), 1);
-  EXPECT_EQ(Remaining(PeriodsRemForGrp, a2), 2);
+  EXPECT_EQ(Remaining(TheCells.DoublesRemForGrp, a2), 1);
+  EXPECT_EQ(Remaining(TheCells.PeriodsRemForGrp, a2), 2);
 
   DeleteAllocation(a2->fGroup, AllocationAt(a2, 1, 2));
   EXPECT_EQ(Code(a2, 1, 1), 2);
   EXPECT_EQ(Code(a2, 1, 2), 0);
-  EXPECT_EQ(Remaining(PeriodsRemForGrp, a2), 3);
-  EXPECT_EQ(Remaining(DoublesRemForGrp, a2), a2->fGroup->GetDoublesRemaining());
+  EXPECT_EQ(Remaining(TheCells.PeriodsRemForGrp, a2), 3);
+  EXPECT_EQ(Remaining(TheCells.DoublesRemForGrp, a2), a2->fGroup->GetDoublesRemaining());
 
   // Inserting pairs with the period after first.
   InsertAllocation(a2->fGroup, Period(2, 2), true);
@@ -60,14 +60,14 @@ TEST_F(AllocationsSetupTest, RoomUsageAndCountsFollowTheEditsAndASingleSiteLeave
   const int eng = 1;
   const int p = Period(3, 2)->GetOrderNo();
   InsertAllocation(e1->fGroup, Period(3, 2), true);
-  EXPECT_EQ(RURPeriods.at(eng).at(std::size_t(p)), RURGroups.at(eng).at(std::size_t(G(e1))));
-  EXPECT_GT(RURPeriods.at(eng).at(std::size_t(p)), 0);
-  EXPECT_EQ(Remaining(PeriodsRemForGrp, e1), 1);
+  EXPECT_EQ(TheCells.RURPeriods.at(eng).at(std::size_t(p)), TheSchool.RURGroups.at(eng).at(std::size_t(G(e1))));
+  EXPECT_GT(TheCells.RURPeriods.at(eng).at(std::size_t(p)), 0);
+  EXPECT_EQ(Remaining(TheCells.PeriodsRemForGrp, e1), 1);
   DeleteAllocation(e1->fGroup, AllocationAt(e1, 3, 2));
-  EXPECT_EQ(RURPeriods.at(eng).at(std::size_t(p)), 0);
-  EXPECT_EQ(Remaining(PeriodsRemForGrp, e1), 2);
+  EXPECT_EQ(TheCells.RURPeriods.at(eng).at(std::size_t(p)), 0);
+  EXPECT_EQ(Remaining(TheCells.PeriodsRemForGrp, e1), 2);
   EXPECT_TRUE(e1->fGroup->_ListPeriodsAllocated.IsEmpty());
-  for (const Array1DSetOfByte& row : TheSite)
+  for (const Array1DSetOfByte& row : TheSchool.TheSite)
     for (const TSetOfByte& sites : row) EXPECT_TRUE(sites.none());
 }
 
@@ -81,10 +81,10 @@ TEST_F(AllocationsSetupTest, SitesOfATeacherStayWhileAnotherOfItsGroupsHoldsTheP
   InsertAllocation(e1->fGroup, Period(4, 1), true);
   EXPECT_TRUE(TeacherInElsewhere(t2, G(a3), p));
   DeleteAllocation(a3->fGroup, AllocationAt(a3, 4, 1));
-  EXPECT_TRUE(TheSite.at(std::size_t(t2)).at(std::size_t(p)).any());
+  EXPECT_TRUE(TheSchool.TheSite.at(std::size_t(t2)).at(std::size_t(p)).any());
   DeleteAllocation(e1->fGroup, AllocationAt(e1, 4, 1));
   EXPECT_FALSE(TeacherInElsewhere(t2, G(a3), p));
-  EXPECT_TRUE(TheSite.at(std::size_t(t2)).at(std::size_t(p)).none());
+  EXPECT_TRUE(TheSchool.TheSite.at(std::size_t(t2)).at(std::size_t(p)).none());
 }
 
 TEST_F(AllocationsSetupTest, RollClassRowsComeFromAllocatedGroupsAndTheBlockingFormReadsColumns) {
@@ -108,9 +108,9 @@ TEST_F(AllocationsSetupTest, RollClassRowsComeFromAllocatedGroupsAndTheBlockingF
   ASSERT_TRUE(AnalysisTablesSetUp(true, false));
   AllocationsSetup(true);
   const std::size_t meetingRow = std::size_t(NoGroupsTD() + staff->GetOrderNo());
-  for (int p = 1; p <= NoPeriodsTD(); ++p) EXPECT_EQ(PossibleMA.at(meetingRow).at(std::size_t(p)), 0);
-  EXPECT_EQ(PossibleMA.at(std::size_t(G(e2))).at(2), 2);
-  EXPECT_EQ(PossibleMA.at(std::size_t(G(f2))).at(1), 0);
+  for (int p = 1; p <= NoPeriodsTD(); ++p) EXPECT_EQ(TheCells.PossibleMA.at(meetingRow).at(std::size_t(p)), 0);
+  EXPECT_EQ(TheCells.PossibleMA.at(std::size_t(G(e2))).at(2), 2);
+  EXPECT_EQ(TheCells.PossibleMA.at(std::size_t(G(f2))).at(1), 0);
   SetUpRollClasses(true);
   EXPECT_EQ(WorkLine, 2);
   EXPECT_EQ(RCAllocationsIndex.at(3), 1);
@@ -121,9 +121,9 @@ TEST_F(AllocationsSetupTest, RollClassRowsComeFromAllocatedGroupsAndTheBlockingF
 TEST_F(AllocationsSetupTest, TheWriteBackStampsTheLatestAllocationOnceAtItsEnd) {
   Allocate(a2, 1, 1);
   SetUpForCodes();
-  PossibleAA = PossibleMA;
+  TheCells.PossibleAA = TheCells.PossibleMA;
   const auto cell = [this](TClassGroupTD* cg, int day, int period) -> std::uint8_t& {
-    return PossibleAA.at(std::size_t(G(cg))).at(std::size_t(Period(day, period)->GetOrderNo()));
+    return TheCells.PossibleAA.at(std::size_t(G(cg))).at(std::size_t(Period(day, period)->GetOrderNo()));
   };
   cell(a2, 1, 1) = 0;
   for (int day = 2; day <= 5; ++day) cell(a2, day, 1) = 2;

@@ -33,8 +33,8 @@ int Cell(const Array2DByte& ATable, int g, int p) {
   return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
 
-bool HeldMA(int g, int c) { return Cell(PossibleMA, g, c) == 2 || Cell(PossibleMA, g, c) == 3; }
-bool PlacedAA(int g, int q) { return SchoolFacts::Held(Cell(PossibleAA, g, q)); }
+bool HeldMA(int g, int c) { return Cell(TheCells.PossibleMA, g, c) == 2 || Cell(TheCells.PossibleMA, g, c) == 3; }
+bool PlacedAA(int g, int q) { return SchoolFacts::Held(Cell(TheCells.PossibleAA, g, q)); }
 
 TRecordsOf<TGroupTD> Groups() { return GroupTDList ? GroupTDList->Records() : TRecordsOf<TGroupTD>({}); }
 
@@ -45,7 +45,7 @@ TGroupTD* GroupOfBlockObj(const TRollClassTD* ARollClass, int ABlock) {
 
 void SizePeriodIndexes() {
   const int P = NoPeriodsTD();
-  for (Array1DInteger* table : {&ThePeriodIndex, &ReversePeriodIndex})
+  for (Array1DInteger* table : {&ThePeriodIndex, &TheSchool.ReversePeriodIndex})
     if (int(table->size()) < P + 2) *table = Array1DIntegerSetLength(std::move(*table), P);
 }
 
@@ -56,7 +56,7 @@ void PeriodsAndMeetingsFollowTheIndex() {
   if (MeetingTDList)
     for (TMeetingTD* meeting : MeetingTDList->Records()) {
       const TPeriodTD* period = meeting->GetPeriod();
-      meeting->SetColPeriod(period ? PeriodTDObj(Entry(ReversePeriodIndex, period->GetOrderNo())) : nullptr);
+      meeting->SetColPeriod(period ? PeriodTDObj(Entry(TheSchool.ReversePeriodIndex, period->GetOrderNo())) : nullptr);
     }
 }
 
@@ -82,11 +82,11 @@ void CopyAllocationsIntoPattern() {
   const int P = NoPeriodsTD();
   for (TGroupTD* group : Groups())
     if (group->_ListBlockPeriodsAllocated) group->_ListBlockPeriodsAllocated->Clear();
-  for (Array1DByte& row : PossibleMA) std::fill(row.begin(), row.end(), std::uint8_t(0));
-  for (Array1DInteger& row : RURPeriods) std::fill(row.begin(), row.end(), 0);
+  for (Array1DByte& row : TheCells.PossibleMA) std::fill(row.begin(), row.end(), std::uint8_t(0));
+  for (Array1DInteger& row : TheCells.RURPeriods) std::fill(row.begin(), row.end(), 0);
   SizePeriodIndexes();
   std::fill(ThePeriodIndex.begin(), ThePeriodIndex.end(), 0);
-  std::fill(ReversePeriodIndex.begin(), ReversePeriodIndex.end(), 0);
+  std::fill(TheSchool.ReversePeriodIndex.begin(), TheSchool.ReversePeriodIndex.end(), 0);
   // The top roll class's blocks side by side. A period already given a column (two of its blocks
   // allocated together) is not given a second one: the columns stay a reordering of the periods.
   const TRollClassTD* top = TopRollClass();
@@ -107,13 +107,13 @@ void CopyAllocationsIntoPattern() {
   }
   for (int p = 1; column < P && p <= P; ++p)
     if (!used.contains(p)) Store(ThePeriodIndex, ++column, p);
-  for (int c = 1; c <= P; ++c) Store(ReversePeriodIndex, Entry(ThePeriodIndex, c), c);
+  for (int c = 1; c <= P; ++c) Store(TheSchool.ReversePeriodIndex, Entry(ThePeriodIndex, c), c);
   for (TGroupTD* group : Groups()) {
     bool other = false;
     for (const TRollClassTD* rc : group->GetListRollClasses()) other = other || (rc && rc->GetOrderNo() >= 2);
     if (!other || laidOut.contains(group)) continue;
     for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated)
-      if (TPeriodTD* c = PeriodTDObj(Entry(ReversePeriodIndex, TBaseName::OrderNoOf(a->fPeriod))))
+      if (TPeriodTD* c = PeriodTDObj(Entry(TheSchool.ReversePeriodIndex, TBaseName::OrderNoOf(a->fPeriod))))
         group->ListBlockPeriodsAllocatedAdd(c, a->fManual, QString());
   }
   PeriodsAndMeetingsFollowTheIndex();
@@ -155,7 +155,7 @@ void ResetPatternColumnOrder() {
   SizePeriodIndexes();
   for (int p = 1; p <= P; ++p) {
     Store(ThePeriodIndex, p, p);
-    Store(ReversePeriodIndex, p, p);
+    Store(TheSchool.ReversePeriodIndex, p, p);
   }
   GetScaledPeriods(true);
 }
@@ -165,7 +165,7 @@ int FirstGroupToAutoBlock() {
     QSet<const TTeacherTD*> teachers;
     for (const TTeacherTD* t : group->GetListTeachers())
       if (t && t->GetOrderNo() >= 1) teachers.insert(t);
-    if (teachers.size() >= 2 && Entry(PeriodsRemForGrp, group->GetOrderNo()) > 0) return group->GetOrderNo();
+    if (teachers.size() >= 2 && Entry(TheCells.PeriodsRemForGrp, group->GetOrderNo()) > 0) return group->GetOrderNo();
   }
   return 0;
 }

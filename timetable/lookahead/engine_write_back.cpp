@@ -19,10 +19,10 @@ int At(const Array2DByte& AArray, int g, int p) {
   return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
 
-bool EngineAllocated(int g, int p) { return SchoolFacts::Held(At(PossibleAA, g, p)); }
+bool EngineAllocated(int g, int p) { return SchoolFacts::Held(At(TheCells.PossibleAA, g, p)); }
 
 bool DisplayAllocated(int g, int p) {
-  const int code = At(PossibleMA, g, p);
+  const int code = At(TheCells.PossibleMA, g, p);
   return code == 2 || code == 3;
 }
 

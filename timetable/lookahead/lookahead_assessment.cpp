@@ -67,7 +67,7 @@ QString StepCode(int g, int AQVal) {
 QString MeetingNote(int m) {
   const int row = NoGroupsTD() + m;
   int n = 0;
-  for (int p = 1; p <= NoPeriodsTD(); ++p) n += At(PossibleAA, row, p) == 1;
+  for (int p = 1; p <= NoPeriodsTD(); ++p) n += At(TheCells.PossibleAA, row, p) == 1;
   if (n <= 0) return {};
   return " There's " + QString::number(n) +
          " eligible period(s), but allocating the meeting on any of these periods will cause issues elsewhere.";
@@ -75,8 +75,8 @@ QString MeetingNote(int m) {
 
 // The first forced step about the lookahead's focus, else the first step.
 const AllocRecord& FindLastChanceIndex() {
-  for (int i = 1; i <= LastCount && i < int(LastAllocate.size()); ++i) {
-    const AllocRecord& r = LastAllocate[std::size_t(i)];
+  for (int i = 1; i <= TheCells.LastCount && i < int(TheCells.LastAllocate.size()); ++i) {
+    const AllocRecord& r = TheCells.LastAllocate[std::size_t(i)];
     const AllocateType t = r.AllocType;
     if (IsTeacherKind(TheLAType) && IsTeacherKind(t) && r.AllocNumber == TheLANo) return r;
     if (IsRoomKind(TheLAType) && IsRoomKind(t) && r.AllocNumber == TheLANo) return r;
@@ -89,7 +89,7 @@ const AllocRecord& FindLastChanceIndex() {
       }
     }
   }
-  return LastAllocate.at(1);
+  return TheCells.LastAllocate.at(1);
 }
 
 void CountResources() {
@@ -105,19 +105,19 @@ void CountResources() {
         if (g < 1 || g > G + M) continue;
         if (g > G) {
           bool placed = false;
-          for (int p = 1; p <= P; ++p) placed = placed || At(PossibleAA, g, p) == 2;
+          for (int p = 1; p <= P; ++p) placed = placed || At(TheCells.PossibleAA, g, p) == 2;
           At(act, k) += placed ? 0 : 1;
         } else {
-          At(act, k) += At(PeriodsRemForGrp, g);
+          At(act, k) += At(TheCells.PeriodsRemForGrp, g);
         }
-        for (int p = 1; p <= P; ++p) At(per, k, p) += At(PossibleAA, g, p) == 1;
+        for (int p = 1; p <= P; ++p) At(per, k, p) += At(TheCells.PossibleAA, g, p) == 1;
       }
       for (int p = 1; p <= P; ++p) At(most, k) += At(per, k, p) > 0;
     }
   };
-  count(rClassA, RollClassTDList->Count(), RCLotAct, RCLotMax, RCResourcePeriod);
-  count(roomA, RoomTDList ? RoomTDList->Count() : 0, RLotAct, RLotMax, RResourcePeriod);
-  count(teacherA, TeacherTDList ? TeacherTDList->Count() : 0, TLotAct, TLotMax, TResourcePeriod);
+  count(rClassA, RollClassTDList->Count(), TheCells.RCLotAct, TheCells.RCLotMax, TheCells.RCResourcePeriod);
+  count(roomA, RoomTDList ? RoomTDList->Count() : 0, TheCells.RLotAct, TheCells.RLotMax, TheCells.RResourcePeriod);
+  count(teacherA, TeacherTDList ? TeacherTDList->Count() : 0, TheCells.TLotAct, TheCells.TLotMax, TheCells.TResourcePeriod);
 }
 
 // The message of a forced step (QVal 0: none).
@@ -181,8 +181,8 @@ QString InfeasibleMessage(const AllocRecord& r) {
   int day = 0;
   if ((t == RClassDayA || t == TeacherDayA || t == RoomDayA) && GVal == 0)
     for (int d = 1; d <= D && day == 0; ++d)
-      if (Entry(PeriodsOnDay, d - 1) + 1 == PVal) day = d;
-  if (S().pre && day == 0) PVal = Entry(ReversePeriodIndex, PVal);
+      if (Entry(TheSchool.PeriodsOnDay, d - 1) + 1 == PVal) day = d;
+  if (S().pre && day == 0) PVal = Entry(TheSchool.ReversePeriodIndex, PVal);
   const QString spreadCause = " This is caused by the spread restrictions of groups with the same colour.";
   QString text;
   QVal = 0;
@@ -231,8 +231,8 @@ QString InfeasibleMessage(const AllocRecord& r) {
       const int blocks = FindBlcksForRCRmOrTchr(rClassA, OVal);
       for (int b = 1; b <= blocks; ++b) {
         const int g = FindGrpfromRCRmOrTchr(rClassA, OVal, b);
-        const int doubles = Entry(DoublesForGrp, g);
-        if (Entry(PeriodsForGrp, g) == 2 * doubles && doubles % 2 == 1) ++v;
+        const int doubles = Entry(TheSchool.DoublesForGrp, g);
+        if (Entry(TheSchool.PeriodsForGrp, g) == 2 * doubles && doubles % 2 == 1) ++v;
       }
       const TRollClassTD* rc = RollClassTDObj(OVal);
       text = "Groups from the Roll Class " + (rc ? rc->NameFormatFull() : QString()) +
@@ -298,23 +298,23 @@ bool MarkRescuingCells() {
 bool newAllocationClear() {
   TLookaheadRunState& s = S();
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
-  PossibleAA = Array2DByteSetLength({}, G + M, P);
+  TheCells.PossibleAA = Array2DByteSetLength({}, G + M, P);
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)
-      At(PossibleAA, g, p) = std::uint8_t(LA(g, s.pre ? Entry(ThePeriodIndex, p) : p));
+      At(TheCells.PossibleAA, g, p) = std::uint8_t(LA(g, s.pre ? Entry(ThePeriodIndex, p) : p));
   FeasibilityValue = 0;
   CountResources();
   MaximumSinglePeriodsPerDayForGroups();
-  LastCount = 0;
-  LastAllocate = TAllocRecord(std::size_t((G + M) * P + 2));
-  NoInfeasibilities = 0;
-  nonAllocate.clear();
+  TheCells.LastCount = 0;
+  TheCells.LastAllocate = TAllocRecord(std::size_t((G + M) * P + 2));
+  TheCells.NoInfeasibilities = 0;
+  TheCells.nonAllocate.clear();
   TheLANo = 0;
-  LastChanceIndex = Array2DIntegerSetLength({}, BlockDimension, P);
-  LastChanceMessage = Array2DStringSetLength({}, BlockDimension, P);
+  TheCells.LastChanceIndex = Array2DIntegerSetLength({}, TheSchool.BlockDimension, P);
+  TheCells.LastChanceMessage = Array2DStringSetLength({}, TheSchool.BlockDimension, P);
   ClearLastChance();
   OnlyTopRC = false;
-  if (Entry(RCLotAct, 1) > 0) {
+  if (Entry(TheCells.RCLotAct, 1) > 0) {
     const int saved = OVal;
     OVal = 1;
     PrepareForTopRCAllocations();
@@ -322,20 +322,20 @@ bool newAllocationClear() {
   }
   const DegreesOfFeasibility f = AllocationFeasibility(s.pre ? 3 : 2, NoPeriodsHalfWay());
   bool clear = true;
-  if (f == NoDegrees && LastCount > 0) {
+  if (f == NoDegrees && TheCells.LastCount > 0) {
     const QString text = ForcedStepMessage(FindLastChanceIndex());
     if (QVal != 0) {
       LookaheadTestMessage(text, QVal, OVal, PVal, GVal);
       clear = false;
     }
-  } else if (f == NotFeasible && degfreedom >= 0 && NoInfeasibilities >= 1 && nonAllocate.size() > 1) {
-    const QString text = InfeasibleMessage(nonAllocate[1]);
+  } else if (f == NotFeasible && degfreedom >= 0 && TheCells.NoInfeasibilities >= 1 && TheCells.nonAllocate.size() > 1) {
+    const QString text = InfeasibleMessage(TheCells.nonAllocate[1]);
     if (QVal != 0) {
       LookaheadTestMessage("You cannot continue allocating. " + text, QVal, OVal, PVal, GVal);
       clear = false;
     }
   }
-  LastAllocate.clear();
+  TheCells.LastAllocate.clear();
   return clear;
 }
 
@@ -382,14 +382,14 @@ void finalAssessment() {
   s.strn.clear();
   const int rurs = RURTDList ? RURTDList->Count() : 0;
   for (int g = 1; g <= G && s.strn.isEmpty() && rurs > 0; ++g) {
-    const int periods = Entry(PeriodsForGrp, g);
-    if (Entry(PeriodsRemForGrp, g) <= 0) continue;
+    const int periods = Entry(TheSchool.PeriodsForGrp, g);
+    if (Entry(TheCells.PeriodsRemForGrp, g) <= 0) continue;
     for (int r = 1; r <= rurs && s.strn.isEmpty(); ++r) {
-      const int need = TableEntry(RURGroups, r, g);
+      const int need = TableEntry(TheSchool.RURGroups, r, g);
       if (need <= 0) continue;
-      int a = periods - Entry(PeriodsRemForGrp, g);
+      int a = periods - Entry(TheCells.PeriodsRemForGrp, g);
       for (int p = 1; p <= P && a < periods; ++p)
-        if (LA(g, p) == 1 && Entry(RURRoomLimit, r) >= need + TableEntry(RURPeriods, r, p)) ++a;
+        if (LA(g, p) == 1 && Entry(TheSchool.RURRoomLimit, r) >= need + TableEntry(TheCells.RURPeriods, r, p)) ++a;
       if (a >= periods) continue;
       const TRURTD* rur = RURTDList->Item(r - 1);
       s.strn = s.stx2 + GroupCode(g) + " requires too many rooms from Room Usage Record " + QString::number(r) +
@@ -423,7 +423,7 @@ void finalAssessment() {
       QVal = 8;
       OVal = m;
     } else {
-      const int periods = Entry(PeriodsForGrp, GVal), a = periods - Entry(PeriodsRemForGrp, GVal);
+      const int periods = Entry(TheSchool.PeriodsForGrp, GVal), a = periods - Entry(TheCells.PeriodsRemForGrp, GVal);
       s.strn = s.stx1 + "group " + GroupCode(GVal) + " has " + QString::number(periods + degfreedom - a) + " place(s) for " +
                QString::number(periods - a) + " lesson(s).";
       if (QVal == 3) OVal = RollClassOf(GVal);

@@ -18,9 +18,9 @@ namespace lookahead_parts {
 
 namespace {
 
-bool ClosesDouble(int p) { return p >= 1 && p < int(DoublePeriod.size()) && DoublePeriod[std::size_t(p)]; }
-int FirstOfDay(int d) { return Entry(PeriodsOnDay, d - 1) + 1; }
-int LastOfDay(int d) { return Entry(PeriodsOnDay, d); }
+bool ClosesDouble(int p) { return p >= 1 && p < int(TheSchool.DoublePeriod.size()) && TheSchool.DoublePeriod[std::size_t(p)]; }
+int FirstOfDay(int d) { return Entry(TheSchool.PeriodsOnDay, d - 1) + 1; }
+int LastOfDay(int d) { return Entry(TheSchool.PeriodsOnDay, d); }
 
 int RollClassOfGroup(int g) {
   TGroupTD* group = GroupTDObj(g);
@@ -42,7 +42,7 @@ void GroupWarning(int g, const QString& ATail) {
 }
 
 int NoRURs() { return RURTDList ? RURTDList->Count() : 0; }
-int RURNeed(int r, int g) { return TableEntry(RURGroups, r, g); }
+int RURNeed(int r, int g) { return TableEntry(TheSchool.RURGroups, r, g); }
 
 QString RURText(int r) {
   const TRURTD* rur = RURTDList->Item(r - 1);
@@ -56,7 +56,7 @@ QString RURText(int r) {
 bool individualDouble() {
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD();
   for (int g = 1; g <= G; ++g) {
-    const int left = At(PeriodsRemForGrp, g), doubles = At(DoublesRemForGrp, g);
+    const int left = At(TheCells.PeriodsRemForGrp, g), doubles = At(TheCells.DoublesRemForGrp, g);
     if (left <= 0) continue;
     bool fails = false;
     if (2 * doubles > left) {
@@ -92,8 +92,8 @@ bool TestEvenNoDoublesInLongCycle() {
   const int G = NoGroupsTD(), P = NoPeriodsTD(), D = NoDaysTD(), half = LookaheadRun.halfWay;
   if (D < 10 || 2 * half != P || !MiscTD || !MiscTD->GetOptimiseSpread()) return true;
   for (int g = 1; g <= G; ++g) {
-    const int doubles = At(DoublesForGrp, g);
-    if (doubles <= 0 || doubles % 2 != 0 || At(PeriodsRemForGrp, g) <= 0) continue;
+    const int doubles = At(TheSchool.DoublesForGrp, g);
+    if (doubles <= 0 || doubles % 2 != 0 || At(TheCells.PeriodsRemForGrp, g) <= 0) continue;
     int first = 0, second = 0;
     for (int d = 1; d <= D; ++d)
       for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p) {
@@ -116,8 +116,8 @@ bool RURsHaveEnufPrds() {
   for (int r = 1; r <= NoRURs(); ++r) {
     std::vector<int> groups;
     for (int g = 1; g <= G; ++g)
-      if (RURNeed(r, g) > 0 && At(PeriodsRemForGrp, g) > 0) groups.push_back(g);
-    const int limit = Entry(RURRoomLimit, r);
+      if (RURNeed(r, g) > 0 && At(TheCells.PeriodsRemForGrp, g) > 0) groups.push_back(g);
+    const int limit = Entry(TheSchool.RURRoomLimit, r);
     const auto conflict = [&](int k, int l) {
       return At(ArrayGroupClash, k, l) <= 2 || limit < RURNeed(r, k) + RURNeed(r, l);
     };
@@ -132,7 +132,7 @@ bool RURsHaveEnufPrds() {
     if (!any) continue;
     const auto enough = [&](const std::vector<int>& cluster) {
       int need = 0, open = 0;
-      for (int g : cluster) need += At(PeriodsRemForGrp, g);
+      for (int g : cluster) need += At(TheCells.PeriodsRemForGrp, g);
       for (int p = 1; p <= P; ++p)
         for (int g : cluster)
           if (LA(g, p) == 1) {
@@ -187,13 +187,13 @@ bool MeetingClear() {
 bool srleft() {
   const int G = NoGroupsTD(), P = NoPeriodsTD();
   for (int r = 1; r <= NoRURs(); ++r) {
-    const int limit = Entry(RURRoomLimit, r);
+    const int limit = Entry(TheSchool.RURRoomLimit, r);
     std::vector<int> free(std::size_t(P + 2), 0);
-    for (int p = 1; p <= P; ++p) free[std::size_t(p)] = std::max(0, limit - TableEntry(RURPeriods, r, p));
+    for (int p = 1; p <= P; ++p) free[std::size_t(p)] = std::max(0, limit - TableEntry(TheCells.RURPeriods, r, p));
     const std::vector<int> before = free;
     int needed = 0;
     for (int g = 1; g <= G; ++g) {
-      const int need = RURNeed(r, g), left = At(PeriodsRemForGrp, g);
+      const int need = RURNeed(r, g), left = At(TheCells.PeriodsRemForGrp, g);
       if (need <= 0 || left <= 0) continue;
       needed += left * need;
       for (int p = 1; p <= P; ++p)

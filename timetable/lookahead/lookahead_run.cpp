@@ -35,9 +35,9 @@ TLookaheadDisplayHooks DisplayHooks;
 // The advice tables belong to the timetable they were made for: released with its objects, so that a
 // timetable opened next (with other periods) never meets them.
 void ReleaseLookaheadTables() {
-  LastChanceIndex.clear();
-  LastChanceMessage.clear();
-  possibleLA.clear();
+  TheCells.LastChanceIndex.clear();
+  TheCells.LastChanceMessage.clear();
+  TheCells.possibleLA.clear();
   TestColour = false;
 }
 const bool kReleasedWithTheObjects = (AddFreeObjectsTDHook(&ReleaseLookaheadTables), true);
@@ -49,12 +49,12 @@ void SetLookaheadDisplayHooks(TLookaheadDisplayHooks AHooks) { DisplayHooks = st
 namespace lookahead_parts {
 
 int LA(int g, int p) {
-  if (g < 0 || g >= int(possibleLA.size())) return 0;
-  const Array1DByte& row = possibleLA[std::size_t(g)];
+  if (g < 0 || g >= int(TheCells.possibleLA.size())) return 0;
+  const Array1DByte& row = TheCells.possibleLA[std::size_t(g)];
   return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
 
-void SetLA(int g, int p, int ACode) { At(possibleLA, g, p) = std::uint8_t(ACode); }
+void SetLA(int g, int p, int ACode) { At(TheCells.possibleLA, g, p) = std::uint8_t(ACode); }
 
 int BlockGroup(int b) { return FindGrpfromRCRmOrTchr(LookaheadRun.TheType, LookaheadRun.theNo, b); }
 
@@ -70,14 +70,14 @@ void SettingUpPossibleLA() {
   AutoBlock = true;
   s.halfWay = NoPeriodsHalfWay();
   s.canCheckSpread = !s.pre || IfPeriodsIndexedForBlocks();
-  possibleLA = Array2DByteSetLength({}, G + M, P);
+  TheCells.possibleLA = Array2DByteSetLength({}, G + M, P);
   if (s.unlisted) {
     for (int g = 1; g <= G + M; ++g)
-      for (int p = 1; p <= P; ++p) SetLA(g, p, At(PossibleAA, g, p));
+      for (int p = 1; p <= P; ++p) SetLA(g, p, At(TheCells.PossibleAA, g, p));
     return;
   }
   for (int g = 1; g <= G + M; ++g) {
-    const int code = At(PeriodsRemForGrp, g) > 0 ? 1 : 0;
+    const int code = At(TheCells.PeriodsRemForGrp, g) > 0 ? 1 : 0;
     for (int p = 1; p <= P; ++p) SetLA(g, p, code);
   }
   for (TGroupTD* group : GroupTDList->Records()) {
@@ -130,7 +130,7 @@ void SettingUpPossibleLA() {
       const int g = FindGrpfromRCRmOrTchr(rClassA, r, j);
       for (int p = 1; p <= P; ++p) {
         if (LA(g, p) != 1) continue;
-        if (coded && TableEntry(AllocationCode, j, p) > 0) {
+        if (coded && TableEntry(TheCells.AllocationCode, j, p) > 0) {
           SetLA(g, p, 0);
           continue;
         }

@@ -141,10 +141,10 @@ TEST_F(Lookahead, ATimetableOpenedNextDoesNotMeetTheLastOnesTables) {
   MakeCycle(1, 4);
   Block("7A", 1, 2, "T1", "");
   Run();
-  ASSERT_FALSE(LastChanceIndex.empty());
+  ASSERT_FALSE(TheCells.LastChanceIndex.empty());
   Restart();
-  EXPECT_TRUE(LastChanceIndex.empty());
-  EXPECT_TRUE(possibleLA.empty());
+  EXPECT_TRUE(TheCells.LastChanceIndex.empty());
+  EXPECT_TRUE(TheCells.possibleLA.empty());
   Project->fTaskTD = TPRollClassAllocations;
   MakeCycle(3, 4);
   Block("7A", 1, 2, "T1", "");
@@ -198,8 +198,8 @@ TEST_F(Lookahead, TriplesThatCannotBeFormedAreReportedOnlyWhileOneIsLeft) {
     setUpTestArrays();
     LookaheadRun = TLookaheadRunState();
     LookaheadRun.stx2 = "You may continue allocating, but ";
-    possibleLA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), 9);
-    for (int p = 1; p <= 9; ++p) possibleLA.at(std::size_t(G(a))).at(std::size_t(p)) = p % 3 == 2 ? 0 : 1;
+    TheCells.possibleLA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), 9);
+    for (int p = 1; p <= 9; ++p) TheCells.possibleLA.at(std::size_t(G(a))).at(std::size_t(p)) = p % 3 == 2 ? 0 : 1;
     fMoves.clear();
     lookahead_parts::LookingAhead();
     if (triples == 0) {
@@ -236,11 +236,11 @@ TEST_F(Lookahead, DoublesLeftAreCheckedAgainstThePeriodsThatCanCloseThem) {
       {2, 2, {0, 0, 0, 1, 1, 0, 0, 1}, false},
   };
   for (const TCase& c : cases) {
-    possibleLA = Array2DByteSetLength({}, 1, 8);
-    for (int p = 1; p <= 8; ++p) possibleLA.at(1).at(std::size_t(p)) = std::uint8_t(c.codes[std::size_t(p - 1)]);
-    PeriodsRemForGrp.at(1) = c.left;
-    DoublesRemForGrp.at(1) = c.doubles;
-    DoublesForGrp.at(1) = 1;
+    TheCells.possibleLA = Array2DByteSetLength({}, 1, 8);
+    for (int p = 1; p <= 8; ++p) TheCells.possibleLA.at(1).at(std::size_t(p)) = std::uint8_t(c.codes[std::size_t(p - 1)]);
+    TheCells.PeriodsRemForGrp.at(1) = c.left;
+    TheCells.DoublesRemForGrp.at(1) = c.doubles;
+    TheSchool.DoublesForGrp.at(1) = 1;
     LookaheadRun.stx2 = "You may continue allocating, but ";
     fMoves.clear();
     EXPECT_EQ(lookahead_parts::individualDouble(), c.passes) << c.left << " " << c.doubles;

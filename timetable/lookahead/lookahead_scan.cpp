@@ -40,14 +40,14 @@ bool MeetingPlaced(int m) {
 int ColumnRequirement(int g) {
   const int G = NoGroupsTD();
   if (g > G) return MeetingPlaced(g - G) ? 0 : 1;
-  return g >= 1 ? At(PeriodsRemForGrp, g) : 0;
+  return g >= 1 ? At(TheCells.PeriodsRemForGrp, g) : 0;
 }
 
 int ResourceTotal() {
   switch (S().TheType) {
-    case teacherA: return Entry(TchrPeriods, S().theNo);
-    case roomA: return Entry(RmPeriods, S().theNo);
-    default: return Entry(RCPeriods, S().theNo);
+    case teacherA: return Entry(TheSchool.TchrPeriods, S().theNo);
+    case roomA: return Entry(TheSchool.RmPeriods, S().theNo);
+    default: return Entry(TheSchool.RCPeriods, S().theNo);
   }
 }
 
@@ -157,7 +157,7 @@ bool TeacherChecks() {
   if (NinePointOneTD) return false;
   const int days = std::max(D, 20);
   std::vector<int> offOnDay(std::size_t(days + 2), 0), heldOnDay(std::size_t(days + 2), 0);
-  const auto dayOf = [](int k) { return Entry(PeriodDay, k); };
+  const auto dayOf = [](int k) { return Entry(TheSchool.PeriodDay, k); };
   for (int k = 1; k <= P; ++k) {
     const int d = dayOf(k);
     if (d < 1 || d > days) continue;
@@ -168,7 +168,7 @@ bool TeacherChecks() {
       ++heldOnDay[std::size_t(d)];
     }
   }
-  const auto periodsOfDay = [](int d) { return Entry(PeriodsOnDay, d) - Entry(PeriodsOnDay, d - 1); };
+  const auto periodsOfDay = [](int d) { return Entry(TheSchool.PeriodsOnDay, d) - Entry(TheSchool.PeriodsOnDay, d - 1); };
   std::vector<bool> wholly(std::size_t(days + 2), false);
   for (int d = 1; d <= D; ++d) wholly[std::size_t(d)] = periodsOfDay(d) > 0 && offOnDay[std::size_t(d)] >= periodsOfDay(d);
   if (const int n = teacher->fDaysUnavailable; n > 0) {
@@ -189,13 +189,13 @@ bool TeacherChecks() {
       int taken = 0;
       for (int d = 1; d <= D && whole + taken < n; ++d) {
         if (wholly[std::size_t(d)] || heldOnDay[std::size_t(d)] != 0) continue;
-        for (int k = Entry(PeriodsOnDay, d - 1) + 1; k <= Entry(PeriodsOnDay, d); ++k) IT(RowOfPeriod(k));
+        for (int k = Entry(TheSchool.PeriodsOnDay, d - 1) + 1; k <= Entry(TheSchool.PeriodsOnDay, d); ++k) IT(RowOfPeriod(k));
         ++taken;
       }
     }
   }
   if (const int n = teacher->fPeriodsUnavailable; n > 0) {
-    const auto loaded = [](int k) { return Entry(PeriodLoad, k) >= PeriodLoadMostUsedNo; };
+    const auto loaded = [](int k) { return Entry(TheSchool.PeriodLoad, k) >= TheSchool.PeriodLoadMostUsedNo; };
     for (int d = 1; d <= D; ++d)
       if (!wholly[std::size_t(d)]) offOnDay[std::size_t(d)] = 0;
     int u = 0;
@@ -222,7 +222,7 @@ bool TeacherChecks() {
       };
       for (int d = 1; d <= D && need > 0; ++d) {
         if (wholly[std::size_t(d)]) continue;
-        const int first = Entry(PeriodsOnDay, d - 1) + 1, last = Entry(PeriodsOnDay, d);
+        const int first = Entry(TheSchool.PeriodsOnDay, d - 1) + 1, last = Entry(TheSchool.PeriodsOnDay, d);
         if (first > last) continue;
         if (scan(first, last, 1)) scan(last, first, -1);
       }
@@ -402,9 +402,9 @@ void LookingAhead() {
     int placed = 0;
     for (int b = 1; b <= blocks; ++b) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, r, b);
-      if (g >= 1 && g <= G) placed += At(PeriodsForGrp, g) - At(PeriodsRemForGrp, g);
+      if (g >= 1 && g <= G) placed += At(TheSchool.PeriodsForGrp, g) - At(TheCells.PeriodsRemForGrp, g);
     }
-    const int periods = Entry(RCPeriods, r);
+    const int periods = Entry(TheSchool.RCPeriods, r);
     const bool complete = placed == periods;
     allComplete = allComplete && complete;
     wholeCycle = wholeCycle || (complete && periods == P);
@@ -434,9 +434,9 @@ void LookingAhead() {
   degfreedom = P + 1;
   s.spreadString.clear();
   QVal = PVal = GVal = OVal = 0;
-  const TKind kinds[] = {{3, rClassA, RollClassTDList->Count(), &RCPeriods},
-                         {2, roomA, RoomTDList ? RoomTDList->Count() : 0, &RmPeriods},
-                         {1, teacherA, TeacherTDList ? TeacherTDList->Count() : 0, &TchrPeriods}};
+  const TKind kinds[] = {{3, rClassA, RollClassTDList->Count(), &TheSchool.RCPeriods},
+                         {2, roomA, RoomTDList ? RoomTDList->Count() : 0, &TheSchool.RmPeriods},
+                         {1, teacherA, TeacherTDList ? TeacherTDList->Count() : 0, &TheSchool.TchrPeriods}};
   for (const TKind& kind : kinds) {
     if (kind.count < 1) continue;
     s.theTypeNo = kind.typeNo;

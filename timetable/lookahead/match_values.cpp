@@ -35,7 +35,7 @@ namespace {
 int& MinAt(int c, int r) { return TheMinMatch[std::size_t(c)][std::size_t(r)]; }
 int& MaxAt(int c, int r) { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; }
 int& MatchAt(int c, int r) { return TheMatch[std::size_t(c)][std::size_t(r)]; }
-int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < PeriodsForGrp.size() ? PeriodsForGrp[std::size_t(g)] : 0; }
+int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < TheSchool.PeriodsForGrp.size() ? TheSchool.PeriodsForGrp[std::size_t(g)] : 0; }
 bool Open(int c, int r) { return MinAt(c, r) < MaxAt(c, r); }
 
 }  // namespace

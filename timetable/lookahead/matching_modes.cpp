@@ -30,7 +30,7 @@ void SetFlag(int a, int b, bool value) {
   row[std::size_t(b)] = value;
 }
 
-int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < PeriodsForGrp.size() ? PeriodsForGrp[std::size_t(g)] : 0; }
+int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < TheSchool.PeriodsForGrp.size() ? TheSchool.PeriodsForGrp[std::size_t(g)] : 0; }
 // Group 0 stands for a roll class's free periods, which clash with nothing.
 bool Clash(int g1, int g2) {
   if (g1 <= 0 || g2 <= 0) return false;

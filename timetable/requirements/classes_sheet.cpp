@@ -368,7 +368,7 @@ void analyseClasses(TRequirementSheet& S, bool split, bool notConstraintReport) 
   prepareClassesAnalysis(split);
   const TGroupCodes codes;
   S.TestRows(notConstraintReport, [&](int j, TRequireRow&) { TClassRowTest(S, j, codes).Run(); });
-  RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
+  TheCells.RURPeriods = Array2DIntegerInitialise(std::move(TheCells.RURPeriods));
   PeriodClasses = {};
 }
 
@@ -378,11 +378,11 @@ bool SplitAnalysis = false;
 // Per group order number: 1 its colour is badly spread, 2 unbalanced, 3 both (split sheet only).
 Array1DInteger GroupColour;
 
-int& Mark(int p) { return PeriodSpreadCheck.at(std::size_t(p)); }
-int FirstOfDay(int d) { return PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
-int LastOfDay(int d) { return PeriodsOnDay.at(std::size_t(d)); }
+int& Mark(int p) { return TheCells.PeriodSpreadCheck.at(std::size_t(p)); }
+int FirstOfDay(int d) { return TheSchool.PeriodsOnDay.at(std::size_t(d - 1)) + 1; }
+int LastOfDay(int d) { return TheSchool.PeriodsOnDay.at(std::size_t(d)); }
 
-void ClearMarks() { PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD()); }
+void ClearMarks() { TheCells.PeriodSpreadCheck = Array1DIntegerSetLength({}, NoPeriodsTD()); }
 
 void MarkAllocated(const TGroupTD* AGroup) {
   for (const TPeriodAllocatedTD* a : AGroup->_ListPeriodsAllocated)
@@ -392,7 +392,7 @@ void MarkAllocated(const TGroupTD* AGroup) {
 // The groups of colour c, in the library's order.
 QList<int> ColourMembers(int c) {
   QList<int> groups;
-  for (int i = At(ColorGroup, c - 1) + 1; i <= At(ColorGroup, c); ++i) groups << At(ColorGroupNum, i);
+  for (int i = At(TheSchool.ColorGroup, c - 1) + 1; i <= At(TheSchool.ColorGroup, c); ++i) groups << At(TheSchool.ColorGroupNum, i);
   return groups;
 }
 
@@ -406,7 +406,7 @@ void RURPeriodsPrepare() {
     for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) {
       const int p = TBaseName::OrderNoOf(a->fPeriod);
       if (p < 1 || p > NoPeriodsTD()) continue;
-      for (int r = 1; r <= records; ++r) RURPeriods.at(std::size_t(r)).at(std::size_t(p)) += At(RURGroups, r, g);
+      for (int r = 1; r <= records; ++r) TheCells.RURPeriods.at(std::size_t(r)).at(std::size_t(p)) += At(TheSchool.RURGroups, r, g);
     }
   }
 }
@@ -425,9 +425,9 @@ void bandTest() {
 // The half-cycle balance of a group (clrNo 0) or a colour (grpNo 0) from the marks; empty when balanced.
 QString Balance(int grpNo, int clrNo) {
   if (clrNo != 0)
-    CycleLimitReach(0, clrNo, ColorMaxPeriodsPerDay);
+    CycleLimitReach(0, clrNo, TheSchool.ColorMaxPeriodsPerDay);
   else
-    CycleLimitReach(grpNo, 0, GroupMaxPeriodsPerDay);
+    CycleLimitReach(grpNo, 0, TheSchool.GroupMaxPeriodsPerDay);
   QStringList firstDays, secondDays;
   int A = 0, B = 0;
   for (int d = 1; d <= NoDaysTD(); ++d) {
@@ -441,7 +441,7 @@ QString Balance(int grpNo, int clrNo) {
       if (v != 2) ++(first ? A : B);
     }
   }
-  const int periods = At(PeriodsForGrp, grpNo);
+  const int periods = At(TheSchool.PeriodsForGrp, grpNo);
   if (A > 0)
     B = periods - A;
   else if (B > 0)
@@ -457,11 +457,11 @@ void classColourTests() {
   auto colourVal = [](const QList<int>& AGroups, int No) {
     for (int g : AGroups) GroupColour.at(std::size_t(g)) += No;
   };
-  for (int c = 1; c <= NoColorGroups; ++c) {
-    if (!ColourListNum.at(std::size_t(c))) continue;
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
+    if (!TheSchool.ColourListNum.at(std::size_t(c))) continue;
     const QList<int> groups = ColourMembers(c);
     bool complete = true;
-    for (int g : groups) complete = complete && At(PeriodsRemForGrp, g) == 0;
+    for (int g : groups) complete = complete && At(TheCells.PeriodsRemForGrp, g) == 0;
     if (!complete) continue;
     auto markColour = [&] {
       ClearMarks();
@@ -469,7 +469,7 @@ void classColourTests() {
         if (const TGroupTD* group = GroupOfNo(g)) MarkAllocated(group);
     };
     markColour();
-    DailyLimitReach(0, c, ColorMaxPeriodsPerDay);
+    DailyLimitReach(0, c, TheSchool.ColorMaxPeriodsPerDay);
     bool spread = false;
     for (int p = 1; p <= NoPeriodsTD(); ++p) spread = spread || Mark(p) > 2;
     if (spread) colourVal(groups, 1);
@@ -489,7 +489,7 @@ QString theTestSpread(int Doubles, int Triples, int Quads, int Remain, int maxSi
     S += k >= 10 ? QStringLiteral(">") : QString::number(k);
     if (Doubles > 0 && k == 2)
       for (int p = FirstOfDay(d) + 1; p <= LastOfDay(d); ++p)
-        if (DoublePeriod.at(std::size_t(p)) && Mark(p) == 2 && Mark(p - 1) == 2) ++counted;
+        if (TheSchool.DoublePeriod.at(std::size_t(p)) && Mark(p) == 2 && Mark(p - 1) == 2) ++counted;
     if (k > maxSingles && Doubles == 0 && Triples == 0 && Quads == 0) text += " D" + QString::number(d);
   }
   if (!text.isEmpty()) text = " (Spread issue on " + text + "  " + S + ")";
@@ -611,7 +611,7 @@ QString ClashAt(TPeriodTD* APeriod, const QList<TClassTD*>& AClasses) {
 QString RURExceededAt(int p, int g) {
   const int records = RURTDList ? RURTDList->Count() : 0;
   for (int r = 1; r <= records; ++r)
-    if (At(RURPeriods, r, p) > At(RURRoomLimit, r) && At(RURGroups, r, g) > 0)
+    if (At(TheCells.RURPeriods, r, p) > At(TheSchool.RURRoomLimit, r) && At(TheSchool.RURGroups, r, g) > 0)
       return " (RUR No " + QString::number(r) + " is exceeded.) ";
   return {};
 }
@@ -668,10 +668,10 @@ void lookForCompromises(TRequirementSheet& S, int j, TGroupTD* AGroup, const QLi
     MarkAllocated(AGroup);
   }
   if (DoesOptimumSpreadApply(g))
-    flag(theTestSpread(At(DoublesForGrp, g), At(TriplesForGrp, g), At(QuadsForGrp, g), At(PeriodsRemForGrp, g),
-                       At(MaxSinglePrdsPerDayForGrp, g)),
+    flag(theTestSpread(At(TheSchool.DoublesForGrp, g), At(TheSchool.TriplesForGrp, g), At(TheSchool.QuadsForGrp, g), At(TheCells.PeriodsRemForGrp, g),
+                       At(TheSchool.MaxSinglePrdsPerDayForGrp, g)),
          QStringLiteral(" (Spread) "));
-  const int periods = At(PeriodsForGrp, g);
+  const int periods = At(TheSchool.PeriodsForGrp, g);
   if (periods == 2 && MiscTD && MiscTD->fSuccessive2Periods)
     F += ConsecDays(2);
   else if (periods == 3 && MiscTD && MiscTD->fSuccessive3Periods)

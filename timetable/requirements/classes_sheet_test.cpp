@@ -259,7 +259,7 @@ TEST_F(ClassCompromises, ClashesLoadsAndRoomUsageOfAllocatedGroups) {
                      "The required number of periods for 7A A is 3, but this group has 2 periods."},
                 });
   // The room usage counts are cleared after the analysis.
-  for (const Array1DInteger& row : RURPeriods)
+  for (const Array1DInteger& row : TheCells.RURPeriods)
     for (int used : row) EXPECT_EQ(used, 0);
 }
 

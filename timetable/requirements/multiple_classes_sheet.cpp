@@ -77,10 +77,10 @@ QString ClashCauses(const QList<TClassTD*>& AClasses) {
   if (RURTDList)
     for (const TRURTD* rur : RURTDList->Records()) {
       const int r = rur->GetOrderNo();
-      if (r >= int(RURGroups.size()) || r >= int(RURRoomLimit.size())) continue;
-      const Array1DInteger& groups = RURGroups[std::size_t(r)];
+      if (r >= int(TheSchool.RURGroups.size()) || r >= int(TheSchool.RURRoomLimit.size())) continue;
+      const Array1DInteger& groups = TheSchool.RURGroups[std::size_t(r)];
       if (ga >= int(groups.size()) || gb >= int(groups.size())) continue;
-      if (At(RURRoomLimit, r) < At(groups, ga) + At(groups, gb)) text += " RUR " + QString::number(r);
+      if (At(TheSchool.RURRoomLimit, r) < At(groups, ga) + At(groups, gb)) text += " RUR " + QString::number(r);
     }
   return text;
 }

@@ -287,8 +287,8 @@ int GroupLeftToAllocate(AllocateType AKind, int ANo, int* ARemaining) {
     const int blocks = FindBlcksForRCRmOrTchr(AKind, ANo);
     for (int b = 1; b <= blocks; ++b) {
       const int group = FindGrpfromRCRmOrTchr(AKind, ANo, b);
-      if (group >= 1 && PeriodsRemForGrp.at(std::size_t(group)) > 0) {
-        if (ARemaining) *ARemaining = PeriodsRemForGrp.at(std::size_t(group));
+      if (group >= 1 && TheCells.PeriodsRemForGrp.at(std::size_t(group)) > 0) {
+        if (ARemaining) *ARemaining = TheCells.PeriodsRemForGrp.at(std::size_t(group));
         return group;
       }
     }

@@ -31,14 +31,14 @@ using TModelState = std::set<std::tuple<int, int, bool>>;
 
 inline TCopyState Copy() {
   TCopyState state;
-  for (const Array1DByte& row : PossibleMA) {
+  for (const Array1DByte& row : TheCells.PossibleMA) {
     std::vector<bool> flags;
     for (std::uint8_t code : row) flags.push_back(code != 0);
     state.allocated.push_back(flags);
   }
-  for (int g = 1; g <= NoGroupsTD(); ++g) state.periodsRemaining.push_back(PeriodsRemForGrp.at(std::size_t(g)));
-  state.rurs = RURPeriods;
-  if (TMiscTD::NoSitesOf(MiscTD) > 1) state.sites = TheSite;
+  for (int g = 1; g <= NoGroupsTD(); ++g) state.periodsRemaining.push_back(TheCells.PeriodsRemForGrp.at(std::size_t(g)));
+  state.rurs = TheCells.RURPeriods;
+  if (TMiscTD::NoSitesOf(MiscTD) > 1) state.sites = TheSchool.TheSite;
   return state;
 }
 

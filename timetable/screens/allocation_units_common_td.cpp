@@ -69,13 +69,13 @@ void ShowCellDetails(AllocateType AType, int ANo, int ABlock, int ACol, int ARow
       return;
     }
     slNotesClear();
-    ReportClash(AType, PeriodTDObj(p), ABlock, Cell2(AllocationCode, ABlock, p), ABlocking);  // shows the notes
+    ReportClash(AType, PeriodTDObj(p), ABlock, Cell2(TheCells.AllocationCode, ABlock, p), ABlocking);  // shows the notes
     return;
   }
   const bool sameKind = IsTeacherKind(AType) ? IsTeacherKind(TheLAType) : IsRoomKind(TheLAType);
-  if (TheLANo == ANo && sameKind && !LastChanceIndex.empty() && Cell2(LastChanceIndex, ABlock, p) != 1) {
+  if (TheLANo == ANo && sameKind && !TheCells.LastChanceIndex.empty() && Cell2(TheCells.LastChanceIndex, ABlock, p) != 1) {
     TPRollClassAllocationsUnit::RequiredInformation(TheLAType, p, ABlock, ABlocking,
-                                                    Cell2(LastChanceMessage, ABlock, p), TheLANo);
+                                                    Cell2(TheCells.LastChanceMessage, ABlock, p), TheLANo);
     return;
   }
   SupplistVisibleFalse();

@@ -60,7 +60,7 @@ TAdvStringGrid* TAutoAllocateProgress::TheCellsGrid() {
   TAdvStringGrid* asg = FrameHooks().GetAsg();
   const int G = NoGroupsTD(), P = NoPeriodsTD(), R = RollClassTDList ? RollClassTDList->Count() : 0;
   if (!asg || asg->RowCount() != R + 1 || asg->ColCount() != P + 1 || !GroupTDList || G > GroupTDList->Count() ||
-      int(PossibleAA.size()) <= G)
+      int(TheCells.PossibleAA.size()) <= G)
     return nullptr;
   return asg;
 }

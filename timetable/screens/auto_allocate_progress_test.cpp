@@ -95,17 +95,17 @@ TEST_F(AutoAllocateProgress, TheCaptionAndTheGridShowTheStateKeptNotTheSearchs) 
     int left = 0, multiLeft = 0;
     {
       AllocationRun::TRunProgress press;
-      At(PossibleAA, multi->GetOrderNo(), 2) = 4;
-      At(PossibleAA, single->GetOrderNo(), 3) = 2;
-      At(PossibleAA, single->GetOrderNo(), 4) = 5;  // closed, not held
-      left = AllocationRun::PeriodsLeft(PossibleAA);
+      At(TheCells.PossibleAA, multi->GetOrderNo(), 2) = 4;
+      At(TheCells.PossibleAA, single->GetOrderNo(), 3) = 2;
+      At(TheCells.PossibleAA, single->GetOrderNo(), 4) = 5;  // closed, not held
+      left = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       for (int g = 1; g <= NoGroupsTD(); ++g)
-        if (SecondGeneration::MultiClassGroup(g)) multiLeft += AllocationRun::RowPeriodsLeft(PossibleAA, g);
+        if (SecondGeneration::MultiClassGroup(g)) multiLeft += AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
       AllocationRun::Kept(left);
       // The search moves on.
-      At(PossibleAA, multi->GetOrderNo(), 2) = 1;
-      At(PossibleAA, single->GetOrderNo(), 3) = 1;
-      At(PossibleAA, single->GetOrderNo(), 1) = 2;
+      At(TheCells.PossibleAA, multi->GetOrderNo(), 2) = 1;
+      At(TheCells.PossibleAA, single->GetOrderNo(), 3) = 1;
+      At(TheCells.PossibleAA, single->GetOrderNo(), 1) = 2;
       AllocationRun::Kept(left + 1);
       AllocationRun::Step("Please Wait...");
     }

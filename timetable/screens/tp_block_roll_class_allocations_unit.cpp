@@ -68,10 +68,10 @@ int Entry(const Array1DInteger& ATable, int AIndex) {
 int Entry2(const Array2DInteger& ATable, int AIndex, int AIndex2) {
   return AIndex >= 0 && AIndex < int(ATable.size()) ? Entry(ATable[std::size_t(AIndex)], AIndex2) : 0;
 }
-int AllocCode(int b, int c) { return Entry2(AllocationCode, b, c); }
+int AllocCode(int b, int c) { return Entry2(TheCells.AllocationCode, b, c); }
 bool Held(int g, int c) {
-  if (g < 0 || g >= int(PossibleMA.size())) return false;
-  const Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (g < 0 || g >= int(TheCells.PossibleMA.size())) return false;
+  const Array1DByte& row = TheCells.PossibleMA[std::size_t(g)];
   return c >= 0 && c < int(row.size()) && (row[std::size_t(c)] == 2 || row[std::size_t(c)] == 3);
 }
 
@@ -120,7 +120,7 @@ void Place(TGroupTD* AGroup, int c) {
 
 int Scaled(int c) { return Entry(ScalePeriod, c) > 0 ? Entry(ScalePeriod, c) : c; }
 int Unscaled(int p) { return Entry(ReverseScalePeriod, p) > 0 ? Entry(ReverseScalePeriod, p) : p; }
-bool IsDouble(int p) { return p >= 0 && p < int(DoublePeriod.size()) && DoublePeriod[std::size_t(p)]; }
+bool IsDouble(int p) { return p >= 0 && p < int(TheSchool.DoublePeriod.size()) && TheSchool.DoublePeriod[std::size_t(p)]; }
 
 // The pattern's columns stand for the periods of the cycle in another order.
 bool PeriodsScaled() {
@@ -142,7 +142,7 @@ TColor DoubleTest(TAdvStringGrid* asg, int g, int b, int c, int p) {
   const auto freeOrHeld = [&](int q) {
     return (AllocCode(b, Unscaled(q)) == 0 && workLineEmpty(q)) || Held(g, Unscaled(q));
   };
-  if (Entry(DoublesRemForGrp, g) > 0 && workLineEmpty(p) && AllocCode(b, c) == 0 &&
+  if (Entry(TheCells.DoublesRemForGrp, g) > 0 && workLineEmpty(p) && AllocCode(b, c) == 0 &&
       ((p < periods && IsDouble(p + 1) && freeOrHeld(p + 1)) || (p > 1 && IsDouble(p) && freeOrHeld(p - 1))) &&
       PeriodsScaled())
     return clSkyBlue;
@@ -183,9 +183,9 @@ void MarkHeadingRows(TAdvStringGrid* asg, int c) {
   const int periods = NoPeriodsTD(), first = rows.period ? rows.period : rows.day;
   for (int col = kFixedCols; col < kFixedCols + periods; ++col)
     for (int r = first; r <= rows.day; ++r) asg->SetColors(col, r, clDefault);
-  const int p = Scaled(c), day = Entry(PeriodDay, p);
+  const int p = Scaled(c), day = Entry(TheSchool.PeriodDay, p);
   for (int col = 1; col <= periods; ++col)
-    if (Entry(PeriodDay, Scaled(col)) == day) asg->SetColors(col + kFixedCols - 1, rows.day, clAqua);
+    if (Entry(TheSchool.PeriodDay, Scaled(col)) == day) asg->SetColors(col + kFixedCols - 1, rows.day, clAqua);
   if (!rows.period) return;
   const auto sky = [&](int col) {
     for (int r = rows.period; r < rows.day; ++r) asg->SetColors(col + kFixedCols - 1, r, clSkyBlue);
@@ -257,10 +257,10 @@ void sgClick(int ACol, int ARow) {
   const bool blank = text.trimmed().isEmpty();
   if (blank && !(ARow > WorkLine && asg->Colors(ACol, ARow) == clPurple)) {
     const bool advice = TheLANo == rc && (TheLAType == rClassA || TheLAType == RClassDayA);
-    if (advice && ARow > WorkLine && !LastChanceIndex.empty() && Entry2(LastChanceIndex, TheBlockNo, c) != 1) {
-      const QString message = TheBlockNo < int(LastChanceMessage.size()) &&
-                                      c < int(LastChanceMessage[std::size_t(TheBlockNo)].size())
-                                  ? LastChanceMessage[std::size_t(TheBlockNo)][std::size_t(c)]
+    if (advice && ARow > WorkLine && !TheCells.LastChanceIndex.empty() && Entry2(TheCells.LastChanceIndex, TheBlockNo, c) != 1) {
+      const QString message = TheBlockNo < int(TheCells.LastChanceMessage.size()) &&
+                                      c < int(TheCells.LastChanceMessage[std::size_t(TheBlockNo)].size())
+                                  ? TheCells.LastChanceMessage[std::size_t(TheBlockNo)][std::size_t(c)]
                                   : QString();
       TPRollClassAllocationsUnit::RequiredInformation(TheLAType, c, TheBlockNo, true, message, TheLANo);
     } else {
@@ -311,7 +311,7 @@ TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color
   if (Acol == kFixedCols - 1) return GroupColour(GroupObj(g), true, Color);
   if (st.isEmpty()) return Color;
   const int p = Scaled(c), periods = NoPeriodsTD();
-  if (st != " " || !Asg->Cells(Acol, WorkLine).isEmpty() || Entry(PeriodsRemForGrp, g) <= 0) {
+  if (st != " " || !Asg->Cells(Acol, WorkLine).isEmpty() || Entry(TheCells.PeriodsRemForGrp, g) <= 0) {
     if (Held(g, c)) return Color;
     const ushort first = st.at(0).unicode();
     if (first >= 97 && first <= 128) return clRed;
@@ -319,15 +319,15 @@ TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color
     return Color;
   }
   const bool advice = TheLANo == rc && (TheLAType == rClassA || TheLAType == RClassDayA);
-  if (advice && !LastChanceIndex.empty()) {
-    const int index = Entry2(LastChanceIndex, b, c);
+  if (advice && !TheCells.LastChanceIndex.empty()) {
+    const int index = Entry2(TheCells.LastChanceIndex, b, c);
     const auto partner = [&](int q) {
-      return Entry2(LastChanceIndex, b, Unscaled(q)) == 2 || Held(g, Unscaled(q));
+      return Entry2(TheCells.LastChanceIndex, b, Unscaled(q)) == 2 || Held(g, Unscaled(q));
     };
     if (index == 0) return clRed;
     if (index == 3) return clFuchsia;
     if (index == 2) {
-      if (Entry(DoublesRemForGrp, g) < 1) return clLime;
+      if (Entry(TheCells.DoublesRemForGrp, g) < 1) return clLime;
       if ((p < periods && IsDouble(p + 1) && partner(p + 1)) || (p >= 2 && IsDouble(p) && partner(p - 1)))
         return clGreen;
       return clLime;
@@ -422,7 +422,7 @@ void AllocateGroupOnOff() {
     DeletePreAllocationApply(c, rc, b);
     return;
   }
-  if (Entry(PeriodsRemForGrp, group->GetOrderNo()) <= 0) {
+  if (Entry(TheCells.PeriodsRemForGrp, group->GetOrderNo()) <= 0) {
     ShowInfo("All periods for " + GroupText(group) + " have been pre-allocated.");
     return;
   }
@@ -466,7 +466,7 @@ void OnKeyDown(int& key, TShiftState sShift) {
   }
   const int c = Column(asg);
   if (TGroupTD* group = GroupObj(GroupNoOfBlock(rc, b))) {
-    if (Entry(PeriodsRemForGrp, group->GetOrderNo()) > 0) {
+    if (Entry(TheCells.PeriodsRemForGrp, group->GetOrderNo()) > 0) {
       if (AllocCode(b, c) == 0 || ShowQuestion("This allocation will cause a problem. Do you want to proceed?")) {
         Place(group, c);
         Relist();
@@ -623,7 +623,7 @@ void AutoBlocking() {
     };
     const auto finally = qScopeGuard([&clear] {
       clear();
-      PossibleAA.clear();
+      TheCells.PossibleAA.clear();
       AutoBlock = false;
       BackToDisplay();
     });

@@ -37,8 +37,8 @@ int Entry(const Array1DInteger& ATable, int AIndex) {
 }
 
 bool AllocatedMA(int g, int p) {
-  if (g < 0 || g >= int(PossibleMA.size())) return false;
-  const Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (g < 0 || g >= int(TheCells.PossibleMA.size())) return false;
+  const Array1DByte& row = TheCells.PossibleMA[std::size_t(g)];
   const int code = p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
   return code == 2 || code == 3;
 }
@@ -52,8 +52,8 @@ bool AdjacentRuleMade(const TAdjacentAllocationTD* ARule) {
   for (const TGroupTD* group : ARule->_ListGroups) {
     const int g = group->GetOrderNo();
     check = check || group->_ListClasses.size() > 1;
-    required += Entry(PeriodsForGrp, g);
-    allocated += Entry(PeriodsForGrp, g) - Entry(PeriodsRemForGrp, g);
+    required += Entry(TheSchool.PeriodsForGrp, g);
+    allocated += Entry(TheSchool.PeriodsForGrp, g) - Entry(TheCells.PeriodsRemForGrp, g);
     for (int p = 1; p <= P; ++p)
       if (AllocatedMA(g, p)) marks[std::size_t(p)] = 1;
   }
@@ -106,8 +106,8 @@ void BackToDisplay() {
 
 bool TriplesAndQuadruplesMade() {
   for (int g = 1; g <= NoGroupsTD(); ++g) {
-    if (Entry(PeriodsRemForGrp, g) <= 0) continue;
-    if (Entry(QuadsRemForGrp, g) > 0 || Entry(TriplesRemForGrp, g) > 0) {
+    if (Entry(TheCells.PeriodsRemForGrp, g) <= 0) continue;
+    if (Entry(TheCells.QuadsRemForGrp, g) > 0 || Entry(TheCells.TriplesRemForGrp, g) > 0) {
       TGroupTD* group = GroupTDObj(g);
       ShowInfo("Quadruples and Triples must be allocated before automatic allocations can be made. These allocations "
                "have not yet been made for " +
@@ -142,8 +142,8 @@ void AutoStaff() {
 }
 
 void AutoAllocate() {
-  LastChanceIndex.clear();
-  LastChanceMessage.clear();
+  TheCells.LastChanceIndex.clear();
+  TheCells.LastChanceMessage.clear();
   if (!AdjacentAllocationsMade()) return;
   if (!TriplesAndQuadruplesMade()) return;
   const bool ninePointOne = NinePointOneTD;
@@ -159,16 +159,16 @@ void AutoAllocate() {
     };
     const auto finally = qScopeGuard([&clear] {
       clear();
-      PossibleAA.clear();
+      TheCells.PossibleAA.clear();
       BackToDisplay();
       OnlyTopRC = false;
     });
     // The form's button prepares the engine with the form's lock choice: the form opens unprepared, and
     // closed with no run it leaves the timetable as it was.
-    PossibleAA.clear();
+    TheCells.PossibleAA.clear();
     NameListUnit::OpenSecondFormOnTask(TPAutoAllocate);
     clear();
-    if (!PossibleAA.empty()) WriteEngineResultBack();
+    if (!TheCells.PossibleAA.empty()) WriteEngineResultBack();
   }
   message.Show();
 }

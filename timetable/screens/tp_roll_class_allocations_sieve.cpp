@@ -125,8 +125,8 @@ bool AskAndSieve(const TSieveRoutine& ASieve) {
   ASieve(form->chkSingeClassGroups->isChecked(), form->chkMeetings->isChecked(),
          form->chkSingleRollClassGroups->isChecked(), form->chkAllGroups->isChecked(),
          form->chkAutomaticAllocations->isChecked(), chosen, format);
-  LastChanceIndex.clear();
-  LastChanceMessage.clear();
+  TheCells.LastChanceIndex.clear();
+  TheCells.LastChanceMessage.clear();
   return true;
 }
 
@@ -149,7 +149,7 @@ void SieveAllocations(bool SingleClassGroups, bool Meetings, bool RollClassGroup
     bool asked = false, keep = false;
     for (TGroupTD* group : GroupTDList->Records()) {
       const int g = group->GetOrderNo();
-      if (g < 1 || g > mrcgs || Entry(PeriodsRemForGrp, g) >= Entry(PeriodsForGrp, g)) continue;
+      if (g < 1 || g > mrcgs || Entry(TheCells.PeriodsRemForGrp, g) >= Entry(TheSchool.PeriodsForGrp, g)) continue;
       bool in = false, out = false;
       for (const TClassGroupTD* cg : group->GetListClassGroups()) (isChosen(cg) ? in : out) = true;
       if (!in || !out) continue;
@@ -209,8 +209,8 @@ void BringOver() {
       while (!group->_ListPeriodsAllocated.IsEmpty()) group->DeletePeriodAllocation(group->_ListPeriodsAllocated.Last());
       const int g = group->GetOrderNo();
       for (int p = 1; p <= periods; ++p) {
-        const int code = g < int(PossibleMA.size()) && p < int(PossibleMA[std::size_t(g)].size())
-                             ? PossibleMA[std::size_t(g)][std::size_t(p)]
+        const int code = g < int(TheCells.PossibleMA.size()) && p < int(TheCells.PossibleMA[std::size_t(g)].size())
+                             ? TheCells.PossibleMA[std::size_t(g)][std::size_t(p)]
                              : 0;
         if (code == 2 || code == 3) DeleteArrayAllocation(g, p, group);
       }

@@ -85,8 +85,8 @@ void Store(Array1DInteger& ATable, int AIndex, int AValue) {
 }
 
 int CodeMA(int g, int p) {
-  if (g < 0 || g >= int(PossibleMA.size())) return 0;
-  const Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (g < 0 || g >= int(TheCells.PossibleMA.size())) return 0;
+  const Array1DByte& row = TheCells.PossibleMA[std::size_t(g)];
   return p >= 0 && p < int(row.size()) ? row[std::size_t(p)] : 0;
 }
 
@@ -95,7 +95,7 @@ bool AllocatedMA(int g, int p) {
   return code == 2 || code == 3;
 }
 
-bool IsDouble(int p) { return p >= 0 && p < int(DoublePeriod.size()) && DoublePeriod[std::size_t(p)]; }
+bool IsDouble(int p) { return p >= 0 && p < int(TheSchool.DoublePeriod.size()) && TheSchool.DoublePeriod[std::size_t(p)]; }
 
 int RollClassNo() { return TBaseName::OrderNoOf(TheRollClassTDObj()); }
 int NoBlocks(int ARollClass) { return ARollClass > 0 ? FindBlcksForRCRmOrTchr(rClassA, ARollClass) : 0; }
@@ -142,13 +142,13 @@ bool SetUpCodes() {
                         : SetUpAllocationDisplayOld(rClassA, 1, blocks, rc, false);
 }
 
-int AllocCode(int b, int p) { return Entry2(AllocationCode, b, p); }
+int AllocCode(int b, int p) { return Entry2(TheCells.AllocationCode, b, p); }
 
 bool LookaheadForThisRollClass() {
   return RollClassNo() == TheLANo && (TheLAType == rClassA || TheLAType == RClassDayA);
 }
 
-int LastChance(int b, int p) { return Entry2(LastChanceIndex, b, p); }
+int LastChance(int b, int p) { return Entry2(TheCells.LastChanceIndex, b, p); }
 
 // The allocation of the group at the period.
 TPeriodAllocatedTD* AllocationAt(TGroupTD* AGroup, const TPeriodTD* APeriod) {
@@ -172,16 +172,16 @@ void SwitchAllocation(TGroupTD* AGroup, TPeriodAllocatedTD* AAllocation, TPeriod
   const int from = TBaseName::OrderNoOf(AAllocation->fPeriod), to = ATo->GetOrderNo();
   SwapMoved.append({AGroup, AAllocation->fPeriod, AAllocation->fManual});
   AGroup->SwapPeriodsAllocated(AAllocation, ATo);
-  if (g >= 0 && g < int(PossibleMA.size())) {
-    Array1DByte& row = PossibleMA[std::size_t(g)];
+  if (g >= 0 && g < int(TheCells.PossibleMA.size())) {
+    Array1DByte& row = TheCells.PossibleMA[std::size_t(g)];
     if (from >= 0 && from < int(row.size())) row[std::size_t(from)] = 0;
     if (to >= 0 && to < int(row.size())) row[std::size_t(to)] = 2;
   }
   const int rurs = RURTDList ? RURTDList->Count() : 0;
-  for (int r = 1; r <= rurs && r < int(RURPeriods.size()); ++r) {
-    const int used = Entry2(RURGroups, r, g);
+  for (int r = 1; r <= rurs && r < int(TheCells.RURPeriods.size()); ++r) {
+    const int used = Entry2(TheSchool.RURGroups, r, g);
     if (used <= 0) continue;
-    Array1DInteger& row = RURPeriods[std::size_t(r)];
+    Array1DInteger& row = TheCells.RURPeriods[std::size_t(r)];
     if (from >= 0 && from < int(row.size())) row[std::size_t(from)] -= used;
     if (to >= 0 && to < int(row.size())) row[std::size_t(to)] += used;
   }
@@ -207,8 +207,8 @@ void WriteBlockRow(TAdvStringGrid* asg, int ARollClass, int ABlock) {
   const int g = GroupOfBlock(ARollClass, ABlock);
   const int row = WorkLine + ABlock;
   if (row >= asg->RowCount()) return;
-  asg->SetCells(3, row, QString::number(Entry(DoublesRemForGrp, g)));
-  asg->SetCells(4, row, QString::number(Entry(PeriodsRemForGrp, g)));
+  asg->SetCells(3, row, QString::number(Entry(TheCells.DoublesRemForGrp, g)));
+  asg->SetCells(4, row, QString::number(Entry(TheCells.PeriodsRemForGrp, g)));
   asg->SetCells(5, row, Letter(ABlock));
   const int periods = NoPeriodsTD();
   for (int p = 1; p <= periods; ++p) {
@@ -222,22 +222,22 @@ void ColourSpreads(TAdvStringGrid* asg, int ARollClass, int ABlocks) {
   const int periods = NoPeriodsTD();
   const int mrcgs = MRCGTDList ? MRCGTDList->Count() : 0;
   std::vector<int> groupOf(std::size_t(ABlocks + 1), 0), written(std::size_t(ABlocks + 1), 0);
-  std::vector<int> count(std::size_t(NoColorGroups + 2), 0);
+  std::vector<int> count(std::size_t(TheSchool.NoColorGroups + 2), 0);
   for (int b = 1; b <= ABlocks; ++b) {
     const int g = GroupOfBlock(ARollClass, b);
     groupOf[std::size_t(b)] = g;
-    if (Entry(PeriodsRemForGrp, g) >= Entry(PeriodsForGrp, g)) continue;
-    const int k = Entry(GroupColorNo, g);
+    if (Entry(TheCells.PeriodsRemForGrp, g) >= Entry(TheSchool.PeriodsForGrp, g)) continue;
+    const int k = Entry(TheSchool.GroupColorNo, g);
     if (k <= 0) continue;
     if (g > mrcgs) {
-      if (k <= NoColorGroups) ++count[std::size_t(k)];
+      if (k <= TheSchool.NoColorGroups) ++count[std::size_t(k)];
     } else {
-      for (int c = 1; c <= NoColorGroups; ++c)
+      for (int c = 1; c <= TheSchool.NoColorGroups; ++c)
         if (findColorGroup(g, c)) ++count[std::size_t(c)];
     }
   }
-  for (int c = 1; c <= NoColorGroups; ++c) {
-    const int members = Entry(ColorGroup, c) - Entry(ColorGroup, c - 1);
+  for (int c = 1; c <= TheSchool.NoColorGroups; ++c) {
+    const int members = Entry(TheSchool.ColorGroup, c) - Entry(TheSchool.ColorGroup, c - 1);
     if (members != count[std::size_t(c)] || members == 0) continue;
     int sum = 0, n = 0;
     for (int b = 1; b <= ABlocks; ++b) {
@@ -245,7 +245,7 @@ void ColourSpreads(TAdvStringGrid* asg, int ARollClass, int ABlocks) {
       if (!findColorGroup(g, c)) continue;
       for (int p = 1; p <= periods; ++p)
         if (AllocatedMA(g, p)) {
-          sum += p - Entry(PeriodsOnDay, Entry(PeriodDay, p) - 1);
+          sum += p - Entry(TheSchool.PeriodsOnDay, Entry(TheSchool.PeriodDay, p) - 1);
           ++n;
         }
     }
@@ -321,7 +321,7 @@ TColor LookForDoubles(TAdvStringGrid* Asg, int g, int b, int p) {
   const int periods = NoPeriodsTD();
   const auto workLineEmpty = [&](int q) { return Asg->Cells(q + 5, WorkLine).isEmpty(); };
   const auto freeOrHeld = [&](int q) { return (AllocCode(b, q) == 0 && workLineEmpty(q)) || AllocatedMA(g, q); };
-  if (Entry(DoublesRemForGrp, g) > 0 && workLineEmpty(p) && AllocCode(b, p) == 0 &&
+  if (Entry(TheCells.DoublesRemForGrp, g) > 0 && workLineEmpty(p) && AllocCode(b, p) == 0 &&
       ((p < periods && IsDouble(p + 1) && freeOrHeld(p + 1)) || (p > 1 && IsDouble(p) && freeOrHeld(p - 1))))
     return clSkyBlue;
   return clMoneyGreen;
@@ -362,8 +362,8 @@ void KeepLookaheadAdviceFrom(std::initializer_list<TTaskTD> ATasks) {
   bool keep = false;
   for (TTaskTD task : ATasks) keep = keep || (Project && Project->fTaskTDPrevious == task);
   if (!keep) {
-    LastChanceIndex.clear();
-    LastChanceMessage.clear();
+    TheCells.LastChanceIndex.clear();
+    TheCells.LastChanceMessage.clear();
   }
 }
 
@@ -428,14 +428,14 @@ void ListTPRollClassAllocationsForPeriod(TAdvStringGrid* asg, TGroupTD* AGroup, 
     if (cg->GetQuadruples() <= 0) {
       asg->SetCells(1, row, "0");
     } else {
-      Store(QuadsRemForGrp, g, AGroup->GetQuadruplesRemaining());
-      asg->SetCells(1, row, QString::number(Entry(QuadsRemForGrp, g)));
+      Store(TheCells.QuadsRemForGrp, g, AGroup->GetQuadruplesRemaining());
+      asg->SetCells(1, row, QString::number(Entry(TheCells.QuadsRemForGrp, g)));
     }
     if (cg->GetTriples() <= 0) {
       asg->SetCells(2, row, "0");
     } else {
-      Store(TriplesRemForGrp, g, std::max(0, AGroup->GetTriplesRemaining()));
-      asg->SetCells(2, row, QString::number(Entry(TriplesRemForGrp, g)));
+      Store(TheCells.TriplesRemForGrp, g, std::max(0, AGroup->GetTriplesRemaining()));
+      asg->SetCells(2, row, QString::number(Entry(TheCells.TriplesRemForGrp, g)));
     }
   }
   const int blocks = NoBlocks(rcNo);
@@ -501,10 +501,10 @@ void sgClick(int ACol, int ARow) {
   const bool blank = Str::Trim(text).isEmpty();
   const int p = ACol - kFixedCols + 1;
   if (blank && !(ARow > WorkLine && asg->Colors(ACol, ARow) == clPurple)) {
-    if (LookaheadForThisRollClass() && ARow > WorkLine && !LastChanceIndex.empty() && LastChance(TheBlockNo, p) != 1) {
-      const QString message = TheBlockNo < int(LastChanceMessage.size()) &&
-                                      p < int(LastChanceMessage[std::size_t(TheBlockNo)].size())
-                                  ? LastChanceMessage[std::size_t(TheBlockNo)][std::size_t(p)]
+    if (LookaheadForThisRollClass() && ARow > WorkLine && !TheCells.LastChanceIndex.empty() && LastChance(TheBlockNo, p) != 1) {
+      const QString message = TheBlockNo < int(TheCells.LastChanceMessage.size()) &&
+                                      p < int(TheCells.LastChanceMessage[std::size_t(TheBlockNo)].size())
+                                  ? TheCells.LastChanceMessage[std::size_t(TheBlockNo)][std::size_t(p)]
                                   : QString();
       RequiredInformation(TheLAType, p, TheBlockNo, false, message, TheLANo);
     } else {
@@ -588,13 +588,13 @@ TColor BrushColor(TAdvStringGrid* Asg, const QString& st, int Acol, TColor Color
   if (Acol == kFixedCols - 1) return GroupColour(GroupObj(g), true, Color);
   const int p = Acol - 5;
   const int periods = NoPeriodsTD();
-  if (st == " " && Asg->Cells(Acol, WorkLine).isEmpty() && Entry(PeriodsRemForGrp, g) > 0) {
+  if (st == " " && Asg->Cells(Acol, WorkLine).isEmpty() && Entry(TheCells.PeriodsRemForGrp, g) > 0) {
     if (!LookaheadForThisRollClass()) return LookForDoubles(Asg, g, b, p);
-    if (!LastChanceIndex.empty()) {
+    if (!TheCells.LastChanceIndex.empty()) {
       const int index = LastChance(b, p);
       if (index == 0) return clRed;
       if (index == 2) {
-        if (Entry(DoublesRemForGrp, g) < 1) return clLime;
+        if (Entry(TheCells.DoublesRemForGrp, g) < 1) return clLime;
         if (p < periods && RequirementOrHeld(b, g, p + 1) && IsDouble(p + 1)) return clGreen;
         if (p == 1) return clLime;
         if (RequirementOrHeld(b, g, p - 1) && IsDouble(p)) return clGreen;
@@ -636,7 +636,7 @@ void AllocateGroup(int BlckNo, int PrdNoAll) {
   TGroupTD* group = GroupObj(GroupOfBlock(RollClassNo(), BlckNo));
   TPeriodTD* period = PeriodTDObj(PrdNoAll);
   if (!group || !period) return;
-  if (Entry(PeriodsRemForGrp, group->GetOrderNo()) <= 0) {
+  if (Entry(TheCells.PeriodsRemForGrp, group->GetOrderNo()) <= 0) {
     ShowInfo("All periods for " + group->RollClassCodeAndBlock() + " have been allocated.");
     return;
   }
@@ -786,8 +786,8 @@ bool GroupUnavailableApply(TAdvStringGrid* Asg, int PrdNoAll, int RCNo, int Blck
     unavailable = true;
   }
   if (Project) Project->SetDataHasChanged();
-  if (BlckNo >= 0 && BlckNo < int(AllocationCode.size()) && PrdNoAll < int(AllocationCode[std::size_t(BlckNo)].size())) {
-    std::int32_t& code = AllocationCode[std::size_t(BlckNo)][std::size_t(PrdNoAll)];
+  if (BlckNo >= 0 && BlckNo < int(TheCells.AllocationCode.size()) && PrdNoAll < int(TheCells.AllocationCode[std::size_t(BlckNo)].size())) {
+    std::int32_t& code = TheCells.AllocationCode[std::size_t(BlckNo)][std::size_t(PrdNoAll)];
     code = unavailable ? (code | 32) : (code & ~32);
   }
   if (Asg) {
@@ -841,7 +841,7 @@ bool SwapAllocationsUpdate(TPeriodTD* Prd1, TPeriodTD* Prd2) {
   }
   if (TMiscTD::NoSitesOf(MiscTD) > 1) {
     const std::size_t p1 = std::size_t(Prd1->GetOrderNo()), p2 = std::size_t(Prd2->GetOrderNo());
-    for (Array1DSetOfByte& row : TheSite)
+    for (Array1DSetOfByte& row : TheSchool.TheSite)
       if (p1 < row.size() && p2 < row.size()) std::swap(row[p1], row[p2]);
   }
   if (MeetingTDList) {
@@ -852,9 +852,9 @@ bool SwapAllocationsUpdate(TPeriodTD* Prd1, TPeriodTD* Prd2) {
       if (!to) continue;
       if (!ShowQuestion("Do you want Meeting " + meeting->GetName() + " to go on " + DayAndPeriod(to))) continue;
       const std::size_t row = std::size_t(G + meeting->GetOrderNo());
-      if (row < PossibleMA.size()) {
-        PossibleMA[row].at(std::size_t(to->GetOrderNo())) = 2;
-        PossibleMA[row].at(std::size_t(from->GetOrderNo())) = 0;
+      if (row < TheCells.PossibleMA.size()) {
+        TheCells.PossibleMA[row].at(std::size_t(to->GetOrderNo())) = 2;
+        TheCells.PossibleMA[row].at(std::size_t(from->GetOrderNo())) = 0;
       }
       meeting->SetPeriod(to);
     }

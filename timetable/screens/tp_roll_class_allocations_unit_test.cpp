@@ -256,7 +256,7 @@ TEST_F(RollClassAllocationsUnit, RefusalsLeaveTheModelUnchanged) {
   // A problem answered No.
   SetTheNumber(1, lnRollClassTD);
   FormatDisplay();
-  AllocationCode.at(2).at(10) = 1;
+  TheCells.AllocationCode.at(2).at(10) = 1;
   responder.declineProblems = true;
   AllocateGroup(2, 10);
   responder.declineProblems = false;
@@ -358,20 +358,20 @@ TEST_F(RollClassAllocationsUnit, ColoursOfTheBlockRows) {
   asg->SetCells(1, row3, "0");
   EXPECT_EQ(brush(1, row3), clSkyBlue);  // block 3 is in band set 2
   // A lookahead result for this roll class colours its requirements; one for another roll class does not.
-  LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
-  for (auto& row : LastChanceIndex) std::fill(row.begin(), row.end(), 1);
-  LastChanceIndex.at(3).at(std::size_t(Col(2, 1) - 5)) = 0;
+  TheCells.LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD());
+  for (auto& row : TheCells.LastChanceIndex) std::fill(row.begin(), row.end(), 1);
+  TheCells.LastChanceIndex.at(3).at(std::size_t(Col(2, 1) - 5)) = 0;
   TheLAType = rClassA;
   TheLANo = 1;
   EXPECT_EQ(brush(Col(2, 1), row3), clRed);
-  LastChanceIndex.at(3).at(std::size_t(Col(2, 1) - 5)) = 2;
+  TheCells.LastChanceIndex.at(3).at(std::size_t(Col(2, 1) - 5)) = 2;
   EXPECT_EQ(brush(Col(2, 1), row3), clLime);
-  LastChanceIndex.at(3).at(std::size_t(Col(2, 1) - 5)) = 3;
+  TheCells.LastChanceIndex.at(3).at(std::size_t(Col(2, 1) - 5)) = 3;
   EXPECT_EQ(brush(Col(2, 1), row3), clFuchsia);
   TheLANo = 2;
   EXPECT_EQ(brush(Col(2, 1), row3), clMoneyGreen);
   TheLANo = 0;
-  LastChanceIndex.clear();
+  TheCells.LastChanceIndex.clear();
   // A stale letter without a group keeps the default; status letters white or red.
   EXPECT_EQ(BrushColor(asg, "Z", Col(3, 1), clCream, WorkLine), clCream);
   EXPECT_EQ(BrushColor(asg, "X", Col(3, 1), clCream, row3), clWhite);
@@ -498,14 +498,14 @@ TEST_F(RollClassAllocationsUnit, ButtonsWaitForTheEnginesAndQuickSwap) {
 namespace {
 
 TEST_F(RollClassAllocationsUnit, LookaheadAdviceSurvivesOnlyAmongTheAllocationDisplaysAndClashListsHeadEveryBlock) {
-  const auto advice = [] { LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD()); };
+  const auto advice = [] { TheCells.LastChanceIndex = Array2DIntegerSetLength({}, kDesignedBlocks, NoPeriodsTD()); };
   advice();
   Project->fTaskTDPrevious = TPTeacherAllocations;
   FormatDisplay();
-  EXPECT_FALSE(LastChanceIndex.empty());
+  EXPECT_FALSE(TheCells.LastChanceIndex.empty());
   Project->fTaskTDPrevious = TRMasterTimetables;
   FormatDisplay();
-  EXPECT_TRUE(LastChanceIndex.empty());
+  EXPECT_TRUE(TheCells.LastChanceIndex.empty());
 
   SetTheNumber(1, lnPeriodTD);
   QPlainTextEdit memo;

@@ -153,7 +153,7 @@ void sgClick() {
         SetUpAllocationDisplayOld(rClassA, block, block, rc, Blocking);
       if (cell != QLatin1String("A")) {
         slNotesClear();
-        ReportClash(rClassA, PeriodTDObj(p), block, Entry2(AllocationCode, block, p), Blocking);  // shows the notes
+        ReportClash(rClassA, PeriodTDObj(p), block, Entry2(TheCells.AllocationCode, block, p), Blocking);  // shows the notes
       } else {
         SuppList();
       }

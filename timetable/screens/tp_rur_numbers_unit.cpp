@@ -30,15 +30,15 @@ int Entry(const Array1DInteger& ATable, int AIndex) {
 
 void CountRURPeriods() {
   // The allocation set-up counts placed groups already; the count here is made afresh.
-  RURPeriods = Array2DIntegerInitialise(std::move(RURPeriods));
+  TheCells.RURPeriods = Array2DIntegerInitialise(std::move(TheCells.RURPeriods));
   const int records = RURTDList ? RURTDList->Count() : 0, groups = NoGroupsTD(), periods = NoPeriodsTD();
-  for (int r = 1; r <= records && r < int(RURPeriods.size()); ++r)
+  for (int r = 1; r <= records && r < int(TheCells.RURPeriods.size()); ++r)
     for (int g = 1; g <= groups; ++g) {
-      const int covered = At(RURGroups, r, g);
-      if (covered <= 0 || Entry(PeriodsForGrp, g) <= Entry(PeriodsRemForGrp, g)) continue;
-      Array1DInteger& row = RURPeriods[std::size_t(r)];
+      const int covered = At(TheSchool.RURGroups, r, g);
+      if (covered <= 0 || Entry(TheSchool.PeriodsForGrp, g) <= Entry(TheCells.PeriodsRemForGrp, g)) continue;
+      Array1DInteger& row = TheCells.RURPeriods[std::size_t(r)];
       for (int p = 1; p <= periods && p < int(row.size()); ++p) {
-        const int state = At(PossibleMA, g, p);
+        const int state = At(TheCells.PossibleMA, g, p);
         if (state == 2 || state == 3) row[std::size_t(p)] += covered;
       }
     }

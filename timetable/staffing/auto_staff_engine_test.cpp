@@ -758,16 +758,16 @@ TEST_F(StaffRunTest, TheLoadsListAMeetingOnlyTeacherWithHisMeetingAndLoad) {
 class StaffClashTest : public StaffRunTest {
 protected:
   void TearDown() override {
-    PossibleMA.clear();
+    TheCells.PossibleMA.clear();
     StaffRunTest::TearDown();
   }
   void Place(const std::vector<std::pair<TClassTD*, TPeriodTD*>>& placements) {
     MakeGroups();
-    PossibleMA = Array2DByteSetLength({}, GroupList()->Count(), PeriodList()->Count());
+    TheCells.PossibleMA = Array2DByteSetLength({}, GroupList()->Count(), PeriodList()->Count());
     for (const auto& [c, period] : placements) {
       TGroupTD* g = c->GetClassGroup()->GetGroup();
       g->AllocatePeriod(period, true);
-      PossibleMA[g->GetOrderNo()][period->GetOrderNo()] = 2;
+      TheCells.PossibleMA[g->GetOrderNo()][period->GetOrderNo()] = 2;
     }
   }
 };

@@ -191,7 +191,7 @@ void TPreTest::ChangeTeachCourse() {
   if (task == TPAutoStaff) {
     Array2DInteger FacPeriod = Array2DIntegerSetLength({}, F, P), TeaPeriod = Array2DIntegerSetLength({}, T, P);
     auto placed = [&](int g, int p) {
-      return g < int(PossibleMA.size()) && p < int(PossibleMA[g].size()) && (PossibleMA[g][p] == 2 || PossibleMA[g][p] == 3);
+      return g < int(TheCells.PossibleMA.size()) && p < int(TheCells.PossibleMA[g].size()) && (TheCells.PossibleMA[g][p] == 2 || TheCells.PossibleMA[g][p] == 3);
     };
     for (const TGroupTD* g : groups)
       for (int p = 1; p <= P; ++p) {
@@ -1023,7 +1023,7 @@ bool TPreTest::ClashAllow(bool pre) {
                 clearCell(l, x, MaxLevel);
         }
   auto placed = [&](int g, int p) {
-    return g < int(PossibleMA.size()) && p < int(PossibleMA[g].size()) && (PossibleMA[g][p] == 2 || PossibleMA[g][p] == 3);
+    return g < int(TheCells.PossibleMA.size()) && p < int(TheCells.PossibleMA[g].size()) && (TheCells.PossibleMA[g][p] == 2 || TheCells.PossibleMA[g][p] == 3);
   };
   for (int p = 1; p <= P; ++p)
     for (const TGroupTD* g : groups) {

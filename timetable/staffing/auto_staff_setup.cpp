@@ -56,9 +56,9 @@ void GetWillNotClash() {
   const int groups = GroupList() ? GroupList()->Count() : 0;
   const int meetings = MeetingList() ? MeetingList()->Count() : 0;
   const int periods = PeriodList() ? PeriodList()->Count() : 0;
-  const int n = std::min<int>(groups + meetings, int(PossibleMA.size()) - 1);
+  const int n = std::min<int>(groups + meetings, int(TheCells.PossibleMA.size()) - 1);
   auto placed = [](int g, int p) {
-    return p < int(PossibleMA[g].size()) && (PossibleMA[g][p] == 2 || PossibleMA[g][p] == 3);
+    return p < int(TheCells.PossibleMA[g].size()) && (TheCells.PossibleMA[g][p] == 2 || TheCells.PossibleMA[g][p] == 3);
   };
   for (int p = 1; p <= periods; ++p)
     for (int g1 = 1; g1 <= n; ++g1) {

@@ -189,8 +189,8 @@ void TAutoStaffRun::AllocationClashes() {
     return list;
   };
   auto allocated = [&](int g, int p) {
-    if (g <= 0 || g >= int(PossibleMA.size()) || p >= int(PossibleMA[g].size())) return false;
-    return PossibleMA[g][p] == 2 || PossibleMA[g][p] == 3;
+    if (g <= 0 || g >= int(TheCells.PossibleMA.size()) || p >= int(TheCells.PossibleMA[g].size())) return false;
+    return TheCells.PossibleMA[g][p] == 2 || TheCells.PossibleMA[g][p] == 3;
   };
   for (int i = 1; i <= TotCol - 2; ++i) {
     if (scaleCol[i] > C) continue;

@@ -64,9 +64,9 @@ void ExcludeBetweenLessons(const std::vector<std::vector<char>>& hasClasses) {
     const TYardDutySessionTD* session = duty->GetYardDutySession();
     const TPeriodTD* period = session ? session->GetPeriod() : nullptr;
     if (duty->GetTeacher() || !period) continue;
-    const int j = period->GetOrderNo(), d = Entry(PeriodDay, j);
+    const int j = period->GetOrderNo(), d = Entry(TheSchool.PeriodDay, j);
     const int l = session->GetPrecedes() ? j - 1 : j + 1;
-    if (d < 1 || l <= Entry(PeriodsOnDay, d - 1) || l > Entry(PeriodsOnDay, d)) continue;
+    if (d < 1 || l <= Entry(TheSchool.PeriodsOnDay, d - 1) || l > Entry(TheSchool.PeriodsOnDay, d)) continue;
     const int x = C + k;
     for (int t = 1; t <= T && t < int(hasClasses.size()); ++t) {
       if (!hasClasses[t][std::size_t(l)] || !hasClasses[t][std::size_t(j)]) continue;

@@ -35,7 +35,7 @@ QString ClashLetters(AllocateType type, int no, bool old) {
   for (int b = 1; b <= blocks; ++b)
     for (int c = 1; c <= NoPeriodsTD(); ++c) {
       const int g = FindGrpfromRCRmOrTchr(type, no, b);
-      const int cell = PossibleMA.at(std::size_t(g)).at(std::size_t(c));
+      const int cell = TheCells.PossibleMA.at(std::size_t(g)).at(std::size_t(c));
       if (cell != 2 && cell != 3) continue;
       const QChar letter = ListPeriodStatusCode(type, no, g, b, c, false);
       if (QStringLiteral("XBTC").contains(letter)) found << QStringLiteral("%1:%2:%3").arg(b).arg(c).arg(letter);
@@ -47,13 +47,13 @@ TEST_F(SampleAnalysis, TheSetUpGivesTheTablesOfTheSampleSchool) {
   ASSERT_TRUE(SetUpForCodes());
   ASSERT_EQ(NoGroupsTD(), 17);
   ASSERT_EQ(NoMeetingsTD(), 1);
-  EXPECT_EQ(PeriodsForGrp.at(18), 1);  // the meeting
-  EXPECT_EQ(PeriodsRemForGrp.at(18), 0);
+  EXPECT_EQ(TheSchool.PeriodsForGrp.at(18), 1);  // the meeting
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(18), 0);
   for (int g = 1; g <= 17; ++g) {
-    EXPECT_EQ(PeriodsForGrp.at(std::size_t(g)), 5) << g;
-    EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(g)), 0) << g;
+    EXPECT_EQ(TheSchool.PeriodsForGrp.at(std::size_t(g)), 5) << g;
+    EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(g)), 0) << g;
   }
-  for (int d = 1; d <= 5; ++d) EXPECT_EQ(PeriodsOnDay.at(std::size_t(d)), 6 * d);
+  for (int d = 1; d <= 5; ++d) EXPECT_EQ(TheSchool.PeriodsOnDay.at(std::size_t(d)), 6 * d);
   for (TRollClassTD* rc : RollClassTDList->Records()) EXPECT_EQ(GroupNoFromRC.at(std::size_t(rc->GetOrderNo())).at(0), 3);
   // The MRCG's two blocks, in the last two roll classes, are one group: the first of the list.
   ASSERT_EQ(MRCGTDList->Count(), 1);
@@ -62,19 +62,19 @@ TEST_F(SampleAnalysis, TheSetUpGivesTheTablesOfTheSampleSchool) {
   EXPECT_EQ(GroupNoFromRC.at(6).at(3), 1);
   // Each of the meeting's three teachers lists it last.
   for (int t = 1; t <= 3; ++t) {
-    const Array1DInteger& row = GroupNoFromTchr.at(std::size_t(t));
+    const Array1DInteger& row = TheSchool.GroupNoFromTchr.at(std::size_t(t));
     EXPECT_EQ(row.at(std::size_t(row.at(0))), 18) << t;
   }
 }
 
 TEST_F(SampleAnalysis, TwoSetUpsOfTheSameFileGiveTheSameTables) {
   ASSERT_TRUE(SetUpForCodes());
-  const auto tables = std::make_tuple(GroupNoFromRC, GroupNoFromTchr, GroupNoFromRm, ArrayGroupClash,
-                                      GroupMaxPeriodsPerDay, ColorMaxPeriodsPerDay, PossibleMA, PeriodsForGrp);
+  const auto tables = std::make_tuple(GroupNoFromRC, TheSchool.GroupNoFromTchr, TheSchool.GroupNoFromRm, ArrayGroupClash,
+                                      TheSchool.GroupMaxPeriodsPerDay, TheSchool.ColorMaxPeriodsPerDay, TheCells.PossibleMA, TheSchool.PeriodsForGrp);
   ASSERT_TRUE(Open());
   ASSERT_TRUE(SetUpForCodes());
-  EXPECT_TRUE(tables == std::make_tuple(GroupNoFromRC, GroupNoFromTchr, GroupNoFromRm, ArrayGroupClash,
-                                        GroupMaxPeriodsPerDay, ColorMaxPeriodsPerDay, PossibleMA, PeriodsForGrp));
+  EXPECT_TRUE(tables == std::make_tuple(GroupNoFromRC, TheSchool.GroupNoFromTchr, TheSchool.GroupNoFromRm, ArrayGroupClash,
+                                        TheSchool.GroupMaxPeriodsPerDay, TheSchool.ColorMaxPeriodsPerDay, TheCells.PossibleMA, TheSchool.PeriodsForGrp));
 }
 
 TEST_F(SampleAnalysis, NoRollClassOrTeacherShowsAClashUnderEitherRuleSet) {

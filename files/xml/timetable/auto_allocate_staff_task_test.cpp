@@ -107,7 +107,7 @@ protected:
     std::set<std::pair<int, int>> cells;
     for (int g = 1; g <= GroupTDList->Count(); ++g)
       for (int p = 1; p <= PeriodTDList->Count(); ++p) {
-        const int code = PossibleAA[std::size_t(g)][std::size_t(p)];
+        const int code = TheCells.PossibleAA[std::size_t(g)][std::size_t(p)];
         if (code == 2 || code == 4 || code == 6) cells.insert({g, p});
       }
     return cells;
@@ -176,7 +176,7 @@ TEST_F(EngineButtons, AutoAllocateWritesBackOnlyWhatTheEngineChangedWithEitherEn
     ASSERT_EQ(fForms, 1);
     EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
     EXPECT_EQ(Box(1) != nullptr, headerBox) << "the display's header comes back with its controls";
-    EXPECT_TRUE(PossibleAA.empty());
+    EXPECT_TRUE(TheCells.PossibleAA.empty());
     const TCells after = Model();
     std::set<std::pair<int, int>> cells;
     for (const auto& [cell, manual] : after) cells.insert(cell);
@@ -253,7 +253,7 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     AnswerAll(mrOk, [&result, &left] {
       if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
       result = EngineCells();
-      left = AllocationRun::PeriodsLeft(PossibleAA);
+      left = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       return mrOk;
     });
     closings.seen.clear();

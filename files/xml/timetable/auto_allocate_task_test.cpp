@@ -61,8 +61,8 @@ TEST_F(AutoAllocateTask, EitherEngineLockedOrNotLeavesACleanResultAndLockedKeeps
       const std::set<std::pair<int, int>> before = ModelAllocations();
       ASSERT_FALSE(before.empty()) << "the multi-class groups keep theirs";
       // The sample's own allocations kept here break the checker's daily share: the run may add no fault.
-      PossibleAA = Array2DByteSetLength({}, GroupTDList->Count() + MeetingTDList->Count(), PeriodTDList->Count());
-      for (auto [g, p] : before) PossibleAA[std::size_t(g)][std::size_t(p)] = 2;
+      TheCells.PossibleAA = Array2DByteSetLength({}, GroupTDList->Count() + MeetingTDList->Count(), PeriodTDList->Count());
+      for (auto [g, p] : before) TheCells.PossibleAA[std::size_t(g)][std::size_t(p)] = 2;
       const QStringList kept = allocation_checking::Violations();
       Show(TPAutoAllocate);
       ASSERT_NE(Box(1), nullptr);

@@ -60,7 +60,7 @@ protected:
     Responder().Reset();
     TSampleTaskTest::TearDown();
   }
-  static int Code(int g, int c) { return PossibleMA[std::size_t(g)][std::size_t(c)]; }
+  static int Code(int g, int c) { return TheCells.PossibleMA[std::size_t(g)][std::size_t(c)]; }
   static int Blocks() { return FindBlcksForRCRmOrTchr(rClassA, TheRollClassTDObj()->GetOrderNo()); }
   static int GroupNo(int b) { return FindGrpfromRCRmOrTchr(rClassA, TheRollClassTDObj()->GetOrderNo(), b); }
   static bool InPattern(int g, int c) {
@@ -77,9 +77,9 @@ protected:
     Show(TPBlockRollClassAllocations);
     for (b = 1; b <= Blocks(); ++b) {
       const int g = GroupNo(b);
-      if (DoublesRemForGrp[std::size_t(g)] < 1 || PeriodsRemForGrp[std::size_t(g)] < 2) continue;
+      if (TheCells.DoublesRemForGrp[std::size_t(g)] < 1 || TheCells.PeriodsRemForGrp[std::size_t(g)] < 2) continue;
       for (c = 1; c < NoPeriodsTD(); ++c)
-        if (DoublePeriod[std::size_t(c + 1)] && Free(c) && Free(c + 1) && Code(g, c) == 0 && Code(g, c + 1) == 0)
+        if (TheSchool.DoublePeriod[std::size_t(c + 1)] && Free(c) && Free(c + 1) && Code(g, c) == 0 && Code(g, c + 1) == 0)
           return true;
     }
     return false;
@@ -95,18 +95,18 @@ TEST_F(BlockDisplay, PlacingTwoHalvesOfADoubleCountsItAndTakingOneOffRestoresIt)
   int b = 0, c = 0;
   ASSERT_TRUE(FindDouble(b, c)) << "the sample has a group with a double to place";
   const int g = GroupNo(b);
-  const int periods = PeriodsRemForGrp[std::size_t(g)], doubles = DoublesRemForGrp[std::size_t(g)];
+  const int periods = TheCells.PeriodsRemForGrp[std::size_t(g)], doubles = TheCells.DoublesRemForGrp[std::size_t(g)];
   At(b, c);
   AllocateGroupOnOff();
   EXPECT_TRUE(InPattern(g, c));
   EXPECT_EQ(Code(g, c), 2);
-  EXPECT_EQ(PeriodsRemForGrp[std::size_t(g)], periods - 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp[std::size_t(g)], periods - 1);
   EXPECT_EQ(Asg()->Cells(c + 2, WorkLine), QString(LetterFromNumber(b)));
   At(b, c + 1);
   AllocateGroupOnOff();
   EXPECT_EQ(Code(g, c), 3);
   EXPECT_EQ(Code(g, c + 1), 3);
-  EXPECT_EQ(DoublesRemForGrp[std::size_t(g)], doubles - 1);
+  EXPECT_EQ(TheCells.DoublesRemForGrp[std::size_t(g)], doubles - 1);
   // The work line's Delete key takes the second half off again.
   Asg()->SetCol(c + 3);
   Asg()->SetRow(WorkLine);
@@ -114,8 +114,8 @@ TEST_F(BlockDisplay, PlacingTwoHalvesOfADoubleCountsItAndTakingOneOffRestoresIt)
   EXPECT_FALSE(InPattern(g, c + 1));
   EXPECT_EQ(Code(g, c), 2);
   EXPECT_EQ(Code(g, c + 1), 0);
-  EXPECT_EQ(DoublesRemForGrp[std::size_t(g)], doubles);
-  EXPECT_EQ(PeriodsRemForGrp[std::size_t(g)], periods - 1);
+  EXPECT_EQ(TheCells.DoublesRemForGrp[std::size_t(g)], doubles);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp[std::size_t(g)], periods - 1);
   EXPECT_EQ(Asg()->Row(), WorkLine);
   // The pattern is saved and read back; the real allocations are untouched by it.
   const QString group = GroupTDObj(g)->RollClassCodeAndBlock();
@@ -143,7 +143,7 @@ TEST_F(BlockDisplay, DoubleClickOnTheWorkLineTakesTheBlockOffAndAFullGroupIsRefu
   EXPECT_FALSE(InPattern(g, c));
   EXPECT_EQ(Asg()->Cells(c + 2, WorkLine).trimmed(), "");
   // With no periods left the group is refused.
-  PeriodsRemForGrp[std::size_t(g)] = 0;
+  TheCells.PeriodsRemForGrp[std::size_t(g)] = 0;
   Responder().Reset();
   Responder().Answer(mrOk);
   At(b, c);
@@ -316,9 +316,9 @@ TEST_F(BlockPattern, RollClassAllocationsBecomeThePatternAroundTheTopRollClassAn
   Asg()->SetCol(3);
   Asg()->SetRow(1);
   sgClick(3, 1);
-  const int day = PeriodDay[std::size_t(PeriodTDObj(1)->GetPeriodIndex())];
+  const int day = TheSchool.PeriodDay[std::size_t(PeriodTDObj(1)->GetPeriodIndex())];
   for (int c = 1; c <= NoPeriodsTD(); ++c)
-    EXPECT_EQ(Asg()->Colors(c + 2, dayRow) == clAqua, PeriodDay[std::size_t(PeriodTDObj(c)->GetPeriodIndex())] == day) << c;
+    EXPECT_EQ(Asg()->Colors(c + 2, dayRow) == clAqua, TheSchool.PeriodDay[std::size_t(PeriodTDObj(c)->GetPeriodIndex())] == day) << c;
   // A block taken off on the work line, then saved: Get Blocking brings the edited pattern over.
   int c = 1;
   while (c <= NoPeriodsTD() && Asg()->Cells(c + 2, WorkLine).trimmed().isEmpty()) ++c;
@@ -429,7 +429,7 @@ TEST_F(BlockPattern, AutoBlockTakesTheFirstGenerationEnginesPlacementsIntoThePat
       if (sbList().Count() >= 1) sbButtonClick(sbList().Items(0)->Tag());
       for (int g = 1; g <= NoGroupsTD(); ++g)
         for (int q = 1; q <= NoPeriodsTD(); ++q)
-          if (const int code = PossibleAA[std::size_t(g)][std::size_t(q)]; code == 2 || code == 4 || code == 6)
+          if (const int code = TheCells.PossibleAA[std::size_t(g)][std::size_t(q)]; code == 2 || code == 4 || code == 6)
             engine[g].insert(ReverseScalePeriod[std::size_t(q)]);
       return TModalReply{mrOk, false, {}};
     });
@@ -438,7 +438,7 @@ TEST_F(BlockPattern, AutoBlockTakesTheFirstGenerationEnginesPlacementsIntoThePat
   ASSERT_EQ(forms, 1);
   EXPECT_EQ(Project->fTaskTD, TPBlockRollClassAllocations);
   EXPECT_FALSE(AutoBlock);
-  EXPECT_TRUE(PossibleAA.empty());
+  EXPECT_TRUE(TheCells.PossibleAA.empty());
   ASSERT_FALSE(engine.empty());
   EXPECT_EQ(Columns(false), engine);
   const TSets after = Columns(false);

@@ -24,15 +24,15 @@ struct TAnswer {
 };
 
 TAnswer Pass(int mode) {
-  nonAllocate.clear();
-  NoInfeasibilities = 0;
+  TheCells.nonAllocate.clear();
+  TheCells.NoInfeasibilities = 0;
   FeasibilityValue = 0;
-  MoreThan1DegFreeAllocate.clear();
+  TheCells.MoreThan1DegFreeAllocate.clear();
   degfreedom = 1000;
-  TAnswer a{AllocationFeasibility(std::uint8_t(mode), NoPeriodsHalfWay()), NoInfeasibilities, LastCount,
-            LastIneligCount, {}};
-  for (int i = 1; i <= MoreThan1DegFreeCount; ++i) {
-    const AllocRecord& r = MoreThan1DegFreeAllocate.at(std::size_t(i));
+  TAnswer a{AllocationFeasibility(std::uint8_t(mode), NoPeriodsHalfWay()), TheCells.NoInfeasibilities, TheCells.LastCount,
+            TheCells.LastIneligCount, {}};
+  for (int i = 1; i <= TheCells.MoreThan1DegFreeCount; ++i) {
+    const AllocRecord& r = TheCells.MoreThan1DegFreeAllocate.at(std::size_t(i));
     a.choice.emplace_back(int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod);
   }
   return a;
@@ -41,7 +41,7 @@ TAnswer Pass(int mode) {
 TEST_F(SampleFeasibility, TheSampleAsReadHasNothingForcedAndNothingInfeasible) {
   PrepareRun();
   engine_testing::TakeOverAllocations();
-  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(g)), 0) << g;
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(g)), 0) << g;
   for (int mode : {0, 1}) {
     const TAnswer a = Pass(mode);
     EXPECT_EQ(a.answer, MoreThanNoDegrees) << mode;

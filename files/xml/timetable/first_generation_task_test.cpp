@@ -31,7 +31,7 @@ void ClearAllocations() {
 // The periods every group and meeting needs, from the analysis tables of the run.
 int PeriodsToPlace() {
   int n = 0;
-  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) n += PeriodsForGrp.at(std::size_t(g));
+  for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) n += TheSchool.PeriodsForGrp.at(std::size_t(g));
   return n;
 }
 
@@ -44,7 +44,7 @@ Array2DByte RunOnce(QStringList* shown = nullptr) {
     AllocationRun::Close(*end, budget.Press());
   if (shown) *shown = Responder().Texts();
   Responder().Reset();
-  Array2DByte result = PossibleAA;
+  Array2DByte result = TheCells.PossibleAA;
   FirstGeneration::AutoClear();
   return result;
 }

@@ -43,16 +43,16 @@ TEST_F(RollClassAllocationsTask, TheSampleIsCompleteAndEditsKeepCopyAndModelInSt
   ASSERT_EQ(GroupTDList->Count(), 17);
   int allocations = 0;
   for (TGroupTD* group : GroupTDList->Records()) {
-    EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(group->GetOrderNo())), 0);
+    EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(group->GetOrderNo())), 0);
     for (const TPeriodAllocatedTD* a : group->_ListPeriodsAllocated) {
       ++allocations;
-      const int code = PossibleMA.at(std::size_t(group->GetOrderNo())).at(std::size_t(a->fPeriod->GetOrderNo()));
+      const int code = TheCells.PossibleMA.at(std::size_t(group->GetOrderNo())).at(std::size_t(a->fPeriod->GetOrderNo()));
       EXPECT_TRUE(code == 2 || code == 3);
     }
   }
   EXPECT_EQ(allocations, 85);
   ASSERT_NE(Meeting()->GetPeriod(), nullptr);
-  EXPECT_EQ(PossibleMA.at(std::size_t(17 + Meeting()->GetOrderNo())).at(std::size_t(Meeting()->GetPeriod()->GetOrderNo())), 2);
+  EXPECT_EQ(TheCells.PossibleMA.at(std::size_t(17 + Meeting()->GetOrderNo())).at(std::size_t(Meeting()->GetPeriod()->GetOrderNo())), 2);
 
   // Deleted on the work line and typed back by its letter.
   const auto [cg, period] = FirstAllocated();
@@ -63,7 +63,7 @@ TEST_F(RollClassAllocationsTask, TheSampleIsCompleteAndEditsKeepCopyAndModelInSt
   ASSERT_EQ(asg->Cells(asg->Col(), WorkLine), cg->Block());
   DeleteKeyPressed();
   EXPECT_FALSE(cg->fGroup->IfPeriodAllocated(period));
-  EXPECT_EQ(PeriodsRemForGrp.at(std::size_t(cg->fGroup->GetOrderNo())), 1);
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(cg->fGroup->GetOrderNo())), 1);
   int key = cg->Block().at(0).toUpper().unicode();
   asg->SetRow(WorkLine);
   TPRollClassAllocationsUnit::OnKeyDown(key, 0);
@@ -141,7 +141,7 @@ TEST_F(RollClassAllocationsTask, MeetingDisplayRemovesAndPutsBackTheMeeting) {
   EXPECT_EQ(Asg()->Cells(at->GetOrderNo(), 1), "A");
   TPMeetingAllocationsUnit::AllocateMeeting();  // its own column: off, without a question
   EXPECT_EQ(Meeting()->GetPeriod(), nullptr);
-  EXPECT_EQ(PossibleMA.at(std::size_t(17 + 1)).at(std::size_t(at->GetOrderNo())), 0);
+  EXPECT_EQ(TheCells.PossibleMA.at(std::size_t(17 + 1)).at(std::size_t(at->GetOrderNo())), 0);
   Meeting()->fManualAllocation = false;
   TPMeetingAllocationsUnit::AllocateMeeting();
   EXPECT_EQ(Meeting()->GetPeriod(), at);

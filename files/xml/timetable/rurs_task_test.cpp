@@ -94,7 +94,7 @@ TEST_F(RURsTask, ARecordIsCopiedEditedWithTheRoomQuestionAndCountedPerPeriod) {
       for (TGroupTD* group : GroupTDList->Records())
         if (group->IfPeriodAllocated(period))
           for (const TClassTD* c : group->GetListClasses()) expected += record->Counts(c) ? 1 : 0;
-      EXPECT_EQ(RURPeriods.at(std::size_t(r)).at(std::size_t(period->GetOrderNo())), expected)
+      EXPECT_EQ(TheCells.RURPeriods.at(std::size_t(r)).at(std::size_t(period->GetOrderNo())), expected)
           << r << " at " << qPrintable(period->GetCode());
     }
   }
