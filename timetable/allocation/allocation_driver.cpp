@@ -447,6 +447,7 @@ bool PrepareKeeping(const Array2DByte& AKeep, const TRunStop& AStop) {
 // and when it ended infeasible the advice and the rows the first infeasibility note names.
 struct TOutcome : AllocationRun::TBestState {
   QString advice;
+  int advisedLeft = -1;  // the periods left in the state the advice was found in
   std::vector<int> obstacle;
   bool timeLimit = false;  // the search was stopped by the time limit
   bool cancelled = false;  // or by Cancel
@@ -498,7 +499,7 @@ TOutcome Search(const TRunStop& AStop) {
     RemoveAllocations();
   }
   TakeBackBrokenRules(gPrepared);
-  outcome.left = PeriodsLeft();
+  outcome.left = outcome.advisedLeft = PeriodsLeft();
   outcome.cells = TheCells.PossibleAA;
   return outcome;
 }
@@ -996,12 +997,36 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
   return true;
 }
 
+// What the analysis finds infeasible in the cells PossibleAA holds, with this engine's state prepared
+// again and those cells placed, so that the counts it reads are theirs; the cells stay as they are. None
+// where it finds nothing, or stops on an internal error.
+QString AdviceOnTheCells() {
+  const Array2DByte kept = TheCells.PossibleAA;
+  const std::uint8_t feasibility = FeasibilityValue;
+  const int infeasibilities = TheCells.NoInfeasibilities, allocated = CurrentlyAllocated;
+  const auto putBack = qScopeGuard([&] {
+    TheCells.PossibleAA = kept;
+    FeasibilityValue = feasibility;
+    TheCells.NoInfeasibilities = infeasibilities;
+    CurrentlyAllocated = allocated;
+  });
+  try {
+    if (!PrepareKeeping(kept, TRunStop())) return {};
+    FeasibilityValue = 0;
+    TheCells.NoInfeasibilities = 0;
+    if (AllocationFeasibility(1, Halfway) == NotFeasible && TheCells.nonAllocate.size() > 1) return SuggestionsText(false);
+  } catch (...) {
+    // No advice rather than one of other cells.
+  }
+  return {};
+}
+
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
 // what no timetable can place (with every row ASetAside took off, put back by now), and the engine's
-// advice (what the last infeasibility named in the best state, else the row with the fewest open periods
-// for those it lacks).
+// advice (what the last infeasibility named in the best state, found again on its cells where AAgain: the
+// fill went on from where it was found; else the row with the fewest open periods for those it lacks).
 AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const TRunStop& AStop,
-                                 const AllocationRun::TSetAside* ASetAside) {
+                                 const AllocationRun::TSetAside* ASetAside, bool AAgain = false) {
   AllocationRun::TRunResult result;
   result.startLeft = AStartLeft;
   result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
@@ -1010,8 +1035,9 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
     const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(gPrepared, TheCells.PossibleAA);
     result.impossible = ASetAside ? ASetAside->Naming(found) : found.why;
     // What the last infeasibility named is true of the state found, not of the school.
-    result.advice = AAdvice.isEmpty() || result.periodsLeft >= AStartLeft ? AAdvice
-                                                                          : "With the allocations made so far: " + AAdvice;
+    const QString advice = AAgain ? AdviceOnTheCells() : AAdvice;
+    result.advice = advice.isEmpty() || result.periodsLeft >= AStartLeft ? advice
+                                                                         : "With the allocations made so far: " + advice;
     if (result.advice.isEmpty()) result.advice = MostConstrainedGroup();
   }
   return result;
@@ -1182,7 +1208,8 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
       return walked;
     };
     if (startsOver) StartOver(best, start, searches, ABudget, AWalk ? walk : std::function<bool(TOutcome&)>());
-    if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside);
+    if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside,
+                                 !best.advice.isEmpty() && best.left != best.advisedLeft);
   } catch (const std::exception& e) {
     TheCells.PossibleAA = before;
     FeasibilityValue = 0;

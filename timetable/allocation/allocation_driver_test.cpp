@@ -245,15 +245,17 @@ TEST_F(EngineRun, ATeacherShortOfPeriodsGetsTheAdviceWithThePeriodsToLookAt) {
   Block("7A", 1, 3, "T1", "R1");
   Block("8A", 1, 3, "T1", "R2");
   // Six periods to teach, five full-load periods open: the search places none, the five that fit are
-  // placed once it has stopped.
+  // placed once it has stopped, and the advice is of the cells they leave.
   const QStringList shown = RunEngine();
+  QString periods;
+  for (int p : {1, 2, 3, 6}) periods += " " + Period(1, p)->DayAndPeriodNameListFormat();
   EXPECT_EQ(shown.join("|").toStdString(),
             QString{"Auto Allocate found no further allocation it could make. 1 period of a group or meeting is left to "
                     "allocate. Teacher T1 cannot be scheduled: its groups and meetings need 6 periods and only 5 periods "
-                    "are open to them. With the allocations made so far: Classes taken by the Teacher T1 cannot be "
+                    "are open to them. With the allocations made so far: Classes taken by the Roll Class 8A cannot be "
                     "scheduled with an acceptable spread. "
-                    "Look at the period(s):- " +
-                    Period(1, 6)->DayAndPeriodNameListFormat() + "."}
+                    "Look at the period(s):-" +
+                    periods + "."}
                 .toStdString());
   EXPECT_TRUE(allocation_checking::Violations().isEmpty());
   EXPECT_NE(FeasibilityValue, 0);

@@ -186,6 +186,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     return false;
   };
   TRunResult result;
+  // The cells the engine's advice describes (none: no advice, or the forcing's own): where the steps after
+  // its close change them or put back what was set aside, it is made again on the kept cells.
+  Array2DByte advised;
   // The steps after the search end the run on an internal error, the best state found before them kept.
   bool failed = false;
   // Where both engines search, the first generation's searches from the start go first, until they stall
@@ -230,6 +233,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
+    if (result.periodsLeft > 0) advised = TheCells.PossibleAA;
   }
   if (setAsidePeriods > 0) {
     setAside.PutBack();
@@ -260,6 +264,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       reserve.reset();
     }
   };
+  if (!failed && result.periodsLeft > 0) Step("Please Wait... filling what the rules let in");
   fillUntil(fillStop);
   // Where the walk cannot go from the fill's state, the fill goes on until the steps' end.
   if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
@@ -267,19 +272,28 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     SecondGeneration::TWalked walked;
     {
       const TNotKept walking;
+      const TStepNamed step("Please Wait... walking over complete timetables from the best state");
       walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
     }
     if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(TheCells.PossibleAA));
-    if (walked == SecondGeneration::TWalked::Short) fillUntil(stop);
+    if (walked == SecondGeneration::TWalked::Short) {
+      Step("Please Wait... filling what the rules let in");
+      fillUntil(stop);
+    }
     // Stopped at the steps' end, the three phases' walk leaves the forcing the rest of the limit.
     if (AMode == TMode::ThreePhases && walked == SecondGeneration::TWalked::ToItsStop && !press.Now()) result.end = filled;
   }
   if (!failed && AMode == TMode::ThreePhases) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = TheCells.PossibleAA;
+    const SchoolFacts::TScore score = result.Score();
     const TRaised forcing(gForcing);
     if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) TheCells.PossibleAA = kept;
+    // A forcing's result comes with its advice, on its cells.
+    else if (TheCells.PossibleAA != kept || !(result.Score() == score)) advised.clear();
   }
+  if (!failed && !advised.empty() && (TheCells.PossibleAA != advised || setAsidePeriods > 0))
+    SecondGeneration::AdviseOnTheCells(result, ALocked);
   return TRunEnd{std::move(result), true};
 }
 

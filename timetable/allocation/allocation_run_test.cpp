@@ -29,6 +29,7 @@
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
 #include "timetable/allocation/broken_allocations.h"
+#include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/run_progress.h"
@@ -36,6 +37,7 @@
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_trial.h"
+#include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/lookahead/engine_write_back.h"
 #include "timetable/model/class_group_td.h"
@@ -44,6 +46,7 @@
 #include "timetable/model/meeting_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
+#include "timetable/model/room_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/auto_allocate_progress.h"
 
@@ -64,8 +67,14 @@ const TModeCase kModes[] = {{"first generation", TMode::FirstGeneration},
 class TRecordingProgress : public TProgress {
 public:
   explicit TRecordingProgress(std::function<bool()> APress = [] { return false; }) : fPress(std::move(APress)) {}
-  void PBarSetUp(const QString& h, const QString&, int) override { Caption(h, true); }
-  void PBarSetUpCancel(const QString& h, const QString&, int, bool) override { Caption(h, true); }
+  void PBarSetUp(const QString& h, const QString& t, int) override {
+    subHeadings << t;
+    Caption(h, true);
+  }
+  void PBarSetUpCancel(const QString& h, const QString& t, int, bool) override {
+    subHeadings << t;
+    Caption(h, true);
+  }
   void PBarPosUp() override {}
   void PBarPosition(int) override {}
   void PBarCaption(const QString& c) override { Caption(c, shown); }
@@ -113,6 +122,7 @@ public:
     return {};
   }
   QStringList captions;
+  QStringList subHeadings;  // in the order the form was set up with them
   QStringList seen;  // those shown on the form
   QString drawn;     // the caption the form was last drawn with at once
   bool shown = false;
@@ -1370,6 +1380,20 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
+    // The form says when the search again has given way to the fill, and in the one run what each step
+    // after it does (the three phases' forcing follows).
+    if (m.mode != TMode::FirstGeneration) {
+      const QStringList& said = progress.subHeadings;
+      const auto again = std::find_if(said.rbegin(), said.rend(), [](const QString& t) { return t.contains("searching again"); });
+      ASSERT_NE(again, said.rend()) << said.join(" | ").toStdString();
+      EXPECT_TRUE(std::find(said.rbegin(), again, "Please Wait... filling what the rules let in") != again)
+          << said.join(" | ").toStdString();
+      if (m.mode == TMode::OneRun)
+        EXPECT_TRUE(std::all_of(said.rbegin(), again, [](const QString& t) {
+          return t == "Please Wait... filling what the rules let in" ||
+                 t == "Please Wait... walking over complete timetables from the best state";
+        })) << said.join(" | ").toStdString();
+    }
     EXPECT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
     // What the three phases force once the fill's share is over breaks a rule by design.
     if (r.forcedCells == 0) {
@@ -1378,6 +1402,41 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     }
     Restart();
   }
+}
+
+// The closing advice of a 9.1 press on a planted school no timetable completes (a ring of meetings), where
+// the fill after the search places more: the row it names as furthest from its periods, with the periods
+// it still needs and those open to it, is so in the cells the run keeps, not in the state the search
+// ended in.
+TEST_F(AllocationRunTest, TheAdviceCountsThePeriodsTheKeptCellsLeave) {
+  PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
+  const AllocationRun::TRunResult r = Press(TMode::OneRun);
+  ASSERT_GT(r.periodsLeft, 0) << r.message.toStdString();
+  ASSERT_EQ(r.periodsLeft, allocation_checking::PeriodsLeft());
+  // Each row's periods left and open in the kept cells, as "NAME (left, open)", and the fewest to spare.
+  const auto counted = [](const QString& AName, int ALeft, int AOpen) {
+    return (AName + " (" + QString::number(ALeft) + ", " + QString::number(AOpen) + ")").toStdString();
+  };
+  std::map<QString, std::string> rows;
+  int least = std::numeric_limits<int>::max();
+  for (int g = 1; g <= AllocationRows(); ++g) {
+    const int left = AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
+    int open = 0;
+    for (int p = 1; p <= NoPeriodsTD(); ++p) open += At(TheCells.PossibleAA, g, p) == 1;
+    rows[AllocationRowName(g)] = counted(AllocationRowName(g), left, open);
+    if (left > 0) least = std::min(least, open - left);
+  }
+  const QRegularExpression counts("^(?:Of what is left, )?(.+?)(?: has the fewest periods to spare: it)? still needs "
+                                  "(\\d+) periods? and (?:(no) period is|(?:only )?(\\d+) (?:is|are)) open to it");
+  std::string named;
+  for (const QString& sentence : r.advice.split(". "))
+    if (const QRegularExpressionMatch c = counts.match(sentence); c.hasMatch()) {
+      const int left = c.captured(2).toInt(), open = c.captured(3) == "no" ? 0 : c.captured(4).toInt();
+      named = counted(c.captured(1), left, open);
+      EXPECT_EQ(named, rows[c.captured(1)]) << r.advice.toStdString();
+      EXPECT_EQ(open - left, least) << r.advice.toStdString();
+    }
+  EXPECT_NE(named, "") << r.advice.toStdString();
 }
 
 // A first-generation run whose search by filling stalls with periods left: a press walks over complete

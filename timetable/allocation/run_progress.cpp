@@ -1,6 +1,7 @@
 #include "timetable/allocation/run_progress.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/progress.h"
 #include "timetable/allocation/periods_left.h"
@@ -31,6 +32,7 @@ void TProgressCaption::End(const TShownState& AState) {
 namespace {
 IRunProgress* gInstalled = nullptr;
 TRunProgress* gCurrent = nullptr;
+QString gNamed;  // of the innermost TStepNamed that lives
 // A state kept is shown at most this often: a paint of the form's grid costs more than many steps.
 constexpr std::chrono::milliseconds kShowGap{500};
 
@@ -106,8 +108,12 @@ void Step(const QString& ASubHeading) {
   gCurrent->fPending = false;
   gCurrent->fShownOnce = true;
   gCurrent->fShown = std::chrono::steady_clock::now();
-  gCurrent->fDisplay->Begin(ASubHeading, gCurrent->Shown());
+  gCurrent->fDisplay->Begin(gNamed.isEmpty() ? ASubHeading : gNamed, gCurrent->Shown());
 }
+
+TStepNamed::TStepNamed(const QString& ASubHeading) : fOuter(std::exchange(gNamed, ASubHeading)) { Step(ASubHeading); }
+
+TStepNamed::~TStepNamed() { gNamed = fOuter; }
 
 void ShowNowAndThen() {
   if (gCurrent) gCurrent->ShowIfDue(false);

@@ -81,6 +81,19 @@ public:
   TNotKept& operator=(const TNotKept&) = delete;
 };
 
+// While one lives, the steps begun under it are shown as ASubHeading, shown at once: a step of the run
+// whose engine's own steps say only that they are under way (the walk over complete timetables).
+class TStepNamed {
+public:
+  explicit TStepNamed(const QString& ASubHeading);
+  ~TStepNamed();
+  TStepNamed(const TStepNamed&) = delete;
+  TStepNamed& operator=(const TStepNamed&) = delete;
+
+private:
+  QString fOuter;
+};
+
 // The progress of one press, the run's: from the cells as they are at the press (a state the run keeps,
 // since it ends on them or better) to the result's. One at a time.
 class TRunProgress {

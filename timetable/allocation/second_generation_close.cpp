@@ -1,5 +1,6 @@
 #include "timetable/allocation/second_generation_close.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -14,6 +15,8 @@
 #include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/run_result.h"
 #include "timetable/allocation/second_generation_loop.h"
+#include "timetable/allocation/second_generation_prepare.h"
+#include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_repair_blocks.h"
 #include "timetable/allocation/second_generation_run.h"
 #include "timetable/allocation/second_generation_state.h"
@@ -159,6 +162,15 @@ void RecountPeriodsLeft() {
   }
 }
 
+// The engine's advice for the state as it is, a run's result AResult ending there: an infeasibility the
+// analysis finds in it, and the row furthest from its periods.
+QString Advice(const AllocationRun::TRunResult& AResult) {
+  QString advice = StateAdvice(false);
+  if (!advice.isEmpty() && AResult.periodsLeft < AResult.startLeft) advice = "With the allocations made so far: " + advice;
+  if (advice.isEmpty() && AResult.end == AllocationRun::TEnd::Stopped) advice = "Use the Lookahead test for further advice";
+  return AllocationRun::JoinSentences(advice, InTheWay());
+}
+
 void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
   ChoiceShuffle = nullptr;
   TheCells.PossibleAA = ACells;
@@ -291,12 +303,31 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
   AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(AOpen, TheCells.PossibleAA);
   result.impossible = std::move(found.why);
   result.named = std::move(found.named);
-  QString advice = StateAdvice(false);
-  if (!advice.isEmpty() && result.periodsLeft < result.startLeft) advice = "With the allocations made so far: " + advice;
-  if (advice.isEmpty() && result.end == AllocationRun::TEnd::Stopped)
-    advice = "Use the Lookahead test for further advice";
-  result.advice = AllocationRun::JoinSentences(advice, InTheWay());
+  result.advice = Advice(result);
   return result;
+}
+
+void AdviseOnTheCells(AllocationRun::TRunResult& AResult, bool ALocked) {
+  if (AResult.periodsLeft == 0 || AResult.end == AllocationRun::TEnd::Failed) return;
+  const Array2DByte kept = TheCells.PossibleAA, display = TheCells.PossibleMA;
+  const TEngineStatistics statistics = Statistics;
+  const auto putBack = qScopeGuard([&] {
+    TheCells.PossibleAA = kept;
+    TheCells.PossibleMA = display;
+    Statistics = statistics;
+    FeasibilityValue = 0;
+    TheCells.NoInfeasibilities = 0;
+  });
+  AResult.advice.clear();
+  try {
+    PrepareOrThrow(ALocked, TRunStop());
+    if (PrepareFailed) return;
+    reCoup(kept);
+    TryNewCoding(false, true);
+    AResult.advice = Advice(AResult);
+  } catch (...) {
+    // No advice rather than one of other cells.
+  }
 }
 
 bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& AFailed) {

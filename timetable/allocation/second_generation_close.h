@@ -51,6 +51,11 @@ Array2DByte OpenToTheRun(bool AForGood = false);
 AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByte& AOpen, const TRunStop& AStop,
                                     int AForced = 0, int AHeldTwice = 0);
 
+// AResult's advice made again on the cells PossibleAA holds, where the steps after the run's close changed
+// them: the engine prepared again with those cells placed, so that the counts the advice reads are theirs.
+// The cells and the display copy stay as they are; no advice where that stops on an internal error.
+void AdviseOnTheCells(AllocationRun::TRunResult& AResult, bool ALocked);
+
 // Runs ABody; on an internal error the engine's cells and the display copy are put back as they were
 // before it, and AFailed is the run's end on it (Failed), for the driver to close. False when it stopped
 // on one.
