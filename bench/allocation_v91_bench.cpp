@@ -130,11 +130,11 @@ void Print(const char* ASize, const char* AKind, std::vector<TRun> runs) {
 TRun Pressed(AllocationRun::TMode AMode, bool ALocked) {
   QElapsedTimer timer;
   gDialogs.count = 0;
-  Statistics = {};
+  State().Statistics = {};
   timer.start();
   Press(AMode, ALocked);
   TRun run{timer.nsecsElapsed() / 1e9, AllocationRun::PeriodsLeft(TheCells.PossibleAA), Placed(), gDialogs.count,
-           Statistics, CellsHash(), FeasibilityMemoStatistics(), RecodingMemoStatistics()};
+           State().Statistics, CellsHash(), FeasibilityMemoStatistics(), RecodingMemoStatistics()};
   AutoClearV91();
   return run;
 }
@@ -174,7 +174,7 @@ void RunSchool(const QString& AFile) {
   // The allocations kept, as the display's preparation shows them.
   Prepare(false);
   const int before = Placed();
-  Statistics = {};
+  State().Statistics = {};
   ResetFeasibilityMemoTotals();
   QElapsedTimer timer;
   timer.start();
@@ -184,15 +184,15 @@ void RunSchool(const QString& AFile) {
             << ", resources remembered " << memo.resourceHits << " of " << memo.resourceHits + memo.resourceMisses
             << ", choices remembered " << memo.choiceHits << " of " << memo.choiceHits + memo.choiceMisses
             << ", differing " << memo.mismatches << '\n';
-  std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before
-            << ", periods left " << AllocationRun::PeriodsLeft(TheCells.PossibleAA) << ", recodings " << Statistics.recodings << " (roll classes judged "
-            << RecodingMemoStatistics().judged << ", reused " << RecodingMemoStatistics().reused << ", blocks reused "
-            << RecodingMemoStatistics().blocksReused << ", meetings reused " << RecodingMemoStatistics().meetingsReused
-            << " of " << RecodingMemoStatistics().meetingsReused + RecodingMemoStatistics().meetingsJudged
-            << ", differing " << RecodingMemoStatistics().mismatches << "), passes "
-            << FeasibilityMemoStatistics().misses << " (remembered " << FeasibilityMemoStatistics().hits
-            << "), searches again " << Statistics.searchAgainAttempts << ", cells " << std::hex << CellsHash()
-            << std::dec << '\n';
+  std::cout << "time " << timer.nsecsElapsed() / 1e9 << " s, periods placed " << Placed() - before << ", periods left "
+            << AllocationRun::PeriodsLeft(TheCells.PossibleAA) << ", recodings " << State().Statistics.recodings
+            << " (roll classes judged " << RecodingMemoStatistics().judged << ", reused "
+            << RecodingMemoStatistics().reused << ", blocks reused " << RecodingMemoStatistics().blocksReused
+            << ", meetings reused " << RecodingMemoStatistics().meetingsReused << " of "
+            << RecodingMemoStatistics().meetingsReused + RecodingMemoStatistics().meetingsJudged << ", differing "
+            << RecodingMemoStatistics().mismatches << "), passes " << FeasibilityMemoStatistics().misses
+            << " (remembered " << FeasibilityMemoStatistics().hits << "), searches again "
+            << State().Statistics.searchAgainAttempts << ", cells " << std::hex << CellsHash() << std::dec << '\n';
   AutoClearV91();
 }
 

@@ -219,7 +219,8 @@ void LookaheadResponse(benchmark::State& state) {
   static TAdviceTaken responder;
   AnswerMessagesWith(responder);
   int searches = 0, badWitness = 0;
-  SearchWatch = [&](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
+  TheLookahead.SearchWatch = [&](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode,
+                                 bool infeasible) {
     ++searches;
     if (!infeasible && !matrix_check::WitnessFault(built, after, mode).empty()) ++badWitness;
   };
@@ -227,13 +228,13 @@ void LookaheadResponse(benchmark::State& state) {
   bool result = true;
   LookAhead(false, false);  // the searches of one run, checked
   const int checked = searches;
-  SearchWatch = nullptr;
+  TheLookahead.SearchWatch = nullptr;
   for (auto _ : state) result = LookAhead(false, false);
   state.counters["groups"] = NoGroupsTD();
   state.counters["periods"] = NoPeriodsTD();
   state.counters["searches_per_run"] = checked;
   state.counters["result"] = result;
-  state.counters["lookAheadValue"] = lookAheadValue;
+  state.counters["lookAheadValue"] = TheLookahead.lookAheadValue;
   state.counters["degfreedom"] = degfreedom;
   std::cerr << "advice (" << NoGroupsTD() << " groups): " << responder.last.toStdString() << '\n';
   if (badWitness > 0) state.SkipWithError("a feasible verdict left a wrong placement");

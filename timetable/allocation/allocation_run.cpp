@@ -221,7 +221,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   if (completed) {
     result.periodsLeft = 0;
     result.end = EndOf(stop, 0, 0);
-  } else if ((stop.Now() || PeriodsLeft(TheCells.PossibleAA) == 0 || SecondGeneration::SumPeriodsLeft == 0) &&
+  } else if ((stop.Now() || PeriodsLeft(TheCells.PossibleAA) == 0 || SecondGeneration::State().SumPeriodsLeft == 0) &&
              !SecondGeneration::PrepareFailed) {
     // The preparation took all the time, or nothing is left but what is set aside: no search, the
     // prepared cells filled.

@@ -1963,15 +1963,15 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
     Prepare(false);
-    SecondGeneration::Statistics = {};
+    SecondGeneration::State().Statistics = {};
     AllocationRun::TRunResult alone;
     // The stop is only a guard, so that a loaded machine leaves the search again its time: the search
     // again completes these schools.
     ASSERT_TRUE(SecondGeneration::TEngine(false).Search(TRunStop(180), alone));
-    EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0) << "the designed search stops short here";
+    EXPECT_GT(SecondGeneration::State().Statistics.searchAgainAttempts, 0) << "the designed search stops short here";
     Restart();
     school_builder::MakePlantedSchool(shape);
-    SecondGeneration::Statistics = {};
+    SecondGeneration::State().Statistics = {};
     // The fill's try goes on until it completes, not giving way on its pace; the press ends there.
     fSettings.seconds = 600;
     fSettings.patiences.fillBeforeTheSearchAgain = 1000;
@@ -1980,7 +1980,7 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
     fSettings.patiences = {};
     fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
-    EXPECT_EQ(SecondGeneration::Statistics.searchAgainAttempts, 0);
+    EXPECT_EQ(SecondGeneration::State().Statistics.searchAgainAttempts, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
@@ -1994,14 +1994,14 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
   for (const school_builder::TSchoolShape& shape : kDesignedStopsShort) {
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
-    SecondGeneration::Statistics = {};
+    SecondGeneration::State().Statistics = {};
     // The first generation's searches complete these schools well within their share (a third of the limit
     // at most): the limit is a guard for a loaded machine.
     fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
     fSettings.seconds = 0;
     const AllocationRun::TRunResult& r = pressed;
-    EXPECT_EQ(SecondGeneration::Statistics.candidatesTried, 0);
+    EXPECT_EQ(SecondGeneration::State().Statistics.candidatesTried, 0);
     EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
     EXPECT_EQ(r.forcedCells, 0);
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
@@ -2014,14 +2014,14 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
 // before its patience runs out, and the search again completes the school.
 TEST_F(AllocationRunTest, TheFillThatStopsGainingGivesWayToTheSearchAgain) {
   school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
-  SecondGeneration::Statistics = {};
+  SecondGeneration::State().Statistics = {};
   const int refills = FirstGeneration::RunCounters().Refills;
   fSettings.seconds = 600;
   const AllocationRun::TRunResult pressed = Press(TMode::OneRun);
   fSettings.seconds = 0;
   const AllocationRun::TRunResult& r = pressed;
   EXPECT_EQ(r.end, TEnd::Complete) << r.message.toStdString();
-  EXPECT_GT(SecondGeneration::Statistics.searchAgainAttempts, 0);
+  EXPECT_GT(SecondGeneration::State().Statistics.searchAgainAttempts, 0);
   EXPECT_LT(FirstGeneration::RunCounters().Refills - refills, 30) << "the fill waited out its patience";
   EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");

@@ -90,7 +90,7 @@ QString InTheWay() {
     for (int p = 1; p <= P; ++p) {
       const int code = At(TheCells.PossibleAA, g, p);
       if (code == 1) ++open;
-      else if (!SchoolFacts::Held(code)) bits |= At(possibleAASymbol, g, p);
+      else if (!SchoolFacts::Held(code)) bits |= At(State().possibleAASymbol, g, p);
     }
     if (tightest == 0 || open - left < tightestSlack) {
       tightest = g;
@@ -148,7 +148,7 @@ QString StateAdvice(bool madeNoAllocations) {
 // internal error may have left them short).
 void RecountPeriodsLeft() {
   const int G = NoGroupsTD();
-  SumPeriodsLeft = MCGPeriodsLeft = 0;
+  State().SumPeriodsLeft = State().MCGPeriodsLeft = 0;
   const int rows = std::min({AllocationRows(), int(TheCells.PossibleAA.size()) - 1, int(TheCells.PeriodsRemForGrp.size()) - 1});
   for (int g = 1; g <= rows; ++g) {
     if (g <= G && g >= int(TheSchool.PeriodsForGrp.size())) continue;
@@ -157,8 +157,8 @@ void RecountPeriodsLeft() {
     for (int p = 1, P = std::min(NoPeriodsTD(), int(row.size()) - 1); p <= P; ++p) placed += SchoolFacts::Held(row[std::size_t(p)]);
     const int left = std::max(0, (g > G ? 1 : At(TheSchool.PeriodsForGrp, g)) - placed);
     At(TheCells.PeriodsRemForGrp, g) = left;
-    SumPeriodsLeft += left * RowWeight(g);
-    if (MultiClassGroup(g)) MCGPeriodsLeft += left * RowWeight(g);
+    State().SumPeriodsLeft += left * RowWeight(g);
+    if (MultiClassGroup(g)) State().MCGPeriodsLeft += left * RowWeight(g);
   }
 }
 
@@ -175,7 +175,7 @@ void Recover(const Array2DByte& ACells, const Array2DByte& ADisplay) {
   ChoiceShuffle = nullptr;
   TheCells.PossibleAA = ACells;
   TheCells.PossibleMA = ADisplay;
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   FeasibilityValue = 0;
   TheCells.NoInfeasibilities = 0;
   RecountPeriodsLeft();
@@ -212,7 +212,7 @@ int TakeBackBrokenRules(const Array2DByte& ABefore, const Array2DBoolean* AKeep)
   cells.period = [](int p) { return p; };
   cells.forced = KeptCells(AKeep);
   const BrokenAllocations::TTakenBack taken = BrokenAllocations::TakeBack(cells);
-  Statistics.clashesTakenBack += taken.clashes;
+  State().Statistics.clashesTakenBack += taken.clashes;
   return taken.Total();
 }
 
@@ -286,7 +286,7 @@ Array2DByte OpenToTheRun(bool AForGood) {
     for (int p = 1; p <= P && p < int(open[std::size_t(g)].size()); ++p) {
       const int code = At(TheCells.PossibleAA, g, p);
       if (code != 1 && !SchoolFacts::Held(code))
-        At(open, g, p) = (At(possibleAASymbol, g, p) & ~kClashes) == 0 && !fixedClash(g, p) ? 1 : 0;
+        At(open, g, p) = (At(State().possibleAASymbol, g, p) & ~kClashes) == 0 && !fixedClash(g, p) ? 1 : 0;
     }
   return open;
 }
@@ -310,11 +310,11 @@ AllocationRun::TRunResult RunResult(const Array2DByte& ABefore, const Array2DByt
 void AdviseOnTheCells(AllocationRun::TRunResult& AResult, bool ALocked) {
   if (AResult.periodsLeft == 0 || AResult.end == AllocationRun::TEnd::Failed) return;
   const Array2DByte kept = TheCells.PossibleAA, display = TheCells.PossibleMA;
-  const TEngineStatistics statistics = Statistics;
+  const TEngineStatistics statistics = State().Statistics;
   const auto putBack = qScopeGuard([&] {
     TheCells.PossibleAA = kept;
     TheCells.PossibleMA = display;
-    Statistics = statistics;
+    State().Statistics = statistics;
     FeasibilityValue = 0;
     TheCells.NoInfeasibilities = 0;
   });

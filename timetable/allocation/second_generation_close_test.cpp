@@ -90,7 +90,7 @@ public:
     for (int call = 0; call < (c.phases ? 6 : 1); ++call) {
       fMessages.clear();
       Prepare(false);
-      const int start = SumPeriodsLeft;
+      const int start = State().SumPeriodsLeft;
       if (c.phases) PhasesAlone();
       else RunAlone();
       ASSERT_EQ(fMessages.size(), 1) << "one closing message a call: " << fMessages.join(" | ").toStdString();
@@ -106,12 +106,13 @@ public:
       } else {
         EXPECT_TRUE(text.contains(AllocationRun::PeriodsLeftText(left))) << text.toStdString();
       }
-      EXPECT_LE(SumPeriodsLeft, start) << "never worse than the start";
-      EXPECT_EQ(Statistics.clashesTakenBack, 0) << "the engine itself holds no resource twice";
-      EXPECT_EQ(Statistics.countMismatches, 0);
+      EXPECT_LE(State().SumPeriodsLeft, start) << "never worse than the start";
+      EXPECT_EQ(State().Statistics.clashesTakenBack, 0) << "the engine itself holds no resource twice";
+      EXPECT_EQ(State().Statistics.countMismatches, 0);
       fForced += report.MltNo + report.SnglNo;
       fHeldTwice += report.heldTwice;
-      if (!c.phases) EXPECT_TRUE(!State().best || SumPeriodsLeft <= State().best->left) << "the best state is kept";
+      if (!c.phases)
+        EXPECT_TRUE(!State().best || State().SumPeriodsLeft <= State().best->left) << "the best state is kept";
       WriteEngineResultBack();
       if (!c.phases || report.phase >= 3) break;
     }
@@ -240,11 +241,13 @@ TEST_F(SecondGenerationClose, AClashedCellTheSpreadForbidsCarriesTheSpreadBit) {
   AllocateGroup(autoA, 0, 3, G(b));
   ConfirmAllocations();
   TryNewCoding(false, true);
-  const int clash = At(possibleAASymbol, G(a), 2);
+  const int clash = At(State().possibleAASymbol, G(a), 2);
   ASSERT_NE(clash & (acClash | acOneTeacher), 0) << clash;
   EXPECT_NE(clash & acDailyLimit, 0) << "the teacher's clash: " << clash;
-  EXPECT_NE(At(possibleAASymbol, G(a), 3) & acDailyLimit, 0) << "the roll class's other block: " << At(possibleAASymbol, G(a), 3);
-  for (int p : {4, 5, 6}) EXPECT_EQ(At(possibleAASymbol, G(a), p) & acDailyLimit, 0) << "the other day is open to it";
+  EXPECT_NE(At(State().possibleAASymbol, G(a), 3) & acDailyLimit, 0)
+      << "the roll class's other block: " << At(State().possibleAASymbol, G(a), 3);
+  for (int p : {4, 5, 6})
+    EXPECT_EQ(At(State().possibleAASymbol, G(a), p) & acDailyLimit, 0) << "the other day is open to it";
 }
 
 // Where the designed search stops with periods left, searching again from its best state within the
@@ -257,18 +260,19 @@ TEST_F(SecondGenerationClose, SearchingAgainFromTheBestStatePlacesMore) {
   const double limit = 40 * FirstSearchSeconds(shape);
   Prepare(false);
   Press(AllocationRun::TMode::OneRun);
-  const int designed = SumPeriodsLeft;
+  const int designed = State().SumPeriodsLeft;
   ASSERT_GT(designed, 0) << "the designed search alone stops short here";
   Prepare(false);
   fMessages.clear();
   Press(AllocationRun::TMode::OneRun, {limit});
-  EXPECT_GT(Statistics.searchAgainAttempts, 0);
-  EXPECT_LT(SumPeriodsLeft, designed);
+  EXPECT_GT(State().Statistics.searchAgainAttempts, 0);
+  EXPECT_LT(State().SumPeriodsLeft, designed);
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
-  EXPECT_EQ(Statistics.clashesTakenBack, 0);
+  EXPECT_EQ(State().Statistics.clashesTakenBack, 0);
   ASSERT_EQ(fMessages.size(), 1);
-  EXPECT_TRUE(SumPeriodsLeft == 0 ? fMessages.first().contains("complete")
-                                  : fMessages.first().contains(AllocationRun::PeriodsLeftText(AllocationRun::PeriodsLeft(TheCells.PossibleAA))))
+  EXPECT_TRUE(State().SumPeriodsLeft == 0 ? fMessages.first().contains("complete")
+                                          : fMessages.first().contains(AllocationRun::PeriodsLeftText(
+                                                AllocationRun::PeriodsLeft(TheCells.PossibleAA))))
       << fMessages.first().toStdString();
 }
 
@@ -321,7 +325,7 @@ void ExpectTheCallStopsShort(bool phases, bool cancelled, const QStringList& AMe
   if (phases) TSecondGenerationTest::PhasesAlone(seconds);
   else TSecondGenerationTest::RunAlone(seconds);
   InstallProgress(nullptr);
-  ASSERT_GT(SumPeriodsLeft, 0);
+  ASSERT_GT(State().SumPeriodsLeft, 0);
   ASSERT_EQ(AMessages.size(), 1);
   const QString reason = cancelled ? "Auto Allocate was cancelled; the best allocations found are kept" : "time limit";
   EXPECT_TRUE(AMessages.first().contains(reason)) << AMessages.first().toStdString();

@@ -20,7 +20,7 @@ public:
   void SetUp() override {
     TFeasibilityTest::SetUp();
     NinePointOneTD = true;
-    SecondGeneration::Statistics = {};
+    SecondGeneration::State().Statistics = {};
     SecondGeneration::CheckCounts = true;
     CheckFeasibilityMemo = true;
     SecondGeneration::CheckRecodingMemo = true;
@@ -30,7 +30,7 @@ public:
     CheckFeasibilityMemo = false;
     SecondGeneration::CheckRecodingMemo = false;
     SecondGeneration::AutoClearV91();
-    SecondGeneration::CurrentlyAllocated = 0;
+    SecondGeneration::State().CurrentlyAllocated = 0;
     FeasibilityValue = 0;
     NinePointOneTD = false;
     TFeasibilityTest::TearDown();

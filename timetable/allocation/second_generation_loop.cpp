@@ -57,11 +57,11 @@ void AllocateForced(const AllocRecord& r, int p, std::vector<std::pair<int, int>
 // Where none can be made, the cells refused for a clash are held: the recoding leaves them open, so the
 // next analysis would force the same moves again for ever.
 void ReplayForcedMoves() {
-  const int before = CurrentlyAllocated;
+  const int before = State().CurrentlyAllocated;
   std::vector<std::pair<int, int>> clashing;
   for (int k = 1; k <= TheCells.LastCount; ++k) {
     const AllocRecord r = At(TheCells.LastAllocate, k);
-    ++Statistics.forcedMoves;
+    ++State().Statistics.forcedMoves;
     if (r.AllocType == notElig) {
       if (At(TheCells.PossibleAA, r.AllocGroup, r.AllocPeriod) == 1) HoldInEligible(r.AllocPeriod, r.AllocGroup);
       continue;
@@ -83,7 +83,7 @@ void ReplayForcedMoves() {
       AllocateForced(r, r.AllocPeriod, clashing);
     }
   }
-  if (CurrentlyAllocated != before) return;
+  if (State().CurrentlyAllocated != before) return;
   for (const auto& [g, p] : clashing)
     if (At(TheCells.PossibleAA, g, p) == 1) HoldInEligible(p, g);
 }
@@ -119,8 +119,9 @@ public:
     const int G = NoGroupsTD(), P = NoPeriodsTD(), RC = RollClassTDList ? RollClassTDList->Count() : 0;
     TheCells.LastCount = TheCells.LastIneligCount = 0;
     setDegreesOfFreedom();
-    const int last = RC * P > SumPeriodsLeft && RC * P > DegreesOfFreedom ? G * P + 2
-                                                                       : std::max(SumPeriodsLeft, DegreesOfFreedom) + 2;
+    const int last = RC * P > State().SumPeriodsLeft && RC * P > DegreesOfFreedom
+        ? G * P + 2
+        : std::max(State().SumPeriodsLeft, DegreesOfFreedom) + 2;
     // Never smaller than one record per cell: the analysis writes a record for every cell it forces.
     const int cells = (G + NoMeetingsTD()) * P + 2;
     if (int(TheCells.LastAllocate.size()) < std::max(last, cells)) TheCells.LastAllocate.resize(std::size_t(std::max(last, cells)));
@@ -148,7 +149,8 @@ public:
             Result = false;
             break;
         }
-      } while (Result && SumPeriodsLeft != 0 && !OutOfTime() && !(AutoTrial == 2 && MCGPeriodsLeft == 0 && !meetingsLeft()) &&
+      } while (Result && State().SumPeriodsLeft != 0 && !OutOfTime() &&
+               !(AutoTrial == 2 && State().MCGPeriodsLeft == 0 && !meetingsLeft()) &&
                (At(TheCells.RCLotAct, 1) != 0 || !OnlyTopRC));
     }
     // The run's closing message says why it stopped (CloseRun).
@@ -181,7 +183,7 @@ private:
   bool Forced() {
     ReplayForcedMoves();
     TryNewCoding(true, true);
-    if (SumPeriodsLeft <= 0) return true;  // the step stays open
+    if (State().SumPeriodsLeft <= 0) return true;  // the step stays open
     TheCells.LastCount = TheCells.LastIneligCount = 0;
     switch (Analyse()) {
       case MoreThanNoDegrees: ConfirmAllocations(); break;
@@ -201,7 +203,7 @@ private:
 
   void Choice() {
     if (AutoTrial == 2) {
-      if (MCGPeriodsLeft > 0) SelectBlocksToAllocate();
+      if (State().MCGPeriodsLeft > 0) SelectBlocksToAllocate();
       else autoAllocateMeetings();
     }
     const int n = TheCells.MoreThan1DegFreeCount;
@@ -219,9 +221,9 @@ private:
       HasAllocated = 0;
       while (HasAllocated < MoreThan1Bkup && !OutOfTime()) {
         TheLoop(pass);
-        if (DegFree == NotFeasible && SumPeriodsLeft > 0) {
+        if (DegFree == NotFeasible && State().SumPeriodsLeft > 0) {
           if (pass == 1) {
-            ++Statistics.stepBacks;
+            ++State().Statistics.stepBacks;
             ClearInfeasibility();
             removeTheAllocations();
             TryNewCoding(false, true);
@@ -237,7 +239,7 @@ private:
   }
 
   void TheLoop(int No) {
-    ++Statistics.candidatesTried;
+    ++State().Statistics.candidatesTried;
     ++HasAllocated;
     ClearInfeasibility();
     const AllocRecord c = MoreThan1DegFreeBkup.at(std::size_t(HasAllocated));
@@ -253,7 +255,7 @@ private:
     TryNewCoding(false, true);
     DegFree = MoreThanNoDegrees;
     // Stopped, the candidate's state as recoded is confirmed: its cells are open ones.
-    while (SumPeriodsLeft > 0 && !OutOfTime()) {
+    while (State().SumPeriodsLeft > 0 && !OutOfTime()) {
       TheCells.LastCount = TheCells.LastIneligCount = 0;
       DegFree = Analyse();
       if (DegFree == NoDegrees || (No == 2 && DegFree == NotFeasible)) {

@@ -20,11 +20,11 @@ protected:
     const school_builder::TPlantedSchool planted = school_builder::MakePlantedSchool(AShape);
     Prepare(false);
     Press(AllocationRun::TMode::OneRun);
-    EXPECT_EQ(SumPeriodsLeft, 0);
+    EXPECT_EQ(State().SumPeriodsLeft, 0);
     EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
     EXPECT_EQ(allocation_checking::PeriodsPlaced(), planted.groupPeriods);
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
     Responder().Reset();
     Restart();
   }
@@ -61,9 +61,9 @@ TEST_F(SecondGenerationLoop, MovingAPeriodOutOfAFullHalfLetsTheSearchPlaceMore) 
     school_builder::MakePlantedSchool(shape);
     Prepare(false);
     Press(AllocationRun::TMode::OneRun);
-    left[moves] = SumPeriodsLeft;
+    left[moves] = State().SumPeriodsLeft;
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
     Responder().Reset();
     Restart();
   }

@@ -22,7 +22,7 @@ namespace {
 
 int Code(int g, int p) { return At(TheCells.PossibleAA, g, p); }
 bool Closed(int g, int p) { return Code(g, p) == 3 || Code(g, p) == 5; }
-int Symbol(int g, int p) { return At(possibleAASymbol, g, p); }
+int Symbol(int g, int p) { return At(State().possibleAASymbol, g, p); }
 bool ClashOnly(int symbol) { return symbol == 1 || symbol == 65536 || symbol == 131072; }
 int FirstOfDay(int d) { return At(TheSchool.PeriodsOnDay, d - 1) + 1; }
 int LastOfDay(int d) { return At(TheSchool.PeriodsOnDay, d); }
@@ -278,20 +278,20 @@ bool findPeriodDayFix(AllocateType allocType, int allocNumber) {
               if (s != 0 && !ClashOnly(s)) continue;
               for (int x = std::max(1, State().LoLim); x <= std::min(P, State().HiLim); ++x) {
                 if (Symbol(gx, x) != 0) continue;
-                const int c = SumPeriodsLeft;
+                const int c = State().SumPeriodsLeft;
                 bool held = true;
                 DeAllocateGroup(gx, p);
                 Recode();
-                held = SumPeriodsLeft == c + RowWeight(gx);
+                held = State().SumPeriodsLeft == c + RowWeight(gx);
                 if (held) {
                   AllocateGroup(autoA, 0, p, g);
                   Recode();
-                  held = SumPeriodsLeft == c + RowWeight(gx) - RowWeight(g);
+                  held = State().SumPeriodsLeft == c + RowWeight(gx) - RowWeight(g);
                 }
                 if (held) {
                   AllocateGroup(autoA, 0, x, gx);
                   Recode();
-                  if (SumPeriodsLeft == c - RowWeight(g)) return true;
+                  if (State().SumPeriodsLeft == c - RowWeight(g)) return true;
                 }
                 revert();
               }
@@ -415,8 +415,8 @@ bool halfCycleRepair() {
   bool moved = false;
   if (int(movedAtLeft.size()) < rows + 2) movedAtLeft.assign(std::size_t(rows + 2), -1);
   for (const int row : groups) {
-    if (row < 1 || row > rows || movedAtLeft[std::size_t(row)] == SumPeriodsLeft) continue;
-    const int left = SumPeriodsLeft;
+    if (row < 1 || row > rows || movedAtLeft[std::size_t(row)] == State().SumPeriodsLeft) continue;
+    const int left = State().SumPeriodsLeft;
     if ((moved = moveOutOfFullHalf(row))) {
       movedAtLeft[std::size_t(row)] = left;
       break;

@@ -58,15 +58,15 @@ void HoldUnavailable(int g, TPeriodUnavailableTDList& list) {
 
 void getGroupPeriodClashIndices() {
   const int RC = Count(RollClassTDList), G = NoGroupsTD();
-  SCGPeriodsForRC = Array1DIntegerSetLength({}, RC);
+  State().school.SCGPeriodsForRC = Array1DIntegerSetLength({}, RC);
   auto group = [&](int g) { return g >= 1 && g <= G ? GroupTDList->Item(g - 1) : nullptr; };
   auto periods = [&](int g) { return At(TheSchool.PeriodsForGrp, g); };
   for (int rc = 1; rc <= RC; ++rc)
     for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
       TGroupTD* x = group(At(GroupNoFromRC, rc, k));
       if (x && x->GetListClasses().size() == 1) {
-        At(SCGPeriodsForRC, rc) += periods(x->GetOrderNo());
-        At(SCGPeriodsForRC, 0) += periods(x->GetOrderNo());
+        At(State().school.SCGPeriodsForRC, rc) += periods(x->GetOrderNo());
+        At(State().school.SCGPeriodsForRC, 0) += periods(x->GetOrderNo());
       }
     }
   // Groups of one roll class, found once rather than for every pair of roll classes.
@@ -78,19 +78,19 @@ void getGroupPeriodClashIndices() {
   auto single = [&](int g) { return g >= 1 && g <= G && oneRollClass[std::size_t(g)]; };
   for (int l = 1; l <= RC; ++l)
     for (int m = l + 1; m <= RC; ++m) {
-      if (At(SCGPeriodsForRC, l) == 0 || At(SCGPeriodsForRC, m) == 0) continue;
+      if (At(State().school.SCGPeriodsForRC, l) == 0 || At(State().school.SCGPeriodsForRC, m) == 0) continue;
       int XNo = 0;
       for (int i = 1, ni = At(GroupNoFromRC, l, 0); i <= ni; ++i)
         for (int j = 1, nj = At(GroupNoFromRC, m, 0); j <= nj; ++j) {
           const int a = At(GroupNoFromRC, l, i), b = At(GroupNoFromRC, m, j);
           if (a == b) {
-            At(GroupPeriodClash, l, m) += periods(a);
-            At(GroupPeriodClash, m, l) += periods(a);
+            At(State().school.GroupPeriodClash, l, m) += periods(a);
+            At(State().school.GroupPeriodClash, m, l) += periods(a);
           } else if (single(a) && single(b) && SchoolFacts::Clash(At(ArrayGroupClash, a, b))) {
             XNo += periods(a) + periods(b);
           }
         }
-      At(GroupNumberClash, l, m) = At(GroupNumberClash, m, l) = XNo;
+      At(State().school.GroupNumberClash, l, m) = At(State().school.GroupNumberClash, m, l) = XNo;
     }
   const int P = NoPeriodsTD();
   for (int g = 1; g <= G; ++g) {
@@ -101,11 +101,11 @@ void getGroupPeriodClashIndices() {
     if (At(TheCells.PeriodsRemForGrp, g) == At(TheSchool.PeriodsForGrp, g)) continue;  // not partly allocated
     const int rc = x->GetListRollClasses().first()->GetOrderNo();
     for (int p = 1; p <= P; ++p)
-      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p)) && !At(UnLocked, g, p)) {
-        --At(SCGPeriodsForRC, 0);
-        --At(SCGPeriodsForRC, rc);
-        ++At(GroupNumberClash, rc, 0);
-        ++At(GroupNumberClash, 0, 0);
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p)) && !At(State().UnLocked, g, p)) {
+        --At(State().school.SCGPeriodsForRC, 0);
+        --At(State().school.SCGPeriodsForRC, rc);
+        ++At(State().school.GroupNumberClash, rc, 0);
+        ++At(State().school.GroupNumberClash, 0, 0);
       }
   }
 }
@@ -192,12 +192,12 @@ void SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
   UpDatePossibleAAValues(2, 3);
   CalculateResourcePeriodsAndAllotments();
   OneTeacherInMoreThanOneGroupV91(false);
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   setBlcks.Clear();
   const int RC = Count(RollClassTDList);
-  fullRCOrder = Array1DIntegerSetLength({}, RC);
+  State().fullRCOrder = Array1DIntegerSetLength({}, RC);
   for (int rc = 1; rc <= RC; ++rc)
-    if (At(TheCells.RCLotAct, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
+    if (At(TheCells.RCLotAct, rc) == 0) At(State().fullRCOrder, rc) = ++At(State().fullRCOrder, 0);
 }
 
 namespace {
@@ -208,8 +208,8 @@ void CellsAsDisplayed() {
   TheCells.PossibleAA = TheCells.PossibleMA;
   for (Array1DByte& row : TheCells.PossibleAA)
     for (std::uint8_t& code : row) code = code == 2 || code == 3 ? 2 : 0;
-  SumPeriodsLeft = MCGPeriodsLeft = 0;
-  CurrentlyAllocated = 0;
+  State().SumPeriodsLeft = State().MCGPeriodsLeft = 0;
+  State().CurrentlyAllocated = 0;
   FeasibilityValue = 0;
   TheCells.NoInfeasibilities = 0;
 }
@@ -269,8 +269,8 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   TheCells.PossibleAA = Array2DByteSetLength({}, G + M, P);
   State().best.reset();
   ForgetTheShownBest();
-  possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
-  UnLocked = Array2DBooleanInitialise(Array2DBooleanSetLength({}, G + M, P), true);
+  State().possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
+  State().UnLocked = Array2DBooleanInitialise(Array2DBooleanSetLength({}, G + M, P), true);
   State().SpreadCrash = Array1DIntegerSetLength({}, G);
   State().DoubleCrash = Array1DIntegerSetLength({}, G);
   State().Teach2DCrash = Array2DIntegerSetLength({}, T, P + D + 1);
@@ -280,28 +280,29 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
   MaximumSinglePeriodsPerDayForGroups();
   FeasibilityValue = 0;
   Halfway = NoPeriodsHalfWay();
-  Allocate.assign(std::size_t((G + M) * P + 2), {});
+  State().Allocate.assign(std::size_t((G + M) * P + 2), {});
   InitialiseTheData();
   if (const AllocationRun::TSetAside* setAside = AllocationRun::TSetAside::Current()) setAside->LowerDailyBounds();
   SetUpAllocationsAlreadyMade(Locked, ATakeOverStop);
   for (int g = 1; g <= G + M; ++g)
     for (int p = 1; p <= P; ++p)
-      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(UnLocked, g, p) = !Locked && At(possibleAASymbol, g, p) == 0;
+      if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p)))
+        At(State().UnLocked, g, p) = !Locked && At(State().possibleAASymbol, g, p) == 0;
   // Allocations placed by hand are fixed: no repair takes them away.
   for (int g = 1; g <= G; ++g)
     for (TPeriodAllocatedTD* a : GroupTDList->Item(g - 1)->_ListPeriodsAllocated)
       if (a->fManual && a->fPeriod && a->fPeriod->GetOrderNo() >= 1 && a->fPeriod->GetOrderNo() <= P)
-        At(UnLocked, g, a->fPeriod->GetOrderNo()) = false;
+        At(State().UnLocked, g, a->fPeriod->GetOrderNo()) = false;
   for (int rc = 1; rc <= RC; ++rc) {
     if (At(TheCells.RCLotAct, rc) != 0) continue;
     for (int k = 1, n = At(GroupNoFromRC, rc, 0); k <= n; ++k) {
       const int g = At(GroupNoFromRC, rc, k);
       for (int p = 1; g >= 1 && p <= P; ++p)
-        if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(UnLocked, g, p) = false;
+        if (SchoolFacts::Held(At(TheCells.PossibleAA, g, p))) At(State().UnLocked, g, p) = false;
     }
   }
-  GroupPeriodClash = Array2DIntegerSetLength({}, RC, RC);
-  GroupNumberClash = Array2DIntegerSetLength({}, RC, RC);
+  State().school.GroupPeriodClash = Array2DIntegerSetLength({}, RC, RC);
+  State().school.GroupNumberClash = Array2DIntegerSetLength({}, RC, RC);
   getGroupPeriodClashIndices();
   State().WipeLoopCount = 0;
   FeasibilityValue = 0;
@@ -317,14 +318,14 @@ void Prepare(bool Locked, const TRunStop& AStop, const TRunStop& ATakeOverStop) 
 void AutoClearV91() {
   for (Array2DInteger* a : {&TheCells.TResourcePeriod, &TheCells.RResourcePeriod, &TheCells.RCResourcePeriod}) a->clear();
   for (Array1DInteger* a : {&TheCells.TLotAct, &TheCells.TLotMax, &TheCells.RLotAct, &TheCells.RLotMax, &TheCells.RCLotAct, &TheCells.RCLotMax}) a->clear();
-  Allocate.clear();
+  State().Allocate.clear();
   State().best.reset();
   ForgetTheShownBest();
-  fullRCOrder.clear();
+  State().fullRCOrder.clear();
   State().possibleMABkup.clear();
-  for (Array2DInteger* a : {&GroupPeriodClash, &GroupNumberClash}) a->clear();
+  for (Array2DInteger* a : {&State().school.GroupPeriodClash, &State().school.GroupNumberClash}) a->clear();
   for (Array1DInteger* a : {&State().DoubleCrash, &State().SpreadCrash}) a->clear();
-  for (Array2DInteger* a : {&State().Teach2DCrash, &State().Room2DCrash, &State().RC2DCrash, &possibleAASymbol})
+  for (Array2DInteger* a : {&State().Teach2DCrash, &State().Room2DCrash, &State().RC2DCrash, &State().possibleAASymbol})
     a->clear();
   AllocationRun::CloseProgress();
 }

@@ -37,8 +37,8 @@ TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
     SCOPED_TRACE(locked ? "locked" : "unlocked");
     const school_builder::TPlantedSchool planted = school_builder::MakePlantedSchool(shape);
     Prepare(locked);
-    EXPECT_EQ(SumPeriodsLeft, 0);
-    EXPECT_EQ(CurrentlyAllocated, 0);
+    EXPECT_EQ(State().SumPeriodsLeft, 0);
+    EXPECT_EQ(State().CurrentlyAllocated, 0);
     const int G = NoGroupsTD();
     for (int g = 1; g <= G; ++g) {
       int placed = 0;
@@ -46,13 +46,13 @@ TEST_F(SecondGenerationPrepare, APlantedTimetableIsEnteredWholeLockedOrNot) {
         if (!SchoolFacts::Held(Code(g, p))) continue;
         ++placed;
         EXPECT_EQ(Code(g, p), locked ? 6 : 2) << g << " at " << p;
-        EXPECT_FALSE(At(UnLocked, g, p)) << "every roll class is complete";
+        EXPECT_FALSE(At(State().UnLocked, g, p)) << "every roll class is complete";
       }
       EXPECT_EQ(placed, Planted(planted, g));
     }
-    EXPECT_EQ(At(fullRCOrder, 0), shape.rollClasses);
+    EXPECT_EQ(At(State().fullRCOrder, 0), shape.rollClasses);
     EXPECT_FALSE(State().best) << "a preparation keeps no best state";
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
     Restart();
   }
 }
@@ -70,8 +70,8 @@ TEST_F(SecondGenerationPrepare, AClearedSchoolIsOpenButWhereItsRowsMayNotGo) {
   staff->SetPeriod(Period(1, 2));  // unavailable to T1: not placed
   MakeGroups();
   Prepare(false);
-  EXPECT_EQ(SumPeriodsLeft, State().sumPeriodsOrig);
-  EXPECT_EQ(SumPeriodsLeft, 2 + 1 + 2);
+  EXPECT_EQ(State().SumPeriodsLeft, State().sumPeriodsOrig);
+  EXPECT_EQ(State().SumPeriodsLeft, 2 + 1 + 2);
   EXPECT_EQ(Code(G(a), Period(1, 2)->GetOrderNo()), 3);
   EXPECT_EQ(Code(G(staff), Period(1, 2)->GetOrderNo()), 3);
   EXPECT_EQ(Code(G(a), Period(2, 3)->GetOrderNo()), 3) << "a period of half load";
@@ -79,7 +79,7 @@ TEST_F(SecondGenerationPrepare, AClearedSchoolIsOpenButWhereItsRowsMayNotGo) {
   EXPECT_EQ(Code(G(half), Period(1, 1)->GetOrderNo()), 3);
   EXPECT_EQ(Code(G(a), Period(1, 1)->GetOrderNo()), 1);
   EXPECT_TRUE(CountsAgreeWithRecount());
-  EXPECT_EQ(At(fullRCOrder, 0), 0);
+  EXPECT_EQ(At(State().fullRCOrder, 0), 0);
 }
 
 // A manual allocation is entered before the unavailability, so it stays where the teacher is now away;
@@ -95,7 +95,7 @@ TEST_F(SecondGenerationPrepare, AManualAllocationStaysInAPeriodNowUnavailable) {
   Prepare(false);
   EXPECT_EQ(Code(G(a), 1), 6);
   EXPECT_TRUE(SchoolFacts::Held(Code(G(a), 2))) << "reopened and entered after the first recoding";
-  EXPECT_EQ(SumPeriodsLeft, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, 0);
 }
 
 // After an allocation the recoding closes the period to the teacher's other groups and to the roll
@@ -121,7 +121,7 @@ TEST_F(SecondGenerationPrepare, TheRecodingClosesWhatAnAllocationExcludesAndReop
   EXPECT_EQ(Code(G(b), 1), 1);
   EXPECT_EQ(Code(G(c), 1), 1);
   EXPECT_EQ(Code(G(a), 2), 1);
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
   EXPECT_EQ(AllocationRun::KeptLeast(), 2) << "the progress keeps to the fewest periods left the run reached";
   ForgetTheShownBest();
 }
@@ -148,7 +148,7 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressSh
   AllocateGroup(autoA, 0, 1, G(a));
   TryNewCoding(false, true);
   // The search's count finds this state the better one (2 against 3) and keeps it as its best.
-  ASSERT_EQ(SumPeriodsLeft, 2);
+  ASSERT_EQ(State().SumPeriodsLeft, 2);
   Repair::KeepAsBest();
   EXPECT_FALSE(BackToTheBest());
   ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 2);
@@ -157,7 +157,7 @@ TEST_F(SecondGenerationPrepare, TheCloseKeepsNoStateLeavingMoreThanTheProgressSh
   EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 1);
   EXPECT_EQ(AllocationRun::KeptLeast(), 1);
   EXPECT_FALSE(BackToTheShownBest());
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
   ForgetTheShownBest();
 }
 
@@ -240,9 +240,11 @@ TEST_F(SecondGenerationPrepare, TheTearDownReleasesTheWorkingArraysAndKeepsTheCe
     EXPECT_EQ(TheCells.PossibleAA, cells);
     EXPECT_EQ(Code(G(a), 2), 6);
     EXPECT_FALSE(TheCells.PossibleMA.empty());
-    EXPECT_TRUE(TheCells.TResourcePeriod.empty() && TheCells.RCLotMax.empty() && Allocate.empty() && fullRCOrder.empty());
-    EXPECT_TRUE(possibleAASymbol.empty() && GroupNumberClash.empty() && State().RC2DCrash.empty());
-    EXPECT_FALSE(UnLocked.empty()) << "kept until the next preparation";
+    EXPECT_TRUE(TheCells.TResourcePeriod.empty() && TheCells.RCLotMax.empty() && State().Allocate.empty() &&
+                State().fullRCOrder.empty());
+    EXPECT_TRUE(State().possibleAASymbol.empty() && State().school.GroupNumberClash.empty() &&
+                State().RC2DCrash.empty());
+    EXPECT_FALSE(State().UnLocked.empty()) << "kept until the next preparation";
   }
 }
 
@@ -265,7 +267,7 @@ TEST_F(SecondGenerationPrepare, MeetingsSpreadOverThePeriodsAndOneWithNoOpenPeri
   EXPECT_EQ(Code(G(third), 1), 4) << "its only open period, though it holds a meeting";
   for (int p = 1; p <= 3; ++p) EXPECT_FALSE(SchoolFacts::Held(Code(G(none), p)));
   EXPECT_EQ(At(TheCells.PeriodsRemForGrp, G(none)), 1);
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
 }
 
 // A meeting fixed by hand closes its period to the meetings listed after it that share its teacher, so
@@ -283,8 +285,8 @@ TEST_F(SecondGenerationPrepare, AFixedMeetingClosesItsPeriodToTheMeetingsAfterIt
   EXPECT_EQ(Code(G(later), 1), 3) << "its teacher is at the fixed meeting";
   AcceptMessages(1);
   Press(AllocationRun::TMode::OneRun);
-  EXPECT_EQ(SumPeriodsLeft, 0);
-  EXPECT_EQ(Statistics.clashesTakenBack, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, 0);
+  EXPECT_EQ(State().Statistics.clashesTakenBack, 0);
   WriteEngineResultBack();
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }

@@ -126,15 +126,15 @@ void ApplyClosings(int rc, int P, const Array2DInteger& codes, const std::vector
   const Array1DInteger& groups = At(GroupNoFromRC, rc);
   const std::size_t rows = std::size_t(std::max(G, 0)) + 1;
   if (groups.size() <= std::size_t(std::max(blocks, 0)) || codes.size() <= std::size_t(std::max(blocks, 0)) ||
-      TheCells.PeriodsRemForGrp.size() < rows || TheCells.DoublesRemForGrp.size() < rows || possibleAASymbol.size() < rows ||
-      TheCells.PossibleMA.size() < rows)
+      TheCells.PeriodsRemForGrp.size() < rows || TheCells.DoublesRemForGrp.size() < rows ||
+      State().possibleAASymbol.size() < rows || TheCells.PossibleMA.size() < rows)
     throw std::out_of_range("ApplyCodes");
   std::vector<char>& written = SymbolsWritten();
   // The tables as locals: a byte stored to a row could otherwise be any of them.
   const int* groupOf = groups.data();
   const int *periodsLeft = TheCells.PeriodsRemForGrp.data(), *doublesLeft = TheCells.DoublesRemForGrp.data();
   const Array1DInteger* codeRows = codes.data();
-  Array1DInteger* symbolRows = possibleAASymbol.data();
+  Array1DInteger* symbolRows = State().possibleAASymbol.data();
   Array1DByte* maRows = TheCells.PossibleMA.data();
   char* writtenOf = written.data();
   const std::size_t writtenCount = written.size();
@@ -284,14 +284,14 @@ bool JudgeFixedMeeting(int mNo, int f, const std::vector<int>& clashing) {
     for (std::size_t i = 0; i + 1 < by.size(); i += 2)
       if (const int x = by[i], bit = by[i + 1]; bit != kNoClashBit && MA(x, f) == 1) {
         MA(x, f) = 0;
-        if (bit) AddBit(At(possibleAASymbol, x, f), bit);
+        if (bit) AddBit(At(State().possibleAASymbol, x, f), bit);
       }
     return true;
   }
   for (std::size_t i = 0; i + 1 < clashing.size(); i += 2)
     if (const int x = clashing[i]; MA(x, f) == 1) {
       MA(m, f) = 0;
-      if (const int bit = clashing[i + 1]) AddBit(At(possibleAASymbol, m, f), bit);
+      if (const int bit = clashing[i + 1]) AddBit(At(State().possibleAASymbol, m, f), bit);
     }
   return true;
 }
@@ -317,7 +317,7 @@ void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile, TClashProfi
     if (p < 0 || std::size_t(p) >= row.size()) throw std::out_of_range("JudgeMeeting");
     if (std::uint8_t& code = row[std::size_t(p)]; code == 1) code = 0;
   }
-  Array1DInteger& symbols = At(possibleAASymbol, m);
+  Array1DInteger& symbols = At(State().possibleAASymbol, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
   if (AApplied) AApplied->clear();
   for (const auto& [p, bits] : AProfile) {
@@ -941,7 +941,7 @@ void TRecodingState::JudgeOpen(int mNo, const std::vector<int>& clashing, TAlloc
   const TClashProfile& profile = Profile(mNo, clashing, allocated, kept);
   const int m = G + mNo;
   Array1DByte& row = At(TheCells.PossibleMA, m);
-  Array1DInteger& symbols = At(possibleAASymbol, m);
+  Array1DInteger& symbols = At(State().possibleAASymbol, m);
   if (int(row.size()) < P + 1 || int(symbols.size()) < P + 1) throw std::out_of_range("JudgeMeeting");
   const std::size_t n = std::size_t(P);
   std::uint8_t* cells = meetingCells.data() + std::size_t(mNo) * 2 * n;
@@ -1012,13 +1012,13 @@ bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
   Array1DInteger spreadFull;
   if (CheckRecodingMemo) {
     cellsBefore = TheCells.PossibleMA;
-    symbolsBefore = possibleAASymbol;
+    symbolsBefore = State().possibleAASymbol;
     Array1DInteger spreadBefore = TheCells.PeriodSpreadCheck;
     Array2DInteger codesBefore = TheCells.AllocationCode;
     for (int rc = 1; rc <= RC; ++rc)
       if (judged(rc)) JudgeRollClass(rc, P);
     cellsFull = std::exchange(TheCells.PossibleMA, std::move(cellsBefore));
-    symbolsFull = std::exchange(possibleAASymbol, std::move(symbolsBefore));
+    symbolsFull = std::exchange(State().possibleAASymbol, std::move(symbolsBefore));
     spreadFull = std::exchange(TheCells.PeriodSpreadCheck, std::move(spreadBefore));
     codesFull = std::exchange(TheCells.AllocationCode, std::move(codesBefore));
   }
@@ -1043,11 +1043,11 @@ bool JudgeRollClasses(bool locked, int P, const TRunStop* AStop) {
     Halfway = NoPeriodsHalfWay();
   }
   if (CheckRecodingMemo) {
-    if (TheCells.PossibleMA != cellsFull || possibleAASymbol != symbolsFull || TheCells.PeriodSpreadCheck != spreadFull ||
-        TheCells.AllocationCode != codesFull)
+    if (TheCells.PossibleMA != cellsFull || State().possibleAASymbol != symbolsFull ||
+        TheCells.PeriodSpreadCheck != spreadFull || TheCells.AllocationCode != codesFull)
       ++state.statistics.mismatches;
     TheCells.PossibleMA = std::move(cellsFull);
-    possibleAASymbol = std::move(symbolsFull);
+    State().possibleAASymbol = std::move(symbolsFull);
     TheCells.PeriodSpreadCheck = std::move(spreadFull);
     TheCells.AllocationCode = std::move(codesFull);
   }
@@ -1263,14 +1263,15 @@ void TryNewCoding(bool most, bool locked) { TryNewCoding(most, locked, nullptr);
 
 bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   if (RecodingState().holds > 0) AStop = nullptr;
-  ++Statistics.recodings;
+  ++State().Statistics.recodings;
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
-  if (int(possibleAASymbol.size()) != G + M + 2) possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
+  if (int(State().possibleAASymbol.size()) != G + M + 2)
+    State().possibleAASymbol = Array2DIntegerSetLength({}, G + M, P);
   ReopenCells(!most);
   std::vector<char>& written = SymbolsWritten();
   written.assign(std::size_t(G + M + 2), 0);
   // Cleared below, but for the rows the judging writes over.
-  if (!most) possibleAASymbol = Array2DIntegerSetLength(std::move(possibleAASymbol), G + M, P);
+  if (!most) State().possibleAASymbol = Array2DIntegerSetLength(std::move(State().possibleAASymbol), G + M, P);
   TRecodingState& state = RecodingState();
   const int epochBefore = state.epoch;
   const bool judged = JudgeRollClasses(locked, P, AStop);
@@ -1279,8 +1280,8 @@ bool TryNewCoding(bool most, bool locked, const TRunStop* AStop) {
   // Observed: the memo saw this recoding's allocated cells.
   const bool observed = state.epoch != epochBefore;
   if (!most)
-    for (std::size_t g = 0; g < possibleAASymbol.size(); ++g) {
-      Array1DInteger& row = possibleAASymbol[g];
+    for (std::size_t g = 0; g < State().possibleAASymbol.size(); ++g) {
+      Array1DInteger& row = State().possibleAASymbol[g];
       if (g < written.size() && written[g]) {
         row[0] = 0;
         std::fill(row.begin() + P + 1, row.end(), 0);

@@ -40,7 +40,7 @@ bool OrdinaryGroup(int g) {
 }
 
 bool Allocated(int g, int p) { return SchoolFacts::Held(At(TheCells.PossibleAA, g, p)); }
-bool Removable(int g, int p) { return Allocated(g, p) && At(UnLocked, g, p); }
+bool Removable(int g, int p) { return Allocated(g, p) && At(State().UnLocked, g, p); }
 bool DayKind(AllocateType t) { return t == RClassDayA || t == TeacherDayA || t == RoomDayA; }
 
 AllocateType BaseKind(AllocateType t) {
@@ -89,11 +89,11 @@ void KeepAsBest() {
   std::optional<AllocationRun::TBestState>& best = State().best;
   if (!best) best.emplace();
   backUpPossibleAA(best->cells);
-  best->left = SumPeriodsLeft;
+  best->left = State().SumPeriodsLeft;
 }
 
 bool SaveIfBest() {
-  if (!AllocationRun::Betters(State().best, {SumPeriodsLeft})) return false;
+  if (!AllocationRun::Betters(State().best, {State().SumPeriodsLeft})) return false;
   KeepAsBest();
   return true;
 }
@@ -192,7 +192,7 @@ bool makeAmends(int PrdNo, int GrpNo, int RCNo) {
     }
     Recode();
   }
-  if (SumPeriodsLeft == 0) {
+  if (State().SumPeriodsLeft == 0) {
     State().df = IsInEligible;
   } else if (!Feasible()) {
     revert();
@@ -268,7 +268,7 @@ class TLastTry {
 public:
   explicit TLastTry(const TRunStop* AStop) : fStop(AStop) {}
   bool Run() {
-    ++Statistics.lastTryCalls;
+    ++State().Statistics.lastTryCalls;
     const int RC = Count(RollClassTDList);
     RCNo = 0;
     RCsRemoved.assign(std::size_t(RC + 2), 0);
@@ -277,7 +277,7 @@ public:
     checkAllocationsRemain();
     int countNo = 0;
     bool Result = false;
-    if (SumPeriodsLeft == 0) State().df = IsInEligible;
+    if (State().SumPeriodsLeft == 0) State().df = IsInEligible;
     if (State().df != NotFeasible) return true;
     bool ok = true;
     for (;;) {
@@ -343,13 +343,17 @@ private:
     const int RC = Count(RollClassTDList);
     int pick = 0;
     for (int rc = 2; rc <= RC; ++rc) {
-      if (At(SCGPeriodsForRC, rc) <= 0 || !AllocationsRemain[std::size_t(rc)]) continue;
+      if (At(State().school.SCGPeriodsForRC, rc) <= 0 || !AllocationsRemain[std::size_t(rc)]) continue;
       if (pick == 0) {
         if (rc != AllocNumber) pick = rc;
         continue;
       }
-      const int x = At(GroupPeriodClash, AllocNumber, rc), best = At(GroupPeriodClash, AllocNumber, pick);
-      if (x > best || (x == best && At(GroupNumberClash, AllocNumber, rc) > At(GroupNumberClash, AllocNumber, pick)))
+      const int x = At(State().school.GroupPeriodClash, AllocNumber, rc),
+                best = At(State().school.GroupPeriodClash, AllocNumber, pick);
+      if (x > best ||
+          (x == best &&
+           At(State().school.GroupNumberClash, AllocNumber, rc) >
+               At(State().school.GroupNumberClash, AllocNumber, pick)))
         pick = rc;
     }
     return pick;
@@ -369,9 +373,9 @@ private:
     };
     const int blocks = FindBlcksForRCRmOrTchr(AType, theNo);
     for (int b = 1; b <= blocks; ++b) {
-      const int g = FindGrpfromRCRmOrTchr(AType, theNo, b), before = SumPeriodsLeft;
+      const int g = FindGrpfromRCRmOrTchr(AType, theNo, b), before = State().SumPeriodsLeft;
       Result = wipeGroup(AType, g) || Result;
-      credit(RollClassOf(g), SumPeriodsLeft - before);
+      credit(RollClassOf(g), State().SumPeriodsLeft - before);
     }
     if (RCsRemoved[0] == 0)
       for (int b = 1; b <= blocks; ++b) {
@@ -433,9 +437,9 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
   if (State().WipeLoopCount <= 7) {
     bool moved = false;
     if ((State().WipeLoopCount < 3 || State().wipeFirst) && (State().InFeasFix.AllocGroup > 0 || State().InFeasFix.AllocPeriod > 0)) {
-      ++Statistics.targetedMovesTried;
+      ++State().Statistics.targetedMovesTried;
       moved = switchAbout();
-      Statistics.targetedMovesSucceeded += moved;
+      State().Statistics.targetedMovesSucceeded += moved;
     }
     Result = moved || theLastTry(AStop);
   }
@@ -447,9 +451,9 @@ bool RemoveAllocations(AllocateType allocType, int allocNumber, const TRunStop* 
 }  // namespace
 
 bool FixInfeasibility(const TRunStop* AStop) {
-  ++Statistics.repairsCalled;
+  ++State().Statistics.repairsCalled;
   const int G = NoGroupsTD();
-  if (SaveIfBest()) ++Statistics.bestStateSaves;
+  if (SaveIfBest()) ++State().Statistics.bestStateSaves;
   State().InFeasFix = TheCells.nonAllocate.size() > 1 ? TheCells.nonAllocate[1] : AllocRecord{putA, 0, 0, 0};
   bool Result = false;
   const int g = State().InFeasFix.AllocGroup;
@@ -463,7 +467,7 @@ bool FixInfeasibility(const TRunStop* AStop) {
   }
   if (Result) {
     ConfirmAllocations();
-    ++Statistics.repairsSucceeded;
+    ++State().Statistics.repairsSucceeded;
   } else {
     FeasibilityValue = 3;
   }

@@ -34,7 +34,7 @@ namespace {
 using Repair::Removable;
 
 void SaveIfBest() {
-  if (Repair::SaveIfBest()) ++Statistics.bestStateSaves;
+  if (Repair::SaveIfBest()) ++State().Statistics.bestStateSaves;
 }
 
 // The repair starts again as on a new run: no infeasibility has come back yet.
@@ -272,8 +272,8 @@ TRunStop GivingWayWhenStuck(const TRunStop& AStop, const std::shared_ptr<bool>& 
   };
   const auto asks = std::make_shared<TAsks>();
   return AStop.Or([asks, AStuck] {
-    if (SumPeriodsLeft < asks->least) {
-      asks->least = SumPeriodsLeft;
+    if (State().SumPeriodsLeft < asks->least) {
+      asks->least = State().SumPeriodsLeft;
       asks->since = 0;
       return false;
     }
@@ -294,7 +294,7 @@ int Slack(int ASinceBest) { return std::min(12, ASinceBest / 20); }
 // A state that leaves nothing is complete only once nothing in it breaks a rule: what does is taken back
 // (of what the run placed since ABefore), and that state is the best from then on. True when any was.
 bool TakeBackWhenComplete(const Array2DByte* ABefore) {
-  if (!ABefore || SumPeriodsLeft > 0 || TakeBackBrokenRules(*ABefore, nullptr) == 0) return false;
+  if (!ABefore || State().SumPeriodsLeft > 0 || TakeBackBrokenRules(*ABefore, nullptr) == 0) return false;
   Settle();
   Repair::KeepAsBest();
   return true;
@@ -311,7 +311,7 @@ struct TLeft {
 struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
   const TRunStop& stop;
   const Array2DByte* runStart;
-  const int startLeft = SumPeriodsLeft;
+  const int startLeft = State().SumPeriodsLeft;
   // Attempts begun, the one cut short too.
   int attempts = 0;
   // Attempts in a row whose search went round without a better state.
@@ -334,7 +334,7 @@ struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
     ++attempts;
     const int attempt = AAttempt + 1;
     // On from AFrom: where the cells leave more, AFrom is the best, put back.
-    if (AFrom.left < SumPeriodsLeft && reCoup(State().best->cells)) Settle();
+    if (AFrom.left < State().SumPeriodsLeft && reCoup(State().best->cells)) Settle();
     // Whole roll classes in the first attempts, then mostly the rows around what is in the way, now and
     // then whole roll classes; every other attempt after a search that goes on, the rows in the way alone.
     const bool byRows = attempt > kClassAttemptsFirst && attempt % kClassAttemptsEvery != 0;
@@ -364,16 +364,18 @@ struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
         feasible = true;
         break;
       }
-      const int before = SumPeriodsLeft;
+      const int before = State().SumPeriodsLeft;
       if (byRows && round < 12 && TheCells.nonAllocate.size() > 1) FreeNamedRows(TheCells.nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1) FreeNamed(TheCells.nonAllocate[1]);
-      if (SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1) FreeWhatKeepsOut(ARandom, TheCells.nonAllocate[1]);
-      if (SumPeriodsLeft == before) {
+      if (State().SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1)
+        FreeNamed(TheCells.nonAllocate[1]);
+      if (State().SumPeriodsLeft == before && round < 16 && TheCells.nonAllocate.size() > 1)
+        FreeWhatKeepsOut(ARandom, TheCells.nonAllocate[1]);
+      if (State().SumPeriodsLeft == before) {
         for (int rc = 1, n = RollClassTDList ? RollClassTDList->Count() : 0; rc <= n; ++rc) FreeRollClass(rc);
         fromNothing = freedAll;
         freedAll = true;
       }
-      if (SumPeriodsLeft == before) break;
+      if (State().SumPeriodsLeft == before) break;
       Settle();
     }
     FeasibilityValue = 0;
@@ -385,7 +387,7 @@ struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
     }
     if (stop.Now() || !feasible) return std::nullopt;
     Settle();
-    searchedFrom = SumPeriodsLeft;
+    searchedFrom = State().SumPeriodsLeft;
     const auto went = std::make_shared<bool>(false);
     const TRunStop search = GivingWayWhenStuck(stop, went);
     FinishAutoAllocations(&search);
@@ -393,7 +395,7 @@ struct TRetryUse : AllocationRun::TSearchAgainUse<TLeft> {
     wentRound = *went;
     TakeBackWhenComplete(runStart);
     SaveIfBest();
-    return TLeft{SumPeriodsLeft};
+    return TLeft{State().SumPeriodsLeft};
   }
 
   // On from a state near the best (one that leaves fewer is), else from the best. A search that gained
@@ -415,7 +417,7 @@ unsigned SearchAgainSeed = 0;
 
 int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   if (!AStop.Limited() || AStop.Now()) return 0;
-  if (SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
+  if (State().SumPeriodsLeft == 0 && !TakeBackWhenComplete(ABefore)) return 0;
   Settle();
   SaveIfBest();
   ShowTheBest();
@@ -424,7 +426,7 @@ int SearchAgain(const TRunStop& AStop, const Array2DByte* ABefore) {
   TRetryUse use(AStop, ABefore);
   TLeft best{State().best->left};
   AllocationRun::SearchAgain(best, AStop, SearchAgainSeed, 0, use);
-  Statistics.searchAgainAttempts += use.attempts;
+  State().Statistics.searchAgainAttempts += use.attempts;
   return use.attempts;
 }
 

@@ -64,20 +64,20 @@ struct TFillTry {
 // are added, the phase.
 struct TSearchState {
   Array2DByte cells = TheCells.PossibleAA;
-  int left = SumPeriodsLeft;
+  int left = State().SumPeriodsLeft;
   std::optional<AllocationRun::TBestState> best = State().best;
-  Array1DInteger order = fullRCOrder;
+  Array1DInteger order = State().fullRCOrder;
   TBlockSet blocks = setBlcks;
-  bool addClass = AddClass;
+  bool addClass = State().AddClass;
   std::uint8_t trial = AutoTrial;
 
   bool BestIsBetter() const { return best && best->Score() < SchoolFacts::TScore{left}; }
   // All of it put back, the cells placed again and recoded; the best state where it leaves fewer periods
   // than the cells, else what the engine keeps by then.
   void PutBack() const {
-    fullRCOrder = order;
+    State().fullRCOrder = order;
     setBlcks = blocks;
-    AddClass = addClass;
+    State().AddClass = addClass;
     AutoTrial = trial;
     reCoup(cells);
     TryNewCoding(false, true);
@@ -110,7 +110,7 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
 TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore,
                      const AllocationRun::TPatiences& APatiences) {
   TFillTry fill;
-  if (!AFill || SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
+  if (!AFill || State().SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
   const double spent = ASearches.Elapsed();
   if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return fill;
   const TRunStop counting = ASearches.Counting();
@@ -140,7 +140,7 @@ TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const A
 // periods left; AStop the searches'. True when that completed the cells.
 bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst& AFill, const Array2DByte& ABefore,
               int APatience) {
-  if (AFillTry.statesLeft <= 0 || SumPeriodsLeft == 0 || AStop.Now()) return false;
+  if (AFillTry.statesLeft <= 0 || State().SumPeriodsLeft == 0 || AStop.Now()) return false;
   const TRunStop counting = AStop.Counting();
   const int states = AFillTry.statesLeft, patience = APatience;
   return TryTheFill(counting.Or([counting, states, patience] {
@@ -164,11 +164,11 @@ void Suggestions(bool madeNoAllocations) { ShowInfo(SuggestionsText(madeNoAlloca
 
 bool BackToTheBest() {
   const std::optional<AllocationRun::TBestState>& best = State().best;
-  return best && best->Score() < SchoolFacts::TScore{SumPeriodsLeft} && reCoup(best->cells);
+  return best && best->Score() < SchoolFacts::TScore{State().SumPeriodsLeft} && reCoup(best->cells);
 }
 
 bool reCoup(const Array2DByte& possible) {
-  ++Statistics.bestStateRestores;
+  ++State().Statistics.bestStateRestores;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
   for (int g = 1; g <= rows; ++g)
     for (int p = 1; p <= P; ++p)
@@ -193,7 +193,7 @@ void TEngine::Prepare(const TRunStop& AStop) const { PrepareOrThrow(fLocked, ASt
 bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill) const {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
-  if (SumPeriodsLeft == 0) {
+  if (State().SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return false;
   }
@@ -205,7 +205,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
     ShowTheBest();
     AllocationRun::Step("Please Wait...");
     AutoTrial = 0;
-    AddClass = true;
+    State().AddClass = true;
     CreatePossibleMABkup();
     // The designed search ends at the run's time limit too, or where it goes round without placing
     // anything; the searches leave a second of a minute's limit to the fill, or the close's time where
@@ -235,7 +235,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       AResult = CloseRun(before, open, searches);
     }
     RestoreFromPossibleMABkup();
-    Statistics.periodsPlaced = AllocatedCells() - cells;
+    State().Statistics.periodsPlaced = AllocatedCells() - cells;
   }, AResult);
 }
 

@@ -45,12 +45,12 @@ public:
   // spread check.
   static void RecodeBothWays(const char* what) {
     const Array2DByte codes = TheCells.PossibleAA, cells = TheCells.PossibleMA;
-    const Array2DInteger symbols = possibleAASymbol, allocationCodes = TheCells.AllocationCode;
+    const Array2DInteger symbols = State().possibleAASymbol, allocationCodes = TheCells.AllocationCode;
     const Array1DInteger spread = TheCells.PeriodSpreadCheck;
     CheckRecodingMemo = false;
     TryNewCoding(false, true);
     const Array2DByte memoCodes = std::exchange(TheCells.PossibleAA, codes), memoCells = std::exchange(TheCells.PossibleMA, cells);
-    const Array2DInteger memoSymbols = std::exchange(possibleAASymbol, symbols);
+    const Array2DInteger memoSymbols = std::exchange(State().possibleAASymbol, symbols);
     const Array2DInteger memoAllocationCodes = std::exchange(TheCells.AllocationCode, allocationCodes);
     const Array1DInteger memoSpread = std::exchange(TheCells.PeriodSpreadCheck, spread);
     CheckRecodingMemo = true;
@@ -58,7 +58,7 @@ public:
     CheckRecodingMemo = false;
     EXPECT_EQ(memoCodes, TheCells.PossibleAA) << what;
     EXPECT_EQ(memoCells, TheCells.PossibleMA) << what;
-    EXPECT_EQ(memoSymbols, possibleAASymbol) << what;
+    EXPECT_EQ(memoSymbols, State().possibleAASymbol) << what;
     EXPECT_EQ(memoAllocationCodes, TheCells.AllocationCode) << what;
     EXPECT_EQ(memoSpread, TheCells.PeriodSpreadCheck) << what;
   }
@@ -89,12 +89,12 @@ TEST_F(SecondGenerationRun, APlantedSchoolIsFilledCompletelyCleanlyAndAlikeEachT
     SCOPED_TRACE(c.name);
     AcceptMessages();
     Run(c.shape);
-    EXPECT_EQ(SumPeriodsLeft, 0);
+    EXPECT_EQ(State().SumPeriodsLeft, 0);
     EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
     EXPECT_EQ(allocation_checking::PeriodsPlaced(), fPlanted.groupPeriods);
-    EXPECT_EQ(Statistics.periodsPlaced, fPlanted.groupPeriods);
+    EXPECT_EQ(State().Statistics.periodsPlaced, fPlanted.groupPeriods);
     EXPECT_EQ(Faults(), "");
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_GT(FeasibilityMemoStatistics().hits, 0);
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
@@ -190,15 +190,15 @@ TEST_F(SecondGenerationRun, AMeetingsRecodingFromMemoryComesOutAsAFreshOne) {
   int clashing = 0;
   for (int k = 1; k <= M; ++k) clashing += At(ArrayGroupClash, G + k, g) != xdoesNotClash;
   const Array2DByte cells = TheCells.PossibleMA;
-  const Array2DInteger symbols = possibleAASymbol;
+  const Array2DInteger symbols = State().possibleAASymbol;
   AllocateGroup(autoA, 0, p, g);
   EXPECT_EQ(recode(), std::pair(clashing, M - clashing));
   EXPECT_EQ(At(TheCells.PossibleMA, m, p), 0);
-  EXPECT_NE(At(possibleAASymbol, m, p), 0);
+  EXPECT_NE(At(State().possibleAASymbol, m, p), 0);
   removeTheAllocations();
   EXPECT_EQ(recode(), std::pair(clashing, M - clashing));
   EXPECT_EQ(TheCells.PossibleMA, cells);
-  EXPECT_EQ(possibleAASymbol, symbols);
+  EXPECT_EQ(State().possibleAASymbol, symbols);
   // The meeting's own code closed at an open period, none of its clashing rows changed: its cells are
   // judged again, not taken from memory.
   int q = 1;
@@ -268,25 +268,25 @@ TEST_F(SecondGenerationRun, AClashingGroupsMoveWorksOutABlockWhereItChangesTheBl
   constexpr int clashBits = acClash | acOneTeacher | acOneRoom;
   TRecodingMemo memo;
   RecodeBothWays("first");
-  EXPECT_EQ(At(possibleAASymbol, y, p) & clashBits, 0);
+  EXPECT_EQ(At(State().possibleAASymbol, y, p) & clashBits, 0);
   AllocateGroup(autoA, 0, p, x1);
   RecodeBothWays("the first");
-  EXPECT_NE(At(possibleAASymbol, y, p) & (acOneTeacher | acOneRoom), 0);
-  EXPECT_EQ(At(possibleAASymbol, y, p) & acClash, 0);
+  EXPECT_NE(At(State().possibleAASymbol, y, p) & (acOneTeacher | acOneRoom), 0);
+  EXPECT_EQ(At(State().possibleAASymbol, y, p) & acClash, 0);
   // The others put in their cells as they stand, closed to them by the first.
   At(TheCells.PossibleAA, x2, p) = 2;
   RecodeBothWays("the second");
-  const int both = At(possibleAASymbol, y, p);
+  const int both = At(State().possibleAASymbol, y, p);
   EXPECT_NE(both & acClash, 0);
   const int keptBefore = RecodingMemoStatistics().clashesKept;
   At(TheCells.PossibleAA, x3, p) = 2;
   RecodeBothWays("the third");
-  EXPECT_EQ(At(possibleAASymbol, y, p), both);
+  EXPECT_EQ(At(State().possibleAASymbol, y, p), both);
   EXPECT_GT(RecodingMemoStatistics().clashesKept, keptBefore);
   At(TheCells.PossibleAA, x2, p) = At(TheCells.PossibleAA, x3, p) = 1;
   removeTheAllocations();
   RecodeBothWays("the undo");
-  EXPECT_EQ(At(possibleAASymbol, y, p) & clashBits, 0);
+  EXPECT_EQ(At(State().possibleAASymbol, y, p) & clashBits, 0);
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
 }
 
@@ -330,18 +330,18 @@ TEST_F(SecondGenerationRun, EveryRunIsCleanRepeatableAndNoWorseThanItsBestState)
     AcceptMessages();
     Run(shape);
     EXPECT_EQ(Faults(), "");
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
     EXPECT_EQ(FeasibilityMemoStatistics().mismatches, 0);
     EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
-    EXPECT_TRUE(!State().best || SumPeriodsLeft <= State().best->left);
+    EXPECT_TRUE(!State().best || State().SumPeriodsLeft <= State().best->left);
     const Array2DByte first = TheCells.PossibleAA;
-    const TEngineStatistics stats = Statistics;
-    Statistics = {};
+    const TEngineStatistics stats = State().Statistics;
+    State().Statistics = {};
     Prepare(false);
     RunAlone();
     EXPECT_EQ(TheCells.PossibleAA, first);
-    EXPECT_EQ(Statistics.candidatesTried, stats.candidatesTried);
-    EXPECT_EQ(Statistics.repairsCalled, stats.repairsCalled);
+    EXPECT_EQ(State().Statistics.candidatesTried, stats.candidatesTried);
+    EXPECT_EQ(State().Statistics.repairsCalled, stats.repairsCalled);
     Responder().Reset();
     Restart();
   }
@@ -366,14 +366,14 @@ TEST_F(SecondGenerationRun, ARunPlacesTheSameCellsByTheSameSearchAsBefore) {
       SCOPED_TRACE(std::string(c.name) + (checked ? ", checked" : ", unchecked"));
       CheckRecodingMemo = checked;
       Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrOk, false, {}}; });
-      Statistics = {};
+      State().Statistics = {};
       Run(c.shape);
       std::uint64_t hash = 14695981039346656037ull;
       for (const Array1DByte& row : TheCells.PossibleAA)
         for (std::uint8_t code : row) hash = (hash ^ code) * 1099511628211ull;
-      const TEngineStatistics& s = Statistics;
+      const TEngineStatistics& s = State().Statistics;
       const std::vector<int> figures{s.periodsPlaced, s.forcedMoves, s.candidatesTried, s.stepBacks,
-                                     s.repairsCalled, s.bestStateSaves, s.recodings, SumPeriodsLeft};
+                                     s.repairsCalled, s.bestStateSaves, s.recodings, State().SumPeriodsLeft};
       EXPECT_EQ(hash, c.cells);
       EXPECT_EQ(figures, c.figures);
       Responder().Reset();
@@ -398,17 +398,17 @@ TEST_F(SecondGenerationRun, TheSearchAgainCompletesAPlantedSchoolTheDesignedSear
     SCOPED_TRACE(c.name);
     AcceptMessages();
     Run(c.shape);
-    ASSERT_GT(SumPeriodsLeft, 0) << "the designed search stops short";
+    ASSERT_GT(State().SumPeriodsLeft, 0) << "the designed search stops short";
     Responder().Reset();
     Restart();
     Array2DByte first;
     for (int run = 0; run < 2; ++run) {
       AcceptMessages();
-      Statistics = {};
+      State().Statistics = {};
       Run(c.shape, 60);
-      EXPECT_EQ(SumPeriodsLeft, 0);
+      EXPECT_EQ(State().SumPeriodsLeft, 0);
       EXPECT_EQ(Responder().LastText(), "Auto Allocate is complete: every group and meeting period is allocated.");
-      EXPECT_GE(Statistics.searchAgainAttempts, 1);
+      EXPECT_GE(State().Statistics.searchAgainAttempts, 1);
       EXPECT_EQ(Faults(), "");
       if (run == 0) first = TheCells.PossibleAA;
       else EXPECT_EQ(TheCells.PossibleAA, first);
@@ -428,11 +428,11 @@ TEST_F(SecondGenerationRun, TheSearchAgainGoesOnFromASearchThatGainedAndComplete
   CheckRecodingMemo = false;
   AcceptMessages(1);
   Run({5, 7, 12, 7, 28, 21, 6, 2, 2, 0, 10, 1});
-  ASSERT_GT(SumPeriodsLeft, 100) << "the designed search stops far short";
+  ASSERT_GT(State().SumPeriodsLeft, 100) << "the designed search stops far short";
   // Bounded by the hundred searches alone: the day's limit is only there for a search again to have one.
   const TRunStop counting = TRunStop(24 * 60 * 60).Counting();
   SearchAgain(counting.Or([counting] { return counting.Reports() >= 100; }), nullptr);
-  EXPECT_EQ(SumPeriodsLeft, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, 0);
   EXPECT_EQ(Faults(), "");
 }
 
@@ -470,10 +470,10 @@ TEST_F(SecondGenerationRun, ABadStartGetsAdviceAndIsRepairedUnlessItsAllocations
       EXPECT_TRUE(repaired);
       EXPECT_NE(AllocationFeasibility(1, Halfway), NotFeasible);
       EXPECT_FALSE(SchoolFacts::Held(Code(G(a), 1)) && SchoolFacts::Held(Code(G(d), 2)));
-      EXPECT_EQ(CurrentlyAllocated, 0) << "the repair is confirmed";
+      EXPECT_EQ(State().CurrentlyAllocated, 0) << "the repair is confirmed";
     }
-    EXPECT_EQ(Statistics.bestStateSaves, 1);
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.bestStateSaves, 1);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
     Restart();
   }
 }
@@ -511,7 +511,7 @@ TEST_F(SecondGenerationRun, WhatKeepsOutANamedRowWithNothingPlacedIsFreedAndNoMo
     FreeWhatKeepsOut(random, k.record);
     const auto placed = [](TClassGroupTD* cg, int p) { return SchoolFacts::Held(Code(G(cg), p)); };
     EXPECT_EQ((std::vector<bool>{placed(a, 1), placed(b, 2), placed(d, 2), placed(f, 3)}), k.kept);
-    EXPECT_EQ(Statistics.countMismatches, 0);
+    EXPECT_EQ(State().Statistics.countMismatches, 0);
   }
 }
 
@@ -533,36 +533,36 @@ TEST_F(SecondGenerationRun, TheBestStateIsSavedByTheRepairAndPutBackWhenBetter) 
   DeAllocateGroup(G(b), 3);
   DeAllocateGroup(G(a), 2);
   TryNewCoding(false, true);
-  ASSERT_EQ(SumPeriodsLeft, 2);
+  ASSERT_EQ(State().SumPeriodsLeft, 2);
   EXPECT_TRUE(BackToTheBest());
   TryNewCoding(false, true);
-  EXPECT_EQ(SumPeriodsLeft, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, 0);
   for (int p : {1, 2}) EXPECT_TRUE(SchoolFacts::Held(Code(G(a), p)));
   EXPECT_TRUE(SchoolFacts::Held(Code(G(b), 3)));
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
 
   // A repair starting with fewer periods left than the best state saves it, before anything else; one
   // starting with as many saves nothing. Only a save is counted.
   const Array2DByte full = TheCells.PossibleAA;
   DeAllocateGroup(G(b), 3);
   TryNewCoding(false, true);
-  State().best->left = SumPeriodsLeft + 1;
+  State().best->left = State().SumPeriodsLeft + 1;
   SizeResults();
   TheCells.nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   const Array2DByte state = TheCells.PossibleAA;
-  const int saves = Statistics.bestStateSaves;
+  const int saves = State().Statistics.bestStateSaves;
   EXPECT_FALSE(FixInfeasibility()) << "nothing to repair for a record of this kind";
   EXPECT_EQ(State().best->cells, state);
-  EXPECT_EQ(State().best->left, SumPeriodsLeft);
+  EXPECT_EQ(State().best->left, State().SumPeriodsLeft);
   EXPECT_EQ(FeasibilityValue, 3);
-  EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
+  EXPECT_EQ(State().Statistics.bestStateSaves, saves + 1);
 
   State().best->cells = full;
   TheCells.nonAllocate.assign(2, AllocRecord{notElig, 0, 0, 0});
   EXPECT_FALSE(FixInfeasibility());
   EXPECT_EQ(State().best->cells, full) << "as many periods left as the best state";
-  EXPECT_EQ(State().best->left, SumPeriodsLeft);
-  EXPECT_EQ(Statistics.bestStateSaves, saves + 1);
+  EXPECT_EQ(State().best->left, State().SumPeriodsLeft);
+  EXPECT_EQ(State().Statistics.bestStateSaves, saves + 1);
 }
 
 // The shared advice for a short teacher: its free periods are listed when it needs more periods than it
@@ -617,7 +617,7 @@ TEST_F(SecondGenerationRun, TheMultiClassChoiceTakesTheGroupWithMostTeachersAndI
   TryNewCoding(false, true);
   SelectBlocksToAllocate();
   EXPECT_EQ(At(TheCells.MoreThan1DegFreeAllocate, 1).AllocGroup, G(two));
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
 }
 
 // The three phases in one call on a school with MRCGs: the top roll class first, then the multi-class
@@ -629,7 +629,7 @@ TEST_F(SecondGenerationRun, TheThreePhasesRunInTurnAndReportTheCellsTheyForce) {
   Prepare(false);
   PhasesAlone();
   const int forced = LastTrialReport().MltNo + LastTrialReport().SnglNo;
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
   WriteEngineResultBack();
   EXPECT_GE(LastTrialReport().phase, 3) << "one call runs every phase";
   int broken = 0;
@@ -688,7 +688,7 @@ TEST_F(SecondGenerationRun, AForcedCellNoTradeTakesAwayGoesByAChainOfMoves) {
     PhasesAlone();
     Responder().Reset();
     EXPECT_EQ(LastTrialReport().MltNo + LastTrialReport().SnglNo, 0);
-    EXPECT_GT(Statistics.forcedCellsMoved, 0) << "A was forced first";
+    EXPECT_GT(State().Statistics.forcedCellsMoved, 0) << "A was forced first";
     WriteEngineResultBack();
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0);
     EXPECT_EQ(Faults(), "");

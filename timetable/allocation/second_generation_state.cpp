@@ -16,22 +16,10 @@
 
 namespace SecondGeneration {
 
-int SumPeriodsLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
-int CurrentlyAllocated = 0;
-TAllocRecord Allocate;
-bool AddClass = false;
-Array2DBoolean UnLocked;
-Array1DInteger SCGPeriodsForRC;
-Array2DInteger GroupPeriodClash, GroupNumberClash;
-Array1DInteger fullRCOrder;
-Array2DInteger possibleAASymbol;
-TEngineStatistics Statistics;
 bool CheckCounts = false;
 
 namespace {
 
-bool gCountsExact = false;
-bool gEngineRunning = false;
 TEngineState gState;
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
@@ -203,11 +191,11 @@ TRecountMemo::~TRecountMemo() {
   if (--KeptRecount().holds == 0) KeptRecount() = {};
 }
 
-TEngineRun::TEngineRun() : fRefused(gEngineRunning) { gEngineRunning = true; }
+TEngineRun::TEngineRun() : fRefused(State().engineRunning) { State().engineRunning = true; }
 TEngineRun::~TEngineRun() {
-  if (!fRefused) gEngineRunning = false;
+  if (!fRefused) State().engineRunning = false;
 }
-bool TEngineRun::Running() { return gEngineRunning; }
+bool TEngineRun::Running() { return State().engineRunning; }
 
 int RowWeight(int GrpNo) {
   const int G = NoGroupsTD();
@@ -221,7 +209,7 @@ bool MultiClassGroup(int GrpNo) {
 
 void InitialiseTheData() {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
-  SumPeriodsLeft = TheCells.SumDoublesLeft = MCGPeriodsLeft = MCGDoublesLeft = 0;
+  State().SumPeriodsLeft = TheCells.SumDoublesLeft = State().MCGPeriodsLeft = State().MCGDoublesLeft = 0;
   for (int g = 1; g <= G; ++g) {
     int n = int(GroupTDList->Item(g - 1)->GetListTeachers().size());
     At(TheCells.PeriodsRemForGrp, g) = At(TheSchool.PeriodsForGrp, g);
@@ -229,11 +217,11 @@ void InitialiseTheData() {
     if (n < 2) {
       n = 1;
     } else {
-      MCGDoublesLeft += At(TheSchool.DoublesForGrp, g) * n;
-      MCGPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
+      State().MCGDoublesLeft += At(TheSchool.DoublesForGrp, g) * n;
+      State().MCGPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
     }
     TheCells.SumDoublesLeft += At(TheSchool.DoublesForGrp, g) * n;
-    SumPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
+    State().SumPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
   }
   if (int(TheCells.PossibleAA.size()) != G + M + 2) TheCells.PossibleAA = Array2DByteSetLength({}, G + M, P);
   if (int(TheCells.PossibleMA.size()) != G + M + 2) TheCells.PossibleMA = Array2DByteSetLength({}, G + M, P);
@@ -242,7 +230,7 @@ void InitialiseTheData() {
   for (int m = 1; m <= M; ++m) {
     At(TheCells.PeriodsRemForGrp, G + m) = 1;
     At(TheCells.DoublesRemForGrp, G + m) = 0;
-    SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
+    State().SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
   }
   for (Array1DInteger& row : TheCells.RURPeriods)
     for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
@@ -252,8 +240,8 @@ void InitialiseTheData() {
     *a.lotAct = Array1DIntegerSetLength(std::move(*a.lotAct), a.count);
     *a.lotMax = Array1DIntegerSetLength(std::move(*a.lotMax), a.count);
   }
-  gCountsExact = false;
-  State().sumPeriodsOrig = SumPeriodsLeft;
+  State().countsExact = false;
+  State().sumPeriodsOrig = State().SumPeriodsLeft;
   calcTeacherDailyMaxMin();
 }
 
@@ -262,7 +250,7 @@ void CalculateResourcePeriodsAndAllotments() {
   const bool changedRowsOnly = KeptRecountFits(kept);
   if (changedRowsOnly) RecountChangedRows(kept);
   if (!changedRowsOnly || ((CheckCounts || CheckRecodingMemo) && !CountsAgreeWithFullRecount())) {
-    if (changedRowsOnly) ++Statistics.countMismatches;
+    if (changedRowsOnly) ++State().Statistics.countMismatches;
     // In full, and kept for the next recount while a memo is held.
     for (const TResourceArrays& a : ResourceArrays()) Recount(a, *a.period, *a.lotAct, *a.lotMax);
     if (kept.holds > 0) KeepRecount(kept);
@@ -270,10 +258,10 @@ void CalculateResourcePeriodsAndAllotments() {
   CountsRecounted();
 }
 
-void CountsRecounted() { gCountsExact = true; }
-void CellHeld() { gCountsExact = false; }
+void CountsRecounted() { State().countsExact = true; }
+void CellHeld() { State().countsExact = false; }
 
-bool CountsAgreeWithRecount() { return !gCountsExact || CountsAgreeWithFullRecount(); }
+bool CountsAgreeWithRecount() { return !State().countsExact || CountsAgreeWithFullRecount(); }
 
 bool CountsAgreeWithFullRecount() {
   for (const TResourceArrays& a : ResourceArrays()) {
@@ -307,17 +295,18 @@ bool meetingsLeft() {
 
 void adjustFullRC() {
   const int RC = Count(RollClassTDList);
-  if (int(fullRCOrder.size()) != RC + 2) fullRCOrder = Array1DIntegerSetLength({}, RC);
+  if (int(State().fullRCOrder.size()) != RC + 2) State().fullRCOrder = Array1DIntegerSetLength({}, RC);
   for (int rc = 1; rc <= RC; ++rc) {
-    const int rank = At(fullRCOrder, rc);
+    const int rank = At(State().fullRCOrder, rc);
     if (At(TheCells.RCLotAct, rc) < 1 || rank < 1) continue;
     for (int x = 1; x <= RC; ++x)
-      if (At(fullRCOrder, x) > rank) --At(fullRCOrder, x);
-    At(fullRCOrder, rc) = 0;
-    --At(fullRCOrder, 0);
+      if (At(State().fullRCOrder, x) > rank) --At(State().fullRCOrder, x);
+    At(State().fullRCOrder, rc) = 0;
+    --At(State().fullRCOrder, 0);
   }
   for (int rc = 1; rc <= RC; ++rc)
-    if (At(TheCells.RCLotAct, rc) == 0 && At(fullRCOrder, rc) == 0) At(fullRCOrder, rc) = ++At(fullRCOrder, 0);
+    if (At(TheCells.RCLotAct, rc) == 0 && At(State().fullRCOrder, rc) == 0)
+      At(State().fullRCOrder, rc) = ++At(State().fullRCOrder, 0);
 }
 
 }  // namespace SecondGeneration

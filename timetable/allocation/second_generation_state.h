@@ -1,5 +1,5 @@
 #pragma once
-// The state of the second-generation (9.1) allocation engine: its globals, the figures of a run, and the
+// The state of the second-generation (9.1) allocation engine: what it keeps, the figures of a run, and the
 // routines that only compute or read the state. Rows are 1..G groups and G+1..G+M meetings; cells of
 // PossibleAA: 0 never, 1 open, 2 allocated, 3 closed, 4 allocated in the open step, 5 closed in the open
 // step, 6 allocated before the run. The doubles left (SumDoublesLeft) are the analysis state's: this
@@ -15,18 +15,6 @@
 
 namespace SecondGeneration {
 
-// Weighted periods still to place (a row's weight is its number of teachers, at least 1 for a group), the
-// same restricted to multi-class groups, with their doubles, and the figures of the progress bar.
-extern int SumPeriodsLeft, MCGPeriodsLeft, MCGDoublesLeft;
-extern int CurrentlyAllocated;
-extern TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
-extern bool AddClass;
-extern Array2DBoolean UnLocked;
-extern Array1DInteger SCGPeriodsForRC;
-extern Array2DInteger GroupPeriodClash, GroupNumberClash;
-extern Array1DInteger fullRCOrder;  // [0] roll classes complete, [rc] the rank it became complete in
-extern Array2DInteger possibleAASymbol;
-
 // The state with the fewest periods left the progress has shown since the preparation, and that count:
 // the periods it leaves once the run's allocations since runStart that break a rule are taken back (those
 // of *keep aside), as the close takes them; *keep as it was in that state. Working out what the take-back
@@ -39,6 +27,27 @@ struct TShownBest {
   Array2DBoolean* keep = nullptr;
   Array2DBoolean keepThen;
   int passedOver = 0;
+};
+
+// What a run did, for tests and benchmarks (never shown to users).
+struct TEngineStatistics {
+  int periodsPlaced = 0;
+  int forcedMoves = 0;
+  int candidatesTried = 0;
+  int stepBacks = 0;
+  int repairsCalled = 0;
+  int repairsSucceeded = 0;
+  int targetedMovesTried = 0;
+  int targetedMovesSucceeded = 0;
+  int lastTryCalls = 0;
+  int bestStateSaves = 0;
+  int bestStateRestores = 0;
+  int recodings = 0;
+  int countMismatches = 0;  // primitives whose counts differed from a full recount (CheckCounts)
+  int clashesTakenBack = 0;  // allocations of a run taken back at its end for holding a resource twice
+  int phasesMovedOn = 0;  // trial phases left for the next after passes that placed nothing
+  int searchAgainAttempts = 0;  // searches from the best state after the designed one stopped
+  int forcedCellsMoved = 0;  // cells the trial mode forced and then moved to a period open to the row
 };
 
 // What the engine keeps from one step of a run to the next: the best state of the run so far, its periods
@@ -65,30 +74,29 @@ struct TEngineState {
   int LoLim = 0, HiLim = 0, LoBlck = 0, HiBlck = 0, ANo = 0;
   AllocateType ZeeType = teacherA;
   TShownBest shown;
+
+  // Weighted periods still to place (a row's weight is its number of teachers, at least 1 for a group), the
+  // same restricted to multi-class groups, with their doubles, and the figures of the progress bar.
+  int SumPeriodsLeft = 0, MCGPeriodsLeft = 0, MCGDoublesLeft = 0;
+  int CurrentlyAllocated = 0;
+  TAllocRecord Allocate;  // the open step, entries 1..CurrentlyAllocated
+  bool AddClass = false;
+  Array2DBoolean UnLocked;
+  Array1DInteger fullRCOrder;  // [0] roll classes complete, [rc] the rank it became complete in
+  Array2DInteger possibleAASymbol;
+  TEngineStatistics Statistics;
+  bool countsExact = false;    // the primitives' counts agree with a full recount
+  bool engineRunning = false;  // a TEngineRun is held
+
+  // The school's tables this engine derives at its preparation: each roll class's periods in single-class
+  // groups, and what each pair of roll classes shares ([rc][rc]).
+  struct TSchool {
+    Array1DInteger SCGPeriodsForRC;
+    Array2DInteger GroupPeriodClash, GroupNumberClash;
+  } school;
 };
 TEngineState& State();
 
-// What a run did, for tests and benchmarks (never shown to users).
-struct TEngineStatistics {
-  int periodsPlaced = 0;
-  int forcedMoves = 0;
-  int candidatesTried = 0;
-  int stepBacks = 0;
-  int repairsCalled = 0;
-  int repairsSucceeded = 0;
-  int targetedMovesTried = 0;
-  int targetedMovesSucceeded = 0;
-  int lastTryCalls = 0;
-  int bestStateSaves = 0;
-  int bestStateRestores = 0;
-  int recodings = 0;
-  int countMismatches = 0;  // primitives whose counts differed from a full recount (CheckCounts)
-  int clashesTakenBack = 0;  // allocations of a run taken back at its end for holding a resource twice
-  int phasesMovedOn = 0;  // trial phases left for the next after passes that placed nothing
-  int searchAgainAttempts = 0;  // searches from the best state after the designed one stopped
-  int forcedCellsMoved = 0;  // cells the trial mode forced and then moved to a period open to the row
-};
-extern TEngineStatistics Statistics;
 // When set, every primitive compares the resource counts it keeps with a full recount and counts each
 // difference in Statistics.countMismatches (tests set it).
 extern bool CheckCounts;

@@ -52,28 +52,29 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
 }
 
 void CheckTheCounts() {
-  if (CheckCounts && !CountsAgreeWithRecount()) ++Statistics.countMismatches;
+  if (CheckCounts && !CountsAgreeWithRecount()) ++State().Statistics.countMismatches;
 }
 
 // A group's cell, while AddClass is set: the grid's columns are the periods.
 void ShowGroupInGrid(int GrpNo, int PrdNo, bool AShow) {
-  if (AddClass && GrpNo <= NoGroupsTD()) AllocationRun::ShowGroupInGrid(GroupTDList->Item(GrpNo - 1), PrdNo, AShow);
+  if (State().AddClass && GrpNo <= NoGroupsTD())
+    AllocationRun::ShowGroupInGrid(GroupTDList->Item(GrpNo - 1), PrdNo, AShow);
 }
 
 // Adds ADelta times the row's weight to the periods left, and to the doubles left when the cell
 // completes a double.
 void CountPeriod(int GrpNo, int ADelta) {
   const int w = RowWeight(GrpNo);
-  if (MultiClassGroup(GrpNo)) MCGPeriodsLeft += ADelta * w;
+  if (MultiClassGroup(GrpNo)) State().MCGPeriodsLeft += ADelta * w;
   At(TheCells.PeriodsRemForGrp, GrpNo) += ADelta;
-  SumPeriodsLeft += ADelta * w;
+  State().SumPeriodsLeft += ADelta * w;
 }
 
 void CountDouble(int GrpNo, int ADelta) {
   const int w = RowWeight(GrpNo);
   At(TheCells.DoublesRemForGrp, GrpNo) += ADelta;
   TheCells.SumDoublesLeft += ADelta * w;
-  if (MultiClassGroup(GrpNo)) MCGDoublesLeft += ADelta * w;
+  if (MultiClassGroup(GrpNo)) State().MCGDoublesLeft += ADelta * w;
 }
 
 void CountRules(int GrpNo, int PrdNo, int ADelta) {
@@ -121,9 +122,10 @@ bool BreaksHalfCycle(int GrpNo, std::initializer_list<int> APeriods) {
 
 void AllocateGroup(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
   if (FeasibilityValue != 0 || At(TheCells.PossibleAA, GrpNo, PrdNo) != 1) return;
-  ++CurrentlyAllocated;
-  if (int(Allocate.size()) <= CurrentlyAllocated + 1) Allocate.resize(std::size_t(CurrentlyAllocated) * 2 + 2);
-  Allocate.at(std::size_t(CurrentlyAllocated)) = {AType, AllocNo, GrpNo, PrdNo};
+  ++State().CurrentlyAllocated;
+  if (int(State().Allocate.size()) <= State().CurrentlyAllocated + 1)
+    State().Allocate.resize(std::size_t(State().CurrentlyAllocated) * 2 + 2);
+  State().Allocate.at(std::size_t(State().CurrentlyAllocated)) = {AType, AllocNo, GrpNo, PrdNo};
   const bool isDouble = CompletesDouble(GrpNo, PrdNo);
   At(TheCells.PossibleAA, GrpNo, PrdNo) = 4;
   ShowGroupInGrid(GrpNo, PrdNo, true);
@@ -149,9 +151,10 @@ void DeAllocateGroup(int GrpNo, int PrdNo) {
 void HoldInEligible(int PrdNo, int GrpNo) {
   At(TheCells.PossibleMA, GrpNo, PrdNo) = 5;
   At(TheCells.PossibleAA, GrpNo, PrdNo) = 5;
-  ++CurrentlyAllocated;
-  if (int(Allocate.size()) <= CurrentlyAllocated + 1) Allocate.resize(std::size_t(CurrentlyAllocated) * 2 + 2);
-  Allocate.at(std::size_t(CurrentlyAllocated)) = {notElig, 0, GrpNo, PrdNo};
+  ++State().CurrentlyAllocated;
+  if (int(State().Allocate.size()) <= State().CurrentlyAllocated + 1)
+    State().Allocate.resize(std::size_t(State().CurrentlyAllocated) * 2 + 2);
+  State().Allocate.at(std::size_t(State().CurrentlyAllocated)) = {notElig, 0, GrpNo, PrdNo};
   CellHeld();
 }
 
@@ -191,17 +194,17 @@ void ConfirmAllocations() {
     if (int(row.size()) < P + 1) throw std::out_of_range("ConfirmAllocations");
     RowCells::Confirm(row.data() + 1, std::size_t(P));
   }
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   adjustFullRC();
 }
 
 void removeTheAllocations() {
-  for (int k = CurrentlyAllocated; k >= 1; --k) {
-    const AllocRecord& r = Allocate.at(std::size_t(k));
+  for (int k = State().CurrentlyAllocated; k >= 1; --k) {
+    const AllocRecord& r = State().Allocate.at(std::size_t(k));
     if (r.AllocType == notElig) MakeEligible(std::uint16_t(r.AllocPeriod), std::uint16_t(r.AllocGroup));
     else DeAllocateGroup(r.AllocGroup, r.AllocPeriod);
   }
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   adjustFullRC();
 }
 

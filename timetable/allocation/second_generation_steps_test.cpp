@@ -40,23 +40,23 @@ TEST_F(SecondGenerationSteps, TheWeightedSumsCountTeachersWithAGroupAtLeastOne) 
   Meeting("EMPTY", {});
   Meeting("PAIR", {"T1", "T3"});
   Start();
-  EXPECT_EQ(SumPeriodsLeft, 3 * 1 + 2 * 2 + 0 + 2);
+  EXPECT_EQ(State().SumPeriodsLeft, 3 * 1 + 2 * 2 + 0 + 2);
   EXPECT_EQ(TheCells.SumDoublesLeft, 2);
-  EXPECT_EQ(MCGPeriodsLeft, 4);
-  EXPECT_EQ(MCGDoublesLeft, 2);
-  EXPECT_EQ(State().sumPeriodsOrig, SumPeriodsLeft);
+  EXPECT_EQ(State().MCGPeriodsLeft, 4);
+  EXPECT_EQ(State().MCGDoublesLeft, 2);
+  EXPECT_EQ(State().sumPeriodsOrig, State().SumPeriodsLeft);
   EXPECT_TRUE(meetingsLeft());
   // Placing the teacherless meeting changes nothing of the sums.
-  const int before = SumPeriodsLeft;
+  const int before = State().SumPeriodsLeft;
   AllocateGroup(autoA, 0, 1, G(MeetingTDList->Item(0)));
-  EXPECT_EQ(SumPeriodsLeft, before);
+  EXPECT_EQ(State().SumPeriodsLeft, before);
   EXPECT_EQ(Code(G(MeetingTDList->Item(0)), 1), 4);
   ConfirmAllocations();
   EXPECT_EQ(Code(G(MeetingTDList->Item(0)), 1), 2);
   EXPECT_TRUE(meetingsLeft());
   AllocateGroup(autoA, 0, 2, G(MeetingTDList->Item(1)));
   EXPECT_FALSE(meetingsLeft());
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
 }
 
 // The double test looks at the neighbours of the day only: a period with its neighbour allocated on a
@@ -83,8 +83,8 @@ TEST_F(SecondGenerationSteps, ADoubleIsCountedOnceAndNeverAcrossTwoDays) {
   EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 1);
   DeAllocateGroup(g, 2);
   EXPECT_EQ(At(TheCells.DoublesRemForGrp, g), 1);
-  EXPECT_EQ(SumPeriodsLeft, 3);
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, 3);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
 }
 
 // A step that allocates and holds is undone in reverse, the held cell reopened; cells made before the
@@ -98,13 +98,13 @@ TEST_F(SecondGenerationSteps, UndoingAStepRestoresItsCellsAndTheCounts) {
   const Array1DInteger need = TheCells.TLotAct, open = TheCells.RCLotMax;
   AllocateGroup(autoA, 0, 1, G(a));
   HoldInEligible(1, G(b));
-  EXPECT_EQ(CurrentlyAllocated, 2);
+  EXPECT_EQ(State().CurrentlyAllocated, 2);
   EXPECT_EQ(Code(G(b), 1), 5);
   EXPECT_EQ(At(TheCells.PossibleMA, G(b), 1), 5);
   // As the engine does, the step is recounted before it is undone.
   CalculateResourcePeriodsAndAllotments();
   removeTheAllocations();
-  EXPECT_EQ(CurrentlyAllocated, 0);
+  EXPECT_EQ(State().CurrentlyAllocated, 0);
   EXPECT_EQ(Code(G(a), 1), 1);
   EXPECT_EQ(Code(G(b), 1), 1);
   EXPECT_EQ(TheCells.TResourcePeriod, teachers);
@@ -113,20 +113,20 @@ TEST_F(SecondGenerationSteps, UndoingAStepRestoresItsCellsAndTheCounts) {
   // An allocation made before the run.
   AllocateGroup(autoA, 24, 2, G(a));
   UpDatePossibleAAValues(6, 0);
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   EXPECT_EQ(Code(G(a), 2), 6);
   EXPECT_EQ(AllocationOnDay(1, G(a)), 1);
   DeAllocateGroup(G(a), 2);
   EXPECT_EQ(Code(G(a), 2), 1);
   EXPECT_EQ(At(TheCells.PeriodsRemForGrp, G(a)), 2);
   EXPECT_EQ(TheCells.TResourcePeriod, teachers);
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
   // A request that does not fit the cell, or one made while an infeasibility is recorded, is ignored.
   DeAllocateGroup(G(a), 2);
   FeasibilityValue = 2;
   AllocateGroup(autoA, 0, 3, G(a));
   EXPECT_EQ(Code(G(a), 3), 1);
-  EXPECT_EQ(CurrentlyAllocated, 0);
+  EXPECT_EQ(State().CurrentlyAllocated, 0);
 }
 
 // A roll class complete, then not, then complete again takes the next free rank.
@@ -137,18 +137,18 @@ TEST_F(SecondGenerationSteps, ARollClassCompleteAgainTakesTheNextRank) {
   Start();
   AllocateGroup(autoA, 0, 1, G(a));
   ConfirmAllocations();
-  EXPECT_EQ(At(fullRCOrder, 1), 1);
+  EXPECT_EQ(At(State().fullRCOrder, 1), 1);
   AllocateGroup(autoA, 0, 2, G(b));
   ConfirmAllocations();
-  EXPECT_EQ(At(fullRCOrder, 2), 2);
+  EXPECT_EQ(At(State().fullRCOrder, 2), 2);
   DeAllocateGroup(G(a), 1);
   adjustFullRC();
-  EXPECT_EQ(At(fullRCOrder, 1), 0);
-  EXPECT_EQ(At(fullRCOrder, 2), 1);
-  EXPECT_EQ(At(fullRCOrder, 0), 1);
+  EXPECT_EQ(At(State().fullRCOrder, 1), 0);
+  EXPECT_EQ(At(State().fullRCOrder, 2), 1);
+  EXPECT_EQ(At(State().fullRCOrder, 0), 1);
   AllocateGroup(autoA, 0, 1, G(a));
   ConfirmAllocations();
-  EXPECT_EQ(At(fullRCOrder, 1), 2);
+  EXPECT_EQ(At(State().fullRCOrder, 1), 2);
   EXPECT_EQ(EligPerOnDay(1, G(a)), 2);
 }
 
@@ -249,11 +249,11 @@ TEST_F(SecondGenerationSteps, ARecountThroughItsMemoComesOutAsAFullOne) {
     CalculateResourcePeriodsAndAllotments();
     EXPECT_TRUE(CountsAgreeWithFullRecount()) << step.what;
   }
-  EXPECT_EQ(Statistics.countMismatches, 0);
+  EXPECT_EQ(State().Statistics.countMismatches, 0);
   const int kept = At(TheSchool.GroupNoFromTchr, 1, 1);
   At(TheSchool.GroupNoFromTchr, 1, 1) = G(b);
   CalculateResourcePeriodsAndAllotments();
-  EXPECT_EQ(Statistics.countMismatches, 1);
+  EXPECT_EQ(State().Statistics.countMismatches, 1);
   EXPECT_TRUE(CountsAgreeWithFullRecount()) << "a difference found puts the full recount's figures in";
   At(TheSchool.GroupNoFromTchr, 1, 1) = kept;
 }
@@ -399,9 +399,9 @@ TEST_F(SecondGenerationSteps, ARecodingLeavesTheSameSymbolsWhateverTheyHeldBefor
     for (const int before : {0, 7}) {
       TheCells.PossibleAA = codes;
       TheCells.PossibleMA = cells;
-      for (Array1DInteger& row : possibleAASymbol) std::fill(row.begin(), row.end(), before);
+      for (Array1DInteger& row : State().possibleAASymbol) std::fill(row.begin(), row.end(), before);
       TryNewCoding(false, locked);
-      symbols[before ? 1 : 0] = possibleAASymbol;
+      symbols[before ? 1 : 0] = State().possibleAASymbol;
     }
     EXPECT_EQ(symbols[1], symbols[0]) << (locked ? "locked" : "not locked");
   }
@@ -496,7 +496,7 @@ TEST_F(SecondGenerationSteps, AStepsCellReachesOnlyAGridTheKeptStatesAreNotDrawn
       AllocationRun::InstallRunProgress(&display);
       {
         const AllocationRun::TRunProgress press;
-        AddClass = FirstGeneration::AddClass = true;
+        State().AddClass = FirstGeneration::AddClass = true;
         EXPECT_EQ(display.DrawsTheCells(), c.drawn);
         engine.place(G(a), 2);
         EXPECT_EQ(paints, c.drawn ? 0 : 1);
@@ -506,14 +506,14 @@ TEST_F(SecondGenerationSteps, AStepsCellReachesOnlyAGridTheKeptStatesAreNotDrawn
         EXPECT_EQ(paints, c.drawn ? 0 : 1);
         EXPECT_EQ(grid.Cells(2, row).trimmed(), "");
         EXPECT_EQ(grid.Cells(3, row).trimmed(), c.drawn ? "" : a->Block());
-        AddClass = FirstGeneration::AddClass = false;
+        State().AddClass = FirstGeneration::AddClass = false;
       }
       AllocationRun::InstallRunProgress(nullptr);
       FrameHooks().GetAsg = getAsg;
       FrameHooks().RepaintAsgNow = repaint;
       FirstGeneration::AutoClear();
       SecondGeneration::AutoClearV91();
-      CurrentlyAllocated = 0;
+      State().CurrentlyAllocated = 0;
       Restart();
     }
 }

@@ -159,18 +159,18 @@ public:
     const int cells = Begin(ABefore);
     int stageAt = 0, OldCountNo = 0;
     QString notes;
-    AddClass = true;
+    State().AddClass = true;
     Repair::SaveIfBest();
     // Progress is a state with fewer periods left than any before in the phase: a break that the next
     // pass takes back again is none. A phase complete, or placing nothing for six passes, hands over to
     // the next.
-    int lowest = SumPeriodsLeft;
+    int lowest = State().SumPeriodsLeft;
     while (Passing()) {
       do {
         AutoTrial = std::uint8_t(getStage());
         if (AutoTrial > stageAt && AutoTrial == 2) setUpTheIndex();
         if (AutoTrial != stageAt) {
-          lowest = SumPeriodsLeft;
+          lowest = State().SumPeriodsLeft;
           OldCountNo = 0;
         }
         stageAt = AutoTrial;
@@ -179,14 +179,14 @@ public:
       Repair::SaveIfBest();
       if (AutoTrial == 3 || AutoTrial == 4 || !Passing()) break;
       if (FeasibilityValue > 0) breakConstraint();
-      OldCountNo = SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
-      lowest = std::min(lowest, SumPeriodsLeft);
+      OldCountNo = State().SumPeriodsLeft < lowest ? 0 : OldCountNo + 1;
+      lowest = std::min(lowest, State().SumPeriodsLeft);
       if (OldCountNo >= 6 && getStage() == AutoTrial) {
         notes = AllocationRun::JoinSentences(notes, AutoTrial == 1 ? "The top roll class could not be completed: six passes placed "
                                                       "nothing, so Auto Allocate went on with the multi class groups"
                                                     : "The multi class groups could not be completed: six passes "
                                                       "placed nothing, so Auto Allocate went on with the other groups");
-        ++Statistics.phasesMovedOn;
+        ++State().Statistics.phasesMovedOn;
         Floor = AutoTrial + 1;
       }
     }
@@ -198,20 +198,20 @@ public:
       Recode();
       CountBrokenAsForced(ABefore);
       if (TakeBackBrokenRules(ABefore, &Forced) > 0) Settle();
-      for (int idle = 0, least = SumPeriodsLeft; SumPeriodsLeft > 0 && idle < 200 && Passing();) {
+      for (int idle = 0, least = State().SumPeriodsLeft; State().SumPeriodsLeft > 0 && idle < 200 && Passing();) {
         // A search that stops with the analysis finding nothing against the rest breaks a constraint
         // too: the groups with the fewest periods to spare are tried.
         if (!Stuck()) {
           Search();
           Repair::SaveIfBest();
-          if (SumPeriodsLeft == 0 || !Passing()) break;
+          if (State().SumPeriodsLeft == 0 || !Passing()) break;
           Stuck();
         }
         breakConstraint();
         Search();
         Repair::SaveIfBest();
-        idle = SumPeriodsLeft < least ? 0 : idle + 1;
-        least = std::min(least, SumPeriodsLeft);
+        idle = State().SumPeriodsLeft < least ? 0 : idle + 1;
+        least = std::min(least, State().SumPeriodsLeft);
       }
     }
     BackToTheBest();
@@ -288,7 +288,7 @@ private:
     result.advice = AllocationRun::JoinSentences(MltNo + SnglNo > 0 ? ReportText() : QString(), result.advice);
     RestoreFromPossibleMABkup();
     gReport = {AutoTrial, MltNo, SnglNo, HeldTwice};
-    Statistics.periodsPlaced = AllocatedCells() - ACells;
+    State().Statistics.periodsPlaced = AllocatedCells() - ACells;
     return result;
   }
 
@@ -309,7 +309,7 @@ private:
   // preparation holds for the unavailability of the row, its teachers or its rooms), that unavailability,
   // as the model has it.
   static int ClosedBy(int g, int p) {
-    if (const int bits = At(possibleAASymbol, g, p); bits != 0) return bits;
+    if (const int bits = At(State().possibleAASymbol, g, p); bits != 0) return bits;
     return UnavailableAt(g, p);
   }
 
@@ -379,7 +379,7 @@ private:
   static bool Stuck() {
     FeasibilityValue = 0;
     TheCells.NoInfeasibilities = 0;
-    return SumPeriodsLeft > 0 && AllocationFeasibility(1, Halfway) == NotFeasible;
+    return State().SumPeriodsLeft > 0 && AllocationFeasibility(1, Halfway) == NotFeasible;
   }
 
   // The cells this call placed against a rule (Against), judged from the cells as they end, counted and
@@ -497,8 +497,8 @@ private:
       const int g = FindGrpfromRCRmOrTchr(rClassA, 1, k);
       if (g >= 1 && At(TheCells.PeriodsRemForGrp, g) > 0) return 1;
     }
-    if (Floor <= 2 && (MCGPeriodsLeft > 0 || meetingsLeft())) return 2;
-    return SumPeriodsLeft > 0 ? 3 : 4;
+    if (Floor <= 2 && (State().MCGPeriodsLeft > 0 || meetingsLeft())) return 2;
+    return State().SumPeriodsLeft > 0 ? 3 : 4;
   }
 
   static int whichBlock(int prdNo) {
@@ -651,7 +651,7 @@ private:
         }
         if (moved) {
           At(Forced, g, p) = At(Broken, g, p) = false;
-          ++Statistics.forcedCellsMoved;
+          ++State().Statistics.forcedCellsMoved;
           continue;
         }
         // Nowhere better: the cell is forced again, then traded, or taken away by a chain.
@@ -729,7 +729,7 @@ private:
           At(Forced, g, q) = true;
           At(Why, g, q) = why;
         }
-        ++Statistics.forcedCellsMoved;
+        ++State().Statistics.forcedCellsMoved;
         return true;
       }
       reCoup(was);
@@ -840,7 +840,9 @@ private:
       for (int h = 1; h <= rows && tries < 24; ++h) {
         if (h == g || !Removable(h, q) || !SchoolFacts::Clash(At(ArrayGroupClash, h, g))) continue;
         const bool hForced = At(Forced, h, q);
-        const int hWhy = SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || At(TheCells.PossibleAA, h, p) == 1 ? At(possibleAASymbol, h, p) : ClosedBy(h, p);
+        const int hWhy = SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || At(TheCells.PossibleAA, h, p) == 1
+            ? At(State().possibleAASymbol, h, p)
+            : ClosedBy(h, p);
         if (!hForced && (SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
         if (fMoves.Now()) return false;
         ++tries;
@@ -869,7 +871,7 @@ private:
           At(Broken, g, q) = At(Broken, h, p) = true;
           At(Forced, h, p) = !hOpen;
           At(Why, h, p) = hOpen ? 0 : hWhy;
-          ++Statistics.forcedCellsMoved;
+          ++State().Statistics.forcedCellsMoved;
           return true;
         }
         DeAllocateGroup(g, q);

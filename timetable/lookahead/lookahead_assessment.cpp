@@ -265,7 +265,7 @@ QString InfeasibleMessage(const AllocRecord& r) {
 // The cells of the saved matrix whose opening alone would make the resource feasible: marked 2.
 bool MarkRescuingCells() {
   TLookaheadRunState& s = S();
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   const int P = NoPeriodsTD(), C = int(ColPeriod.size()) - 2;
   bool marked = false;
   for (int r = P; r >= 1; --r) {
@@ -279,17 +279,17 @@ bool MarkRescuingCells() {
       for (int i = 1; i <= P; ++i)
         for (int j = 1; j <= C; ++j) At(x.maximum, i, j) = TableEntry(TheMatch, i, j) % 2;
       At(x.maximum, r, c) = 1;
-      At(oneOrder, s.theNo) = false;
+      At(TheLookahead.oneOrder, s.theNo) = false;
       if (!COUNTCON()) LookaheadTestUnit::testing(5, s.theNo, 2);
-      else At(oneOrder, s.theNo) = true;
-      if (!At(oneOrder, s.theNo)) {
+      else At(TheLookahead.oneOrder, s.theNo) = true;
+      if (!At(TheLookahead.oneOrder, s.theNo)) {
         At(TheMatch, r, c) = 2;
-        lookAheadValue = 2;
+        TheLookahead.lookAheadValue = 2;
         marked = true;
       }
     }
   }
-  At(oneOrder, s.theNo) = true;
+  At(TheLookahead.oneOrder, s.theNo) = true;
   return marked;
 }
 
@@ -343,13 +343,13 @@ void finalAssessment() {
   TLookaheadRunState& s = S();
   const int G = NoGroupsTD(), P = NoPeriodsTD();
   ClearLastChance();
-  if (s.theNo >= 1 && s.theNo < int(oneOrder.size()) && oneOrder[std::size_t(s.theNo)]) {
+  if (s.theNo >= 1 && s.theNo < int(TheLookahead.oneOrder.size()) && TheLookahead.oneOrder[std::size_t(s.theNo)]) {
     s.Result = false;
     QVal = s.theTypeNo;
     OVal = s.theNo;
     nogood(s.theNo);
     s.strn = s.stx3 + s.strn + "be scheduled.";
-    lookAheadValue = 3;
+    TheLookahead.lookAheadValue = 3;
     const bool marked = !s.PartTimer && MarkRescuingCells();
     s.strn = (s.PartTimer ? "There is some difficulty with a part-time teacher. "
                           : marked ? "Remove any highlighted problem. " : "Remove at least two problems. ") +
@@ -357,7 +357,7 @@ void finalAssessment() {
     if (s.TheType == rClassA) {
       const int C = int(ColPeriod.size()) - 2;
       for (int r = 1; r <= P; ++r)
-        for (int c = 1; c <= C; ++c) At(LookaheadMatrix.maximum, r, c) = TableEntry(TheMatch, r, c);
+        for (int c = 1; c <= C; ++c) At(TheLookahead.LookaheadMatrix.maximum, r, c) = TableEntry(TheMatch, r, c);
       const int blocks = FindBlcksForRCRmOrTchr(rClassA, s.theNo);
       for (int b = 1; b <= blocks && b <= C; ++b) {
         TGroupTD* group = GroupTDObj(FindGrpfromRCRmOrTchr(rClassA, s.theNo, b));
@@ -366,7 +366,8 @@ void finalAssessment() {
           TClassGroupTD* cg = c->GetClassGroup();
           if (c->GetRow() > 1 || !cg || TBaseName::OrderNoOf(cg->GetRollClass()) != s.theNo) continue;
           for (int r = 1; r <= P; ++r)
-            if (cg->GetBlockNo() <= C) At(TheMatch, r, cg->GetBlockNo()) = At(LookaheadMatrix.maximum, r, b);
+            if (cg->GetBlockNo() <= C)
+              At(TheMatch, r, cg->GetBlockNo()) = At(TheLookahead.LookaheadMatrix.maximum, r, b);
           break;
         }
       }

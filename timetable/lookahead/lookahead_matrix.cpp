@@ -10,13 +10,7 @@
 #include "timetable/lookahead/match_values.h"
 #include "timetable/model/roll_class_td.h"
 
-TLookaheadMatrix LookaheadMatrix;
-Array2DBoolean order;
-Array1DBoolean oneOrder;
-int lookAheadValue = 0;
-bool RefreshNeed = false;
-int MatrixMode = 0;
-std::function<void(const TLookaheadMatrix&, const TLookaheadMatrix&, int, bool)> SearchWatch;
+TLookaheadState TheLookahead;
 
 namespace {
 
@@ -593,22 +587,22 @@ bool SearchMatrix(TLookaheadMatrix& AMatrix, int AMode) { return TSearch(AMatrix
 
 void LookaheadTestUnit::testing(int oneToSeven, int theNum, int num2) {
   bool infeasible = false;
-  if (SearchWatch) {
-    const TLookaheadMatrix built = LookaheadMatrix;
-    infeasible = SearchMatrix(LookaheadMatrix, oneToSeven);
-    SearchWatch(built, LookaheadMatrix, oneToSeven, infeasible);
+  if (TheLookahead.SearchWatch) {
+    const TLookaheadMatrix built = TheLookahead.LookaheadMatrix;
+    infeasible = SearchMatrix(TheLookahead.LookaheadMatrix, oneToSeven);
+    TheLookahead.SearchWatch(built, TheLookahead.LookaheadMatrix, oneToSeven, infeasible);
   } else {
-    infeasible = SearchMatrix(LookaheadMatrix, oneToSeven);
+    infeasible = SearchMatrix(TheLookahead.LookaheadMatrix, oneToSeven);
   }
   if (!infeasible) return;
   if (oneToSeven == 5) {
     if (theNum >= 0) {
-      if (int(oneOrder.size()) <= theNum) oneOrder.resize(std::size_t(theNum + 2), false);
-      oneOrder[std::size_t(theNum)] = true;
+      if (int(TheLookahead.oneOrder.size()) <= theNum) TheLookahead.oneOrder.resize(std::size_t(theNum + 2), false);
+      TheLookahead.oneOrder[std::size_t(theNum)] = true;
     }
   } else if (theNum >= 0 && num2 >= 0) {
-    if (int(order.size()) <= theNum) order.resize(std::size_t(theNum + 2));
-    Array1DBoolean& row = order[std::size_t(theNum)];
+    if (int(TheLookahead.order.size()) <= theNum) TheLookahead.order.resize(std::size_t(theNum + 2));
+    Array1DBoolean& row = TheLookahead.order[std::size_t(theNum)];
     if (int(row.size()) <= num2) row.resize(std::size_t(num2 + 2), false);
     row[std::size_t(num2)] = true;
   }
@@ -616,21 +610,21 @@ void LookaheadTestUnit::testing(int oneToSeven, int theNum, int num2) {
 
 void setUpTestArrays() {
   const int rollClasses = RollClassTDList ? RollClassTDList->Count() : 0;
-  order = Array2DBooleanSetLength(std::move(order), rollClasses, std::max(rollClasses, 2));
+  TheLookahead.order = Array2DBooleanSetLength(std::move(TheLookahead.order), rollClasses, std::max(rollClasses, 2));
   const int periods = NoPeriodsTD();
   const int columns = std::max(NoGroupsTD() + NoMeetingsTD(), kColumnFloor);
-  LookaheadMatrix.cyclePeriods = periods;
-  LookaheadMatrix.Size(periods, columns);
+  TheLookahead.LookaheadMatrix.cyclePeriods = periods;
+  TheLookahead.LookaheadMatrix.Size(periods, columns);
 }
 
 void setMaxMatrix(int rowCell, int colCell) {
   int limit = -1;
-  if (MatrixMode == 6) limit = std::max(0, TableEntry(TheMaxMatch, colCell, rowCell, -1));
-  LookaheadMatrix.SetCell(rowCell, colCell, limit);
+  if (TheLookahead.MatrixMode == 6) limit = std::max(0, TableEntry(TheMaxMatch, colCell, rowCell, -1));
+  TheLookahead.LookaheadMatrix.SetCell(rowCell, colCell, limit);
 }
 
 void setUpMatrix(int IndexNo, TRollClassTD* ARollClass1, TRollClassTD* ARollClass2) {
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   x.Size(x.rowtotal + 1, x.colTotal + 1);
   x.aRow = CountRows;
   x.aCol = CountCols;
@@ -647,19 +641,21 @@ void setUpMatrix(int IndexNo, TRollClassTD* ARollClass1, TRollClassTD* ARollClas
   const int indexRow = IndexNo > 0 && blocks2 > 0 ? (IndexNo - 1) % blocks2 + 1 : 0;
   for (int c = 1; c <= x.colTotal; ++c)
     for (int r = 1; r <= x.rowtotal; ++r) {
-      if (TableEntry(TheMatch, c, r) >= 0 || MatrixMode == 6 || (MatrixMode == 1 && c == indexCol && r == indexRow))
+      if (TableEntry(TheMatch, c, r) >= 0 || TheLookahead.MatrixMode == 6 ||
+          (TheLookahead.MatrixMode == 1 && c == indexCol && r == indexRow))
         setMaxMatrix(r, c);
       else
         x.maximum[std::size_t(r)][std::size_t(c)] = 0;
     }
   const int rc1 = ARollClass1 ? ARollClass1->GetOrderNo() : 0, rc2 = ARollClass2 ? ARollClass2->GetOrderNo() : 0;
-  if (rc1 < int(order.size()) && rc2 < int(order[std::size_t(rc1)].size())) order[std::size_t(rc1)][std::size_t(rc2)] = false;
+  if (rc1 < int(TheLookahead.order.size()) && rc2 < int(TheLookahead.order[std::size_t(rc1)].size()))
+    TheLookahead.order[std::size_t(rc1)][std::size_t(rc2)] = false;
 }
 
 void fillSlackRow(TRollClassTD* ARollClass, int AColumns) {
   const int periods = NoPeriodsTD();
   if (!ARollClass || ARollClass->GetPeriods() >= periods) return;
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   const int row = ++x.rowtotal;
   x.Size(row, std::max(AColumns, x.colTotal));
   const int free = periods - ARollClass->GetPeriods();
@@ -672,7 +668,7 @@ void fillSlackRow(TRollClassTD* ARollClass, int AColumns) {
 void fillSlackCol(TRollClassTD* ARollClass, int ARows) {
   const int periods = NoPeriodsTD();
   if (!ARollClass || ARollClass->GetPeriods() >= periods) return;
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   const int col = ++x.colTotal;
   x.Size(std::max(ARows, x.rowtotal), col);
   const int free = periods - ARollClass->GetPeriods();
@@ -688,5 +684,5 @@ void addEdges(TRollClassTD* ARollClass1, TRollClassTD* ARollClass2) {
   fillSlackRow(ARollClass2, BlocksOfRollClass(ARollClass1));
   fillSlackCol(ARollClass1, BlocksOfRollClass(ARollClass2));
   if (ARollClass1->GetPeriods() < periods && ARollClass2->GetPeriods() < periods)
-    setMaxMatrix(LookaheadMatrix.rowtotal, LookaheadMatrix.colTotal);
+    setMaxMatrix(TheLookahead.LookaheadMatrix.rowtotal, TheLookahead.LookaheadMatrix.colTotal);
 }

@@ -35,19 +35,25 @@ struct TLookaheadMatrix {
   void SetCell(int ARow, int ACol, int ALimit = -1);
 };
 
-extern TLookaheadMatrix LookaheadMatrix;
-extern Array2DBoolean order;    // [roll class][roll class]: the last test of the pair found it infeasible
-extern Array1DBoolean oneOrder;  // [test number]: the same for the lookahead's searches
-extern int lookAheadValue;       // outcome of the last lookahead
-extern bool RefreshNeed;         // the lookahead changed the allocation grid's data
+// The lookahead's state: the shared matrix, the verdicts of the last tests, the outcome of the last
+// lookahead, and the mode of the pair-matrix builders below.
+struct TLookaheadState {
+  TLookaheadMatrix LookaheadMatrix;
+  Array2DBoolean order;    // [roll class][roll class]: the last test of the pair found it infeasible
+  Array1DBoolean oneOrder;  // [test number]: the same for the lookahead's searches
+  int lookAheadValue = 0;   // outcome of the last lookahead
+  bool RefreshNeed = false;  // the lookahead changed the allocation grid's data
+  int MatrixMode = 0;        // the running mode of the pair-matrix builders (the mode of the current theTest call)
+  // When set (tests), called after every search of testing with the matrix as it was built, as the search
+  // left it, the mode and the verdict (true: infeasible).
+  std::function<void(const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible)>
+      SearchWatch;
+};
+extern TLookaheadState TheLookahead;
 
 // The search on a matrix a builder has just filled; answers true when it found the matrix infeasible.
 // AMode 5 uses no forced-placement scan; mode 6 pre-places ZA and records its placement in theMinMatch2.
 bool SearchMatrix(TLookaheadMatrix& AMatrix, int AMode);
-// When set (tests), called after every search of testing with the matrix as it was built, as the search
-// left it, the mode and the verdict (true: infeasible).
-extern std::function<void(const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible)>
-    SearchWatch;
 namespace LookaheadTestUnit {
 // The search on the shared matrix: on infeasibility sets order[theNum][num2] (oneOrder[theNum] in mode
 // 5); a feasible end leaves the flag as it was.
@@ -56,8 +62,6 @@ void testing(int oneToSeven, int theNum, int num2);
 
 // Sizes the shared matrix and the verdict tables for the open timetable.
 void setUpTestArrays();
-// The running mode of the pair-matrix builders below (the mode of the current theTest call).
-extern int MatrixMode;
 // The roll-class pair matrix from the matching state: the first roll class's blocks are the columns,
 // the second's the rows; IndexNo names the one forbidden cell mode 1 allows (0: none).
 void setUpMatrix(int IndexNo, TRollClassTD* ARollClass1, TRollClassTD* ARollClass2);

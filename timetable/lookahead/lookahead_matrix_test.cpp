@@ -67,18 +67,18 @@ TEST(MatrixSearch, ACellAboveItsLinesSlackIsCommittedAtOnce) {
 }
 
 TEST(MatrixSearch, TheVerdictGoesToItsSlot) {
-  LookaheadMatrix = Build({{3, 1}, {2, 2}, {{1, 1}, {2, 2}}}, 40);
-  order.assign(4, Array1DBoolean(4, false));
+  TheLookahead.LookaheadMatrix = Build({{3, 1}, {2, 2}, {{1, 1}, {2, 2}}}, 40);
+  TheLookahead.order.assign(4, Array1DBoolean(4, false));
   LookaheadTestUnit::testing(1, 2, 3);
-  EXPECT_TRUE(order[2][3]);
-  LookaheadMatrix = Build({{1}, {1}, {{1}}}, 40);
+  EXPECT_TRUE(TheLookahead.order[2][3]);
+  TheLookahead.LookaheadMatrix = Build({{1}, {1}, {{1}}}, 40);
   LookaheadTestUnit::testing(1, 2, 3);
-  EXPECT_TRUE(order[2][3]) << "a feasible end leaves the flag";
-  LookaheadMatrix = Build({{2}, {2}, {{1}}}, 40);
-  oneOrder.assign(6, false);
+  EXPECT_TRUE(TheLookahead.order[2][3]) << "a feasible end leaves the flag";
+  TheLookahead.LookaheadMatrix = Build({{2}, {2}, {{1}}}, 40);
+  TheLookahead.oneOrder.assign(6, false);
   LookaheadTestUnit::testing(5, 4, 0);
-  EXPECT_TRUE(oneOrder[4]);
-  EXPECT_FALSE(order[0][0]);
+  EXPECT_TRUE(TheLookahead.oneOrder[4]);
+  EXPECT_FALSE(TheLookahead.order[0][0]);
 }
 
 TEST(MatrixSearch, RowsTiedOnSlackGoToTheOneCrossingTheTighterColumns) {

@@ -220,12 +220,12 @@ bool LookAhead(bool pre, bool unlisted) {
     AutoTrial = 0;
     SettingUpPossibleLA();
     LookingAhead();
-    lookAheadValue = 0;
+    TheLookahead.lookAheadValue = 0;
     if (s.theTypeNo < 5) {
       finalAssessment();
     } else {
-      lookAheadValue = 1;
-      if (RefreshNeed && !unlisted && DisplayHooks.RefreshList) DisplayHooks.RefreshList();
+      TheLookahead.lookAheadValue = 1;
+      if (TheLookahead.RefreshNeed && !unlisted && DisplayHooks.RefreshList) DisplayHooks.RefreshList();
     }
   } catch (const std::out_of_range&) {
     ShowError("The lookahead could not be run: the timetable is larger than the analysis tables were set up "

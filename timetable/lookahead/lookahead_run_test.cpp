@@ -27,7 +27,8 @@ protected:
     Project->fTaskTD = TPRollClassAllocations;
     LookaheadUnused = false;
     SetLookaheadDisplayHooks({[this](const TLookaheadMove& m) { fMoves.push_back(m); }, {}});
-    SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
+    TheLookahead.SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode,
+                                      bool infeasible) {
       ++fSearches;
       if (!infeasible) {
         const std::string fault = matrix_check::WitnessFault(built, after, mode);
@@ -37,7 +38,7 @@ protected:
   }
   void TearDown() override {
     SetLookaheadDisplayHooks({});
-    SearchWatch = nullptr;
+    TheLookahead.SearchWatch = nullptr;
     TFeasibilityTest::TearDown();
   }
   bool Run() {
@@ -73,7 +74,7 @@ TEST_F(Lookahead, ATeacherWhoCannotTakeHisGroupsIsRefusedWithTheCellsThatWouldHe
   EXPECT_EQ(fMoves[0].task, TPTeacherAllocations);
   EXPECT_TRUE(fMoves[0].changeTask);
   EXPECT_EQ(Project->fTaskTDTemp, TPTeacherAllocations);
-  EXPECT_EQ(lookAheadValue, 2);
+  EXPECT_EQ(TheLookahead.lookAheadValue, 2);
   EXPECT_EQ(TableEntry(TheMatch, 1, 1), 2);
   EXPECT_EQ(TableEntry(TheMatch, 1, 2), 2);
   for (int p = 2; p <= 6; ++p) EXPECT_EQ(TableEntry(TheMatch, p, 1), 1) << p;
@@ -96,7 +97,7 @@ TEST_F(Lookahead, ATeacherShortOfFreePeriodsGetsTheExactCounts) {
                            " has a short fall of 1 periods available to take the remaining allocations.There are 2 "
                            "unavailable periods and 1 periods have no eligible group that can be allocated.");
   EXPECT_EQ(fMoves[0].itemType, 1);
-  EXPECT_EQ(lookAheadValue, 1);
+  EXPECT_EQ(TheLookahead.lookAheadValue, 1);
 }
 
 TEST_F(Lookahead, DaysOffThatCannotBeFoundAreReported) {
@@ -129,7 +130,7 @@ TEST_F(Lookahead, ALooseSchoolGetsTheAdviceAndTheCursorMovesOnTheDisplayShown) {
   EXPECT_FALSE(m.changeTask);
   EXPECT_TRUE(m.moveCursor);
   EXPECT_EQ(m.cursorRow, WorkLine + (m.group > 0 ? 1 : 0));
-  EXPECT_EQ(lookAheadValue, 0);
+  EXPECT_EQ(TheLookahead.lookAheadValue, 0);
   EXPECT_EQ(Run(), true);
   EXPECT_EQ(Responder().Requests().size(), 1) << "the note is given once";
   EXPECT_EQ(fMoves.size(), 1u);
@@ -178,7 +179,7 @@ TEST_F(Lookahead, ACompleteTimetableNamesTheUnplacedMeetingOrTheRoomsLeft) {
                            " has 1 unscheduled rooms for all of its allocated periods");
   EXPECT_TRUE(fMoves[0].general);
   EXPECT_EQ(fMoves[0].task, TPRoomsOnOff);
-  EXPECT_EQ(lookAheadValue, 1);
+  EXPECT_EQ(TheLookahead.lookAheadValue, 1);
 }
 
 // The scan on an eligibility table given by hand: a triple may end only at the last period of a day, and

@@ -25,10 +25,10 @@ namespace lookahead_parts {
 namespace {
 
 TLookaheadRunState& S() { return LookaheadRun; }
-TLookaheadMatrix& X() { return LookaheadMatrix; }
-int& Cap(int r, int c) { return At(LookaheadMatrix.maximum, r, c); }
-int& RowReq(int r) { return At(LookaheadMatrix.rowPeriods, r); }
-int& ColReq(int c) { return At(LookaheadMatrix.colPeriods, c); }
+TLookaheadMatrix& X() { return TheLookahead.LookaheadMatrix; }
+int& Cap(int r, int c) { return At(TheLookahead.LookaheadMatrix.maximum, r, c); }
+int& RowReq(int r) { return At(TheLookahead.LookaheadMatrix.rowPeriods, r); }
+int& ColReq(int c) { return At(TheLookahead.LookaheadMatrix.colPeriods, c); }
 int SlackCol() { return S().blocks + 1; }
 
 bool MeetingPlaced(int m) {
@@ -330,7 +330,7 @@ bool ScanResource() {
   if (!s.pre && !pr && (RunsShort(3) || RunsShort(4))) return true;
   if (!pr) DegreesOfFreedom();
   if (pr)
-    At(oneOrder, s.theNo) = true;
+    At(TheLookahead.oneOrder, s.theNo) = true;
   else
     LookaheadTestUnit::testing(5, s.theNo, 2);
   return false;
@@ -395,7 +395,7 @@ void LookingAhead() {
   TLookaheadRunState& s = S();
   const int P = NoPeriodsTD(), G = NoGroupsTD();
   s.theTypeNo = 5;
-  RefreshNeed = false;
+  TheLookahead.RefreshNeed = false;
   bool allComplete = true, wholeCycle = false, firstComplete = false;
   for (TRollClassTD* rc : RollClassTDList->Records()) {
     const int r = rc->GetOrderNo(), blocks = FindBlcksForRCRmOrTchr(rClassA, r);
@@ -424,7 +424,7 @@ void LookingAhead() {
                              8, meeting->GetOrderNo(), 0, 0);
         return;
       }
-    RefreshNeed = true;
+    TheLookahead.RefreshNeed = true;
     ShowInfo("All periods have been entered for each Roll Class.");
     roomtest();
     return;
@@ -441,24 +441,25 @@ void LookingAhead() {
     if (kind.count < 1) continue;
     s.theTypeNo = kind.typeNo;
     s.TheType = kind.type;
-    oneOrder = Array1DBooleanSetLength({}, kind.count);
+    TheLookahead.oneOrder = Array1DBooleanSetLength({}, kind.count);
     s.theNo = 0;
     bool stop = false;
     for (int n = 1; n <= kind.count && !stop; ++n) {
       s.theNo = n;
       s.PartTimer = false;
       s.doubleUp = 0;
-      At(oneOrder, n) = false;
+      At(TheLookahead.oneOrder, n) = false;
       s.takePeriods = Entry(*kind.periods, n);
       bool left = false;
       for (int b = 1, blocks = FindBlcksForRCRmOrTchr(s.TheType, n); b <= blocks && !left; ++b)
         left = ColumnRequirement(BlockGroup(b)) > 0;
       if (s.takePeriods > 0 && left && ScanResource()) return;
-      stop = At(oneOrder, n);
+      stop = At(TheLookahead.oneOrder, n);
     }
     if (stop) break;
   }
-  TestColour = s.theNo >= 1 && s.theNo < int(oneOrder.size()) && oneOrder[std::size_t(s.theNo)];
+  TestColour =
+      s.theNo >= 1 && s.theNo < int(TheLookahead.oneOrder.size()) && TheLookahead.oneOrder[std::size_t(s.theNo)];
 }
 
 void roomtest() {

@@ -21,11 +21,12 @@ namespace {
 int OrderNo(const TRollClassTD* ARollClass) { return ARollClass ? ARollClass->GetOrderNo() : 0; }
 
 bool Flag(int a, int b) {
-  return a >= 0 && a < int(order.size()) && b >= 0 && b < int(order[std::size_t(a)].size()) && order[std::size_t(a)][std::size_t(b)];
+  return a >= 0 && a < int(TheLookahead.order.size()) && b >= 0 && b < int(TheLookahead.order[std::size_t(a)].size()) &&
+      TheLookahead.order[std::size_t(a)][std::size_t(b)];
 }
 void SetFlag(int a, int b, bool value) {
-  if (int(order.size()) <= a) order.resize(std::size_t(a + 2));
-  Array1DBoolean& row = order[std::size_t(a)];
+  if (int(TheLookahead.order.size()) <= a) TheLookahead.order.resize(std::size_t(a + 2));
+  Array1DBoolean& row = TheLookahead.order[std::size_t(a)];
   if (int(row.size()) <= b) row.resize(std::size_t(b + 2), false);
   row[std::size_t(b)] = value;
 }
@@ -44,7 +45,7 @@ template <class Code> int NextForbidden(int k, int ACells, Code&& code) {
 }
 
 int PairTest(TRollClassTD* RC1, TRollClassTD* RC2) {
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   const int rc1 = OrderNo(RC1), rc2 = OrderNo(RC2);
   const int blocks1 = BlocksOfRollClass(RC1), blocks2 = BlocksOfRollClass(RC2);
   const int cells = blocks1 * blocks2;
@@ -104,7 +105,7 @@ int PairTest(TRollClassTD* RC1, TRollClassTD* RC2) {
 // The third roll class against the matched pairs of the two matrix roll classes: the pairs are the
 // columns, the third roll class's blocks and its free periods the rows.
 int ThirdRollClassTest() {
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   TRollClassTD* third = RollClass3Matrix;
   const int rc3 = OrderNo(third);
   const int blocks3 = BlocksOfRollClass(third);
@@ -166,7 +167,7 @@ int ThirdRollClassTest() {
 
 // The matched pairs of the matrix roll classes against every other roll class, with the message.
 void TestWithThree(TRollClassTD* RC1, TRollClassTD* RC2) {
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   int CountNo = 0;
   for (int c = 1; c <= ColTotalOrig; ++c)
     for (int r = 1; r <= RowTotalOrig; ++r) CountNo += std::max(0, TableEntry(TheMatch, c, r));
@@ -263,7 +264,7 @@ void CopyWindow(TLookaheadMatrix& x, const TLookaheadMatrix& saved, int R, int C
 // The narrowing of every cell's bounds: each open bound is probed with the search, moved inward while
 // it is infeasible, and the bounds end as the extremes of the placements found.
 int LastChanceSearch(const TRunStop* AStop) {
-  TLookaheadMatrix& x = LookaheadMatrix;
+  TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   int result = 0;
   x.colTotal = ColTotalOrig;
   x.rowtotal = RowTotalOrig;
@@ -368,8 +369,8 @@ int LastChanceSearch(const TRunStop* AStop) {
 
 int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2, const TRunStop* AStop) {
   if (oneToSeven != 3) setUpTestArrays();
-  LookaheadMatrix.ZA = 0;
-  MatrixMode = oneToSeven;
+  TheLookahead.LookaheadMatrix.ZA = 0;
+  TheLookahead.MatrixMode = oneToSeven;
   int result = 0;
   switch (oneToSeven) {
     case 1:
@@ -379,8 +380,8 @@ int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2, const TRunStop
       result = ThirdRollClassTest();
       break;
     case 3: {
-      LookaheadMatrix.colTotal = BlocksOfRollClass(RC1);
-      LookaheadMatrix.rowtotal = BlocksOfRollClass(RC2);
+      TheLookahead.LookaheadMatrix.colTotal = BlocksOfRollClass(RC1);
+      TheLookahead.LookaheadMatrix.rowtotal = BlocksOfRollClass(RC2);
       setUpMatrix(0, RC1, RC2);
       addEdges(RC1, RC2);
       testing(3, OrderNo(RC1), OrderNo(RC2));
@@ -396,6 +397,6 @@ int theTest(int oneToSeven, TRollClassTD* RC1, TRollClassTD* RC2, const TRunStop
     default:
       break;
   }
-  MatrixMode = 0;
+  TheLookahead.MatrixMode = 0;
   return result;
 }

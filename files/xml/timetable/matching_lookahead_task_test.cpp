@@ -154,13 +154,14 @@ class LookaheadTask : public MatchingMatricesTask {
 protected:
   void SetUp() override {
     MatchingMatricesTask::SetUp();
-    SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode, bool infeasible) {
+    TheLookahead.SearchWatch = [this](const TLookaheadMatrix& built, const TLookaheadMatrix& after, int mode,
+                                      bool infeasible) {
       ++fSearches;
       if (!infeasible && !matrix_check::WitnessFault(built, after, mode).empty()) ++fBadWitnesses;
     };
   }
   void TearDown() override {
-    SearchWatch = nullptr;
+    TheLookahead.SearchWatch = nullptr;
     MatchingMatricesTask::TearDown();
   }
   // Takes the last allocations of the first groups away through the display, as the user does.
@@ -205,7 +206,7 @@ TEST_F(LookaheadTask, WithAllocationsRemovedItAdvisesOnceAndMovesTheDisplayToThe
   EXPECT_EQ(shown[1], "You can continue allocating. The tightest group " + tight->RollClassCodeAndBlock() + " has " +
                           QString::number(lessons + degfreedom) + " place(s) for " + QString::number(lessons) + " lesson(s).");
   EXPECT_TRUE(fResult);
-  EXPECT_EQ(lookAheadValue, 0);
+  EXPECT_EQ(TheLookahead.lookAheadValue, 0);
   EXPECT_FALSE(LookaheadUnused);
   EXPECT_GT(fSearches, 0);
   EXPECT_EQ(fBadWitnesses, 0);
