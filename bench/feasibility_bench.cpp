@@ -53,7 +53,7 @@ void Pass(benchmark::State& state, const QString& AFile, int AMode) {
     TheCells.nonAllocate.clear();
     TheCells.NoInfeasibilities = 0;
     FeasibilityValue = 0;
-    degfreedom = 1000;
+    TheMatching.degfreedom = 1000;
     TFeasibilityPass pass(std::uint8_t(AMode), NoPeriodsHalfWay());
     answer = pass.Run();
     std::copy(std::begin(pass.Restarts), std::end(pass.Restarts), restarts);

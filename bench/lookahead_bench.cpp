@@ -235,7 +235,7 @@ void LookaheadResponse(benchmark::State& state) {
   state.counters["searches_per_run"] = checked;
   state.counters["result"] = result;
   state.counters["lookAheadValue"] = TheLookahead.lookAheadValue;
-  state.counters["degfreedom"] = degfreedom;
+  state.counters["degfreedom"] = TheMatching.degfreedom;
   std::cerr << "advice (" << NoGroupsTD() << " groups): " << responder.last.toStdString() << '\n';
   if (badWitness > 0) state.SkipWithError("a feasible verdict left a wrong placement");
 }

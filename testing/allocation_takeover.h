@@ -31,7 +31,7 @@ inline bool PrepareEngineRun() {
   if (!AnalysisTablesSetUp(false, false)) return false;
   MaximumSinglePeriodsPerDayForGroups();
   TheCells.PossibleAA = Array2DByteSetLength({}, NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
-  FirstGeneration::AddClass = false;
+  FirstGeneration::State().AddClass = false;
   FirstGeneration::InitialiseTheData();
   TheCells.LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
   return true;

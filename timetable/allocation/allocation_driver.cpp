@@ -53,13 +53,6 @@ using BrokenAllocations::RowsClash;
 
 namespace {
 
-TRunCounters gCounters;
-
-bool gDesignedSearch = false;  // the first search of a run
-// The cells after the last preparation, when only the model has closed any; empty when it failed.
-Array2DByte gPrepared;
-int gPassBound = 0;            // the count of passes at which a search stops as at the limit (0: none)
-
 // Whether the first search may count its state for the progress again: 50 ms after it last did.
 bool CaptionCountDue() {
   static auto counted = std::chrono::steady_clock::time_point{};
@@ -88,8 +81,8 @@ public:
 
 private:
   DegreesOfFeasibility Pass(bool AIneligibleOnly) {
-    if (fStop.Now() || (gPassBound > 0 && gCounters.Passes >= gPassBound)) throw TStopped{};
-    ++gCounters.Passes;
+    if (fStop.Now() || (State().gPassBound > 0 && State().gCounters.Passes >= State().gPassBound)) throw TStopped{};
+    ++State().gCounters.Passes;
     return AllocationFeasibility(AIneligibleOnly ? 1 : 0, Halfway);
   }
   static void setDegreesOfFreedom() { DegreesOfFreedom = BlockBound(NoPeriodsTD()) + 1; }
@@ -116,7 +109,7 @@ private:
     if (TheCells.LastIneligCount > 0) ApplyIneligibles();
     else ApplyForced(ANotEligCloses);
   }
-  void Refresh() { Count = SumPeriodsLeft != 0 ? 1 : 0; }
+  void Refresh() { Count = State().SumPeriodsLeft != 0 ? 1 : 0; }
   void Confirm() {
     ConfirmAllocations();
     Count = 0;
@@ -177,14 +170,14 @@ bool TFinishAutoAllocations::TryToBecomeFeasible(bool MoreThanOne) {
   if (MoreThanOne && HasAllocated < MoreThan1Bkup) {
     FeasibilityValue = 0;
     RemoveAllocations();
-    ++gCounters.StepBacks;
+    ++State().gCounters.StepBacks;
     return true;
   }
-  if (AllocLoopCount == 20 || !MoreThanOne) {
+  if (State().AllocLoopCount == 20 || !MoreThanOne) {
     while (hasAllocatedBkup < MoreThan1Bkup) {
       FeasibilityValue = 0;
       RemoveAllocations();
-      ++gCounters.StepBacks;
+      ++State().gCounters.StepBacks;
       const AllocRecord e = At(MoreThan1DegFreeBkup, hasAllocatedBkup);
       checkPutBack(e.AllocGroup, e.AllocPeriod);
       if (e.AllocType == DoubleA) checkPutBack(e.AllocGroup, e.AllocPeriod - 1);
@@ -192,7 +185,7 @@ bool TFinishAutoAllocations::TryToBecomeFeasible(bool MoreThanOne) {
       TheLoop();
       if (DegFree == NotFeasible && Count > 0) continue;
       Confirm();
-      if (AllocLoopCount >= 20) AllocLoopCount = 0;
+      if (State().AllocLoopCount >= 20) State().AllocLoopCount = 0;
       return true;
     }
   }
@@ -251,7 +244,7 @@ void TFinishAutoAllocations::Ineligibles() {
 }
 
 void TFinishAutoAllocations::Choices() {
-  ++gCounters.ChoiceRounds;
+  ++State().gCounters.ChoiceRounds;
   if (AutoBlock) SelectBlocksToAllocate();
   MoreThan1Bkup = TheCells.MoreThan1DegFreeCount;
   if (MoreThan1Bkup <= 0) {
@@ -274,7 +267,7 @@ void TFinishAutoAllocations::Choices() {
 // may still have some. Each of its open cells is tried in turn and kept when the pass finds the
 // timetable still feasible with it.
 void TFinishAutoAllocations::PlaceGroupsWithoutTeacherAndRoom() {
-  if (AutoBlock || FeasibilityValue != 0 || SumPeriodsLeft != 0) return;
+  if (AutoBlock || FeasibilityValue != 0 || State().SumPeriodsLeft != 0) return;
   for (int g = 1, rows = AllocationRows(), P = NoPeriodsTD(); g <= rows && GoOn(); ++g)
     for (int c = 1; c <= P && PeriodsLeftOfRow(g) > 0; ++c) {
       if (Cell(g, c) != 1) continue;
@@ -292,8 +285,8 @@ bool TFinishAutoAllocations::Run() {
   const int G = NoGroupsTD(), P = NoPeriodsTD(), cells = (G + NoMeetingsTD()) * P + 2;
   const int RC = RollClassTDList ? RollClassTDList->Count() : 0;
   int size;
-  if (RC * P > SumPeriodsLeft && RC * P > DegreesOfFreedom) size = G * P + 2;
-  else size = (DegreesOfFreedom < SumPeriodsLeft ? SumPeriodsLeft : DegreesOfFreedom) + 2;
+  if (RC * P > State().SumPeriodsLeft && RC * P > DegreesOfFreedom) size = G * P + 2;
+  else size = (DegreesOfFreedom < State().SumPeriodsLeft ? State().SumPeriodsLeft : DegreesOfFreedom) + 2;
   // A pass may record an entry for every cell; the lists are never smaller than that.
   TheCells.LastAllocate.assign(std::size_t(std::max(size, cells)), AllocRecord{});
   TheCells.MoreThan1DegFreeAllocate.assign(std::size_t(std::max(DegreesOfFreedom + 2, cells)), AllocRecord{});
@@ -313,16 +306,16 @@ bool TFinishAutoAllocations::Run() {
         case IsInEligible: Ineligibles(); break;
         case MoreThanNoDegrees: Choices(); break;
       }
-      if (gDesignedSearch) {
+      if (State().gDesignedSearch) {
         // The progress counts a new best as a stop now would keep it: without a half double the next step
         // would make whole. The take-back that counts it is tried on a copy, a few times a second; the
         // search's end shows its own count.
         const int left = PeriodsLeft(), least = AllocationRun::KeptLeast();
         fStop.Reached(left);
         if (least >= 0 && left < least && CaptionCountDue())
-          AllocationRun::Kept(LeftOnceTakenBack(gPrepared));
+          AllocationRun::Kept(LeftOnceTakenBack(State().gPrepared));
       }
-    } while (Result && SumPeriodsLeft != 0 && (MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
+    } while (Result && State().SumPeriodsLeft != 0 && (State().MCGPeriodsLeft != 0 || !AutoBlock) && GoOn());
   }
   PlaceGroupsWithoutTeacherAndRoom();
   return true;
@@ -332,7 +325,7 @@ bool TFinishAutoAllocations::Run() {
 
 unsigned SearchSeed = 0;
 
-const TRunCounters& RunCounters() { return gCounters; }
+const TRunCounters& RunCounters() { return State().gCounters; }
 
 bool FinishAutoAllocations(const TRunStop& AStop) {
   TFinishAutoAllocations run(AStop);
@@ -340,9 +333,6 @@ bool FinishAutoAllocations(const TRunStop& AStop) {
 }
 
 namespace {
-
-bool gLocked = false;  // of the last preparation
-int gStartLeft = 0;    // periods left when the run started
 
 // The analysis tables are those of the model as it is: every group, meeting and period has its row.
 bool AnalysisTablesFit() {
@@ -373,8 +363,8 @@ void KeepTheModelsAllocations() {
 
 // What a search counts from a prepared state on starts again at nothing.
 void ResetTheSearchCounts() {
-  AllocCount = 0;
-  AllocLoopCount = 0;
+  State().AllocCount = 0;
+  State().AllocLoopCount = 0;
   FeasibilityValue = 0;
   TheCells.NoInfeasibilities = 0;
   ClearLastChance();
@@ -385,7 +375,7 @@ void ResetTheSearchCounts() {
 bool PrepareFromModel(bool Locked, const TRunStop& AStop = TRunStop()) {
   GetScaledPeriods(AutoBlock);
   TheCells.PossibleAA = Array2DByteSetLength(std::move(TheCells.PossibleAA), NoGroupsTD() + NoMeetingsTD(), NoPeriodsTD());
-  AddClass = false;
+  State().AddClass = false;
   MaximumSinglePeriodsPerDayForGroups();
   FeasibilityValue = 0;
   Halfway = NoPeriodsHalfWay();
@@ -431,7 +421,7 @@ private:
 // holds only some of them, and is no state to keep.
 bool PrepareKeeping(const Array2DByte& AKeep, const TRunStop& AStop) {
   const auto done = qScopeGuard([] { FeasibilityValue = 0; });
-  if (!TPrepareOnce::Prepare(gLocked, AStop)) return false;
+  if (!TPrepareOnce::Prepare(State().gLocked, AStop)) return false;
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g) {
     if (AStop.Now()) return false;
     for (int c = 1; c <= P; ++c)
@@ -476,7 +466,7 @@ std::vector<int> RowsOfNote(const AllocRecord& ANote) {
 TOutcome Search(const TRunStop& AStop) {
   // The tables stay as they are for the length of one search.
   const TFeasibilityMemo memo;
-  AddClass = true;
+  State().AddClass = true;
   bool stopped = false;
   try {
     while (!FinishAutoAllocations(AStop)) {
@@ -498,7 +488,7 @@ TOutcome Search(const TRunStop& AStop) {
     // A last round made in a position no repair could mend is taken back.
     RemoveAllocations();
   }
-  TakeBackBrokenRules(gPrepared);
+  TakeBackBrokenRules(State().gPrepared);
   outcome.left = outcome.advisedLeft = PeriodsLeft();
   outcome.cells = TheCells.PossibleAA;
   return outcome;
@@ -511,7 +501,7 @@ TOutcome Search(const TRunStop& AStop) {
 Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged) {
   Array2DByte keep = AFrom.cells;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();
-  const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
+  const auto movable = [](int g, int c) { return !HeldIn(State().gPrepared, g, c); };
   const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   std::vector<int> stuck;
   for (int g = 1; g <= rows; ++g) {
@@ -534,7 +524,7 @@ Array2DByte Ruin(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
         if (wide && movable(s, c) && chance(share)) At(keep, s, c) = 1;
         continue;
       }
-      if (At(gPrepared, s, c) != 1) continue;
+      if (At(State().gPrepared, s, c) != 1) continue;
       for (const int h : clashing)
         if (HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
@@ -560,18 +550,18 @@ constexpr int kStalledAttempts = 20;
 // pass names, and searched again.
 TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged, bool AFurther,
                  const TRunStop& AStop, bool& AStopped) {
-  const auto unbound = qScopeGuard([] { gPassBound = 0; });
+  const auto unbound = qScopeGuard([] { State().gPassBound = 0; });
   Array2DByte ruined = Ruin(AFrom, ARandom, AAttempt, AUnchanged);
   AStopped = !PrepareKeeping(ruined, AStop);
   if (AStopped) return {};
-  if (AFurther && AUnchanged >= kStalledAttempts && AFrom.left * 2 > gStartLeft) {
+  if (AFurther && AUnchanged >= kStalledAttempts && AFrom.left * 2 > State().gStartLeft) {
     std::vector<int> first;
     for (int g : AFrom.obstacle)
       if (PeriodsLeftOfRow(g) > 0) first.push_back(g);
     if (!first.empty()) FillRows(first, AStop, &ARandom);
   }
   const int ruinedLeft = PeriodsLeft();
-  gPassBound = gCounters.Passes + kAttemptPasses;
+  State().gPassBound = State().gCounters.Passes + kAttemptPasses;
   TOutcome outcome = Search(AStop);
   if (AFurther && outcome.left >= ruinedLeft && !outcome.obstacle.empty() && !AStop.Now()) {
     TOutcome again;
@@ -579,7 +569,7 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
     again.obstacle = std::move(outcome.obstacle);
     AStopped = !PrepareKeeping(Ruin(again, ARandom, AAttempt | 1, AUnchanged), AStop);
     if (AStopped) return {};
-    gPassBound = gCounters.Passes + kAttemptPasses;
+    State().gPassBound = State().gCounters.Passes + kAttemptPasses;
     outcome = Search(AStop);
   }
   return outcome;
@@ -596,7 +586,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
                    const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
   const int patience = APatiences.searchAgainAttempts, work = APatiences.searchAgainWork;
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || patience <= 0 ||
-      !AllocationRun::CannotBePlaced(gPrepared, TheCells.PossibleAA).isEmpty())
+      !AllocationRun::CannotBePlaced(State().gPrepared, TheCells.PossibleAA).isEmpty())
     return;
   const TPrepareOnce once;
   struct TUse : AllocationRun::TSearchAgainUse<TOutcome> {
@@ -605,7 +595,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
     const std::function<bool(const TOutcome&)>& interlude;
     int work;
     // An attempt still going at the limit stops there like any search, with what it confirmed.
-    int passesBefore = gCounters.Passes;
+    int passesBefore = State().gCounters.Passes;
     double began = stop.Elapsed(), better = began;
     // With an interlude: when the search again went on after it (-1: not yet), and until when.
     double resumed = -1, until = 0;
@@ -615,8 +605,8 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
 
     TUse(const TRunStop& AStop, double AGiveWay, const std::function<bool(const TOutcome&)>& AInterlude, int AWork,
          const TOutcome& ABest)
-        : stop(AStop), giveWay(AGiveWay), interlude(AInterlude), work(AWork), early(ABest.left * 4 > gStartLeft * 3) {}
-    bool GoOn(const TOutcome& ABest) { return (work <= 0 || gCounters.Passes - passesBefore < work) && Improving(ABest); }
+        : stop(AStop), giveWay(AGiveWay), interlude(AInterlude), work(AWork), early(ABest.left * 4 > State().gStartLeft * 3) {}
+    bool GoOn(const TOutcome& ABest) { return (work <= 0 || State().gCounters.Passes - passesBefore < work) && Improving(ABest); }
     bool Improving(const TOutcome& ABest) {
       const double now = stop.Elapsed();
       if (now < giveWay) return true;
@@ -634,9 +624,9 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
       return outcome;
     }
     void Tried(const TOutcome& ABest, bool ABetter) {
-      ++gCounters.Retries;
+      ++State().gCounters.Retries;
       if (ABetter) {
-        ++gCounters.RetriesBetter;
+        ++State().gCounters.RetriesBetter;
         better = stop.Elapsed();
         AllocationRun::Kept(ABest.left);
       }
@@ -712,9 +702,9 @@ void FillRows(const std::vector<int>& AOrder, const TRunStop& AStop, std::mt1993
       if (Cell(g, c) == 1) place(g, c);
     }
   }
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   FeasibilityValue = 0;
-  TakeBackBrokenRules(gPrepared);
+  TakeBackBrokenRules(State().gPrepared);
 }
 
 // Once no search finds a completable state with fewer periods left, the best state still has cells the
@@ -746,14 +736,14 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
                         const std::vector<int>& AImpossible, std::vector<int>& AFirst) {
   Array2DByte keep = ACells;
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(), D = NoDaysTD();
-  const auto movable = [](int g, int c) { return !HeldIn(gPrepared, g, c); };
+  const auto movable = [](int g, int c) { return !HeldIn(State().gPrepared, g, c); };
   const auto chance = [&ARandom](int APercent) { return int(ARandom() % 100u) < APercent; };
   std::vector<int> stuck;
   // Every third attempt, room made around the resource with the least room left instead.
   const bool tightest = AAttempt % 3 == 2;
   for (int g = 1; g <= rows && !tightest; ++g)
     if (AllocationRun::RowPeriodsLeft(keep, g) > 0) stuck.push_back(g);
-  if (tightest) LiftAroundTheTightest(gPrepared, keep, AImpossible, ARandom, AFirst);
+  if (tightest) LiftAroundTheTightest(State().gPrepared, keep, AImpossible, ARandom, AFirst);
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   stuck.resize(std::min(stuck.size(), std::size_t(1 + AAttempt % 3 + AUnchanged / 40)));
   const int share = std::min(80, 25 + AUnchanged / 4);  // percent of a row's blockers lifted
@@ -765,7 +755,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
       // allocations on those days now and then, so that its spread lets it in.
       std::vector<int> cells;
       for (int c = 1; c <= P; ++c)
-        if (!HeldIn(keep, s, c) && At(gPrepared, s, c) == 1) cells.push_back(c);
+        if (!HeldIn(keep, s, c) && At(State().gPrepared, s, c) == 1) cells.push_back(c);
       std::shuffle(cells.begin(), cells.end(), ARandom);
       cells.resize(std::min(cells.size(), std::size_t(AllocationRun::RowPeriodsLeft(keep, s) + AAttempt % 3)));
       for (int c : cells) {
@@ -784,7 +774,7 @@ Array2DByte RuinForFill(const Array2DByte& ACells, std::mt19937& ARandom, int AA
         if (movable(s, c) && chance(share / 2)) At(keep, s, c) = 1;
         continue;
       }
-      if (At(gPrepared, s, c) != 1) continue;
+      if (At(State().gPrepared, s, c) != 1) continue;
       for (int h = 1; h <= rows; ++h)
         if (h != s && HeldIn(keep, h, c) && movable(h, c) && RowsClash(s, h) && chance(share)) At(keep, h, c) = 1;
     }
@@ -827,7 +817,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
   if (AutoBlock || !AStop.Limited()) return;
   // Without the rows no timetable can complete set aside, a school the rules make impossible is not
   // searched again.
-  if (AImpossible.empty() && !AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty()) return;
+  if (AImpossible.empty() && !AllocationRun::CannotBePlaced(State().gPrepared, ABest.cells).isEmpty()) return;
   // The tables stay as they are for the length of the search: the rows each row clashes with are
   // worked out once, and the state the model gives is built once and given back for each state.
   const TFeasibilityMemo memo;
@@ -854,8 +844,8 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       bool chain = false;
       if (AAttempt % 2 == 0 && !noChain) {
         if (!PrepareKeeping(AFrom.cells, stop)) return std::nullopt;
-        chain = EjectionChain(gPrepared, keep, impossible, tabu, 3, false, stop, ARandom, first) ||
-                EjectionChain(gPrepared, keep, impossible, tabu, 3, true, stop, ARandom, first);
+        chain = EjectionChain(State().gPrepared, keep, impossible, tabu, 3, false, stop, ARandom, first) ||
+                EjectionChain(State().gPrepared, keep, impossible, tabu, 3, true, stop, ARandom, first);
         noChain = !chain;
       }
       if (!chain) keep = RuinForFill(AFrom.cells, ARandom, ruins++, AUnchanged, impossible, first);
@@ -876,9 +866,9 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       return from;
     }
     void Tried(const AllocationRun::TBestState& ABest, bool ABetter) {
-      ++gCounters.Refills;
+      ++State().gCounters.Refills;
       if (ABetter) {
-        ++gCounters.RefillsBetter;
+        ++State().gCounters.RefillsBetter;
         AllocationRun::Kept(ABest.left);
       }
       AllocationRun::ShowNowAndThen();
@@ -931,12 +921,12 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
     TUse(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, const AllocationRun::TRunBudget& ABudget,
          const std::function<bool(TOutcome&)>& AStalled)
         : best(ABest), first(AFirst), stop(AStop), budget(ABudget), stalled(AStalled) {}
-    bool GoOn(const TOutcome& ABest) const { return AllocationRun::CannotBePlaced(gPrepared, ABest.cells).isEmpty(); }
+    bool GoOn(const TOutcome& ABest) const { return AllocationRun::CannotBePlaced(State().gPrepared, ABest.cells).isEmpty(); }
     std::optional<TOutcome> Attempt(const TOutcome&, std::mt19937&, int AAttempt, int) {
       if (stalled && stalled(best)) return std::nullopt;
       if (stop.Now()) return std::nullopt;
       const unsigned round = unsigned(AAttempt) + 1;
-      ++gCounters.StartOvers;
+      ++State().gCounters.StartOvers;
       TOutcome outcome = first;
       TheCells.PossibleAA = outcome.cells;
       {
@@ -964,7 +954,7 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
 bool OnlyInOpenCells(const Array2DByte& ACells) {
   for (int g = 1, rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD(); g <= rows; ++g)
     for (int c = 1; c <= P; ++c)
-      if (HeldIn(ACells, g, c) && !AllocationRun::OpenOrHeldAfterPreparation(gPrepared, g, c)) return false;
+      if (HeldIn(ACells, g, c) && !AllocationRun::OpenOrHeldAfterPreparation(State().gPrepared, g, c)) return false;
   return true;
 }
 
@@ -972,17 +962,17 @@ bool OnlyInOpenCells(const Array2DByte& ACells) {
 // take-back keeps whole too, AResult then what it came to and ABest its cells (each held as 2); else
 // false, PossibleAA ABest's cells and the progress form this engine's again.
 bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk, AllocationRun::TRunResult& AResult) {
-  ++gCounters.Walks;
+  ++State().gCounters.Walks;
   TheCells.PossibleAA = ABest.cells;
   AllocationRun::TRunResult walked;
-  walked.startLeft = gStartLeft;
+  walked.startLeft = State().gStartLeft;
   walked.periodsLeft = ABest.left;
   bool timetable = AWalk(AStop, walked);
   if (timetable) {
     for (Array1DByte& row : TheCells.PossibleAA)
       for (std::uint8_t& code : row)
         if (code == 6) code = 2;
-    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(gPrepared) == 0 && OnlyInOpenCells(TheCells.PossibleAA);
+    timetable = PeriodsLeft() == 0 && LeftOnceTakenBack(State().gPrepared) == 0 && OnlyInOpenCells(TheCells.PossibleAA);
   }
   if (!timetable) {
     TheCells.PossibleAA = ABest.cells;
@@ -1003,12 +993,12 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
 QString AdviceOnTheCells() {
   const Array2DByte kept = TheCells.PossibleAA;
   const std::uint8_t feasibility = FeasibilityValue;
-  const int infeasibilities = TheCells.NoInfeasibilities, allocated = CurrentlyAllocated;
+  const int infeasibilities = TheCells.NoInfeasibilities, allocated = State().CurrentlyAllocated;
   const auto putBack = qScopeGuard([&] {
     TheCells.PossibleAA = kept;
     FeasibilityValue = feasibility;
     TheCells.NoInfeasibilities = infeasibilities;
-    CurrentlyAllocated = allocated;
+    State().CurrentlyAllocated = allocated;
   });
   try {
     if (!PrepareKeeping(kept, TRunStop())) return {};
@@ -1032,7 +1022,7 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
   result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   result.end = AllocationRun::EndOf(AStop, result.periodsLeft, 0);
   if (result.periodsLeft > 0) {
-    const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(gPrepared, TheCells.PossibleAA);
+    const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(State().gPrepared, TheCells.PossibleAA);
     result.impossible = ASetAside ? ASetAside->Naming(found) : found.why;
     // What the last infeasibility named is true of the state found, not of the school.
     const QString advice = AAgain ? AdviceOnTheCells() : AAdvice;
@@ -1049,7 +1039,7 @@ namespace {
 
 // AutoPrepare, an internal error in the preparation passed on (the model's allocations kept).
 bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
-  gPrepared.clear();
+  State().gPrepared.clear();
   if (!AnalysisTablesFit() && !AnalysisTablesSetUp(AutoBlock, false)) {
     KeepTheModelsAllocations();
     return false;
@@ -1066,8 +1056,8 @@ bool PrepareOrThrow(bool Locked, const TRunStop& AStop) {
     KeepTheModelsAllocations();
     throw;
   }
-  gLocked = Locked;
-  gPrepared = TheCells.PossibleAA;
+  State().gLocked = Locked;
+  State().gPrepared = TheCells.PossibleAA;
   return true;
 }
 
@@ -1104,11 +1094,11 @@ bool AutoPrepare(bool Locked, const TRunStop& AStop, std::optional<AllocationRun
   return PrepareOrEndTheRun(Locked, AStop, AFailed);
 }
 
-bool Prepared() { return !gPrepared.empty(); }
+bool Prepared() { return !State().gPrepared.empty(); }
 
 bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const TRunStop& AStop,
                         std::optional<AllocationRun::TRunResult>& AFailed) {
-  if (gPrepared.empty() || !ASetAside.Take(gPrepared)) return false;
+  if (State().gPrepared.empty() || !ASetAside.Take(State().gPrepared)) return false;
   PrepareOrEndTheRun(Locked, AStop, AFailed, &ASetAside);
   return true;
 }
@@ -1116,28 +1106,28 @@ bool SetAsideImpossible(AllocationRun::TSetAside& ASetAside, bool Locked, const 
 std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudget& ABudget,
                                                       AllocationRun::TSetAside* ASetAside, const TWalk& AWalk) const {
   const TRunStop& stop = ABudget.Steps();
-  if (gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
+  if (State().gPrepared.empty()) return std::nullopt;  // the preparation failed and said so
   TAnalysisRun guard;
   if (guard.Refused()) return std::nullopt;
   const TEngineCellsForLimitTests engineCells;
-  gCounters = {};
+  State().gCounters = {};
   RepairCounters = {};
   AutoTrial = 0;
-  AddClass = true;
-  const int start = SumPeriodsLeft;
-  if (SumPeriodsLeft == 0) {
+  State().AddClass = true;
+  const int start = State().SumPeriodsLeft;
+  if (State().SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return std::nullopt;
   }
-  gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
+  State().gStartLeft = PeriodsLeft() + (ASetAside ? ASetAside->Periods() : 0);
   const Array2DByte before = TheCells.PossibleAA;
-  gDesignedSearch = true;
+  State().gDesignedSearch = true;
   AllocationRun::Kept(PeriodsLeft());
   AllocationRun::Step("Please Wait...");
   // The progress stays for the driver's close where the run hands it an end.
   bool handedBack = false;
   const auto stopClock = qScopeGuard([&handedBack] {
-    gDesignedSearch = false;
+    State().gDesignedSearch = false;
     if (!handedBack) AllocationRun::CloseProgress();
   });
   AllocationRun::TRunResult result;
@@ -1150,18 +1140,18 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
         RemoveAllocations();
         FeasibilityValue = 0;
         if (ASetAside) ASetAside->PutBack();  // the result counts every period
-        result = Result(gStartLeft, QString(), stop, ASetAside);
+        result = Result(State().gStartLeft, QString(), stop, ASetAside);
         handedBack = true;
         return AllocationRun::TRunEnd{std::move(result)};
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid. It
       // ends on its own message: the advice where it stopped short, else none.
       if (FeasibilityValue != 0) {
-        result.advice = result.message = SuggestionsText(SumPeriodsLeft == start);
+        result.advice = result.message = SuggestionsText(State().SumPeriodsLeft == start);
         RemoveAllocations();
       }
       if (ASetAside) ASetAside->PutBack();
-      result.startLeft = gStartLeft;
+      result.startLeft = State().gStartLeft;
       result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       result.end = AllocationRun::EndOf(stop, result.periodsLeft, 0);
       handedBack = true;
@@ -1173,7 +1163,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
       // The searches share one memo of the passes: the tables stay as they are between them.
       const TFeasibilityMemo memo;
       best = Search(searches);
-      gDesignedSearch = false;
+      State().gDesignedSearch = false;
       ShowLeft(searches, best.left);
       first = best;
       // The search again gives way to the search by filling once it stops gaining, if its work bound has
@@ -1195,7 +1185,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
     const bool startsOver = ABudget.FirstGenerationStartsOver(!impossible.empty());
     const TOutcome start = startsOver ? first : TOutcome{};
     Finish(best, std::move(first), stop, searches, ABudget, startsOver, impossible, proven);
-    gCounters.FirstStartLeft = best.left;
+    State().gCounters.FirstStartLeft = best.left;
     // At a stall the walk has the rest of the limit from the best state, and a timetable it comes to ends
     // the run. It goes the same way from the same cells: where it ends before the limit, the start overs
     // go on, and it is made again only from other cells.
@@ -1208,7 +1198,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
       return walked;
     };
     if (startsOver) StartOver(best, start, searches, ABudget, AWalk ? walk : std::function<bool(TOutcome&)>());
-    if (!walked) result = Result(gStartLeft, best.advice, searches, ASetAside,
+    if (!walked) result = Result(State().gStartLeft, best.advice, searches, ASetAside,
                                  !best.advice.isEmpty() && best.left != best.advisedLeft);
   } catch (const std::exception& e) {
     TheCells.PossibleAA = before;
@@ -1217,7 +1207,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
     result = {};
     result.end = AllocationRun::TEnd::Failed;
     result.error = e.what();
-    result.startLeft = result.periodsLeft = gStartLeft;
+    result.startLeft = result.periodsLeft = State().gStartLeft;
     handedBack = true;
     return AllocationRun::TRunEnd{std::move(result)};
   }
@@ -1276,21 +1266,21 @@ bool FillCells(bool Locked, const TRunStop& AStop, const std::vector<int>* AImpo
 bool SearchFromTheStart(bool Locked, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences) {
   // The analysis as this engine's own runs make it.
   const TNinePointOneFor nine(false);
-  const bool designedBefore = gDesignedSearch;
-  const auto showBefore = qScopeGuard([designedBefore] { gDesignedSearch = designedBefore; });
+  const bool designedBefore = State().gDesignedSearch;
+  const auto showBefore = qScopeGuard([designedBefore] { State().gDesignedSearch = designedBefore; });
   return KeepIfFewerLeft(Locked, AStop, [&](const Array2DByte&, int) {
-    const int startLeft = gStartLeft;
-    const auto restore = qScopeGuard([startLeft] { gStartLeft = startLeft; });
-    gStartLeft = PeriodsLeft();
+    const int startLeft = State().gStartLeft;
+    const auto restore = qScopeGuard([startLeft] { State().gStartLeft = startLeft; });
+    State().gStartLeft = PeriodsLeft();
     AutoTrial = 0;
-    AddClass = true;
+    State().AddClass = true;
     TOutcome best, filled;
     filled.left = -1;  // none
     {
       const TFeasibilityMemo memo;
-      gDesignedSearch = true;
+      State().gDesignedSearch = true;
       best = Search(AStop);
-      gDesignedSearch = false;
+      State().gDesignedSearch = false;
       ShowLeft(AStop, best.left);
       // Halfway through, the search by filling has its share from the search again's best state: it often
       // goes much further; where it does not complete, the search again goes on for as long, as it may
@@ -1312,9 +1302,9 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop, const AllocationRun:
 void AutoClear() {
   for (Array2DInteger* a : {&TheCells.TResourcePeriod, &TheCells.RResourcePeriod, &TheCells.RCResourcePeriod}) a->clear();
   for (Array1DInteger* a : {&TheCells.TLotAct, &TheCells.TLotMax, &TheCells.RLotAct, &TheCells.RLotMax, &TheCells.RCLotAct, &TheCells.RCLotMax}) a->clear();
-  Allocate.clear();
-  CurrentlyAllocated = 0;
-  meetingClassUsed.clear();
+  State().Allocate.clear();
+  State().CurrentlyAllocated = 0;
+  State().meetingClassUsed.clear();
 }
 
 }  // namespace FirstGeneration

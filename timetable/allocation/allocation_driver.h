@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/run_result.h"
 #include "timetable/allocation/run_stop.h"
 
@@ -91,19 +92,6 @@ bool FinishAutoAllocations(const TRunStop& AStop = TRunStop());
 // The searches follow fixed seeds, offset by SearchSeed (0 unless a benchmark varies it).
 extern unsigned SearchSeed;
 
-// What the last run did, for the benchmark and the tests.
-struct TRunCounters {
-  int Passes = 0;         // feasibility passes
-  int ChoiceRounds = 0;   // rounds of free choices
-  int StepBacks = 0;      // choices taken back to try the next one
-  int Retries = 0;        // searches again from the best state
-  int RetriesBetter = 0;  // of them, those that left fewer periods
-  int Refills = 0;        // fills made again, some allocations lifted, once the searches gave way
-  int RefillsBetter = 0;  // of them, those that left fewer periods
-  int StartOvers = 0;     // searches again and fills started over from the first search's state
-  int Walks = 0;          // walks over complete timetables from the best state, once a fill stalled
-  int FirstStartLeft = 0;  // periods the first start's fill left, before any start over
-};
 const TRunCounters& RunCounters();
 
 }  // namespace FirstGeneration

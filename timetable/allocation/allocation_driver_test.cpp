@@ -105,10 +105,10 @@ TEST_F(EngineRun, GeneratedSchoolsGetOnlyValidAllocations) {
       EXPECT_GT(allocation_checking::PeriodsPlaced(), 0);
       int periods = 0;
       for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += TheSchool.PeriodsForGrp.at(std::size_t(g));
-      if (SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
+      if (State().SumPeriodsLeft == 0) EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods) << "a run that ends is complete";
       if (!repairs) EXPECT_EQ(RepairCounters.Repaired, 0);
       std::cout << "seed " << seed << (repairs ? ", repairs on: " : ", repairs off: ")
-                << allocation_checking::PeriodsPlaced() << " periods placed, " << SumPeriodsLeft
+                << allocation_checking::PeriodsPlaced() << " periods placed, " << State().SumPeriodsLeft
                 << " teacher-periods left, " << RunCounters().Passes << " passes, " << RepairCounters.Repaired
                 << " repairs" << std::endl;
       NextSchool();
@@ -177,7 +177,7 @@ TEST_F(EngineRun, ManualAllocationsSurviveAndLockedTakesOverEveryAllocationFirst
   EXPECT_EQ(Code(a, Column(1, 6)), 0) << "the half-load period closed for good";
   AutoPrepare(true);
   EXPECT_EQ(Code(b, Column(1, 3)), 2);
-  EXPECT_EQ(SumPeriodsLeft, 2) << "a second preparation builds the same state";
+  EXPECT_EQ(State().SumPeriodsLeft, 2) << "a second preparation builds the same state";
 }
 
 TEST_F(EngineRun, ADoublesOnlyGroupLosesTheCellsThatCannotPairAndUnavailabilityCloses) {
@@ -207,9 +207,9 @@ TEST_F(EngineRun, BlockingStopsOnceTheMultiTeacherGroupsAreDone) {
   Block("7A", 2, 3, "T3", "R3");
   AutoBlock = true;
   EXPECT_TRUE(RunEngine().isEmpty());
-  EXPECT_EQ(MCGPeriodsLeft, 0);
+  EXPECT_EQ(State().MCGPeriodsLeft, 0);
   EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(shared))), 0);
-  EXPECT_GT(SumPeriodsLeft, 0) << "the single-teacher group waits for the roll-class grid";
+  EXPECT_GT(State().SumPeriodsLeft, 0) << "the single-teacher group waits for the roll-class grid";
 }
 
 // A reordered pattern: a block allocation's period names its column, and the column stands for the
@@ -275,7 +275,7 @@ TEST_F(EngineRun, AnInfeasibilityAfterAFreeChoiceIsRepairedAndTheRunCompletes) {
   EXPECT_GE(RepairCounters.Calls, 1) << "a pass turned infeasible";
   EXPECT_GE(RepairCounters.Repaired, 1) << "the run went on through a repair, not a silent stop";
   EXPECT_EQ(RepairCounters.LoopGuardStops, 0);
-  EXPECT_EQ(SumPeriodsLeft, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, 0);
   int periods = 0;
   for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g) periods += TheSchool.PeriodsForGrp.at(std::size_t(g));
   EXPECT_EQ(allocation_checking::PeriodsPlaced(), periods);
@@ -292,14 +292,14 @@ TEST_F(EngineRun, RunsWithRepairsAreRepeatedExactly) {
     const QStringList shown = RunEngine();
     const Array2DByte first = TheCells.PossibleAA;
     const TRepairCounters repairs = RepairCounters;
-    const int left = SumPeriodsLeft;
+    const int left = State().SumPeriodsLeft;
     EXPECT_GE(repairs.Repaired, 1);
     if (seed == 27u) EXPECT_FALSE(shown.isEmpty()) << "this school ends with advice";
     AutoClear();
     FreeAnalysisTables();
     EXPECT_EQ(RunEngine(), shown);
     EXPECT_EQ(TheCells.PossibleAA, first);
-    EXPECT_EQ(SumPeriodsLeft, left);
+    EXPECT_EQ(State().SumPeriodsLeft, left);
     EXPECT_EQ(RepairCounters.Calls, repairs.Calls);
     EXPECT_EQ(RepairCounters.Repaired, repairs.Repaired);
     EXPECT_EQ(RepairCounters.LoopGuardStops, repairs.LoopGuardStops);
@@ -321,7 +321,7 @@ TEST_F(EngineRun, ARunEndingInfeasibleLeavesOnlyItsConfirmedRounds) {
     const QStringList shown = RunEngine();
     EXPECT_EQ(shown.size(), 1) << "the advice";
     EXPECT_EQ(FeasibilityValue, 3);
-    EXPECT_GT(SumPeriodsLeft, 0);
+    EXPECT_GT(State().SumPeriodsLeft, 0);
     const QStringList faults = allocation_checking::Violations();
     EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
     for (int g = 1; g <= NoGroupsTD() + NoMeetingsTD(); ++g)
@@ -329,7 +329,7 @@ TEST_F(EngineRun, ARunEndingInfeasibleLeavesOnlyItsConfirmedRounds) {
         const int code = TheCells.PossibleAA.at(std::size_t(g)).at(std::size_t(p));
         EXPECT_TRUE(code != 4 && code != 5) << g << " " << p << ": " << code;
       }
-    EXPECT_EQ(CurrentlyAllocated, 0);
+    EXPECT_EQ(State().CurrentlyAllocated, 0);
     NextSchool();
   }
 }

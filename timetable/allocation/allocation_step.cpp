@@ -49,7 +49,7 @@ int TeacherCount(int g) {
 }
 
 void ShowGroupInGrid(TGroupTD* AGroup, int PrdNo, bool AShow) {
-  if (AddClass) AllocationRun::ShowGroupInGrid(AGroup, At(ReverseScalePeriod, ColumnPeriod(PrdNo)), AShow);
+  if (State().AddClass) AllocationRun::ShowGroupInGrid(AGroup, At(ReverseScalePeriod, ColumnPeriod(PrdNo)), AShow);
 }
 
 namespace {
@@ -133,9 +133,9 @@ void autoAllocate(AllocateType AType, int AllocNo, int PrdNo, int GrpNo) {
   const int G = NoGroupsTD(), M = NoMeetingsTD(), P = NoPeriodsTD();
   const int dDay = ColumnDay(PrdNo);
   TGroupTD* Grp = GrpNo <= G ? GroupNo(GrpNo) : nullptr;
-  ++CurrentlyAllocated;
-  Allocate.resize(std::size_t(CurrentlyAllocated + 2));
-  At(Allocate, CurrentlyAllocated) = AllocRecord{AType, AllocNo, GrpNo, PrdNo};
+  ++State().CurrentlyAllocated;
+  State().Allocate.resize(std::size_t(State().CurrentlyAllocated + 2));
+  At(State().Allocate, State().CurrentlyAllocated) = AllocRecord{AType, AllocNo, GrpNo, PrdNo};
 
   // The table is symmetric: the rows that clash with GrpNo are those GrpNo clashes with.
   EachClashingRow(GrpNo, G + M, [PrdNo](int o) { CloseIfOpen(PrdNo, o); });
@@ -205,7 +205,7 @@ void ConfirmAllocations() {
       cells[p] = std::uint8_t(code - (((code & 0xFE) == 4) << 1));
     }
   }
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
 }
 
 void dCheckFix(int grpNo) {
@@ -220,13 +220,13 @@ void dCheckFix(int grpNo) {
 }
 
 void RemoveAllocations() {
-  for (int i = CurrentlyAllocated; i >= 1; --i)
-    if (At(Allocate, i).AllocType == notElig) PNOT(At(Allocate, i).AllocPeriod, At(Allocate, i).AllocGroup);
-  for (int i = CurrentlyAllocated; i >= 1; --i)
-    if (At(Allocate, i).AllocType != notElig) PutBack(2, At(Allocate, i).AllocPeriod, At(Allocate, i).AllocGroup);
-  for (int i = CurrentlyAllocated; i >= 1; --i)
-    if (At(Allocate, i).AllocType != notElig) dCheckFix(At(Allocate, i).AllocGroup);
-  CurrentlyAllocated = 0;
+  for (int i = State().CurrentlyAllocated; i >= 1; --i)
+    if (At(State().Allocate, i).AllocType == notElig) PNOT(At(State().Allocate, i).AllocPeriod, At(State().Allocate, i).AllocGroup);
+  for (int i = State().CurrentlyAllocated; i >= 1; --i)
+    if (At(State().Allocate, i).AllocType != notElig) PutBack(2, At(State().Allocate, i).AllocPeriod, At(State().Allocate, i).AllocGroup);
+  for (int i = State().CurrentlyAllocated; i >= 1; --i)
+    if (At(State().Allocate, i).AllocType != notElig) dCheckFix(At(State().Allocate, i).AllocGroup);
+  State().CurrentlyAllocated = 0;
   // Every cell closed in the batch reopens; the others are only looked at. A reopened cell counts only
   // its own resources up, so the rows are searched one after another.
   const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();

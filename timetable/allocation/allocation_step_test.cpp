@@ -33,15 +33,15 @@ TEST_F(AllocationStep, ATakeAndItsGiveBackLeaveEveryCounterAsItWas) {
   TClassGroupTD* b = Block("7A", 2, 2, "T2", "R2");
   TClassGroupTD* c = Block("8A", 1, 2, "T1", "R3");
   Prepare();
-  AddClass = true;
+  State().AddClass = true;
   const auto tp = TheCells.TResourcePeriod, rp = TheCells.RResourcePeriod, rcp = TheCells.RCResourcePeriod;
   const auto tact = TheCells.TLotAct, tmax = TheCells.TLotMax, ract = TheCells.RLotAct, rcact = TheCells.RCLotAct, rcmax = TheCells.RCLotMax, pr = TheCells.PeriodsRemForGrp;
-  const int sum = SumPeriodsLeft;
+  const int sum = State().SumPeriodsLeft;
   autoAllocate(autoA, 0, 2, G(a));
   EXPECT_EQ(CellOf(G(a), 2), 4);
   EXPECT_EQ(CellOf(G(b), 2), 5) << "same roll class";
   EXPECT_EQ(CellOf(G(c), 2), 5) << "same teacher";
-  EXPECT_EQ(SumPeriodsLeft, sum - 1);
+  EXPECT_EQ(State().SumPeriodsLeft, sum - 1);
   EXPECT_EQ(TheCells.TLotAct.at(std::size_t(T("T1")->GetOrderNo())), tact.at(std::size_t(T("T1")->GetOrderNo())) - 1);
   EXPECT_EQ(findClashingGroup(G(c), 2), G(a));
   EXPECT_EQ(findClashingGroup(G(c), 3), 0);
@@ -57,8 +57,8 @@ TEST_F(AllocationStep, ATakeAndItsGiveBackLeaveEveryCounterAsItWas) {
   EXPECT_EQ(TheCells.RCLotAct, rcact);
   EXPECT_EQ(TheCells.RCLotMax, rcmax);
   EXPECT_EQ(TheCells.PeriodsRemForGrp, pr);
-  EXPECT_EQ(SumPeriodsLeft, sum);
-  EXPECT_EQ(CurrentlyAllocated, 0);
+  EXPECT_EQ(State().SumPeriodsLeft, sum);
+  EXPECT_EQ(State().CurrentlyAllocated, 0);
 
   autoAllocate(autoA, 0, 2, G(a));
   ConfirmAllocations();
@@ -74,7 +74,7 @@ TEST_F(AllocationStep, AMeetingTakesOnePeriodAndAGroupItsLastPeriodClosesItsRow)
   TClassGroupTD* a = Block("7A", 1, 1, "T1", "R1");
   TMeetingTD* staff = Meeting("STAFF", {"T1", "T2"});
   Prepare();
-  AddClass = true;
+  State().AddClass = true;
   autoAllocate(autoA, 0, 3, G(staff));
   for (int p = 1; p <= 6; ++p) EXPECT_EQ(CellOf(G(staff), p), p == 3 ? 4 : 5);
   EXPECT_EQ(CellOf(G(a), 3), 5);
@@ -87,7 +87,7 @@ TEST_F(AllocationStep, TwoSinglesKeepOffNeighbouringDaysAroundTheCycle) {
   TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
   Prepare();
   MiscTD->SetSuccessive2Periods(true);
-  AddClass = true;
+  State().AddClass = true;
   autoAllocate(autoA, 0, 1, G(a));  // day 1
   for (int p = 1; p <= 10; ++p) {
     const int day = (p + 1) / 2;
@@ -121,7 +121,7 @@ TEST_F(AllocationStep, ThreeSinglesKeepOffThreeSuccessiveDays) {
     TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
     Prepare();
     MiscTD->SetSuccessive3Periods(true);
-    AddClass = true;
+    State().AddClass = true;
     autoAllocate(autoA, 0, 2 * c.placedDay - 1, G(a));
     std::vector<int> open;
     for (int p = 1; p <= 10; ++p) TheCells.PossibleAA.at(std::size_t(G(a))).at(std::size_t(p)) = CellOf(G(a), p) == 4 ? 2 : 1;
@@ -151,7 +151,7 @@ TEST_F(AllocationStep, AGroupWhoseDoublesArePlacedReopensTheCellsNoPlacedRowClas
     TClassGroupTD* d = Block("7A", 2, 1, "T3", "R4");  // a's roll class
     Prepare();
     DoublesWithinDays();
-    AddClass = true;
+    State().AddClass = true;
     autoAllocate(autoA, 0, P - 2, G(b));
     autoAllocate(autoA, 0, P, G(c));
     ConfirmAllocations();
@@ -176,7 +176,7 @@ TEST_F(AllocationStep, TheAdviceListsThePeriodsAShortResourceCannotUse) {
   Prepare();
   // T1 must still teach 6 periods but is open at 5: period 2 is taken by another teacher's group
   // sharing nothing, so T1 is simply free and unused there; period 4 holds T1's own group.
-  AddClass = false;
+  State().AddClass = false;
   autoAllocate(autoA, 0, 4, G(a));
   Close(a, {2});
   Close(b, {2});

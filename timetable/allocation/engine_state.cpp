@@ -18,24 +18,15 @@
 
 namespace FirstGeneration {
 
-bool AddClass = false;
-int SumPeriodsLeft = 0;
-int MCGPeriodsLeft = 0;
-int CurrentlyAllocated = 0;
-TAllocRecord Allocate;
-std::vector<std::vector<std::uint8_t>> meetingClassUsed;
-int AllocCount = 0, AllocLoopCount = 0;
-Array1DInteger AllocSumPer, AllocCountNum;
-TAllocRecord CountAllocate;
+namespace {
+TEngineState gState;
+}  // namespace
+
+TEngineState& State() { return gState; }
 
 namespace {
 
 int Count(const TBaseNameList* list) { return list ? list->Count() : 0; }
-
-// Of one row, the teachers, rooms and roll classes whose counters closing one of its cells lowers.
-struct TRowCounters {
-  std::vector<int> teachers, rooms, rollClasses;
-};
 
 TRowCounters RowCountersOf(int GrpNo) {
   TRowCounters row;
@@ -45,10 +36,6 @@ TRowCounters RowCountersOf(int GrpNo) {
   });
   return row;
 }
-
-// Each row's counters, [0] unused, built with the run's state from the model, which stays as it is
-// while the run goes on.
-std::vector<TRowCounters> gRowCounters;
 
 
 // Lowers (ADelta -1) or raises (+1) one resource-period count and the resource's LotMax with it.
@@ -73,7 +60,7 @@ void InitialiseTheData() {
   const int T = Count(TeacherTDList), R = Count(RoomTDList), RC = Count(RollClassTDList);
   if (ClassListTD->isEmpty()) ClassListTD->CreateList();
   const int classes = int(ClassListTD->size());
-  meetingClassUsed.assign(std::size_t(M + 2), std::vector<std::uint8_t>(std::size_t(classes + 2), 0));
+  State().meetingClassUsed.assign(std::size_t(M + 2), std::vector<std::uint8_t>(std::size_t(classes + 2), 0));
   if (MiscTD && MiscTD->GetNoSites() > 1)
     for (int m = 1; m <= M; ++m)
       for (TTeacherTD* t : MeetingTDList->Item(m - 1)->_ListTeachers) {
@@ -82,25 +69,25 @@ void InitialiseTheData() {
         for (TClassTD* c : *ClassListTD) {
           ++k;
           if (c->GetTeacher() && c->GetTeacher()->GetOrderNo() == t->GetOrderNo() && !c->TeacherShare())
-            At(meetingClassUsed, m, k) = std::uint8_t(c->GetSiteNo());
+            At(State().meetingClassUsed, m, k) = std::uint8_t(c->GetSiteNo());
         }
       }
 
-  SumPeriodsLeft = 0;
-  MCGPeriodsLeft = 0;
+  State().SumPeriodsLeft = 0;
+  State().MCGPeriodsLeft = 0;
   for (int g = 1; g <= G; ++g) {
     const int n = int(GroupTDList->Item(g - 1)->GetListTeachers().size());
     At(TheCells.PeriodsRemForGrp, g) = At(TheSchool.PeriodsForGrp, g);
     At(TheCells.DoublesRemForGrp, g) = At(TheSchool.DoublesForGrp, g);
-    SumPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
-    if (n > 1) MCGPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
+    State().SumPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
+    if (n > 1) State().MCGPeriodsLeft += At(TheSchool.PeriodsForGrp, g) * n;
   }
   for (int k = 1; k <= G + M; ++k)
     for (int p = 1; p <= P; ++p) At(TheCells.PossibleAA, k, p) = 1;
   for (int m = 1; m <= M; ++m) {
     At(TheCells.PeriodsRemForGrp, G + m) = 1;
     At(TheCells.DoublesRemForGrp, G + m) = 0;
-    SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
+    State().SumPeriodsLeft += MeetingTDList->Item(m - 1)->_ListTeachers.Count();
   }
 
   TheCells.TResourcePeriod = Array2DIntegerSetLength({}, T, P);
@@ -131,8 +118,8 @@ void InitialiseTheData() {
   }
   for (Array1DInteger& row : TheCells.RURPeriods)
     for (std::size_t p = 1; p < row.size() && int(p) <= P; ++p) row[p] = 0;
-  gRowCounters.assign(1, {});
-  for (int g = 1; g <= G + M; ++g) gRowCounters.push_back(RowCountersOf(g));
+  State().gRowCounters.assign(1, {});
+  for (int g = 1; g <= G + M; ++g) State().gRowCounters.push_back(RowCountersOf(g));
   calcTeacherDailyMaxMin();
 }
 
@@ -162,8 +149,8 @@ std::uint16_t EligPerOnDay(int DayNo, int GrpNo) {
 }
 
 void makenoteligible(int PrdNo, int GrpNo) {
-  At(TheCells.PossibleAA, GrpNo, PrdNo) = AddClass ? 5 : 3;
-  if (GrpNo >= 1 && std::size_t(GrpNo) < gRowCounters.size()) Lower(gRowCounters[std::size_t(GrpNo)], PrdNo);
+  At(TheCells.PossibleAA, GrpNo, PrdNo) = State().AddClass ? 5 : 3;
+  if (GrpNo >= 1 && std::size_t(GrpNo) < State().gRowCounters.size()) Lower(State().gRowCounters[std::size_t(GrpNo)], PrdNo);
   else Lower(RowCountersOf(GrpNo), PrdNo);
 }
 

@@ -14,15 +14,52 @@ class TGroupTD;
 
 namespace FirstGeneration {
 
-extern bool AddClass;
-extern int SumPeriodsLeft;
-extern int MCGPeriodsLeft;
-extern int CurrentlyAllocated;
-extern TAllocRecord Allocate;
-extern std::vector<std::vector<std::uint8_t>> meetingClassUsed;  // [meeting][class position]: site number
-extern int AllocCount, AllocLoopCount;
-extern Array1DInteger AllocSumPer, AllocCountNum;
-extern TAllocRecord CountAllocate;
+// Of one row, the teachers, rooms and roll classes whose counters closing one of its cells lowers.
+struct TRowCounters {
+  std::vector<int> teachers, rooms, rollClasses;
+};
+
+// What the last run did, for the benchmark and the tests.
+struct TRunCounters {
+  int Passes = 0;         // feasibility passes
+  int ChoiceRounds = 0;   // rounds of free choices
+  int StepBacks = 0;      // choices taken back to try the next one
+  int Retries = 0;        // searches again from the best state
+  int RetriesBetter = 0;  // of them, those that left fewer periods
+  int Refills = 0;        // fills made again, some allocations lifted, once the searches gave way
+  int RefillsBetter = 0;  // of them, those that left fewer periods
+  int StartOvers = 0;     // searches again and fills started over from the first search's state
+  int Walks = 0;          // walks over complete timetables from the best state, once a fill stalled
+  int FirstStartLeft = 0;  // periods the first start's fill left, before any start over
+};
+
+// What the engine keeps while a run goes on and from one call to the next: whether a class is being added,
+// the weighted periods left (and those of multi-class groups), the open step's allocations, each meeting's
+// class sites, the repair's allocation counts, and each row's counters ([0] unused), built with the run's
+// state from the model, which stays as it is while the run goes on.
+struct TEngineState {
+  bool AddClass = false;
+  int SumPeriodsLeft = 0;
+  int MCGPeriodsLeft = 0;
+  int CurrentlyAllocated = 0;
+  TAllocRecord Allocate;
+  std::vector<std::vector<std::uint8_t>> meetingClassUsed;  // [meeting][class position]: site number
+  int AllocCount = 0, AllocLoopCount = 0;
+  Array1DInteger AllocSumPer, AllocCountNum;
+  TAllocRecord CountAllocate;
+  std::vector<TRowCounters> gRowCounters;
+  // The driver's: what the last run did; whether the search is the first of a run; the cells after the
+  // last preparation, when only the model has closed any (empty when it failed); the count of passes at
+  // which a search stops as at the limit (0: none); whether the last preparation locked; the periods left
+  // when the run started.
+  TRunCounters gCounters;
+  bool gDesignedSearch = false;
+  Array2DByte gPrepared;
+  int gPassBound = 0;
+  bool gLocked = false;
+  int gStartLeft = 0;
+};
+TEngineState& State();
 
 // The period a column of PossibleAA shows (the column itself outside blocking mode).
 inline int ColumnPeriod(int AColumn) {

@@ -31,9 +31,9 @@ TEST_F(EngineState, TheRunStartsWithEveryCellOpenAndTheResourcesCounted) {
   EXPECT_EQ(TheCells.RResourcePeriod.at(std::size_t(r1)).at(4), 2);
   EXPECT_EQ(TheCells.RCResourcePeriod.at(std::size_t(rc)).at(4), 2);
   EXPECT_EQ(TheCells.RCLotAct.at(std::size_t(rc)), 5);
-  EXPECT_EQ(SumPeriodsLeft, 3 + 2 + 4 + 2);
-  EXPECT_EQ(MCGPeriodsLeft, 0);
-  for (const auto& row : meetingClassUsed)
+  EXPECT_EQ(State().SumPeriodsLeft, 3 + 2 + 4 + 2);
+  EXPECT_EQ(State().MCGPeriodsLeft, 0);
+  for (const auto& row : State().meetingClassUsed)
     for (std::uint8_t site : row) EXPECT_EQ(site, 0) << "one site";
 }
 
@@ -42,7 +42,7 @@ TEST_F(EngineState, ClosingACellLowersTheCountersAndReopeningRestoresThem) {
   TClassGroupTD* a = Block("7A", 1, 3, "T1", "R1");
   TMeetingTD* staff = Meeting("STAFF", {"T1"});
   Prepare();
-  AddClass = true;
+  State().AddClass = true;
   const std::size_t t1 = std::size_t(T("T1")->GetOrderNo()), r1 = std::size_t(R("R1")->GetOrderNo());
   const std::size_t rc = std::size_t(RC("7A")->GetOrderNo());
   makenoteligible(4, G(a));
@@ -64,7 +64,7 @@ TEST_F(EngineState, ClosingACellLowersTheCountersAndReopeningRestoresThem) {
   EXPECT_EQ(TheCells.TLotMax.at(t1), 10);
   EXPECT_EQ(TheCells.RLotMax.at(r1), 10);
   EXPECT_EQ(TheCells.RCLotMax.at(rc), 10);
-  AddClass = false;
+  State().AddClass = false;
   makenoteligible(5, G(a));
   EXPECT_EQ(TheCells.PossibleAA.at(std::size_t(G(a))).at(5), 3);
 }

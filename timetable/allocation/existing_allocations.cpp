@@ -118,7 +118,7 @@ bool SetUpAllocationsAlreadyMade(bool Locked, const TRunStop& AStop) {
       Noteligible(p, g);
     }
   }
-  CurrentlyAllocated = 0;
+  State().CurrentlyAllocated = 0;
   setBlcks = {};
   return true;
 }

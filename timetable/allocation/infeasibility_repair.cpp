@@ -82,43 +82,43 @@ using namespace repair;
 void TInfeasibilityRepair::ClearFinder() { PeriodGroupFinder = Array1DIntegerSetLength({}, NoPeriodsTD()); }
 
 void TInfeasibilityRepair::CanAdjustCaughtLoop() {
-  AllocLoopCount = 1;
+  State().AllocLoopCount = 1;
   int atOrBelow = 0;
-  for (int i = 1; i <= AllocCount; ++i)
-    if (At(AllocSumPer, i) <= SumPeriodsLeft) ++atOrBelow;
-  if (atOrBelow < AllocCount) {
+  for (int i = 1; i <= State().AllocCount; ++i)
+    if (At(State().AllocSumPer, i) <= State().SumPeriodsLeft) ++atOrBelow;
+  if (atOrBelow < State().AllocCount) {
     if (atOrBelow == 0) {
-      AllocCount = 0;
+      State().AllocCount = 0;
     } else {
       int kept = 0;
-      for (int i = 1; i <= AllocCount; ++i) {
-        if (At(AllocSumPer, i) > SumPeriodsLeft) continue;
+      for (int i = 1; i <= State().AllocCount; ++i) {
+        if (At(State().AllocSumPer, i) > State().SumPeriodsLeft) continue;
         ++kept;
-        At(AllocSumPer, kept) = At(AllocSumPer, i);
-        At(CountAllocate, kept) = At(CountAllocate, i);
-        At(AllocCountNum, kept) = At(AllocCountNum, i);
+        At(State().AllocSumPer, kept) = At(State().AllocSumPer, i);
+        At(State().CountAllocate, kept) = At(State().CountAllocate, i);
+        At(State().AllocCountNum, kept) = At(State().AllocCountNum, i);
       }
-      AllocCount = kept;
+      State().AllocCount = kept;
     }
   }
-  for (int i = 1; i <= AllocCount; ++i) {
-    const AllocRecord& e = At(CountAllocate, i);
-    if (At(AllocSumPer, i) == SumPeriodsLeft && e.AllocType == CannotAllocate.AllocType &&
+  for (int i = 1; i <= State().AllocCount; ++i) {
+    const AllocRecord& e = At(State().CountAllocate, i);
+    if (At(State().AllocSumPer, i) == State().SumPeriodsLeft && e.AllocType == CannotAllocate.AllocType &&
         e.AllocNumber == CannotAllocate.AllocNumber && e.AllocPeriod == CannotAllocate.AllocPeriod &&
         e.AllocGroup == CannotAllocate.AllocGroup) {
-      ++At(AllocCountNum, i);
-      AllocLoopCount = At(AllocCountNum, i);
+      ++At(State().AllocCountNum, i);
+      State().AllocLoopCount = At(State().AllocCountNum, i);
       return;
     }
   }
-  ++AllocCount;
-  const std::size_t size = std::size_t(AllocCount + 2);
-  if (AllocSumPer.size() < size) AllocSumPer.resize(size);
-  if (AllocCountNum.size() < size) AllocCountNum.resize(size);
-  if (CountAllocate.size() < size) CountAllocate.resize(size);
-  At(AllocSumPer, AllocCount) = SumPeriodsLeft;
-  At(AllocCountNum, AllocCount) = 1;
-  At(CountAllocate, AllocCount) = CannotAllocate;
+  ++State().AllocCount;
+  const std::size_t size = std::size_t(State().AllocCount + 2);
+  if (State().AllocSumPer.size() < size) State().AllocSumPer.resize(size);
+  if (State().AllocCountNum.size() < size) State().AllocCountNum.resize(size);
+  if (State().CountAllocate.size() < size) State().CountAllocate.resize(size);
+  At(State().AllocSumPer, State().AllocCount) = State().SumPeriodsLeft;
+  At(State().AllocCountNum, State().AllocCount) = 1;
+  At(State().CountAllocate, State().AllocCount) = CannotAllocate;
 }
 
 bool TInfeasibilityRepair::RepairNote(const AllocRecord& R) {
@@ -178,7 +178,7 @@ void TInfeasibilityRepair::PeriodGroupFound(int GrpNo) {
 bool TInfeasibilityRepair::Run() {
   bool result = false;
   ++RepairCounters.Calls;
-  if (AllocLoopCount >= 20) {
+  if (State().AllocLoopCount >= 20) {
     ++RepairCounters.LoopGuardStops;
   } else {
     ClearFinder();

@@ -45,16 +45,16 @@ TEST_F(Repair, TheLoopGuardCountsASituationAndForgetsWhatWasMetWithMorePeriodsLe
       {35, x, 1, 1},                 // the entries made at 40 are gone; a new count starts
       {35, x, 2, 1}, {38, x, 1, 2},  // an entry made with fewer left stays
   };
-  AllocCount = 0;
+  State().AllocCount = 0;
   for (const Step& s : steps) {
-    SumPeriodsLeft = s.left;
+    State().SumPeriodsLeft = s.left;
     CannotAllocate = s.stop;
     fFrame.CanAdjustCaughtLoop();
-    EXPECT_EQ(AllocLoopCount, s.count) << s.left;
-    EXPECT_EQ(AllocCount, s.entries) << s.left;
+    EXPECT_EQ(State().AllocLoopCount, s.count) << s.left;
+    EXPECT_EQ(State().AllocCount, s.entries) << s.left;
   }
-  EXPECT_EQ(At(AllocSumPer, 1), 35) << "the remaining entries keep their order";
-  EXPECT_EQ(At(AllocSumPer, 2), 38);
+  EXPECT_EQ(At(State().AllocSumPer, 1), 35) << "the remaining entries keep their order";
+  EXPECT_EQ(At(State().AllocSumPer, 2), 38);
 }
 
 TEST_F(Repair, TheNotesAndTheGuardDecideWhetherAnythingIsTried) {
@@ -86,7 +86,7 @@ TEST_F(Repair, TheNotesAndTheGuardDecideWhetherAnythingIsTried) {
     TheCells.nonAllocate.assign(1, AllocRecord{});
     for (const AllocRecord& r : c.notes) TheCells.nonAllocate.push_back(r);
     TheCells.NoInfeasibilities = int(c.notes.size());
-    AllocLoopCount = c.loopCount;
+    State().AllocLoopCount = c.loopCount;
     AutoTrial = c.trial;
     FeasibilityValue = 0;
     EXPECT_EQ(AdjustToFixInfeasibility(), c.repaired);

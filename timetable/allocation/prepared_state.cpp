@@ -30,15 +30,15 @@ void TPreparedState::EachField(TKept& AKept, TCopy ACopy) {
   ACopy(AKept.fRLotMax, TheCells.RLotMax);
   ACopy(AKept.fRCLotAct, TheCells.RCLotAct);
   ACopy(AKept.fRCLotMax, TheCells.RCLotMax);
-  ACopy(AKept.fMeetingClasses, meetingClassUsed);
-  ACopy(AKept.fAllocate, Allocate);
+  ACopy(AKept.fMeetingClasses, State().meetingClassUsed);
+  ACopy(AKept.fAllocate, State().Allocate);
   ACopy(AKept.fBlocks, setBlcks);
   ACopy(AKept.fCannot, CannotAllocate);
   ACopy(AKept.fHalfway, Halfway);
-  ACopy(AKept.fSumLeft, SumPeriodsLeft);
-  ACopy(AKept.fMCGLeft, MCGPeriodsLeft);
-  ACopy(AKept.fAllocated, CurrentlyAllocated);
-  ACopy(AKept.fAddClass, AddClass);
+  ACopy(AKept.fSumLeft, State().SumPeriodsLeft);
+  ACopy(AKept.fMCGLeft, State().MCGPeriodsLeft);
+  ACopy(AKept.fAllocated, State().CurrentlyAllocated);
+  ACopy(AKept.fAddClass, State().AddClass);
 }
 
 void TPreparedState::Take() {

@@ -111,9 +111,9 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
   if (Cell(GrpNo, PrdNo) != 4) return;
   const int G = NoGroupsTD(), s = Diff - 1;
   const int n = TeacherCount(GrpNo);
-  if (GrpNo <= G && n > 1) MCGPeriodsLeft += s * n;
+  if (GrpNo <= G && n > 1) State().MCGPeriodsLeft += s * n;
   At(TheCells.PeriodsRemForGrp, GrpNo) += s;
-  SumPeriodsLeft += s * n;
+  State().SumPeriodsLeft += s * n;
   bool dub = (!LastOfDay(PrdNo) && ColumnDouble(PrdNo + 1) && Placed(GrpNo, PrdNo + 1)) ||
              (!FirstOfDay(PrdNo) && ColumnDouble(PrdNo) && Placed(GrpNo, PrdNo - 1));
   TGroupTD* Grp = GrpNo <= G ? GroupNo(GrpNo) : nullptr;
@@ -125,7 +125,7 @@ void PutBack(int Diff, int PrdNo, int GrpNo) {
     SetCell(GrpNo, PrdNo, 1);
     dub = dub && At(TheCells.DoublesRemForGrp, GrpNo) < At(TheSchool.DoublesForGrp, GrpNo);
   } else {
-    if (!AddClass) SetCell(GrpNo, PrdNo, 2);
+    if (!State().AddClass) SetCell(GrpNo, PrdNo, 2);
     dub = dub && At(TheCells.DoublesRemForGrp, GrpNo) > 0;
   }
   if (dub) At(TheCells.DoublesRemForGrp, GrpNo) += s;
@@ -259,7 +259,7 @@ bool DoesMeetingClashFromSiteNo(int MtngNo, int PrdNo, int dDay) {
       }
       for (std::size_t i = 0; i < std::size_t(classes.size()) && count <= 1; ++i) {
         ++counter;
-        const auto& row = At(meetingClassUsed, MtngNo);
+        const auto& row = At(State().meetingClassUsed, MtngNo);
         const int site = counter < int(row.size()) ? row[std::size_t(counter)] : 0;
         if (!isIn[std::size_t(site)]) {
           isIn[std::size_t(site)] = true;

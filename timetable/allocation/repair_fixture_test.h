@@ -44,7 +44,7 @@ public:
     }
     SetNoPrdsForRCRmOrTchrInArrays();  // as every feasibility pass does first
     TheCells.LastAllocate = TAllocRecord(std::size_t((NoGroupsTD() + NoMeetingsTD()) * NoPeriodsTD() + 2));
-    FirstGeneration::AddClass = true;
+    FirstGeneration::State().AddClass = true;
     FeasibilityValue = 0;
     fFrame = FirstGeneration::TInfeasibilityRepair{};
     fFrame.ClearFinder();

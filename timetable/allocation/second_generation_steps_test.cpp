@@ -496,7 +496,7 @@ TEST_F(SecondGenerationSteps, AStepsCellReachesOnlyAGridTheKeptStatesAreNotDrawn
       AllocationRun::InstallRunProgress(&display);
       {
         const AllocationRun::TRunProgress press;
-        State().AddClass = FirstGeneration::AddClass = true;
+        State().AddClass = FirstGeneration::State().AddClass = true;
         EXPECT_EQ(display.DrawsTheCells(), c.drawn);
         engine.place(G(a), 2);
         EXPECT_EQ(paints, c.drawn ? 0 : 1);
@@ -506,7 +506,7 @@ TEST_F(SecondGenerationSteps, AStepsCellReachesOnlyAGridTheKeptStatesAreNotDrawn
         EXPECT_EQ(paints, c.drawn ? 0 : 1);
         EXPECT_EQ(grid.Cells(2, row).trimmed(), "");
         EXPECT_EQ(grid.Cells(3, row).trimmed(), c.drawn ? "" : a->Block());
-        State().AddClass = FirstGeneration::AddClass = false;
+        State().AddClass = FirstGeneration::State().AddClass = false;
       }
       AllocationRun::InstallRunProgress(nullptr);
       FrameHooks().GetAsg = getAsg;

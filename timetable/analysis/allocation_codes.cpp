@@ -1524,6 +1524,6 @@ QChar ListPeriodStatusCode(AllocateType TheType, int TheNo, int GrpNo, int BlckN
                          : 0;
     letter = cell == 2 || cell == 3 ? 'A' : ' ';
   }
-  if (TestColour && letter != ' ' && letter != 'A' && TableEntry(TheMatch, PrdNo, BlckNo) == 2) letter = char(letter + 32);
+  if (TheMatching.TestColour && letter != ' ' && letter != 'A' && TableEntry(TheMatch, PrdNo, BlckNo) == 2) letter = char(letter + 32);
   return QChar::fromLatin1(letter);
 }

@@ -261,10 +261,10 @@ TEST_F(AllocationCodes, TheLookaheadMarksShowLettersInLowerCaseButA) {
   TheMatch = Array2DIntegerSetLength({}, 30, 3);
   TheMatch.at(1).at(2) = 2;
   TheMatch.at(2).at(3) = 2;
-  TestColour = true;
+  TheMatching.TestColour = true;
   EXPECT_EQ(ListPeriodStatusCode(rClassA, 1, 2, 2, 1, false), QChar('x'));
   EXPECT_EQ(ListPeriodStatusCode(rClassA, 1, 3, 3, 2, false), QChar('A'));
-  TestColour = false;
+  TheMatching.TestColour = false;
   EXPECT_EQ(ListPeriodStatusCode(rClassA, 1, 2, 2, 1, false), QChar('X'));
   TheMatch.clear();
 }

@@ -320,13 +320,13 @@ TEST_F(AnalysisTables, TopRollClassBoundsComeFromTheMatchingOfEachPair) {
   for (int k = 2; k <= 3; ++k)
     for (int l = 2; l <= 3; ++l) {
       const std::size_t g = std::size_t(FindGrpfromRCRmOrTchr(rClassA, 2, l));
-      const int match = TableEntry(TheMatch, k, l), least = TableEntry(TheMinMatch, k, l);
+      const int match = TableEntry(TheMatch, k, l), least = TableEntry(TheMatching.TheMinMatch, k, l);
       if (match > 0) {
         EXPECT_EQ(minMatch.at(std::size_t(k)).at(g), match);
         EXPECT_EQ(maxMatch.at(std::size_t(k)).at(g), match);
       } else if (least >= 1) {
         EXPECT_EQ(minMatch.at(std::size_t(k)).at(g), least);
-        EXPECT_EQ(maxMatch.at(std::size_t(k)).at(g), TableEntry(TheMaxMatch, k, l));
+        EXPECT_EQ(maxMatch.at(std::size_t(k)).at(g), TableEntry(TheMatching.TheMaxMatch, k, l));
       } else {
         continue;
       }

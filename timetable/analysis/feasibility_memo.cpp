@@ -257,11 +257,11 @@ struct TPassCarried {
     f(noInfeasibilities, TheCells.NoInfeasibilities);
     f(theLANo, TheLANo);
     f(theLAType, TheLAType);
-    f(degfreedom, ::degfreedom);
-    f(qVal, QVal);
-    f(pVal, PVal);
-    f(gVal, GVal);
-    f(oVal, OVal);
+    f(degfreedom, TheMatching.degfreedom);
+    f(qVal, TheMatching.QVal);
+    f(pVal, TheMatching.PVal);
+    f(gVal, TheMatching.GVal);
+    f(oVal, TheMatching.OVal);
     f(blocks, setBlcks);
     f(spreadCheck, TheCells.PeriodSpreadCheck);
   }

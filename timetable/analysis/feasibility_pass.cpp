@@ -259,15 +259,15 @@ DegreesOfFeasibility TFeasibilityPass::initialiseData(DegreesOfFeasibility Start
       if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees) TakeGivenArrays(GivenBit(CountCol));
       if (LotActNo == LotMaxNo && Result == MoreThanNoDegrees)
         for (int p = 1; p <= P; ++p)
-          if (At(CountCol, p) > 0 && At(CountCol, p) <= degfreedom) {
-            degfreedom = At(CountCol, p) - 1;
-            QVal = IsRollClassKind(TheType) ? 3 : IsTeacherKind(TheType) ? 1 : 2;
-            PVal = IneligibleTestOnly == 3 ? At(TheSchool.ReversePeriodIndex, p) : p;
-            GVal = 0;
-            OVal = TheNo;
-            if (degfreedom > 0 && LastChanceMode() && !TheCells.LastChanceIndex.empty()) {
+          if (At(CountCol, p) > 0 && At(CountCol, p) <= TheMatching.degfreedom) {
+            TheMatching.degfreedom = At(CountCol, p) - 1;
+            TheMatching.QVal = IsRollClassKind(TheType) ? 3 : IsTeacherKind(TheType) ? 1 : 2;
+            TheMatching.PVal = IneligibleTestOnly == 3 ? At(TheSchool.ReversePeriodIndex, p) : p;
+            TheMatching.GVal = 0;
+            TheMatching.OVal = TheNo;
+            if (TheMatching.degfreedom > 0 && LastChanceMode() && !TheCells.LastChanceIndex.empty()) {
               setLastChance();
-              TheLABkupTypeNo = QVal;
+              TheLABkupTypeNo = TheMatching.QVal;
               TheLABkupType = TheType;
             }
           }
@@ -461,7 +461,7 @@ bool SameResource(const TRememberedResource& a, const TRememberedResource& b, st
 
 // The choice state the rules leave alone, for the checked mode.
 std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
-  std::vector<int> v{TheCells.MoreThan1DegFreeCount, degfreedom, QVal, PVal, GVal, OVal, pass.CountedMin, pass.hasNotLCs};
+  std::vector<int> v{TheCells.MoreThan1DegFreeCount, TheMatching.degfreedom, TheMatching.QVal, TheMatching.PVal, TheMatching.GVal, TheMatching.OVal, pass.CountedMin, pass.hasNotLCs};
   for (int k = 1; k <= TheCells.MoreThan1DegFreeCount && k < int(TheCells.MoreThan1DegFreeAllocate.size()); ++k) {
     const AllocRecord& r = TheCells.MoreThan1DegFreeAllocate[std::size_t(k)];
     v.insert(v.end(), {int(r.AllocType), r.AllocNumber, r.AllocGroup, r.AllocPeriod});
@@ -1741,10 +1741,10 @@ void TFeasibilityPass::finalTests() {
     FeasibilityValue = 0;
     TheCells.NoInfeasibilities = 0;
     if (LastChanceMode() && !(before == NoDegrees && TheLABkupTypeNo != 0)) setLastChance();
-  } else if ((Result == IsInEligible || Result == MoreThanNoDegrees) && LastChanceMode() && OVal == TheLANo &&
-             QVal == (IsRollClassKind(TheType) ? 3 : IsRoomKind(TheType) ? 2 : 1)) {
+  } else if ((Result == IsInEligible || Result == MoreThanNoDegrees) && LastChanceMode() && TheMatching.OVal == TheLANo &&
+             TheMatching.QVal == (IsRollClassKind(TheType) ? 3 : IsRoomKind(TheType) ? 2 : 1)) {
     setLastChance();
-    TheLABkupTypeNo = QVal;
+    TheLABkupTypeNo = TheMatching.QVal;
     TheLABkupType = TheLAType;
     TheLABkupNo = TheLANo;
   }

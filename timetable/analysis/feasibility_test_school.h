@@ -88,8 +88,8 @@ public:
     TheCells.MoreThan1DegFreeAllocate.clear();
     TheCells.MoreThan1DegFreeCount = 0;
     TheLANo = 0;
-    degfreedom = 1000;
-    QVal = PVal = GVal = OVal = 0;
+    TheMatching.degfreedom = 1000;
+    TheMatching.QVal = TheMatching.PVal = TheMatching.GVal = TheMatching.OVal = 0;
   }
   // A frame examining one roll class in its first run, as the pass leaves it after prepareData and CountItUp.
   std::unique_ptr<TFeasibilityPass> RollClassFrame(const QString& rollClass, int mode) {

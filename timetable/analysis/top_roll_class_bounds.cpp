@@ -26,9 +26,9 @@ void PrepareForTopRCAllocations(const TRunStop* AStop) {
         const int match = TheMatch.at(std::size_t(k)).at(std::size_t(l));
         if (match > 0) {
           TheSchool.MinMatch.at(std::size_t(k)).at(g) = TheSchool.MaxMatch.at(std::size_t(k)).at(g) = match;
-        } else if (TheMinMatch.at(std::size_t(k)).at(std::size_t(l)) >= 1) {
-          TheSchool.MinMatch.at(std::size_t(k)).at(g) = TheMinMatch.at(std::size_t(k)).at(std::size_t(l));
-          TheSchool.MaxMatch.at(std::size_t(k)).at(g) = TheMaxMatch.at(std::size_t(k)).at(std::size_t(l));
+        } else if (TheMatching.TheMinMatch.at(std::size_t(k)).at(std::size_t(l)) >= 1) {
+          TheSchool.MinMatch.at(std::size_t(k)).at(g) = TheMatching.TheMinMatch.at(std::size_t(k)).at(std::size_t(l));
+          TheSchool.MaxMatch.at(std::size_t(k)).at(g) = TheMatching.TheMaxMatch.at(std::size_t(k)).at(std::size_t(l));
         } else {
           continue;
         }

@@ -162,7 +162,7 @@ void ListTPMatchingMatrix(TAdvStringGrid* asg) {
   for (int c = 1; c <= int(cols.size()); ++c)
     for (int r = 1; r <= int(rows.size()); ++r) {
       const int value = TableEntry(TheMatch, c, r);
-      const int max = TableEntry(TheMaxMatch, c, r);
+      const int max = TableEntry(TheMatching.TheMaxMatch, c, r);
       QString text;
       TColor colour = clNone;
       if (value > 0) {
@@ -170,8 +170,8 @@ void ListTPMatchingMatrix(TAdvStringGrid* asg) {
         colour = clYellow;
         matched = true;
       } else if (value == 0) {
-        if (CanMatch && max > 0) {
-          text = QString::number(TableEntry(TheMinMatch, c, r)) + "-" + QString::number(max);
+        if (TheMatching.CanMatch && max > 0) {
+          text = QString::number(TableEntry(TheMatching.TheMinMatch, c, r)) + "-" + QString::number(max);
           colour = clAqua;
           toMatch = true;
         }
@@ -203,11 +203,11 @@ void ListTPMatch3rdRC(TAdvStringGrid* asg) {
   const int rc1 = RollClass1Matrix->GetOrderNo(), rc2 = RollClass2Matrix->GetOrderNo(), rc3 = RollClass3Matrix->GetOrderNo();
   const int blocks1 = FindBlcksForRCRmOrTchr(rClassA, rc1), blocks2 = FindBlcksForRCRmOrTchr(rClassA, rc2);
   const int blocks3 = FindBlcksForRCRmOrTchr(rClassA, rc3);
-  Col2Period = Array1DIntegerSetLength({}, periods);
-  Row2Period = Array1DIntegerSetLength({}, blocks3);
-  theMatch2 = Array2DIntegerSetLength({}, periods, blocks3);
+  TheMatching.Col2Period = Array1DIntegerSetLength({}, periods);
+  TheMatching.Row2Period = Array1DIntegerSetLength({}, blocks3);
+  TheMatching.theMatch2 = Array2DIntegerSetLength({}, periods, blocks3);
   for (int k = 1; k <= blocks3; ++k)
-    Row2Period.at(std::size_t(k)) = TheSchool.PeriodsForGrp.at(std::size_t(FindGrpfromRCRmOrTchr(rClassA, rc3, k)));
+    TheMatching.Row2Period.at(std::size_t(k)) = TheSchool.PeriodsForGrp.at(std::size_t(FindGrpfromRCRmOrTchr(rClassA, rc3, k)));
   struct TPair {
     int block1, block2;
   };
@@ -217,7 +217,7 @@ void ListTPMatch3rdRC(TAdvStringGrid* asg) {
       if (TableEntry(TheMatch, i, s) <= 0 || int(pairs.size()) >= periods) continue;
       pairs.append({i, s});
       const int n = int(pairs.size());
-      Col2Period.at(std::size_t(n)) = TableEntry(TheMatch, i, s);
+      TheMatching.Col2Period.at(std::size_t(n)) = TableEntry(TheMatch, i, s);
       const int g1 = FindGrpfromRCRmOrTchr(rClassA, rc1, i), g2 = FindGrpfromRCRmOrTchr(rClassA, rc2, s);
       for (int k = 1; k <= blocks3; ++k) {
         const int j = FindGrpfromRCRmOrTchr(rClassA, rc3, k);
@@ -228,18 +228,18 @@ void ListTPMatch3rdRC(TAdvStringGrid* asg) {
           else if (UpToThreeGroupsPassingRURLimit(j, g1, 0) || UpToThreeGroupsPassingRURLimit(j, g2, 0))
             code = -3;
         }
-        theMatch2.at(std::size_t(n)).at(std::size_t(k)) = code;
+        TheMatching.theMatch2.at(std::size_t(n)).at(std::size_t(k)) = code;
       }
     }
   const int result = theTest(2, RollClass1Matrix, RollClass2Matrix);
-  const int left = std::min(CountRows, CountCols);
+  const int left = std::min(TheMatching.CountRows, TheMatching.CountCols);
   QString advice;
   if (left > 0)
     advice = "The two Roll Classes have " + QString::number(left) + " periods left to match";
   else if (result == 1)
     advice = "Matching is possible, but matching is not done here";
   else
-    advice = CannotMatch(int(pairs.size()), blocks3, theMatch2);
+    advice = CannotMatch(int(pairs.size()), blocks3, TheMatching.theMatch2);
   if (THeaderF* header = GetHeader(); header && header->lbl1) header->lbl1->setText(advice);
 
   sgClear(asg);
@@ -252,16 +252,16 @@ void ListTPMatch3rdRC(TAdvStringGrid* asg) {
     const int col = n + 2;
     asg->SetCells(col, 0, QString(LetterFromNumber(pairs[n - 1].block1)));
     asg->SetCells(col, 1, QString(LetterFromNumber(pairs[n - 1].block2)));
-    const int matchedPeriods = Col2Period.at(std::size_t(n));
+    const int matchedPeriods = TheMatching.Col2Period.at(std::size_t(n));
     asg->SetCells(col, 2, matchedPeriods >= 10 ? QStringLiteral(">") : QString::number(matchedPeriods));
   }
   for (int k = 1; k <= blocks3; ++k) {
     const int row = k + 2;
     asg->SetCells(0, row, RollClass3Matrix->GetCode());
     asg->SetCells(1, row, QString(LetterFromNumber(k)));
-    asg->SetCells(2, row, QString::number(Row2Period.at(std::size_t(k))));
+    asg->SetCells(2, row, QString::number(TheMatching.Row2Period.at(std::size_t(k))));
     for (int n = 1; n <= int(pairs.size()); ++n) {
-      const int code = theMatch2.at(std::size_t(n)).at(std::size_t(k));
+      const int code = TheMatching.theMatch2.at(std::size_t(n)).at(std::size_t(k));
       QString text = QStringLiteral(" ");
       if (code == -6) text = "y";
       else if (code == -5) text = "x";
@@ -271,9 +271,9 @@ void ListTPMatch3rdRC(TAdvStringGrid* asg) {
       if (code == -4 || code == -2) asg->SetColors(n + 2, row, clRed);
     }
   }
-  Col2Period.clear();
-  Row2Period.clear();
-  theMatch2.clear();
+  TheMatching.Col2Period.clear();
+  TheMatching.Row2Period.clear();
+  TheMatching.theMatch2.clear();
   asg->SetFixedCols(3);
   asg->SetFixedRows(3);
   sgSizeColumns(false, asg, 10);

@@ -14,8 +14,8 @@ class ClashMatrixLists : public TAnalysisSchoolTest {
 protected:
   void TearDown() override {
     TheMatch.clear();
-    TheMinMatch.clear();
-    TheMaxMatch.clear();
+    TheMatching.TheMinMatch.clear();
+    TheMatching.TheMaxMatch.clear();
     RollClass1Matrix = RollClass2Matrix = RollClass3Matrix = nullptr;
     TAnalysisSchoolTest::TearDown();
   }
@@ -98,12 +98,12 @@ TEST_F(ClashMatrixLists, ASharedTeacherIsNoTighteningByTheRoom) {
 
 TEST_F(ClashMatrixLists, MatchingMatrixShowsEachValueInItsColour) {
   TheMatch = Array2DIntegerSetLength({}, 3, 3);
-  TheMinMatch = TheMaxMatch = TheMatch;
-  CanMatch = true;
+  TheMatching.TheMinMatch = TheMatching.TheMaxMatch = TheMatch;
+  TheMatching.CanMatch = true;
   auto set = [&](int c, int r, int value, int min = 0, int max = 0) {
     TheMatch.at(c).at(r) = value;
-    TheMinMatch.at(c).at(r) = min;
-    TheMaxMatch.at(c).at(r) = max;
+    TheMatching.TheMinMatch.at(c).at(r) = min;
+    TheMatching.TheMaxMatch.at(c).at(r) = max;
   };
   set(1, 1, 4);
   set(2, 2, 0, 1, 3);
@@ -125,7 +125,7 @@ TEST_F(ClashMatrixLists, MatchingMatrixShowsEachValueInItsColour) {
   EXPECT_EQ(grid.Colors(5, 3), clRed);    // -4
   EXPECT_NE(grid.Colors(3, 5), clRed);    // -3
   EXPECT_EQ(grid.FixedRows(), 3);
-  CanMatch = false;  // cannot be matched: no ranges
+  TheMatching.CanMatch = false;  // cannot be matched: no ranges
   ListTPMatchingMatrix(&grid);
   EXPECT_EQ(grid.Cells(4, 4), "");
 }
@@ -137,7 +137,7 @@ TEST_F(ClashMatrixLists, ThirdRollClassTestsItsBlocksAgainstTheMatchedPairs) {
   RollClass1Matrix = RollClassList()->Item(0);
   RollClass2Matrix = RollClassList()->Item(1);
   TheMatch = Array2DIntegerSetLength({}, 3, 3);
-  ColTotalOrig = RowTotalOrig = 3;
+  TheMatching.ColTotalOrig = TheMatching.RowTotalOrig = 3;
   TheMatch.at(1).at(1) = 4;
   TheMatch.at(2).at(2) = 12;
   ListTPMatch3rdRC(&grid);
@@ -150,8 +150,8 @@ TEST_F(ClashMatrixLists, ThirdRollClassTestsItsBlocksAgainstTheMatchedPairs) {
   EXPECT_EQ(Row(4), QStringList({"8B", "B", "2", " ", " "}));
   EXPECT_NE(grid.Colors(3, 3), clRed);
   EXPECT_NE(grid.Colors(4, 3), clRed);
-  EXPECT_TRUE(theMatch2.empty());
-  EXPECT_TRUE(Col2Period.empty());
+  EXPECT_TRUE(TheMatching.theMatch2.empty());
+  EXPECT_TRUE(TheMatching.Col2Period.empty());
   EXPECT_GE(grid.ColWidths(3), grid.TextWidth("W") + 15);
 }
 

@@ -127,7 +127,7 @@ void EmptyPattern() {
 }
 
 bool MatchingCompleted() {
-  return RollClass1Matrix && RollClass2Matrix && !TheMatch.empty() && CountRows < 1 && CountCols < 1;
+  return RollClass1Matrix && RollClass2Matrix && !TheMatch.empty() && TheMatching.CountRows < 1 && TheMatching.CountCols < 1;
 }
 
 int LayOutMatchedPairs() {

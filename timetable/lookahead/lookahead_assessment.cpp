@@ -123,50 +123,50 @@ void CountResources() {
 // The message of a forced step (QVal 0: none).
 QString ForcedStepMessage(const AllocRecord& r) {
   const int G = NoGroupsTD();
-  OVal = r.AllocNumber;
-  PVal = r.AllocPeriod;
-  GVal = r.AllocGroup;
-  const QString t = " needs to be allocated on " + (S().pre ? "Column " + QString::number(PVal) : PeriodText(PVal));
-  const bool meeting = GVal > G;
-  const TMeetingTD* m = meeting ? MeetingTDObj(GVal - G) : nullptr;
-  const QString item = meeting ? TBaseName::NameOf(m) : GroupCode(GVal);
+  TheMatching.OVal = r.AllocNumber;
+  TheMatching.PVal = r.AllocPeriod;
+  TheMatching.GVal = r.AllocGroup;
+  const QString t = " needs to be allocated on " + (S().pre ? "Column " + QString::number(TheMatching.PVal) : PeriodText(TheMatching.PVal));
+  const bool meeting = TheMatching.GVal > G;
+  const TMeetingTD* m = meeting ? MeetingTDObj(TheMatching.GVal - G) : nullptr;
+  const QString item = meeting ? TBaseName::NameOf(m) : GroupCode(TheMatching.GVal);
   switch (r.AllocType) {
     case teacherA:
-      QVal = 1;
-      return item + t + " so that classes taken by the teacher " + TeacherName(OVal) + " can be scheduled.";
+      TheMatching.QVal = 1;
+      return item + t + " so that classes taken by the teacher " + TeacherName(TheMatching.OVal) + " can be scheduled.";
     case roomA:
-      QVal = 2;
-      return item + t + " so that classes taken in the room " + RoomName(OVal) + " can be scheduled.";
+      TheMatching.QVal = 2;
+      return item + t + " so that classes taken in the room " + RoomName(TheMatching.OVal) + " can be scheduled.";
     case rClassA:
-      QVal = 3;
-      return item + t + " so that groups taken by the Roll Class " + TBaseName::CodeOf(RollClassTDObj(OVal)) +
+      TheMatching.QVal = 3;
+      return item + t + " so that groups taken by the Roll Class " + TBaseName::CodeOf(RollClassTDObj(TheMatching.OVal)) +
              " can be scheduled.";
     case RClassDayA:
-      QVal = 3;
-      return item + t + " so that groups taken by the Roll Class " + TBaseName::CodeOf(RollClassTDObj(OVal)) +
+      TheMatching.QVal = 3;
+      return item + t + " so that groups taken by the Roll Class " + TBaseName::CodeOf(RollClassTDObj(TheMatching.OVal)) +
              " can be scheduled on the day.";
     case TeacherDayA:
-      QVal = 1;
-      return item + t + " so that classes taken by the teacher " + TeacherName(OVal) + " can be scheduled on the day.";
+      TheMatching.QVal = 1;
+      return item + t + " so that classes taken by the teacher " + TeacherName(TheMatching.OVal) + " can be scheduled on the day.";
     case RoomDayA:
-      QVal = 2;
-      return item + t + " so that classes taken in the room " + RoomName(OVal) + " can be scheduled on the day.";
+      TheMatching.QVal = 2;
+      return item + t + " so that classes taken in the room " + RoomName(TheMatching.OVal) + " can be scheduled on the day.";
     case lastSpread:
       if (meeting) {
-        QVal = 8;
-        OVal = GVal - G;
+        TheMatching.QVal = 8;
+        TheMatching.OVal = TheMatching.GVal - G;
         return item + t;
       }
-      QVal = KindNo(TheLAType);
-      OVal = TheLANo;
-      return StepCode(GVal, QVal) + t +
+      TheMatching.QVal = KindNo(TheLAType);
+      TheMatching.OVal = TheLANo;
+      return StepCode(TheMatching.GVal, TheMatching.QVal) + t +
              (r.AllocNumber == 37 ? " to get its spread." : " to have an even spread through the two halves of the cycle.");
     case Lastdouble:
-      QVal = KindNo(TheLAType);
-      OVal = TheLANo;
-      return StepCode(GVal, QVal) + t + " to get its double(s).";
+      TheMatching.QVal = KindNo(TheLAType);
+      TheMatching.OVal = TheLANo;
+      return StepCode(TheMatching.GVal, TheMatching.QVal) + t + " to get its double(s).";
     default:
-      QVal = 0;
+      TheMatching.QVal = 0;
       return {};
   }
 }
@@ -174,75 +174,75 @@ QString ForcedStepMessage(const AllocRecord& r) {
 // The message of the first infeasibility (QVal 0: none).
 QString InfeasibleMessage(const AllocRecord& r) {
   const int G = NoGroupsTD(), D = NoDaysTD();
-  OVal = r.AllocNumber;
-  GVal = r.AllocGroup;
-  PVal = r.AllocPeriod;
+  TheMatching.OVal = r.AllocNumber;
+  TheMatching.GVal = r.AllocGroup;
+  TheMatching.PVal = r.AllocPeriod;
   const AllocateType t = r.AllocType;
   int day = 0;
-  if ((t == RClassDayA || t == TeacherDayA || t == RoomDayA) && GVal == 0)
+  if ((t == RClassDayA || t == TeacherDayA || t == RoomDayA) && TheMatching.GVal == 0)
     for (int d = 1; d <= D && day == 0; ++d)
-      if (Entry(TheSchool.PeriodsOnDay, d - 1) + 1 == PVal) day = d;
-  if (S().pre && day == 0) PVal = Entry(TheSchool.ReversePeriodIndex, PVal);
+      if (Entry(TheSchool.PeriodsOnDay, d - 1) + 1 == TheMatching.PVal) day = d;
+  if (S().pre && day == 0) TheMatching.PVal = Entry(TheSchool.ReversePeriodIndex, TheMatching.PVal);
   const QString spreadCause = " This is caused by the spread restrictions of groups with the same colour.";
   QString text;
-  QVal = 0;
+  TheMatching.QVal = 0;
   if (IsTeacherKind(t)) {
-    QVal = 1;
-    const QString name = TeacherName(OVal);
-    if (GVal == 1) {
-      text = "Groups taken by the Teacher " + name + " cannot be scheduled on " + DayName(PVal) + "." + spreadCause;
-    } else if (GVal == 40) {
-      const TTeacherTD* teacher = TeacherTDObj(OVal);
+    TheMatching.QVal = 1;
+    const QString name = TeacherName(TheMatching.OVal);
+    if (TheMatching.GVal == 1) {
+      text = "Groups taken by the Teacher " + name + " cannot be scheduled on " + DayName(TheMatching.PVal) + "." + spreadCause;
+    } else if (TheMatching.GVal == 40) {
+      const TTeacherTD* teacher = TeacherTDObj(TheMatching.OVal);
       text = "The teacher " + name + " cannot be unavailable for " + QString::number(teacher ? teacher->fDaysUnavailable : 0) +
              " days, as an allocation needed to be made on " +
-             (S().pre ? "day number " + QString::number(PVal) : DayName(PVal));
+             (S().pre ? "day number " + QString::number(TheMatching.PVal) : DayName(TheMatching.PVal));
     } else {
       text = "Classes taken by the teacher " + name + " cannot be scheduled ";
     }
   } else if (IsRoomKind(t)) {
-    QVal = 2;
-    if (GVal == 1)
-      text = "Groups taken in the room " + TBaseName::CodeOf(RoomTDObj(OVal)) + " cannot be scheduled on " + DayName(PVal) +
+    TheMatching.QVal = 2;
+    if (TheMatching.GVal == 1)
+      text = "Groups taken in the room " + TBaseName::CodeOf(RoomTDObj(TheMatching.OVal)) + " cannot be scheduled on " + DayName(TheMatching.PVal) +
              "." + spreadCause;
     else
-      text = "Classes taken in the room " + RoomName(OVal) + " cannot be scheduled ";
+      text = "Classes taken in the room " + RoomName(TheMatching.OVal) + " cannot be scheduled ";
   } else if (IsRollClassKind(t)) {
-    QVal = 3;
-    const QString code = TBaseName::CodeOf(RollClassTDObj(OVal));
-    if (GVal == 1) {
-      text = "Groups taken by the Roll Class " + code + " cannot be scheduled on " + DayName(PVal) + "." + spreadCause;
+    TheMatching.QVal = 3;
+    const QString code = TBaseName::CodeOf(RollClassTDObj(TheMatching.OVal));
+    if (TheMatching.GVal == 1) {
+      text = "Groups taken by the Roll Class " + code + " cannot be scheduled on " + DayName(TheMatching.PVal) + "." + spreadCause;
     } else {
       text = "Groups taken by the Roll Class " + code + " cannot be scheduled.";
-      if (day == 0 && PVal >= 1)
-        text += S().pre ? " Look at Column " + QString::number(PVal)
-                        : " Look at " + TBaseName::NameOf(PeriodTDObj(PVal) ? PeriodTDObj(PVal)->GetDay() : nullptr) + ".";
+      if (day == 0 && TheMatching.PVal >= 1)
+        text += S().pre ? " Look at Column " + QString::number(TheMatching.PVal)
+                        : " Look at " + TBaseName::NameOf(PeriodTDObj(TheMatching.PVal) ? PeriodTDObj(TheMatching.PVal)->GetDay() : nullptr) + ".";
     }
   } else if (t == lastSpread || t == Lastdouble) {
-    const bool meeting = GVal > G;
+    const bool meeting = TheMatching.GVal > G;
     if (t == lastSpread && meeting) {
-      QVal = 8;
-      OVal = GVal - G;
-      const TMeetingTD* m = MeetingTDObj(OVal);
-      text = "Meeting number " + QString::number(OVal) + " (" + TBaseName::NameOf(m) + ") cannot be allocated." + MeetingNote(OVal);
+      TheMatching.QVal = 8;
+      TheMatching.OVal = TheMatching.GVal - G;
+      const TMeetingTD* m = MeetingTDObj(TheMatching.OVal);
+      text = "Meeting number " + QString::number(TheMatching.OVal) + " (" + TBaseName::NameOf(m) + ") cannot be allocated." + MeetingNote(TheMatching.OVal);
     } else if (t == lastSpread && r.AllocNumber == 36) {
-      QVal = 3;
-      OVal = RollClassOf(GVal);
+      TheMatching.QVal = 3;
+      TheMatching.OVal = RollClassOf(TheMatching.GVal);
       int v = 0;
-      const int blocks = FindBlcksForRCRmOrTchr(rClassA, OVal);
+      const int blocks = FindBlcksForRCRmOrTchr(rClassA, TheMatching.OVal);
       for (int b = 1; b <= blocks; ++b) {
-        const int g = FindGrpfromRCRmOrTchr(rClassA, OVal, b);
+        const int g = FindGrpfromRCRmOrTchr(rClassA, TheMatching.OVal, b);
         const int doubles = Entry(TheSchool.DoublesForGrp, g);
         if (Entry(TheSchool.PeriodsForGrp, g) == 2 * doubles && doubles % 2 == 1) ++v;
       }
-      const TRollClassTD* rc = RollClassTDObj(OVal);
+      const TRollClassTD* rc = RollClassTDObj(TheMatching.OVal);
       text = "Groups from the Roll Class " + (rc ? rc->NameFormatFull() : QString()) +
              " cannot get the required spread. There are " + QString::number(v) +
              " group(s) needing an odd number of doubles (and no singles) when all of the remaining groups have an "
              "even number of periods that need to be spread equally throughout the two halves of the cycle.";
     } else {
-      QVal = KindNo(TheLAType);
-      OVal = TheLANo;
-      const QString code = StepCode(GVal, QVal);
+      TheMatching.QVal = KindNo(TheLAType);
+      TheMatching.OVal = TheLANo;
+      const QString code = StepCode(TheMatching.GVal, TheMatching.QVal);
       if (t == Lastdouble)
         text = code + " cannot get its doubles.";
       else if (r.AllocNumber == 37)
@@ -253,7 +253,7 @@ QString InfeasibleMessage(const AllocRecord& r) {
         text = code + " cannot be spread evenly through the two halves of the cycle.";
     }
   }
-  if (QVal != 0 && day > 0) {
+  if (TheMatching.QVal != 0 && day > 0) {
     text += " Look at the allocation eligibility and spread requirements on " + DayName(day) + ".";
     if (S().pre)
       text += " (This may be easier to do after going to the Roll Class Allocation display and clicking the \"Get "
@@ -266,16 +266,16 @@ QString InfeasibleMessage(const AllocRecord& r) {
 bool MarkRescuingCells() {
   TLookaheadRunState& s = S();
   TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
-  const int P = NoPeriodsTD(), C = int(ColPeriod.size()) - 2;
+  const int P = NoPeriodsTD(), C = int(TheMatching.ColPeriod.size()) - 2;
   bool marked = false;
   for (int r = P; r >= 1; --r) {
-    if (Entry(RowPeriod, r) <= 0) continue;
+    if (Entry(TheMatching.RowPeriod, r) <= 0) continue;
     for (int c = C; c >= 1; --c) {
-      if (Entry(ColPeriod, c) <= 0 || TableEntry(TheMatch, r, c) != 0) continue;
+      if (Entry(TheMatching.ColPeriod, c) <= 0 || TableEntry(TheMatch, r, c) != 0) continue;
       x.rowtotal = P;
       x.colTotal = C;
-      for (int i = 1; i <= P; ++i) At(x.rowPeriods, i) = Entry(RowPeriod, i);
-      for (int j = 1; j <= C; ++j) At(x.colPeriods, j) = Entry(ColPeriod, j);
+      for (int i = 1; i <= P; ++i) At(x.rowPeriods, i) = Entry(TheMatching.RowPeriod, i);
+      for (int j = 1; j <= C; ++j) At(x.colPeriods, j) = Entry(TheMatching.ColPeriod, j);
       for (int i = 1; i <= P; ++i)
         for (int j = 1; j <= C; ++j) At(x.maximum, i, j) = TableEntry(TheMatch, i, j) % 2;
       At(x.maximum, r, c) = 1;
@@ -315,23 +315,23 @@ bool newAllocationClear() {
   ClearLastChance();
   OnlyTopRC = false;
   if (Entry(TheCells.RCLotAct, 1) > 0) {
-    const int saved = OVal;
-    OVal = 1;
+    const int saved = TheMatching.OVal;
+    TheMatching.OVal = 1;
     PrepareForTopRCAllocations();
-    OVal = saved;
+    TheMatching.OVal = saved;
   }
   const DegreesOfFeasibility f = AllocationFeasibility(s.pre ? 3 : 2, NoPeriodsHalfWay());
   bool clear = true;
   if (f == NoDegrees && TheCells.LastCount > 0) {
     const QString text = ForcedStepMessage(FindLastChanceIndex());
-    if (QVal != 0) {
-      LookaheadTestMessage(text, QVal, OVal, PVal, GVal);
+    if (TheMatching.QVal != 0) {
+      LookaheadTestMessage(text, TheMatching.QVal, TheMatching.OVal, TheMatching.PVal, TheMatching.GVal);
       clear = false;
     }
-  } else if (f == NotFeasible && degfreedom >= 0 && TheCells.NoInfeasibilities >= 1 && TheCells.nonAllocate.size() > 1) {
+  } else if (f == NotFeasible && TheMatching.degfreedom >= 0 && TheCells.NoInfeasibilities >= 1 && TheCells.nonAllocate.size() > 1) {
     const QString text = InfeasibleMessage(TheCells.nonAllocate[1]);
-    if (QVal != 0) {
-      LookaheadTestMessage("You cannot continue allocating. " + text, QVal, OVal, PVal, GVal);
+    if (TheMatching.QVal != 0) {
+      LookaheadTestMessage("You cannot continue allocating. " + text, TheMatching.QVal, TheMatching.OVal, TheMatching.PVal, TheMatching.GVal);
       clear = false;
     }
   }
@@ -345,8 +345,8 @@ void finalAssessment() {
   ClearLastChance();
   if (s.theNo >= 1 && s.theNo < int(TheLookahead.oneOrder.size()) && TheLookahead.oneOrder[std::size_t(s.theNo)]) {
     s.Result = false;
-    QVal = s.theTypeNo;
-    OVal = s.theNo;
+    TheMatching.QVal = s.theTypeNo;
+    TheMatching.OVal = s.theNo;
     nogood(s.theNo);
     s.strn = s.stx3 + s.strn + "be scheduled.";
     TheLookahead.lookAheadValue = 3;
@@ -355,7 +355,7 @@ void finalAssessment() {
                           : marked ? "Remove any highlighted problem. " : "Remove at least two problems. ") +
              s.strn;
     if (s.TheType == rClassA) {
-      const int C = int(ColPeriod.size()) - 2;
+      const int C = int(TheMatching.ColPeriod.size()) - 2;
       for (int r = 1; r <= P; ++r)
         for (int c = 1; c <= C; ++c) At(TheLookahead.LookaheadMatrix.maximum, r, c) = TableEntry(TheMatch, r, c);
       const int blocks = FindBlcksForRCRmOrTchr(rClassA, s.theNo);
@@ -372,11 +372,11 @@ void finalAssessment() {
         }
       }
     }
-    LookaheadTestMessage(s.strn, QVal, OVal, PVal, GVal);
-    TestColour = false;
+    LookaheadTestMessage(s.strn, TheMatching.QVal, TheMatching.OVal, TheMatching.PVal, TheMatching.GVal);
+    TheMatching.TestColour = false;
     return;
   }
-  const auto done = [] { TestColour = false; };
+  const auto done = [] { TheMatching.TestColour = false; };
   if (!NinePointOneTD && !s.pre && !individualDouble()) return done();
   if (!NinePointOneTD && (!RURsHaveEnufPrds() || !MeetingClear() || srleft())) return done();
   if (!((s.pre && !s.canCheckSpread) || s.unlisted) && !newAllocationClear()) return done();
@@ -395,45 +395,45 @@ void finalAssessment() {
       const TRURTD* rur = RURTDList->Item(r - 1);
       s.strn = s.stx2 + GroupCode(g) + " requires too many rooms from Room Usage Record " + QString::number(r) +
                (rur && !rur->GetName().isEmpty() ? " (" + rur->GetName() + ")" : QString());
-      QVal = 4;
-      OVal = r;
-      GVal = g;
-      PVal = 0;
+      TheMatching.QVal = 4;
+      TheMatching.OVal = r;
+      TheMatching.GVal = g;
+      TheMatching.PVal = 0;
     }
   }
   if (s.strn.isEmpty()) {
-    if (GVal < 1) {
+    if (TheMatching.GVal < 1) {
       QString item;
       AllocateType kind = rClassA;
-      switch (QVal) {
-        case 1: item = "teacher " + TeacherName(OVal); kind = teacherA; break;
-        case 2: item = "room " + RoomName(OVal); kind = roomA; break;
-        case 3: item = "roll class " + TBaseName::CodeOf(RollClassTDObj(OVal)); break;
+      switch (TheMatching.QVal) {
+        case 1: item = "teacher " + TeacherName(TheMatching.OVal); kind = teacherA; break;
+        case 2: item = "room " + RoomName(TheMatching.OVal); kind = roomA; break;
+        case 3: item = "roll class " + TBaseName::CodeOf(RollClassTDObj(TheMatching.OVal)); break;
         default: break;
       }
-      if (GVal == 0 && degfreedom == 0) {
-        const int blocks = FindBlcksForRCRmOrTchr(kind, OVal);
-        for (int b = 1; b <= blocks && GVal == 0; ++b)
-          if (const int g = FindGrpfromRCRmOrTchr(kind, OVal, b); LA(g, PVal) == 1) GVal = g;
+      if (TheMatching.GVal == 0 && TheMatching.degfreedom == 0) {
+        const int blocks = FindBlcksForRCRmOrTchr(kind, TheMatching.OVal);
+        for (int b = 1; b <= blocks && TheMatching.GVal == 0; ++b)
+          if (const int g = FindGrpfromRCRmOrTchr(kind, TheMatching.OVal, b); LA(g, TheMatching.PVal) == 1) TheMatching.GVal = g;
       }
-      s.strn = s.stx1 + "part is the " + QString::number(degfreedom + 1) + " group(s) from the " + item +
-               " that can be allocated on " + (s.pre ? " column " + QString::number(PVal) : PeriodText(PVal));
-    } else if (GVal > G) {
-      const int m = GVal - G;
-      s.strn = s.stx1 + "meeting " + QString::number(m) + " has " + QString::number(degfreedom + 1) + " available place(s)";
-      QVal = 8;
-      OVal = m;
+      s.strn = s.stx1 + "part is the " + QString::number(TheMatching.degfreedom + 1) + " group(s) from the " + item +
+               " that can be allocated on " + (s.pre ? " column " + QString::number(TheMatching.PVal) : PeriodText(TheMatching.PVal));
+    } else if (TheMatching.GVal > G) {
+      const int m = TheMatching.GVal - G;
+      s.strn = s.stx1 + "meeting " + QString::number(m) + " has " + QString::number(TheMatching.degfreedom + 1) + " available place(s)";
+      TheMatching.QVal = 8;
+      TheMatching.OVal = m;
     } else {
-      const int periods = Entry(TheSchool.PeriodsForGrp, GVal), a = periods - Entry(TheCells.PeriodsRemForGrp, GVal);
-      s.strn = s.stx1 + "group " + GroupCode(GVal) + " has " + QString::number(periods + degfreedom - a) + " place(s) for " +
+      const int periods = Entry(TheSchool.PeriodsForGrp, TheMatching.GVal), a = periods - Entry(TheCells.PeriodsRemForGrp, TheMatching.GVal);
+      s.strn = s.stx1 + "group " + GroupCode(TheMatching.GVal) + " has " + QString::number(periods + TheMatching.degfreedom - a) + " place(s) for " +
                QString::number(periods - a) + " lesson(s).";
-      if (QVal == 3) OVal = RollClassOf(GVal);
-      if (PVal == 0 && degfreedom == 0 && periods - a == 1)
-        for (int p = 1; p <= P && PVal == 0; ++p)
-          if (LA(GVal, p) == 1) PVal = p;
+      if (TheMatching.QVal == 3) TheMatching.OVal = RollClassOf(TheMatching.GVal);
+      if (TheMatching.PVal == 0 && TheMatching.degfreedom == 0 && periods - a == 1)
+        for (int p = 1; p <= P && TheMatching.PVal == 0; ++p)
+          if (LA(TheMatching.GVal, p) == 1) TheMatching.PVal = p;
     }
   }
-  LookaheadTestMessage(s.strn, QVal, OVal, PVal, GVal);
+  LookaheadTestMessage(s.strn, TheMatching.QVal, TheMatching.OVal, TheMatching.PVal, TheMatching.GVal);
   done();
 }
 

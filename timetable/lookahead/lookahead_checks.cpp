@@ -34,11 +34,11 @@ QString CodeAndBlock(int g) {
 }
 
 void GroupWarning(int g, const QString& ATail) {
-  QVal = 3;
-  OVal = RollClassOfGroup(g);
-  GVal = g;
+  TheMatching.QVal = 3;
+  TheMatching.OVal = RollClassOfGroup(g);
+  TheMatching.GVal = g;
   LookaheadRun.strn = "the Group " + CodeAndBlock(g) + ATail;
-  LookaheadTestMessage(LookaheadRun.stx2 + LookaheadRun.strn, 3, OVal, 0, g);
+  LookaheadTestMessage(LookaheadRun.stx2 + LookaheadRun.strn, 3, TheMatching.OVal, 0, g);
 }
 
 int NoRURs() { return RURTDList ? RURTDList->Count() : 0; }
@@ -203,8 +203,8 @@ bool srleft() {
     for (int p = 1; p <= P; ++p)
       if (before[std::size_t(p)] > 0) usable += before[std::size_t(p)] - free[std::size_t(p)];
     if (usable >= needed) continue;
-    QVal = 4;
-    OVal = r;
+    TheMatching.QVal = 4;
+    TheMatching.OVal = r;
     LookaheadTestMessage(LookaheadRun.stx2 + "Room Usage Record " + RURText(r) + " has " + QString::number(needed) +
                              " periods to allocate and rooms with only " + QString::number(usable) +
                              " periods available in the cycle. " + QString::number(needed - usable) +

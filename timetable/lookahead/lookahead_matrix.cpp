@@ -619,22 +619,22 @@ void setUpTestArrays() {
 
 void setMaxMatrix(int rowCell, int colCell) {
   int limit = -1;
-  if (TheLookahead.MatrixMode == 6) limit = std::max(0, TableEntry(TheMaxMatch, colCell, rowCell, -1));
+  if (TheLookahead.MatrixMode == 6) limit = std::max(0, TableEntry(TheMatching.TheMaxMatch, colCell, rowCell, -1));
   TheLookahead.LookaheadMatrix.SetCell(rowCell, colCell, limit);
 }
 
 void setUpMatrix(int IndexNo, TRollClassTD* ARollClass1, TRollClassTD* ARollClass2) {
   TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   x.Size(x.rowtotal + 1, x.colTotal + 1);
-  x.aRow = CountRows;
-  x.aCol = CountCols;
+  x.aRow = TheMatching.CountRows;
+  x.aCol = TheMatching.CountCols;
   for (int c = 1; c <= x.colTotal; ++c) {
     x.colAvailable[std::size_t(c)] = 0;
-    x.colPeriods[std::size_t(c)] = At(ColPeriod, c);
+    x.colPeriods[std::size_t(c)] = At(TheMatching.ColPeriod, c);
   }
   for (int r = 1; r <= x.rowtotal; ++r) {
     x.rowAvailable[std::size_t(r)] = 0;
-    x.rowPeriods[std::size_t(r)] = At(RowPeriod, r);
+    x.rowPeriods[std::size_t(r)] = At(TheMatching.RowPeriod, r);
   }
   const int blocks2 = ARollClass2 ? BlocksOfRollClass(ARollClass2) : x.rowtotal;
   const int indexCol = IndexNo > 0 && blocks2 > 0 ? (IndexNo - 1) / blocks2 + 1 : 0;

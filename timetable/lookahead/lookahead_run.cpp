@@ -38,7 +38,7 @@ void ReleaseLookaheadTables() {
   TheCells.LastChanceIndex.clear();
   TheCells.LastChanceMessage.clear();
   TheCells.possibleLA.clear();
-  TestColour = false;
+  TheMatching.TestColour = false;
 }
 const bool kReleasedWithTheObjects = (AddFreeObjectsTDHook(&ReleaseLookaheadTables), true);
 

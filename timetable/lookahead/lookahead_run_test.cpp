@@ -78,7 +78,7 @@ TEST_F(Lookahead, ATeacherWhoCannotTakeHisGroupsIsRefusedWithTheCellsThatWouldHe
   EXPECT_EQ(TableEntry(TheMatch, 1, 1), 2);
   EXPECT_EQ(TableEntry(TheMatch, 1, 2), 2);
   for (int p = 2; p <= 6; ++p) EXPECT_EQ(TableEntry(TheMatch, p, 1), 1) << p;
-  EXPECT_FALSE(TestColour);
+  EXPECT_FALSE(TheMatching.TestColour);
   EXPECT_GT(fSearches, 0);
 }
 

@@ -145,8 +145,8 @@ bool TeacherChecks() {
   }
   if (U + p > (P - s.takePeriods) + e) {
     s.Result = false;
-    QVal = 1;
-    OVal = s.theNo;
+    TheMatching.QVal = 1;
+    TheMatching.OVal = s.theNo;
     GiveMessage("You cannot continue allocating. " + name + " has a short fall of " +
                     QString::number(U + p - (P - s.takePeriods + e)) +
                     " periods available to take the remaining allocations." + "There are " + QString::number(U) +
@@ -274,22 +274,22 @@ bool RunsShort(int ALength) {
   }
   if (found >= wanted) return false;
   nogood(s.theNo);
-  QVal = s.theTypeNo;
-  OVal = s.theNo;
-  GiveMessage(s.stx2 + s.strn + (ALength == 3 ? "get their triples." : "get their quadruples."), QVal, OVal);
+  TheMatching.QVal = s.theTypeNo;
+  TheMatching.OVal = s.theNo;
+  GiveMessage(s.stx2 + s.strn + (ALength == 3 ? "get their triples." : "get their quadruples."), TheMatching.QVal, TheMatching.OVal);
   return true;
 }
 
 void DegreesOfFreedom() {
   TLookaheadRunState& s = S();
   TLookaheadMatrix& x = X();
-  for (int b = 1; b <= s.blocks && degfreedom > 0; ++b) {
+  for (int b = 1; b <= s.blocks && TheMatching.degfreedom > 0; ++b) {
     const int need = ColReq(b), have = At(x.colAvailable, b);
     if (need > 0 && need <= have) REPLCE(have - need, 0, BlockGroup(b));
   }
-  if (degfreedom <= 0) return;
+  if (TheMatching.degfreedom <= 0) return;
   const int slackNeed = s.slack ? ColReq(SlackCol()) : 0;
-  for (int j = 1; j <= x.rowtotal && degfreedom > 0; ++j) {
+  for (int j = 1; j <= x.rowtotal && TheMatching.degfreedom > 0; ++j) {
     const int need = RowReq(j), have = At(x.rowAvailable, j);
     if (need <= 0 || need > have) continue;
     if (!s.slack)
@@ -319,11 +319,11 @@ bool ScanResource() {
     }
   }
   TLookaheadMatrix& x = X();
-  RowPeriod = Array1DIntegerSetLength({}, P);
-  ColPeriod = Array1DIntegerSetLength({}, x.colTotal);
+  TheMatching.RowPeriod = Array1DIntegerSetLength({}, P);
+  TheMatching.ColPeriod = Array1DIntegerSetLength({}, x.colTotal);
   TheMatch = Array2DIntegerSetLength({}, P, x.colTotal);
-  for (int r = 1; r <= P; ++r) At(RowPeriod, r) = RowReq(r);
-  for (int c = 1; c <= x.colTotal; ++c) At(ColPeriod, c) = ColReq(c);
+  for (int r = 1; r <= P; ++r) At(TheMatching.RowPeriod, r) = RowReq(r);
+  for (int c = 1; c <= x.colTotal; ++c) At(TheMatching.ColPeriod, c) = ColReq(c);
   for (int r = 1; r <= P; ++r)
     for (int c = 1; c <= x.colTotal; ++c) At(TheMatch, r, c) = Cap(r, c);
   const bool pr = COUNTCON();
@@ -383,12 +383,12 @@ void nogood(int l) {
 }
 
 void REPLCE(int S, int P, int G) {
-  if (S >= degfreedom) return;
-  degfreedom = S;
-  QVal = LookaheadRun.theTypeNo;
-  OVal = LookaheadRun.theNo;
-  PVal = P;
-  GVal = G;
+  if (S >= TheMatching.degfreedom) return;
+  TheMatching.degfreedom = S;
+  TheMatching.QVal = LookaheadRun.theTypeNo;
+  TheMatching.OVal = LookaheadRun.theNo;
+  TheMatching.PVal = P;
+  TheMatching.GVal = G;
 }
 
 void LookingAhead() {
@@ -431,9 +431,9 @@ void LookingAhead() {
   }
   s.theTypeNo = 4;
   s.doubleUp = 0;
-  degfreedom = P + 1;
+  TheMatching.degfreedom = P + 1;
   s.spreadString.clear();
-  QVal = PVal = GVal = OVal = 0;
+  TheMatching.QVal = TheMatching.PVal = TheMatching.GVal = TheMatching.OVal = 0;
   const TKind kinds[] = {{3, rClassA, RollClassTDList->Count(), &TheSchool.RCPeriods},
                          {2, roomA, RoomTDList ? RoomTDList->Count() : 0, &TheSchool.RmPeriods},
                          {1, teacherA, TeacherTDList ? TeacherTDList->Count() : 0, &TheSchool.TchrPeriods}};
@@ -458,7 +458,7 @@ void LookingAhead() {
     }
     if (stop) break;
   }
-  TestColour =
+  TheMatching.TestColour =
       s.theNo >= 1 && s.theNo < int(TheLookahead.oneOrder.size()) && TheLookahead.oneOrder[std::size_t(s.theNo)];
 }
 
@@ -494,11 +494,11 @@ void roomtest() {
     }
   }
   if (!tightest) return;
-  QVal = 5;
-  OVal = tightest->GetOrderNo();
+  TheMatching.QVal = 5;
+  TheMatching.OVal = tightest->GetOrderNo();
   LookaheadTestMessage("The groups are all allocated. " + tightest->RollClassCodeAndBlock() + " has " +
                            QString::number(best) + " unscheduled rooms for all of its allocated periods",
-                       5, OVal, 0, 0);
+                       5, TheMatching.OVal, 0, 0);
 }
 
 }  // namespace lookahead_parts

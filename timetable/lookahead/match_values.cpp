@@ -9,17 +9,7 @@
 #include "timetable/lookahead/matrix_roll_classes_td.h"
 #include "timetable/model/roll_class_td.h"
 
-Array2DInteger TheMinMatch;
-Array2DInteger TheMaxMatch;
-bool TestColour = false;
-int degfreedom = 0;
-int QVal = 0, PVal = 0, GVal = 0, OVal = 0;
-bool CanMatch = false;
-int ColTotalOrig = 0, RowTotalOrig = 0;
-int CountRows = 0, CountCols = 0;
-Array1DInteger ColPeriod, RowPeriod;
-Array1DInteger Col2Period, Row2Period;
-Array2DInteger theMatch2;
+TMatchState TheMatching;
 
 int BlocksOfRollClass(const TRollClassTD* ARollClass) {
   if (!ARollClass || GroupNoFromRC.size() <= std::size_t(ARollClass->GetOrderNo())) return 0;
@@ -32,8 +22,8 @@ int GroupOfBlock(const TRollClassTD* ARollClass, int k) {
 
 namespace {
 
-int& MinAt(int c, int r) { return TheMinMatch[std::size_t(c)][std::size_t(r)]; }
-int& MaxAt(int c, int r) { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; }
+int& MinAt(int c, int r) { return TheMatching.TheMinMatch[std::size_t(c)][std::size_t(r)]; }
+int& MaxAt(int c, int r) { return TheMatching.TheMaxMatch[std::size_t(c)][std::size_t(r)]; }
 int& MatchAt(int c, int r) { return TheMatch[std::size_t(c)][std::size_t(r)]; }
 int GroupPeriods(int g) { return g >= 0 && std::size_t(g) < TheSchool.PeriodsForGrp.size() ? TheSchool.PeriodsForGrp[std::size_t(g)] : 0; }
 bool Open(int c, int r) { return MinAt(c, r) < MaxAt(c, r); }
@@ -46,19 +36,19 @@ int calcTotal(const TRollClassTD* ARollClass) {
 }
 
 void Initialise(TRollClassTD* RollClass1, TRollClassTD* RollClass2) {
-  CanMatch = true;
-  ColTotalOrig = calcTotal(RollClass1);
-  RowTotalOrig = calcTotal(RollClass2);
-  CountRows = RollClass2 ? RollClass2->GetPeriods() : 0;
-  CountCols = RollClass1 ? RollClass1->GetPeriods() : 0;
-  TheMatch = Array2DIntegerSetLength({}, ColTotalOrig, RowTotalOrig);
-  TheMinMatch = TheMatch;
-  TheMaxMatch = TheMatch;
-  RowPeriod = Array1DIntegerSetLength(std::move(RowPeriod), RowTotalOrig);
-  ColPeriod = Array1DIntegerSetLength(std::move(ColPeriod), ColTotalOrig);
+  TheMatching.CanMatch = true;
+  TheMatching.ColTotalOrig = calcTotal(RollClass1);
+  TheMatching.RowTotalOrig = calcTotal(RollClass2);
+  TheMatching.CountRows = RollClass2 ? RollClass2->GetPeriods() : 0;
+  TheMatching.CountCols = RollClass1 ? RollClass1->GetPeriods() : 0;
+  TheMatch = Array2DIntegerSetLength({}, TheMatching.ColTotalOrig, TheMatching.RowTotalOrig);
+  TheMatching.TheMinMatch = TheMatch;
+  TheMatching.TheMaxMatch = TheMatch;
+  TheMatching.RowPeriod = Array1DIntegerSetLength(std::move(TheMatching.RowPeriod), TheMatching.RowTotalOrig);
+  TheMatching.ColPeriod = Array1DIntegerSetLength(std::move(TheMatching.ColPeriod), TheMatching.ColTotalOrig);
   const int blocks1 = BlocksOfRollClass(RollClass1), blocks2 = BlocksOfRollClass(RollClass2);
-  for (int k = 1; k <= blocks1; ++k) ColPeriod[std::size_t(k)] = GroupPeriods(GroupOfBlock(RollClass1, k));
-  for (int l = 1; l <= blocks2; ++l) RowPeriod[std::size_t(l)] = GroupPeriods(GroupOfBlock(RollClass2, l));
+  for (int k = 1; k <= blocks1; ++k) TheMatching.ColPeriod[std::size_t(k)] = GroupPeriods(GroupOfBlock(RollClass1, k));
+  for (int l = 1; l <= blocks2; ++l) TheMatching.RowPeriod[std::size_t(l)] = GroupPeriods(GroupOfBlock(RollClass2, l));
   for (int c = 1; c <= blocks1; ++c)
     for (int r = 1; r <= blocks2; ++r) {
       const int g1 = GroupOfBlock(RollClass1, c), g2 = GroupOfBlock(RollClass2, r);
@@ -75,12 +65,12 @@ void Initialise(TRollClassTD* RollClass1, TRollClassTD* RollClass2) {
 }
 
 bool EnterMatchNoInMatrix(int ColNo, int RowNo, int NoPrds) {
-  if (At(RowPeriod, RowNo) < NoPrds || At(ColPeriod, ColNo) < NoPrds) return true;
+  if (At(TheMatching.RowPeriod, RowNo) < NoPrds || At(TheMatching.ColPeriod, ColNo) < NoPrds) return true;
   MatchAt(ColNo, RowNo) = NoPrds;
-  CountRows -= NoPrds;
-  CountCols -= NoPrds;
-  RowPeriod[std::size_t(RowNo)] -= NoPrds;
-  ColPeriod[std::size_t(ColNo)] -= NoPrds;
+  TheMatching.CountRows -= NoPrds;
+  TheMatching.CountCols -= NoPrds;
+  TheMatching.RowPeriod[std::size_t(RowNo)] -= NoPrds;
+  TheMatching.ColPeriod[std::size_t(ColNo)] -= NoPrds;
   MaxAt(ColNo, RowNo) = MinAt(ColNo, RowNo) = 0;
   return false;
 }
@@ -103,19 +93,19 @@ struct TMatchPasses {
   // Sums over the other open cells of row r (column c) of the maximums or minimums.
   static int RowSum(int c, int r, const Array2DInteger& ABound) {
     int sum = 0;
-    for (int k = 1; k <= ColTotalOrig; ++k)
+    for (int k = 1; k <= TheMatching.ColTotalOrig; ++k)
       if (k != c && Open(k, r)) sum += ABound[std::size_t(k)][std::size_t(r)];
     return sum;
   }
   static int ColSum(int c, int r, const Array2DInteger& ABound) {
     int sum = 0;
-    for (int k = 1; k <= RowTotalOrig; ++k)
+    for (int k = 1; k <= TheMatching.RowTotalOrig; ++k)
       if (k != r && Open(c, k)) sum += ABound[std::size_t(c)][std::size_t(k)];
     return sum;
   }
   template <class F> void EveryCell(F&& step) {
-    for (int c = 1; c <= ColTotalOrig && !Result; ++c)
-      for (int r = 1; r <= RowTotalOrig && !Result; ++r) step(c, r);
+    for (int c = 1; c <= TheMatching.ColTotalOrig && !Result; ++c)
+      for (int r = 1; r <= TheMatching.RowTotalOrig && !Result; ++r) step(c, r);
   }
   void Run() {
     PR = false;
@@ -125,14 +115,14 @@ struct TMatchPasses {
     });
     EveryCell([&](int c, int r) {
       if (!Open(c, r)) return;
-      const int B = RowSum(c, r, TheMaxMatch), rowNeed = At(RowPeriod, r);
+      const int B = RowSum(c, r, TheMatching.TheMaxMatch), rowNeed = At(TheMatching.RowPeriod, r);
       if (B < rowNeed && MinAt(c, r) < rowNeed - B) {
         MinAt(c, r) = rowNeed - B;
         Changed = true;
         CellStep(c, r);
       }
       if (Result || !Open(c, r)) return;
-      const int A = ColSum(c, r, TheMaxMatch), colNeed = At(ColPeriod, c);
+      const int A = ColSum(c, r, TheMatching.TheMaxMatch), colNeed = At(TheMatching.ColPeriod, c);
       if (A < colNeed && MinAt(c, r) < colNeed - A) {
         MinAt(c, r) = colNeed - A;
         Changed = true;
@@ -140,14 +130,14 @@ struct TMatchPasses {
       }
     });
     EveryCell([&](int c, int r) {
-      const int B = RowSum(c, r, TheMinMatch), rowNeed = At(RowPeriod, r);
+      const int B = RowSum(c, r, TheMatching.TheMinMatch), rowNeed = At(TheMatching.RowPeriod, r);
       if (rowNeed >= B && rowNeed < MaxAt(c, r) + B) {
         MaxAt(c, r) = rowNeed - B;
         Changed = true;
         CellStep(c, r);
       }
       if (Result) return;
-      const int A = ColSum(c, r, TheMinMatch), colNeed = At(ColPeriod, c);
+      const int A = ColSum(c, r, TheMatching.TheMinMatch), colNeed = At(TheMatching.ColPeriod, c);
       if (colNeed >= A && colNeed < MaxAt(c, r) + A) {
         MaxAt(c, r) = colNeed - A;
         Changed = true;
@@ -168,9 +158,9 @@ bool matchSearch(const TRunStop* AStop) {
     // The passes repeat while an entry attempt failed, and only while they still change something.
     do {
       passes.Run();
-    } while (!passes.Result && CountRows != 0 && CountCols != 0 && passes.PR && passes.Changed &&
+    } while (!passes.Result && TheMatching.CountRows != 0 && TheMatching.CountCols != 0 && passes.PR && passes.Changed &&
              !(AStop && AStop->Now()));
-    if (passes.Result || CountRows == 0 || CountCols == 0)
+    if (passes.Result || TheMatching.CountRows == 0 || TheMatching.CountCols == 0)
       PR = false;
     else
       PR = loopCount == 1 && (theTest(6, nullptr, nullptr, AStop) & 1) != 0;
@@ -179,7 +169,7 @@ bool matchSearch(const TRunStop* AStop) {
 }
 
 TMatchEntry EnterMatch(int theCol, int theRow, int value) {
-  if (theCol < 1 || theRow < 1 || theCol > ColTotalOrig || theRow > RowTotalOrig) return TMatchEntry::Ignored;
+  if (theCol < 1 || theRow < 1 || theCol > TheMatching.ColTotalOrig || theRow > TheMatching.RowTotalOrig) return TMatchEntry::Ignored;
   if (value < MinAt(theCol, theRow) || value > MaxAt(theCol, theRow)) return TMatchEntry::Ignored;
   EnterMatchNoInMatrix(theCol, theRow, value);
   const int a = calcTotal(RollClass1Matrix), b = calcTotal(RollClass2Matrix);
@@ -187,7 +177,7 @@ TMatchEntry EnterMatch(int theCol, int theRow, int value) {
   const int periods = NoPeriodsTD();
   const int blocks1 = BlocksOfRollClass(RollClass1Matrix), blocks2 = BlocksOfRollClass(RollClass2Matrix);
   // A line fails when its fixed counts pass its periods, or fall short of them with nothing left to match.
-  auto fails = [&](int d, int e) { return d < e || (e < d && CountCols == 0); };
+  auto fails = [&](int d, int e) { return d < e || (e < d && TheMatching.CountCols == 0); };
   for (int k = 1; k <= a; ++k) {
     const int d = k <= blocks1 ? GroupPeriods(GroupOfBlock(RollClass1Matrix, k)) : periods - RollClass1Matrix->GetPeriods();
     int e = 0;

@@ -9,21 +9,25 @@
 
 class TRollClassTD;
 
-extern Array2DInteger TheMinMatch;  // [column][row]: least periods the two blocks share
-extern Array2DInteger TheMaxMatch;  // [column][row]: most periods they can share
-extern bool TestColour;             // the lookahead marks cells: letters of TheMatch 2 show in lower case
-extern int degfreedom;
-extern int QVal, PVal, GVal, OVal;
-// The matching state: whether the pair can be matched at all, the columns and rows (blocks plus a free
-// line for a roll class with free periods), the periods not yet matched and each line's periods left.
-extern bool CanMatch;
-extern int ColTotalOrig, RowTotalOrig;
-extern int CountRows, CountCols;
-extern Array1DInteger ColPeriod, RowPeriod;
-// The third-roll-class test's input, numbered from 1: the matched periods of each matched pair, the
-// periods of each block of the third roll class and the code of each pair and block.
-extern Array1DInteger Col2Period, Row2Period;
-extern Array2DInteger theMatch2;
+// The matching matrix and the last lookahead's results that the displays read.
+struct TMatchState {
+  Array2DInteger TheMinMatch;  // [column][row]: least periods the two blocks share
+  Array2DInteger TheMaxMatch;  // [column][row]: most periods they can share
+  bool TestColour = false;     // the lookahead marks cells: letters of TheMatch 2 show in lower case
+  int degfreedom = 0;
+  int QVal = 0, PVal = 0, GVal = 0, OVal = 0;
+  // The matching state: whether the pair can be matched at all, the columns and rows (blocks plus a free
+  // line for a roll class with free periods), the periods not yet matched and each line's periods left.
+  bool CanMatch = false;
+  int ColTotalOrig = 0, RowTotalOrig = 0;
+  int CountRows = 0, CountCols = 0;
+  Array1DInteger ColPeriod, RowPeriod;
+  // The third-roll-class test's input, numbered from 1: the matched periods of each matched pair, the
+  // periods of each block of the third roll class and the code of each pair and block.
+  Array1DInteger Col2Period, Row2Period;
+  Array2DInteger theMatch2;
+};
+extern TMatchState TheMatching;
 
 // Blocks of a roll class in the analysis tables, and the group number of its block k.
 int BlocksOfRollClass(const TRollClassTD* ARollClass);

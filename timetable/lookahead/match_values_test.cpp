@@ -14,15 +14,15 @@
 namespace {
 
 void ClearMatching() {
-  Col2Period.clear();
-  Row2Period.clear();
-  theMatch2.clear();
+  TheMatching.Col2Period.clear();
+  TheMatching.Row2Period.clear();
+  TheMatching.theMatch2.clear();
   TheMatch.clear();
-  TheMinMatch.clear();
-  TheMaxMatch.clear();
-  ColPeriod.clear();
-  RowPeriod.clear();
-  CountRows = CountCols = ColTotalOrig = RowTotalOrig = 0;
+  TheMatching.TheMinMatch.clear();
+  TheMatching.TheMaxMatch.clear();
+  TheMatching.ColPeriod.clear();
+  TheMatching.RowPeriod.clear();
+  TheMatching.CountRows = TheMatching.CountCols = TheMatching.ColTotalOrig = TheMatching.RowTotalOrig = 0;
   RollClass1Matrix = RollClass2Matrix = RollClass3Matrix = nullptr;
 }
 
@@ -64,17 +64,17 @@ TEST_F(PairMatching, OneClashForcesTheOtherPairs) {
   Block(fY, 2, {2});
   Prepare();
   EXPECT_EQ(M(1, 1), -1);
-  EXPECT_EQ(TableEntry(TheMaxMatch, 2, 2), 2);
+  EXPECT_EQ(TableEntry(TheMatching.TheMaxMatch, 2, 2), 2);
   EXPECT_EQ(theTest(1, fX, fY), 1);
-  EXPECT_TRUE(CanMatch);
+  EXPECT_TRUE(TheMatching.CanMatch);
   EXPECT_EQ(M(1, 1), -1) << "a matchable pair marks nothing";
-  EXPECT_EQ(ColTotalOrig, 2) << "no free periods, no slack line";
+  EXPECT_EQ(TheMatching.ColTotalOrig, 2) << "no free periods, no slack line";
   EXPECT_FALSE(matchSearch());
   EXPECT_EQ(M(1, 2), 2);
   EXPECT_EQ(M(2, 1), 2);
   EXPECT_EQ(M(2, 2), 0);
-  EXPECT_EQ(CountRows, 0);
-  EXPECT_EQ(CountCols, 0);
+  EXPECT_EQ(TheMatching.CountRows, 0);
+  EXPECT_EQ(TheMatching.CountCols, 0);
 }
 
 TEST_F(PairMatching, TheClashesWhoseReleaseAloneWouldMatchAreMarked) {
@@ -82,7 +82,7 @@ TEST_F(PairMatching, TheClashesWhoseReleaseAloneWouldMatchAreMarked) {
   Block(fY, 2, {2});
   Prepare();
   EXPECT_EQ(theTest(1, fX, fY), 0);
-  EXPECT_FALSE(CanMatch);
+  EXPECT_FALSE(TheMatching.CanMatch);
   EXPECT_EQ(M(1, 1), -2);
   EXPECT_EQ(M(2, 1), -2);
   EXPECT_EQ(M(1, 2), 0);
@@ -106,8 +106,8 @@ TEST_F(PairMatching, EntriesNarrowTheRestAndAContradictionIsRefused) {
   Block(fY, 2, {3});
   Prepare();
   ASSERT_TRUE(MatchMatrixRollClasses());
-  EXPECT_EQ(TableEntry(TheMinMatch, 1, 1), 0);
-  EXPECT_EQ(TableEntry(TheMaxMatch, 1, 1), 2);
+  EXPECT_EQ(TableEntry(TheMatching.TheMinMatch, 1, 1), 0);
+  EXPECT_EQ(TableEntry(TheMatching.TheMaxMatch, 1, 1), 2);
   EXPECT_EQ(EnterMatch(1, 1, 3), TMatchEntry::Ignored) << "above the cell's maximum";
   EXPECT_EQ(M(1, 1), 0);
   EXPECT_EQ(EnterMatch(1, 1, 1), TMatchEntry::Accepted);
@@ -116,7 +116,7 @@ TEST_F(PairMatching, EntriesNarrowTheRestAndAContradictionIsRefused) {
   EXPECT_EQ(M(1, 2), 1);
   EXPECT_EQ(M(2, 1), 1);
   EXPECT_EQ(M(2, 2), 1);
-  EXPECT_EQ(CountRows, 0);
+  EXPECT_EQ(TheMatching.CountRows, 0);
   EXPECT_EQ(CallMatchValuesFromAuto(), 0);
   EXPECT_EQ(M(1, 1), 0) << "a new matching starts open";
 }
@@ -133,31 +133,31 @@ TEST_F(PairMatching, AThirdRollClassWithNowhereToGoMarksTheCellsThatWouldFreeIt)
   // hands it over: the pairs' periods, the third roll class's blocks and the codes.
   ASSERT_FALSE(EnterMatchNoInMatrix(1, 1, 2));
   ASSERT_FALSE(EnterMatchNoInMatrix(2, 2, 2));
-  Col2Period = Array1DIntegerSetLength({}, 4);
-  Row2Period = Array1DIntegerSetLength({}, 2);
-  theMatch2 = Array2DIntegerSetLength({}, 4, 2);
-  Col2Period[1] = Col2Period[2] = Row2Period[1] = Row2Period[2] = 2;
-  theMatch2[1][1] = theMatch2[2][1] = -1;
+  TheMatching.Col2Period = Array1DIntegerSetLength({}, 4);
+  TheMatching.Row2Period = Array1DIntegerSetLength({}, 2);
+  TheMatching.theMatch2 = Array2DIntegerSetLength({}, 4, 2);
+  TheMatching.Col2Period[1] = TheMatching.Col2Period[2] = TheMatching.Row2Period[1] = TheMatching.Row2Period[2] = 2;
+  TheMatching.theMatch2[1][1] = TheMatching.theMatch2[2][1] = -1;
   EXPECT_EQ(theTest(2, fX, fY), 0);
-  EXPECT_EQ(theMatch2[1][1], -2);
-  EXPECT_EQ(theMatch2[2][1], -2);
-  EXPECT_EQ(theMatch2[1][2], 0);
-  theMatch2[1][1] = 0;  // the clash removed
+  EXPECT_EQ(TheMatching.theMatch2[1][1], -2);
+  EXPECT_EQ(TheMatching.theMatch2[2][1], -2);
+  EXPECT_EQ(TheMatching.theMatch2[1][2], 0);
+  TheMatching.theMatch2[1][1] = 0;  // the clash removed
   EXPECT_EQ(theTest(2, fX, fY), 1);
 }
 
 TEST(MatchSearch, AnEntryThatCanNeverSucceedEndsTheSearch) {
-  ColTotalOrig = RowTotalOrig = 2;
+  TheMatching.ColTotalOrig = TheMatching.RowTotalOrig = 2;
   TheMatch = Array2DIntegerSetLength({}, 2, 2);
-  TheMinMatch = TheMaxMatch = TheMatch;
-  ColPeriod = Array1DIntegerSetLength({}, 2);
-  RowPeriod = ColPeriod;
-  ColPeriod[1] = 3;
-  RowPeriod[1] = 2;
-  ColPeriod[2] = RowPeriod[2] = 1;
-  TheMinMatch[1][1] = TheMaxMatch[1][1] = 3;  // fixed at more than row 1 can take
-  TheMaxMatch[2][2] = 1;
-  CountRows = CountCols = 3;
+  TheMatching.TheMinMatch = TheMatching.TheMaxMatch = TheMatch;
+  TheMatching.ColPeriod = Array1DIntegerSetLength({}, 2);
+  TheMatching.RowPeriod = TheMatching.ColPeriod;
+  TheMatching.ColPeriod[1] = 3;
+  TheMatching.RowPeriod[1] = 2;
+  TheMatching.ColPeriod[2] = TheMatching.RowPeriod[2] = 1;
+  TheMatching.TheMinMatch[1][1] = TheMatching.TheMaxMatch[1][1] = 3;  // fixed at more than row 1 can take
+  TheMatching.TheMaxMatch[2][2] = 1;
+  TheMatching.CountRows = TheMatching.CountCols = 3;
   matchSearch();
   EXPECT_EQ(TableEntry(TheMatch, 1, 1), 0) << "the entry never took place";
   ClearMatching();
@@ -178,21 +178,21 @@ TEST_F(SchoolMatching, TheSharedGroupIsFixedAndTheFreePeriodsAreSlackLines) {
   TRollClassTD* r7b = RollClassList()->Item(1);
   Initialise(r7a, r7b);
   EXPECT_EQ(TableEntry(TheMatch, 1, 1), 4);
-  EXPECT_EQ(CountCols, 14 - 4);
-  EXPECT_EQ(CountRows, 12 - 4);
-  EXPECT_EQ(ColTotalOrig, 4);
-  EXPECT_EQ(RowTotalOrig, 4);
+  EXPECT_EQ(TheMatching.CountCols, 14 - 4);
+  EXPECT_EQ(TheMatching.CountRows, 12 - 4);
+  EXPECT_EQ(TheMatching.ColTotalOrig, 4);
+  EXPECT_EQ(TheMatching.RowTotalOrig, 4);
   EXPECT_EQ(TableEntry(TheMatch, 2, 2), -1) << "T1 in both";
   ASSERT_EQ(theTest(1, r7a, r7b), 1);
-  EXPECT_EQ(At(ColPeriod, 4), 16);
-  EXPECT_EQ(At(RowPeriod, 4), 18);
-  EXPECT_EQ(CountCols, 10 + 16);
-  EXPECT_EQ(CountRows, 8 + 18);
-  EXPECT_EQ(TableEntry(TheMaxMatch, 4, 4), 18);
-  EXPECT_EQ(TableEntry(TheMaxMatch, 2, 4), 18);
-  EXPECT_EQ(TableEntry(TheMaxMatch, 4, 2), 16);
+  EXPECT_EQ(At(TheMatching.ColPeriod, 4), 16);
+  EXPECT_EQ(At(TheMatching.RowPeriod, 4), 18);
+  EXPECT_EQ(TheMatching.CountCols, 10 + 16);
+  EXPECT_EQ(TheMatching.CountRows, 8 + 18);
+  EXPECT_EQ(TableEntry(TheMatching.TheMaxMatch, 4, 4), 18);
+  EXPECT_EQ(TableEntry(TheMatching.TheMaxMatch, 2, 4), 18);
+  EXPECT_EQ(TableEntry(TheMatching.TheMaxMatch, 4, 2), 16);
   theTest(1, r7a, r7b);
-  EXPECT_EQ(CountCols, 10 + 32) << "a second pair test adds the free periods again";
+  EXPECT_EQ(TheMatching.CountCols, 10 + 32) << "a second pair test adds the free periods again";
 }
 
 TEST_F(SchoolMatching, TheMatchSearchKeepsEveryBoundWithinItsLines) {
@@ -200,12 +200,12 @@ TEST_F(SchoolMatching, TheMatchSearchKeepsEveryBoundWithinItsLines) {
   RollClass1Matrix = RollClassList()->Item(0);
   RollClass2Matrix = RollClassList()->Item(1);
   ASSERT_TRUE(MatchMatrixRollClasses());
-  for (int c = 1; c <= ColTotalOrig; ++c)
-    for (int r = 1; r <= RowTotalOrig; ++r) {
+  for (int c = 1; c <= TheMatching.ColTotalOrig; ++c)
+    for (int r = 1; r <= TheMatching.RowTotalOrig; ++r) {
       SCOPED_TRACE(QString("cell %1,%2").arg(c).arg(r).toStdString());
       if (TableEntry(TheMatch, c, r) != 0) continue;
-      EXPECT_LE(TableEntry(TheMinMatch, c, r), TableEntry(TheMaxMatch, c, r));
-      EXPECT_LE(TableEntry(TheMaxMatch, c, r), std::min(At(ColPeriod, c), At(RowPeriod, r)));
+      EXPECT_LE(TableEntry(TheMatching.TheMinMatch, c, r), TableEntry(TheMatching.TheMaxMatch, c, r));
+      EXPECT_LE(TableEntry(TheMatching.TheMaxMatch, c, r), std::min(At(TheMatching.ColPeriod, c), At(TheMatching.RowPeriod, r)));
     }
   // 7B's block 2 clashes with both of 7A's other blocks: its five periods fall on 7A's free periods.
   EXPECT_EQ(TableEntry(TheMatch, 4, 2), 5);
@@ -219,17 +219,17 @@ TEST_F(SchoolMatching, TheNarrowingStopsAtTheDeadline) {
   RollClass1Matrix = RollClassList()->Item(0);
   RollClass2Matrix = RollClassList()->Item(1);
   ASSERT_TRUE(MatchMatrixRollClasses());
-  const Array2DInteger least = TheMinMatch, most = TheMaxMatch;
+  const Array2DInteger least = TheMatching.TheMinMatch, most = TheMatching.TheMaxMatch;
   TRunStop stop(60);
   stop.Cancel();
   ASSERT_TRUE(MatchMatrixRollClasses(&stop));
   int wider = 0;
-  for (int c = 1; c <= ColTotalOrig; ++c)
-    for (int r = 1; r <= RowTotalOrig; ++r) {
+  for (int c = 1; c <= TheMatching.ColTotalOrig; ++c)
+    for (int r = 1; r <= TheMatching.RowTotalOrig; ++r) {
       if (TableEntry(least, c, r) < 0) continue;
-      EXPECT_LE(TableEntry(TheMinMatch, c, r), TableEntry(least, c, r));
-      EXPECT_GE(TableEntry(TheMaxMatch, c, r), TableEntry(most, c, r));
-      wider += TableEntry(TheMinMatch, c, r) < TableEntry(least, c, r) || TableEntry(TheMaxMatch, c, r) > TableEntry(most, c, r);
+      EXPECT_LE(TableEntry(TheMatching.TheMinMatch, c, r), TableEntry(least, c, r));
+      EXPECT_GE(TableEntry(TheMatching.TheMaxMatch, c, r), TableEntry(most, c, r));
+      wider += TableEntry(TheMatching.TheMinMatch, c, r) < TableEntry(least, c, r) || TableEntry(TheMatching.TheMaxMatch, c, r) > TableEntry(most, c, r);
     }
   EXPECT_GT(wider, 0);
 }
@@ -253,12 +253,12 @@ TEST_F(SchoolMatching, ARollClassWithoutBlocksIsNotMatched) {
 }
 
 TEST(LastChanceSearch, NoOpenCellRunsNoSearchAndReportsTheUnplacedCells) {
-  ColTotalOrig = RowTotalOrig = 1;
+  TheMatching.ColTotalOrig = TheMatching.RowTotalOrig = 1;
   TheMatch = Array2DIntegerSetLength({}, 1, 1);
-  TheMinMatch = TheMaxMatch = TheMatch;
-  ColPeriod = RowPeriod = Array1DIntegerSetLength({}, 1);
+  TheMatching.TheMinMatch = TheMatching.TheMaxMatch = TheMatch;
+  TheMatching.ColPeriod = TheMatching.RowPeriod = Array1DIntegerSetLength({}, 1);
   EXPECT_EQ(theTest(6, nullptr, nullptr), 2);
-  TheMinMatch[1][1] = TheMaxMatch[1][1] = -1;
+  TheMatching.TheMinMatch[1][1] = TheMatching.TheMaxMatch[1][1] = -1;
   EXPECT_EQ(theTest(6, nullptr, nullptr), 0) << "a clash cell is not counted";
   ClearMatching();
 }
@@ -288,14 +288,14 @@ TEST_F(PlantedMatching, AChosenMatchingIsAcceptedEntryByEntry) {
     RollClass2Matrix = RollClassTDList->Item(1);
     ASSERT_TRUE(MatchMatrixRollClasses());
     // A fixed cell holds its count in TheMatch; an open one its bounds.
-    const auto lowest = [](int c, int r) { return TableEntry(TheMatch, c, r) >= 1 ? TableEntry(TheMatch, c, r) : TableEntry(TheMinMatch, c, r); };
-    const auto highest = [](int c, int r) { return TableEntry(TheMatch, c, r) >= 1 ? TableEntry(TheMatch, c, r) : TableEntry(TheMaxMatch, c, r); };
+    const auto lowest = [](int c, int r) { return TableEntry(TheMatch, c, r) >= 1 ? TableEntry(TheMatch, c, r) : TableEntry(TheMatching.TheMinMatch, c, r); };
+    const auto highest = [](int c, int r) { return TableEntry(TheMatch, c, r) >= 1 ? TableEntry(TheMatch, c, r) : TableEntry(TheMatching.TheMaxMatch, c, r); };
     for (int c = 1; c <= int(shared.size()); ++c)
       for (int r = 1; r <= int(shared[0].size()); ++r) {
         const int want = shared[std::size_t(c - 1)][std::size_t(r - 1)];
         EXPECT_LE(lowest(c, r), want) << c << "," << r;
         EXPECT_GE(highest(c, r), want) << c << "," << r;
-        if (want > 0 && TableEntry(TheMatch, c, r) == 0 && TableEntry(TheMinMatch, c, r) < TableEntry(TheMaxMatch, c, r))
+        if (want > 0 && TableEntry(TheMatch, c, r) == 0 && TableEntry(TheMatching.TheMinMatch, c, r) < TableEntry(TheMatching.TheMaxMatch, c, r))
           EXPECT_EQ(EnterMatch(c, r, want), TMatchEntry::Accepted) << c << "," << r;
       }
     for (int c = 1; c <= int(shared.size()); ++c)
@@ -304,8 +304,8 @@ TEST_F(PlantedMatching, AChosenMatchingIsAcceptedEntryByEntry) {
         EXPECT_EQ(lowest(c, r), want) << c << "," << r;
         EXPECT_EQ(highest(c, r), want) << c << "," << r;
       }
-    EXPECT_EQ(CountCols, 0) << "the free periods are matched too";
-    EXPECT_EQ(CountRows, 0);
+    EXPECT_EQ(TheMatching.CountCols, 0) << "the free periods are matched too";
+    EXPECT_EQ(TheMatching.CountRows, 0);
     ClearMatching();
   }
 }

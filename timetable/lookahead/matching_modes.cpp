@@ -66,37 +66,37 @@ int PairTest(TRollClassTD* RC1, TRollClassTD* RC2) {
     i = blocks2 > 0 ? NextForbidden(i, cells, cell) : 0;
     if (i == 0) break;
   }
-  CanMatch = result == 1;
+  TheMatching.CanMatch = result == 1;
   for (int c = 1; c <= blocks1; ++c)
     for (int r = 1; r <= blocks2; ++r)
-      if (TheMinMatch[std::size_t(c)][std::size_t(r)] == 0 && TheMatch[std::size_t(c)][std::size_t(r)] <= 0)
-        TheMaxMatch[std::size_t(c)][std::size_t(r)] = std::min(At(ColPeriod, c), At(RowPeriod, r));
+      if (TheMatching.TheMinMatch[std::size_t(c)][std::size_t(r)] == 0 && TheMatch[std::size_t(c)][std::size_t(r)] <= 0)
+        TheMatching.TheMaxMatch[std::size_t(c)][std::size_t(r)] = std::min(At(TheMatching.ColPeriod, c), At(TheMatching.RowPeriod, r));
   // The free periods of each roll class as a slack column and row of the matching.
   const int periods = NoPeriodsTD();
   const int m = RC1 ? periods - RC1->GetPeriods() : 0, k = RC2 ? periods - RC2->GetPeriods() : 0;
   const int lastCol = blocks1 + (m > 0 ? 1 : 0), lastRow = blocks2 + (k > 0 ? 1 : 0);
-  TheMatch = Array2DIntegerSetLength(std::move(TheMatch), std::max(lastCol, ColTotalOrig), std::max(lastRow, RowTotalOrig));
-  TheMinMatch = Array2DIntegerSetLength(std::move(TheMinMatch), std::max(lastCol, ColTotalOrig), std::max(lastRow, RowTotalOrig));
-  TheMaxMatch = Array2DIntegerSetLength(std::move(TheMaxMatch), std::max(lastCol, ColTotalOrig), std::max(lastRow, RowTotalOrig));
-  ColPeriod = Array1DIntegerSetLength(std::move(ColPeriod), std::max(lastCol, ColTotalOrig));
-  RowPeriod = Array1DIntegerSetLength(std::move(RowPeriod), std::max(lastRow, RowTotalOrig));
+  TheMatch = Array2DIntegerSetLength(std::move(TheMatch), std::max(lastCol, TheMatching.ColTotalOrig), std::max(lastRow, TheMatching.RowTotalOrig));
+  TheMatching.TheMinMatch = Array2DIntegerSetLength(std::move(TheMatching.TheMinMatch), std::max(lastCol, TheMatching.ColTotalOrig), std::max(lastRow, TheMatching.RowTotalOrig));
+  TheMatching.TheMaxMatch = Array2DIntegerSetLength(std::move(TheMatching.TheMaxMatch), std::max(lastCol, TheMatching.ColTotalOrig), std::max(lastRow, TheMatching.RowTotalOrig));
+  TheMatching.ColPeriod = Array1DIntegerSetLength(std::move(TheMatching.ColPeriod), std::max(lastCol, TheMatching.ColTotalOrig));
+  TheMatching.RowPeriod = Array1DIntegerSetLength(std::move(TheMatching.RowPeriod), std::max(lastRow, TheMatching.RowTotalOrig));
   if (m > 0) {
-    ColPeriod[std::size_t(lastCol)] = m;
-    CountCols += m;
+    TheMatching.ColPeriod[std::size_t(lastCol)] = m;
+    TheMatching.CountCols += m;
     for (int r = 1; r <= blocks2; ++r) {
-      TheMaxMatch[std::size_t(lastCol)][std::size_t(r)] = m;
-      TheMinMatch[std::size_t(lastCol)][std::size_t(r)] = 0;
+      TheMatching.TheMaxMatch[std::size_t(lastCol)][std::size_t(r)] = m;
+      TheMatching.TheMinMatch[std::size_t(lastCol)][std::size_t(r)] = 0;
     }
   }
   if (k > 0) {
-    RowPeriod[std::size_t(lastRow)] = k;
-    CountRows += k;
+    TheMatching.RowPeriod[std::size_t(lastRow)] = k;
+    TheMatching.CountRows += k;
     for (int c = 1; c <= lastCol; ++c) {
-      TheMaxMatch[std::size_t(c)][std::size_t(lastRow)] = k;
-      TheMinMatch[std::size_t(c)][std::size_t(lastRow)] = 0;
+      TheMatching.TheMaxMatch[std::size_t(c)][std::size_t(lastRow)] = k;
+      TheMatching.TheMinMatch[std::size_t(c)][std::size_t(lastRow)] = 0;
     }
   }
-  if (std::max(m, k) > 0) TheMaxMatch[std::size_t(lastCol)][std::size_t(lastRow)] = std::max(m, k);
+  if (std::max(m, k) > 0) TheMatching.TheMaxMatch[std::size_t(lastCol)][std::size_t(lastRow)] = std::max(m, k);
   x.colTotal = lastCol;
   x.rowtotal = lastRow;
   return result;
@@ -115,10 +115,10 @@ int ThirdRollClassTest() {
   for (int c = 1; c <= blocks1; ++c)
     for (int r = 1; r <= blocks2; ++r)
       if (TableEntry(TheMatch, c, r) > 0) ++pairs;
-  pairs = std::max(0, std::min({pairs, int(Col2Period.size()) - 2, int(theMatch2.size()) - 2}));
+  pairs = std::max(0, std::min({pairs, int(TheMatching.Col2Period.size()) - 2, int(TheMatching.theMatch2.size()) - 2}));
   const int cells = pairs * blocks3;
   auto code = [&](int k) -> int& {
-    return theMatch2[std::size_t((k - 1) % pairs + 1)][std::size_t((k - 1) / pairs + 1)];
+    return TheMatching.theMatch2[std::size_t((k - 1) % pairs + 1)][std::size_t((k - 1) / pairs + 1)];
   };
   for (int k = 0;;) {
     x.colTotal = pairs;
@@ -127,19 +127,19 @@ int ThirdRollClassTest() {
     x.aCol = 0;
     x.aRow = 0;
     for (int c = 1; c <= pairs; ++c) {
-      x.colPeriods[std::size_t(c)] = At(Col2Period, c);
+      x.colPeriods[std::size_t(c)] = At(TheMatching.Col2Period, c);
       x.colAvailable[std::size_t(c)] = 0;
-      x.aCol += At(Col2Period, c);
+      x.aCol += At(TheMatching.Col2Period, c);
     }
     for (int r = 1; r <= blocks3; ++r) {
-      x.rowPeriods[std::size_t(r)] = At(Row2Period, r);
+      x.rowPeriods[std::size_t(r)] = At(TheMatching.Row2Period, r);
       x.rowAvailable[std::size_t(r)] = 0;
-      x.aRow += At(Row2Period, r);
+      x.aRow += At(TheMatching.Row2Period, r);
     }
     for (int c = 1; c <= pairs; ++c)
       for (int r = 1; r <= blocks3; ++r) {
         const int cellNo = (r - 1) * pairs + c;
-        if (TableEntry(theMatch2, c, r) >= 0 || cellNo == k)
+        if (TableEntry(TheMatching.theMatch2, c, r) >= 0 || cellNo == k)
           setMaxMatrix(r, c);
         else
           x.maximum[std::size_t(r)][std::size_t(c)] = 0;
@@ -169,8 +169,8 @@ int ThirdRollClassTest() {
 void TestWithThree(TRollClassTD* RC1, TRollClassTD* RC2) {
   TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   int CountNo = 0;
-  for (int c = 1; c <= ColTotalOrig; ++c)
-    for (int r = 1; r <= RowTotalOrig; ++r) CountNo += std::max(0, TableEntry(TheMatch, c, r));
+  for (int c = 1; c <= TheMatching.ColTotalOrig; ++c)
+    for (int r = 1; r <= TheMatching.RowTotalOrig; ++r) CountNo += std::max(0, TableEntry(TheMatch, c, r));
   QStringList failed;
   bool longer = false;
   const int blocks1 = BlocksOfRollClass(RC1), blocks2 = BlocksOfRollClass(RC2);
@@ -188,8 +188,8 @@ void TestWithThree(TRollClassTD* RC1, TRollClassTD* RC2) {
         x.colAvailable[std::size_t(j)] = 0;
       }
       int k = 0;
-      for (int c = 1; c <= ColTotalOrig; ++c)
-        for (int r = 1; r <= RowTotalOrig; ++r) {
+      for (int c = 1; c <= TheMatching.ColTotalOrig; ++c)
+        for (int r = 1; r <= TheMatching.RowTotalOrig; ++r) {
           const int v = TableEntry(TheMatch, c, r);
           if (v <= 0) continue;
           ++k;
@@ -266,8 +266,8 @@ void CopyWindow(TLookaheadMatrix& x, const TLookaheadMatrix& saved, int R, int C
 int LastChanceSearch(const TRunStop* AStop) {
   TLookaheadMatrix& x = TheLookahead.LookaheadMatrix;
   int result = 0;
-  x.colTotal = ColTotalOrig;
-  x.rowtotal = RowTotalOrig;
+  x.colTotal = TheMatching.ColTotalOrig;
+  x.rowtotal = TheMatching.RowTotalOrig;
   setUpMatrix(0, nullptr, nullptr);
   const int C = x.colTotal, R = x.rowtotal;
   x.Size(R, C);
@@ -285,10 +285,10 @@ int LastChanceSearch(const TRunStop* AStop) {
   std::vector<char> open(std::size_t(C + 1) * std::size_t(R + 1), 0);
   auto openAt = [&](int c, int r) -> char& { return open[std::size_t(c) * std::size_t(R + 1) + std::size_t(r)]; };
   for (int c = 1; c <= C; ++c)
-    for (int r = 1; r <= R; ++r) openAt(c, r) = TableEntry(TheMinMatch, c, r, -1) >= 0;
+    for (int r = 1; r <= R; ++r) openAt(c, r) = TableEntry(TheMatching.TheMinMatch, c, r, -1) >= 0;
   auto isOpen = [&](int c, int r) { return openAt(c, r) != 0; };
-  auto minAt = [](int c, int r) -> int& { return TheMinMatch[std::size_t(c)][std::size_t(r)]; };
-  auto maxAt = [](int c, int r) -> int& { return TheMaxMatch[std::size_t(c)][std::size_t(r)]; };
+  auto minAt = [](int c, int r) -> int& { return TheMatching.TheMinMatch[std::size_t(c)][std::size_t(r)]; };
+  auto maxAt = [](int c, int r) -> int& { return TheMatching.TheMaxMatch[std::size_t(c)][std::size_t(r)]; };
   auto probe = [&](int YA, int XA, int ZA) {
     x.ZA = ZA;
     x.XA = XA;

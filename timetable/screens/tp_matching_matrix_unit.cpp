@@ -75,7 +75,7 @@ void updatePeriodsLeft(bool ok) {
     lbl1(CannotMatch(BlocksOfRollClass(RollClass1Matrix), BlocksOfRollClass(RollClass2Matrix), TheMatch));
     return;
   }
-  const int n = std::min(CountRows, CountCols);
+  const int n = std::min(TheMatching.CountRows, TheMatching.CountCols);
   lbl1(QString::number(n) + " periods left to match. Match where minimum and maximum numbers are listed.");
   if (n == 0 && ShowQuestion("Matching completed. Do you want to assess the matching suitablity with a 3rd roll class?"))
     Assess3rdRollClass();
@@ -111,7 +111,7 @@ void EnterTwoDigits() {
   TAdvStringGrid* asg = GetAsg();
   if (!asg) return;
   const int c = asg->Col() - 2, r = asg->Row() - 2;
-  const int maximum = TableEntry(TheMaxMatch, c, r), minimum = TableEntry(TheMinMatch, c, r);
+  const int maximum = TableEntry(TheMatching.TheMaxMatch, c, r), minimum = TableEntry(TheMatching.TheMinMatch, c, r);
   if (minimum >= maximum) return;
   if (InputInteger("Matched periods", "Number of periods to match for the two groups", maximum, maximum, minimum))
     putInMatch(c, r, GlobalInteger);
@@ -157,7 +157,7 @@ void List3rdRollClass() {
 }
 
 bool TestRollClassMatching() {
-  if (CountRows != 0 && CountCols != 0) {
+  if (TheMatching.CountRows != 0 && TheMatching.CountCols != 0) {
     ShowInfo("The groups from the two Roll Classes have not been completely matched.");
     return false;
   }

@@ -400,7 +400,7 @@ TEST_F(EngineButtons, LookaheadAdvisesFromTheButtonAndChangesNothing) {
   ASSERT_FALSE(fMessages.isEmpty());
   EXPECT_TRUE(fMessages.last().startsWith("You can continue allocating.")) << fMessages.join(" | ").toStdString();
   EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
-  EXPECT_EQ(GetTheNumber(lnRollClassTD), OVal);
+  EXPECT_EQ(GetTheNumber(lnRollClassTD), TheMatching.OVal);
   EXPECT_FALSE(AutoBlock) << "an engine run after the lookahead works on periods, not blocking columns";
   EXPECT_EQ(Model(), before);
   ASSERT_TRUE(SaveAndReopen());

@@ -362,8 +362,8 @@ TEST_F(BlockPattern, AddMatchingNeedsACompletedMatrixAndLaysTheMatchedPairsSideB
   AllocateGroupOnOff();
   const TSets before = Columns(false);
   Show(TPMatchingMatrix);
-  ASSERT_TRUE(CanMatch);
-  ASSERT_GT(CountCols, 0);
+  ASSERT_TRUE(TheMatching.CanMatch);
+  ASSERT_GT(TheMatching.CountCols, 0);
   Show(TPBlockRollClassAllocations);
   Responder().Answer(mrOk);
   TPBlockRollClassAllocationsUnit::BringOver();
@@ -382,7 +382,7 @@ TEST_F(BlockPattern, AddMatchingNeedsACompletedMatrixAndLaysTheMatchedPairsSideB
     if (!col) break;
     ASSERT_TRUE(CallTaskRoutine<TUnitRoutineTD>("TPMatchingMatrixUnit.AsgDblClickDisplayTD", TUnitCallTD{col, row}));
   }
-  ASSERT_EQ(CountCols, 0);
+  ASSERT_EQ(TheMatching.CountCols, 0);
   const Array2DInteger match = TheMatch;
   const int blocks1 = FindBlcksForRCRmOrTchr(rClassA, RollClass1Matrix->GetOrderNo());
   const int blocks2 = FindBlcksForRCRmOrTchr(rClassA, RollClass2Matrix->GetOrderNo());

@@ -28,7 +28,7 @@ TAnswer Pass(int mode) {
   TheCells.NoInfeasibilities = 0;
   FeasibilityValue = 0;
   TheCells.MoreThan1DegFreeAllocate.clear();
-  degfreedom = 1000;
+  TheMatching.degfreedom = 1000;
   TAnswer a{AllocationFeasibility(std::uint8_t(mode), NoPeriodsHalfWay()), TheCells.NoInfeasibilities, TheCells.LastCount,
             TheCells.LastIneligCount, {}};
   for (int i = 1; i <= TheCells.MoreThan1DegFreeCount; ++i) {

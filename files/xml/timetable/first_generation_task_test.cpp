@@ -57,7 +57,7 @@ TEST_F(SampleFirstGeneration, ARunOverTheClearedSampleIsValidAndRepeatable) {
   const QStringList faults = allocation_checking::Violations();
   EXPECT_TRUE(faults.isEmpty()) << faults.join("\n").toStdString();
   std::cout << "sample: " << allocation_checking::PeriodsPlaced() << " periods placed, "
-            << FirstGeneration::SumPeriodsLeft << " teacher-periods left, " << FirstGeneration::RepairCounters.Calls
+            << FirstGeneration::State().SumPeriodsLeft << " teacher-periods left, " << FirstGeneration::RepairCounters.Calls
             << " repairs tried, " << FirstGeneration::RepairCounters.Repaired << " made" << std::endl;
   FreeAnalysisTables();
   EXPECT_EQ(RunOnce(), first);

@@ -59,9 +59,9 @@ protected:
   // The sum of every open cell's range: what the match search has left to decide.
   static int OpenRange() {
     int sum = 0;
-    for (int c = 1; c <= ColTotalOrig; ++c)
-      for (int r = 1; r <= RowTotalOrig; ++r)
-        if (TableEntry(TheMatch, c, r) == 0) sum += std::max(0, TableEntry(TheMaxMatch, c, r) - TableEntry(TheMinMatch, c, r));
+    for (int c = 1; c <= TheMatching.ColTotalOrig; ++c)
+      for (int r = 1; r <= TheMatching.RowTotalOrig; ++r)
+        if (TableEntry(TheMatch, c, r) == 0) sum += std::max(0, TableEntry(TheMatching.TheMaxMatch, c, r) - TableEntry(TheMatching.TheMinMatch, c, r));
     return sum;
   }
 };
@@ -100,11 +100,11 @@ TEST_F(MatchingMatricesTask, AnEntryNarrowsTheMatchingAndChangesNothingSaved) {
   const QStringList before = Snapshot();
   Show(TPMatchingMatrix);
   ASSERT_NE(HeaderF->lbl1, nullptr);
-  ASSERT_TRUE(CanMatch) << HeaderF->lbl1->text().toStdString();
+  ASSERT_TRUE(TheMatching.CanMatch) << HeaderF->lbl1->text().toStdString();
   EXPECT_TRUE(HeaderF->lbl1->text().contains(" periods left to match. Match where minimum and maximum numbers are listed."));
   const auto [col, row] = FirstRangeCell();
   ASSERT_GT(col, 0) << "no open cell";
-  const int most = TableEntry(TheMaxMatch, col - 2, row - 2);
+  const int most = TableEntry(TheMatching.TheMaxMatch, col - 2, row - 2);
   const int range = OpenRange();
   ASSERT_TRUE(Asg()->Cells(col, row).endsWith("-" + QString::number(most)));
   Responder().AnswerWith([](const TModalRequest&) { return TModalReply{mrNo, false, {}}; });  // a completed match's question
@@ -124,7 +124,7 @@ TEST_F(MatchingMatricesTask, AnEntryNarrowsTheMatchingAndChangesNothingSaved) {
 // completed match is tested against the other roll classes.
 TEST_F(MatchingMatricesTask, MatchingEveryGroupCompletesTheMatch) {
   Show(TPMatchingMatrix);
-  ASSERT_TRUE(CanMatch);
+  ASSERT_TRUE(TheMatching.CanMatch);
   QStringList asked;
   Responder().AnswerWith([&asked](const TModalRequest& r) {
     asked << r.text;
@@ -135,8 +135,8 @@ TEST_F(MatchingMatricesTask, MatchingEveryGroupCompletesTheMatch) {
     if (!col) break;
     ASSERT_TRUE(CallTaskRoutine<TUnitRoutineTD>("TPMatchingMatrixUnit.AsgDblClickDisplayTD", TUnitCallTD{col, row}));
   }
-  EXPECT_EQ(CountCols, 0);
-  EXPECT_EQ(CountRows, 0);
+  EXPECT_EQ(TheMatching.CountCols, 0);
+  EXPECT_EQ(TheMatching.CountRows, 0);
   EXPECT_EQ(HeaderF->lbl1->text().trimmed(), "0 periods left to match. Match where minimum and maximum numbers are listed.");
   EXPECT_EQ(asked, QStringList{"Matching completed. Do you want to assess the matching suitablity with a 3rd roll class?"});
   Responder().Reset();
@@ -199,12 +199,12 @@ TEST_F(LookaheadTask, WithAllocationsRemovedItAdvisesOnceAndMovesTheDisplayToThe
   EXPECT_EQ(shown[0], "A better report can be obtained when a complete roll class has been allocated to all periods in "
                       "the cycle, preferably the first Roll Class.");
   // The tightest part of the sample with these allocations gone is a group, named with its places.
-  ASSERT_GE(GVal, 1);
-  ASSERT_LE(GVal, GroupTDList->Count());
-  TGroupTD* tight = GroupTDList->Item(GVal - 1);
+  ASSERT_GE(TheMatching.GVal, 1);
+  ASSERT_LE(TheMatching.GVal, GroupTDList->Count());
+  TGroupTD* tight = GroupTDList->Item(TheMatching.GVal - 1);
   const int lessons = tight->Periods() - tight->_ListPeriodsAllocated.Count();
   EXPECT_EQ(shown[1], "You can continue allocating. The tightest group " + tight->RollClassCodeAndBlock() + " has " +
-                          QString::number(lessons + degfreedom) + " place(s) for " + QString::number(lessons) + " lesson(s).");
+                          QString::number(lessons + TheMatching.degfreedom) + " place(s) for " + QString::number(lessons) + " lesson(s).");
   EXPECT_TRUE(fResult);
   EXPECT_EQ(TheLookahead.lookAheadValue, 0);
   EXPECT_FALSE(LookaheadUnused);
@@ -212,12 +212,12 @@ TEST_F(LookaheadTask, WithAllocationsRemovedItAdvisesOnceAndMovesTheDisplayToThe
   EXPECT_EQ(fBadWitnesses, 0);
   // The group's roll class is shown already: the display stays, the roll class is current, the cursor
   // is on the group's block row.
-  EXPECT_EQ(QVal, 3);
+  EXPECT_EQ(TheMatching.QVal, 3);
   EXPECT_EQ(Project->fTaskTD, TPRollClassAllocations);
-  EXPECT_EQ(GetTheNumber(lnRollClassTD), OVal);
+  EXPECT_EQ(GetTheNumber(lnRollClassTD), TheMatching.OVal);
   int row = 0;
   for (TClassGroupTD* cg : tight->GetListClassGroups())
-    if (cg->GetRollClass()->GetOrderNo() == OVal) row = WorkLine + cg->GetBlockNo();
+    if (cg->GetRollClass()->GetOrderNo() == TheMatching.OVal) row = WorkLine + cg->GetBlockNo();
   EXPECT_GT(row, WorkLine);
   EXPECT_EQ(Asg()->Row(), row);
   EXPECT_EQ(Snapshot(), before) << "the lookahead changes nothing";
