@@ -248,6 +248,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   // budget leaves it (LateFillSeconds), and none past the limit.
   const double grace = budget.LateFillSeconds();
   const auto fillUntil = [&](const TRunStop& AFill) {
+    if (!failed && result.periodsLeft > 0) Step("Please Wait... filling what the rules let in");
     const bool late = AFill.Now();
     if (!failed && result.periodsLeft > 0 && !AFill.Cancelled() && (!late || grace > 0)) {
       bool better = false;
@@ -264,7 +265,6 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       reserve.reset();
     }
   };
-  if (!failed && result.periodsLeft > 0) Step("Please Wait... filling what the rules let in");
   fillUntil(fillStop);
   // Where the walk cannot go from the fill's state, the fill goes on until the steps' end.
   if (!failed && walks && result.periodsLeft > 0 && result.impossible.isEmpty() && !stop.Now()) {
@@ -276,10 +276,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       walked = SecondGeneration::WalkWhatIsLeft(ALocked, stop, result);
     }
     if (walked == SecondGeneration::TWalked::Timetable) Kept(PeriodsLeft(TheCells.PossibleAA));
-    if (walked == SecondGeneration::TWalked::Short) {
-      Step("Please Wait... filling what the rules let in");
-      fillUntil(stop);
-    }
+    if (walked == SecondGeneration::TWalked::Short) fillUntil(stop);
     // Stopped at the steps' end, the three phases' walk leaves the forcing the rest of the limit.
     if (AMode == TMode::ThreePhases && walked == SecondGeneration::TWalked::ToItsStop && !press.Now()) result.end = filled;
   }
