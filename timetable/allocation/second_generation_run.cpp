@@ -101,14 +101,14 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
   return false;
 }
 
-// AFill tried from the designed search's best state until as many states as its patience
+// AFill tried from the best state the searches keep until as many states as its patience
 // (APatiences.fillBeforeTheSearchAgain) it reports in a row leave no fewer periods than its best, or it has
 // reported twice as many in all, or its pace says it would not complete in those (bounds in what it does,
 // not in seconds, so that a run that ends before its limit comes to the same cells however fast the
 // machine), or the searches' stop comes; not tried where less is left than four times half the time so far
 // (0.15 s at least, a sixtieth of the searches' share at most).
-TFillTry FilledFirst(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore,
-                     const AllocationRun::TPatiences& APatiences) {
+TFillTry FillTried(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore,
+                   const AllocationRun::TPatiences& APatiences) {
   TFillTry fill;
   if (!AFill || State().SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
   const double spent = ASearches.Elapsed();
@@ -213,7 +213,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
     const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
     const TRunStop designed = GivingWayWhenStuck(searches);
     FinishAutoAllocations(&designed);
-    const TFillTry fill = FilledFirst(searches, AFill, before, patiences);
+    const TFillTry fill = FillTried(searches, AFill, before, patiences);
     bool filled = fill.completed || PrepareFailed;
     if (!filled) {
       // Where the fill gave way on its pace, the search again leaves it the time of the states it did not
@@ -222,10 +222,20 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
       const TRunStop early = searches.Earlier(owed);
       const int fillLeast = fill.least;
-      SearchAgain(owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); })
-                           : searches,
-                  &before);
-      filled = FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;
+      const TRunStop search =
+          owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); }) : searches;
+      // Where the walk follows, the searches' stop counts the states the search again reports
+      // (TRunBudget::OneRunSearch): after so many, the fill is tried once more from its best state, and the
+      // search again goes on only where that does not complete the cells.
+      const int beforeTheSecondFill = patiences.searchAgainBeforeTheSecondFill;
+      if (beforeTheSecondFill > 0) {
+        SearchAgain(search.Or([search, beforeTheSecondFill] { return search.Reports() >= beforeTheSecondFill; }),
+                    &before);
+        if (State().SumPeriodsLeft > 0 && !search.Now())
+          filled = FillTried(searches, AFill, before, patiences).completed || PrepareFailed;
+      }
+      if (!filled) SearchAgain(search, &before);
+      filled = filled || FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;
     }
     if (filled) {
       AResult.startLeft = AllocationRun::PeriodsLeft(before);
