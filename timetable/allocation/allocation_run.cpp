@@ -164,7 +164,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   const int setAsidePeriods = setAside.Periods();
   const bool bothEngines = budget.BothEngines(setAsidePeriods);
   const bool walks = budget.Walks(setAsidePeriods);
-  const TRunStop fillStop = budget.OneRunFill(walks);
+  const TRunStop fillStop = budget.OneRunFill(setAsidePeriods);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
@@ -229,7 +229,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    if (!nine.Search(budget.OneRunSearch(walks), result, fillFirst)) {
+    if (!nine.Search(budget.OneRunSearch(setAsidePeriods), result, fillFirst)) {
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
@@ -285,7 +285,8 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     const Array2DByte kept = TheCells.PossibleAA;
     const SchoolFacts::TScore score = result.Score();
     const TRaised forcing(gForcing);
-    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods)) TheCells.PossibleAA = kept;
+    if (!SecondGeneration::ForceWhatIsLeft(ALocked, press, result, setAsidePeriods,
+                                           budget.ForcingWalkRound(setAsidePeriods))) TheCells.PossibleAA = kept;
     // A forcing's result comes with its advice, on its cells.
     else if (TheCells.PossibleAA != kept || !(result.Score() == score)) advised.clear();
   }

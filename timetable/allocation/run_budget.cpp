@@ -18,13 +18,14 @@ void TRunBudget::Share(double APrepared) {
   fWalking = fSteps.Seconds() / 6;
 }
 
-TRunStop TRunBudget::OneRunSearch(bool AWalk) const {
+TRunStop TRunBudget::OneRunSearch(int ASetAside) const {
   const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
-  return AWalk ? search.Stalling(fPatiences.search) : search;
+  return Walks(ASetAside) || ForcesOnAStall(ASetAside) ? search.Stalling(fPatiences.search) : search;
 }
 
-TRunStop TRunBudget::OneRunFill(bool AWalk) const {
-  return AWalk ? fSteps.Earlier(fWalking).Stalling(fPatiences.fillBeforeTheWalk) : fSteps;
+TRunStop TRunBudget::OneRunFill(int ASetAside) const {
+  if (Walks(ASetAside)) return fSteps.Earlier(fWalking).Stalling(fPatiences.fillBeforeTheWalk);
+  return ForcesOnAStall(ASetAside) ? fSteps.Stalling(fPatiences.fillBeforeTheForcing) : fSteps;
 }
 
 TRunStop TRunBudget::FirstGenerationFirst() const {

@@ -43,6 +43,12 @@ struct TPatiences {
   // periods (0: no search again), and in feasibility passes in all, each search again (0: no bound).
   int searchAgainAttempts = 100000;
   int searchAgainWork = 60000;
+  // The three phases' one run, where rows are set aside, before the forcing: its search gives way as
+  // `search` counts, and its fill after so many fills in a row without a better state.
+  int fillBeforeTheForcing = 4000;
+  // The forcing's walk over complete timetables there: in rounds of so many moves, each from the best
+  // state the one before it reached, given up after a round that reached no better one.
+  int forcingWalkRound = 20000;
 };
 
 // What a press is given: its limit in seconds from the press (0: none, and no search again after the
@@ -81,7 +87,9 @@ struct TRunSettings {
 // hand over to the fill halfway through their time.
 //
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
-// gaining (Patiences), so that the steps after it have the rest.
+// gaining (Patiences), so that the steps after it have the rest. Where rows are set aside, the three
+// phases' search and fill give way to the forcing so, and the forcing's walk ends after a round of it
+// that reached no better state: the press ends on its work, not at the limit.
 class TRunBudget {
 public:
   // A press in AMode, from now.
@@ -96,14 +104,19 @@ public:
   // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
   void Prepared(double ASeconds) { Share(ASeconds); }
 
-  // Whether the walk over complete timetables follows the fill (in every mode), and whether the three
-  // phases search with both engines, where ASetAside periods are set aside.
+  // Whether the walk over complete timetables follows the fill (in every mode), whether the three
+  // phases search with both engines, and whether their forcing follows once the one run stalls, where
+  // ASetAside periods are set aside.
   bool Walks(int ASetAside) const { return ASetAside == 0 && fPress.Limited(); }
   bool BothEngines(int ASetAside) const { return fThreePhases && ASetAside == 0; }
-  // The one run's search, and its fill: where the walk follows (AWalk), each gives way once it stalls;
-  // else the search has its share and the fill the steps' time.
-  TRunStop OneRunSearch(bool AWalk) const;
-  TRunStop OneRunFill(bool AWalk) const;
+  bool ForcesOnAStall(int ASetAside) const { return fThreePhases && ASetAside > 0 && fPress.Limited(); }
+  // The one run's search, and its fill, where ASetAside periods are set aside: where the walk or the
+  // forcing follows, each gives way once it stalls; else the search has its share and the fill the
+  // steps' time.
+  TRunStop OneRunSearch(int ASetAside) const;
+  TRunStop OneRunFill(int ASetAside) const;
+  // The forcing's walk, in rounds of moves, where ASetAside periods are set aside (0: until its stop).
+  int ForcingWalkRound(int ASetAside) const { return ForcesOnAStall(ASetAside) ? fPatiences.forcingWalkRound : 0; }
   // The three phases' first-generation searches before the one run's: FirstGenerationSeconds from now at
   // most, and until they stall.
   double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }

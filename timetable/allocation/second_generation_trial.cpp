@@ -1166,9 +1166,10 @@ void PlaceAgain(const Array2DByte& ACells) {
 // forced where it breaks the least (or, where forcing again what the take-back leaves of it holds fewer
 // twice or forces fewer, what that came to), the cells as it left them; false with AResult
 // as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk
-// went on until its stop came without a timetable.
+// went on until its stop came without a timetable. ARound: where more than 0, the walk goes in rounds of
+// so many moves, each from the best state the one before reached, until a round reaches no better one.
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
-                      bool* AToItsStop = nullptr, double AForcing = 0) {
+                      bool* AToItsStop = nullptr, double AForcing = 0, int ARound = 0) {
   const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
@@ -1185,7 +1186,21 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   // more, what a forcing took before (AForcing) for each of two, with a margin.
   const double forcing = std::max({0.5, 2 * (AStop.Elapsed() - from), 3 * AForcing});
   const TRunStop walking = AStop.Earlier(forcing);
-  const bool timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
+  bool timetable = false;
+  if (ARound <= 0) {
+    timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
+  } else {
+    for (int broken = CompleteWalk::Broken(school, cells); !timetable && !walking.Now();) {
+      long moves = 0;
+      CompleteWalk::TCells reached;
+      timetable = CompleteWalk::Walk(school, cells, [&walking, &moves, ARound] { return ++moves > ARound || walking.Now(); },
+                                     1, reached);
+      const int now = CompleteWalk::Broken(school, reached);
+      if (now < 0 || (now >= broken && !timetable)) break;
+      cells = std::move(reached);
+      broken = now;
+    }
+  }
   if (AToItsStop) *AToItsStop = !timetable && walking.Now();
   Array2DByte placed = before;
   std::vector<std::pair<int, int>> walked;  // the walk's cells open to the run that the preparation left
@@ -1234,7 +1249,8 @@ double ForcingSeconds(const TRunStop& AStop, double APrepared) {
   return 6 * APrepared + TTrial::LastStepsSeconds(AStop) + AStop.Seconds() / 30;
 }
 
-bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast) {
+bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast,
+                     int AWalkRound) {
   gReport = {};
   if (AResult.periodsLeft == 0 || AStop.Now()) return true;
   // The display copy as the run found it, for the caller to write the difference back.
@@ -1291,7 +1307,7 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
-      if (WalkToATimetable(ALocked, AStop, kept.cells, walked, nullptr, directSeconds)) kept.Take(walked, {});
+      if (WalkToATimetable(ALocked, AStop, kept.cells, walked, nullptr, directSeconds, AWalkRound)) kept.Take(walked, {});
       else if (walked.periodsLeft >= 0) kept.KeepIfBetter(walked);
       kept.PutBack();
       TheCells.PossibleMA = display;

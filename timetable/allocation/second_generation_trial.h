@@ -26,9 +26,12 @@ namespace SecondGeneration {
 // internal error ends it on the best state found before it (the one run's, or a forcing's that ended),
 // AResult Failed with the error. AAtLeast: the periods no timetable can place within the rules (those the
 // run set aside); no forcing places them in fewer cells, and a forcing that reaches that count ends the
-// forcing (once it holds nothing twice). False when a preparation stopped on an internal error, which it
-// has reported.
-bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0);
+// forcing (once it holds nothing twice). AWalkRound: where more than 0, the walk goes in rounds of so
+// many moves, each from the best state the one before it reached, and gives up after a round that
+// reached no better one, so that it ends on its work rather than at AStop. False when a preparation
+// stopped on an internal error, which it has reported.
+bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0,
+                     int AWalkRound = 0);
 
 // Where AResult leaves periods: each forced where it breaks the least, as ForceWhatIsLeft does first, and
 // the walk over complete timetables from there until AStop. Timetable, with AResult what that came to,

@@ -1,0 +1,56 @@
+// When the three phases' one run hands over to the forcing where rows are set aside: its search and its
+// fill give way once they have stopped gaining, counted in their own steps, however long the limit; and
+// the forcing's walk goes in rounds of moves. The other modes keep their shares.
+#include <gtest/gtest.h>
+
+#include "timetable/allocation/run_budget.h"
+
+namespace {
+
+using AllocationRun::TMode;
+using AllocationRun::TRunBudget;
+using AllocationRun::TRunSettings;
+
+// How many reports in a row of the same count bring AStop (0: none of AMost do); a first report lowers
+// its count from nothing.
+int StallsAfter(const TRunStop& AStop, int AMost) {
+  AStop.Reached(10);
+  for (int r = 1; r <= AMost; ++r) {
+    AStop.Reached(10);
+    if (AStop.Now()) return r;
+  }
+  return 0;
+}
+
+TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSetAside) {
+  const TRunSettings settings{24 * 60 * 60};
+  const int search = settings.patiences.search, fill = settings.patiences.fillBeforeTheForcing;
+  const int walkFill = settings.patiences.fillBeforeTheWalk, most = 2 * (search + fill + walkFill);
+  struct TCase {
+    const char* name;
+    TMode mode;
+    int setAside;
+    int searchStalls, fillStalls;
+    bool walksInRounds;
+  };
+  const TCase cases[] = {
+      {"three phases, rows set aside", TMode::ThreePhases, 3, search, fill, true},
+      {"three phases, nothing set aside: the walk follows", TMode::ThreePhases, 0, search, walkFill, false},
+      {"the one run, rows set aside: the limit's shares", TMode::OneRun, 3, 0, 0, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TRunBudget budget(settings, c.mode);
+    EXPECT_EQ(StallsAfter(budget.OneRunSearch(c.setAside), most), c.searchStalls);
+    EXPECT_EQ(StallsAfter(budget.OneRunFill(c.setAside), most), c.fillStalls);
+    EXPECT_EQ(budget.ForcingWalkRound(c.setAside) > 0, c.walksInRounds);
+    // None of it came on the clock.
+    EXPECT_FALSE(budget.Steps().TimeUp());
+  }
+  // Without a limit nothing hands over on a stall.
+  const TRunBudget unlimited(TRunSettings{0}, TMode::ThreePhases);
+  EXPECT_EQ(StallsAfter(unlimited.OneRunFill(3), most), 0);
+  EXPECT_EQ(unlimited.ForcingWalkRound(3), 0);
+}
+
+}  // namespace
