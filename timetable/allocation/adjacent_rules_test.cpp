@@ -96,11 +96,11 @@ TEST_F(AdjacentRulesTest, TheCellsAreJudgedAsCheckAllocationsJudgesTheRule) {
       {"a run over the end of a day counts", false, {6, 13, 16, 21, 27}, {3, 7, 14, 23, 29}, ""},
       {"a group not placed in full is not judged", false, {1, 7, 13, 19}, {3, 9, 15, 21, 27}, ""},
   };
+  TAdjacentAllocationTD* rule = AddPair();
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
-    AdjacentAllocationTDList->Clear();
-    AddPair(c.canExceed);
-    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    rule->SetCanExceed(c.canExceed);
     ASSERT_EQ(At(TheSchool.PeriodsForGrp, 1), 5);
     EXPECT_EQ(AdjacentRules::NotKept(Cells(c.first, c.second)),
               c.counts.isEmpty() ? QString() : PairName() + " is not kept: " + c.counts + ".");
