@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "timetable/allocation/adjacent_rules.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/best_state.h"
 #include "timetable/allocation/run_budget.h"
@@ -37,7 +38,8 @@ QString EndText(const TRunResult& r) {
       return r.startLeft == 0 ? "There are no groups or meetings with periods left to allocate."
                               : "Auto Allocate is complete: every group and meeting period is allocated.";
     case TEnd::AgainstRules:
-      return "Every group and meeting period is allocated, but not within the rules: " + ForcedText(r);
+      return "Every group and meeting period is allocated, but not within the rules: " +
+             JoinSentences(r.forcedCells > 0 || r.rulesNotKept.isEmpty() ? ForcedText(r) : QString(), r.rulesNotKept);
     case TEnd::TimeLimit:
       return "Auto Allocate stopped at its time limit of " + QString::number(int(r.limitSeconds + 0.5)) +
              " seconds; the best allocations found are kept.";
@@ -358,6 +360,7 @@ void Close(TRunEnd& AEnd, const TRunStop& AStop) {
 
 void Close(TRunResult& AResult, const TRunStop& AStop) {
   Ended(AResult, AStop);
+  AdjacentRules::NameWhatTheCellsBreak(AResult);
   AResult.message = ClosingMessage(AResult);
   ShowClosingMessage(AResult.message, AResult.end == TEnd::Failed);
 }

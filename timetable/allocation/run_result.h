@@ -12,7 +12,8 @@ namespace AllocationRun {
 
 enum class TEnd {
   Complete,      // every period placed, nothing placed against a rule
-  AgainstRules,  // every period placed, some against a rule (the three phases' forced cells)
+  AgainstRules,  // every period placed, some against a rule (the three phases' forced cells), or the
+                 // periods of an adjacent-allocation rule's groups not as it requires
   Stopped,       // the search found nothing more to place
   TimeLimit,
   Cancelled,
@@ -47,6 +48,7 @@ struct TRunResult {
   int forcedCells = 0;  // cells placed against a rule, over every phase of the run
   int forcedHeldTwice = 0;  // teachers, rooms and roll classes those cells hold twice in a period
   QString forcedRules;      // the rules they break, with how many cells each ("2 against unavailability")
+  QString rulesNotKept;     // the adjacent-allocation rules the cells, every period placed, do not keep
   QString message;      // composed from the rest
 
   SchoolFacts::TScore Score() const { return {periodsLeft, forcedCells, forcedHeldTwice}; }

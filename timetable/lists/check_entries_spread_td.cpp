@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "timetable/allocation/adjacent_rules.h"
 #include "timetable/analysis/colour_groups.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
@@ -321,70 +322,19 @@ void TCheckEntries::AdjacentSpread() {
   NilFrom(count);
 }
 
-namespace {
-
-struct TRun {
-  int start = 0, length = 0;
-  bool kind = false;  // counted as a double, triple or quadruple rather than a sequence
-};
-
-}  // namespace
-
 void TCheckEntries::AdjacentSet(TAdjacentAllocationTD* set) {
   const QList<TGroupTD*> groups = set->_ListGroups.ItemList();
-  // Marks: the set's group number per period, a double of one group taken out, then 1 for used.
-  std::vector<int> mark(std::size_t(fP) + 2, 0);
-  for (int i = 0; i < groups.size(); ++i)
-    for (TPeriodAllocatedTD* allocated : groups[i]->_ListPeriodsAllocated.ItemList()) {
-      const int p = TBaseName::OrderNoOf(allocated->GetPeriod());
-      if (p >= 1 && p <= fP) mark.at(std::size_t(p)) = i + 1;
-    }
-  for (int p = 2; p <= fP; ++p)
-    if (RunMayEnd(2, p) && mark.at(std::size_t(p)) >= 1 && mark.at(std::size_t(p)) == mark.at(std::size_t(p - 1)))
-      mark.at(std::size_t(p)) = mark.at(std::size_t(p - 1)) = 0;
-  for (int& m : mark)
-    if (m > 0) m = 1;
-  int needed = 0;
-  for (TGroupTD* group : groups) needed += At(TheSchool.PeriodsForGrp, group->GetOrderNo());
-  const int maxNo = std::min(MaxNoPeriodInDay(), needed);
-  const int longer = TAdjacentAllocationTD::GetMoreFourPeriods(set);
-  const int top = std::max({maxNo, longer, 4});
-  std::vector<int> require(std::size_t(top) + 1, 0), countUp(std::size_t(top) + 1, 0);
-  std::vector<int> requireLess(5, 0), countUpLess(5, 0);
-  if (set->AdjacentPeriods() > 0) {
-    requireLess[2] = std::max(set->fDoubles, 0);
-    requireLess[3] = std::max(set->fTriples, 0);
-    requireLess[4] = std::max(set->fQuads, 0);
-    require[2] = std::max(set->fTwoPeriods, 0);
-    require[3] = std::max(set->fThreePeriods, 0);
-    require[4] = std::max(set->fFourPeriods, 0);
-    if (longer > 4) require.at(std::size_t(longer)) += 1;
+  std::vector<std::vector<int>> held;
+  for (TGroupTD* group : groups) {
+    held.emplace_back();
+    for (TPeriodAllocatedTD* allocated : group->_ListPeriodsAllocated.ItemList())
+      held.back().push_back(TBaseName::OrderNoOf(allocated->GetPeriod()));
   }
-  std::vector<TRun> runs;
-  for (int L = maxNo; L >= 2; --L)
-    for (int d = 1; d <= fD; ++d)
-      for (int p = FirstOfDay(d); p <= LastOfDay(d); ++p) {
-        if (p - L + 1 < 1) continue;
-        bool free = true;
-        for (int q = p - L + 1; q <= p && free; ++q) free = mark.at(std::size_t(q)) == 1;
-        if (!free) continue;
-        TRun run{p - L + 1, L, false};
-        if (L <= 4 && RunMayEnd(L, p) && countUpLess[std::size_t(L)] < requireLess[std::size_t(L)] &&
-            countUp[std::size_t(L)] >= require[std::size_t(L)]) {
-          run.kind = true;
-          ++countUpLess[std::size_t(L)];
-        } else {
-          ++countUp.at(std::size_t(L));
-        }
-        for (int q = run.start; q <= p; ++q) mark.at(std::size_t(q)) = 2;
-        runs.push_back(run);
-      }
-  bool inOrder = true;
-  for (int L = 1; L <= top; ++L) inOrder = inOrder && countUp.at(std::size_t(L)) == require.at(std::size_t(L));
-  for (int L = 2; L <= 4; ++L) inOrder = inOrder && countUpLess[std::size_t(L)] == requireLess[std::size_t(L)];
-  if (inOrder) return;
-  std::sort(runs.begin(), runs.end(), [](const TRun& a, const TRun& b) { return a.start < b.start; });
-  const auto isAre = [](int n) { return n == 1 ? QStringLiteral("is") : QStringLiteral("are"); };
+  const AdjacentRules::TRuns counted = AdjacentRules::Runs(*set, held);
+  if (counted.InOrder()) return;
+  std::vector<AdjacentRules::TRun> runs = counted.runs;
+  std::sort(runs.begin(), runs.end(),
+            [](const AdjacentRules::TRun& a, const AdjacentRules::TRun& b) { return a.start < b.start; });
   const auto intro = [&] {
     QStringList names;
     for (TGroupTD* group : groups) names << group->NameFormatFull();
@@ -392,7 +342,7 @@ void TCheckEntries::AdjacentSet(TAdjacentAllocationTD* set) {
         QString::number(set->GetOrderNo()) + ":  " + names.join(", "));
   };
   const auto details = [&](int length, bool kind) {
-    for (const TRun& run : runs) {
+    for (const AdjacentRules::TRun& run : runs) {
       if (run.length != length || run.kind != kind) continue;
       QString line = kIndent + "Starts at " + PeriodLabel(run.start);
       for (int p = run.start; p < run.start + run.length; ++p) {
@@ -406,25 +356,10 @@ void TCheckEntries::AdjacentSet(TAdjacentAllocationTD* set) {
       Add(line);
     }
   };
-  const auto discrepant = [set](int found, int required) {
-    return (found > required && !set->fCanExceed) || found < required;
-  };
-  for (int L = top; L >= 2; --L) {
-    const int found = countUp.at(std::size_t(L)), required = require.at(std::size_t(L));
-    if (!discrepant(found, required)) continue;
+  for (const AdjacentRules::TDiscrepancy& wrong : AdjacentRules::Discrepancies(counted)) {
     intro();
-    Add(kIndent + QString::number(required) + " instance(s) of a " + QString::number(L) + " period sequence " +
-        isAre(required) + " needed, but " + QString::number(found) + " " + isAre(found) + " there.");
-    details(L, false);
-  }
-  static const char* const kKinds[] = {"", "", " double(s)", " triple(s)", " quadruple(s)"};
-  for (int L = 4; L >= 2; --L) {
-    const int found = countUpLess[std::size_t(L)], required = requireLess[std::size_t(L)];
-    if (!discrepant(found, required)) continue;
-    intro();
-    Add(kIndent + QString::number(required) + kKinds[L] + " " + isAre(required) + " needed, but " +
-        QString::number(found) + " " + isAre(found) + " there.");
-    details(L, true);
+    Add(kIndent + wrong.text);
+    details(wrong.length, wrong.kind);
   }
 }
 

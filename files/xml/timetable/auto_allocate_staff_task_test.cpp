@@ -261,7 +261,11 @@ TEST_F(EngineButtons, AutoAllocateShowsItsClosingMessageOverTheResultWithEitherE
     Responder().Reset();
     fAtMessage = nullptr;
     ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
-    EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate")) << fMessages[0].toStdString();
+    // The sample's adjacent allocation is named where the run's cells break it.
+    EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") ||
+                fMessages[0].startsWith("Every group and meeting period is allocated, but not within the rules: "
+                                        "Adjacent Groups (Double science) No 1"))
+        << fMessages[0].toStdString();
     ASSERT_EQ(seen.size(), 1);
     EXPECT_EQ(seen[0].first, TPRollClassAllocations);
     EXPECT_GT(result.size(), before.size());
