@@ -231,7 +231,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    if (!nine.Search(budget.OneRunSearch(setAsidePeriods), result, fillFirst)) {
+    if (!nine.Search(budget.OneRunSearch(setAsidePeriods), result, fillFirst, budget.OneRunSecondFill(setAsidePeriods))) {
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }

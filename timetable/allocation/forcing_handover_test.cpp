@@ -1,6 +1,7 @@
 // When the three phases' one run hands over to the forcing where rows are set aside: its search and its
 // fill give way once they have stopped gaining, counted in their own steps, however long the limit; and
-// the forcing's walk goes in rounds of moves. The other modes keep their shares.
+// the forcing's walk goes in rounds of moves. The other modes keep their shares; where the walk follows,
+// the one run's search again tries the fill once more on the states it reports.
 #include <gtest/gtest.h>
 
 #include "timetable/allocation/run_budget.h"
@@ -31,12 +32,13 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
     TMode mode;
     int setAside;
     int searchStalls, fillStalls;
-    bool walksInRounds;
+    bool walksInRounds, triesTheFillAgain;
   };
   const TCase cases[] = {
-      {"three phases, rows set aside", TMode::ThreePhases, 3, search, fill, true},
-      {"three phases, nothing set aside: the walk follows", TMode::ThreePhases, 0, search, walkFill, false},
-      {"the one run, rows set aside: the limit's shares", TMode::OneRun, 3, 0, 0, false},
+      {"three phases, rows set aside", TMode::ThreePhases, 3, search, fill, true, false},
+      {"three phases, nothing set aside: the walk follows", TMode::ThreePhases, 0, search, walkFill, false, true},
+      {"the one run, nothing set aside: the walk follows", TMode::OneRun, 0, search, walkFill, false, true},
+      {"the one run, rows set aside: the limit's shares", TMode::OneRun, 3, 0, 0, false, false},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -44,6 +46,8 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
     EXPECT_EQ(StallsAfter(budget.OneRunSearch(c.setAside), most), c.searchStalls);
     EXPECT_EQ(StallsAfter(budget.OneRunFill(c.setAside), most), c.fillStalls);
     EXPECT_EQ(budget.ForcingWalkRound(c.setAside) > 0, c.walksInRounds);
+    // The search again's second try of the fill comes on the states its stop counts, where it counts them.
+    EXPECT_EQ(budget.OneRunSecondFill(c.setAside) > 0, c.triesTheFillAgain);
     // None of it came on the clock.
     EXPECT_FALSE(budget.Steps().TimeUp());
   }

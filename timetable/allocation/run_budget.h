@@ -115,6 +115,9 @@ public:
   // steps' time.
   TRunStop OneRunSearch(int ASetAside) const;
   TRunStop OneRunFill(int ASetAside) const;
+  // Within the one run's search, the search again's states before the fill is tried once more: where
+  // the walk follows (OneRunSearch then counts them), else 0 (no second try).
+  int OneRunSecondFill(int ASetAside) const { return Walks(ASetAside) ? fPatiences.searchAgainBeforeTheSecondFill : 0; }
   // The forcing's walk, in rounds of moves, where ASetAside periods are set aside (0: until its stop).
   int ForcingWalkRound(int ASetAside) const { return ForcesOnAStall(ASetAside) ? fPatiences.forcingWalkRound : 0; }
   // The three phases' first-generation searches before the one run's: FirstGenerationSeconds from now at

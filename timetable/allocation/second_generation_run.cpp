@@ -190,7 +190,8 @@ bool reCoup(const Array2DByte& possible) {
 
 void TEngine::Prepare(const TRunStop& AStop) const { PrepareOrThrow(fLocked, AStop); }
 
-bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill) const {
+bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill,
+                     int ASecondFillAfter) const {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
   if (State().SumPeriodsLeft == 0) {
@@ -199,7 +200,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
   }
   const int cells = AllocatedCells();
   const AllocationRun::TPatiences& patiences = fPatiences;
-  return RunGuarded([cells, &AStop, &AResult, &AFill, &patiences] {
+  return RunGuarded([cells, &AStop, &AResult, &AFill, &patiences, ASecondFillAfter] {
     const Array2DByte before = TheCells.PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
     ShowTheBest();
@@ -224,10 +225,9 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const int fillLeast = fill.least;
       const TRunStop search =
           owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); }) : searches;
-      // Where the walk follows, the searches' stop counts the states the search again reports
-      // (TRunBudget::OneRunSearch): after so many, the fill is tried once more from its best state, and the
-      // search again goes on only where that does not complete the cells.
-      const int beforeTheSecondFill = patiences.searchAgainBeforeTheSecondFill;
+      // After so many of the states the search again reports, the fill is tried once more from its best
+      // state, and the search again goes on only where that does not complete the cells.
+      const int beforeTheSecondFill = ASecondFillAfter;
       if (beforeTheSecondFill > 0) {
         SearchAgain(search.Or([search, beforeTheSecondFill] { return search.Reports() >= beforeTheSecondFill; }),
                     &before);
