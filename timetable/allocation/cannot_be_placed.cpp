@@ -191,8 +191,8 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
       int rooms = 0;
       for (const auto& [h, n] : record.groups) rooms = h == g ? n : rooms;
       return {QString("%1 cannot be scheduled: it needs %2 of Room Usage Record %3, which has %4.")
-                  .arg(AllocationRowName(g), Counted(rooms, "room", "rooms"), AUsage.Code(std::size_t(pool)))
-                  .arg(record.rooms),
+                  .arg(AllocationRowName(g), Counted(rooms, "room", "rooms"), AUsage.Code(std::size_t(pool)),
+                       QString::number(record.rooms)),
               {TNamed::Scheduled, {g}}, {g}, std::max(0, periods - held)};
     }
     const TOpenCells openCells = OpenCells(APrepared, g);
@@ -208,16 +208,13 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                                            "only %3 of the days open to it can hold one (one double a day).")
                                  : QString("%1 cannot be scheduled with its doubles: it has %2 to allocate and "
                                            "the days open to it can hold only %3 of them apart from one another."))
-                  .arg(AllocationRowName(g), Counted(doubles.needed, "double", "doubles"))
-                  .arg(doubles.days),
+                  .arg(AllocationRowName(g), Counted(doubles.needed, "double", "doubles"), QString::number(doubles.days)),
               {TNamed::Doubles, {g}}, {g}, 2 * (doubles.needed - doubles.days), doubles.needed - doubles.days};
     const int capacity = SpreadCapacity(g, open);
     if (capacity < periods)
       return {QString("%1 cannot be scheduled with its spread: it has %2 to allocate and its spread allows "
                       "only %3 on the %4 open to it.")
-                  .arg(AllocationRowName(g), Periods(periods))
-                  .arg(capacity)
-                  .arg(Counted(days, "day", "days")),
+                  .arg(AllocationRowName(g), Periods(periods), QString::number(capacity), Counted(days, "day", "days")),
               {TNamed::Spread, {g}}, {g}, periods - capacity};
   }
   return {};
@@ -780,8 +777,7 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
     if (heldAlready + carried >= needed) continue;
     found.why = QString("%1%2 cannot be scheduled: its %3 need %4 and their spreads let them hold only %5 of the "
                         "periods open to them.")
-                    .arg(r.kind, r.code, r.members, Periods(needed))
-                    .arg(heldAlready + carried);
+                    .arg(r.kind, r.code, r.members, Periods(needed), QString::number(heldAlready + carried));
     found.named = {TNamed::Scheduled, {}, r.resource, r.number};
     found.rows = rows;
     found.excess = needed - heldAlready - carried;
