@@ -638,10 +638,11 @@ public:
   }
   // Blocks of two classes each, 7A, 8A, 9A, ... (block 1, a teacher and a room of their own for each class),
   // with the periods given, and a room usage record LAB of ARooms rooms for all their classes: each block
-  // needs two of its rooms. Beside them 6A A, four periods, outside the record. The first block.
-  TGroupTD* TwoClassBlocksInALab(int ARooms, std::initializer_list<int> APeriods) {
+  // needs two of its rooms. Beside them, where AOutside, 6A A, four periods, outside the record. The first
+  // block.
+  TGroupTD* TwoClassBlocksInALab(int ARooms, std::initializer_list<int> APeriods, bool AOutside = true) {
     MakeCycle(5, 4);
-    Block("6A", 1, 4, "T", "R");
+    if (AOutside) Block("6A", 1, 4, "T", "R");
     std::vector<TClassGroupTD*> blocks;
     for (int periods : APeriods) {
       const QString rc = QString::number(7 + int(blocks.size())) + "A", n = QString::number(2 * blocks.size());
@@ -767,6 +768,10 @@ const TSetAsideCase kSetAsideCases[] = {
     {"more rooms of a room usage record than it has", 4, 0, 0, 0, 4,
      "7A A cannot be scheduled: it needs 2 rooms of Room Usage Record LAB, which has 1.",
      [](AllocationRunSetAsideTest& t) { return t.TwoClassBlocksInALab(1, {4}); }},
+    // The same with nothing else to place: no search, and the row named.
+    {"more rooms of a room usage record than it has, and nothing else", 4, 0, 0, 0, 4,
+     "7A A cannot be scheduled: it needs 2 rooms of Room Usage Record LAB, which has 1.",
+     [](AllocationRunSetAsideTest& t) { return t.TwoClassBlocksInALab(1, {4}, false); }},
     // Of a record of three rooms no two blocks of two classes fit together: their 21 periods take 21 of
     // the 20. With 20 they fit, one block at a time.
     {"blocks of a room usage record that need a period each", 8, 0, 0, 0, 1,
