@@ -1115,6 +1115,12 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
   AutoTrial = 0;
   State().AddClass = true;
   const int start = State().SumPeriodsLeft;
+  if (State().SumPeriodsLeft == 0 && !AutoBlock && ASetAside && ASetAside->Periods() > 0) {
+    // Nothing is left but what is set aside: no search, and the result names it.
+    const int startLeft = PeriodsLeft() + ASetAside->Periods();
+    ASetAside->PutBack();
+    return AllocationRun::TRunEnd{Result(startLeft, QString(), stop, ASetAside), true};
+  }
   if (State().SumPeriodsLeft == 0) {
     ShowInfo("There are no groups or meetings with periods left to allocate.");
     return std::nullopt;

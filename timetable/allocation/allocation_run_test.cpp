@@ -47,6 +47,7 @@
 #include "timetable/model/period_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 #include "timetable/screens/auto_allocate_progress.h"
 
@@ -635,6 +636,28 @@ public:
     b->fDoubles = ADoubles9A;
     return b;
   }
+  // Blocks of two classes each, 7A, 8A, 9A, ... (block 1, a teacher and a room of their own for each class),
+  // with the periods given, and a room usage record LAB of ARooms rooms for all their classes: each block
+  // needs two of its rooms. Beside them, where AOutside, 6A A, four periods, outside the record. The first
+  // block.
+  TGroupTD* TwoClassBlocksInALab(int ARooms, std::initializer_list<int> APeriods, bool AOutside = true) {
+    MakeCycle(5, 4);
+    if (AOutside) Block("6A", 1, 4, "T", "R");
+    std::vector<TClassGroupTD*> blocks;
+    for (int periods : APeriods) {
+      const QString rc = QString::number(7 + int(blocks.size())) + "A", n = QString::number(2 * blocks.size());
+      TClassGroupTD* cg = Block(rc, 1, periods, "T" + n, "R" + n);
+      Class(cg, ClassName(rc + "-1b"), T("T" + n + "b"), R("R" + n + "b"));
+      blocks.push_back(cg);
+    }
+    MakeGroups();
+    auto* lab = new TRURTD("LAB", "LAB", "", 1);
+    for (TClassGroupTD* cg : blocks)
+      for (TClassTD* c : cg->fGroup->GetListClasses()) lab->AddClassName(c->GetClassName());
+    for (int r = 1; r <= ARooms; ++r) lab->AddRoom(R("LAB" + QString::number(r)));
+    RURTDList->Add(lab);
+    return blocks.front()->fGroup;
+  }
   // 7A A, 7B A and 7C A, three periods each taught by T1 alone, open on the first three of five days of four
   // periods, on the third day only in its first ADayThreeOpen periods: one a day, each needs the third day.
   void ThreeRowsOneTeacher(int ADayThreeOpen) {
@@ -738,6 +761,25 @@ const TSetAsideCase kSetAsideCases[] = {
      [](AllocationRunSetAsideTest& t) { return t.TwoFullTeachers(0, 0); }},
     {"two rows that must share periods, each a double", 2, 0, 0, 0, 0, "",
      [](AllocationRunSetAsideTest& t) { return t.TwoFullTeachers(1, 1); }},
+    // One period, on no day open: the sentence counts one period.
+    {"one period and none open", 1, 0, 0, 5, 1,
+     "7A A cannot be scheduled: it has 1 period to allocate and only 0 periods open to it."},
+    // 7A A's two classes need both rooms of a record of one: no period holds it, whatever is open.
+    {"more rooms of a room usage record than it has", 4, 0, 0, 0, 4,
+     "7A A cannot be scheduled: it needs 2 rooms of Room Usage Record LAB, which has 1.",
+     [](AllocationRunSetAsideTest& t) { return t.TwoClassBlocksInALab(1, {4}); }},
+    // The same with nothing else to place: no search, and the row named.
+    {"more rooms of a room usage record than it has, and nothing else", 4, 0, 0, 0, 4,
+     "7A A cannot be scheduled: it needs 2 rooms of Room Usage Record LAB, which has 1.",
+     [](AllocationRunSetAsideTest& t) { return t.TwoClassBlocksInALab(1, {4}, false); }},
+    // Of a record of three rooms no two blocks of two classes fit together: their 21 periods take 21 of
+    // the 20. With 20 they fit, one block at a time.
+    {"blocks of a room usage record that need a period each", 8, 0, 0, 0, 1,
+     "Room Usage Record LAB cannot be scheduled: its groups that need more than half of its 3 rooms need 21 periods "
+     "and only 20 periods are open to them.",
+     [](AllocationRunSetAsideTest& t) { return t.TwoClassBlocksInALab(3, {8, 8, 5}); }},
+    {"blocks of a room usage record that fill every period", 8, 0, 0, 0, 0, "",
+     [](AllocationRunSetAsideTest& t) { return t.TwoClassBlocksInALab(3, {8, 8, 4}); }},
 };
 
 TEST_F(AllocationRunSetAsideTest, WhatNoTimetableCanHoldIsSetAsideAndNoMore) {

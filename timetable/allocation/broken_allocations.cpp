@@ -552,6 +552,7 @@ std::vector<TRoomPool> RoomPools() {
     const Array1DInteger& need = At(TheSchool.RURGroups, r);
     if (int(need.size()) < G + 1) continue;
     TRoomPool pool;
+    pool.record = r;
     pool.rooms = At(TheSchool.RURRoomLimit, r);
     for (int g = 1; g <= G; ++g)
       if (At(need, g) > 0) pool.groups.push_back({g, At(need, g)});

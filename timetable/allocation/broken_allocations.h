@@ -43,6 +43,7 @@ bool RowsClash(int g, int h);
 // A room usage record as the take-back reads it: the rooms it has for a period, and the groups that need
 // some of them, ascending, each with how many.
 struct TRoomPool {
+  int record = 0;  // its order number
   int rooms = 0;
   std::vector<std::pair<int, int>> groups;  // (group, rooms it needs)
 };

@@ -23,6 +23,7 @@
 #include "timetable/model/misc_td.h"
 #include "timetable/model/roll_class_td.h"
 #include "timetable/model/room_td.h"
+#include "timetable/model/rur_td.h"
 #include "timetable/model/teacher_td.h"
 
 namespace AllocationRun {
@@ -65,6 +66,50 @@ int SpreadCapacity(int g, std::vector<int> open) {
 }  // namespace
 
 namespace {
+
+// "1 period", "2 periods".
+QString Counted(int n, const char* AOne, const char* AMany) { return QString::number(n) + ' ' + (n == 1 ? AOne : AMany); }
+QString Periods(int n) { return Counted(n, "period", "periods"); }
+
+// The room usage records some group needs rooms of, and of each group the records it needs, with how
+// many rooms.
+class TRoomUsage {
+public:
+  TRoomUsage() : fPools(BrokenAllocations::RoomPools()), fOf(std::size_t(std::max(NoGroupsTD(), 0)) + 1) {
+    for (std::size_t i = 0; i < fPools.size(); ++i)
+      for (const auto& [g, rooms] : fPools[i].groups)
+        if (g >= 1 && g < int(fOf.size())) fOf[std::size_t(g)].emplace_back(i, rooms);
+  }
+  const std::vector<BrokenAllocations::TRoomPool>& Pools() const { return fPools; }
+  // The first record of which group g needs more rooms than it has, its index in Pools; -1 for none.
+  int TooManyAlone(int g) const {
+    if (g < 1 || g >= int(fOf.size())) return -1;
+    for (const auto& [i, rooms] : fOf[std::size_t(g)])
+      if (rooms > fPools[i].rooms) return int(i);
+    return -1;
+  }
+  // Whether groups g and h together need more rooms of some record than it has.
+  bool TooManyTogether(int g, int h) const {
+    if (g < 1 || h < 1 || g >= int(fOf.size()) || h >= int(fOf.size()) || g == h) return false;
+    for (const auto& [i, rooms] : fOf[std::size_t(g)])
+      for (const auto& [j, others] : fOf[std::size_t(h)])
+        if (i == j && rooms + others > fPools[i].rooms) return true;
+    return false;
+  }
+  // The code of the record of Pools' index i.
+  QString Code(std::size_t i) const {
+    const int record = fPools[i].record;
+    QString code;
+    if (RURTDList)
+      for (TRURTD* rur : RURTDList->Records())
+        if (rur->GetOrderNo() == record) code = rur->GetCode();
+    return code;
+  }
+
+private:
+  std::vector<BrokenAllocations::TRoomPool> fPools;
+  std::vector<std::vector<std::pair<std::size_t, int>>> fOf;
+};
 
 // What no timetable can place: why, what that names, the rows concerned, and how many of their periods
 // are too many.
@@ -133,69 +178,83 @@ TOpenCells OpenCells(const Array2DByte& APrepared, int g) {
   return open;
 }
 
-TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACells) {
+TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACells, const TRoomUsage& AUsage) {
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (RowPeriodsLeft(ACells, g) <= 0 || g >= int(APrepared.size())) continue;
+    const int periods = RowPeriods(g);
+    // A group that needs more rooms of a room usage record than it has: no period can hold it, whatever
+    // a preparation left open; only what it holds stands.
+    if (const int pool = AUsage.TooManyAlone(g); pool >= 0) {
+      int held = 0;
+      for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) held += HeldAt(APrepared, g, c);
+      const BrokenAllocations::TRoomPool& record = AUsage.Pools()[std::size_t(pool)];
+      int rooms = 0;
+      for (const auto& [h, n] : record.groups) rooms = h == g ? n : rooms;
+      return {QString("%1 cannot be scheduled: it needs %2 of Room Usage Record %3, which has %4.")
+                  .arg(AllocationRowName(g), Counted(rooms, "room", "rooms"), AUsage.Code(std::size_t(pool)),
+                       QString::number(record.rooms)),
+              {TNamed::Scheduled, {g}}, {g}, std::max(0, periods - held)};
+    }
     const TOpenCells openCells = OpenCells(APrepared, g);
     const std::vector<int>& open = openCells.byDay;
     const int cells = openCells.cells;
-    const int periods = RowPeriods(g);
     const int days = int(std::count_if(open.begin(), open.end(), [](int n) { return n > 0; }));
     if (cells < periods)
-      return {QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it.")
-                  .arg(AllocationRowName(g))
-                  .arg(periods)
-                  .arg(cells),
+      return {QString("%1 cannot be scheduled: it has %2 to allocate and only %3 open to it.")
+                  .arg(AllocationRowName(g), Periods(periods), Periods(cells)),
               {TNamed::Scheduled, {g}}, {g}, periods - cells};
     if (const TDoubleDays doubles = DoubleDays(APrepared, g); doubles.needed > doubles.days)
-      return {(doubles.onePerDay ? QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
+      return {(doubles.onePerDay ? QString("%1 cannot be scheduled with its doubles: it has %2 to allocate and "
                                            "only %3 of the days open to it can hold one (one double a day).")
-                                 : QString("%1 cannot be scheduled with its doubles: it has %2 doubles to allocate and "
+                                 : QString("%1 cannot be scheduled with its doubles: it has %2 to allocate and "
                                            "the days open to it can hold only %3 of them apart from one another."))
-                  .arg(AllocationRowName(g))
-                  .arg(doubles.needed)
-                  .arg(doubles.days),
+                  .arg(AllocationRowName(g), Counted(doubles.needed, "double", "doubles"), QString::number(doubles.days)),
               {TNamed::Doubles, {g}}, {g}, 2 * (doubles.needed - doubles.days), doubles.needed - doubles.days};
     const int capacity = SpreadCapacity(g, open);
     if (capacity < periods)
-      return {QString("%1 cannot be scheduled with its spread: it has %2 periods to allocate and its spread allows "
-                      "only %3 on the %4 days open to it.")
-                  .arg(AllocationRowName(g))
-                  .arg(periods)
-                  .arg(capacity)
-                  .arg(days),
+      return {QString("%1 cannot be scheduled with its spread: it has %2 to allocate and its spread allows "
+                      "only %3 on the %4 open to it.")
+                  .arg(AllocationRowName(g), Periods(periods), QString::number(capacity), Counted(days, "day", "days")),
               {TNamed::Spread, {g}}, {g}, periods - capacity};
   }
   return {};
 }
 
+// Whether rows g and h may not share a period: by the clash table, or for want of the rooms of a room
+// usage record.
+bool Clash(int g, int h, const TRoomUsage& AUsage) { return BrokenAllocations::RowsClash(g, h) || AUsage.TooManyTogether(g, h); }
+
 // Rows no two of which may share a period.
-bool AllClash(const std::vector<int>& ARows) {
+bool AllClash(const std::vector<int>& ARows, const TRoomUsage& AUsage) {
   for (auto a = ARows.begin(); a != ARows.end(); ++a)
     for (auto b = std::next(a); b != ARows.end(); ++b)
-      if (!BrokenAllocations::RowsClash(*a, *b)) return false;
+      if (!Clash(*a, *b, AUsage)) return false;
   return true;
 }
 
-// A teacher, room or roll class with rows: its kind's word ("Teacher "), its code, its kind and number in
-// its kind's list, and its rows (sorted, each once).
+// A teacher, room or roll class with rows, or the groups of a room usage record no two of which its rooms
+// hold together: its kind's word ("Teacher "), its code, its kind and number in its kind's list (a record
+// as a room, its order number negated), its rows (sorted, each once), and what its sentences call them.
 struct TResource {
   const char* kind;
   QString code;
   SchoolFacts::TResourceKind resource;
   int number;
   std::vector<int> rows;
+  const TRoomUsage* usage;
+  QString members = "groups and meetings";
   bool Has(int g) const { return std::binary_search(rows.begin(), rows.end(), g); }
   // Whether no two of its rows may share a period; worked out when first asked.
   bool AllClash() const {
-    if (!fAllClash) fAllClash = AllocationRun::AllClash(rows);
+    if (!fAllClash) fAllClash = AllocationRun::AllClash(rows, *usage);
     return *fAllClash;
   }
   mutable std::optional<bool> fAllClash = {};
 };
 
-// Every teacher, room and roll class with rows.
-std::vector<TResource> AllResources() {
+// Every teacher, room and roll class with rows; then, of each room usage record, its groups that need
+// more than half its rooms (and no more than it has): no two of them may share a period.
+std::vector<TResource> AllResources(const TRoomUsage& AUsage) {
   std::vector<TResource> found;
   const struct {
     const Array2DInteger* rows;
@@ -214,8 +273,20 @@ std::vector<TResource> AllResources() {
       for (int i = 1; i <= row[0] && i < int(row.size()); ++i) rows.push_back(row[std::size_t(i)]);
       std::sort(rows.begin(), rows.end());
       rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), kind.resource, x, std::move(rows)});
+      found.push_back({kind.kind, kind.list->Items(x - 1)->GetCode(), kind.resource, x, std::move(rows), &AUsage});
     }
+  }
+  for (std::size_t i = 0; i < AUsage.Pools().size(); ++i) {
+    const BrokenAllocations::TRoomPool& pool = AUsage.Pools()[i];
+    std::vector<int> rows;
+    for (const auto& [g, rooms] : pool.groups)
+      if (2 * rooms > pool.rooms && rooms <= pool.rooms) rows.push_back(g);
+    if (rows.empty()) continue;
+    TResource record{"Room Usage Record ", AUsage.Code(i), SchoolFacts::TResourceKind::Room, -pool.record, std::move(rows), &AUsage,
+                     pool.rooms == 1 ? QString("groups that need its one room")
+                                     : QString("groups that need more than half of its %1 rooms").arg(pool.rooms)};
+    record.fAllClash = true;
+    found.push_back(std::move(record));
   }
   return found;
 }
@@ -283,11 +354,13 @@ TRowSpread RowSpread(const Array2DByte& APrepared, int g);
 // when first asked for.
 class TScan {
 public:
-  TScan(const Array2DByte& APrepared, const Array2DByte& ACells) : prepared(APrepared), cells(ACells) {}
+  TScan(const Array2DByte& APrepared, const Array2DByte& ACells, const TRoomUsage& AUsage)
+      : prepared(APrepared), cells(ACells), usage(AUsage) {}
   const std::vector<TResource>& Resources() {
-    if (!fResources) fResources = AllResources();
+    if (!fResources) fResources = AllResources(usage);
     return *fResources;
   }
+  bool Clash(int g, int h) const { return AllocationRun::Clash(g, h, usage); }
   const TOpenRows& Open() {
     if (!fOpen) fOpen.emplace(prepared);
     return *fOpen;
@@ -325,6 +398,7 @@ public:
   }
   const Array2DByte& prepared;
   const Array2DByte& cells;
+  const TRoomUsage& usage;
 
 private:
   std::vector<int> fPeriods;
@@ -344,11 +418,8 @@ TImpossible ImpossibleResource(TScan& AScan) {
     if (left == 0) continue;
     const TLoad& load = AScan.Load(i);
     if (load.open < load.needed)
-      return {QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and only %4 periods are "
-                      "open to them.")
-                  .arg(r.kind, r.code)
-                  .arg(load.needed)
-                  .arg(load.open),
+      return {QString("%1%2 cannot be scheduled: its %3 need %4 and only %5 %6 open to them.")
+                  .arg(r.kind, r.code, r.members, Periods(load.needed), Periods(load.open), load.open == 1 ? "is" : "are"),
               {TNamed::Scheduled, {}, r.resource, r.number}, r.rows, load.needed - load.open};
   }
   return {};
@@ -382,19 +453,15 @@ TImpossible ImpossibleBeside(TScan& AScan) {
       // resource open there may share with g.
       for (int w = 0; w < words; ++w) usable[std::size_t(w)] = open->HeldOf(g)[w] | ~needed[std::size_t(w)];
       for (int h : ARows)
-        if (!BrokenAllocations::RowsClash(g, h))
+        if (!AScan.Clash(g, h))
           for (int w = 0; w < words; ++w) usable[std::size_t(w)] |= open->Of(h)[w];
       int count = 0;
       for (int w = 0; w < words; ++w) count += std::popcount(open->Of(g)[w] & usable[std::size_t(w)]);
       const int periods = RowPeriods(g);
       if (count < periods)
-        found = {QString("%1 cannot be scheduled: it has %2 periods to allocate and only %3 periods open to it leave "
-                         "%4%5 a period for its own groups and meetings, which need every period open to them and "
-                         "clash with it.")
-                     .arg(AllocationRowName(g))
-                     .arg(periods)
-                     .arg(count)
-                     .arg(r.kind, r.code),
+        found = {QString("%1 cannot be scheduled: it has %2 to allocate and only %3 open to it leave %4%5 a period "
+                         "for its own %6, which need every period open to them and clash with it.")
+                     .arg(AllocationRowName(g), Periods(periods), Periods(count), r.kind, r.code, r.members),
                  {TNamed::Scheduled, {g}}, {g}, periods - count};
     }
   }
@@ -426,7 +493,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
     for (int g = 1; g <= rows; ++g) {
       if (periods[std::size_t(g)] <= 0) continue;
       bool all = true;
-      for (auto h = ARows.begin(); h != ARows.end() && all; ++h) all = BrokenAllocations::RowsClash(g, *h);
+      for (auto h = ARows.begin(); h != ARows.end() && all; ++h) all = AScan.Clash(g, *h);
       if (all && !r.Has(g)) beside.push_back(g);
     }
     // Taken, in turn, the first of those that clash with every row taken so far that adds the most; the
@@ -441,7 +508,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
           gain = more;
         }
       if (best == 0) break;
-      std::erase_if(beside, [best](int g) { return g == best || !BrokenAllocations::RowsClash(g, best); });
+      std::erase_if(beside, [best, &AScan](int g) { return g == best || !AScan.Clash(g, best); });
       taken.push_back(best);
       open.AddTo(best, in);
       needed += RowPeriods(best);
@@ -456,12 +523,11 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
     QStringList names;
     for (int g : taken) names << AllocationRowName(g);
     fewest = {taken.size(), added};
-    found = {QString("%1 cannot be scheduled beside %2%3: %4 with each of its groups and meetings%5, and together "
-                     "they need %6 periods and only %7 periods are open to them.")
-                 .arg(names.join(", "), r.kind, r.code, taken.size() == 1 ? "it clashes" : "they clash",
-                      taken.size() == 1 ? "" : " and with each other")
-                 .arg(needed)
-                 .arg(openCount),
+    found = {QString("%1 cannot be scheduled beside %2%3: %4 with each of its %5%6, and together they need %7 and "
+                     "only %8 %9 open to them.")
+                 .arg(names.join(", "), r.kind, r.code, taken.size() == 1 ? "it clashes" : "they clash", r.members,
+                      taken.size() == 1 ? "" : " and with each other", Periods(needed), Periods(openCount),
+                      openCount == 1 ? "is" : "are"),
              {TNamed::Beside, taken, r.resource, r.number}, taken, needed - openCount};
     // Of them, the added group with the most periods left loses what is too many.
     for (int g : taken)
@@ -709,11 +775,9 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
       carried += flow.Max(source, sink);
     }
     if (heldAlready + carried >= needed) continue;
-    found.why = QString("%1%2 cannot be scheduled: its groups and meetings need %3 periods and their spreads let them "
-                        "hold only %4 of the periods open to them.")
-                    .arg(r.kind, r.code)
-                    .arg(needed)
-                    .arg(heldAlready + carried);
+    found.why = QString("%1%2 cannot be scheduled: its %3 need %4 and their spreads let them hold only %5 of the "
+                        "periods open to them.")
+                    .arg(r.kind, r.code, r.members, Periods(needed), QString::number(heldAlready + carried));
     found.named = {TNamed::Scheduled, {}, r.resource, r.number};
     found.rows = rows;
     found.excess = needed - heldAlready - carried;
@@ -725,9 +789,10 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
 }
 
 TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  TImpossible found = ImpossibleGroup(APrepared, ACells);
+  const TRoomUsage usage;
+  TImpossible found = ImpossibleGroup(APrepared, ACells, usage);
   if (!found.why.isEmpty()) return found;
-  TScan scan(APrepared, ACells);
+  TScan scan(APrepared, ACells, usage);
   for (TImpossible (*find)(TScan&) : {ImpossibleResource, ImpossibleBeside, ImpossibleWithRowsBeside, ImpossiblePair,
                                       ImpossibleWithSpreads})
     if (found = find(scan); !found.why.isEmpty()) return found;
@@ -737,11 +802,12 @@ TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) 
 }  // namespace
 
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  return ImpossibleGroup(APrepared, ACells).why;
+  return ImpossibleGroup(APrepared, ACells, TRoomUsage()).why;
 }
 
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells) {
-  TScan scan(APrepared, ACells);
+  const TRoomUsage usage;
+  TScan scan(APrepared, ACells, usage);
   return ImpossibleResource(scan).why;
 }
 
