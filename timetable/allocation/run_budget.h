@@ -29,8 +29,8 @@ struct TPatiences {
   // completes, and the search again mostly does). 0: on its patience alone.
   int fillPaceStates = 10;
   // Within that search, the search again before the fill is tried once more from its best state, where the
-  // walk follows: in the states it reports (0: no second try). Where the fill then does not complete, the
-  // search again goes on.
+  // walk follows: in the states it reports (0: no second try). That fill has the patience of the fill the
+  // walk follows (fillBeforeTheWalk); where it does not complete, the search again goes on.
   int searchAgainBeforeTheSecondFill = 50;
   // The one run's fill before the walk over complete timetables: in fills.
   int fillBeforeTheWalk = 500;

@@ -101,20 +101,20 @@ bool TryTheFill(const TRunStop& AStop, const TFillFirst& AFill, bool AOn, const 
   return false;
 }
 
-// AFill tried from the best state the searches keep until as many states as its patience
-// (APatiences.fillBeforeTheSearchAgain) it reports in a row leave no fewer periods than its best, or it has
-// reported twice as many in all, or its pace says it would not complete in those (bounds in what it does,
+// AFill tried from the best state the searches keep until as many states as APatience it reports in a row
+// leave no fewer periods than its best, or it has reported twice as many in all, or its pace (over APace
+// states; 0: none) says it would not complete in those (bounds in what it does,
 // not in seconds, so that a run that ends before its limit comes to the same cells however fast the
 // machine), or the searches' stop comes; not tried where less is left than four times half the time so far
 // (0.15 s at least, a sixtieth of the searches' share at most).
-TFillTry FillTried(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore,
-                   const AllocationRun::TPatiences& APatiences) {
+TFillTry FillTried(const TRunStop& ASearches, const TFillFirst& AFill, const Array2DByte& ABefore, int APatience,
+                   int APace) {
   TFillTry fill;
   if (!AFill || State().SumPeriodsLeft == 0 || ASearches.Now() || !ASearches.Limited()) return fill;
   const double spent = ASearches.Elapsed();
   if (ASearches.SecondsLeft() < 4 * std::min(std::max(0.15, spent / 2), ASearches.Seconds() / 60)) return fill;
   const TRunStop counting = ASearches.Counting();
-  const int states = 2 * APatiences.fillBeforeTheSearchAgain, pace = APatiences.fillPaceStates;
+  const int states = 2 * APatience, pace = APace;
   // The fewest left after each state reported, and when the last was.
   auto least = std::make_shared<std::vector<int>>();
   auto paced = std::make_shared<bool>(false);
@@ -214,7 +214,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
     const TRunStop searches = AStop.Earlier(std::max(std::min(1.0, AStop.Seconds() / 60), CloseSeconds(AStop)));
     const TRunStop designed = GivingWayWhenStuck(searches);
     FinishAutoAllocations(&designed);
-    const TFillTry fill = FillTried(searches, AFill, before, patiences);
+    const TFillTry fill = FillTried(searches, AFill, before, patiences.fillBeforeTheSearchAgain, patiences.fillPaceStates);
     bool filled = fill.completed || PrepareFailed;
     if (!filled) {
       // Where the fill gave way on its pace, the search again leaves it the time of the states it did not
@@ -226,13 +226,14 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const TRunStop search =
           owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); }) : searches;
       // After so many of the states the search again reports, the fill is tried once more from its best
-      // state, and the search again goes on only where that does not complete the cells.
+      // state, with the patience of the fill the walk follows and no give-way on its pace, and the search
+      // again goes on only where that does not complete the cells.
       const int beforeTheSecondFill = ASecondFillAfter;
       if (beforeTheSecondFill > 0) {
         SearchAgain(search.Or([search, beforeTheSecondFill] { return search.Reports() >= beforeTheSecondFill; }),
                     &before);
         if (State().SumPeriodsLeft > 0 && !search.Now())
-          filled = FillTried(searches, AFill, before, patiences).completed || PrepareFailed;
+          filled = FillTried(searches, AFill, before, patiences.fillBeforeTheWalk, 0).completed || PrepareFailed;
       }
       if (!filled) SearchAgain(search, &before);
       filled = filled || FilledOn(searches, fill, AFill, before, patiences.fillBeforeTheSearchAgain) || PrepareFailed;
