@@ -159,9 +159,8 @@ public:
   // A limit for the walk over complete timetables on the planted school of AShape, which ends once it
   // reaches a timetable: 240 s, and on a loaded machine as many times the first generation's first search
   // there as on an idle one, so that the walk keeps its share of the time. The school is built afresh.
-  double WalkLimit(const school_builder::TSchoolShape& AShape) {
-    return std::max(240.0, 2700 * FirstSearchSeconds(AShape));
-  }
+  double WalkLimit(const school_builder::TSchoolShape& AShape) { return WalkLimitAfter(FirstSearchSeconds(AShape)); }
+  static double WalkLimitAfter(double AFirstSearchSeconds) { return std::max(240.0, 2700 * AFirstSearchSeconds); }
   // One press, with only its own messages kept.
   AllocationRun::TRunResult Press(TMode AMode) {
     fMessages.clear();
@@ -1222,10 +1221,11 @@ TEST_F(AllocationRunTest, ForcingAnExactlyFullSchoolWithAPeriodBeyondTheRulesFor
 // period forced where it breaks the least, then the walk, comes to a timetable the take-back keeps whole.
 // With a meeting no period is open to, the walk ends where only that is broken, short of its stop; with a
 // ring of meetings no timetable holds, it walks until its stop, and the result says it stopped at its
-// limit. Without a timetable the cells stay as they were.
+// limit (one that leaves the walk time after its preparation on this machine). Without a timetable the
+// cells stay as they were.
 TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
   const school_builder::TSchoolShape shape{5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0};
-  const double walk = WalkLimit(shape);
+  const double first = FirstSearchSeconds(shape), walk = WalkLimitAfter(first), ring = std::max(3.0, 30 * first);
   Restart();
   const struct {
     const char* name;
@@ -1233,7 +1233,7 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
     double limit;
   } cases[] = {{"exactly full", SecondGeneration::TWalked::Timetable, walk},
                {"with a meeting beyond the rules", SecondGeneration::TWalked::Short, walk},
-               {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, 3}};
+               {"with a ring of meetings", SecondGeneration::TWalked::ToItsStop, ring}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     if (c.walked == SecondGeneration::TWalked::ToItsStop) {
