@@ -3,8 +3,10 @@
 #include <QStringList>
 #include <algorithm>
 
+#include "timetable/allocation/run_messages.h"
 #include "timetable/allocation/run_result.h"
 #include "timetable/analysis/analysis_state.h"
+#include "timetable/analysis/school_facts.h"
 #include "timetable/model/adjacent_allocation_td.h"
 #include "timetable/model/group_td.h"
 #include "timetable/model/methods_counts_td.h"
@@ -13,6 +15,8 @@ namespace AdjacentRules {
 
 namespace {
 
+using AllocationRun::IsAre;
+
 int Entry(const Array1DInteger& a, int i) { return i >= 0 && std::size_t(i) < a.size() ? a[std::size_t(i)] : 0; }
 bool Entry(const Array1DBoolean& a, int i) { return i >= 0 && std::size_t(i) < a.size() && a[std::size_t(i)]; }
 
@@ -20,8 +24,6 @@ bool Entry(const Array1DBoolean& a, int i) { return i >= 0 && std::size_t(i) < a
 bool RunMayEnd(int n, int p) {
   return Entry(n == 2 ? TheSchool.DoublePeriod : n == 3 ? TheSchool.TriplePeriod : TheSchool.QuadPeriod, p);
 }
-
-QString IsAre(int n) { return n == 1 ? QStringLiteral("is") : QStringLiteral("are"); }
 
 }  // namespace
 
@@ -110,8 +112,7 @@ QString NotKept(const Array2DByte& ACells) {
   if (!AdjacentAllocationTDList) return {};
   const auto held = [&ACells](int g, int p) {
     if (g < 0 || std::size_t(g) >= ACells.size() || p < 0 || std::size_t(p) >= ACells[std::size_t(g)].size()) return false;
-    const int code = ACells[std::size_t(g)][std::size_t(p)];
-    return code == 2 || code == 4 || code == 6;
+    return SchoolFacts::Held(ACells[std::size_t(g)][std::size_t(p)]);
   };
   const int P = NoPeriodsTD();
   QStringList sentences;

@@ -10,6 +10,7 @@
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/best_state.h"
 #include "timetable/allocation/run_budget.h"
+#include "timetable/allocation/run_messages.h"
 #include "timetable/allocation/run_outcome.h"
 #include "timetable/allocation/run_progress.h"
 #include "timetable/allocation/second_generation_close.h"
@@ -24,11 +25,9 @@ namespace AllocationRun {
 
 namespace {
 
-QString Plural(int n, const char* one, const char* many) { return QString::number(n) + " " + (n == 1 ? one : many); }
-
 // "N cells were placed against a rule: 2 against unavailability, 1 against the spread."
 QString ForcedText(const TRunResult& r) {
-  return Plural(r.forcedCells, "cell was", "cells were") + " placed against a rule" +
+  return Counted(r.forcedCells, "cell was", "cells were") + " placed against a rule" +
          (r.forcedRules.isEmpty() ? QString(".") : ": " + r.forcedRules + ".");
 }
 
@@ -320,7 +319,7 @@ QString ClosingMessage(const TRunResult& r) {
     if (r.end != TEnd::AgainstRules) st = JoinSentences(st, ForcedText(r));
     if (r.forcedHeldTwice > 0)
       st = JoinSentences(st, "They hold a teacher, room or roll class twice in a period " +
-                        Plural(r.forcedHeldTwice, "time.", "times."));
+                        Counted(r.forcedHeldTwice, "time.", "times."));
     // Why some had to be forced, where the rules alone show it.
     if (r.periodsLeft == 0) st = JoinSentences(st, r.impossible);
   }

@@ -13,6 +13,7 @@
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_state.h"
 #include "timetable/allocation/periods_left.h"
+#include "timetable/allocation/run_messages.h"
 #include "timetable/analysis/group_tables.h"
 #include "timetable/analysis/limit_tests.h"
 #include "timetable/analysis/school_facts.h"
@@ -68,7 +69,6 @@ int SpreadCapacity(int g, std::vector<int> open) {
 namespace {
 
 // "1 period", "2 periods".
-QString Counted(int n, const char* AOne, const char* AMany) { return QString::number(n) + ' ' + (n == 1 ? AOne : AMany); }
 QString Periods(int n) { return Counted(n, "period", "periods"); }
 
 // The room usage records some group needs rooms of, and of each group the records it needs, with how
@@ -81,12 +81,16 @@ public:
         if (g >= 1 && g < int(fOf.size())) fOf[std::size_t(g)].emplace_back(i, rooms);
   }
   const std::vector<BrokenAllocations::TRoomPool>& Pools() const { return fPools; }
-  // The first record of which group g needs more rooms than it has, its index in Pools; -1 for none.
-  int TooManyAlone(int g) const {
-    if (g < 1 || g >= int(fOf.size())) return -1;
+  // The first record of which group g needs more rooms than it has: its index in Pools (-1 for none), and
+  // the rooms g needs of it.
+  struct TTooMany {
+    int pool = -1, rooms = 0;
+  };
+  TTooMany TooManyAlone(int g) const {
+    if (g < 1 || g >= int(fOf.size())) return {};
     for (const auto& [i, rooms] : fOf[std::size_t(g)])
-      if (rooms > fPools[i].rooms) return int(i);
-    return -1;
+      if (rooms > fPools[i].rooms) return {int(i), rooms};
+    return {};
   }
   // Whether groups g and h together need more rooms of some record than it has.
   bool TooManyTogether(int g, int h) const {
@@ -184,15 +188,12 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
     const int periods = RowPeriods(g);
     // A group that needs more rooms of a room usage record than it has: no period can hold it, whatever
     // a preparation left open; only what it holds stands.
-    if (const int pool = AUsage.TooManyAlone(g); pool >= 0) {
+    if (const auto [pool, rooms] = AUsage.TooManyAlone(g); pool >= 0) {
       int held = 0;
       for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) held += HeldAt(APrepared, g, c);
-      const BrokenAllocations::TRoomPool& record = AUsage.Pools()[std::size_t(pool)];
-      int rooms = 0;
-      for (const auto& [h, n] : record.groups) rooms = h == g ? n : rooms;
       return {QString("%1 cannot be scheduled: it needs %2 of Room Usage Record %3, which has %4.")
                   .arg(AllocationRowName(g), Counted(rooms, "room", "rooms"), AUsage.Code(std::size_t(pool)),
-                       QString::number(record.rooms)),
+                       QString::number(AUsage.Pools()[std::size_t(pool)].rooms)),
               {TNamed::Scheduled, {g}}, {g}, std::max(0, periods - held)};
     }
     const TOpenCells openCells = OpenCells(APrepared, g);
@@ -419,7 +420,7 @@ TImpossible ImpossibleResource(TScan& AScan) {
     const TLoad& load = AScan.Load(i);
     if (load.open < load.needed)
       return {QString("%1%2 cannot be scheduled: its %3 need %4 and only %5 %6 open to them.")
-                  .arg(r.kind, r.code, r.members, Periods(load.needed), Periods(load.open), load.open == 1 ? "is" : "are"),
+                  .arg(r.kind, r.code, r.members, Periods(load.needed), Periods(load.open), IsAre(load.open)),
               {TNamed::Scheduled, {}, r.resource, r.number}, r.rows, load.needed - load.open};
   }
   return {};
@@ -527,7 +528,7 @@ TImpossible ImpossibleWithRowsBeside(TScan& AScan) {
                      "only %8 %9 open to them.")
                  .arg(names.join(", "), r.kind, r.code, taken.size() == 1 ? "it clashes" : "they clash", r.members,
                       taken.size() == 1 ? "" : " and with each other", Periods(needed), Periods(openCount),
-                      openCount == 1 ? "is" : "are"),
+                      IsAre(openCount)),
              {TNamed::Beside, taken, r.resource, r.number}, taken, needed - openCount};
     // Of them, the added group with the most periods left loses what is too many.
     for (int g : taken)

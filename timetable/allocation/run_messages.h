@@ -5,6 +5,12 @@
 
 namespace AllocationRun {
 
+// A count with its noun, and the verb it takes, in the run's sentences: "1 period", "2 periods"; "is", "are".
+inline QString Counted(int n, const char* AOne, const char* AMany) {
+  return QString::number(n) + ' ' + (n == 1 ? AOne : AMany);
+}
+inline QString IsAre(int n) { return n == 1 ? QStringLiteral("is") : QStringLiteral("are"); }
+
 // The run's progress closed; while a THeldMessage lives it stays, showing the result's count over the
 // write-back, until the message shows.
 void CloseProgress();

@@ -228,10 +228,8 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       // After so many of the states the search again reports, the fill is tried once more from its best
       // state, with the patience of the fill the walk follows and no give-way on its pace, and the search
       // again goes on only where that does not complete the cells.
-      const int beforeTheSecondFill = ASecondFillAfter;
-      if (beforeTheSecondFill > 0) {
-        SearchAgain(search.Or([search, beforeTheSecondFill] { return search.Reports() >= beforeTheSecondFill; }),
-                    &before);
+      if (ASecondFillAfter > 0) {
+        SearchAgain(search.Or([search, ASecondFillAfter] { return search.Reports() >= ASecondFillAfter; }), &before);
         if (State().SumPeriodsLeft > 0 && !search.Now())
           filled = FillTried(searches, AFill, before, patiences.fillBeforeTheWalk, 0).completed || PrepareFailed;
       }
