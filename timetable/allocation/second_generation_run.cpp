@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_run.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "core/messages.h"
@@ -45,9 +46,6 @@ AllocationRun::TRunResult CloseRun(const Array2DByte& ABefore, const Array2DByte
   if (TakeBackBrokenRules(ABefore, nullptr) > 0) TryNewCoding(false, true);
   return RunResult(ABefore, AOpen, AStop);
 }
-
-// Whether a best state is kept that leaves fewer than ALeft periods.
-bool BestUnder(int ALeft) { return State().best && State().best->left < ALeft; }
 
 // How the fill's try ended: with the cells complete, or given way on its pace with so many of its states
 // not taken, which would take about so many seconds (with the engine's state put back after them), and
@@ -151,6 +149,16 @@ bool FilledOn(const TRunStop& AStop, const TFillTry& AFillTry, const TFillFirst&
 
 }  // namespace
 
+bool TBestPeriods::Under(int ALeft) {
+  const std::optional<AllocationRun::TBestState>& best = State().best;
+  if (!best) return false;
+  if (best->left != fWeighted) {
+    fWeighted = best->left;
+    fPeriods = AllocationRun::PeriodsLeft(best->cells);
+  }
+  return fPeriods < ALeft;
+}
+
 bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APace) {
   // Over the last so many states: it placed nothing more, or at that pace it would need more than it has.
   const int pace = APace, r = int(ALeast.size());
@@ -223,8 +231,9 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const double owed = fill.statesLeft > 0 ? fill.seconds + std::min(1.0, searches.Seconds() / 60) : 0;
       const TRunStop early = searches.Earlier(owed);
       const int fillLeast = fill.least;
+      const auto best = std::make_shared<TBestPeriods>();
       const TRunStop search =
-          owed > 0 ? searches.Or([early, fillLeast] { return early.TimeUp() && !BestUnder(fillLeast); }) : searches;
+          owed > 0 ? searches.Or([early, fillLeast, best] { return early.TimeUp() && !best->Under(fillLeast); }) : searches;
       // After so many of the states the search again reports, the fill is tried once more from its best
       // state, with the patience of the fill the walk follows and no give-way on its pace, and the search
       // again goes on only where that does not complete the cells.

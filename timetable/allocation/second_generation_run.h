@@ -46,6 +46,17 @@ private:
   AllocationRun::TPatiences fPatiences;
 };
 
+// The periods the engine's best state leaves, as the fill counts them (the engine weighs a row's periods by
+// its teachers), counted again only where the engine's count of the best changed.
+class TBestPeriods {
+public:
+  // Whether a best state is kept that leaves fewer than ALeft periods.
+  bool Under(int ALeft);
+
+private:
+  int fWeighted = -1, fPeriods = 0;
+};
+
 // Whether the fill's try, ALeast the fewest periods left after each of its states so far, of AStates in all,
 // gives way on its pace: over the last APace states (never where that is 0).
 bool FillGivesWayOnItsPace(const std::vector<int>& ALeast, int AStates, int APace);

@@ -436,6 +436,31 @@ TEST_F(SecondGenerationRun, TheSearchAgainGoesOnFromASearchThatGainedAndComplete
   EXPECT_EQ(Faults(), "");
 }
 
+// The fill counts periods where the engine weighs a row's periods by its teachers: whether the best state
+// leaves fewer periods than the fill is judged in periods, and judged again once the best changes.
+TEST_F(SecondGenerationRun, TheBestStateIsWeighedAgainstTheFillInPeriods) {
+  MakeCycle(1, 3);
+  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+  TMeetingTD* staff = Meeting("STAFF", {"T2", "T3", "T4"});
+  MakeGroups();
+  Prepare(false);
+  ASSERT_EQ(State().SumPeriodsLeft, 5) << "the meeting weighs three";
+  TBestPeriods best;
+  EXPECT_FALSE(best.Under(9)) << "no best state kept";
+  Repair::KeepAsBest();
+  EXPECT_TRUE(best.Under(4)) << "three periods left";
+  EXPECT_FALSE(best.Under(3));
+  AllocateGroup(autoA, 0, 1, G(staff));
+  AllocateGroup(autoA, 0, 2, G(a));
+  ConfirmAllocations();
+  TryNewCoding(false, true);
+  ASSERT_EQ(State().SumPeriodsLeft, 1);
+  EXPECT_FALSE(best.Under(2)) << "the best is as it was";
+  Repair::KeepAsBest();
+  EXPECT_TRUE(best.Under(2));
+  EXPECT_FALSE(best.Under(1));
+}
+
 // A partial state that cannot be completed: a run stops at once with its advice, leaving every
 // allocation made before it. The repair frees the allocations in the way when they are not locked, and
 // frees none when they are.
