@@ -6,6 +6,7 @@
 #include <iterator>
 #include <limits>
 #include <map>
+#include <numeric>
 #include <set>
 #include <utility>
 #include <vector>
@@ -62,6 +63,56 @@ int SpreadCapacity(int g, std::vector<int> open) {
   }
   for (int n : open) capacity += std::min(n, bound.perDay);
   return capacity;
+}
+
+// The most periods of group g either half of the cycle may hold under the half-cycle limit test, which
+// binds on a cycle of ten days or more with the optimise-spread option on: the fuller half is held to
+// the allowance of its distribution (in doubles where every day of it holds a double), and a half may
+// pass that only while the other holds one period fewer at most. -1 where the test bounds nothing.
+int HalfMost(int g) {
+  if (g < 1 || g > NoGroupsTD() || NoDaysTD() <= 9 || !MiscTD || !MiscTD->GetOptimiseSpread() || !DoesOptimumSpreadApply(g))
+    return -1;
+  const Array1DInteger& row = At(TheSchool.GroupMaxPeriodsPerDay, g);
+  const int L = std::min(MaxNoPeriodInDay(), int(row.size()) - 1);
+  if (L < 2) return -1;
+  int lo = L, hi = 0, total = 0;
+  for (int n = 1; n <= L; ++n)
+    if (row[std::size_t(n)] > 0) {
+      lo = std::min(lo, n);
+      hi = std::max(hi, n);
+    }
+  for (int n = lo; n <= hi; ++n) total += n * row[std::size_t(n)];
+  if (hi >= total) return -1;
+  const int even = (RowPeriods(g) + 1) / 2;
+  if (row[0] == row[2]) return std::max(2 * ((total / 2 + 1) / 2), even);
+  return std::max((total + 1) / 2, even);
+}
+
+// Where the half-cycle limit test bounds group g: the most its halves can hold, each no more than HalfMost
+// (or what the half holds already) and than the cells open to it there, or, for a group of single periods,
+// what its spread lets the half's days hold (a day split by the half-way period counted in each); -1
+// where the test bounds nothing.
+struct THalves {
+  int most = -1, capacity = -1;
+};
+THalves Halves(const Array2DByte& APrepared, int g) {
+  const int most = HalfMost(g);
+  if (most < 0) return {};
+  const int D = NoDaysTD(), halfway = NoPeriodsHalfWay();
+  THalves halves{most, 0};
+  const bool singles = At(TheSchool.DoublesForGrp, g) == 0 && At(TheSchool.TriplesForGrp, g) == 0 && At(TheSchool.QuadsForGrp, g) == 0;
+  for (const bool first : {true, false}) {
+    std::vector<int> open(std::size_t(D), 0);
+    int held = 0;
+    for (int c = first ? 1 : halfway + 1, last = first ? halfway : NoPeriodsTD(); c <= last; ++c)
+      if (const int d = FirstGeneration::ColumnDay(c); d >= 1 && d <= D && OpenOrHeldAfterPreparation(APrepared, g, c)) {
+        ++open[std::size_t(d - 1)];
+        held += HeldAt(APrepared, g, c);
+      }
+    const int cells = std::accumulate(open.begin(), open.end(), 0);
+    halves.capacity += std::min(std::max(most, held), singles ? SpreadCapacity(g, open) : cells);
+  }
+  return halves;
 }
 
 }  // namespace
@@ -182,6 +233,14 @@ TOpenCells OpenCells(const Array2DByte& APrepared, int g) {
   return open;
 }
 
+// The most periods group g's spread lets it hold on the cells open to it: on their days, and in the halves
+// of the cycle where their limit test bounds it.
+int SpreadCapacity(const Array2DByte& APrepared, int g) {
+  const int capacity = SpreadCapacity(g, OpenCells(APrepared, g).byDay);
+  const THalves halves = Halves(APrepared, g);
+  return halves.most >= 0 ? std::min(capacity, halves.capacity) : capacity;
+}
+
 TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACells, const TRoomUsage& AUsage) {
   for (int g = 1, G = NoGroupsTD(); g <= G; ++g) {
     if (RowPeriodsLeft(ACells, g) <= 0 || g >= int(APrepared.size())) continue;
@@ -217,6 +276,12 @@ TImpossible ImpossibleGroup(const Array2DByte& APrepared, const Array2DByte& ACe
                       "only %3 on the %4 open to it.")
                   .arg(AllocationRowName(g), Periods(periods), QString::number(capacity), Counted(days, "day", "days")),
               {TNamed::Spread, {g}}, {g}, periods - capacity};
+    if (const THalves halves = Halves(APrepared, g); halves.most >= 0 && halves.capacity < periods)
+      return {QString("%1 cannot be scheduled with its spread: it has %2 to allocate and its spread, no more than %3 "
+                      "in either half of the cycle, allows only %4 on the %5 open to it.")
+                  .arg(AllocationRowName(g), Periods(periods), QString::number(halves.most), QString::number(halves.capacity),
+                       Counted(days, "day", "days")),
+              {TNamed::Spread, {g}}, {g}, periods - halves.capacity};
   }
   return {};
 }
@@ -348,6 +413,12 @@ private:
 struct TRowSpread {
   int periods = 0, held = 0, need = 0, more = 0;
   std::vector<int> onDay;
+  // Where the half-cycle limit test bounds the row, the most more in the first half of the cycle and in
+  // the second; else the most more in all, and 0.
+  bool halves = false;
+  int inHalf[2] = {0, 0};
+  // Of cell c, the half of the cycle the row's flow counts it in (0 where the halves bound nothing).
+  int HalfOf(int c) const { return halves && c > NoPeriodsHalfWay() ? 1 : 0; }
 };
 TRowSpread RowSpread(const Array2DByte& APrepared, int g);
 
@@ -698,7 +769,16 @@ TRowSpread RowSpread(const Array2DByte& APrepared, int g) {
   // A meeting takes one period. A group of doubles, triples or quadruples is held to no more than the
   // periods open to it: a day may hold more of such a group than its day distribution says.
   const bool singles = g <= G && At(TheSchool.DoublesForGrp, g) == 0 && At(TheSchool.TriplesForGrp, g) == 0 && At(TheSchool.QuadsForGrp, g) == 0;
-  const int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
+  int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
+  // The halves of the cycle, where their limit test bounds the group.
+  const int halfMost = HalfMost(g);
+  if (halfMost >= 0) all = std::min(all, Halves(APrepared, g).capacity);
+  spread.halves = halfMost >= 0;
+  if (spread.halves) {
+    for (int c = 1; c <= P; ++c) spread.inHalf[spread.HalfOf(c)] += HeldAt(APrepared, g, c);
+    for (int& in : spread.inHalf) in = std::max(0, halfMost - in);
+  } else
+    spread.inHalf[0] = P;
   spread.periods = RowPeriods(g);
   spread.need = std::max(0, spread.periods - spread.held);
   spread.more = std::max(0, std::min(spread.periods, all) - spread.held);
@@ -710,9 +790,10 @@ TRowSpread RowSpread(const Array2DByte& APrepared, int g) {
 }
 
 // A resource's rows, no two of which may share a period, each held on a day to what its spread lets it
-// have there and in all to what its spread lets it have on the days open to it: where the periods open to
-// them cannot hold them all so (the most a flow from the rows through their days to the periods carries,
-// beside the cells they hold already), no timetable can. The rows that lose what is too many, as the flow
+// have there, in each half of the cycle to what the halves' limit test lets it have there, and in all to
+// what its spread lets it have on the days open to it: where the periods open to them cannot hold them
+// all so (the most a flow from the rows through their halves and days to the periods carries, beside the
+// cells they hold already), no timetable can. The rows that lose what is too many, as the flow
 // leaves them short.
 TImpossible ImpossibleWithSpreads(TScan& AScan) {
   const int D = NoDaysTD(), P = NoPeriodsTD(), G = NoGroupsTD();
@@ -750,19 +831,36 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
       for (std::size_t w = 0; w < words; ++w) periods += std::popcount(spare[w] & days[std::size_t(d) + 1][w]);
       byDays += std::min(share, periods);
     }
-    if (heldAlready + std::min(byRows, byDays) >= needed) continue;
-    // Nodes: the source, each row, each row's days, each period, the sink.
-    const int source = 0, sink = 1 + R + R * D + P;
-    const auto period = [R, D](int c) { return 1 + R + R * D + (c - 1); };
+    // And of each half of the cycle, where their limit test bounds every row.
+    int byHalves = needed;
+    if (std::all_of(rows.begin(), rows.end(), [&AScan](int g) { return AScan.Spread(g).halves; })) {
+      int share[2] = {0, 0}, periods[2] = {0, 0};
+      for (int g : rows)
+        for (int h = 0; h < 2; ++h) share[h] += AScan.Spread(g).inHalf[h];
+      for (int c = 1, halfway = NoPeriodsHalfWay(); c <= P; ++c)
+        periods[c > halfway ? 1 : 0] += (spare[std::size_t(c / 64)] >> (c % 64)) & 1;
+      byHalves = std::min(share[0], periods[0]) + std::min(share[1], periods[1]);
+    }
+    if (heldAlready + std::min({byRows, byDays, byHalves}) >= needed) continue;
+    // Nodes: the source, each row, each row's halves of the cycle, each half's days (a day the half-way
+    // period splits counted in each half), each period, the sink.
+    const auto half = [R](int i, int h) { return 1 + R + 2 * i + h; };
+    const auto day = [R, D](int i, int h, int d) { return 1 + 3 * R + (2 * i + h) * D + d; };
+    const int source = 0, sink = 1 + 3 * R + 2 * R * D + P;
+    const auto period = [R, D](int c) { return 1 + 3 * R + 2 * R * D + (c - 1); };
     TFlow flow(sink + 1);
     for (int i = 0; i < R; ++i) {
       const int g = rows[std::size_t(i)];
-      for (int d = 0; d < D; ++d) flow.Edge(1 + i, 1 + R + i * D + d, AScan.Spread(g).onDay[std::size_t(d)]);
+      const TRowSpread& spread = AScan.Spread(g);
+      for (int h = 0; h < (spread.halves ? 2 : 1); ++h) {
+        flow.Edge(1 + i, half(i, h), spread.inHalf[h]);
+        for (int d = 0; d < D; ++d) flow.Edge(half(i, h), day(i, h, d), spread.onDay[std::size_t(d)]);
+      }
       // Its open cells (not held) in the periods none of the rows holds.
       for (std::size_t w = 0; w < words; ++w)
         for (std::uint64_t bits = open.Of(g)[w] & ~taken[w] & days[0][w]; bits != 0; bits &= bits - 1) {
           const int c = int(w * 64) + std::countr_zero(bits);
-          flow.Edge(1 + R + i * D + FirstGeneration::ColumnDay(c) - 1, period(c), 1);
+          flow.Edge(day(i, spread.HalfOf(c), FirstGeneration::ColumnDay(c) - 1), period(c), 1);
         }
     }
     for (int c = 1; c <= P; ++c) flow.Edge(period(c), sink, 1);
@@ -879,11 +977,11 @@ void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubl
   row.doublesLeft -= At(TheCells.DoublesRemForGrp, g);
   GroupSpreadRow(g, At(TheSchool.PeriodsForGrp, g), At(TheSchool.DoublesForGrp, g), At(TheSchool.TriplesForGrp, g), At(TheSchool.QuadsForGrp, g));
   // The distribution of fewer periods can hold fewer of them on the days open to the row than its own
-  // (one a day where it had a day of two; a day of two where more doubles than days left a day unbounded);
-  // the row keeps its own then, which the result is judged by.
-  if (const std::vector<int> open = OpenCells(APrepared, g).byDay; SpreadCapacity(g, open) < At(TheSchool.PeriodsForGrp, g)) {
+  // (one a day where it had a day of two; a day of two where more doubles than days left a day unbounded;
+  // a smaller allowance in a half of the cycle); the row keeps its own then, which the result is judged by.
+  if (SpreadCapacity(APrepared, g) < At(TheSchool.PeriodsForGrp, g)) {
     Array1DInteger reduced = std::exchange(TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
-    if (SpreadCapacity(g, open) < At(TheSchool.PeriodsForGrp, g)) TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
+    if (SpreadCapacity(APrepared, g) < At(TheSchool.PeriodsForGrp, g)) TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
   }
   ColourRowsOf(g);
   fRows.push_back(std::move(row));

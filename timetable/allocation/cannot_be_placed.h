@@ -13,15 +13,15 @@ namespace AllocationRun {
 // (the cells after the preparation, when only the model's constraints have closed any): too few periods
 // open, more doubles than its days can hold (one a day where its daily spread holds a day to three
 // periods or fewer, else as many as a day has pairs of periods apart), or too few periods under its
-// daily spread;
+// daily spread or, on a long cycle, the balance between its halves;
 // else a teacher, room or roll class whose rows need more periods than are open to any of them; else a
 // row that too few of its open periods let stand beside a resource whose rows need every period open to
 // them; else a resource's rows with rows that clash with each of them and with each other, needing more
 // periods than are open to any of them; else two rows that must take the same periods (the one row each
 // of two resources that need every period open to them, the same ones, and are otherwise alike) where
 // their spreads and doubles cannot; else a resource's rows, no two of which may share a period, that their
-// spreads (so many a day, so many in all) let hold fewer of the periods open to them than they need. With
-// why; empty when there is none.
+// spreads (so many a day, so many in each half of a long cycle, so many in all) let hold fewer of the
+// periods open to them than they need. With why; empty when there is none.
 QString GroupThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString ResourceThatCannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
 QString CannotBePlaced(const Array2DByte& APrepared, const Array2DByte& ACells);
