@@ -1163,7 +1163,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
       handedBack = true;
       return AllocationRun::TRunEnd{std::move(result), false, true};
     }
-    const TRunStop searches = ABudget.FirstGenerationSearches();
+    const TRunStop searches = ABudget.Searches();
     TOutcome best, first;
     {
       // The searches share one memo of the passes: the tables stay as they are between them.

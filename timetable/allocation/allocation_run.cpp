@@ -202,8 +202,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     const Array2DByte prepared = TheCells.PossibleAA;
     result.startLeft = result.periodsLeft = PeriodsLeft(prepared);
     // The progress shows from here on, as it does from the one run's start.
-    Step("Please Wait... searching from the start for up to " +
-         QString::number(int(budget.FirstGenerationSeconds() + 0.5)) + " seconds");
+    Step("Please Wait... searching from the start");
     if (!RunStep(result, [&] {
           if (FirstGeneration::SearchFromTheStart(ALocked, budget.FirstGenerationFirst(), budget.Patiences())) {
             completed = PeriodsLeft(TheCells.PossibleAA) == 0;

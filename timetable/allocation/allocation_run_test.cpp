@@ -1045,7 +1045,7 @@ TEST_F(AllocationRunTest, AClaimAboutAStateDoesNotEndTheRun) {
     fSettings.seconds = limit;
     const AllocationRun::TRunResult pressed = Press(TMode::FirstGeneration);
     fSettings.seconds = 0;
-    fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
+    fSettings.patiences = AllocationRun::TPatiences();
     const AllocationRun::TRunResult& r = pressed;
     EXPECT_GT(FirstGeneration::RunCounters().Retries, 0) << "the first search stopped short";
     EXPECT_EQ(allocation_checking::PeriodsLeft(), 0) << r.message.toStdString();
@@ -1275,8 +1275,8 @@ TEST_F(AllocationRunTest, TheWalkAfterTheOneRunKeepsOnlyATimetable) {
 // A press of the 9.1 one run and of the three phases on a planted school whose every period is needed, where
 // the 9.1 engine's search goes round without placing anything until its stop, and the fill and the walk
 // over complete timetables complete it: the search gives way once it goes round, the fill once it stalls,
-// and the run ends complete long before the fixed shares of the limit would have let the walk or the
-// forcing begin (the last sixth of it). The three phases walk as the one run does, without forcing; the
+// and the run ends complete long before the limit would have let the forcing begin (the last sixth of
+// it). The three phases walk as the one run does, without forcing; the
 // first generation's searches there, before the one run's, give way once they stall, bound by no count
 // of work here. They show a message of their own now and then, answered here. The patiences are a tenth
 // of a press's, so that a sanitized build's press takes no more than minutes: the hand-overs are the
@@ -1387,9 +1387,9 @@ private:
 
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
 // search takes the time it is given: the run leaves the search by filling, which goes on from states the
-// analysis finds infeasible, its share of the limit (the 9.1 one run half of it, the three phases what
-// both engines' searches leave of the steps before the forcing; the first generation's search again gives
-// way once it stalls past the half). With no share the searches take the time to their end and the fill makes no refill at
+// analysis finds infeasible, its share of the limit (the 9.1 modes what their searches leave once they
+// have reported their states in all, here a few; the first generation's search again gives way once it
+// stalls past the half). With no share the searches take the time to their end and the fill makes no refill at
 // all. The shares are of the limit, but what comes before them (the first generation's first search, the
 // 9.1 preparation) has none: given too little of the processor, it takes the whole limit. So the limit is
 // a multiple of the time the first generation's first search takes here. How far the fill gets in its
@@ -1409,6 +1409,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     PlantedWithARingOfMeetings(shape);
     // The searches again without a bound of work: only the time ends them.
     fSettings.patiences.searchAgainWork = 0;
+    fSettings.patiences.searchInAll = 5;
     fSettings.seconds = limit;
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
@@ -1418,7 +1419,7 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     TCancelPoll::SetInterval(std::chrono::milliseconds(100));
     InstallProgress(nullptr);
     fSettings.seconds = 0;
-    fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
+    fSettings.patiences = AllocationRun::TPatiences();
     const AllocationRun::TRunResult& r = pressed;
     if (m.mode == TMode::FirstGeneration) EXPECT_GT(FirstGeneration::RunCounters().Refills, refills) << r.message.toStdString();
     else EXPECT_GT(progress.refills, 0) << r.message.toStdString();
@@ -2037,8 +2038,8 @@ TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItC
     SCOPED_TRACE(shape.rollClasses);
     school_builder::MakePlantedSchool(shape);
     SecondGeneration::State().Statistics = {};
-    // The first generation's searches complete these schools well within their share (a third of the limit
-    // at most): the limit is a guard for a loaded machine.
+    // The first generation's searches complete these schools long before they would stall: the limit is a
+    // guard for a loaded machine.
     fSettings.seconds = 600;
     const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
     fSettings.seconds = 0;

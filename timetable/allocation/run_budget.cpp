@@ -15,32 +15,30 @@ void TRunBudget::Share(double APrepared) {
   if (fThreePhases)
     fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
                             fPress.Seconds() / 12);
-  fWalking = fSteps.Seconds() / 6;
 }
 
 TRunStop TRunBudget::OneRunSearch(int ASetAside) const {
-  const TRunStop search = fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
-  return Walks(ASetAside) || ForcesOnAStall(ASetAside) ? search.Stalling(fPatiences.search) : search;
+  if (Walks(ASetAside) || ForcesOnAStall(ASetAside))
+    return Searches().Stalling(fPatiences.search, fPatiences.searchInAll);
+  return fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
 }
 
 TRunStop TRunBudget::OneRunFill(int ASetAside) const {
-  if (Walks(ASetAside)) return fSteps.Earlier(fWalking).Stalling(fPatiences.fillBeforeTheWalk);
+  if (Walks(ASetAside)) return Searches().Stalling(fPatiences.fillBeforeTheWalk);
   return ForcesOnAStall(ASetAside) ? fSteps.Stalling(fPatiences.fillBeforeTheForcing) : fSteps;
 }
 
 TRunStop TRunBudget::FirstGenerationFirst() const {
-  const double end = fSteps.Elapsed() + FirstGenerationSeconds();
-  const TRunStop steps = fSteps;
-  return fSteps.Or([steps, end] { return steps.Elapsed() >= end; }).Stalling(fPatiences.search);
+  return Searches().Stalling(fPatiences.search, fPatiences.fromTheStartInAll);
 }
 
 bool TRunBudget::RoomForFirstGenerationFirst(double APrepared) const {
   return fSteps.SecondsLeft() > fPress.Seconds() / 15 + 2 * APrepared;
 }
 
-double TRunBudget::LateFillSeconds() const { return fThreePhases ? std::min(1.0, fPress.SecondsLeft() / 2) : 1.0; }
+double TRunBudget::LateFillSeconds() const { return std::min(1.0, fPress.SecondsLeft() / 2); }
 
-TRunStop TRunBudget::FirstGenerationSearches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
+TRunStop TRunBudget::Searches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
 
 TRunBudget::TSearchAgain TRunBudget::FirstGenerationSearchAgain(const TRunStop& ASearches) const {
   return {ASearches.Stalling(fPatiences.searchAgainBeforeTheFill), ASearches.Elapsed() + ASearches.SecondsLeft() / 2};

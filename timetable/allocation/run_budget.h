@@ -17,11 +17,18 @@ constexpr unsigned kSearchSeed = 20261228u;
 // machine hands over at the same states.
 struct TPatiences {
   // The one run's search before its fill, and the three phases' first-generation searches before the one
-  // run's: in searches again.
+  // run's: in the states they report in a row that leave no fewer periods than their best (the one run's
+  // searches again; the first generation's designed search's steps and its searches again).
   int search = 100;
-  // Within that search, the fill tried from the designed search's state before the search again: in the
-  // states it reports in a row that leave no fewer periods than its best, and twice as many in all. Where
-  // the fill still gains, it mostly gains again within thirty; sixty take about as long as half the
+  // Those searches also give way once they have reported so many states in all, for a search that never
+  // stops gaining: on the slowest shared schools that search on, the one run's search reports about so
+  // many in the half minute of a minute's limit, and none of the first generation's there reports half
+  // as many before it stalls or completes.
+  int searchInAll = 320;
+  int fromTheStartInAll = 2000;
+  // Within the one run's search, the fill tried from the designed search's state before the search again:
+  // in the states it reports in a row that leave no fewer periods than its best, and twice as many in all.
+  // Where the fill still gains, it mostly gains again within thirty; sixty take about as long as half the
   // designed search took on most schools.
   int fillBeforeTheSearchAgain = 30;
   // That fill gives way sooner on its pace: where over its last so many states it placed nothing more, or
@@ -64,18 +71,23 @@ struct TRunSettings {
 // takes as long for that one; and a twelfth of the limit before that, for the phases it runs after forcing
 // each period left. The steps have the rest (the one run and the first generation, the whole limit).
 //
-// The one run's search goes on until half the limit or two thirds of the steps' time, whichever comes
-// first, and the fill until the steps' end: the fill makes room for what is left from the search's best
-// state on, where the search again cannot, since it takes a state the analysis finds infeasible as a place
-// to go on from. Within the search, the fill is tried from the designed search's state before the search
-// again, until it stops gaining (counted in its states); where it gave way on its pace, the search again
-// leaves it the time of the states it did not take, to go on from its best cells. Where nothing is set
-// aside, the fill leaves at least the last sixth of the steps' time to the walk over complete timetables
-// from its best state, each period left forced where it breaks the least (given up where the time runs out
-// before that), which goes on until the steps' end. Where nothing is set aside, the three phases search
-// with both engines: the first generation's searches from the start go first, for at most a third of the
-// limit (where they complete the school, that ends the search; else the one run's search starts from the
-// prepared state, the state they reached kept in reserve). No search of the one run ends after the steps.
+// Where the walk over complete timetables or the forcing follows, the one run's search and its fill give way
+// on their work alone: the search once it stalls or has reported its states in all, the fill once it stalls
+// (Patiences); the clock ends them only at the searches' end (Searches), where a run is at its limit. Where
+// neither follows (rows set aside in the one run, or no limit), the search goes on until half the limit or
+// two thirds of the steps' time, whichever comes first, and the fill until the steps' end, so that such a run
+// ends at its limit. The fill makes room for what is left from the search's best state on, where the search
+// again cannot, since it takes a state the analysis finds infeasible as a place to go on from. Within the
+// search, the fill is tried from the designed search's state before the search again, until it stops gaining
+// (counted in its states); where it gave way on its pace, the search again leaves it the time of the states
+// it did not take, to go on from its best cells. Where nothing is set aside, the walk over complete
+// timetables from the fill's best state, each period left forced where it breaks the least (given up where
+// the time runs out before that), has what the fill leaves of the steps. Where nothing is set aside, the
+// three phases search with both engines: the first generation's searches from the start go first, until they
+// stall or have reported their states in all, or at the latest the searches' end (where they complete the
+// school, that ends the search; else the one run's search starts from the prepared state, the state they
+// reached kept in reserve). No search of the one run ends after the steps; a fill begun after its stop has a
+// second, and none past the limit (LateFillSeconds).
 //
 // The first generation's own run searches until a second of a minute before the steps' end, which it
 // leaves to its fill: the designed search, then the search again from its best state, which from halfway
@@ -120,20 +132,21 @@ public:
   int OneRunSecondFill(int ASetAside) const { return Walks(ASetAside) ? fPatiences.searchAgainBeforeTheSecondFill : 0; }
   // The forcing's walk, in rounds of moves, where ASetAside periods are set aside (0: until its stop).
   int ForcingWalkRound(int ASetAside) const { return ForcesOnAStall(ASetAside) ? fPatiences.forcingWalkRound : 0; }
-  // The three phases' first-generation searches before the one run's: FirstGenerationSeconds from now at
-  // most, and until they stall.
-  double FirstGenerationSeconds() const { return fPress.Seconds() / 3; }
+  // The three phases' first-generation searches before the one run's: until they stall or have reported
+  // their states in all, and at the latest where the one run's search would end.
   TRunStop FirstGenerationFirst() const;
   // They go first only where the steps leave room for a fifteenth of the limit and, after them, a
   // preparation of the one run that takes as long as the first (APrepared seconds) did, twice.
   bool RoomForFirstGenerationFirst(double APrepared) const;
-  // The one run's fill begun after its stop: a second; in the three phases at most half of what the limit
-  // leaves, the rest being the forcing's.
+  // The one run's fill begun after its stop: a second, and at most half of what the limit leaves (in the
+  // three phases the rest is the forcing's).
   double LateFillSeconds() const;
 
-  // The first generation's own run: its searches, and its first search again within them, with the
-  // seconds of the searches' stop from which it gives way once it stops gaining.
-  TRunStop FirstGenerationSearches() const;
+  // The searches' stop: a second of a minute before the steps' end, which they leave to what follows them
+  // (the first generation's fill; the one run's close and its fill begun late, or the walk).
+  TRunStop Searches() const;
+  // The first generation's own run: its first search again within its searches, with the seconds of the
+  // searches' stop from which it gives way once it stops gaining.
   struct TSearchAgain {
     TRunStop stop;
     double givesWayAt = 0;
@@ -160,7 +173,6 @@ private:
   const bool fThreePhases;
   const TPatiences fPatiences;
   TRunStop fSteps = fPress;
-  double fWalking = 0;  // the walk's share after the fill
 };
 
 }  // namespace AllocationRun

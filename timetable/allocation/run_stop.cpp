@@ -55,9 +55,11 @@ TRunStop TRunStop::Counting() const {
   return stop;
 }
 
-TRunStop TRunStop::Stalling(int APatience) const {
+TRunStop TRunStop::Stalling(int APatience, int AInAll) const {
   const TRunStop counting = fCount ? *this : Counting();
-  return counting.Or([counting, APatience] { return counting.SinceLeast() >= APatience; });
+  return counting.Or([counting, APatience, AInAll] {
+    return counting.SinceLeast() >= APatience || (AInAll > 0 && counting.Reports() >= AInAll);
+  });
 }
 
 void TRunStop::Reached(int ALeft) const {

@@ -45,9 +45,10 @@ public:
   TRunStop Counting() const;
   void Reached(int ALeft) const;
   // Counting (its own count where it has one), and that also comes once APatience reports in a row have
-  // not lowered its least: a step that gives way to the next once it has stopped gaining, counted in its
-  // own steps rather than in seconds, so that a slower machine hands over at the same state.
-  TRunStop Stalling(int APatience) const;
+  // not lowered its least, or once it has had AInAll reports (0: no such bound): a step that gives way to
+  // the next once it has stopped gaining, or has gone on for so long, counted in its own steps rather
+  // than in seconds, so that a slower machine hands over at the same state.
+  TRunStop Stalling(int APatience, int AInAll = 0) const;
   int Least() const { return fCount ? fCount->least : -1; }
   int Reports() const { return fCount ? fCount->reports : 0; }
   int SinceLeast() const { return fCount ? fCount->since : 0; }
