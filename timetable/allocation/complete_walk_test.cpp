@@ -279,8 +279,8 @@ TEST(CompleteWalkTest, WithoutATimetableEndsAtItsStop) {
 
 // Six roll classes (0-5) and six teachers (6-11) over five days, a pool of three rooms and a half of the
 // cycle at column 15: rows of every kind, among them rows with doubles, with a least a day, with a most a
-// half, drawing on the pool, closed at some columns, one closed everywhere, and more periods than the
-// teachers have columns, so that no timetable exists and the walk takes all its steps.
+// half, drawing on the pool, closed at some columns, one closed everywhere, and one more period for a
+// teacher than there are columns, so that no timetable exists and the walk takes all its steps.
 TSchool EveryRule() {
   TSchool school = Columns(5);
   school.halfway = 15;
@@ -302,6 +302,9 @@ TSchool EveryRule() {
   }
   school.rows[29].open.assign(30, 0);
   school.rows[11].fixed = {8};
+  // Teacher 6 holds 24 periods of the rows above: seven more are one more than the columns.
+  school.rows.push_back(Row(school, {0, 6}, 7, 0));
+  school.rows.back().mostADay = 0;
   return school;
 }
 
@@ -325,12 +328,13 @@ TEST(CompleteWalkTest, TakesTheSameStepsFromOneSeed) {
     long steps;
     int best;
     std::uint64_t folded;
-  } cases[] = {{1, 3000, 6, 0xfe848a06fe56ca9bull}, {2, 3000, 6, 0xbeeb14a24ad47843ull}, {3, 12000, 6, 0xd8029ccdc53ce818ull}};
+  } cases[] = {{1, 1500, 7, 0x7a21ce763cfd7c5full}, {2, 1500, 7, 0xc8885459e50aa88full}, {3, 5000, 7, 0x6d3764e4027fdc33ull}};
   for (const auto& c : cases) {
     long asked = 0;
     TCells end;
     CompleteWalk::TWalkFigures figures;
     EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked, &c] { return ++asked > c.steps; }, c.seed, end, &figures));
+    EXPECT_EQ(figures.moves, c.steps) << c.seed;
     EXPECT_EQ(figures.bestCost, c.best) << c.seed;
     EXPECT_EQ(Folded(end), c.folded) << c.seed;
   }
