@@ -593,13 +593,20 @@ private:
       const int cost = fCost + adds - AGain;
       Offer(AChosen, {u, c, -1, 0, cost});
       if (adds <= 0 || std::abs(c - unit.at) < unit.length) continue;
-      // With the weight of the resources each unit in the way shares with u at c.
+      // With the weight of the resources each unit in the way shares with u at c; a unit in the way that
+      // cannot swing to u's column leaves u no chain there.
       fInTheWay.clear();
       fShared.clear();
+      bool noChain = false;
       for (int x : fSchool.rows[std::size_t(unit.row)].resources)
         for (int v : Who(x, c)) {
           const TUnit& other = fUnits[std::size_t(v)];
-          if (other.at != c || other.length != unit.length || other.row == unit.row) continue;
+          if (other.at != c || other.length != unit.length) {
+            noChain = true;
+            continue;
+          }
+          noChain = noChain || !FitsAt(v, unit.at);
+          if (other.row == unit.row) continue;
           const int weight = Weight(x, c) + (unit.length == 2 ? Weight(x, c + 1) : 0);
           const auto known = std::find(fInTheWay.begin(), fInTheWay.end(), v);
           if (known == fInTheWay.end()) {
@@ -617,7 +624,7 @@ private:
         if (TradedAtLeast(u, v, cost, fShared[i]) > AChosen.cost) continue;
         Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
       }
-      if (NoChainKnown(u, c)) continue;
+      if (noChain || NoChainKnown(u, c)) continue;
       if (!Chain(u, c) || fThere.size() + fBack.size() <= 2) {
         // Each unit the chain took in has the same chain to the other column.
         for (int v : fThere) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(c)] = fClock;
