@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <span>
 
@@ -592,17 +593,38 @@ private:
       const int cost = fCost + adds - AGain;
       Offer(AChosen, {u, c, -1, 0, cost});
       if (adds <= 0 || std::abs(c - unit.at) < unit.length) continue;
+      // With the weight of the resources each unit in the way shares with u at c; a unit in the way that
+      // cannot swing to u's column leaves u no chain there.
       fInTheWay.clear();
+      fShared.clear();
+      bool noChain = false;
       for (int x : fSchool.rows[std::size_t(unit.row)].resources)
         for (int v : Who(x, c)) {
           const TUnit& other = fUnits[std::size_t(v)];
-          if (other.at == c && other.length == unit.length && other.row != unit.row &&
-              std::find(fInTheWay.begin(), fInTheWay.end(), v) == fInTheWay.end())
+          if (other.at != c || other.length != unit.length) {
+            noChain = true;
+            continue;
+          }
+          noChain = noChain || !FitsAt(v, unit.at);
+          if (other.row == unit.row) continue;
+          const int weight = Weight(x, c) + (unit.length == 2 ? Weight(x, c + 1) : 0);
+          const auto known = std::find(fInTheWay.begin(), fInTheWay.end(), v);
+          if (known == fInTheWay.end()) {
             fInTheWay.push_back(v);
+            fShared.push_back(weight);
+          } else {
+            fShared[std::size_t(known - fInTheWay.begin())] += weight;
+          }
         }
-      for (int v : fInTheWay)
-        if (FitsAt(v, unit.at) && !Tabu(v, unit.at, it)) Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
-      if (NoChainKnown(u, c)) continue;
+      for (std::size_t i = 0; i < fInTheWay.size(); ++i) {
+        const int v = fInTheWay[i];
+        if (!FitsAt(v, unit.at) || Tabu(v, unit.at, it)) continue;
+        // A trade dearer than the best offer draws nothing: where no trade of u and v can cost less than
+        // the offer, it is not costed.
+        if (TradedAtLeast(u, v, cost, fShared[i]) > AChosen.cost) continue;
+        Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
+      }
+      if (noChain || NoChainKnown(u, c)) continue;
       if (!Chain(u, c) || fThere.size() + fBack.size() <= 2) {
         // Each unit the chain took in has the same chain to the other column.
         for (int v : fThere) fNoChain[std::size_t(v) * std::size_t(fColumns) + std::size_t(c)] = fClock;
@@ -735,6 +757,23 @@ private:
     return cost;
   }
 
+  // No more than Traded(u, v), from AMoved, the count with u moved to v's column, and AShared, the
+  // weight of their shared resources there: the trade is that move and then v's to u's column, which
+  // takes away no more than v's gain with u beside it (its gain, each shared resource and the rooms of
+  // a shared pool once more) and adds nothing where v's row has no least a day (its days count no less
+  // for one more period). Every gain is current: Run works them all out before it considers a unit.
+  int TradedAtLeast(int u, int v, int AMoved, int AShared) const {
+    const TUnit &a = fUnits[std::size_t(u)], &b = fUnits[std::size_t(v)];
+    if (fFewest[std::size_t(b.row)] > 0) return std::numeric_limits<int>::min();
+    int least = AMoved - fGain[std::size_t(v)] - AShared;
+    for (const auto& [pool, rooms] : fPools[std::size_t(b.row)])
+      for (const auto& [mine, n] : fPools[std::size_t(a.row)])
+        if (mine == pool)
+          for (int k = 0; k < b.length; ++k)
+            least -= rooms * fPoolWeight[std::size_t(pool) * std::size_t(fColumns) + std::size_t(b.at + k)];
+    return least;
+  }
+
   // The count were units u and v, of one length in columns apart, to trade places: where they share a
   // resource nothing changes in its columns.
   int Traded(int u, int v) const {
@@ -833,7 +872,7 @@ private:
   std::vector<char> fPulled;                             // row: Pull found a day of it short
   std::vector<int> fWho;                                 // resource x column: the units holding it (Who)
   std::vector<std::size_t> fWhoAt;                       // resource x column: where its block begins
-  std::vector<int> fInTheWay;
+  std::vector<int> fInTheWay, fShared;  // units in the way of a move; the weight each shares with the unit
   std::array<int, 2> fHalfAdds{};  // half: DayHalfAdds of the unit considered
   std::vector<int> fDayAdds;       // day: likewise
   std::vector<int> fBroken;  // day: what Heavier counts of one row there

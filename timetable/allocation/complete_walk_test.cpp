@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -274,6 +275,69 @@ TEST(CompleteWalkTest, WithoutATimetableEndsAtItsStop) {
   crowded.rows[0].periods = 10;
   crowded.rows[0].fixed = {0, 2, 4};
   EXPECT_FALSE(CompleteWalk::Walk(crowded, {}, [] { return false; }, 5, end));
+}
+
+// Six roll classes (0-5) and six teachers (6-11) over five days, a pool of three rooms and a half of the
+// cycle at column 15: rows of every kind, among them rows with doubles, with a least a day, with a most a
+// half, drawing on the pool, closed at some columns, one closed everywhere, and one more period for a
+// teacher than there are columns, so that no timetable exists and the walk takes all its steps.
+TSchool EveryRule() {
+  TSchool school = Columns(5);
+  school.halfway = 15;
+  school.resources = 12;
+  school.poolRooms = {3};
+  for (int r = 0; r < 30; ++r) {
+    TRow row = Row(school, {r % 6, 6 + (r * 5 + r / 6) % 6}, 4 + r % 3, r % 4 == 1 ? 1 : 0);
+    row.mostADay = r % 5 == 0 ? 0 : 2;
+    if (r % 7 == 3) {
+      row.leastADay = 1;
+      row.periods = 5;
+      row.doubles = 0;
+    }
+    if (r % 6 == 4) row.mostAHalf = 3;
+    if (r % 3 == 0) row.pools = {{0, 1 + r % 2}};
+    if (r % 8 == 2)
+      for (int c = r % 6; c < 30; c += 7) row.open[std::size_t(c)] = 0;
+    school.rows.push_back(row);
+  }
+  school.rows[29].open.assign(30, 0);
+  school.rows[11].fixed = {8};
+  // Teacher 6 holds 24 periods of the rows above: seven more are one more than the columns.
+  school.rows.push_back(Row(school, {0, 6}, 7, 0));
+  school.rows.back().mostADay = 0;
+  return school;
+}
+
+// The cells as one number: each row's columns in order, folded.
+std::uint64_t Folded(const TCells& ACells) {
+  std::uint64_t folded = 1469598103934665603ull;
+  for (const std::vector<int>& row : ACells) {
+    for (int c : row) folded = (folded ^ std::uint64_t(c + 1)) * 1099511628211ull;
+    folded = (folded ^ 0xffu) * 1099511628211ull;
+  }
+  return folded;
+}
+
+// The walk's steps are its own choice among equal offers, drawn at random: from one seed and a number of
+// steps it comes to the same cells whatever work it spares itself on the way. Each end as the walk
+// reached it when it costed every offer.
+TEST(CompleteWalkTest, TakesTheSameStepsFromOneSeed) {
+  const TSchool school = EveryRule();
+  const struct {
+    std::uint32_t seed;
+    long steps;
+    int best;
+    std::uint64_t folded;
+  } cases[] = {{1, 1500, 7, 0x7a21ce763cfd7c5full}, {2, 1500, 7, 0xc8885459e50aa88full}, {3, 5000, 7, 0x6d3764e4027fdc33ull}};
+  for (const auto& c : cases) {
+    long asked = 0;
+    TCells end;
+    CompleteWalk::TWalkFigures figures;
+    EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked, &c] { return ++asked > c.steps; }, c.seed, end, &figures));
+    EXPECT_EQ(figures.moves, c.steps) << c.seed;
+    EXPECT_EQ(figures.bestCost, c.best) << c.seed;
+    EXPECT_EQ(Folded(end), c.folded) << c.seed;
+  }
 }
 
 }  // namespace

@@ -161,21 +161,27 @@ public:
     return HeldIn(fKeep, g, c);
   }
 
-  // Row g may be put at column c as the chain leaves it: open to it after the preparation, not held by
-  // it, and no row the chain puts there clashes with it.
-  bool Free(int g, int c) const {
-    if (!OpenAfterPreparation(fPrepared, g, c) || Held(g, c)) return false;
-    for (const auto& [t, x] : fTaken)
-      if (x == c && RowsClash(t, g)) return false;
-    return true;
-  }
-
-  // The units of ASize columns (a period, or the two of a double on one day) row g is free to take.
+  // The units of ASize columns (a period, or the two of a double on one day) row g is free to take: each
+  // column open to it after the preparation, not held by it as the chain leaves it, and no row the chain
+  // puts there clashes with it.
   std::vector<TUnit> FreeUnits(int g, int ASize) const {
+    // Free(g, c) for every column, the chain's moves read once.
+    const int P = NoPeriodsTD();
+    fFreeAt.assign(std::size_t(P + 1), 0);
+    for (const auto& [f, x] : fFreed)
+      if (f == g) fFreeAt[std::size_t(x)] = kFreed;
+    for (const auto& [t, x] : fTaken)
+      fFreeAt[std::size_t(x)] |= t == g ? kTaken : RowsClash(t, g) ? kClashing : 0;
+    for (int c = 1; c <= P; ++c) {
+      std::uint8_t& at = fFreeAt[std::size_t(c)];
+      const bool held = (at & kTaken) || (!(at & kFreed) && HeldIn(fKeep, g, c));
+      at = OpenAfterPreparation(fPrepared, g, c) && !held && !(at & kClashing);
+    }
     std::vector<TUnit> units;
-    for (int c = ASize == 2 ? 2 : 1, P = NoPeriodsTD(); c <= P; ++c) {
-      if (ASize == 2 && !(ColumnDouble(c) && ColumnDay(c - 1) == ColumnDay(c) && Free(g, c - 1) && Free(g, c))) continue;
-      if (ASize == 1 && !Free(g, c)) continue;
+    for (int c = ASize == 2 ? 2 : 1; c <= P; ++c) {
+      if (ASize == 2 && !(ColumnDouble(c) && ColumnDay(c - 1) == ColumnDay(c) && fFreeAt[std::size_t(c - 1)] && fFreeAt[std::size_t(c)]))
+        continue;
+      if (ASize == 1 && !fFreeAt[std::size_t(c)]) continue;
       units.push_back(ASize == 2 ? TUnit{c - 1, c} : TUnit{c});
     }
     return units;
@@ -408,6 +414,9 @@ private:
   std::vector<int> fMoved;
   int fEjections = 0;  // periods of the rows in the way the chain may lift and leave unplaced
   mutable std::vector<std::uint64_t> fScratch, fUnion;
+  // Column: FreeUnits' marks of the chain's moves there, then whether the row is free to take it.
+  static constexpr std::uint8_t kFreed = 1, kTaken = 2, kClashing = 4;
+  mutable std::vector<std::uint8_t> fFreeAt;
 };
 
 }  // namespace
