@@ -73,6 +73,14 @@ TRunResult AsTheCellsAre() {
   return result;
 }
 
+// AStop, that also comes once the run keeps a state that leaves no more than AFloor periods, the fewest
+// any timetable leaves (TSetAside::Floor): no search can do better. Counted as the states kept are, on
+// the whole school's rows (the periods set aside count as left while they are).
+TRunStop AtTheFloor(const TRunStop& AStop, int AFloor) {
+  if (AFloor <= 0) return AStop;
+  return AStop.Or([AFloor] { return KeptLeast() >= 0 && KeptLeast() <= AFloor; });
+}
+
 }  // namespace
 
 namespace {
@@ -121,7 +129,13 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       const TNotKept walking;
       return SecondGeneration::WalkWhatIsLeft(ALocked, AStop, AResult) == SecondGeneration::TWalked::Timetable;
     };
-    return first.Run(budget, &setAside, budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk());
+    // Where the run reaches what no timetable can do better than, it ends there: the close's stop (the
+    // press's own) says how it ended. Blocking places only what the pattern takes, and a stop takes that
+    // back.
+    const FirstGeneration::TWalk walks = budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk();
+    if (const int floor = setAside.Floor(); floor > 0 && AMode != TMode::Blocking)
+      return first.Run(TRunBudget(AtTheFloor(budget.Press(), floor), AMode, budget.Patiences()), &setAside, walks);
+    return first.Run(budget, &setAside, walks);
   }
   {
     // An internal error in the preparation leaves the cells as they were, and ends the run.
@@ -165,7 +179,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   const int setAsidePeriods = setAside.Periods();
   const bool bothEngines = budget.BothEngines(setAsidePeriods);
   const bool walks = budget.Walks(setAsidePeriods);
-  const TRunStop fillStop = budget.OneRunFill(setAsidePeriods);
+  // The search and the fill end where the run reaches the floor; the three phases' forcing then starts.
+  const int floor = setAside.Floor();
+  const TRunStop fillStop = AtTheFloor(budget.OneRunFill(setAsidePeriods), floor);
   const std::vector<int> impossibleRows = setAside.Rows();
   // The fill tried from the one run's designed state first: it completes many schools at once. Where it
   // leaves periods, the cells are put back and the one run prepared again, to search on from there; tried
@@ -229,7 +245,8 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     result.end = EndOf(stop, result.periodsLeft, 0);
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
-    if (!nine.Search(budget.OneRunSearch(setAsidePeriods), result, fillFirst, budget.OneRunSecondFill(setAsidePeriods))) {
+    if (!nine.Search(AtTheFloor(budget.OneRunSearch(setAsidePeriods), floor), result, fillFirst,
+                     budget.OneRunSecondFill(setAsidePeriods))) {
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }
@@ -250,7 +267,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   const auto fillUntil = [&](const TRunStop& AFill) {
     if (!failed && result.periodsLeft > 0) Step("Please Wait... filling what the rules let in");
     const bool late = AFill.Now();
-    if (!failed && result.periodsLeft > 0 && !AFill.Cancelled() && (!late || grace > 0)) {
+    // At the floor no fill can place more.
+    const bool floored = floor > 0 && result.periodsLeft <= floor;
+    if (!failed && !floored && result.periodsLeft > 0 && !AFill.Cancelled() && (!late || grace > 0)) {
       bool better = false;
       failed = !RunStep(result, [&] {
         better = FirstGeneration::FillCells(ALocked, late ? TRunStop::Grace(grace) : AFill, late ? nullptr : &impossibleRows,

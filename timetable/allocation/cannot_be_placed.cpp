@@ -176,6 +176,8 @@ struct TImpossible {
   int doubles = 0;  // of them, doubles too many (two periods each)
   int cut = 0;          // the group that loses them, when not the one of rows with the most periods left
   std::vector<std::pair<int, int>> cuts = {};  // else, when set: each row that loses some, and how many
+  std::vector<int> reads = {};  // the rows besides those whose periods and spreads the finding rests on
+  bool alone = false;           // a row's own cells and spread bound what it can hold, whatever the others do
 };
 
 // Where the daily limit test holds row g to three periods a day or fewer, or the row's doubles, triples
@@ -535,6 +537,7 @@ TImpossible ImpossibleBeside(TScan& AScan) {
                          "for its own %6, which need every period open to them and clash with it.")
                      .arg(AllocationRowName(g), Periods(periods), Periods(count), r.kind, r.code, r.members),
                  {TNamed::Scheduled, {g}}, {g}, periods - count};
+      if (!found.why.isEmpty()) found.reads = ARows;
     }
   }
   return found;
@@ -702,6 +705,8 @@ TImpossible ImpossiblePair(TScan& AScan) {
                 .arg(AllocationRowName(a), AllocationRowName(b), fulls[i].name, fulls[j].name),
             {TNamed::Both, {a, b}}, {a, b}, 1};
         found.cut = cut;
+        found.reads = x;
+        found.reads.insert(found.reads.end(), y.begin(), y.end());
         return found;
       }
   return {};
@@ -890,7 +895,8 @@ TImpossible ImpossibleWithSpreads(TScan& AScan) {
 TImpossible Impossible(const Array2DByte& APrepared, const Array2DByte& ACells) {
   const TRoomUsage usage;
   TImpossible found = ImpossibleGroup(APrepared, ACells, usage);
-  if (!found.why.isEmpty()) return found;
+  found.alone = !found.why.isEmpty();
+  if (found.alone) return found;
   TScan scan(APrepared, ACells, usage);
   for (TImpossible (*find)(TScan&) : {ImpossibleResource, ImpossibleBeside, ImpossibleWithRowsBeside, ImpossiblePair,
                                       ImpossibleWithSpreads})
@@ -925,6 +931,14 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
   PutBack();
   fWhy.clear();
   fNamed.clear();
+  // The floor: each finding judged on the rows as the school has them counts what it proves short (no
+  // more than its rows have left). A finding rests on its rows' periods and spreads, so one that reads a row
+  // an earlier finding cut, other than by a clean cut of a row alone (by just what that row cannot hold
+  // whatever the others do, its spread and doubles as they were), was judged on another school than the
+  // real one and counts nothing. Findings over several rows count where none shares a row with another so
+  // counted (two teachers of one group may both be short by the same periods); a row alone cut cleanly
+  // before them counts beside them, since they were judged without what it cannot hold.
+  std::set<int> tainted, counted;
   for (int round = 0, rows = AllocationRows(); round < rows; ++round) {
     const TImpossible found = Impossible(APrepared, APrepared);
     if (found.why.isEmpty()) break;
@@ -955,7 +969,28 @@ bool TSetAside::Take(const Array2DByte& APrepared) {
     }
     if (fRows.empty()) fColours = TheSchool.ColorMaxPeriodsPerDay;
     fConcerned.insert(fConcerned.end(), found.rows.begin(), found.rows.end());
-    for (const auto& [g, cut] : cuts) CutRow(APrepared, g, cut, found.cuts.empty() ? found.doubles : 0);
+    std::set<int> rests(found.rows.begin(), found.rows.end());
+    rests.insert(found.reads.begin(), found.reads.end());
+    int shortfall = 0;
+    for (const auto& [g, cut] : cuts) {
+      rests.insert(g);
+      shortfall += cut;
+    }
+    const auto meets = [&rests](const std::set<int>& ARows) {
+      return std::any_of(rests.begin(), rests.end(), [&ARows](int g) { return ARows.count(g) > 0; });
+    };
+    if (!meets(tainted) && !meets(counted)) {
+      int left = 0;
+      for (int g : found.rows) left += g >= 1 && g <= AllocationRows() ? std::max(0, RowPeriodsLeft(APrepared, g)) : 0;
+      fFloor += std::min(found.excess, left);
+      if (!found.alone) counted.insert(rests.begin(), rests.end());
+    }
+    for (const auto& [g, cut] : cuts) {
+      CutRow(APrepared, g, cut, found.cuts.empty() ? found.doubles : 0);
+      const TRow& row = fRows.back();
+      if (!found.alone || shortfall != found.excess || row.doubles != 0 || row.spread != TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)))
+        tainted.insert(g);
+    }
   }
   if (!fRows.empty()) gSetAside = this;
   return !fRows.empty();
@@ -1045,6 +1080,7 @@ void TSetAside::PutBack() {
   if (!fRows.empty()) TheSchool.ColorMaxPeriodsPerDay = std::move(fColours);
   fColours.clear();
   fRows.clear();
+  fFloor = 0;
   fConcerned.clear();
   if (gSetAside == this) gSetAside = nullptr;
 }

@@ -52,6 +52,9 @@ public:
   QString Naming(const TFinding& AFound) const;
   // The periods taken off, while they are.
   int Periods() const;
+  // The fewest periods any timetable of the school leaves, as the findings prove it, while they are set
+  // aside.
+  int Floor() const { return fFloor; }
   // The rows of the groups and resources found, while they are set aside.
   const std::vector<int>& Rows() const { return fConcerned; }
   // The periods still to place of each teacher, room and roll class of the rows (TLotAct, RLotAct,
@@ -79,6 +82,7 @@ private:
   std::vector<int> fConcerned;
   QString fWhy;
   std::vector<TNamed> fNamed;  // what each sentence of fWhy names
+  int fFloor = 0;
 };
 
 }  // namespace AllocationRun
