@@ -541,8 +541,9 @@ private:
     return fGain[std::size_t(u)];
   }
 
-  // What placing unit u at c would add to the count once lifted (it still stands where it is), bar the
-  // terms of c's half and day (DayHalfAdds).
+  // What placing unit u at c would add to the count once lifted (it still stands where it is), its cells
+  // closed there among it (as Gain counts those it leaves), bar the terms of c's half and day
+  // (DayHalfAdds).
   int Adds(int u, int c) const {
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
@@ -551,6 +552,7 @@ private:
       const int cc = c + k, self = cc >= unit.at && cc < unit.at + unit.length;
       for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds += PoolChange(pool, cc, rooms - self * rooms) - PoolChange(pool, cc, -self * rooms);
+      adds += !row.open[std::size_t(cc)];
     }
     if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, fSchool.day[std::size_t(c)]);
     return adds;
@@ -779,7 +781,7 @@ private:
   int Traded(int u, int v) const {
     const TUnit &a = fUnits[std::size_t(u)], &b = fUnits[std::size_t(v)];
     const std::vector<int>&ra = fSchool.rows[std::size_t(a.row)].resources, &rb = fSchool.rows[std::size_t(b.row)].resources;
-    int cost = fCost - Closed(a) - Closed(b);
+    int cost = fCost - Closed(a) - Closed(b) + Closed({a.row, a.length, b.at}) + Closed({b.row, b.length, a.at});
     const auto in = [](const std::vector<int>& AList, int x) { return std::find(AList.begin(), AList.end(), x) != AList.end(); };
     for (int k = 0; k < a.length; ++k) {
       for (int x : ra)

@@ -254,6 +254,38 @@ TEST(CompleteWalkTest, KeepsTheFixedColumns) {
   EXPECT_NE(std::find(end[7].begin(), end[7].end(), 13), end[7].end());
 }
 
+// A double of a row closed at every column counts its two cells wherever it stands: moving it, or
+// trading its place, changes nothing of the count. On one day, where a clash of two singles is all that
+// breaks but those cells, one step that moves a single away ends the walk at its least; a walk that
+// priced the double's step by the cells it leaves and not by those it comes to would take that step
+// instead. Moved: the double has free columns to go to. Traded: it shares its teacher with two doubles
+// that fill the rest of the day, so only trades take it elsewhere.
+TEST(CompleteWalkTest, PricesTheStepsOfARowClosedAtEveryColumnByTheCellsItComesTo) {
+  for (const bool traded : {false, true}) {
+    TSchool school = Columns(1);
+    school.resources = 5;
+    TRow closed = Row(school, {1}, 2, 1);
+    closed.open.assign(6, 0);
+    school.rows = {Row(school, {0}, 1, 0), Row(school, {0}, 1, 0), closed};
+    TCells start = {{0}, {0}, {0, 1}};
+    if (traded) {
+      school.rows.push_back(Row(school, {1, 2}, 2, 1));
+      school.rows.push_back(Row(school, {1, 3}, 2, 1));
+      start.push_back({2, 3});
+      start.push_back({4, 5});
+    }
+    ASSERT_EQ(CompleteWalk::Broken(school, start), 3) << traded;
+    int asked = 0;
+    TCells end;
+    CompleteWalk::TWalkFigures figures;
+    EXPECT_FALSE(CompleteWalk::Walk(school, start, [&asked] { return ++asked > 1; }, 3, end, &figures)) << traded;
+    EXPECT_EQ(figures.moves, 1) << traded;
+    EXPECT_EQ(figures.bestCost, 2) << traded;
+    EXPECT_EQ(CompleteWalk::Broken(school, end), 2) << traded;
+    EXPECT_NE(end[0], end[1]) << traded;
+  }
+}
+
 // One period more for a teacher than there are columns: no timetable. The walk ends at its stop, false,
 // every period still placed, its count what its end breaks; a row whose doubles cannot fit is refused at
 // once.
@@ -328,7 +360,7 @@ TEST(CompleteWalkTest, TakesTheSameStepsFromOneSeed) {
     long steps;
     int best;
     std::uint64_t folded;
-  } cases[] = {{1, 1500, 7, 0x7a21ce763cfd7c5full}, {2, 1500, 7, 0xc8885459e50aa88full}, {3, 5000, 7, 0x6d3764e4027fdc33ull}};
+  } cases[] = {{1, 1500, 7, 0xb2bc5528fc8df923ull}, {2, 1500, 7, 0x3702f12b01a5ba9aull}, {3, 5000, 7, 0x1c03234cf47adacbull}};
   for (const auto& c : cases) {
     long asked = 0;
     TCells end;
