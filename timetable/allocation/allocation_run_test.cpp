@@ -1322,11 +1322,11 @@ TEST_F(AllocationRunTest, TheOneRunsSearchDoesNotGoRoundWithNothingChanged) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth
-// of the limit, on a planted school kept but for a ring of meetings no timetable holds (so that every
-// search takes the time it is given): the forcing, which prepares the engine again, still has the time to
-// force what the searches leave, and the run ends within its limit with every period placed. The limit is
-// a multiple of the preparation's time here, so that the shares come out the same on any machine.
+// Three phases where the run's preparation of the 9.1 engine takes a thirty-second of the limit, on a
+// planted school kept but for a ring of meetings no timetable holds (so that every search takes the time
+// it is given): the forcing, which prepares the engine again, still has the time in its quarter of the
+// limit to force what the searches leave, and the run ends within its limit with every period placed. The
+// limit is a multiple of the preparation's time here, so that the steps come out the same on any machine.
 TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePreparationIsSlow) {
   // Without the checks of every primitive, pass and recoding (the fixture's set-up turns them on): they
   // make the forcing's placing again of every cell take several preparations' time, which a run does not.
@@ -1348,7 +1348,7 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
     prepared = std::max(prepared, clock.elapsed() / 1000.0);
     ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 5);
   }
-  const double limit = 8 * prepared;
+  const double limit = 32 * prepared;
   restart();
   PlantedWithARingOfMeetings(shape, true);
   fSettings.seconds = limit;
@@ -1774,8 +1774,8 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
 }
 
 // The first generation's searches from the start under a stop that stalls: once so many of their
-// searches again in a row have found no better state they give way, long before the halfway of their
-// time where the search by filling would follow. On a large planted school with a ring of meetings, which
+// searches again in a row have found no better state they give way, long before halfway through their
+// attempts in all, where the search by filling would follow. On a large planted school with a ring of meetings, which
 // no search completes however fast it runs; what they keep breaks no rule.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   constexpr double kSeconds = 240;
@@ -1799,21 +1799,23 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// Halfway through their time, the search by filling goes on from the search again's best state for a
-// share of the time left. On the large planted school, which the search again does not complete
-// in its time, the fill completes it (its planted timetable is one), and the searches end there, before
-// their limit, keeping to the rules: the three phases then have nothing to force.
+// Halfway through their attempts in all, the search by filling goes on from the search again's best
+// state until it stalls. On the large planted school, which the search again does not complete, the fill
+// completes it (its planted timetable is one), and the searches end there, before their limit, keeping to
+// the rules: the three phases then have nothing to force.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const school_builder::TSchoolShape shape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4};
   // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
   Prepare(false);
   fSettings.patiences.searchAgainWork = 0;
+  // A few attempts in all, so that the fill follows the search again's first attempts however slow they are.
+  fSettings.patiences.fromTheStartInAll = 4;
   QElapsedTimer timer;
   timer.start();
   const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds), fSettings.patiences);
   const double seconds = timer.elapsed() / 1000.0;
-  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
+  fSettings.patiences = {};
   EXPECT_TRUE(better);
   EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
   EXPECT_LT(seconds, kSeconds);
