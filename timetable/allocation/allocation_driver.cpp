@@ -578,8 +578,9 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 // Searches again while periods are left and the time allows, from the latest state that left no more
 // than the one before it, keeping the best. From AGiveWay attempts on it gives way to the search by
 // filling once a quarter of its attempts have found no better state. With AInterlude, at AGiveWay attempts
-// it runs AInterlude on its best state instead, and ends if that says it is done; else it goes on until
-// AStop; and at APatiences' attempts in a row without a better state, or its work in feasibility passes.
+// it runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as
+// many attempts again, and then gives way; and at APatiences' attempts in a row without a better state, or
+// its work in feasibility passes.
 // A school the rules make impossible is not searched again. ASeed varies the seed.
 void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences, int AGiveWay,
                    const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
@@ -610,7 +611,7 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
     bool Improving(const TOutcome& ABest) {
       if (attempts < giveWay) return true;
       if (!interlude) return attempts - better <= attempts / 4;
-      if (resumed) return true;
+      if (resumed) return attempts < 2 * giveWay;
       resumed = true;
       return !interlude(ABest) && !stop.Now();
     }

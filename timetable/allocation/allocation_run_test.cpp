@@ -1388,8 +1388,8 @@ private:
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
 // search takes the time it is given: the run leaves the search by filling, which goes on from states the
 // analysis finds infeasible, its share of the limit (the 9.1 modes what their searches leave once they
-// have reported their states in all, here a few; the first generation's search again gives way once it
-// stalls past the half). With no share the searches take the time to their end and the fill makes no refill at
+// have reported their states in all, here a few; the first generation's searches again give way once they
+// stall past a few attempts). With no share the searches take the time to their end and the fill makes no refill at
 // all. The shares are of the limit, but what comes before them (the first generation's first search, the
 // 9.1 preparation) has none: given too little of the processor, it takes the whole limit. So the limit is
 // a multiple of the time the first generation's first search takes here. How far the fill gets in its
@@ -1407,9 +1407,11 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const double limit = c.firstSearches * FirstSearchSeconds(shape);
     Restart();
     PlantedWithARingOfMeetings(shape);
-    // The searches again without a bound of work: only the time ends them.
+    // The searches again without a bound of work: only the time and their attempts end them.
     fSettings.patiences.searchAgainWork = 0;
     fSettings.patiences.searchInAll = 5;
+    fSettings.patiences.searchAgainGivesWay = 5;
+    fSettings.patiences.fromTheStartGivesWay = 5;
     fSettings.seconds = limit;
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
@@ -1765,8 +1767,12 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     // The three phases' searches from the start come only before the one run's: the fault after it comes
     // in the fill that follows it, as in the one run.
     TFaultyProgress progress(true);
+    // The searches from the start and their fill give way after a few attempts, however slow the machine.
+    fSettings.patiences.fromTheStartGivesWay = 5;
+    fSettings.patiences.fillBeforeStartingOver = 20;
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
+    fSettings.patiences = {};
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
@@ -1774,9 +1780,9 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
 }
 
 // The first generation's searches from the start under a stop that stalls: once so many of their
-// searches again in a row have found no better state they give way, long before halfway through their
-// attempts in all, where the search by filling would follow. On a large planted school with a ring of meetings, which
-// no search completes however fast it runs; what they keep breaks no rule.
+// searches again in a row have found no better state they give way, long before the attempts after which
+// the search by filling would follow. On a large planted school with a ring of meetings, which no search
+// completes however fast it runs; what they keep breaks no rule.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   constexpr double kSeconds = 240;
   PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
@@ -1809,8 +1815,8 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
   Prepare(false);
   fSettings.patiences.searchAgainWork = 0;
-  // A few attempts in all, so that the fill follows the search again's first attempts however slow they are.
-  fSettings.patiences.fromTheStartInAll = 4;
+  // The fill follows the search again's first attempts, however slow they are.
+  fSettings.patiences.fromTheStartGivesWay = 2;
   QElapsedTimer timer;
   timer.start();
   const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds), fSettings.patiences);

@@ -63,7 +63,7 @@ TRunBudget::TSearchAgain TRunBudget::FirstGenerationStartOver(const TRunStop& AS
 }
 
 TRunBudget::TSearchAgain TRunBudget::FromTheStartSearchAgain(const TRunStop& ASearches, const TPatiences& APatiences) {
-  return {ASearches, APatiences.fromTheStartInAll / 2};
+  return {ASearches, APatiences.fromTheStartGivesWay};
 }
 
 TRunStop TRunBudget::FromTheStartFill(const TRunStop& ASearches, const TPatiences& APatiences, int ALeft) {

@@ -56,6 +56,10 @@ struct TPatiences {
   // limit makes a thousand; a start over's, about 300 in the eighth of that limit it once had.
   int searchAgainGivesWay = 1000;
   int startOverGivesWay = 300;
+  // The three phases' first-generation searches from the start hand their search again's best state to
+  // the fill after so many of its attempts, and give way after as many again: half their states in all,
+  // which none of them on the shared schools reaches before it stalls or completes.
+  int fromTheStartGivesWay = 1000;
   // The three phases' one run, where rows are set aside, before the forcing: its search gives way as
   // `search` counts, and its fill after so many fills in a row without a better state.
   int fillBeforeTheForcing = 4000;
@@ -101,8 +105,9 @@ struct TRunSettings {
 // searches' end. Where nothing is set aside and there is a limit, the search again and the fill start over
 // from the first search's state once the fill stalls, each start over's search again giving way so from
 // fewer attempts on; at each stall the walk over complete timetables goes first from the best state. Its
-// searches from the start, in the three phases, hand over to the fill halfway through their attempts in
-// all; each fill gives way once it stalls from the state it starts from (Patiences).
+// searches from the start, in the three phases, hand over to the fill after so many attempts of their
+// search again, which gives way after as many again; each fill gives way once it stalls from the state it
+// starts from (Patiences).
 //
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
 // gaining (Patiences), so that the steps after it have the rest. Where rows are set aside, the three
@@ -165,10 +170,10 @@ public:
   // The search again of a start over from now, within ASearches.
   TSearchAgain FirstGenerationStartOver(const TRunStop& ASearches) const;
   // The first generation's searches from the start within ASearches (the three phases' before the one
-  // run's, FirstGenerationFirst): halfway through the attempts they have in all, the search again hands
-  // its best state to the fill (FromTheStartFill, from a state that leaves ALeft periods), which gives way
-  // as the fill before a start over does (APatiences); where that does not complete the school, the
-  // search again goes on until ASearches comes.
+  // run's, FirstGenerationFirst): after so many attempts (APatiences), the search again hands its best
+  // state to the fill (FromTheStartFill, from a state that leaves ALeft periods), which gives way as the
+  // fill before a start over does; where that does not complete the school, the search again goes on for
+  // as many attempts again.
   static TSearchAgain FromTheStartSearchAgain(const TRunStop& ASearches, const TPatiences& APatiences);
   static TRunStop FromTheStartFill(const TRunStop& ASearches, const TPatiences& APatiences, int ALeft);
 
