@@ -576,13 +576,13 @@ TOutcome Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int
 }
 
 // Searches again while periods are left and the time allows, from the latest state that left no more
-// than the one before it, keeping the best. Past AGiveWay (seconds of AStop) it gives way to the search by
-// filling once a quarter of its time has gone by without a better state. With AInterlude, at AGiveWay it
-// runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as long
-// as AInterlude took, and then gives way; and at APatiences' attempts in a row without a better state, or
-// its work in feasibility passes. A school the rules make impossible is not searched again. ASeed varies
-// the seed.
-void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences, double AGiveWay,
+// than the one before it, keeping the best. From AGiveWay attempts on it gives way to the search by
+// filling once a quarter of its attempts have found no better state. With AInterlude, at AGiveWay attempts
+// it runs AInterlude on its best state instead, and ends if that says it is done; else it goes on for as
+// many attempts again, and then gives way; and at APatiences' attempts in a row without a better state, or
+// its work in feasibility passes.
+// A school the rules make impossible is not searched again. ASeed varies the seed.
+void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::TPatiences& APatiences, int AGiveWay,
                    const std::function<bool(const TOutcome&)>& AInterlude = {}, unsigned ASeed = 0) {
   const int patience = APatiences.searchAgainAttempts, work = APatiences.searchAgainWork;
   if (ABest.left == 0 || !AStop.Limited() || AStop.Now() || patience <= 0 ||
@@ -591,31 +591,29 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
   const TPrepareOnce once;
   struct TUse : AllocationRun::TSearchAgainUse<TOutcome> {
     const TRunStop& stop;
-    double giveWay;
+    int giveWay;
     const std::function<bool(const TOutcome&)>& interlude;
     int work;
     // An attempt still going at the limit stops there like any search, with what it confirmed.
     int passesBefore = State().gCounters.Passes;
-    double began = stop.Elapsed(), better = began;
-    // With an interlude: when the search again went on after it (-1: not yet), and until when.
-    double resumed = -1, until = 0;
+    // The attempts made, and when the last better state came.
+    int attempts = 0, better = 0;
+    // With an interlude: whether it has run.
+    bool resumed = false;
     // A first search that stopped early, more than three quarters of the periods left, left a state whose
     // infeasibility comes from its first choices: the attempts then go further (Attempt).
     bool early;
 
-    TUse(const TRunStop& AStop, double AGiveWay, const std::function<bool(const TOutcome&)>& AInterlude, int AWork,
+    TUse(const TRunStop& AStop, int AGiveWay, const std::function<bool(const TOutcome&)>& AInterlude, int AWork,
          const TOutcome& ABest)
         : stop(AStop), giveWay(AGiveWay), interlude(AInterlude), work(AWork), early(ABest.left * 4 > State().gStartLeft * 3) {}
     bool GoOn(const TOutcome& ABest) { return (work <= 0 || State().gCounters.Passes - passesBefore < work) && Improving(ABest); }
     bool Improving(const TOutcome& ABest) {
-      const double now = stop.Elapsed();
-      if (now < giveWay) return true;
-      if (!interlude) return now - better <= (now - began) / 4;
-      if (resumed >= 0) return now < until;
-      if (interlude(ABest)) return false;
-      resumed = stop.Elapsed();
-      until = resumed + (resumed - now);
-      return !stop.Now();
+      if (attempts < giveWay) return true;
+      if (!interlude) return attempts - better <= attempts / 4;
+      if (resumed) return attempts < 2 * giveWay;
+      resumed = true;
+      return !interlude(ABest) && !stop.Now();
     }
     std::optional<TOutcome> Attempt(const TOutcome& AFrom, std::mt19937& ARandom, int AAttempt, int AUnchanged) {
       bool stopped = false;
@@ -625,9 +623,10 @@ void RetryFromBest(TOutcome& ABest, const TRunStop& AStop, const AllocationRun::
     }
     void Tried(const TOutcome& ABest, bool ABetter) {
       ++State().gCounters.Retries;
+      ++attempts;
       if (ABetter) {
         ++State().gCounters.RetriesBetter;
-        better = stop.Elapsed();
+        better = attempts;
         AllocationRun::Kept(ABest.left);
       }
       AllocationRun::ShowNowAndThen();
@@ -932,7 +931,7 @@ void StartOver(TOutcome& ABest, const TOutcome& AFirst, const TRunStop& AStop, c
       {
         const TFeasibilityMemo memo;
         const AllocationRun::TRunBudget::TSearchAgain again = budget.FirstGenerationStartOver(stop);
-        RetryFromBest(outcome, again.stop, budget.Patiences(), again.givesWayAt, {}, round);
+        RetryFromBest(outcome, again.stop, budget.Patiences(), again.givesWayAfter, {}, round);
       }
       FillWhatTheRulesAllow(outcome, stop);
       SearchByFilling(outcome, budget.FirstGenerationFill(stop, outcome.left, true), {}, -1, round);
@@ -1175,7 +1174,7 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
       // The search again gives way to the search by filling once it stops gaining, if its work bound has
       // not ended it before.
       const AllocationRun::TRunBudget::TSearchAgain again = ABudget.FirstGenerationSearchAgain(searches);
-      RetryFromBest(best, again.stop, ABudget.Patiences(), again.givesWayAt);
+      RetryFromBest(best, again.stop, ABudget.Patiences(), again.givesWayAfter);
     }
     std::vector<int> impossible;
     int proven = -1;
@@ -1288,14 +1287,15 @@ bool SearchFromTheStart(bool Locked, const TRunStop& AStop, const AllocationRun:
       best = Search(AStop);
       State().gDesignedSearch = false;
       ShowLeft(AStop, best.left);
-      // Halfway through, the search by filling has its share from the search again's best state: it often
-      // goes much further; where it does not complete, the search again goes on for as long, as it may
-      // complete where the fill cannot, and then gives way to the fill.
-      const AllocationRun::TRunBudget::TSearchAgain again = AllocationRun::TRunBudget::FromTheStartSearchAgain(AStop);
-      RetryFromBest(best, again.stop, APatiences, again.givesWayAt, [&](const TOutcome& AFrom) {
+      // Halfway through, the search by filling has its turn from the search again's best state: it often
+      // goes much further; where it does not complete, the search again goes on, as it may complete where
+      // the fill cannot.
+      const AllocationRun::TRunBudget::TSearchAgain again =
+          AllocationRun::TRunBudget::FromTheStartSearchAgain(AStop, APatiences);
+      RetryFromBest(best, again.stop, APatiences, again.givesWayAfter, [&](const TOutcome& AFrom) {
         filled = AFrom;
         FillWhatTheRulesAllow(filled, AStop);
-        SearchByFilling(filled, AllocationRun::TRunBudget::FromTheStartFill(AStop), {});
+        SearchByFilling(filled, AllocationRun::TRunBudget::FromTheStartFill(AStop, APatiences, filled.left), {});
         return filled.left == 0;
       });
     }

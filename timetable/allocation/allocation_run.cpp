@@ -105,7 +105,7 @@ namespace {
 
 // What the press ends on, for Run to close; none where it ends without a close (an engine that said why
 // and stopped).
-std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget) {
+std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& budget) {
   const FirstGeneration::TEngine first(ALocked);
   const SecondGeneration::TEngine nine(ALocked, budget.Patiences());
   const TRunStop& press = budget.Press();
@@ -146,7 +146,6 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     }
   }
   const double firstPreparation = stop.Elapsed();
-  budget.Prepared(firstPreparation);
   if (SecondGeneration::PrepareStopped) return AsPrepared(stop);
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
@@ -212,7 +211,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   // (FirstGenerationFirst): they complete at once many schools that the one run takes long on. Where they
   // do not complete the school, the cells they came to are kept in reserve, the prepared cells put back and
   // the one run prepared again.
-  bool completed = false;
+  bool completed = false, stoppedAfterThem = false;
   if (bothEngines && press.Limited() && budget.RoomForFirstGenerationFirst(firstPreparation) && !stop.Now() &&
       !SecondGeneration::PrepareFailed && PeriodsLeft(TheCells.PossibleAA) > 0) {
     const Array2DByte prepared = TheCells.PossibleAA;
@@ -231,12 +230,17 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
       return TRunEnd{std::move(result)};
     if (!completed && SecondGeneration::PrepareStopped) {
       if (reserve) TheCells.PossibleAA = std::move(reserve->cells);
-      return AsPrepared(stop, result.startLeft);
+      reserve.reset();
+      stoppedAfterThem = true;
     }
   }
   if (completed) {
     result.periodsLeft = 0;
     result.end = EndOf(stop, 0, 0);
+  } else if (stoppedAfterThem) {
+    // The steps' end came in the one run's preparation: no search, the cells the searches from the start
+    // came to, from which the forcing still has its share of the limit.
+    result = AsPrepared(stop, result.startLeft).result;
   } else if ((stop.Now() || PeriodsLeft(TheCells.PossibleAA) == 0 || SecondGeneration::State().SumPeriodsLeft == 0) &&
              !SecondGeneration::PrepareFailed) {
     // The preparation took all the time, or nothing is left but what is set aside: no search, the
@@ -317,7 +321,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
 }  // namespace
 
 TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
-  TRunBudget budget(ASettings, AMode);
+  const TRunBudget budget(ASettings, AMode);
   // The engines work on the blocking pattern's columns for the run's duration in the blocking mode alone.
   const auto blocking = qScopeGuard([was = AutoBlock] { AutoBlock = was; });
   AutoBlock = AMode == TMode::Blocking;

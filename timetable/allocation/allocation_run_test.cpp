@@ -1322,11 +1322,11 @@ TEST_F(AllocationRunTest, TheOneRunsSearchDoesNotGoRoundWithNothingChanged) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// Three phases on a machine so slow that the run's preparation of the 9.1 engine takes more than a sixth
-// of the limit, on a planted school kept but for a ring of meetings no timetable holds (so that every
-// search takes the time it is given): the forcing, which prepares the engine again, still has the time to
-// force what the searches leave, and the run ends within its limit with every period placed. The limit is
-// a multiple of the preparation's time here, so that the shares come out the same on any machine.
+// Three phases where the run's preparation of the 9.1 engine takes a thirty-second of the limit, on a
+// planted school kept but for a ring of meetings no timetable holds (so that every search takes the time
+// it is given): the forcing, which prepares the engine again, still has the time in its quarter of the
+// limit to force what the searches leave, and the run ends within its limit with every period placed. The
+// limit is a multiple of the preparation's time here, so that the steps come out the same on any machine.
 TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePreparationIsSlow) {
   // Without the checks of every primitive, pass and recoding (the fixture's set-up turns them on): they
   // make the forcing's placing again of every cell take several preparations' time, which a run does not.
@@ -1348,7 +1348,7 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
     prepared = std::max(prepared, clock.elapsed() / 1000.0);
     ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 5);
   }
-  const double limit = 8 * prepared;
+  const double limit = 32 * prepared;
   restart();
   PlantedWithARingOfMeetings(shape, true);
   fSettings.seconds = limit;
@@ -1388,8 +1388,8 @@ private:
 // A planted school that no search completes, though no rule shows it (a ring of meetings), so that every
 // search takes the time it is given: the run leaves the search by filling, which goes on from states the
 // analysis finds infeasible, its share of the limit (the 9.1 modes what their searches leave once they
-// have reported their states in all, here a few; the first generation's search again gives way once it
-// stalls past the half). With no share the searches take the time to their end and the fill makes no refill at
+// have reported their states in all, here a few; the first generation's searches again give way once they
+// stall past a few attempts). With no share the searches take the time to their end and the fill makes no refill at
 // all. The shares are of the limit, but what comes before them (the first generation's first search, the
 // 9.1 preparation) has none: given too little of the processor, it takes the whole limit. So the limit is
 // a multiple of the time the first generation's first search takes here. How far the fill gets in its
@@ -1407,9 +1407,11 @@ TEST_F(AllocationRunTest, TheSearchByFillingHasItsShareOfTheTime) {
     const double limit = c.firstSearches * FirstSearchSeconds(shape);
     Restart();
     PlantedWithARingOfMeetings(shape);
-    // The searches again without a bound of work: only the time ends them.
+    // The searches again without a bound of work: only the time and their attempts end them.
     fSettings.patiences.searchAgainWork = 0;
     fSettings.patiences.searchInAll = 5;
+    fSettings.patiences.searchAgainGivesWay = 5;
+    fSettings.patiences.fromTheStartGivesWay = 5;
     fSettings.seconds = limit;
     const int refills = FirstGeneration::RunCounters().Refills;
     TFillAfterTheRun progress;
@@ -1765,8 +1767,12 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     // The three phases' searches from the start come only before the one run's: the fault after it comes
     // in the fill that follows it, as in the one run.
     TFaultyProgress progress(true);
+    // The searches from the start and their fill give way after a few attempts, however slow the machine.
+    fSettings.patiences.fromTheStartGivesWay = 5;
+    fSettings.patiences.fillBeforeStartingOver = 20;
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
+    fSettings.patiences = {};
     EXPECT_LT(r.periodsLeft, r.startLeft) << "what the 9.1 engine placed is kept";
     EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
     Restart();
@@ -1774,9 +1780,9 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
 }
 
 // The first generation's searches from the start under a stop that stalls: once so many of their
-// searches again in a row have found no better state they give way, long before the halfway of their
-// time where the search by filling would follow. On a large planted school with a ring of meetings, which
-// no search completes however fast it runs; what they keep breaks no rule.
+// searches again in a row have found no better state they give way, long before the attempts after which
+// the search by filling would follow. On a large planted school with a ring of meetings, which no search
+// completes however fast it runs; what they keep breaks no rule.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   constexpr double kSeconds = 240;
   PlantedWithARingOfMeetings({5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4});
@@ -1799,21 +1805,23 @@ TEST_F(AllocationRunTest, TheFirstGenerationSearchesGiveWayOnceTheyStall) {
   EXPECT_EQ(allocation_checking::Violations().join("\n").toStdString(), "");
 }
 
-// Halfway through their time, the search by filling goes on from the search again's best state for a
-// share of the time left. On the large planted school, which the search again does not complete
-// in its time, the fill completes it (its planted timetable is one), and the searches end there, before
-// their limit, keeping to the rules: the three phases then have nothing to force.
+// Halfway through their attempts in all, the search by filling goes on from the search again's best
+// state until it stalls. On the large planted school, which the search again does not complete, the fill
+// completes it (its planted timetable is one), and the searches end there, before their limit, keeping to
+// the rules: the three phases then have nothing to force.
 TEST_F(AllocationRunTest, TheFirstGenerationSearchesFillHalfwayThrough) {
   const school_builder::TSchoolShape shape{5, 8, 16, 8, 40, 24, 4, 2, 2, 2, 10, 4};
   // The stop is 24 s where the first search takes under 5, and grows with it on a loaded machine.
   const double kSeconds = std::max(24.0, 5 * FirstSearchSeconds(shape));
   Prepare(false);
   fSettings.patiences.searchAgainWork = 0;
+  // The fill follows the search again's first attempts, however slow they are.
+  fSettings.patiences.fromTheStartGivesWay = 2;
   QElapsedTimer timer;
   timer.start();
   const bool better = FirstGeneration::SearchFromTheStart(false, TRunStop(kSeconds), fSettings.patiences);
   const double seconds = timer.elapsed() / 1000.0;
-  fSettings.patiences.searchAgainWork = AllocationRun::TPatiences().searchAgainWork;
+  fSettings.patiences = {};
   EXPECT_TRUE(better);
   EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 0);
   EXPECT_LT(seconds, kSeconds);

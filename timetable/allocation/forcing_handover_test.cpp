@@ -1,7 +1,8 @@
 // When the three phases' one run hands over to the forcing where rows are set aside: its search and its
 // fill give way once they have stopped gaining, counted in their own steps, however long the limit; and
 // the forcing's walk goes in rounds of moves. The other modes keep their shares; where the walk follows,
-// the one run's search again tries the fill once more on the states it reports.
+// the one run's search again tries the fill once more on the states it reports. The forcing's share of the
+// limit is fixed.
 #include <gtest/gtest.h>
 
 #include "timetable/allocation/run_budget.h"
@@ -55,6 +56,17 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
   const TRunBudget unlimited(TRunSettings{0}, TMode::ThreePhases);
   EXPECT_EQ(StallsAfter(unlimited.OneRunFill(3), most), 0);
   EXPECT_EQ(unlimited.ForcingWalkRound(3), 0);
+}
+
+// The forcing has the last quarter of the limit in the three phases, at any limit, and the steps the
+// rest; the other modes' steps have the whole limit.
+TEST(ForcingHandover, TheStepsEndAtAShareOfTheLimitWhateverTheMachine) {
+  for (const double seconds : {30.0, 60.0, 600.0}) {
+    SCOPED_TRACE(seconds);
+    EXPECT_DOUBLE_EQ(TRunBudget(TRunSettings{seconds}, TMode::ThreePhases).Steps().Seconds(), seconds * 3 / 4);
+    for (const TMode mode : {TMode::FirstGeneration, TMode::OneRun, TMode::Blocking})
+      EXPECT_DOUBLE_EQ(TRunBudget(TRunSettings{seconds}, mode).Steps().Seconds(), seconds) << int(mode);
+  }
 }
 
 }  // namespace

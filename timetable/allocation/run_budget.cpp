@@ -2,20 +2,13 @@
 
 #include <algorithm>
 
-#include "timetable/allocation/second_generation_trial.h"
-
 namespace AllocationRun {
 
 TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode, const TPatiences& APatiences)
-    : fPress(APress), fThreePhases(AMode == TMode::ThreePhases), fPatiences(APatiences) {
-  Share(0);
-}
-
-void TRunBudget::Share(double APrepared) {
-  if (fThreePhases)
-    fSteps = fPress.Earlier(std::max(fPress.Seconds() / 6, SecondGeneration::ForcingSeconds(fPress, APrepared)) +
-                            fPress.Seconds() / 12);
-}
+    : fPress(APress),
+      fThreePhases(AMode == TMode::ThreePhases),
+      fPatiences(APatiences),
+      fSteps(fThreePhases ? fPress.Earlier(fPress.Seconds() / 6 + fPress.Seconds() / 12) : fPress) {}
 
 TRunStop TRunBudget::OneRunSearch(int ASetAside) const {
   if (Walks(ASetAside) || ForcesOnAStall(ASetAside))
@@ -41,31 +34,40 @@ double TRunBudget::LateFillSeconds() const { return std::min(1.0, fPress.Seconds
 TRunStop TRunBudget::Searches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
 
 TRunBudget::TSearchAgain TRunBudget::FirstGenerationSearchAgain(const TRunStop& ASearches) const {
-  return {ASearches.Stalling(fPatiences.searchAgainBeforeTheFill), ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
+  return {ASearches.Stalling(fPatiences.searchAgainBeforeTheFill), fPatiences.searchAgainGivesWay};
 }
 
 bool TRunBudget::FirstGenerationStartsOver(bool ASomeSetAside) const {
   return !ASomeSetAside && fSteps.Limited() && fPatiences.fillBeforeStartingOver > 0;
 }
 
-TRunStop TRunBudget::FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const {
-  if (!AStartsOver) return ASearches;
-  // Counted from the state it starts from: a fill that leaves no fewer than that has not gained.
+namespace {
+
+// A fill within ASearches from a state that leaves ALeft periods, giving way once it has gone APatience
+// fills without leaving fewer than that (0: on ASearches alone).
+TRunStop StallingFill(const TRunStop& ASearches, int ALeft, int APatience) {
+  if (APatience <= 0) return ASearches;
   const TRunStop fill = ASearches.Counting();
   fill.Reached(ALeft);
-  return fill.Stalling(fPatiences.fillBeforeStartingOver);
+  return fill.Stalling(APatience);
+}
+
+}  // namespace
+
+TRunStop TRunBudget::FirstGenerationFill(const TRunStop& ASearches, int ALeft, bool AStartsOver) const {
+  return AStartsOver ? StallingFill(ASearches, ALeft, fPatiences.fillBeforeStartingOver) : ASearches;
 }
 
 TRunBudget::TSearchAgain TRunBudget::FirstGenerationStartOver(const TRunStop& ASearches) const {
-  return {ASearches, ASearches.Elapsed() + std::max(3.0, fSteps.Seconds() / 8)};
+  return {ASearches, fPatiences.startOverGivesWay};
 }
 
-TRunBudget::TSearchAgain TRunBudget::FromTheStartSearchAgain(const TRunStop& ASearches) {
-  return {ASearches, ASearches.Elapsed() + ASearches.SecondsLeft() / 2};
+TRunBudget::TSearchAgain TRunBudget::FromTheStartSearchAgain(const TRunStop& ASearches, const TPatiences& APatiences) {
+  return {ASearches, APatiences.fromTheStartGivesWay};
 }
 
-TRunStop TRunBudget::FromTheStartFill(const TRunStop& ASearches) {
-  return ASearches.Earlier(ASearches.SecondsLeft() * 2 / 3);
+TRunStop TRunBudget::FromTheStartFill(const TRunStop& ASearches, const TPatiences& APatiences, int ALeft) {
+  return StallingFill(ASearches, ALeft, APatiences.fillBeforeStartingOver);
 }
 
 }  // namespace AllocationRun

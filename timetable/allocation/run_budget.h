@@ -50,6 +50,16 @@ struct TPatiences {
   // periods (0: no search again), and in feasibility passes in all, each search again (0: no bound).
   int searchAgainAttempts = 100000;
   int searchAgainWork = 60000;
+  // Its own run's first search again, and each start over's, give way to the fill from so many attempts
+  // on, once a quarter of their attempts have found no better state. On the slowest shared schools the
+  // first makes about 650 attempts in the half minute of a minute's limit, and none that ends before its
+  // limit makes a thousand; a start over's, about 300 in the eighth of that limit it once had.
+  int searchAgainGivesWay = 1000;
+  int startOverGivesWay = 300;
+  // The three phases' first-generation searches from the start hand their search again's best state to
+  // the fill after so many of its attempts, and give way after as many again: half their states in all,
+  // which none of them on the shared schools reaches before it stalls or completes.
+  int fromTheStartGivesWay = 1000;
   // The three phases' one run, where rows are set aside, before the forcing: its search gives way as
   // `search` counts, and its fill after so many fills in a row without a better state.
   int fillBeforeTheForcing = 4000;
@@ -66,10 +76,10 @@ struct TRunSettings {
 };
 
 // The three phases first run what the one run does, and force in the rest what that leaves. The forcing
-// has the last sixth of the limit, or the time it needs (ForcingSeconds) where that is more: it prepares
-// the engine again before it forces a cell, and a machine that took long for the run's first preparation
-// takes as long for that one; and a twelfth of the limit before that, for the phases it runs after forcing
-// each period left. The steps have the rest (the one run and the first generation, the whole limit).
+// has the last quarter of the limit: a sixth for its preparation again and the cells it forces, and a
+// twelfth for the phases it runs after forcing each period left. The steps have the rest (the one run and
+// the first generation, the whole limit), and where they end early the forcing begins there: a share of
+// the limit, so that where the steps end does not move with the machine's speed.
 //
 // Where the walk over complete timetables or the forcing follows, the one run's search and its fill give way
 // on their work alone: the search once it stalls or has reported its states in all, the fill once it stalls
@@ -90,13 +100,14 @@ struct TRunSettings {
 // second, and none past the limit (LateFillSeconds).
 //
 // The first generation's own run searches until a second of a minute before the steps' end, which it
-// leaves to its fill: the designed search, then the search again from its best state, which from halfway
-// through the time then left gives way once a quarter of its time has gone by without a better state;
-// then the fill until the searches' end. Where nothing is set aside and there is a limit, the search again
-// and the fill start over from the first search's state once the fill stalls, each start over's search
-// again for at least an eighth of the steps' time (3 seconds at least); at each stall the walk over
-// complete timetables goes first from the best state. Its searches from the start, in the three phases,
-// hand over to the fill halfway through their time.
+// leaves to its fill: the designed search, then the search again from its best state, which from so many
+// attempts on gives way once a quarter of its attempts have found no better state; then the fill until the
+// searches' end. Where nothing is set aside and there is a limit, the search again and the fill start over
+// from the first search's state once the fill stalls, each start over's search again giving way so from
+// fewer attempts on; at each stall the walk over complete timetables goes first from the best state. Its
+// searches from the start, in the three phases, hand over to the fill after so many attempts of their
+// search again, which gives way after as many again; each fill gives way once it stalls from the state it
+// starts from (Patiences).
 //
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
 // gaining (Patiences), so that the steps after it have the rest. Where rows are set aside, the three
@@ -113,8 +124,6 @@ public:
   const TRunStop& Press() const { return fPress; }
   // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
   const TRunStop& Steps() const { return fSteps; }
-  // The first preparation took ASeconds from the press: the steps after it keep to the shares that leaves.
-  void Prepared(double ASeconds) { Share(ASeconds); }
 
   // Whether the walk over complete timetables follows the fill (in every mode), whether the three
   // phases search with both engines, and whether their forcing follows once the one run stalls, where
@@ -145,11 +154,11 @@ public:
   // The searches' stop: a second of a minute before the steps' end, which they leave to what follows them
   // (the first generation's fill; the one run's close and its fill begun late, or the walk).
   TRunStop Searches() const;
-  // The first generation's own run: its first search again within its searches, with the seconds of the
-  // searches' stop from which it gives way once it stops gaining.
+  // The first generation's own run: its first search again within its searches, with the attempts from
+  // which it gives way once it stops gaining.
   struct TSearchAgain {
     TRunStop stop;
-    double givesWayAt = 0;
+    int givesWayAfter = 0;
   };
   TSearchAgain FirstGenerationSearchAgain(const TRunStop& ASearches) const;
   // Whether its searches start over once its fill stalls: with nothing set aside (not ASomeSetAside) and a
@@ -161,18 +170,18 @@ public:
   // The search again of a start over from now, within ASearches.
   TSearchAgain FirstGenerationStartOver(const TRunStop& ASearches) const;
   // The first generation's searches from the start within ASearches (the three phases' before the one
-  // run's, FirstGenerationFirst): halfway through the time then left, the search again hands its best
-  // state to the fill, which has two thirds of what is left when it begins (FromTheStartFill); where that
-  // does not complete the school, the search again goes on for as long as the fill took.
-  static TSearchAgain FromTheStartSearchAgain(const TRunStop& ASearches);
-  static TRunStop FromTheStartFill(const TRunStop& ASearches);
+  // run's, FirstGenerationFirst): after so many attempts (APatiences), the search again hands its best
+  // state to the fill (FromTheStartFill, from a state that leaves ALeft periods), which gives way as the
+  // fill before a start over does; where that does not complete the school, the search again goes on for
+  // as many attempts again.
+  static TSearchAgain FromTheStartSearchAgain(const TRunStop& ASearches, const TPatiences& APatiences);
+  static TRunStop FromTheStartFill(const TRunStop& ASearches, const TPatiences& APatiences, int ALeft);
 
 private:
-  void Share(double APrepared);
   const TRunStop fPress;
   const bool fThreePhases;
   const TPatiences fPatiences;
-  TRunStop fSteps = fPress;
+  const TRunStop fSteps;
 };
 
 }  // namespace AllocationRun

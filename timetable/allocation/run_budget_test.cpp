@@ -4,6 +4,7 @@
 // the clock.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -15,16 +16,17 @@ using AllocationRun::TMode;
 using AllocationRun::TPatiences;
 using AllocationRun::TRunBudget;
 
-// The patiences of a press, but for the first generation's fill before its searches start over.
-TPatiences FillBeforeStartingOver(int AFills) {
-  TPatiences patiences;
-  patiences.fillBeforeStartingOver = AFills;
-  return patiences;
+// A press's settings, but for the first generation's fill before its searches start over.
+AllocationRun::TRunSettings FillBeforeStartingOver(int AFills) {
+  AllocationRun::TRunSettings settings{600};
+  settings.patiences.fillBeforeStartingOver = AFills;
+  return settings;
 }
 
-// The fill's stop from a state that leaves 10 periods, with a patience of 3: the periods each fill left in
-// turn, and how many fills it takes before the stop comes (0: it never does).
-TEST(RunBudget, TheFirstGenerationsFillGivesWayOnceItStallsFromItsStartingState) {
+// The fills' stops from a state that leaves 10 periods, with a patience of 3: the periods each fill left
+// in turn, and how many fills it takes before the stop comes (0: it never does). The fill before a start
+// over and the fill the searches from the start hand over to give way alike.
+TEST(RunBudget, TheFirstGenerationsFillsGiveWayOnceTheyStallFromTheirStartingState) {
   struct TCase {
     const char* name;
     std::vector<int> fills;
@@ -35,29 +37,59 @@ TEST(RunBudget, TheFirstGenerationsFillGivesWayOnceItStallsFromItsStartingState)
       {"a fill below the start counts again from there", {9, 10, 10, 9}, 4},
       {"each fill better than the last", {9, 8, 7, 6}, 0},
   };
-  const TRunBudget budget(TRunStop(600), TMode::FirstGeneration, FillBeforeStartingOver(3));
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    const TRunStop fill = budget.FirstGenerationFill(budget.Searches(), 10, true);
-    int gaveWay = 0;
-    for (std::size_t i = 0; i < c.fills.size() && gaveWay == 0; ++i) {
-      ASSERT_FALSE(fill.Now());
-      fill.Reached(c.fills[i]);
-      if (fill.Now()) gaveWay = int(i) + 1;
+  const AllocationRun::TRunSettings settings = FillBeforeStartingOver(3);
+  const TRunBudget budget(settings, TMode::FirstGeneration);
+  for (const bool fromTheStart : {false, true})
+    for (const TCase& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (fromTheStart ? ", from the start" : ", before a start over"));
+      const TRunStop fill = fromTheStart ? TRunBudget::FromTheStartFill(budget.Searches(), settings.patiences, 10)
+                                         : budget.FirstGenerationFill(budget.Searches(), 10, true);
+      int gaveWay = 0;
+      for (std::size_t i = 0; i < c.fills.size() && gaveWay == 0; ++i) {
+        ASSERT_FALSE(fill.Now());
+        fill.Reached(c.fills[i]);
+        if (fill.Now()) gaveWay = int(i) + 1;
+      }
+      EXPECT_EQ(gaveWay, c.givesWayAfter);
+      EXPECT_EQ(fill.Seconds(), budget.Searches().Seconds()) << "the clock only at the searches' end";
     }
-    EXPECT_EQ(gaveWay, c.givesWayAfter);
+  // Where no start over follows, or without that patience, the fill has the searches' time, however long
+  // it stalls.
+  const AllocationRun::TRunSettings none = FillBeforeStartingOver(0);
+  for (const TRunStop& fill : {budget.FirstGenerationFill(budget.Searches(), 10, false),
+                               TRunBudget::FromTheStartFill(budget.Searches(), none.patiences, 10)}) {
+    for (int i = 0; i < 10; ++i) fill.Reached(10);
+    EXPECT_FALSE(fill.Now());
   }
-  // Where no start over follows, the fill has the searches' time, however long it stalls.
-  const TRunStop fill = budget.FirstGenerationFill(budget.Searches(), 10, false);
-  for (int i = 0; i < 10; ++i) fill.Reached(10);
-  EXPECT_FALSE(fill.Now());
+}
+
+// The first generation's searches again hand over to the fill from a count of their attempts that is the
+// same at any limit, on a stop that ends with the searches': none of it on the clock.
+TEST(RunBudget, TheFirstGenerationsSearchesAgainGiveWayOnTheirAttemptsAtAnyLimit) {
+  const TPatiences patiences = AllocationRun::TRunSettings{}.patiences;
+  std::vector<int> atTheFirstLimit;
+  for (const double seconds : {30.0, 600.0, 24.0 * 60 * 60}) {
+    SCOPED_TRACE("limit " + std::to_string(seconds));
+    const TRunBudget budget(AllocationRun::TRunSettings{seconds}, TMode::FirstGeneration);
+    const TRunStop searches = budget.Searches();
+    const TRunBudget::TSearchAgain cases[] = {budget.FirstGenerationSearchAgain(searches),
+                                              budget.FirstGenerationStartOver(searches),
+                                              TRunBudget::FromTheStartSearchAgain(budget.FirstGenerationFirst(), patiences)};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_GT(cases[i].givesWayAfter, 0);
+      if (atTheFirstLimit.size() < std::size(cases)) atTheFirstLimit.push_back(cases[i].givesWayAfter);
+      EXPECT_EQ(cases[i].givesWayAfter, atTheFirstLimit[i]);
+      EXPECT_EQ(cases[i].stop.Seconds(), searches.Seconds());
+    }
+  }
 }
 
 TEST(RunBudget, TheFirstGenerationsSearchesStartOverOnlyWithALimitAndNothingSetAside) {
   EXPECT_TRUE(TRunBudget(TRunStop(60)).FirstGenerationStartsOver(false));
   EXPECT_FALSE(TRunBudget(TRunStop(60)).FirstGenerationStartsOver(true)) << "rows set aside";
   EXPECT_FALSE(TRunBudget(TRunStop(0)).FirstGenerationStartsOver(false)) << "no limit";
-  EXPECT_FALSE(TRunBudget(TRunStop(60), TMode::FirstGeneration, FillBeforeStartingOver(0)).FirstGenerationStartsOver(false))
+  EXPECT_FALSE(TRunBudget(FillBeforeStartingOver(0), TMode::FirstGeneration).FirstGenerationStartsOver(false))
       << "no patience";
 }
 

@@ -1245,10 +1245,6 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
 
 }  // namespace
 
-double ForcingSeconds(const TRunStop& AStop, double APrepared) {
-  return 6 * APrepared + TTrial::LastStepsSeconds(AStop) + AStop.Seconds() / 30;
-}
-
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast,
                      int AWalkRound) {
   gReport = {};

@@ -42,11 +42,6 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
 enum class TWalked { Timetable, ToItsStop, Short };
 TWalked WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult);
 
-// The seconds ForceWhatIsLeft needs before AStop's limit to force what is left, where the run's first
-// preparation took APrepared: it prepares the engine again and places the run's cells again (a few times
-// the preparation's time, on a machine as loaded), then forces a cell a period, moves them and judges them.
-double ForcingSeconds(const TRunStop& AStop, double APrepared);
-
 // What the last call did: its phase (AutoTrial at the end) and the cells it forced open, for rows of
 // more than one teacher and of at most one.
 struct TTrialReport {
