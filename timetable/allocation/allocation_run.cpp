@@ -269,6 +269,8 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& 
   // budget leaves it (LateFillSeconds), and none past the limit.
   const double grace = budget.LateFillSeconds();
   const auto fillUntil = [&](const TRunStop& AFill) {
+    // The state the steps before it kept is shown first: a fill begun too late to run leaves it as the result.
+    if (!failed) Kept(result.periodsLeft);
     if (!failed && result.periodsLeft > 0) Step("Please Wait... filling what the rules let in");
     const bool late = AFill.Now();
     // At the floor no fill can place more.
