@@ -237,7 +237,7 @@ TOpenCells OpenCells(const Array2DByte& APrepared, int g) {
 
 // The most periods group g's spread lets it hold on the cells open to it: on their days, and in the halves
 // of the cycle where their limit test bounds it.
-int SpreadCapacity(const Array2DByte& APrepared, int g) {
+int SpreadCapacityWithHalves(const Array2DByte& APrepared, int g) {
   const int capacity = SpreadCapacity(g, OpenCells(APrepared, g).byDay);
   const THalves halves = Halves(APrepared, g);
   return halves.most >= 0 ? std::min(capacity, halves.capacity) : capacity;
@@ -776,8 +776,9 @@ TRowSpread RowSpread(const Array2DByte& APrepared, int g) {
   const bool singles = g <= G && At(TheSchool.DoublesForGrp, g) == 0 && At(TheSchool.TriplesForGrp, g) == 0 && At(TheSchool.QuadsForGrp, g) == 0;
   int all = g > G ? 1 : singles ? SpreadCapacity(g, open.byDay) : open.cells;
   // The halves of the cycle, where their limit test bounds the group.
-  const int halfMost = HalfMost(g);
-  if (halfMost >= 0) all = std::min(all, Halves(APrepared, g).capacity);
+  const THalves halves = Halves(APrepared, g);
+  const int halfMost = halves.most;
+  if (halfMost >= 0) all = std::min(all, halves.capacity);
   spread.halves = halfMost >= 0;
   if (spread.halves) {
     for (int c = 1; c <= P; ++c) spread.inHalf[spread.HalfOf(c)] += HeldAt(APrepared, g, c);
@@ -1014,9 +1015,9 @@ void TSetAside::CutRow(const Array2DByte& APrepared, int g, int ACut, int ADoubl
   // The distribution of fewer periods can hold fewer of them on the days open to the row than its own
   // (one a day where it had a day of two; a day of two where more doubles than days left a day unbounded;
   // a smaller allowance in a half of the cycle); the row keeps its own then, which the result is judged by.
-  if (SpreadCapacity(APrepared, g) < At(TheSchool.PeriodsForGrp, g)) {
+  if (SpreadCapacityWithHalves(APrepared, g) < At(TheSchool.PeriodsForGrp, g)) {
     Array1DInteger reduced = std::exchange(TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)), row.spread);
-    if (SpreadCapacity(APrepared, g) < At(TheSchool.PeriodsForGrp, g)) TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
+    if (SpreadCapacityWithHalves(APrepared, g) < At(TheSchool.PeriodsForGrp, g)) TheSchool.GroupMaxPeriodsPerDay.at(std::size_t(g)) = std::move(reduced);
   }
   ColourRowsOf(g);
   fRows.push_back(std::move(row));
