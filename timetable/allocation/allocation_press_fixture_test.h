@@ -3,11 +3,13 @@
 // machine, as loaded now, takes for the first generation's first search: a timed test gives its run a
 // limit of so many times that, so that the run does the same work within it however loaded the machine is.
 #include <QElapsedTimer>
+#include <functional>
 
 #include "core/progress.h"
 #include "testing/timetable_school_builder.h"
 #include "timetable/allocation/allocation_driver.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/cannot_be_placed.h"
 #include "timetable/allocation/run_beside_the_screen.h"
 #include "timetable/allocation/second_generation_fixture_test.h"
 #include "timetable/lookahead/allocations_setup.h"
@@ -29,6 +31,17 @@ public:
     if (AMode == AllocationRun::TMode::FirstGeneration) FirstGeneration::AutoClear();
     WriteEngineResultBack();
     return result;
+  }
+  // The rows a first-generation preparation sets aside, handed to ALook before the preparation is cleared.
+  static void OnTheSetAsideOfAPreparation(const std::function<void(AllocationRun::TSetAside&)>& ALook) {
+    EXPECT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    NinePointOneTD = false;
+    FirstGeneration::AutoPrepare(false);
+    AllocationRun::TSetAside setAside;
+    setAside.Take(TheCells.PossibleAA);
+    ALook(setAside);
+    FirstGeneration::AutoClear();
   }
   // How long this machine, as loaded now, takes for the first generation's first search on the planted
   // school of AShape, with the fill of what the rules let in after it: a press without a limit, which

@@ -677,15 +677,11 @@ public:
   }
   // The periods the set aside of a first-generation preparation takes off the rows, and why.
   static int SetAsideOnPreparation(QString* AWhy = nullptr) {
-    EXPECT_TRUE(AnalysisTablesSetUp(false, false));
-    AllocationsSetup();
-    NinePointOneTD = false;
-    FirstGeneration::AutoPrepare(false);
-    AllocationRun::TSetAside setAside;
-    setAside.Take(TheCells.PossibleAA);
-    const int periods = setAside.Periods();
-    if (AWhy) *AWhy = setAside.Why();
-    FirstGeneration::AutoClear();
+    int periods = 0;
+    OnTheSetAsideOfAPreparation([&](const AllocationRun::TSetAside& ASetAside) {
+      periods = ASetAside.Periods();
+      if (AWhy) *AWhy = ASetAside.Why();
+    });
     return periods;
   }
 };

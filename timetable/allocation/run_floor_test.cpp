@@ -80,18 +80,11 @@ TEST_F(RunFloorTest, TheFloorIsWhatTheBestTimetableLeavesAndAPressEndsThere) {
     QStringList messages;
     KeepMessages(messages);
     c.school(*this);
-    {
-      ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-      AllocationsSetup();
-      NinePointOneTD = false;
-      FirstGeneration::AutoPrepare(false);
-      AllocationRun::TSetAside setAside;
-      setAside.Take(TheCells.PossibleAA);
-      EXPECT_EQ(setAside.Floor(), c.floor);
-      setAside.PutBack();
-      EXPECT_EQ(setAside.Floor(), 0) << "put back";
-      FirstGeneration::AutoClear();
-    }
+    OnTheSetAsideOfAPreparation([&](AllocationRun::TSetAside& ASetAside) {
+      EXPECT_EQ(ASetAside.Floor(), c.floor);
+      ASetAside.PutBack();
+      EXPECT_EQ(ASetAside.Floor(), 0) << "put back";
+    });
     for (const TMode mode : {TMode::FirstGeneration, TMode::OneRun, TMode::ThreePhases}) {
       if (!c.press) break;
       SCOPED_TRACE(int(mode));
