@@ -42,9 +42,13 @@ TRuns Runs(const TAdjacentAllocationTD& ARule, const std::vector<std::vector<int
   for (std::size_t i = 0; i < AHeld.size(); ++i)
     for (int p : AHeld[i])
       if (p >= 1 && p <= P) mark[std::size_t(p)] = int(i) + 1;
-  for (int p = 2; p <= P; ++p)
-    if (RunMayEnd(2, p) && mark[std::size_t(p)] >= 1 && mark[std::size_t(p)] == mark[std::size_t(p - 1)])
-      mark[std::size_t(p)] = mark[std::size_t(p - 1)] = 0;
+  // Day d's periods run from FirstOf(d) to LastOf(d); periods of two days are never adjacent.
+  const auto FirstOf = [](int d) { return Entry(TheSchool.PeriodsOnDay, d - 1) + 1; };
+  const auto LastOf = [P](int d) { return std::min(Entry(TheSchool.PeriodsOnDay, d), P); };
+  for (int d = 1; d <= D; ++d)
+    for (int p = std::max(FirstOf(d) + 1, 2); p <= LastOf(d); ++p)
+      if (RunMayEnd(2, p) && mark[std::size_t(p)] >= 1 && mark[std::size_t(p)] == mark[std::size_t(p - 1)])
+        mark[std::size_t(p)] = mark[std::size_t(p - 1)] = 0;
   for (int& m : mark)
     if (m > 0) m = 1;
   int needed = 0;
@@ -69,8 +73,8 @@ TRuns Runs(const TAdjacentAllocationTD& ARule, const std::vector<std::vector<int
   }
   for (int L = maxNo; L >= 2; --L)
     for (int d = 1; d <= D; ++d)
-      for (int p = Entry(TheSchool.PeriodsOnDay, d - 1) + 1; p <= Entry(TheSchool.PeriodsOnDay, d); ++p) {
-        if (p - L + 1 < 1 || p > P) continue;
+      for (int p = FirstOf(d) + L - 1; p <= LastOf(d); ++p) {
+        if (p - L + 1 < 1) continue;
         bool free = true;
         for (int q = p - L + 1; q <= p && free; ++q) free = mark[std::size_t(q)] == 1;
         if (!free) continue;

@@ -33,7 +33,7 @@ struct TRuns {
 };
 
 // The runs the periods of ARule's groups make, AHeld[i] the periods (order numbers) its i-th group holds.
-// A group's own double is not an adjacency; a run may reach back over the end of the day before.
+// A group's own double is not an adjacency; a run, like a double, lies within one day.
 TRuns Runs(const TAdjacentAllocationTD& ARule, const std::vector<std::vector<int>>& AHeld);
 
 // A count of ARuns the rule does not allow, of sequences or (kind) of doubles, triples or quadruples of

@@ -93,7 +93,8 @@ TEST_F(AdjacentRulesTest, TheCellsAreJudgedAsCheckAllocationsJudgesTheRule) {
        "0 instance(s) of a 3 period sequence are needed, but 1 is there; 1 instance(s) of a 2 period sequence is "
        "needed, but 0 are there; 1 double(s) is needed, but 0 are there"},
       {"too many runs of two, as the rule may exceed", true, {1, 7, 13, 21, 27}, {2, 8, 14, 23, 29}, ""},
-      {"a run over the end of a day counts", false, {6, 13, 16, 21, 27}, {3, 7, 14, 23, 29}, ""},
+      {"a run over the end of a day is none", false, {6, 13, 16, 21, 27}, {3, 7, 14, 23, 29},
+       "1 double(s) is needed, but 0 are there"},
       {"a group not placed in full is not judged", false, {1, 7, 13, 19}, {3, 9, 15, 21, 27}, ""},
   };
   TAdjacentAllocationTD* rule = AddPair();

@@ -178,4 +178,38 @@ TEST_F(SpreadChecks, AnAdjacentSetGetsItsRunsCountedAgainstTheRequirement) {
                        }));
 }
 
+// Periods of two days are never adjacent: neither a run of the set nor a group's own double reaches over
+// the end of a day (every period of the school may close a double).
+TEST_F(SpreadChecks, AdjacencyEndsWithTheDay) {
+  auto* rule = new TAdjacentAllocationTD("Pair", "P", "", 0, 0, 0, 1, 0, 0, 0, 1, false);
+  AdjacentAllocationTDList->Add(rule);
+  for (TClassGroupTD* cg : {e1, e2}) rule->_ListGroups.Add(cg->fGroup);
+  const QString none = "      1 instance(s) of a 2 period sequence is needed, but 0 are there.";
+  struct TCase {
+    const char* name;
+    std::vector<std::pair<int, int>> first, second;  // (day, period) of e1 and of e2
+    QString counts;  // empty: in order
+  } cases[] = {
+      {"within a day", {{1, 2}, {4, 1}}, {{1, 3}, {6, 1}}, ""},
+      {"over the end of a day", {{1, 3}, {4, 1}}, {{2, 1}, {6, 1}}, none},
+      {"a group's periods over the end of a day are no double", {{1, 3}, {2, 1}}, {{2, 2}, {5, 1}}, ""},
+  };
+  const QString heading = "ADJACENT ALLOCATION REQUIREMENTS (EXCEEDED WHEN NOT PERMITTED) OR NOT MET";
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (TClassGroupTD* cg : {e1, e2})
+      for (TPeriodTD* period : PeriodList()->Records()) cg->fGroup->DeletePeriodObjAllocated(period);
+    for (const auto& [d, p] : c.first) Allocate(e1, d, p);
+    for (const auto& [d, p] : c.second) Allocate(e2, d, p);
+    const QStringList sl = Report();
+    const int at = int(sl.indexOf(heading));
+    ASSERT_GE(at, 0);
+    const QStringList lines = Section(sl.mid(at + 1), "");
+    if (c.counts.isEmpty())
+      EXPECT_EQ(lines, QStringList{"      Nil"});
+    else
+      EXPECT_EQ(lines.value(1), c.counts) << lines.join("\n").toStdString();
+  }
+}
+
 }  // namespace

@@ -219,6 +219,14 @@ struct TLastSetUp {
   int blocks = 0;
 };
 
+// The blocks of the item in the analysis tables; none when the tables do not hold it (not yet set up, or the
+// item came after them).
+int BlocksInTables(AllocateType AType, int ANo) {
+  const Array2DInteger* table = GroupsByBlock(AType);
+  if (!table || ANo < 0 || std::size_t(ANo) >= table->size() || (*table)[std::size_t(ANo)].empty()) return 0;
+  return FindBlcksForRCRmOrTchr(AType, ANo);
+}
+
 // The blocked cells of a teacher or room: its block clash codes, then meetings and unavailability of
 // the real periods in the block columns they are mapped to.
 template <class Item>
@@ -226,7 +234,7 @@ void BlockedCells(TOnOffGrid& AGrid, int ARow, Item* AItem, TLastSetUp& ASetUp) 
   constexpr bool teachers = std::is_same_v<Item, TTeacherTD>;
   const AllocateType type = teachers ? teacherA : roomA;
   const int no = AItem->GetOrderNo();
-  if (const int blocks = FindBlcksForRCRmOrTchr(type, no); blocks >= 1) ASetUp = {no, blocks};
+  if (const int blocks = BlocksInTables(type, no); blocks >= 1) ASetUp = {no, blocks};
   TAdvStringGrid* asg = AGrid.asg;
   if (!PeriodList()) return;
   for (TPeriodTD* period : PeriodList()->Records()) {

@@ -106,4 +106,30 @@ TEST_F(OnOffGrids, BlockedTeachersShowTheirBlockColumnsAndLeaveTheLastTeachersCo
   for (int row = 0; row < grid.RowCount(); ++row) EXPECT_EQ(grid.Rows(row), walked.value(row)) << row;
 }
 
+// Shown before any blocking set-up (no tables), each blocked list fills the same grid as after one, and
+// sets up no allocation codes.
+TEST_F(OnOffGrids, BlockedListsBeforeTheBlockingSetUpShowTheSameGrid) {
+  a2->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 2), true, "");  // T1, R1
+  e1->fGroup->ListBlockPeriodsAllocatedAdd(Period(1, 3), true, "");  // T2, R1
+  fR[0]->ListPeriodsUnavailableAdd(Period(1, 1), "");
+  const auto rows = [this] {
+    QList<QStringList> all;
+    for (int row = 0; row < grid.RowCount(); ++row) all << grid.Rows(row);
+    return all;
+  };
+  for (void (*list)(TAdvStringGrid*) : {ListTPBlockedTeachersOnOff, ListTPBlockedRoomsOnOff}) {
+    FreeAnalysisTables();
+    TheCells.AllocationCode.clear();
+    list(&grid);
+    EXPECT_TRUE(TheCells.AllocationCode.empty());
+    const QList<QStringList> before = rows();
+    ASSERT_GT(before.size(), 10);
+    ASSERT_TRUE(AnalysisTablesSetUp(true, false));
+    AllocationsSetup(true);
+    list(&grid);
+    EXPECT_EQ(rows(), before);
+  }
+  FreeAnalysisTables();
+}
+
 }  // namespace

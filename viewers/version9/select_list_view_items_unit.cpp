@@ -14,7 +14,6 @@
 #include "core/reg_g.h"
 #include "core/the_number.h"
 #include "daily/lists/cycle_timetables_do.h"
-#include "daily/model/calendar_do.h"
 #include "platform/modal_service.h"
 #include "ui/dialogs/include_exclude_lists.h"
 #include "ui/dialogs/select_item_form.h"
@@ -24,6 +23,7 @@
 #include "ui/grid/a_string_grid_form_unit.h"
 #include "ui/grid/list_methods.h"
 #include "viewers/version9/list_views_qv.h"
+#include "viewers/version9/methods_qv.h"
 
 bool initializeList = false;
 bool changeList = false;
@@ -229,7 +229,6 @@ namespace {
 
 TTaskQV Task() { return Project ? Project->GetTaskQV() : NilG; }
 bool BulletinOrFiles() { return Task() == GRBulletins || Task() == GRViewFiles; }
-bool HasActiveDate() { return CalDO && CalDO->ActiveDate() > 0; }
 void FirstListItemActive() {
   if (RegG) RegG->fFirstListItemActive = true;
 }
