@@ -36,6 +36,8 @@ public:
   bool Start(const TCells& AStart) {
     const int R = int(fSchool.rows.size());
     fHeld.assign(std::size_t(fSchool.resources) * std::size_t(fColumns), 0);
+    fHolder.assign(std::size_t(fSchool.resources), 0);
+    fHolderMark = 0;
     fSingles.assign(std::size_t(R * fDays), 0);
     fDoubles = fSingles;
     fWeight.assign(fHeld.size(), 1);
@@ -778,17 +780,25 @@ private:
 
   // The count were units u and v, of one length in columns apart, to trade places: where they share a
   // resource nothing changes in its columns.
-  int Traded(int u, int v) const {
+  int Traded(int u, int v) {
     const TUnit &a = fUnits[std::size_t(u)], &b = fUnits[std::size_t(v)];
     const std::vector<int>&ra = fSchool.rows[std::size_t(a.row)].resources, &rb = fSchool.rows[std::size_t(b.row)].resources;
     int cost = fCost - Closed(a) - Closed(b) + Closed({a.row, a.length, b.at}) + Closed({b.row, b.length, a.at});
-    const auto in = [](const std::vector<int>& AList, int x) { return std::find(AList.begin(), AList.end(), x) != AList.end(); };
+    // Each resource marked with the rows of the two that hold it: the shared ones change nothing.
+    fHolderMark += 4;
+    if (fHolderMark < 4) {
+      std::fill(fHolder.begin(), fHolder.end(), 0);
+      fHolderMark = 4;
+    }
+    for (int x : ra) fHolder[std::size_t(x)] = fHolderMark | 1;
+    for (int x : rb) fHolder[std::size_t(x)] = (fHolder[std::size_t(x)] == (fHolderMark | 1) ? fHolderMark | 3 : fHolderMark | 2);
+    const auto shared = [this](int x) { return fHolder[std::size_t(x)] == (fHolderMark | 3); };
     for (int k = 0; k < a.length; ++k) {
       for (int x : ra)
-        if (!in(rb, x))
+        if (!shared(x))
           cost += (HeldAt(x, b.at + k) >= 1) * Weight(x, b.at + k) - (HeldAt(x, a.at + k) >= 2) * Weight(x, a.at + k);
       for (int x : rb)
-        if (!in(ra, x))
+        if (!shared(x))
           cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
     }
     const std::vector<std::pair<int, int>>&pa = fPools[std::size_t(a.row)], &pb = fPools[std::size_t(b.row)];
@@ -881,6 +891,8 @@ private:
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom
   int fChainFrom = 0, fChainTo = 0;
   std::vector<unsigned> fInChain;  // unit: the chain's mark where it is in the chain
+  std::vector<unsigned> fHolder;   // resource: Traded's mark, with which of its two rows hold it in the low bits
+  unsigned fHolderMark = 0;
   unsigned fChainMark = 0;
   std::vector<long> fChanged;   // column: fClock when a unit last came or left, bar a chain tried and undone
   long fClock = 0;
