@@ -843,8 +843,7 @@ void SearchByFilling(TOutcome& ABest, const TRunStop& AStop, const std::vector<i
       bool chain = false;
       if (AAttempt % 2 == 0 && !noChain) {
         if (!PrepareKeeping(AFrom.cells, stop)) return std::nullopt;
-        chain = EjectionChain(State().gPrepared, keep, impossible, tabu, 3, false, stop, ARandom, first) ||
-                EjectionChain(State().gPrepared, keep, impossible, tabu, 3, true, stop, ARandom, first);
+        chain = EjectionChainOrEject(State().gPrepared, keep, impossible, tabu, 3, stop, ARandom, first);
         noChain = !chain;
       }
       if (!chain) keep = RuinForFill(AFrom.cells, ARandom, ruins++, AUnchanged, impossible, first);

@@ -5,6 +5,7 @@
 #include <bit>
 #include <compare>
 #include <cstdint>
+#include <deque>
 #include <tuple>
 #include <unordered_map>
 
@@ -164,7 +165,8 @@ public:
   // The units of ASize columns (a period, or the two of a double on one day) row g is free to take: each
   // column open to it after the preparation, not held by it as the chain leaves it, and no row the chain
   // puts there clashes with it.
-  std::vector<TUnit> FreeUnits(int g, int ASize) const {
+  // Into AUnits, in column order.
+  void FreeUnits(int g, int ASize, std::vector<TUnit>& AUnits) const {
     // Free(g, c) for every column, the chain's moves read once.
     const int P = NoPeriodsTD();
     fFreeAt.assign(std::size_t(P + 1), 0);
@@ -177,14 +179,13 @@ public:
       const bool held = (at & kTaken) || (!(at & kFreed) && HeldIn(fKeep, g, c));
       at = OpenAfterPreparation(fPrepared, g, c) && !held && !(at & kClashing);
     }
-    std::vector<TUnit> units;
+    AUnits.clear();
     for (int c = ASize == 2 ? 2 : 1; c <= P; ++c) {
       if (ASize == 2 && !(ColumnDouble(c) && ColumnDay(c - 1) == ColumnDay(c) && fFreeAt[std::size_t(c - 1)] && fFreeAt[std::size_t(c)]))
         continue;
       if (ASize == 1 && !fFreeAt[std::size_t(c)]) continue;
-      units.push_back(ASize == 2 ? TUnit{c - 1, c} : TUnit{c});
+      AUnits.push_back(ASize == 2 ? TUnit{c - 1, c} : TUnit{c});
     }
-    return units;
   }
 
   // The rows that clash with g and are held at column c as the chain leaves it, as bits into fScratch.
@@ -214,14 +215,14 @@ public:
         AVisit(int(w * 64) + std::countr_zero(bits));
   }
 
-  // The rows held in AUnit that clash with g, each once.
-  std::vector<int> InTheWay(int g, const TUnit& AUnit) const {
-    std::vector<int> rows;
+  // The rows held in AUnit that clash with g, each once, into ARows.
+  void InTheWay(int g, const TUnit& AUnit, std::vector<int>& ARows) const {
+    std::vector<int>& rows = ARows;
+    rows.clear();
     for (int c : AUnit)
       EachHeldClashing(g, c, [&rows](int h) {
         if (std::find(rows.begin(), rows.end(), h) == rows.end()) rows.push_back(h);
       });
-    return rows;
   }
 
   // How many rows InTheWay(g, AUnit) gives.
@@ -265,7 +266,9 @@ public:
 
   // The rows in the way of g at AUnit moved elsewhere, ADepth moves deep.
   bool MoveAside(int g, const TUnit& AUnit, int ADepth) {
-    for (int h : InTheWay(g, AUnit)) {
+    std::vector<int>& rows = Level(ADepth).inTheWay;
+    InTheWay(g, AUnit, rows);
+    for (int h : rows) {
       int at = 0;
       for (int c : AUnit)
         if (Held(h, c)) at = c;
@@ -289,8 +292,12 @@ public:
     for (int c : AFrom) fFreed.emplace_back(h, c);
     // A row that has all its periods has no open cell left: where no row holds a period that clashes
     // with it and nothing else keeps it out, it may go.
-    std::vector<TUnit> open, blocked;
-    for (TUnit& unit : FreeUnits(h, int(AFrom.size()))) {
+    TLevel& level = Level(ADepth);
+    std::vector<TUnit>&open = level.open, &blocked = level.blocked;
+    open.clear();
+    blocked.clear();
+    FreeUnits(h, int(AFrom.size()), level.units);
+    for (TUnit& unit : level.units) {
       if (std::find_first_of(unit.begin(), unit.end(), AFrom.begin(), AFrom.end()) != unit.end()) continue;
       const std::size_t ways = WaysAt(h, unit);
       if (ways > 4) continue;
@@ -336,8 +343,8 @@ public:
     for (int o = 1, P = NoPeriodsTD(); o <= P; ++o)
       if (o != c && ColumnDay(o) == ColumnDay(c)) columns.push_back(o);
     std::shuffle(columns.begin(), columns.end(), fRandom);
+    std::vector<std::pair<int, int>>& moving = fMoving;  // rows and the columns they leave
     for (int o : columns) {
-      std::vector<std::pair<int, int>> moving;  // rows and the columns they leave
       if (!Exchange(h, c, o, moving)) continue;
       for (const auto& [g, from] : moving) {
         fMoved.push_back(g);
@@ -371,7 +378,8 @@ public:
       const int to = from == c ? o : c;
       for (const auto& [t, x] : fTaken)
         if (x == to && RowsClash(t, g)) return false;
-      std::vector<int> held;
+      std::vector<int>& held = fHeldThere;
+      held.clear();
       EachHeldClashing(g, to, [&held](int k) { held.push_back(k); });
       for (int k : held) {
         bool known = false;
@@ -414,6 +422,20 @@ private:
   std::vector<int> fMoved;
   int fEjections = 0;  // periods of the rows in the way the chain may lift and leave unplaced
   mutable std::vector<std::uint64_t> fScratch, fUnion;
+  // What a move and the moves aside under it work in, kept by depth: a chain's moves at one depth are
+  // made one after another.
+  struct TLevel {
+    std::vector<int> inTheWay;
+    std::vector<TUnit> units, open, blocked;
+  };
+  std::deque<TLevel> fLevels;  // references stay valid as it grows
+  TLevel& Level(int ADepth) {
+    const std::size_t at = std::size_t(std::max(ADepth, 0));
+    while (fLevels.size() <= at) fLevels.emplace_back();
+    return fLevels[at];
+  }
+  std::vector<std::pair<int, int>> fMoving;  // Swap's exchange, which moves nothing further
+  mutable std::vector<int> fHeldThere;       // Exchange's rows in the way at a column
   // Column: FreeUnits' marks of the chain's moves there, then whether the row is free to take it.
   static constexpr std::uint8_t kFreed = 1, kTaken = 2, kClashing = 4;
   mutable std::vector<std::uint8_t> fFreeAt;
@@ -478,16 +500,20 @@ void LiftAroundTheTightest(const Array2DByte& APrepared, Array2DByte& AKeep, con
   AFirst.insert(AFirst.end(), lifted.begin(), lifted.end());
 }
 
-bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
-                   std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
-                   std::vector<int>& AFirst) {
+namespace {
+
+// EjectionChain over what AState has read of AKeep and the engine's state.
+bool ChainOver(TChainState& AState, const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+               std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
+               std::vector<int>& AFirst) {
+  TChainState& state = AState;
   const std::vector<int> left = PeriodsLeftOfRows(AKeep, AImpossible);
   std::vector<int> stuck;
   for (std::size_t g = 1; g < left.size(); ++g)
     if (left[g] > 0) stuck.push_back(int(g));
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
   const int G = NoGroupsTD();
-  TChainState state(AKeep);
+  std::vector<TChain::TUnit> free;
   for (int s : stuck) {
     if (AStop.Now()) break;
     const int size = s <= G && At(TheCells.DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
@@ -495,7 +521,8 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
     // The units where rows are in its way, on the days it holds least first (its spread lets it in
     // there), then with the fewest rows in its way.
     std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
-    for (TChain::TUnit& unit : chain.FreeUnits(s, size)) {
+    chain.FreeUnits(s, size, free);
+    for (TChain::TUnit& unit : free) {
       const int ways = int(chain.WaysAt(s, unit));
       if (ways == 0 || !chain.OnlyClashesBar(s, unit, {})) continue;
       int onDay = 0;
@@ -523,6 +550,25 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
     }
   }
   return false;
+}
+
+}  // namespace
+
+bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+                   std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
+                   std::vector<int>& AFirst) {
+  TChainState state(AKeep);
+  return ChainOver(state, APrepared, AKeep, AImpossible, ATabu, ADepth, AEject, AStop, ARandom, AFirst);
+}
+
+bool EjectionChainOrEject(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+                          std::vector<int>& ATabu, int ADepth, const TRunStop& AStop, std::mt19937& ARandom,
+                          std::vector<int>& AFirst) {
+  // A chain that finds nothing leaves AKeep and the engine's state as they were: what it read of them
+  // holds for the second.
+  TChainState state(AKeep);
+  return ChainOver(state, APrepared, AKeep, AImpossible, ATabu, ADepth, false, AStop, ARandom, AFirst) ||
+         ChainOver(state, APrepared, AKeep, AImpossible, ATabu, ADepth, true, AStop, ARandom, AFirst);
 }
 
 }  // namespace FirstGeneration

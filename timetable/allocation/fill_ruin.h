@@ -41,4 +41,10 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
                    std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
                    std::vector<int>& AFirst);
 
+// EjectionChain without AEject, then, where that finds none, with it; the second reads again what the
+// first found of the state.
+bool EjectionChainOrEject(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
+                          std::vector<int>& ATabu, int ADepth, const TRunStop& AStop, std::mt19937& ARandom,
+                          std::vector<int>& AFirst);
+
 }  // namespace FirstGeneration

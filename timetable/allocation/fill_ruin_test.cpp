@@ -121,6 +121,36 @@ TEST_F(FillRuinTest, AChainMovesTheRowsInTheWayAsDeepAsItMay) {
   }
 }
 
+// The chain that lifts nothing, then the one that may lift, over one state: as the two made one after
+// the other from the same draws, where the first finds a chain (two deep) and where only the second does.
+TEST_F(FillRuinTest, EitherChainOverOneStateIsTheTwoInTurn) {
+  MakeCycle(3, 1);
+  Add("7A", 1, "T1", "R1", {2, 3});
+  TClassGroupTD* h1 = Add("8A", 1, "T1", "R2", {3});
+  TClassGroupTD* h2 = Add("9A", 1, "T2", "R2", {1});
+  MakeGroupsWithUnavailability();
+  for (const int depth : {1, 2}) {
+    SCOPED_TRACE(depth);
+    ASSERT_TRUE(Build({{h1, 1}, {h2, 2}}));
+    const Array2DByte built = fKeep;
+    std::vector<int> tabu, first;
+    std::mt19937 random(7);
+    const bool inTurn = FirstGeneration::EjectionChain(fPrepared, fKeep, {}, tabu, depth, false, TRunStop(), random, first) ||
+                        FirstGeneration::EjectionChain(fPrepared, fKeep, {}, tabu, depth, true, TRunStop(), random, first);
+    const Array2DByte keptInTurn = fKeep;
+    fKeep = built;
+    std::vector<int> tabuOne, firstOne;
+    std::mt19937 randomOne(7);
+    EXPECT_TRUE(FirstGeneration::EjectionChainOrEject(fPrepared, fKeep, {}, tabuOne, depth, TRunStop(), randomOne, firstOne));
+    EXPECT_TRUE(inTurn);
+    EXPECT_EQ(fKeep, keptInTurn);
+    EXPECT_EQ(firstOne, first);
+    EXPECT_EQ(tabuOne, tabu);
+    EXPECT_EQ(randomOne(), random()) << "as many draws";
+    FirstGeneration::AutoClear();
+  }
+}
+
 // The state of the first chain built again: 10A (one teacher with 9A) may only have the third period,
 // where the first chain moved 9A; the second chain finds 9A in its way there and moves it back to the
 // second, and 8A, in its way there and kept out of the first by 7A, is left for the fill.
