@@ -11,8 +11,8 @@ TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode, const TPatiences& AP
       fSteps(fThreePhases ? fPress.Earlier(fPress.Seconds() / 6 + fPress.Seconds() / 12) : fPress) {}
 
 TRunStop TRunBudget::OneRunSearch(int ASetAside) const {
-  if (Walks(ASetAside) || ForcesOnAStall(ASetAside))
-    return Searches().Stalling(fPatiences.search, fPatiences.searchInAll);
+  if (ForcesOnAStall(ASetAside)) return Searches().Stalling(fPatiences.search, fPatiences.searchBeforeTheForcing);
+  if (Walks(ASetAside)) return Searches().Stalling(fPatiences.search, fPatiences.searchInAll);
   return fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
 }
 

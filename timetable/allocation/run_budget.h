@@ -61,8 +61,12 @@ struct TPatiences {
   // which none of them on the shared schools reaches before it stalls or completes.
   int fromTheStartGivesWay = 1000;
   // The three phases' one run, where rows are set aside, before the forcing: its search gives way as
-  // `search` counts, and its fill after so many fills in a row without a better state.
-  int fillBeforeTheForcing = 4000;
+  // `search` counts or once it has reported so many states in all, and its fill after so many fills in a
+  // row without a better state. On the shared schools with rows set aside, the fill from the state the
+  // search reaches in 80 states forces no more than from the one it reaches in 320, and it came to its
+  // best within 850 fills of the one before it; from the state of 60 states, some force more.
+  int searchBeforeTheForcing = 80;
+  int fillBeforeTheForcing = 1000;
   // The forcing's walk over complete timetables there: in rounds of so many moves, each from the best
   // state the one before it reached, given up after a round that reached no better one.
   int forcingWalkRound = 20000;
@@ -111,8 +115,9 @@ struct TRunSettings {
 //
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
 // gaining (Patiences), so that the steps after it have the rest. Where rows are set aside, the three
-// phases' search and fill give way to the forcing so, and the forcing's walk ends after a round of it
-// that reached no better state: the press ends on its work, not at the limit.
+// phases' search and fill give way to the forcing so (the search on fewer states in all than where the walk
+// follows), and the forcing's walk ends after a round of it that reached no better state: the press ends
+// on its work, not at the limit.
 class TRunBudget {
 public:
   // A press in AMode, from now.

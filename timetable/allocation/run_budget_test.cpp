@@ -107,7 +107,7 @@ int GivesWayWhileGaining(const TRunStop& AStop, int AMost) {
 // the limit; the clock ends them only in the last second of the steps.
 TEST(RunBudget, TheSearchesThatNeverStallGiveWayOnTheirStatesInAllAtAnyLimit) {
   const TPatiences patiences = AllocationRun::TRunSettings{}.patiences;
-  const int most = 4 * (patiences.searchInAll + patiences.fromTheStartInAll);
+  const int most = 4 * (patiences.searchInAll + patiences.fromTheStartInAll + patiences.searchBeforeTheForcing);
   struct TCase {
     const char* name;
     TMode mode;
@@ -118,7 +118,7 @@ TEST(RunBudget, TheSearchesThatNeverStallGiveWayOnTheirStatesInAllAtAnyLimit) {
   const TCase cases[] = {
       {"the one run, the walk following", TMode::OneRun, 0, false, patiences.searchInAll},
       {"three phases, the walk following", TMode::ThreePhases, 0, false, patiences.searchInAll},
-      {"three phases, the forcing following", TMode::ThreePhases, 3, false, patiences.searchInAll},
+      {"three phases, the forcing following", TMode::ThreePhases, 3, false, patiences.searchBeforeTheForcing},
       {"three phases' first-generation searches", TMode::ThreePhases, 0, true, patiences.fromTheStartInAll},
       {"the one run, rows set aside: its share of the limit", TMode::OneRun, 3, false, 0},
   };
