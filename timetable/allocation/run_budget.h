@@ -127,8 +127,14 @@ public:
   const TPatiences& Patiences() const { return fPatiences; }
   // The whole limit: the forcing's and the close's.
   const TRunStop& Press() const { return fPress; }
-  // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
+  // The preparations, the searches, the fill and the walk: all of it but the forcing's share, and the
+  // close's room.
   const TRunStop& Steps() const { return fSteps; }
+  // Where there is a limit, the steps end ASeconds earlier (what the close's advice takes to prepare the
+  // engine again on the cells kept and judge them, measured on the first preparation), so that a press that
+  // reaches their end still closes within its limit: in every mode but the three phases, whose close
+  // follows the forcing's share.
+  void LeaveRoomForTheClose(double ASeconds);
 
   // Whether the walk over complete timetables follows the fill (in every mode), whether the three
   // phases search with both engines, and whether their forcing follows once the one run stalls, where
@@ -152,8 +158,8 @@ public:
   // They go first only where the steps leave room for a fifteenth of the limit and, after them, a
   // preparation of the one run that takes as long as the first (APrepared seconds) did, twice.
   bool RoomForFirstGenerationFirst(double APrepared) const;
-  // The one run's fill begun after its stop: a second, and at most half of what the limit leaves (in the
-  // three phases the rest is the forcing's).
+  // The one run's fill begun after its stop: a second, and at most half of what the limit leaves beyond
+  // the close's room (in the three phases the rest is the forcing's).
   double LateFillSeconds() const;
 
   // The searches' stop: a second of a minute before the steps' end, which they leave to what follows them
@@ -186,7 +192,8 @@ private:
   const TRunStop fPress;
   const bool fThreePhases;
   const TPatiences fPatiences;
-  const TRunStop fSteps;
+  TRunStop fSteps;
+  double fClose = 0;  // the close's room (LeaveRoomForTheClose)
 };
 
 }  // namespace AllocationRun

@@ -141,4 +141,24 @@ TEST(RunBudget, ALateFillEndsWithinTheLimit) {
   }
 }
 
+// The close's room ends the steps so much earlier where there is a limit, but in the three phases, whose
+// close follows the forcing's share; a fill begun late leaves that room too.
+TEST(RunBudget, TheStepsLeaveTheCloseItsRoomWhereThereIsALimit) {
+  const struct {
+    TMode mode;
+    double seconds, stepsEnd;
+  } cases[] = {{TMode::OneRun, 60, 58}, {TMode::FirstGeneration, 60, 58}, {TMode::Blocking, 60, 58},
+               {TMode::ThreePhases, 60, 45}, {TMode::OneRun, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.mode)) + ", limit " + std::to_string(c.seconds));
+    TRunBudget budget(AllocationRun::TRunSettings{c.seconds}, c.mode);
+    budget.LeaveRoomForTheClose(2);
+    EXPECT_DOUBLE_EQ(budget.Steps().Seconds(), c.stepsEnd);
+    EXPECT_DOUBLE_EQ(budget.Press().Seconds(), c.seconds);
+  }
+  TRunBudget tight(AllocationRun::TRunSettings{1}, TMode::OneRun);
+  tight.LeaveRoomForTheClose(0.6);
+  EXPECT_LE(tight.LateFillSeconds(), 0.2 + 1e-6) << "half of what the limit leaves beyond the room";
+}
+
 }  // namespace
