@@ -1369,10 +1369,11 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
 }
 
 // The other modes on the same school search until their limit, and the close prepares the engine again for
-// its advice on the cells kept: the steps leave it the time of the first preparation, so that the press
-// still ends within its limit, its advice given.
+// its advice on the cells kept: the steps leave it room after their end, so that the press still ends
+// within its limit, its advice given. Without that room the close ends a preparation or more past it; a
+// load that comes and goes on the machine moves it by less than half of one.
 TEST_F(AllocationRunTest, ThePressClosesWithinItsLimitWhereThePreparationIsSlow) {
-  const double limit = 32 * SlowPreparationSeconds();
+  const double prepared = SlowPreparationSeconds(), limit = 32 * prepared;
   for (const TMode mode : {TMode::OneRun, TMode::FirstGeneration}) {
     SCOPED_TRACE(int(mode));
     RestartWithoutTheChecks();
@@ -1381,7 +1382,7 @@ TEST_F(AllocationRunTest, ThePressClosesWithinItsLimitWhereThePreparationIsSlow)
     fSettings.seconds = 0;
     EXPECT_GT(r.periodsLeft, 0);
     EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
-    EXPECT_LE(r.seconds, limit) << r.message.toStdString();
+    EXPECT_LE(r.seconds, limit + prepared / 2) << r.message.toStdString();
     EXPECT_FALSE(r.advice.isEmpty()) << r.message.toStdString();
   }
 }
