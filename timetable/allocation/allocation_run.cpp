@@ -105,7 +105,7 @@ namespace {
 
 // What the press ends on, for Run to close; none where it ends without a close (an engine that said why
 // and stopped).
-std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& budget) {
+std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget) {
   const FirstGeneration::TEngine first(ALocked);
   const SecondGeneration::TEngine nine(ALocked, budget.Patiences());
   const TRunStop& press = budget.Press();
@@ -116,7 +116,12 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& 
     // A preparation the stop cut short leaves the model's allocations, and the run ends there.
     // An internal error in it ends the run, the model's allocations kept.
     std::optional<TRunResult> failed;
-    if (first.Prepare(stop, failed)) first.SetAside(setAside, stop, failed);
+    const bool prepared = first.Prepare(stop, failed);
+    // The close's advice prepares again and judges the cells kept in a feasibility pass: the steps leave
+    // it twice as long as this took.
+    const double closeRoom = 2 * stop.Elapsed();
+    budget.LeaveRoomForTheClose(closeRoom);
+    if (prepared) first.SetAside(setAside, stop, failed);
     if (failed) return TRunEnd{*std::move(failed)};
     if (stop.Now() && !FirstGeneration::Prepared()) {
       setAside.PutBack();
@@ -133,8 +138,11 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& 
     // press's own) says how it ended. Blocking places only what the pattern takes, and a stop takes that
     // back.
     const FirstGeneration::TWalk walks = budget.Walks(setAside.Periods()) ? walk : FirstGeneration::TWalk();
-    if (const int floor = setAside.Floor(); floor > 0 && AMode != TMode::Blocking)
-      return first.Run(TRunBudget(AtTheFloor(budget.Press(), floor), AMode, budget.Patiences()), &setAside, walks);
+    if (const int floor = setAside.Floor(); floor > 0 && AMode != TMode::Blocking) {
+      TRunBudget floored(AtTheFloor(budget.Press(), floor), AMode, budget.Patiences());
+      floored.LeaveRoomForTheClose(closeRoom);
+      return first.Run(floored, &setAside, walks);
+    }
     return first.Run(budget, &setAside, walks);
   }
   {
@@ -146,6 +154,9 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& 
     }
   }
   const double firstPreparation = stop.Elapsed();
+  // The advice the close may make again on the cells kept prepares as this did and recodes them, after a
+  // search that closes past its stop: the steps leave it twice this and the close's recoding.
+  budget.LeaveRoomForTheClose(2 * firstPreparation + SecondGeneration::CloseSeconds(press));
   if (SecondGeneration::PrepareStopped) return AsPrepared(stop);
   // Where something is set aside, the fill alone from the prepared state is kept in reserve: the search
   // for the rest may end in a state that fills worse. The fill prepares its own engine's state, so the
@@ -323,7 +334,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, const TRunBudget& 
 }  // namespace
 
 TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
-  const TRunBudget budget(ASettings, AMode);
+  TRunBudget budget(ASettings, AMode);
   // The engines work on the blocking pattern's columns for the run's duration in the blocking mode alone.
   const auto blocking = qScopeGuard([was = AutoBlock] { AutoBlock = was; });
   AutoBlock = AMode == TMode::Blocking;

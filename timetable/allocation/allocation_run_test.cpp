@@ -275,6 +275,31 @@ public:
     }
     if (!AKeep) school_builder::ClearAllocations();
   }
+  // Without the checks of every primitive, pass and recoding (the fixture's set-up turns them on): they
+  // make the forcing's placing again of every cell, and the close's advice, take several preparations'
+  // time, which a run does not. The school of the tests below, its ring of meetings planted afresh.
+  void RestartWithoutTheChecks() {
+    Restart();
+    SecondGeneration::CheckCounts = false;
+    CheckFeasibilityMemo = false;
+    SecondGeneration::CheckRecodingMemo = false;
+    PlantedWithARingOfMeetings({10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0}, true);
+  }
+
+  // The slower of two preparations of the 9.1 engine on that school, in seconds: a load that comes and goes
+  // on the machine moves the shares less.
+  double SlowPreparationSeconds() {
+    QElapsedTimer clock;
+    double prepared = 0;
+    for (int k = 0; k < 2; ++k) {
+      RestartWithoutTheChecks();
+      clock.restart();
+      Prepare(false);
+      prepared = std::max(prepared, clock.elapsed() / 1000.0);
+      EXPECT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 5);
+    }
+    return prepared;
+  }
   // A press in AMode within ASeconds under AProgress, which throws AError (AThrown once it has): it ends
   // with one message, saying the run stopped on that internal error with the best allocations found
   // kept, and with the result's count the timetable's. The result.
@@ -1326,30 +1351,10 @@ TEST_F(AllocationRunTest, TheOneRunsSearchDoesNotGoRoundWithNothingChanged) {
 // limit to force what the searches leave, and the run ends within its limit with every period placed. The
 // limit is a multiple of the preparation's time here, so that the steps come out the same on any machine.
 TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePreparationIsSlow) {
-  // Without the checks of every primitive, pass and recoding (the fixture's set-up turns them on): they
-  // make the forcing's placing again of every cell take several preparations' time, which a run does not.
-  const auto restart = [this] {
-    Restart();
-    SecondGeneration::CheckCounts = false;
-    CheckFeasibilityMemo = false;
-    SecondGeneration::CheckRecodingMemo = false;
-  };
-  const school_builder::TSchoolShape shape{10, 8, 36, 10, 90, 60, 0, 2, 4, 0, 0, 0};
-  // The slower of two preparations: a load that comes and goes on the machine moves the shares less.
-  QElapsedTimer clock;
-  double prepared = 0;
-  for (int k = 0; k < 2; ++k) {
-    restart();
-    PlantedWithARingOfMeetings(shape, true);
-    clock.restart();
-    Prepare(false);
-    prepared = std::max(prepared, clock.elapsed() / 1000.0);
-    ASSERT_EQ(AllocationRun::PeriodsLeft(TheCells.PossibleAA), 5);
-  }
-  const double limit = 32 * prepared;
-  restart();
-  PlantedWithARingOfMeetings(shape, true);
+  const double limit = 32 * SlowPreparationSeconds();
+  RestartWithoutTheChecks();
   fSettings.seconds = limit;
+  QElapsedTimer clock;
   clock.restart();
   const AllocationRun::TRunResult pressed = Press(TMode::ThreePhases);
   const double seconds = clock.elapsed() / 1000.0;
@@ -1363,6 +1368,25 @@ TEST_F(AllocationRunTest, ThreePhasesForceWhatIsLeftWithinTheLimitWhereThePrepar
   EXPECT_NE(r.end, TEnd::Complete);
   for (const QString& fault : allocation_checking::Violations())
     EXPECT_TRUE(fault.startsWith("RING") || fault.startsWith("a resource twice")) << fault.toStdString();
+}
+
+// The other modes on the same school search until their limit, and the close prepares the engine again for
+// its advice on the cells kept: the steps leave it room after their end, so that the press still ends
+// within its limit, its advice given. Without that room the close ends a preparation or more past it; a
+// load that comes and goes on the machine moves it by less than half of one.
+TEST_F(AllocationRunTest, ThePressClosesWithinItsLimitWhereThePreparationIsSlow) {
+  const double prepared = SlowPreparationSeconds(), limit = 32 * prepared;
+  for (const TMode mode : {TMode::OneRun, TMode::FirstGeneration}) {
+    SCOPED_TRACE(int(mode));
+    RestartWithoutTheChecks();
+    fSettings.seconds = limit;
+    const AllocationRun::TRunResult r = Press(mode);
+    fSettings.seconds = 0;
+    EXPECT_GT(r.periodsLeft, 0);
+    EXPECT_EQ(r.end, TEnd::TimeLimit) << r.message.toStdString();
+    EXPECT_LE(r.seconds, limit + prepared / 2) << r.message.toStdString();
+    EXPECT_FALSE(r.advice.isEmpty()) << r.message.toStdString();
+  }
 }
 
 // The progress form, counting the refills of the search by filling after the 9.1 engine's run (the fill

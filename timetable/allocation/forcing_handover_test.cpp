@@ -5,6 +5,8 @@
 // limit is fixed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "timetable/allocation/run_budget.h"
 
 namespace {
@@ -28,6 +30,9 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
   const TRunSettings settings{24 * 60 * 60};
   const int search = settings.patiences.search, fill = settings.patiences.fillBeforeTheForcing;
   const int walkFill = settings.patiences.fillBeforeTheWalk, most = 2 * (search + fill + walkFill);
+  // Before the forcing the search gives way on its states in all where they come first (the one that
+  // lowers its count from nothing among them).
+  const int forcingSearch = std::min(search, settings.patiences.searchBeforeTheForcing - 1);
   struct TCase {
     const char* name;
     TMode mode;
@@ -36,7 +41,7 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
     bool walksInRounds, triesTheFillAgain;
   };
   const TCase cases[] = {
-      {"three phases, rows set aside", TMode::ThreePhases, 3, search, fill, true, false},
+      {"three phases, rows set aside", TMode::ThreePhases, 3, forcingSearch, fill, true, false},
       {"three phases, nothing set aside: the walk follows", TMode::ThreePhases, 0, search, walkFill, false, true},
       {"the one run, nothing set aside: the walk follows", TMode::OneRun, 0, search, walkFill, false, true},
       {"the one run, rows set aside: the limit's shares", TMode::OneRun, 3, 0, 0, false, false},

@@ -10,9 +10,15 @@ TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode, const TPatiences& AP
       fPatiences(APatiences),
       fSteps(fThreePhases ? fPress.Earlier(fPress.Seconds() / 6 + fPress.Seconds() / 12) : fPress) {}
 
+void TRunBudget::LeaveRoomForTheClose(double ASeconds) {
+  if (fThreePhases || !fSteps.Limited()) return;
+  fSteps = fSteps.Earlier(ASeconds);
+  fClose = fPress.Seconds() - fSteps.Seconds();
+}
+
 TRunStop TRunBudget::OneRunSearch(int ASetAside) const {
-  if (Walks(ASetAside) || ForcesOnAStall(ASetAside))
-    return Searches().Stalling(fPatiences.search, fPatiences.searchInAll);
+  if (ForcesOnAStall(ASetAside)) return Searches().Stalling(fPatiences.search, fPatiences.searchBeforeTheForcing);
+  if (Walks(ASetAside)) return Searches().Stalling(fPatiences.search, fPatiences.searchInAll);
   return fPress.Earlier(fPress.Seconds() - std::min(fPress.Seconds() / 2, fSteps.Seconds() * 2 / 3));
 }
 
@@ -29,7 +35,7 @@ bool TRunBudget::RoomForFirstGenerationFirst(double APrepared) const {
   return fSteps.SecondsLeft() > fPress.Seconds() / 15 + 2 * APrepared;
 }
 
-double TRunBudget::LateFillSeconds() const { return std::min(1.0, fPress.SecondsLeft() / 2); }
+double TRunBudget::LateFillSeconds() const { return std::min(1.0, std::max(0.0, fPress.SecondsLeft() - fClose) / 2); }
 
 TRunStop TRunBudget::Searches() const { return fSteps.Earlier(std::min(1.0, fSteps.Seconds() / 60)); }
 

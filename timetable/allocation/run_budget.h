@@ -61,8 +61,12 @@ struct TPatiences {
   // which none of them on the shared schools reaches before it stalls or completes.
   int fromTheStartGivesWay = 1000;
   // The three phases' one run, where rows are set aside, before the forcing: its search gives way as
-  // `search` counts, and its fill after so many fills in a row without a better state.
-  int fillBeforeTheForcing = 4000;
+  // `search` counts or once it has reported so many states in all, and its fill after so many fills in a
+  // row without a better state. On the shared schools with rows set aside, the fill from the state the
+  // search reaches in 80 states forces no more than from the one it reaches in 320, and it came to its
+  // best within 850 fills of the one before it; from the state of 60 states, some force more.
+  int searchBeforeTheForcing = 80;
+  int fillBeforeTheForcing = 1000;
   // The forcing's walk over complete timetables there: in rounds of so many moves, each from the best
   // state the one before it reached, given up after a round that reached no better one.
   int forcingWalkRound = 20000;
@@ -111,8 +115,9 @@ struct TRunSettings {
 //
 // Those are the latest ends. A step that a later one follows gives way to it earlier, once it has stopped
 // gaining (Patiences), so that the steps after it have the rest. Where rows are set aside, the three
-// phases' search and fill give way to the forcing so, and the forcing's walk ends after a round of it
-// that reached no better state: the press ends on its work, not at the limit.
+// phases' search and fill give way to the forcing so (the search on fewer states in all than where the walk
+// follows), and the forcing's walk ends after a round of it that reached no better state: the press ends
+// on its work, not at the limit.
 class TRunBudget {
 public:
   // A press in AMode, from now.
@@ -122,8 +127,14 @@ public:
   const TPatiences& Patiences() const { return fPatiences; }
   // The whole limit: the forcing's and the close's.
   const TRunStop& Press() const { return fPress; }
-  // The preparations, the searches, the fill and the walk: all of it but the forcing's share.
+  // The preparations, the searches, the fill and the walk: all of it but the forcing's share, and the
+  // close's room.
   const TRunStop& Steps() const { return fSteps; }
+  // Where there is a limit, the steps end ASeconds earlier (what the close's advice takes to prepare the
+  // engine again on the cells kept and judge them, measured on the first preparation), so that a press that
+  // reaches their end still closes within its limit: in every mode but the three phases, whose close
+  // follows the forcing's share.
+  void LeaveRoomForTheClose(double ASeconds);
 
   // Whether the walk over complete timetables follows the fill (in every mode), whether the three
   // phases search with both engines, and whether their forcing follows once the one run stalls, where
@@ -147,8 +158,8 @@ public:
   // They go first only where the steps leave room for a fifteenth of the limit and, after them, a
   // preparation of the one run that takes as long as the first (APrepared seconds) did, twice.
   bool RoomForFirstGenerationFirst(double APrepared) const;
-  // The one run's fill begun after its stop: a second, and at most half of what the limit leaves (in the
-  // three phases the rest is the forcing's).
+  // The one run's fill begun after its stop: a second, and at most half of what the limit leaves beyond
+  // the close's room (in the three phases the rest is the forcing's).
   double LateFillSeconds() const;
 
   // The searches' stop: a second of a minute before the steps' end, which they leave to what follows them
@@ -181,7 +192,8 @@ private:
   const TRunStop fPress;
   const bool fThreePhases;
   const TPatiences fPatiences;
-  const TRunStop fSteps;
+  TRunStop fSteps;
+  double fClose = 0;  // the close's room (LeaveRoomForTheClose)
 };
 
 }  // namespace AllocationRun

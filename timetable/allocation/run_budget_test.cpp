@@ -107,7 +107,7 @@ int GivesWayWhileGaining(const TRunStop& AStop, int AMost) {
 // the limit; the clock ends them only in the last second of the steps.
 TEST(RunBudget, TheSearchesThatNeverStallGiveWayOnTheirStatesInAllAtAnyLimit) {
   const TPatiences patiences = AllocationRun::TRunSettings{}.patiences;
-  const int most = 4 * (patiences.searchInAll + patiences.fromTheStartInAll);
+  const int most = 4 * (patiences.searchInAll + patiences.fromTheStartInAll + patiences.searchBeforeTheForcing);
   struct TCase {
     const char* name;
     TMode mode;
@@ -118,7 +118,7 @@ TEST(RunBudget, TheSearchesThatNeverStallGiveWayOnTheirStatesInAllAtAnyLimit) {
   const TCase cases[] = {
       {"the one run, the walk following", TMode::OneRun, 0, false, patiences.searchInAll},
       {"three phases, the walk following", TMode::ThreePhases, 0, false, patiences.searchInAll},
-      {"three phases, the forcing following", TMode::ThreePhases, 3, false, patiences.searchInAll},
+      {"three phases, the forcing following", TMode::ThreePhases, 3, false, patiences.searchBeforeTheForcing},
       {"three phases' first-generation searches", TMode::ThreePhases, 0, true, patiences.fromTheStartInAll},
       {"the one run, rows set aside: its share of the limit", TMode::OneRun, 3, false, 0},
   };
@@ -139,6 +139,26 @@ TEST(RunBudget, ALateFillEndsWithinTheLimit) {
     EXPECT_EQ(TRunBudget(AllocationRun::TRunSettings{60}, mode).LateFillSeconds(), 1.0);
     EXPECT_LT(TRunBudget(AllocationRun::TRunSettings{0.5}, mode).LateFillSeconds(), 0.5);
   }
+}
+
+// The close's room ends the steps so much earlier where there is a limit, but in the three phases, whose
+// close follows the forcing's share; a fill begun late leaves that room too.
+TEST(RunBudget, TheStepsLeaveTheCloseItsRoomWhereThereIsALimit) {
+  const struct {
+    TMode mode;
+    double seconds, stepsEnd;
+  } cases[] = {{TMode::OneRun, 60, 58}, {TMode::FirstGeneration, 60, 58}, {TMode::Blocking, 60, 58},
+               {TMode::ThreePhases, 60, 45}, {TMode::OneRun, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(int(c.mode)) + ", limit " + std::to_string(c.seconds));
+    TRunBudget budget(AllocationRun::TRunSettings{c.seconds}, c.mode);
+    budget.LeaveRoomForTheClose(2);
+    EXPECT_DOUBLE_EQ(budget.Steps().Seconds(), c.stepsEnd);
+    EXPECT_DOUBLE_EQ(budget.Press().Seconds(), c.seconds);
+  }
+  TRunBudget tight(AllocationRun::TRunSettings{1}, TMode::OneRun);
+  tight.LeaveRoomForTheClose(0.6);
+  EXPECT_LE(tight.LateFillSeconds(), 0.2 + 1e-6) << "half of what the limit leaves beyond the room";
 }
 
 }  // namespace

@@ -1167,9 +1167,11 @@ void PlaceAgain(const Array2DByte& ACells) {
 // twice or forces fewer, what that came to), the cells as it left them; false with AResult
 // as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk
 // went on until its stop came without a timetable. ARound: where more than 0, the walk goes in rounds of
-// so many moves, each from the best state the one before reached, until a round reaches no better one.
+// so many moves, each from the best state the one before reached, until a round reaches no better one;
+// and where AMostBroken is more than 0 too, it is not begun from a state that breaks more of the walk's
+// rules than that (false, AResult as it was).
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
-                      bool* AToItsStop = nullptr, double AForcing = 0, int ARound = 0) {
+                      bool* AToItsStop = nullptr, double AForcing = 0, int ARound = 0, int AMostBroken = 0) {
   const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
@@ -1190,7 +1192,9 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   if (ARound <= 0) {
     timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
   } else {
-    for (int broken = CompleteWalk::Broken(school, cells); !timetable && !walking.Now();) {
+    const int first = CompleteWalk::Broken(school, cells);
+    if (AMostBroken > 0 && first > AMostBroken) return false;
+    for (int broken = first; !timetable && !walking.Now();) {
       long moves = 0;
       CompleteWalk::TCells reached;
       timetable = CompleteWalk::Walk(school, cells, [&walking, &moves, ARound] { return ++moves > ARound || walking.Now(); },
@@ -1244,6 +1248,11 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
 }
 
 }  // namespace
+
+// The walk in rounds, from the forced state, only where that breaks at most so many of the walk's rules
+// for each cell forced: on the shared schools, those it came to force fewer on began under twice as many,
+// and one that began at twelve times as many came after a minute to more than the forcing's.
+constexpr int kWalkBeyondTheForced = 4;
 
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast,
                      int AWalkRound) {
@@ -1303,7 +1312,9 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     if (result.periodsLeft == 0 && result.forcedCells > AAtLeast && !AStop.Now()) {
       AllocationRun::TRunResult walked;
       walked.periodsLeft = -1;
-      if (WalkToATimetable(ALocked, AStop, kept.cells, walked, nullptr, directSeconds, AWalkRound)) kept.Take(walked, {});
+      if (WalkToATimetable(ALocked, AStop, kept.cells, walked, nullptr, directSeconds, AWalkRound,
+                           kWalkBeyondTheForced * result.forcedCells))
+        kept.Take(walked, {});
       else if (walked.periodsLeft >= 0) kept.KeepIfBetter(walked);
       kept.PutBack();
       TheCells.PossibleMA = display;

@@ -28,7 +28,8 @@ namespace SecondGeneration {
 // run set aside); no forcing places them in fewer cells, and a forcing that reaches that count ends the
 // forcing (once it holds nothing twice). AWalkRound: where more than 0, the walk goes in rounds of so
 // many moves, each from the best state the one before it reached, and gives up after a round that
-// reached no better one, so that it ends on its work rather than at AStop. False when a preparation
+// reached no better one, so that it ends on its work rather than at AStop; it is not begun from a forced
+// state that breaks many more of its rules than the cells forced. False when a preparation
 // stopped on an internal error, which it has reported.
 bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunResult& AResult, int AAtLeast = 0,
                      int AWalkRound = 0);
