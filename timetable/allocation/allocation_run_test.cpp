@@ -1774,9 +1774,13 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     // The three phases' searches from the start come only before the one run's: the fault after it comes
     // in the fill that follows it, as in the one run.
     TFaultyProgress progress(true);
-    // The searches from the start and their fill give way after a few attempts, however slow the machine.
+    // The searches from the start and their fill, the fill the one run tries and its search again give
+    // way after a few attempts, however slow the machine: the step comes well before the searches' end.
     fSettings.patiences.fromTheStartGivesWay = 5;
     fSettings.patiences.fillBeforeStartingOver = 20;
+    fSettings.patiences.fillBeforeTheSearchAgain = 5;
+    fSettings.patiences.search = 2;
+    fSettings.patiences.searchInAll = 2;
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
     fSettings.patiences = {};
