@@ -1599,15 +1599,22 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
     fSettings.seconds = 0;
     EXPECT_EQ(fMessages.count(note), 0) << fMessages.join(" | ").toStdString();
   }
-  // A group whose classes have no teacher or room, unavailable at every period: where the cells a press
-  // keeps leave it short, and nothing else, it says so once, after its closing message, also where the
-  // screen holds that message until it has written the result back.
-  const auto withoutTeacherOrRoom = [](TGroupTD* AGroup) {
+  // Two groups whose classes have no teacher or room, unavailable at every period: where the cells a
+  // press keeps leave only such groups short, it says so once, after its closing message, also where the
+  // screen holds that message until it has written the result back. With six teachers, and no room for
+  // every fifth block, the planted school has more such groups, which a press stopped at its limit may
+  // leave short beside them.
+  const auto bare = [](TGroupTD* AGroup) {
+    const QList<TClassTD*>& classes = AGroup->GetListClasses();
+    return AGroup->GetListTeachers().isEmpty() &&
+           std::none_of(classes.begin(), classes.end(), [](const TClassTD* c) { return c->GetTeacher() || c->GetRoom(); });
+  };
+  const auto withoutTeacherOrRoom = [&bare](TGroupTD* AGroup) {
     for (TClassTD* c : AGroup->GetListClasses()) {
       c->SetTeacher(nullptr);
       c->SetRoom(nullptr);
     }
-    ASSERT_TRUE(AGroup->GetListTeachers().isEmpty());
+    ASSERT_TRUE(bare(AGroup));
     for (TPeriodTD* period : PeriodList()->Records()) AGroup->ListPeriodsUnavailableAdd(period, "Unavailable");
   };
   for (const bool held : {false, true})
@@ -1617,6 +1624,7 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
       KeepMessages(fMessages);
       school_builder::MakePlantedSchool({5, 6, 6, 6, 6, 6, 0, 3, 3, 0, 0, 0});
       withoutTeacherOrRoom(GroupTDList->Item(0));
+      withoutTeacherOrRoom(GroupTDList->Item(GroupTDList->Count() - 1));
       fSettings.seconds = 5;
       {
         std::optional<AllocationRun::THeldMessage> holding;
@@ -1628,12 +1636,12 @@ TEST_F(AllocationRunTest, TheNoteOfAGroupWithoutTeachersOrRoomsIsTheKeptResults)
         }
       }
       fSettings.seconds = 0;
-      // The three phases may force its cells against the rules; a run that leaves others short as well
-      // does not say it.
-      int othersLeft = 0;
-      for (int g = 2, rows = GroupTDList->Count() + MeetingTDList->Count(); g <= rows; ++g)
-        othersLeft += AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
-      const bool isShort = AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, 1) > 0 && othersLeft == 0;
+      // The three phases may force its cells against the rules; a run that leaves a group with a teacher
+      // or a room, or a meeting, short as well does not say it.
+      int bareLeft = 0, othersLeft = 0;
+      for (int g = 1, G = GroupTDList->Count(), rows = G + MeetingTDList->Count(); g <= rows; ++g)
+        (g <= G && bare(GroupTDList->Item(g - 1)) ? bareLeft : othersLeft) += AllocationRun::RowPeriodsLeft(TheCells.PossibleAA, g);
+      const bool isShort = bareLeft > 0 && othersLeft == 0;
       ASSERT_EQ(fMessages.size(), isShort ? 2 : 1) << fMessages.join(" | ").toStdString();
       EXPECT_TRUE(fMessages[0].startsWith("Auto Allocate") || fMessages[0].startsWith("Every group"))
           << fMessages[0].toStdString();
@@ -1790,9 +1798,13 @@ TEST_F(AllocationRunTest, AnInternalErrorBesideAnotherEnginesCellsEndsTheRunWith
     // The three phases' searches from the start come only before the one run's: the fault after it comes
     // in the fill that follows it, as in the one run.
     TFaultyProgress progress(true);
-    // The searches from the start and their fill give way after a few attempts, however slow the machine.
+    // The searches from the start and their fill, the fill the one run tries and its search again give
+    // way after a few attempts, however slow the machine: the step comes well before the searches' end.
     fSettings.patiences.fromTheStartGivesWay = 5;
     fSettings.patiences.fillBeforeStartingOver = 20;
+    fSettings.patiences.fillBeforeTheSearchAgain = 5;
+    fSettings.patiences.search = 2;
+    fSettings.patiences.searchInAll = 2;
     const AllocationRun::TRunResult& r =
         PressEndingOnAnError(c.mode, seconds, progress, progress.thrown, "a fault in the search");
     fSettings.patiences = {};
