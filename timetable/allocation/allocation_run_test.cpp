@@ -168,15 +168,17 @@ public:
   }
   // The limit and patiences the presses of a test have: no limit unless it gives one.
   AllocationRun::TRunSettings fSettings{0};
-  // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after
-  // thirty fills in a row without a better state (a few seconds of a sanitized build sharing its core): a press of the button, or (AWalk false) the engine's
-  // run alone, which walks over no timetables after its fill. Its result (none where it closed none).
+  // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after ten
+  // fills in a row without a better state (a few seconds of a sanitized build sharing its core): a press of
+  // the button, or (AWalk false) the engine's run alone, which walks over no timetables after its fill. Its
+  // result (none where it closed none).
   std::optional<AllocationRun::TRunResult> PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
     const AllocationRun::TRunSettings settings = fSettings;
     fSettings.patiences.searchAgainWork = 2000;
+    fSettings.patiences.searchAgainBeforeTheFill = 20;
     fSettings.patiences.searchAgainGivesWay = 50;
     fSettings.patiences.startOverGivesWay = 50;
-    fSettings.patiences.fillBeforeStartingOver = 30;
+    fSettings.patiences.fillBeforeStartingOver = 10;
     fSettings.seconds = ASeconds;
     std::optional<AllocationRun::TRunResult> result;
     if (AWalk) {
@@ -1516,7 +1518,7 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
     Restart();
     // No timetable holds the ring, so the fill stalls short of complete however fast the build.
     PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-    // A limit a sanitized build on a loaded machine still makes the fill's thirty fills without better in.
+    // A limit a sanitized build on a loaded machine still makes the fill's ten fills without better in.
     const std::optional<AllocationRun::TRunResult> run = PressWhereTheFillStalls(20, walk);
     ASSERT_TRUE(run);
     const AllocationRun::TRunResult& r = *run;
@@ -1541,8 +1543,9 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
 TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
   AllocationRun::TPatiences patiences;
-  patiences.fillBeforeStartingOver = 100;
+  patiences.fillBeforeStartingOver = 10;
   patiences.searchAgainWork = 2000;
+  patiences.searchAgainBeforeTheFill = 20;
   patiences.searchAgainGivesWay = 50;
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
