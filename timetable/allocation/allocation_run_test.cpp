@@ -168,17 +168,24 @@ public:
   }
   // The limit and patiences the presses of a test have: no limit unless it gives one.
   AllocationRun::TRunSettings fSettings{0};
+  // The patiences under which a first-generation run's searches again stop soon and its fill stalls after
+  // ten fills in a row without a better state.
+  static AllocationRun::TPatiences FillStallsSoon() {
+    AllocationRun::TPatiences patiences;
+    patiences.searchAgainWork = 2000;
+    patiences.searchAgainBeforeTheFill = 20;
+    patiences.searchAgainGivesWay = 50;
+    patiences.startOverGivesWay = 50;
+    patiences.fillBeforeStartingOver = 10;
+    return patiences;
+  }
   // A first-generation run within ASeconds whose searches again stop soon and whose fill stalls after ten
   // fills in a row without a better state (a few seconds of a sanitized build sharing its core): a press of
   // the button, or (AWalk false) the engine's run alone, which walks over no timetables after its fill. Its
   // result (none where it closed none).
   std::optional<AllocationRun::TRunResult> PressWhereTheFillStalls(double ASeconds, bool AWalk = true) {
     const AllocationRun::TRunSettings settings = fSettings;
-    fSettings.patiences.searchAgainWork = 2000;
-    fSettings.patiences.searchAgainBeforeTheFill = 20;
-    fSettings.patiences.searchAgainGivesWay = 50;
-    fSettings.patiences.startOverGivesWay = 50;
-    fSettings.patiences.fillBeforeStartingOver = 10;
+    fSettings.patiences = FillStallsSoon();
     fSettings.seconds = ASeconds;
     std::optional<AllocationRun::TRunResult> result;
     if (AWalk) {
@@ -1542,11 +1549,7 @@ TEST_F(AllocationRunTest, AStalledFillWalksOrStartsOverAndKeepsTheBestState) {
 // run ends at its limit with the best state its own fill found, which breaks no rule.
 TEST_F(AllocationRunTest, AWalksTimetableInAPeriodThePreparationClosedIsNotKept) {
   PlantedWithARingOfMeetings({5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0});
-  AllocationRun::TPatiences patiences;
-  patiences.fillBeforeStartingOver = 10;
-  patiences.searchAgainWork = 2000;
-  patiences.searchAgainBeforeTheFill = 20;
-  patiences.searchAgainGivesWay = 50;
+  const AllocationRun::TPatiences patiences = FillStallsSoon();
   int held = 0;
   const FirstGeneration::TWalk intoClosedPeriods = [&held](const TRunStop&, AllocationRun::TRunResult& AResult) {
     const int rows = NoGroupsTD() + NoMeetingsTD(), P = NoPeriodsTD();

@@ -217,11 +217,10 @@ public:
 
   // The rows held in AUnit that clash with g, each once, into ARows.
   void InTheWay(int g, const TUnit& AUnit, std::vector<int>& ARows) const {
-    std::vector<int>& rows = ARows;
-    rows.clear();
+    ARows.clear();
     for (int c : AUnit)
-      EachHeldClashing(g, c, [&rows](int h) {
-        if (std::find(rows.begin(), rows.end(), h) == rows.end()) rows.push_back(h);
+      EachHeldClashing(g, c, [&ARows](int h) {
+        if (std::find(ARows.begin(), ARows.end(), h) == ARows.end()) ARows.push_back(h);
       });
   }
 
@@ -293,7 +292,8 @@ public:
     // A row that has all its periods has no open cell left: where no row holds a period that clashes
     // with it and nothing else keeps it out, it may go.
     TLevel& level = Level(ADepth);
-    std::vector<TUnit>&open = level.open, &blocked = level.blocked;
+    std::vector<TUnit>& open = level.open;
+    std::vector<TUnit>& blocked = level.blocked;
     open.clear();
     blocked.clear();
     FreeUnits(h, int(AFrom.size()), level.units);
@@ -506,7 +506,6 @@ namespace {
 bool ChainOver(TChainState& AState, const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
                std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
                std::vector<int>& AFirst) {
-  TChainState& state = AState;
   const std::vector<int> left = PeriodsLeftOfRows(AKeep, AImpossible);
   std::vector<int> stuck;
   for (std::size_t g = 1; g < left.size(); ++g)
@@ -517,7 +516,7 @@ bool ChainOver(TChainState& AState, const Array2DByte& APrepared, Array2DByte& A
   for (int s : stuck) {
     if (AStop.Now()) break;
     const int size = s <= G && At(TheCells.DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
-    TChain chain(APrepared, AKeep, state, ATabu, AImpossible, ARandom);
+    TChain chain(APrepared, AKeep, AState, ATabu, AImpossible, ARandom);
     // The units where rows are in its way, on the days it holds least first (its spread lets it in
     // there), then with the fewest rows in its way.
     std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;

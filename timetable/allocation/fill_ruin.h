@@ -41,8 +41,8 @@ bool EjectionChain(const Array2DByte& APrepared, Array2DByte& AKeep, const std::
                    std::vector<int>& ATabu, int ADepth, bool AEject, const TRunStop& AStop, std::mt19937& ARandom,
                    std::vector<int>& AFirst);
 
-// EjectionChain without AEject, then, where that finds none, with it; the second reads again what the
-// first found of the state.
+// EjectionChain without AEject, then, where that finds none, with it; the second reuses what the first
+// read of AKeep and the engine's state, which a chain that finds nothing leaves as they were.
 bool EjectionChainOrEject(const Array2DByte& APrepared, Array2DByte& AKeep, const std::vector<int>& AImpossible,
                           std::vector<int>& ATabu, int ADepth, const TRunStop& AStop, std::mt19937& ARandom,
                           std::vector<int>& AFirst);
