@@ -187,6 +187,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     }
   }
   const int setAsidePeriods = setAside.Periods();
+  budget.ShareTheForcing(setAsidePeriods, firstPreparation);
   const bool bothEngines = budget.BothEngines(setAsidePeriods);
   const bool walks = budget.Walks(setAsidePeriods);
   // The search and the fill end where the run reaches the floor; the three phases' forcing then starts.
@@ -316,7 +317,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
     // Stopped at the steps' end, the three phases' walk leaves the forcing the rest of the limit.
     if (AMode == TMode::ThreePhases && walked == SecondGeneration::TWalked::ToItsStop && !press.Now()) result.end = filled;
   }
-  if (!failed && AMode == TMode::ThreePhases) {
+  if (!failed && AMode == TMode::ThreePhases && budget.RoomToForce()) {
     // Refused (another engine's run under way), the forcing leaves the one run's result, on its cells.
     const Array2DByte kept = TheCells.PossibleAA;
     const SchoolFacts::TScore score = result.Score();

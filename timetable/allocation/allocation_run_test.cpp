@@ -1916,18 +1916,21 @@ TEST_F(AllocationRunTest, AnInternalErrorWhileForcingEndsTheRunWithTheBestStateB
     bool preparing;  // in the preparation that follows it, else in the search
     int left;        // the periods the best state before it leaves
     int forced;      // and the cells it placed against a rule
-  } cases[] = {{"forcing each period left", 1, false, 2, 0},
-               {"the phases after it", 2, false, 0, 2},
-               {"preparing the forcing of each period left", 0, true, 2, 0},
-               {"preparing the phases after it", 1, true, 0, 2}};
+    int firstSearches;  // the limit, in the first search's time here
+  } cases[] = {{"forcing each period left", 1, false, 2, 0, 14},
+               {"the phases after it", 2, false, 0, 2, 42},
+               {"preparing the forcing of each period left", 0, true, 2, 0, 14},
+               {"preparing the phases after it", 1, true, 0, 2, 42}};
   // The phases after the forcing of each period left run only where the time left allows twice what that
-  // forcing took: the limit is a multiple of what the first search takes here (4 s on an idle machine), so
-  // that a loaded machine reaches them too.
+  // forcing took, and with nothing set aside the forcing has a twelfth of the limit: the limit is a multiple
+  // of what the first search takes here (4 s and 12 s on an idle machine), so that a loaded machine reaches
+  // them too.
   const school_builder::TSchoolShape shape{5, 6, 8, 6, 12, 10, 0, 1, 2, 0, 0, 0};
-  const double seconds = std::max(4.0, 14 * FirstSearchSeconds(shape));
+  const double first = FirstSearchSeconds(shape);
   Restart();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    const double seconds = std::max(4.0 * c.firstSearches / 14, c.firstSearches * first);
     PlantedWithARingOfMeetings(shape, true);
     TFaultWhileForcing progress(c.setUp, c.preparing);
     const AllocationRun::TRunResult& r =

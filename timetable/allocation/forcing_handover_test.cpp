@@ -64,14 +64,41 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
 }
 
 // The forcing has the last quarter of the limit in the three phases, at any limit, and the steps the
-// rest; the other modes' steps have the whole limit.
+// rest; where nothing is set aside, less. The other modes' steps have the whole limit.
 TEST(ForcingHandover, TheStepsEndAtAShareOfTheLimitWhateverTheMachine) {
   for (const double seconds : {30.0, 60.0, 600.0}) {
     SCOPED_TRACE(seconds);
-    EXPECT_DOUBLE_EQ(TRunBudget(TRunSettings{seconds}, TMode::ThreePhases).Steps().Seconds(), seconds * 3 / 4);
-    for (const TMode mode : {TMode::FirstGeneration, TMode::OneRun, TMode::Blocking})
-      EXPECT_DOUBLE_EQ(TRunBudget(TRunSettings{seconds}, mode).Steps().Seconds(), seconds) << int(mode);
+    TRunBudget phases(TRunSettings{seconds}, TMode::ThreePhases);
+    EXPECT_DOUBLE_EQ(phases.Steps().Seconds(), seconds * 3 / 4);
+    phases.ShareTheForcing(3, 0.01);
+    EXPECT_DOUBLE_EQ(phases.Steps().Seconds(), seconds * 3 / 4);
+    // With nothing set aside: a twelfth, eight preparations where more, a quarter at most.
+    for (const auto& [prepared, share] : {std::pair{0.01, 1.0 / 12}, {seconds / 48, 1.0 / 6}, {seconds / 16, 1.0 / 4}}) {
+      TRunBudget nothingSetAside(TRunSettings{seconds}, TMode::ThreePhases);
+      nothingSetAside.ShareTheForcing(0, prepared);
+      EXPECT_DOUBLE_EQ(nothingSetAside.Steps().Seconds(), seconds * (1 - share)) << prepared;
+    }
+    for (const TMode mode : {TMode::FirstGeneration, TMode::OneRun, TMode::Blocking}) {
+      TRunBudget budget(TRunSettings{seconds}, mode);
+      budget.ShareTheForcing(0, 0.01);
+      EXPECT_DOUBLE_EQ(budget.Steps().Seconds(), seconds) << int(mode);
+    }
   }
+}
+
+// In the three phases the close's room does not move the steps' end: the forcing begins only where the
+// limit leaves more than it, since a forcing stopped at once leaves the close its advice.
+TEST(ForcingHandover, TheForcingBeginsOnlyWithRoomForTheClose) {
+  for (const double close : {1.0, 40.0}) {
+    SCOPED_TRACE(close);
+    TRunBudget budget(TRunSettings{30}, TMode::ThreePhases);
+    budget.LeaveRoomForTheClose(close);
+    EXPECT_DOUBLE_EQ(budget.Steps().Seconds(), 30.0 * 3 / 4);
+    EXPECT_EQ(budget.RoomToForce(), close < 30);
+  }
+  TRunBudget unlimited(TRunSettings{0}, TMode::ThreePhases);
+  unlimited.LeaveRoomForTheClose(5);
+  EXPECT_TRUE(unlimited.RoomToForce());
 }
 
 }  // namespace

@@ -11,9 +11,17 @@ TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode, const TPatiences& AP
       fSteps(fThreePhases ? fPress.Earlier(fPress.Seconds() / 6 + fPress.Seconds() / 12) : fPress) {}
 
 void TRunBudget::LeaveRoomForTheClose(double ASeconds) {
-  if (fThreePhases || !fSteps.Limited()) return;
-  fSteps = fSteps.Earlier(ASeconds);
-  fClose = fPress.Seconds() - fSteps.Seconds();
+  if (!fSteps.Limited()) return;
+  fClose = ASeconds;
+  if (!fThreePhases) fSteps = fSteps.Earlier(ASeconds);
+}
+
+bool TRunBudget::RoomToForce() const { return fPress.SecondsLeft() > fClose; }
+
+void TRunBudget::ShareTheForcing(int ASetAside, double APrepared) {
+  if (!fThreePhases || ASetAside > 0 || !fPress.Limited()) return;
+  const double quarter = fPress.Seconds() - fSteps.Seconds();
+  fSteps = fPress.Earlier(std::min(quarter, std::max(fPress.Seconds() / 12, 8 * APrepared)));
 }
 
 TRunStop TRunBudget::OneRunSearch(int ASetAside) const {

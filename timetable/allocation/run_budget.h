@@ -79,11 +79,13 @@ struct TRunSettings {
   TPatiences patiences = {};
 };
 
-// The three phases first run what the one run does, and force in the rest what that leaves. The forcing
-// has the last quarter of the limit: a sixth for its preparation again and the cells it forces, and a
-// twelfth for the phases it runs after forcing each period left. The steps have the rest (the one run and
-// the first generation, the whole limit), and where they end early the forcing begins there: a share of
-// the limit, so that where the steps end does not move with the machine's speed.
+// The three phases first run what the one run does, and force in the rest what that leaves. Where rows
+// are set aside, the forcing has the last quarter of the limit: a sixth for its preparation again and the
+// cells it forces, and a twelfth for the phases it runs after forcing each period left. Where nothing is
+// set aside, it mostly forces only the few periods the walk over complete timetables leaves, and has less
+// (ShareTheForcing). The steps have the rest (the one run and the first generation, the whole
+// limit), and where they end early the forcing begins there: a share of the limit, so that where the steps
+// end does not move with the machine's speed.
 //
 // Where the walk over complete timetables or the forcing follows, the one run's search and its fill give way
 // on their work alone: the search once it stalls or has reported its states in all, the fill once it stalls
@@ -133,8 +135,15 @@ public:
   // Where there is a limit, the steps end ASeconds earlier (what the close's advice takes to prepare the
   // engine again on the cells kept and judge them, measured on the first preparation), so that a press that
   // reaches their end still closes within its limit: in every mode but the three phases, whose close
-  // follows the forcing's share.
+  // follows the forcing's share. There the forcing begins only where the limit leaves it more than that
+  // (RoomToForce): a forcing stopped at once leaves the close to advise on the one run's cells.
   void LeaveRoomForTheClose(double ASeconds);
+  bool RoomToForce() const;
+  // The forcing's share, once the run knows the periods it set aside (ASetAside) and its first
+  // preparation took APrepared seconds: where the three phases set none aside, the last twelfth of the
+  // limit, or where more, eight such preparations (the forcing prepares again, places the cells and forces
+  // the rest: on the smallest schools about so many), and no more than the last quarter.
+  void ShareTheForcing(int ASetAside, double APrepared);
 
   // Whether the walk over complete timetables follows the fill (in every mode), whether the three
   // phases search with both engines, and whether their forcing follows once the one run stalls, where

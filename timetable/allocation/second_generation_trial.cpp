@@ -1042,15 +1042,22 @@ std::optional<AllocationRun::TRunResult> TEngine::Phases(const TRunStop& AStop) 
 
 namespace {
 
+// Whether the phases ran on the engine prepared afresh, or did not: stopped, or refused (another engine's
+// run under way).
+enum class TAfresh { Ran, Stopped, Refused };
+
 // The engine prepared afresh, the cells of APlaced (none: nothing) placed again, and the three phases
 // from there (ADirect: each period left forced where it breaks the least, without phases), none of those
-// cells taken back: what they came to. False when the preparation stopped; an internal error in it or
-// after it is passed on, the cells as it left them.
-bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult,
-                  bool ADirect = false) {
+// cells taken back: what they came to (AResult). Stopped where the preparation stopped, or where it leaves
+// less than three times what it took before the stop: placing the cells again and forcing would only run
+// past it. An internal error in it or after it is passed on, the cells as it left them.
+TAfresh PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlaced, AllocationRun::TRunResult& AResult,
+                     bool ADirect = false) {
+  const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
-  if (guard.Refused() || PrepareFailed) return false;
+  if (guard.Refused() || PrepareFailed) return PrepareStopped ? TAfresh::Stopped : TAfresh::Refused;
+  if (AStop.SecondsLeft() < 3 * (AStop.Elapsed() - from)) return TAfresh::Stopped;
   const Array2DByte open = OpenToTheRun();
   if (APlaced) {
     reCoup(*APlaced);
@@ -1062,7 +1069,7 @@ bool PhasesAfresh(bool ALocked, const TRunStop& AStop, const Array2DByte* APlace
   const Array2DByte before = TheCells.PossibleAA;
   TTrial trial(AStop);
   AResult = ADirect ? trial.Direct(before, open) : trial.Run(before, open);
-  return true;
+  return TAfresh::Ran;
 }
 
 // In a cycle of ten days or more, the most periods group g may hold in one half of the cycle by the
@@ -1165,13 +1172,20 @@ void PlaceAgain(const Array2DByte& ACells) {
 // each cell of it against a rule forced where it stands (where the run may open it) and each period left
 // forced where it breaks the least (or, where forcing again what the take-back leaves of it holds fewer
 // twice or forces fewer, what that came to), the cells as it left them; false with AResult
-// as it was when the preparation stopped (PrepareStopped) or was refused. AToItsStop: whether the walk
-// went on until its stop came without a timetable. ARound: where more than 0, the walk goes in rounds of
-// so many moves, each from the best state the one before reached, until a round reaches no better one;
-// and where AMostBroken is more than 0 too, it is not begun from a state that breaks more of the walk's
-// rules than that (false, AResult as it was).
+// as it was when the preparation stopped (PrepareStopped) or was refused, or where the stop leaves the walk
+// no time. AToItsStop: whether the walk went on until its stop came without a timetable (or had no time).
+// ARound: where more than 0, the walk goes in rounds of so many moves, each from the best state the one
+// before reached, until a round reaches no better one; and where AMostBroken is more than 0 too, it is not
+// begun from a state that breaks more of the walk's rules than that (false, AResult as it was).
 bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AFrom, AllocationRun::TRunResult& AResult,
                       bool* AToItsStop = nullptr, double AForcing = 0, int ARound = 0, int AMostBroken = 0) {
+  // Where its stop leaves it no time to walk, it is not begun: placing and judging the state it starts
+  // from would only run past the stop.
+  const auto noTime = [AToItsStop] {
+    if (AToItsStop) *AToItsStop = true;
+    return false;
+  };
+  if (AStop.SecondsLeft() <= std::max(0.5, 3 * AForcing)) return noTime();
   const double from = AStop.Elapsed();
   PrepareOrThrow(ALocked, AStop);
   TEngineRun guard;
@@ -1188,6 +1202,7 @@ bool WalkToATimetable(bool ALocked, const TRunStop& AStop, const Array2DByte& AF
   // more, what a forcing took before (AForcing) for each of two, with a margin.
   const double forcing = std::max({0.5, 2 * (AStop.Elapsed() - from), 3 * AForcing});
   const TRunStop walking = AStop.Earlier(forcing);
+  if (walking.Now()) return noTime();
   bool timetable = false;
   if (ARound <= 0) {
     timetable = CompleteWalk::Walk(school, cells, [&walking] { return walking.Now(); }, 1, cells);
@@ -1276,8 +1291,8 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
     double from = AStop.Elapsed();
     // First each period left is forced on its own where it breaks the least: no more cells than periods.
     AllocationRun::TRunResult direct;
-    if (!PhasesAfresh(ALocked, AStop, &placed, direct, true)) {
-      forcing = PrepareStopped ? TForcing::Stopped : TForcing::Refused;
+    if (const TAfresh afresh = PhasesAfresh(ALocked, AStop, &placed, direct, true); afresh != TAfresh::Ran) {
+      forcing = afresh == TAfresh::Stopped ? TForcing::Stopped : TForcing::Refused;
       return;
     }
     const double directSeconds = AStop.Elapsed() - from;
@@ -1298,11 +1313,12 @@ bool ForceWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunRes
       from = AStop.Elapsed();
       AllocationRun::TRunResult other;
       ++runs;
-      const bool ran = PhasesAfresh(ALocked, AStop, start, other);
-      if (!ran && !PrepareStopped) {
+      const TAfresh afresh = PhasesAfresh(ALocked, AStop, start, other);
+      if (afresh == TAfresh::Refused) {
         forcing = TForcing::Refused;
         return;
       }
+      const bool ran = afresh == TAfresh::Ran;
       TheCells.PossibleMA = display;
       if (!ran || !kept.KeepIfBetter(other)) kept.PutBack();
     }
@@ -1349,7 +1365,7 @@ TWalked WalkWhatIsLeft(bool ALocked, const TRunStop& AStop, AllocationRun::TRunR
       gReport = report;
     });
     AllocationRun::TRunResult direct;
-    if (!PhasesAfresh(ALocked, AStop, &placed, direct, true) || direct.periodsLeft > 0) return;
+    if (PhasesAfresh(ALocked, AStop, &placed, direct, true) != TAfresh::Ran || direct.periodsLeft > 0) return;
     TheCells.PossibleMA = display;
     timetable = direct.forcedCells == 0 ? (result = direct, true)
                                         : WalkToATimetable(ALocked, AStop, Array2DByte(TheCells.PossibleAA), result, &toItsStop);
