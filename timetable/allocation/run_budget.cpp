@@ -8,7 +8,7 @@ TRunBudget::TRunBudget(const TRunStop& APress, TMode AMode, const TPatiences& AP
     : fPress(APress),
       fThreePhases(AMode == TMode::ThreePhases),
       fPatiences(APatiences),
-      fSteps(fThreePhases ? fPress.Earlier(fPress.Seconds() / 6 + fPress.Seconds() / 12) : fPress) {}
+      fSteps(fThreePhases ? fPress.Earlier(ForcingQuarter(fPress.Seconds())) : fPress) {}
 
 void TRunBudget::LeaveRoomForTheClose(double ASeconds) {
   if (!fSteps.Limited()) return;
@@ -20,8 +20,8 @@ bool TRunBudget::RoomToForce() const { return fPress.SecondsLeft() > fClose; }
 
 void TRunBudget::ShareTheForcing(int ASetAside, double APrepared) {
   if (!fThreePhases || ASetAside > 0 || !fPress.Limited()) return;
-  const double quarter = fPress.Seconds() - fSteps.Seconds();
-  fSteps = fPress.Earlier(std::min(quarter, std::max(fPress.Seconds() / 12, 8 * APrepared)));
+  const double limit = fPress.Seconds();
+  fSteps = fPress.Earlier(std::min(ForcingQuarter(limit), std::max(limit / 12, 8 * APrepared)));
 }
 
 TRunStop TRunBudget::OneRunSearch(int ASetAside) const {

@@ -198,6 +198,9 @@ public:
   static TRunStop FromTheStartFill(const TRunStop& ASearches, const TPatiences& APatiences, int ALeft);
 
 private:
+  // The forcing's share of ALimit seconds where rows are set aside: a sixth and a twelfth.
+  static double ForcingQuarter(double ALimit) { return ALimit / 6 + ALimit / 12; }
+
   const TRunStop fPress;
   const bool fThreePhases;
   const TPatiences fPatiences;
