@@ -987,8 +987,8 @@ bool WalkFromTheBest(TOutcome& ABest, const TRunStop& AStop, const TWalk& AWalk,
 
 // What the analysis finds infeasible in the cells PossibleAA holds, with this engine's state prepared
 // again and those cells placed, so that the counts it reads are theirs; the cells stay as they are. None
-// where it finds nothing, or stops on an internal error.
-QString AdviceOnTheCells() {
+// where it finds nothing, or where an internal error stops it (with a sentence saying so then).
+AllocationRun::TAdviceMadeAgain AdviceOnTheCells() {
   const Array2DByte kept = TheCells.PossibleAA;
   const std::uint8_t feasibility = FeasibilityValue;
   const int infeasibilities = TheCells.NoInfeasibilities, allocated = State().CurrentlyAllocated;
@@ -998,15 +998,14 @@ QString AdviceOnTheCells() {
     TheCells.NoInfeasibilities = infeasibilities;
     State().CurrentlyAllocated = allocated;
   });
-  try {
-    if (!PrepareKeeping(kept, TRunStop())) return {};
+  // No advice rather than one of other cells.
+  return AllocationRun::AdviceMadeAgain([&] {
+    if (!PrepareKeeping(kept, TRunStop())) return QString();
     FeasibilityValue = 0;
     TheCells.NoInfeasibilities = 0;
     if (AllocationFeasibility(1, Halfway) == NotFeasible && TheCells.nonAllocate.size() > 1) return SuggestionsText(false);
-  } catch (...) {
-    // No advice rather than one of other cells.
-  }
-  return {};
+    return QString();
+  });
 }
 
 // The result of a run that began with AStartLeft periods left and ended in PossibleAA: how it ended,
@@ -1023,10 +1022,12 @@ AllocationRun::TRunResult Result(int AStartLeft, const QString& AAdvice, const T
     const AllocationRun::TFinding found = AllocationRun::WhatCannotBePlaced(State().gPrepared, TheCells.PossibleAA);
     result.impossible = ASetAside ? ASetAside->Naming(found) : found.why;
     // What the last infeasibility named is true of the state found, not of the school.
-    const QString advice = AAgain ? AdviceOnTheCells() : AAdvice;
+    const AllocationRun::TAdviceMadeAgain made = AAgain ? AdviceOnTheCells() : AllocationRun::TAdviceMadeAgain{AAdvice, {}};
+    const QString& advice = made.advice;
     result.advice = advice.isEmpty() || result.periodsLeft >= AStartLeft ? advice
                                                                          : "With the allocations made so far: " + advice;
     if (result.advice.isEmpty()) result.advice = MostConstrainedGroup();
+    result.advice = AllocationRun::JoinSentences(result.advice, made.notMade);
   }
   return result;
 }

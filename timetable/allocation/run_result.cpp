@@ -6,18 +6,33 @@
 
 namespace AllocationRun {
 
-bool RunStep(TRunResult& AResult, const std::function<void()>& AStep) {
+std::optional<QString> InternalErrorIn(const std::function<void()>& AStep) {
   try {
     AStep();
-    return true;
+    return std::nullopt;
   } catch (const std::exception& e) {
-    AResult.error = e.what();
+    return QString(e.what());
   } catch (...) {
-    AResult.error = "unknown";
+    return QString("unknown");
   }
+}
+
+bool RunStep(TRunResult& AResult, const std::function<void()>& AStep) {
+  const std::optional<QString> error = InternalErrorIn(AStep);
+  if (!error) return true;
+  AResult.error = *error;
   AResult.end = TEnd::Failed;
   AResult.periodsLeft = PeriodsLeft(TheCells.PossibleAA);
   return false;
+}
+
+TAdviceMadeAgain AdviceMadeAgain(const std::function<QString()>& AMake) {
+  TAdviceMadeAgain made;
+  if (const std::optional<QString> error = InternalErrorIn([&] { made.advice = AMake(); })) {
+    made.advice.clear();
+    made.notMade = "No advice could be made on the allocations kept: an internal error (" + *error + ").";
+  }
+  return made;
 }
 
 QString JoinSentences(const QString& AFirst, const QString& ASecond) {

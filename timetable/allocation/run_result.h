@@ -3,6 +3,7 @@
 // engine's advice, the cells forced, and the message composed from them.
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "timetable/allocation/run_stop.h"
@@ -72,6 +73,18 @@ TEnd EndOf(const TRunStop& AStop, int ALeft, int AForced);
 // before it) on an internal error, which it passes on: false on one, AResult then ended on it (Failed,
 // the error, the periods left counted from those cells).
 bool RunStep(TRunResult& AResult, const std::function<void()>& AStep);
+
+// Runs AStep: what the internal error it ended on says ("unknown" where it says nothing), or nothing
+// where it ran through.
+std::optional<QString> InternalErrorIn(const std::function<void()>& AStep);
+
+// The engine's advice made again on the cells kept (AMake's): none where AMake found nothing, or where an
+// internal error ended it, with a sentence saying so then. The cells are the caller's to put back.
+struct TAdviceMadeAgain {
+  QString advice;
+  QString notMade;
+};
+TAdviceMadeAgain AdviceMadeAgain(const std::function<QString()>& AMake);
 
 // Two sentences as one text: a full stop between them where the first has none; either alone where the
 // other is empty.

@@ -318,33 +318,25 @@ void AdviseOnTheCells(AllocationRun::TRunResult& AResult, bool ALocked) {
     FeasibilityValue = 0;
     TheCells.NoInfeasibilities = 0;
   });
-  AResult.advice.clear();
-  try {
+  // No advice rather than one of other cells.
+  const AllocationRun::TAdviceMadeAgain made = AllocationRun::AdviceMadeAgain([&] {
     PrepareOrThrow(ALocked, TRunStop());
-    if (PrepareFailed) return;
+    if (PrepareFailed) return QString();
     reCoup(kept);
     TryNewCoding(false, true);
-    AResult.advice = Advice(AResult);
-  } catch (...) {
-    // No advice rather than one of other cells.
-  }
+    return Advice(AResult);
+  });
+  AResult.advice = AllocationRun::JoinSentences(made.advice, made.notMade);
 }
 
 bool RunGuarded(const std::function<void()>& ABody, AllocationRun::TRunResult& AFailed) {
   const Array2DByte cells = TheCells.PossibleAA, display = TheCells.PossibleMA;
-  QString what;
-  try {
-    ABody();
-    return true;
-  } catch (const std::exception& e) {
-    what = e.what();
-  } catch (...) {
-    what = "unknown";
-  }
+  const std::optional<QString> error = AllocationRun::InternalErrorIn(ABody);
+  if (!error) return true;
   Recover(cells, display);
   AFailed = {};
   AFailed.end = AllocationRun::TEnd::Failed;
-  AFailed.error = what;
+  AFailed.error = *error;
   AFailed.startLeft = AFailed.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
   return false;
 }

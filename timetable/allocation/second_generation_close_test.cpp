@@ -9,6 +9,7 @@
 #include "timetable/allocation/allocation_checker_test.h"
 #include "timetable/allocation/allocation_press_fixture_test.h"
 #include "timetable/allocation/allocation_run.h"
+#include "timetable/allocation/periods_left.h"
 #include "timetable/allocation/second_generation_close.h"
 #include "timetable/allocation/second_generation_recoding.h"
 #include "timetable/allocation/second_generation_run.h"
@@ -46,6 +47,18 @@ public:
   void TearDown() override {
     Responder().Reset();
     TAllocationPressTest::TearDown();
+  }
+
+  // 7A and 8A taught by one teacher, a period of 7A placed by hand, and the 9.1 engine prepared on them.
+  void PrepareTwoRollClassesOfOneTeacher() {
+    MakeCycle(2, 3);
+    TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
+    Block("8A", 1, 3, "T1", "R3");
+    MakeGroups();
+    a->fGroup->AllocatePeriod(Period(1, 1), true);
+    ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+    AllocationsSetup();
+    AutoPrepareV91(false);
   }
 
   // The planted school with the case's additions; the allocations kept by hand are listed.
@@ -199,14 +212,7 @@ TEST_F(SecondGenerationClose, AnInternalErrorLeavesTheAllocationsAsTheyWere) {
 // An internal error that leaves the rows' counts too short to count the periods left again is still a
 // message, with the cells as they were; nothing escapes the guard.
 TEST_F(SecondGenerationClose, AnInternalErrorThatLeavesTheTablesShortIsAMessage) {
-  MakeCycle(2, 3);
-  TClassGroupTD* a = Block("7A", 1, 2, "T1", "R1");
-  Block("8A", 1, 3, "T1", "R3");
-  MakeGroups();
-  a->fGroup->AllocatePeriod(Period(1, 1), true);
-  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
-  AllocationsSetup();
-  AutoPrepareV91(false);
+  ASSERT_NO_FATAL_FAILURE(PrepareTwoRollClassesOfOneTeacher());
   const Array2DByte cells = TheCells.PossibleAA;
   const Array1DInteger left = TheCells.PeriodsRemForGrp;
   fMessages.clear();
@@ -225,6 +231,29 @@ TEST_F(SecondGenerationClose, AnInternalErrorThatLeavesTheTablesShortIsAMessage)
   AllocationRun::Close(failed, TRunStop());
   ASSERT_EQ(fMessages.size(), 1) << fMessages.join(" | ").toStdString();
   EXPECT_TRUE(fMessages.first().contains("internal error")) << fMessages.first().toStdString();
+}
+
+// An internal error while the close makes the advice again on the cells kept leaves them as they were and
+// says so where the advice would stand: a run's result is not made silently short of its advice.
+TEST_F(SecondGenerationClose, AnInternalErrorMakingTheAdviceAgainIsSaid) {
+  ASSERT_NO_FATAL_FAILURE(PrepareTwoRollClassesOfOneTeacher());
+  const Array2DByte cells = TheCells.PossibleAA, display = TheCells.PossibleMA;
+  AllocationRun::TRunResult result;
+  result.startLeft = result.periodsLeft = AllocationRun::PeriodsLeft(cells);
+  ASSERT_GT(result.periodsLeft, 0);
+  result.advice = "advice on other cells";
+  const Array1DBoolean doubles = TheSchool.DoublePeriod;
+  TheSchool.DoublePeriod.resize(1);  // too small for the data: the first look at it throws
+  EXPECT_NO_THROW(AdviseOnTheCells(result, false));
+  TheSchool.DoublePeriod = doubles;
+  EXPECT_EQ(TheCells.PossibleAA, cells);
+  EXPECT_EQ(TheCells.PossibleMA, display);
+  EXPECT_TRUE(result.advice.startsWith("No advice could be made on the allocations kept: an internal error ("))
+      << result.advice.toStdString();
+  // Without the fault, the advice made again is the engine's own.
+  AdviseOnTheCells(result, false);
+  EXPECT_FALSE(result.advice.contains("internal error")) << result.advice.toStdString();
+  EXPECT_EQ(TheCells.PossibleAA, cells);
 }
 
 // A cell closed by a clash, or by another block of the roll class, where the group's spread also
