@@ -1150,12 +1150,17 @@ std::optional<AllocationRun::TRunEnd> TEngine::Run(const AllocationRun::TRunBudg
         return AllocationRun::TRunEnd{std::move(result)};
       }
       // Blocking stops once the groups of more than one teacher are placed; the rest is for the grid. It
-      // ends on its own message: the advice where it stopped short, else none.
+      // ends on its own message: the advice where it stopped short, else none; and why each row set aside
+      // was left.
       if (FeasibilityValue != 0) {
         result.advice = result.message = SuggestionsText(State().SumPeriodsLeft == start);
         RemoveAllocations();
       }
-      if (ASetAside) ASetAside->PutBack();
+      if (ASetAside) {
+        ASetAside->PutBack();
+        result.impossible = ASetAside->Why();
+        result.message = AllocationRun::JoinSentences(result.impossible, result.message);
+      }
       result.startLeft = State().gStartLeft;
       result.periodsLeft = AllocationRun::PeriodsLeft(TheCells.PossibleAA);
       result.end = AllocationRun::EndOf(stop, result.periodsLeft, 0);

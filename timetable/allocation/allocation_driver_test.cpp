@@ -12,6 +12,8 @@
 #include "timetable/allocation/infeasibility_repair.h"
 #include "timetable/allocation/run_budget.h"
 #include "timetable/analysis/feasibility_test_school.h"
+#include "timetable/analysis/group_tables.h"
+#include "timetable/lookahead/allocations_setup.h"
 #include "timetable/model/misc_td.h"
 #include "timetable/model/period_td.h"
 #include "timetable/model/room_td.h"
@@ -210,6 +212,30 @@ TEST_F(EngineRun, BlockingStopsOnceTheMultiTeacherGroupsAreDone) {
   EXPECT_EQ(State().MCGPeriodsLeft, 0);
   EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(shared))), 0);
   EXPECT_GT(State().SumPeriodsLeft, 0) << "the single-teacher group waits for the roll-class grid";
+}
+
+// A group of two teachers that no period is open to is set aside at the start, and the blocking run that
+// places the rest says why it left that group, as the other modes do.
+TEST_F(EngineRun, BlockingNamesTheGroupItSetAside) {
+  Cycle(2);
+  TClassGroupTD* shared = Block("7A", 1, 2, "T1", "R1");
+  Class(shared, ClassName("7A-1b"), T("T2"), R("R2"));
+  TClassGroupTD* other = Block("7A", 2, 2, "T3", "R3");
+  Class(other, ClassName("7A-2b"), T("T4"), R("R4"));
+  Block("7A", 3, 3, "T5", "R5");
+  for (TPeriodTD* period : PeriodList()->Records()) T("T2")->ListPeriodsUnavailableAdd(period, "", false);
+  MakeGroups();
+  // As the blocking screen sets the run up.
+  AutoBlock = true;
+  ASSERT_TRUE(AnalysisTablesSetUp(true, false));
+  AllocationsSetup(true);
+  for (int i = 0; i < 4; ++i) Responder().Answer(mrOk);
+  AllocationRun::Run(AllocationRun::TMode::Blocking, false, AllocationRun::TRunSettings{0});
+  const QStringList shown = Responder().Texts();
+  Responder().Reset();
+  ASSERT_EQ(shown.size(), 1) << shown.join(" | ").toStdString();
+  EXPECT_TRUE(shown[0].contains(AllocationRowName(G(shared)) + " cannot be scheduled")) << shown[0].toStdString();
+  EXPECT_EQ(TheCells.PeriodsRemForGrp.at(std::size_t(G(other))), 0) << "the other group of two teachers is placed";
 }
 
 // A reordered pattern: a block allocation's period names its column, and the column stands for the
