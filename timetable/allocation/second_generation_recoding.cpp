@@ -359,6 +359,10 @@ struct TRecodingSlot {
   // [rc]: P bytes, 1 at the columns (from column 1) any of its own rows was allocated at when judged.
   std::vector<std::vector<std::uint8_t>> ownAllocated;
   std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
+  // [rc][b]: the latest epoch a clashing group's move changed b's clash codes, and the columns of such moves
+  // since rc was last judged.
+  std::vector<std::vector<int>> blockClashesAt;
+  std::vector<std::vector<std::vector<int>>> clashColumns;
   std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
   std::vector<int> meetingChangedAt;  // [meeting]: the latest changedAt of its clashing rows
   std::vector<int> profiledAt;        // [meeting]: the epoch its clash profile was found at, 0 for none
@@ -455,6 +459,7 @@ struct TRecodingState : TRecodingSlot {
   void FindOwnAllocated(int rc);
   const std::vector<char>* Changed(int rc);
   bool ReadsOwnMoved(int rc, int b) const;
+  bool PatchClashes(int rc, int b, Array1DInteger& ARow);
   void Reuse(int rc);
   const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
   void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
@@ -556,6 +561,9 @@ void TRecodingState::SizeMeetingLists() {
 }
 
 constexpr int kUnwritten = -2147483000;
+// A block whose own checks are as kept but for its clash codes at some columns: those are found again
+// (PatchClashes) and its spread check worked out from them.
+constexpr char kPatchClashes = 3;
 
 void TRecodingState::Size() {
   sized = true;
@@ -589,6 +597,8 @@ void TRecodingState::Size() {
   blockRows.assign(std::size_t(RC + 1), {});
   ownAllocated.assign(std::size_t(RC + 1), {});
   blockChangedAt.assign(std::size_t(RC + 1), {});
+  blockClashesAt.assign(std::size_t(RC + 1), {});
+  clashColumns.assign(std::size_t(RC + 1), {});
   wrote.assign(std::size_t(RC + 1), {});
   judgedAt.assign(std::size_t(RC + 1), 0);
   codes.assign(std::size_t(RC + 1), {});
@@ -602,6 +612,8 @@ void TRecodingState::Size() {
     const std::vector<char> ofRollClass = n > 1 ? GroupsOfRollClass(rc) : std::vector<char>{};
     leftOut[std::size_t(rc)] = n > 1 ? rc : 0;
     blockChangedAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
+    blockClashesAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
+    clashColumns[std::size_t(rc)].assign(std::size_t(n + 1), {});
     blockRows[std::size_t(rc)].assign(std::size_t(n + 1), 0);
     for (int b = 1; b <= n; ++b) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
@@ -766,8 +778,19 @@ void TRecodingState::Observe() {
     if (x <= G_)
       for (const auto& [rc, b] : clashDependents[std::size_t(x)]) {
         if (blockChangedAt[std::size_t(rc)][std::size_t(b)] == epoch) continue;
-        if (first || ClashCodesMoved(rc, b, x)) mark(rc, b);
-        else ++statistics.clashesKept;
+        if (first || !indexFits) {
+          mark(rc, b);
+        } else if (ClashCodesMoved(rc, b, x)) {
+          // The block's clash codes are found again at the columns x moved at (PatchClashes).
+          relatedChangedAt[std::size_t(rc)] = epoch;
+          blockClashesAt[std::size_t(rc)][std::size_t(b)] = epoch;
+          std::vector<int>& columns = clashColumns[std::size_t(rc)][std::size_t(b)];
+          columns.insert(columns.end(), movedColumns[std::size_t(x)].begin(), movedColumns[std::size_t(x)].end());
+          // Columns gathered over many recodings: the block is worked out again instead.
+          if (columns.size() > std::size_t(P_)) mark(rc, b);
+        } else {
+          ++statistics.clashesKept;
+        }
       }
     for (int rc : owners[std::size_t(x)]) ownChangedAt[std::size_t(rc)] = epoch;
     if (std::size_t(x) < clashingMeetings.size())
@@ -846,8 +869,10 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
   }
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;
+  const std::vector<int>& clashesAt = blockClashesAt[std::size_t(rc)];
   for (std::size_t b = 1; b < changed.size(); ++b) {
     if (changed[b] > at) only[b] = kWorkOut;
+    else if (b < clashesAt.size() && clashesAt[b] > at) only[b] = kPatchClashes;
     else if (wrote_[b] && !ownMoved.empty() && ReadsOwnMoved(rc, int(b))) only[b] = kSpreadOnly;
     if (wrote_[b]) lastWriter = int(b);
   }
@@ -864,6 +889,19 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
   if (n == int(only.size()) - 1) return nullptr;
   statistics.blocksReused += int(only.size()) - 1 - n;
   return &only;
+}
+
+// Block b's clash codes at the columns clashColumns holds found again in ARow, which holds its kept codes;
+// false where the clash index cannot give them.
+bool TRecodingState::PatchClashes(int rc, int b, Array1DInteger& ARow) {
+  const int g = blockRows[std::size_t(rc)][std::size_t(b)];
+  for (const int c : clashColumns[std::size_t(rc)][std::size_t(b)]) {
+    const int code = ClashCodeAt(g, leftOut[std::size_t(rc)], c, allocatedAt.data() + std::size_t(c) * words);
+    if (code < 0) return false;
+    int& at = ARow.at(std::size_t(c));
+    at = (at & ~kClashBits) | code;
+  }
+  return true;
 }
 
 // Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every
@@ -885,20 +923,23 @@ bool TRecodingState::Judge(int rc) {
   Array2DInteger& kept = codes[std::size_t(rc)];
   if (changed) {
     // A block whose spread check alone is worked out starts from its codes before that check, the kept
-    // ones without its bits.
+    // ones without its bits; one whose clash codes are patched starts from those patched, or has all its
+    // checks worked out where they cannot be.
     bool sized = false;
     for (std::size_t b = 1; b < changed->size(); ++b) {
-      if ((*changed)[b] != kSpreadOnly) continue;
+      if ((*changed)[b] != kSpreadOnly && (*changed)[b] != kPatchClashes) continue;
       if (!sized) TheCells.AllocationCode = Array2DIntegerSetLength(std::move(TheCells.AllocationCode), int(changed->size()) - 1, P);
       sized = true;
       const Array1DInteger& from = kept.at(b);
       Array1DInteger& row = TheCells.AllocationCode.at(b);
       if (row.size() != from.size()) throw std::out_of_range("Judge");
       for (std::size_t c = 0; c < from.size(); ++c) row[c] = from[c] & ~kSpreadBits;
+      if (only[b] == kPatchClashes) only[b] = PatchClashes(rc, int(b), row) ? kSpreadOnly : kWorkOut;
     }
   }
   std::vector<char>& wroteNow = wroteScratch;
   const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
+  for (std::vector<int>& columns : clashColumns[std::size_t(rc)]) columns.clear();
   // The rows made in this set-up are swapped into the kept ones, where the two are of one shape.
   const bool inPlace = changed && kept.size() == TheCells.AllocationCode.size() && changed->size() <= TheCells.AllocationCode.size();
   if (done && changed) {

@@ -171,6 +171,13 @@ int FreshClashCodeIn(const std::uint64_t* AIn, const TClashWords& AClashing, con
   return first == 0 ? 0 : FreshClashCode(AFullKinds, ATeacherKinds, first, more);
 }
 
+// code with the clash of the first clashing meeting allocated at its column, of kind clash, where it holds
+// no full clash.
+int WithMeetingClash(int code, int clash) {
+  if (!HasBit(code, acClash)) AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
+  return code;
+}
+
 // A number no earlier call returned.
 std::uint64_t NextStamp() {
   static std::uint64_t last = 0;
@@ -805,12 +812,8 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, bool AFresh) 
 void TAllocationDisplay::MeetingClashCodes(int g, int* codes) {
   if (g != fMeetingsOf) FindMeetingCells(g);
   // The first clashing meeting allocated in each column, in a cell the groups left without a full clash.
-  for (const int c : fMeetingColumns) {
-    int& code = codes[c];
-    if (HasBit(code, acClash)) continue;
-    const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(fFirstMeeting[std::size_t(c)]));
-    AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-  }
+  for (const int c : fMeetingColumns)
+    codes[c] = WithMeetingClash(codes[c], ArrayGroupClash.at(std::size_t(g)).at(std::size_t(fFirstMeeting[std::size_t(c)])));
 }
 
 void TAllocationDisplay::checkUnavailables(int b, int g, TGroupTD* group) {
@@ -1173,7 +1176,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
 // allows. The open cells are those the daily limit test saw open. indivGroupSpread checked the rows'
 // sizes and the columns' periods.
 template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
-  constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = kSpreadBits;
+  constexpr int clashBits = kClashBits, limitBits = kSpreadBits;
   const int P = this->P;
   const std::uint8_t* cells = TheCells.PossibleMA[std::size_t(g)].data();
   int* code = TheCells.AllocationCode[std::size_t(b)].data();
@@ -1514,6 +1517,15 @@ int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated) {
   return FreshClashCodeIn(AAllocated, index.groups.data() + std::size_t(g) * words,
                           rc > 0 ? index.ofRollClass.data() + std::size_t(rc) * words : nullptr, words, kinds,
                           kinds + words);
+}
+
+int ClashCodeAt(int g, int rc, int c, const std::uint64_t* AAllocated) {
+  const int code = FreshClashCodeAmong(g, rc, AAllocated);
+  if (code < 0) return code;
+  for (const int k : ClashIndex().meetings.at(std::size_t(g)))
+    if (TheCells.PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2)
+      return WithMeetingClash(code, ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k)));
+  return code;
 }
 
 std::vector<char> GroupsOfRollClass(int rc) {
