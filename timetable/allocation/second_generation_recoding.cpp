@@ -336,14 +336,9 @@ void JudgeOpenMeeting(int mNo, int P, const TClashProfile& AProfile, TClashProfi
 // blocks whose rows changed and those whose spread check reads a column where that changed;
 // PeriodSpreadCheck is then left as the last block whose spread check writes it left it, worked
 // out again or as kept.
-struct TRecodingState {
-  int holds = 0;
-  std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
-  TRecodingMemoStatistics statistics;
-  bool sized = false, usable = false;
-  int G = 0, M = 0, P = 0, U = 0, RC = 0;
-  std::size_t W = 0;  // bytes of a row's cells
-  int epoch = 0, globalsChangedAt = 0;
+// What the memo keeps of the cells one recoding after another saw, and the codes it made from them.
+struct TRecodingSlot {
+  int globalsChangedAt = 0;
   std::vector<std::uint8_t> cells;  // [row]: W bytes, its cells 2 and 3, the others 0
   std::vector<int> counts;           // [row]: periods, doubles, triples and quadruples left
   Array2DInteger rurPeriods;
@@ -356,27 +351,68 @@ struct TRecodingState {
   // then, counted as AllocationRun::PeriodsLeft counts them.
   std::vector<int> held, periods;
   int leftSeen = 0;
+  std::vector<std::uint64_t> allocatedAt;     // [column]: words bits, the groups allocated there as last observed
+  std::vector<std::uint64_t> movedAt;         // [column]: words bits, the groups whose cell there the last Observe saw move
+  std::vector<std::vector<int>> movedColumns;  // [group]: the columns the last Observe saw its allocation move at
+  std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
+  std::vector<int> ownChangedAt;              // [rc]: the latest changedAt of its own rows
+  // [rc]: P bytes, 1 at the columns (from column 1) any of its own rows was allocated at when judged.
+  std::vector<std::vector<std::uint8_t>> ownAllocated;
+  std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
+  // [rc][b]: the latest epoch a clashing group's move changed b's clash codes, and the columns of such moves
+  // since rc was last judged.
+  std::vector<std::vector<int>> blockClashesAt;
+  std::vector<std::vector<std::vector<int>>> clashColumns;
+  std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
+  std::vector<int> meetingChangedAt;  // [meeting]: the latest changedAt of its clashing rows
+  std::vector<int> profiledAt;        // [meeting]: the epoch its clash profile was found at, 0 for none
+  std::vector<TClashProfile> profiles;  // [meeting]
+  // [meeting]: the cells its last judging from its profile began with and left (P of each), the entries
+  // of the profile that closed a period, and the epoch of the profile it used, 0 for none.
+  std::vector<std::uint8_t> meetingCells;
+  std::vector<TClashProfile> meetingApplied;
+  std::vector<int> meetingJudgedWith;
+  std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
+  std::vector<Array2DInteger> codes;          // [rc]
+  std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
+  std::vector<Array1DInteger> spreadAfter;    // [rc]
+  // [rc]: the closings its codes made (FindClosings); they stay while it is clean, being made from the
+  // codes, its rows' allocated cells and periods left.
+  std::vector<std::vector<std::uint8_t>> closings;
+};
+
+// What the recoding memo keeps for a hold. An epoch is one recoding through the memo; a row (a group or
+// meeting, then a room usage record after them) changed at the epoch whose recoding first saw it changed.
+// A block's own checks read the rows it clashes with or shares room usage records with; the blocks whose
+// spread check runs also read whether any of the roll class's own rows is allocated at a column, where
+// their own row is not and their codes before that check are 0. A roll class works out again only the
+// blocks whose rows changed and those whose spread check reads a column where that changed;
+// PeriodSpreadCheck is then left as the last block whose spread check writes it left it, worked
+// out again or as kept.
+// Two slots are kept: a recoding goes on from the one whose cells are nearer its own, so that cells
+// that go back and forth between two states (all taken back and put back again) find each kept.
+struct TRecodingState : TRecodingSlot {
+  int holds = 0;
+  std::unique_ptr<TGroupClashesFixed> clashes;  // for the outer hold
+  TRecodingMemoStatistics statistics;
+  bool sized = false, usable = false;
+  int G = 0, M = 0, P = 0, U = 0, RC = 0;
+  std::size_t W = 0;  // bytes of a row's cells
+  int epoch = 0;      // counted over both slots
+  TRecodingSlot spare;                        // the other slot
+  std::vector<char> sameRows, spareSame;      // scratch: [row] whether its cells are those a slot kept
   std::vector<std::vector<std::pair<int, int>>> dependents;  // [row]: the blocks (rc, b) whose checks read it
   // [group]: the blocks (rc, b) whose checks read it only where it is allocated, through the clash codes of
   // their rows (ClashCodesMoved).
   std::vector<std::vector<std::pair<int, int>>> clashDependents;
   std::size_t words = 0;                      // of a column's bits, one a group
-  std::vector<std::uint64_t> allocatedAt;     // [column]: words bits, the groups allocated there as last observed
-  std::vector<std::uint64_t> movedAt;         // [column]: words bits, the groups whose cell there the last Observe saw move
-  std::vector<std::vector<int>> movedColumns;  // [group]: the columns the last Observe saw its allocation move at
   std::vector<std::uint64_t> before;          // scratch: a column's bits before the last Observe
   std::vector<int> leftOut;                   // [rc]: rc where its set-up leaves its groups' clashes out, else 0
   bool indexFits = false;                     // ClashIndexFits, as Observe found it
   std::vector<std::vector<int>> owners;       // [row]: the roll classes it is a block of
-  std::vector<int> relatedChangedAt;          // [rc]: the latest changedAt of the rows its codes are made from
-  std::vector<int> ownChangedAt;              // [rc]: the latest changedAt of its own rows
   std::vector<std::vector<int>> blockRows;    // [rc][b]: block b's row, 0 for none
-  // [rc]: P bytes, 1 at the columns (from column 1) any of its own rows was allocated at when judged.
-  std::vector<std::vector<std::uint8_t>> ownAllocated;
   std::vector<std::uint8_t> ownNow;           // scratch: ownAllocated as the cells are now
   std::vector<int> ownMoved;                  // scratch: the columns where ownNow differs from ownAllocated
-  std::vector<std::vector<int>> blockChangedAt;  // [rc][b]: the latest changedAt of the rows b's checks read
-  std::vector<std::vector<char>> wrote;       // [rc][b]: b's spread check wrote PeriodSpreadCheck
   std::vector<char> only;                     // scratch: the blocks to work out
   std::vector<char> wroteScratch;             // scratch: the set-up's spread writers
   Array1DInteger spreadBefore;                // scratch: PeriodSpreadCheck as a judging found it
@@ -388,22 +424,7 @@ struct TRecodingState {
   std::vector<char> meetingUnavailableFound;
   std::vector<int> meetingFixed;  // [meeting]: FindFixedPeriod, once found; kUnknownFixed before
   std::vector<std::vector<int>> clashingMeetings;  // [row]: the meetings whose clashing rows it is among
-  std::vector<int> meetingChangedAt;  // [meeting]: the latest changedAt of its clashing rows
-  std::vector<int> profiledAt;        // [meeting]: the epoch its clash profile was found at, 0 for none
-  std::vector<TClashProfile> profiles;  // [meeting]
-  // [meeting]: the cells its last judging from its profile began with and left (P of each), the entries
-  // of the profile that closed a period, and the epoch of the profile it used, 0 for none.
-  std::vector<std::uint8_t> meetingCells;
-  std::vector<TClashProfile> meetingApplied;
-  std::vector<int> meetingJudgedWith;
   bool spreadFromKept = false;                // Changed: the last block that writes PeriodSpreadCheck is kept
-  std::vector<int> judgedAt;                  // [rc]: the epoch its codes were worked out at, 0 for none
-  std::vector<Array2DInteger> codes;          // [rc]
-  std::vector<char> wroteSpread;              // [rc]: its set-up left PeriodSpreadCheck as in spreadAfter
-  std::vector<Array1DInteger> spreadAfter;    // [rc]
-  // [rc]: the closings its codes made (FindClosings); they stay while it is clean, being made from the
-  // codes, its rows' allocated cells and periods left.
-  std::vector<std::vector<std::uint8_t>> closings;
   // The display cells each row's reopening made, with the codes and cells it made them from, and the
   // codes with their closed ones reopened where those differ from the codes.
   struct TReopened {
@@ -426,7 +447,11 @@ struct TRecodingState {
     holds = keptHolds;
     statistics = kept;
   }
+  TRecodingSlot& Slot() { return *this; }
   void Size();
+  // How many rows' cells differ from those ASlot kept, counted up to ALimit, with ASame[row] set where
+  // they are the same (all rows, for a slot that kept none).
+  int Differing(const TRecodingSlot& ASlot, int ALimit, std::vector<char>& ASame);
   void Observe();
   bool ClashCodesMoved(int rc, int b, int x);
   bool Clean(int rc) const;
@@ -434,6 +459,7 @@ struct TRecodingState {
   void FindOwnAllocated(int rc);
   const std::vector<char>* Changed(int rc);
   bool ReadsOwnMoved(int rc, int b) const;
+  bool PatchClashes(int rc, int b, Array1DInteger& ARow);
   void Reuse(int rc);
   const TClashProfile& Profile(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated, bool& AKept);
   void JudgeOpen(int mNo, const std::vector<int>& clashing, TAllocatedRows& allocated);
@@ -535,6 +561,9 @@ void TRecodingState::SizeMeetingLists() {
 }
 
 constexpr int kUnwritten = -2147483000;
+// A block whose own checks are as kept but for its clash codes at some columns: those are found again
+// (PatchClashes) and its spread check worked out from them.
+constexpr char kPatchClashes = 3;
 
 void TRecodingState::Size() {
   sized = true;
@@ -568,6 +597,8 @@ void TRecodingState::Size() {
   blockRows.assign(std::size_t(RC + 1), {});
   ownAllocated.assign(std::size_t(RC + 1), {});
   blockChangedAt.assign(std::size_t(RC + 1), {});
+  blockClashesAt.assign(std::size_t(RC + 1), {});
+  clashColumns.assign(std::size_t(RC + 1), {});
   wrote.assign(std::size_t(RC + 1), {});
   judgedAt.assign(std::size_t(RC + 1), 0);
   codes.assign(std::size_t(RC + 1), {});
@@ -581,6 +612,8 @@ void TRecodingState::Size() {
     const std::vector<char> ofRollClass = n > 1 ? GroupsOfRollClass(rc) : std::vector<char>{};
     leftOut[std::size_t(rc)] = n > 1 ? rc : 0;
     blockChangedAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
+    blockClashesAt[std::size_t(rc)].assign(std::size_t(n + 1), 0);
+    clashColumns[std::size_t(rc)].assign(std::size_t(n + 1), {});
     blockRows[std::size_t(rc)].assign(std::size_t(n + 1), 0);
     for (int b = 1; b <= n; ++b) {
       const int g = FindGrpfromRCRmOrTchr(rClassA, rc, b);
@@ -616,23 +649,55 @@ void TRecodingState::Size() {
     const std::vector<int>& clashing = MeetingClashes(m);
     for (std::size_t k = 0; k < clashing.size(); k += 2) clashingMeetings.at(std::size_t(clashing[k])).push_back(m);
   }
+  spare = Slot();
+}
+
+int TRecodingState::Differing(const TRecodingSlot& ASlot, int ALimit, std::vector<char>& ASame) {
+  const int rows = G + M;
+  ASame.assign(std::size_t(std::max(rows, 0)) + 1, 0);
+  if (ASlot.cells.empty()) return rows;
+  const std::uint64_t* stamps = reopened.fresh ? reopened.stamp.data() : nullptr;
+  const std::size_t stampCount = reopened.fresh ? reopened.stamp.size() : 0;
+  int differing = 0;
+  for (int g = 1; g <= rows && differing <= ALimit; ++g) {
+    const std::size_t r = std::size_t(g);
+    const Array1DByte& ma = TheCells.PossibleMA[r];
+    if (int(ma.size()) < P + 1) throw std::out_of_range("Observe");
+    // Cells the reopening made as it made the kept ones are the same.
+    const std::uint64_t stamp = r < stampCount ? stamps[r] : 0;
+    const bool known = stamp != 0 && ASlot.observedStamp[r] == stamp;
+    bool same = known && !CheckRecodingMemo;
+    if (!same) {
+      same = RowCells::Same<RowCells::TMade::Allocated>(ma.data() + 1, ASlot.cells.data() + r * W + 1, std::size_t(P));
+      if (known && !same) ++statistics.mismatches;
+    }
+    ASame[r] = same;
+    differing += !same;
+  }
+  return differing;
 }
 
 // Marks the rows whose cells or counts differ from the last recoding's, and the globals.
 void TRecodingState::Observe() {
-  ++epoch;
   const int rows = G + M;
-  const bool first = cells.empty();
-  if (first) {
-    cells.assign(std::size_t(rows + 1) * W, 0);
-    counts.assign(std::size_t(rows + 1) * 4, 0);
-  }
   // The tables read for every row, checked once.
   const std::size_t last = std::size_t(std::max(rows, 0)) + 1;
   if (TheCells.PossibleMA.size() < last || TheCells.PeriodsRemForGrp.size() < last || TheCells.DoublesRemForGrp.size() < last ||
       TheCells.TriplesRemForGrp.size() < last || TheCells.QuadsRemForGrp.size() < last ||
       TheSchool.PeriodsForGrp.size() < std::size_t(std::max(G, 0)) + 1)
     throw std::out_of_range("Observe");
+  // Where many rows moved, the other slot is taken if its cells are nearer, or if it kept none yet.
+  const int differing = Differing(Slot(), rows, sameRows);
+  if (differing > std::max(8, rows / 16) && (Differing(spare, differing - 1, spareSame) < differing || spare.cells.empty())) {
+    std::swap(Slot(), spare);
+    sameRows.swap(spareSame);
+  }
+  ++epoch;
+  const bool first = cells.empty();
+  if (first) {
+    cells.assign(std::size_t(rows + 1) * W, 0);
+    counts.assign(std::size_t(rows + 1) * 4, 0);
+  }
   // The tables read for every row, as locals: a byte stored to the kept cells could otherwise be any of them.
   const Array1DByte* maRows = TheCells.PossibleMA.data();
   const int *periodsLeft = TheCells.PeriodsRemForGrp.data(), *doublesLeft = TheCells.DoublesRemForGrp.data(),
@@ -642,6 +707,7 @@ void TRecodingState::Observe() {
   std::uint8_t* keptCells = cells.data();
   int *keptCounts = counts.data(), *changed = changedAt.data(), *heldOf = held.data(), *periodsSeen = periods.data();
   std::uint64_t* observed = observedStamp.data();
+  const char* sameRow = sameRows.data();
   const int at = epoch, P_ = P, G_ = G;
   const std::size_t W_ = W;
   // The moves the last Observe saw are forgotten.
@@ -655,19 +721,10 @@ void TRecodingState::Observe() {
   for (int g = 1; g <= rows; ++g) {
     const std::size_t r = std::size_t(g);
     std::uint8_t* kept = keptCells + r * W_;
-    const Array1DByte& ma = maRows[r];
-    if (int(ma.size()) < P_ + 1) throw std::out_of_range("Observe");
-    const std::uint8_t* cell = ma.data();
-    // The row's cells 2 and 3 against the kept ones, written over them only where they differ; cells the
-    // reopening made as it made the kept ones are the same.
-    const std::uint64_t stamp = r < stampCount ? stamps[r] : 0;
-    const bool known = !first && stamp != 0 && observed[r] == stamp;
-    bool same = known && !CheckRecodingMemo;
-    if (!same) {
-      same = RowCells::Same<RowCells::TMade::Allocated>(cell + 1, kept + 1, std::size_t(P_));
-      if (known && !same) ++statistics.mismatches;
-    }
-    observed[r] = stamp;
+    const std::uint8_t* cell = maRows[r].data();
+    // The row's cells 2 and 3 against the kept ones (Differing), written over them only where they differ.
+    const bool same = sameRow[r] != 0;
+    observed[r] = r < stampCount ? stamps[r] : 0;
     const int left[4] = {periodsLeft[r], doublesLeft[r], triplesLeft[r], quadsLeft[r]};
     int* c = keptCounts + r * 4;
     if (first || !same || !std::equal(left, left + 4, c)) {
@@ -721,8 +778,19 @@ void TRecodingState::Observe() {
     if (x <= G_)
       for (const auto& [rc, b] : clashDependents[std::size_t(x)]) {
         if (blockChangedAt[std::size_t(rc)][std::size_t(b)] == epoch) continue;
-        if (first || ClashCodesMoved(rc, b, x)) mark(rc, b);
-        else ++statistics.clashesKept;
+        if (first || !indexFits) {
+          mark(rc, b);
+        } else if (ClashCodesMoved(rc, b, x)) {
+          // The block's clash codes are found again at the columns x moved at (PatchClashes).
+          relatedChangedAt[std::size_t(rc)] = epoch;
+          blockClashesAt[std::size_t(rc)][std::size_t(b)] = epoch;
+          std::vector<int>& columns = clashColumns[std::size_t(rc)][std::size_t(b)];
+          columns.insert(columns.end(), movedColumns[std::size_t(x)].begin(), movedColumns[std::size_t(x)].end());
+          // Columns gathered over many recodings: the block is worked out again instead.
+          if (columns.size() > std::size_t(P_)) mark(rc, b);
+        } else {
+          ++statistics.clashesKept;
+        }
       }
     for (int rc : owners[std::size_t(x)]) ownChangedAt[std::size_t(rc)] = epoch;
     if (std::size_t(x) < clashingMeetings.size())
@@ -801,8 +869,10 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
   }
   only.assign(changed.size(), 0);
   int lastWriter = 0, n = 0;
+  const std::vector<int>& clashesAt = blockClashesAt[std::size_t(rc)];
   for (std::size_t b = 1; b < changed.size(); ++b) {
     if (changed[b] > at) only[b] = kWorkOut;
+    else if (b < clashesAt.size() && clashesAt[b] > at) only[b] = kPatchClashes;
     else if (wrote_[b] && !ownMoved.empty() && ReadsOwnMoved(rc, int(b))) only[b] = kSpreadOnly;
     if (wrote_[b]) lastWriter = int(b);
   }
@@ -819,6 +889,19 @@ const std::vector<char>* TRecodingState::Changed(int rc) {
   if (n == int(only.size()) - 1) return nullptr;
   statistics.blocksReused += int(only.size()) - 1 - n;
   return &only;
+}
+
+// Block b's clash codes at the columns clashColumns holds found again in ARow, which holds its kept codes;
+// false where the clash index cannot give them.
+bool TRecodingState::PatchClashes(int rc, int b, Array1DInteger& ARow) {
+  const int g = blockRows[std::size_t(rc)][std::size_t(b)];
+  for (const int c : clashColumns[std::size_t(rc)][std::size_t(b)]) {
+    const int code = ClashCodeAt(g, leftOut[std::size_t(rc)], c, allocatedAt.data() + std::size_t(c) * words);
+    if (code < 0) return false;
+    int& at = ARow.at(std::size_t(c));
+    at = (at & ~kClashBits) | code;
+  }
+  return true;
 }
 
 // Works rc's codes out and keeps them with what the set-up left in PeriodSpreadCheck: it writes every
@@ -840,20 +923,23 @@ bool TRecodingState::Judge(int rc) {
   Array2DInteger& kept = codes[std::size_t(rc)];
   if (changed) {
     // A block whose spread check alone is worked out starts from its codes before that check, the kept
-    // ones without its bits.
+    // ones without its bits; one whose clash codes are patched starts from those patched, or has all its
+    // checks worked out where they cannot be.
     bool sized = false;
     for (std::size_t b = 1; b < changed->size(); ++b) {
-      if ((*changed)[b] != kSpreadOnly) continue;
+      if ((*changed)[b] != kSpreadOnly && (*changed)[b] != kPatchClashes) continue;
       if (!sized) TheCells.AllocationCode = Array2DIntegerSetLength(std::move(TheCells.AllocationCode), int(changed->size()) - 1, P);
       sized = true;
       const Array1DInteger& from = kept.at(b);
       Array1DInteger& row = TheCells.AllocationCode.at(b);
       if (row.size() != from.size()) throw std::out_of_range("Judge");
       for (std::size_t c = 0; c < from.size(); ++c) row[c] = from[c] & ~kSpreadBits;
+      if (only[b] == kPatchClashes) only[b] = PatchClashes(rc, int(b), row) ? kSpreadOnly : kWorkOut;
     }
   }
   std::vector<char>& wroteNow = wroteScratch;
   const bool done = SetUpRollClassBlocks(rc, changed, &wroteNow);
+  for (std::vector<int>& columns : clashColumns[std::size_t(rc)]) columns.clear();
   // The rows made in this set-up are swapped into the kept ones, where the two are of one shape.
   const bool inPlace = changed && kept.size() == TheCells.AllocationCode.size() && changed->size() <= TheCells.AllocationCode.size();
   if (done && changed) {

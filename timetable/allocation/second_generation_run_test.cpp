@@ -318,6 +318,39 @@ TEST_F(SecondGenerationRun, ABlockTakenFromMemoryHasItsClosingsFoundAgainWhereIt
   EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
 }
 
+// Cells that go back and forth between two states, every allocation taken back and put back again as
+// the best state is, find each state's codes kept: the second time round no roll class is worked out
+// again, and every recoding, the one with nothing allocated among them, comes out as a checked one.
+TEST_F(SecondGenerationRun, CellsThatGoBackAndForthFindEachStatesCodesKept) {
+  fPlanted = school_builder::MakePlantedSchool({5, 6, 4, 5, 10, 6, 0, 1, 2, 2, 3, 0});
+  Prepare(false);
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  TRecodingMemo memo;
+  TryNewCoding(false, true);
+  // Each group at the first period still open to it.
+  int placed = 0;
+  for (int g = 1; g <= G; ++g) {
+    int p = 1;
+    while (p <= P && Code(g, p) != 1) ++p;
+    if (p > P) continue;
+    AllocateGroup(autoA, 0, p, g);
+    TryNewCoding(false, true);
+    ++placed;
+  }
+  ASSERT_GT(placed, std::max(8, (G + NoMeetingsTD()) / 16)) << "enough rows move for the other state to be looked at";
+  const Array2DByte state = TheCells.PossibleAA;
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round == 1 ? "first round" : "second round");
+    const int judgedBefore = RecodingMemoStatistics().judged;
+    CheckRecodingMemo = true;
+    reCoup(state);
+    CheckRecodingMemo = false;
+    RecodeBothWays("put back");
+    if (round == 2) EXPECT_EQ(RecodingMemoStatistics().judged, judgedBefore) << "each state's codes are kept";
+  }
+  EXPECT_EQ(RecodingMemoStatistics().mismatches, 0);
+}
+
 // Bigger schools, with MRCGs, doubles and unavailability, whether they finish or not: whatever was
 // placed is clean, a repeated run places the same cells, and what is left is no worse than the best
 // state the repair saved.

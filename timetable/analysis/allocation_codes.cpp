@@ -128,23 +128,54 @@ int FreshClashCode(const std::uint64_t* AFullKinds, const std::uint64_t* ATeache
   return (ATeacherKinds[w] & bit ? acOneTeacher : acOneRoom) + (AMore ? acClash : 0);
 }
 
+// Word w of a column's allocated clashing groups, x, taken into the first of them (0 for none yet) and
+// whether another is, the words before it taken; true once another is known.
+bool TakeClashWord(std::uint64_t x, std::size_t w, int& first, bool& more) {
+  if (x == 0) return false;
+  if (first != 0) {
+    more = true;
+    return true;
+  }
+  first = int(w * 64) + std::countr_zero(x);
+  more = (x & (x - 1)) != 0;
+  return more;
+}
+
 // FreshClashCode at a column whose allocated groups are AIn (bits): from the first of AClashing (bits,
 // without those of ALeaveOut where given) allocated there, 0 for none.
 int FreshClashCodeIn(const std::uint64_t* AIn, const std::uint64_t* AClashing, const std::uint64_t* ALeaveOut,
                      std::size_t AWords, const std::uint64_t* AFullKinds, const std::uint64_t* ATeacherKinds) {
   int first = 0;
   bool more = false;
-  for (std::size_t w = 0; w < AWords && !more; ++w) {
-    const std::uint64_t x = AIn[w] & AClashing[w] & ~(ALeaveOut ? ALeaveOut[w] : 0);
-    if (x == 0) continue;
-    if (first != 0) {
-      more = true;
-      break;
-    }
-    first = int(w * 64) + std::countr_zero(x);
-    more = (x & (x - 1)) != 0;
-  }
+  for (std::size_t w = 0; w < AWords; ++w)
+    if (TakeClashWord(AIn[w] & AClashing[w] & ~(ALeaveOut ? ALeaveOut[w] : 0), w, first, more)) break;
   return first == 0 ? 0 : FreshClashCode(AFullKinds, ATeacherKinds, first, more);
+}
+
+// The words of a row's clashing groups that hold any, ascending, each with its bits.
+using TClashWords = std::vector<std::pair<std::size_t, std::uint64_t>>;
+void FindClashWords(const std::uint64_t* AClashing, const std::uint64_t* ALeaveOut, std::size_t AWords,
+                    TClashWords& AOut) {
+  AOut.clear();
+  for (std::size_t w = 0; w < AWords; ++w)
+    if (const std::uint64_t x = AClashing[w] & ~(ALeaveOut ? ALeaveOut[w] : 0)) AOut.push_back({w, x});
+}
+
+// FreshClashCodeIn from the words FindClashWords found.
+int FreshClashCodeIn(const std::uint64_t* AIn, const TClashWords& AClashing, const std::uint64_t* AFullKinds,
+                     const std::uint64_t* ATeacherKinds) {
+  int first = 0;
+  bool more = false;
+  for (const auto& [w, bits] : AClashing)
+    if (TakeClashWord(AIn[w] & bits, w, first, more)) break;
+  return first == 0 ? 0 : FreshClashCode(AFullKinds, ATeacherKinds, first, more);
+}
+
+// code with the clash of the first clashing meeting allocated at its column, of kind clash, where it holds
+// no full clash.
+int WithMeetingClash(int code, int clash) {
+  if (!HasBit(code, acClash)) AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
+  return code;
 }
 
 // A number no earlier call returned.
@@ -162,7 +193,8 @@ struct TAllocatedColumns {
   std::vector<std::uint8_t> mask;    // [h]: P bytes, 1 at the columns (from column 1)
   std::vector<std::uint8_t> looked;  // [h]: looked at since the last Reset
   std::vector<std::uint32_t> version;  // [h]: bumped each time a look finds its columns changed
-  std::vector<std::uint8_t> before;    // [h]: P bytes, mask as it was before the last bump
+  std::size_t movedWords = 0;          // of a group's moved bits, one a column
+  std::vector<std::uint64_t> moved;    // [h]: movedWords words, bit i where column i + 1 changed at the last bump
   std::size_t words = 0;
   std::vector<std::uint64_t> at;       // [c]: words bits, the groups whose mask holds column c
   std::uint64_t made = 0;              // which sizing the versions count from, unique over all of them
@@ -177,7 +209,8 @@ struct TAllocatedColumns {
       columns.assign(std::size_t(G + 1) * std::size_t(P), 0);
       mask.assign(std::size_t(G + 1) * std::size_t(P), 0);
       version.assign(std::size_t(G + 1), 0);
-      before.assign(std::size_t(G + 1) * std::size_t(P), 0);
+      movedWords = std::size_t(P) / 64 + 1;
+      moved.assign(std::size_t(G + 1) * movedWords, 0);
       words = std::size_t(G) / 64 + 1;
       at.assign(std::size_t(P + 1) * words, 0);
       made = NextStamp();
@@ -192,13 +225,17 @@ struct TAllocatedColumns {
       const std::uint8_t* cell = TheCells.PossibleMA[std::size_t(h)].data() + 1;
       std::uint8_t* m = mask.data() + std::size_t(h) * std::size_t(P);
       if (!RowCells::Same<RowCells::TMade::AllocatedAt>(cell, m, std::size_t(P))) {
-        std::copy(m, m + P, before.data() + std::size_t(h) * std::size_t(P));
+        std::uint64_t* changed = moved.data() + std::size_t(h) * movedWords;
+        std::fill_n(changed, movedWords, 0);
         int found = 0;
         const std::uint64_t bit = std::uint64_t(1) << (h % 64);
         std::uint64_t* in = at.data() + std::size_t(h) / 64;
         for (int i = 0; i < P; ++i) {
           const std::uint8_t now = (cell[i] == 2) | (cell[i] == 3);
-          if (now != m[i]) in[std::size_t(i + 1) * words] ^= bit;
+          if (now != m[i]) {
+            in[std::size_t(i + 1) * words] ^= bit;
+            changed[std::size_t(i) / 64] |= std::uint64_t(1) << (i % 64);
+          }
           m[i] = now;
           if (now) own[found++] = i + 1;
         }
@@ -382,7 +419,8 @@ struct TSetUpScratch {
   std::vector<std::uint8_t> moreClashes, taken;
   std::vector<std::pair<int, int>> records, unavailable;
   std::vector<char> found;
-  std::vector<int> again;
+  std::vector<std::uint64_t> again;
+  TClashWords clashWords;
   Array1DInteger spreadKept, on;
 };
 TSetUpScratch& SetUpScratch() {
@@ -521,8 +559,9 @@ private:
   const std::uint64_t* fOfShownRollClass = nullptr;
   const TClashIndex* fIndex = nullptr;
   Array1DInteger fOn;                              // [column]: ThisGroupOn for the resource, allocated codes
-  std::vector<char> fFound;  // scratch: the columns fOn has a group for (Run), those to find again (a kept row)
-  std::vector<int> fAgain;   // the columns of a kept row to find again
+  std::vector<char> fFound;  // scratch: the columns fOn has a group for (Run)
+  TClashWords fClashWords;            // a kept row's clashing groups
+  std::vector<std::uint64_t> fAgain;  // the columns of a kept row to find again, as TAllocatedColumns::moved bits
   TBandTD* fBandDone = nullptr;                    // the band whose band tables this call has filled
   int fBandAnswer = 0;
   const std::vector<char>* fOnly = nullptr;  // [b]: the blocks whose checks are worked out; null: all
@@ -546,6 +585,7 @@ void TAllocationDisplay::EachScratch(F AOn) {
   AOn(fUnavailableScratch, pool.unavailable);
   AOn(fFound, pool.found);
   AOn(fAgain, pool.again);
+  AOn(fClashWords, pool.clashWords);
   AOn(fSpreadKept, pool.spreadKept);
   AOn(fOn, pool.on);
 }
@@ -682,17 +722,11 @@ void TAllocationDisplay::EachClashingGroup(int g, F AOn) {
 }
 
 bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept) {
-  // A look that finds a group's columns changed bumps its version and keeps its mask from before: the
-  // columns of a group one version on are found again, those of groups further on cannot be.
-  const std::size_t stride = std::size_t(P);
-  std::vector<char>& marked = fFound;
-  marked.assign(std::size_t(P + 1), 0);
-  std::vector<int>& again = fAgain;
-  again.clear();
-  auto findAgain = [&](int c) {
-    if (!marked[std::size_t(c)]) again.push_back(c);
-    marked[std::size_t(c)] = 1;
-  };
+  // A look that finds a group's columns changed bumps its version and keeps the columns it changed at:
+  // the columns of a group one version on are found again, those of groups further on cannot be.
+  const std::size_t movedWords = fAllocated->movedWords;
+  std::vector<std::uint64_t>& again = fAgain;
+  again.assign(movedWords, 0);
   std::size_t i = 0;
   bool fits = true;
   EachClashingGroup(g, [&](int h) {
@@ -710,21 +744,23 @@ bool TAllocationDisplay::KeptClashRowMadeNow(int g, TSetUpMemo::TClashRow& AKept
       fits = false;
       return;
     }
-    RowCells::EachDiffering(fAllocated->mask.data() + std::size_t(h) * stride,
-                            fAllocated->before.data() + std::size_t(h) * stride, stride,
-                            [&](std::size_t k) { findAgain(int(k) + 1); });
+    const std::uint64_t* moved = fAllocated->moved.data() + std::size_t(h) * movedWords;
+    for (std::size_t w = 0; w < movedWords; ++w) again[w] |= moved[w];
     was = now;
   });
   if (!fits || i != AKept.versions.size()) return false;
   const std::uint64_t* fullKinds = fIndex->kinds.data() + std::size_t(g) * 2 * fWords;
   const std::uint64_t* teacherKinds = fullKinds + fWords;
-  const std::uint64_t* clashing = fIndex->groups.data() + std::size_t(g) * fWords;
-  const std::uint64_t* leaveOut = BlckLo != BlckHi ? fOfShownRollClass : nullptr;
+  TClashWords& clashing = fClashWords;
+  FindClashWords(fIndex->groups.data() + std::size_t(g) * fWords, BlckLo != BlckHi ? fOfShownRollClass : nullptr,
+                 fWords, clashing);
   // The code a fresh cell takes from the first clashing group allocated there and whether another is:
   // every clashing group was looked at above, so their bits in the column's are as their cells are.
-  for (const int c : again)
-    AKept.codes[std::size_t(c)] = FreshClashCodeIn(fAllocated->at.data() + std::size_t(c) * fWords, clashing, leaveOut,
-                                                   fWords, fullKinds, teacherKinds);
+  for (std::size_t w = 0; w < movedWords; ++w)
+    for (std::uint64_t bits = again[w]; bits != 0; bits &= bits - 1) {
+      const std::size_t c = w * 64 + std::size_t(std::countr_zero(bits)) + 1;
+      AKept.codes[c] = FreshClashCodeIn(fAllocated->at.data() + c * fWords, clashing, fullKinds, teacherKinds);
+    }
   return true;
 }
 
@@ -776,12 +812,8 @@ void TAllocationDisplay::RollClassAllocationCodesNew(int g, int b, bool AFresh) 
 void TAllocationDisplay::MeetingClashCodes(int g, int* codes) {
   if (g != fMeetingsOf) FindMeetingCells(g);
   // The first clashing meeting allocated in each column, in a cell the groups left without a full clash.
-  for (const int c : fMeetingColumns) {
-    int& code = codes[c];
-    if (HasBit(code, acClash)) continue;
-    const int clash = ArrayGroupClash.at(std::size_t(g)).at(std::size_t(fFirstMeeting[std::size_t(c)]));
-    AddCodeBit(code, code == 0 && clash == xTeacherClash ? acOneTeacher : acClash);
-  }
+  for (const int c : fMeetingColumns)
+    codes[c] = WithMeetingClash(codes[c], ArrayGroupClash.at(std::size_t(g)).at(std::size_t(fFirstMeeting[std::size_t(c)])));
 }
 
 void TAllocationDisplay::checkUnavailables(int b, int g, TGroupTD* group) {
@@ -1144,7 +1176,7 @@ template <bool Identity> void TAllocationDisplay::SpreadChecks(int b, int g, boo
 // allows. The open cells are those the daily limit test saw open. indivGroupSpread checked the rows'
 // sizes and the columns' periods.
 template <bool Identity> void TAllocationDisplay::clashedCellsSpread(int b, int g) {
-  constexpr int clashBits = acClash | acOneTeacher | acOneRoom, limitBits = kSpreadBits;
+  constexpr int clashBits = kClashBits, limitBits = kSpreadBits;
   const int P = this->P;
   const std::uint8_t* cells = TheCells.PossibleMA[std::size_t(g)].data();
   int* code = TheCells.AllocationCode[std::size_t(b)].data();
@@ -1485,6 +1517,15 @@ int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated) {
   return FreshClashCodeIn(AAllocated, index.groups.data() + std::size_t(g) * words,
                           rc > 0 ? index.ofRollClass.data() + std::size_t(rc) * words : nullptr, words, kinds,
                           kinds + words);
+}
+
+int ClashCodeAt(int g, int rc, int c, const std::uint64_t* AAllocated) {
+  const int code = FreshClashCodeAmong(g, rc, AAllocated);
+  if (code < 0) return code;
+  for (const int k : ClashIndex().meetings.at(std::size_t(g)))
+    if (TheCells.PossibleMA.at(std::size_t(k)).at(std::size_t(c)) == 2)
+      return WithMeetingClash(code, ArrayGroupClash.at(std::size_t(g)).at(std::size_t(k)));
+  return code;
 }
 
 std::vector<char> GroupsOfRollClass(int rc) {

@@ -35,6 +35,12 @@ bool ClashIndexFits();
 // AAllocated (bits by group number, NoGroupsTD() / 64 + 1 words) are allocated, the groups of roll class
 // rc left out (0: none, as in a set-up of one block); -1 for a group or roll class the index has not.
 int FreshClashCodeAmong(int g, int rc, const std::uint64_t* AAllocated);
+// The bits a fresh row's clash codes use.
+constexpr int kClashBits = acClash | acOneTeacher | acOneRoom;
+// FreshClashCodeAmong at column c, with the clash the first clashing meeting allocated there (PossibleMA 2)
+// adds: the clash bits of a fresh row of group g at c. The checks after them add none of those bits, and
+// without bands, colour groups, sites or the teachers' spread rules only the spread check reads them.
+int ClashCodeAt(int g, int rc, int c, const std::uint64_t* AAllocated);
 // [h] for groups 0..NoGroupsTD(): 1 where group h's roll classes hold roll class rc. A set-up of several
 // of rc's blocks takes no clash codes from those groups.
 std::vector<char> GroupsOfRollClass(int rc);

@@ -342,6 +342,54 @@ TEST_F(AllocationCodes, KeptCodesAreBroughtToTheCellsAsTheyAreNow) {
   }
 }
 
+// Under a held index, the clash code a fresh row takes at a column from the clashing groups and meetings
+// allocated there is the clash part of block 2's code there, whatever other bits the code holds.
+TEST_F(AllocationCodes, TheClashCodeAtAColumnIsTheClashPartOfTheSetUpsCode) {
+  const struct {
+    const char* what;
+    std::function<void(AllocationCodes&)> make;
+    int column, clash;
+  } cases[] = {
+      {"nothing allocated", [](AllocationCodes&) {}, 1, 0},
+      {"a group of another band set", [](AllocationCodes& t) { t.Allocate(t.b3, 1, 1); }, 1, acClash},
+      {"one shared room", [](AllocationCodes& t) { t.Allocate(t.e1, 1, 1); }, 1, acOneRoom},
+      {"a meeting of the teacher only", [](AllocationCodes& t) { MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 2)); },
+       2, acOneTeacher},
+      {"a shared room and a meeting of the teacher",
+       [](AllocationCodes& t) {
+         t.Allocate(t.e1, 1, 2);
+         MeetingTDList->FirstItem()->SetPeriod(t.Period(1, 2));
+       },
+       2, acOneRoom + acClash},
+      {"a clash where the teacher is unavailable",
+       [](AllocationCodes& t) {
+         t.Allocate(t.b3, 1, 1);
+         t.fT[0]->ListPeriodsUnavailableAdd(t.Period(1, 1), "", false);
+       },
+       1, acClash},
+      // Last: its load stays.
+      {"the period's load alone", [](AllocationCodes& t) { t.Period(1, 2)->SetLoad(50); }, 2, 0},
+  };
+  for (const auto& c : cases) {
+    c.make(*this);
+    SetUpForCodes();
+    TGroupClashesFixed clashes;
+    const int blocks = FindBlcksForRCRmOrTchr(rClassA, 1), g = FindGrpfromRCRmOrTchr(rClassA, 1, 2);
+    ASSERT_TRUE(SetUpAllocationDisplay(rClassA, 1, blocks, 1, false, false)) << c.what;
+    ASSERT_TRUE(ClashIndexFits()) << c.what;
+    const int code = TheCells.AllocationCode.at(2).at(std::size_t(c.column));
+    std::vector<std::uint64_t> allocated(std::size_t(NoGroupsTD()) / 64 + 1, 0);
+    for (int h = 1; h <= NoGroupsTD(); ++h)
+      if (const int cell = TheCells.PossibleMA.at(std::size_t(h)).at(std::size_t(c.column)); cell == 2 || cell == 3)
+        allocated[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
+    EXPECT_EQ(code & kClashBits, c.clash) << c.what;
+    EXPECT_EQ(ClashCodeAt(g, 1, c.column, allocated.data()), c.clash) << c.what;
+    for (TClassGroupTD* cg : {b3, e1}) TakeAway(cg);
+    MeetingTDList->FirstItem()->SetPeriod(nullptr);
+    fT[0]->GetListPeriodsUnavailable()->Clear();
+  }
+}
+
 // The index a hold keeps is found at the first set-up; a clash table or an unavailable period changed
 // under it is caught.
 TEST_F(AllocationCodes, WhatChangesUnderAHeldIndexIsCaught) {
