@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <deque>
 #include <tuple>
-#include <unordered_map>
 
 #include "timetable/allocation/broken_allocations.h"
 #include "timetable/allocation/engine_cells.h"
@@ -119,9 +118,9 @@ public:
         key |= std::uint64_t(c) << shift;
       }
     if (!fits) return AAsk();
-    if (const auto found = fAnswers.find(key); found != fAnswers.end()) return found->second;
+    if (const char* found = fAnswers.Find(key)) return *found != 0;
     const bool answer = AAsk();
-    fAnswers.emplace(key, answer);
+    fAnswers.Add(key, answer);
     return answer;
   }
 
@@ -141,7 +140,48 @@ private:
   const int fRows;
   const std::size_t fWords;
   std::vector<std::vector<std::uint64_t>> fClashing, fHeld;  // by row, by column; empty until asked for
-  std::unordered_map<std::uint64_t, bool> fAnswers;           // by row, unit and the unit it leaves
+  // The rules' answers by key (a row, a unit and the unit it leaves; never 0), in one table probed in
+  // turn from the key's hash, grown before it is half full: a chain asks thousands of times.
+  class TAnswers {
+  public:
+    const char* Find(std::uint64_t AKey) const {
+      if (fKeys.empty()) return nullptr;
+      for (std::size_t i = Slot(AKey);; i = (i + 1) & fMask) {
+        if (fKeys[i] == AKey) return &fAnswers[i];
+        if (fKeys[i] == 0) return nullptr;
+      }
+    }
+    void Add(std::uint64_t AKey, bool AAnswer) {
+      if (2 * (fCount + 1) > fKeys.size()) Grow();
+      std::size_t i = Slot(AKey);
+      while (fKeys[i] != 0) i = (i + 1) & fMask;
+      fKeys[i] = AKey;
+      fAnswers[i] = AAnswer;
+      ++fCount;
+    }
+
+  private:
+    std::size_t Slot(std::uint64_t AKey) const {
+      AKey ^= AKey >> 33;
+      AKey *= 0xff51afd7ed558ccdull;
+      AKey ^= AKey >> 33;
+      return std::size_t(AKey) & fMask;
+    }
+    void Grow() {
+      std::vector<std::uint64_t> keys(std::max<std::size_t>(1024, 2 * fKeys.size()), 0);
+      std::vector<char> answers(keys.size(), 0);
+      keys.swap(fKeys);
+      answers.swap(fAnswers);
+      fMask = fKeys.size() - 1;
+      fCount = 0;
+      for (std::size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] != 0) Add(keys[i], answers[i] != 0);
+    }
+    std::vector<std::uint64_t> fKeys;
+    std::vector<char> fAnswers;
+    std::size_t fMask = 0, fCount = 0;
+  };
+  TAnswers fAnswers;
 };
 
 // An ejection chain planned over a state: the cells its moves free and those they take.
@@ -191,18 +231,15 @@ public:
   // The rows that clash with g and are held at column c as the chain leaves it, as bits into fScratch.
   void HeldClashing(int g, int c) const {
     const std::uint64_t* held = fState.HeldAt(c);
-    fScratch.assign(held, held + fState.Words());
-    const auto set = [this](int h, bool AOn) {
-      std::uint64_t& word = fScratch[std::size_t(h) / 64];
-      const std::uint64_t bit = std::uint64_t(1) << (h % 64);
-      word = AOn ? word | bit : word & ~bit;
-    };
-    for (const auto& [f, x] : fFreed)
-      if (x == c) set(f, false);
-    for (const auto& [t, x] : fTaken)
-      if (x == c) set(t, true);
     const std::uint64_t* clashing = fState.Clashing(g);
-    for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] &= clashing[w];
+    fScratch.resize(fState.Words());
+    for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] = held[w] & clashing[w];
+    // The chain's moves at c: those it freed there leave, those it took come, where they clash with g.
+    const auto bit = [](int h) { return std::uint64_t(1) << (h % 64); };
+    for (const auto& [f, x] : fFreed)
+      if (x == c) fScratch[std::size_t(f) / 64] &= ~bit(f);
+    for (const auto& [t, x] : fTaken)
+      if (x == c) fScratch[std::size_t(t) / 64] |= clashing[std::size_t(t) / 64] & bit(t);
   }
 
   // Calls AVisit(h) for each row h that clashes with g and is held at column c as the chain leaves it,
@@ -226,13 +263,15 @@ public:
 
   // How many rows InTheWay(g, AUnit) gives.
   std::size_t WaysAt(int g, const TUnit& AUnit) const {
-    fUnion.assign(fState.Words(), 0);
-    for (int c : AUnit) {
-      HeldClashing(g, c);
-      for (std::size_t w = 0; w < fScratch.size(); ++w) fUnion[w] |= fScratch[w];
+    if (AUnit.size() == 0) return 0;
+    HeldClashing(g, AUnit[0]);
+    if (AUnit.size() == 2) {
+      fUnion.swap(fScratch);
+      HeldClashing(g, AUnit[1]);
+      for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] |= fUnion[w];
     }
     std::size_t ways = 0;
-    for (std::uint64_t word : fUnion) ways += std::size_t(std::popcount(word));
+    for (std::uint64_t word : fScratch) ways += std::size_t(std::popcount(word));
     return ways;
   }
 
