@@ -2528,7 +2528,8 @@ void TFeasibilityPass::CountItUp(int theNo, int ALotActNo, bool AZeroed) {
       // Rows of P + 2 cells and D + 2 days: every period of a day indexes them directly.
       const int* row = At(Mtrx, b).data();
       int *single = At(CountSingle, b).data(), *dbl = At(CountDouble, b).data(), *half = At(CountHalfDouble, b).data();
-      if (!kept) {
+      // A group with no doubles left counts its open cells as singles, quicker than the kept counts' key.
+      if (!kept || At(TheCells.DoublesRemForGrp, g) <= 0) {
         CountDays(b, g, rem, must, row, single, dbl, half);
         continue;
       }
