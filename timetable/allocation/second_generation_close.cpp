@@ -58,7 +58,7 @@ const struct {
   int bits;
   const char* text;
 } kReasons[] = {
-    {acClash | acOneTeacher | acOneRoom, "clashes"},
+    {kClashBits, "clashes"},
     {acUnavailable | acGroupUnavailable, "unavailability"},
     {acHalfCycle | acSuccessiveDays | acTeacherSpread | acDailyLimit | acColourSpread | acColourHalfCycle |
          acMultiPeriod,
@@ -271,7 +271,6 @@ int LeftAfterTakeBack(const Array2DByte& ABefore, const Array2DBoolean* AKeep) {
 
 Array2DByte OpenToTheRun(bool AForGood) {
   Array2DByte open = TheCells.PossibleAA;
-  constexpr int kClashes = acClash | acOneTeacher | acOneRoom;
   const int rows = AllocationRows(), P = NoPeriodsTD();
   // The allocations the run may not move, by period: a clash with one of them closes a cell for good.
   std::vector<std::vector<int>> fixed(std::size_t(P + 1));
@@ -286,7 +285,7 @@ Array2DByte OpenToTheRun(bool AForGood) {
     for (int p = 1; p <= P && p < int(open[std::size_t(g)].size()); ++p) {
       const int code = At(TheCells.PossibleAA, g, p);
       if (code != 1 && !SchoolFacts::Held(code))
-        At(open, g, p) = (At(State().possibleAASymbol, g, p) & ~kClashes) == 0 && !fixedClash(g, p) ? 1 : 0;
+        At(open, g, p) = (At(State().possibleAASymbol, g, p) & ~kClashBits) == 0 && !fixedClash(g, p) ? 1 : 0;
     }
   return open;
 }

@@ -131,7 +131,7 @@ const TReasonClass kClasses[] = {{9, {64, 512, 1024, 4096, 8192, 16384, 32768}},
 
 // The rules the take-back judges again from the cells: a resource twice, room usage, a day's spread, a
 // half of the cycle, doubles.
-constexpr int kJudgedAgain = acClash | acOneTeacher | acOneRoom | acRUR | acDailyLimit | acHalfCycle | acMultiPeriod;
+constexpr int kJudgedAgain = kClashBits | acRUR | acDailyLimit | acHalfCycle | acMultiPeriod;
 
 class TTrial {
 public:
@@ -700,7 +700,7 @@ private:
     const int P = NoPeriodsTD();
     for (int q = 1, tries = 0; q <= P && tries < 12; ++q) {
       if (SchoolFacts::Held(At(TheCells.PossibleAA, g, q))) continue;
-      const int why = At(TheCells.PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashOnly;
+      const int why = At(TheCells.PossibleAA, g, q) == 1 ? 0 : ClosedBy(g, q) & ~kClashBits;
       if ((why != 0) != AForce) continue;
       const std::vector<int> way = InTheWay(g, q, kMostInTheWay);
       if (way.empty()) continue;
@@ -737,8 +737,6 @@ private:
     }
     return false;
   }
-
-  static constexpr int kClashOnly = acClash | acOneTeacher | acOneRoom;
 
   // The removable rows at q that keep g out of it (its roll classes or resources), at most AMost; none
   // when more, or one of them may not move.
@@ -784,7 +782,7 @@ private:
     constexpr int kTries = 6;
     for (int x = 1, P = NoPeriodsTD(), tries = 0; x <= P && tries < kTries && !AStop.Now(); ++x) {
       if (x == q || SchoolFacts::Held(At(TheCells.PossibleAA, h, x)) || At(TheCells.PossibleAA, h, x) == 1 ||
-          (ClosedBy(h, x) & ~kClashOnly) != 0)
+          (ClosedBy(h, x) & ~kClashBits) != 0)
         continue;
       const std::vector<int> way = InTheWay(h, x, 1);
       if (way.empty()) continue;
@@ -836,14 +834,14 @@ private:
     Recode();
     int tries = 0;
     for (int q = 1; q <= P && tries < 24; ++q) {
-      if (q == p || SchoolFacts::Held(At(TheCells.PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashOnly) != 0) continue;
+      if (q == p || SchoolFacts::Held(At(TheCells.PossibleAA, g, q)) || (ClosedBy(g, q) & ~kClashBits) != 0) continue;
       for (int h = 1; h <= rows && tries < 24; ++h) {
         if (h == g || !Removable(h, q) || !SchoolFacts::Clash(At(ArrayGroupClash, h, g))) continue;
         const bool hForced = At(Forced, h, q);
         const int hWhy = SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || At(TheCells.PossibleAA, h, p) == 1
             ? At(State().possibleAASymbol, h, p)
             : ClosedBy(h, p);
-        if (!hForced && (SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || (hWhy & ~kClashOnly) != 0)) continue;
+        if (!hForced && (SchoolFacts::Held(At(TheCells.PossibleAA, h, p)) || (hWhy & ~kClashBits) != 0)) continue;
         if (fMoves.Now()) return false;
         ++tries;
         const Array2DByte was = TheCells.PossibleAA;
