@@ -20,6 +20,7 @@
 #include "timetable/allocation/second_generation_trial.h"
 #include "timetable/analysis/analysis_state.h"
 #include "timetable/analysis/limit_tests.h"
+#include "timetable/analysis/top_roll_class_bounds.h"
 
 namespace AllocationRun {
 
@@ -341,6 +342,8 @@ TRunResult Run(TMode AMode, bool ALocked, const TRunSettings& ASettings) {
   AutoBlock = AMode == TMode::Blocking;
   // The progress shows the best state the run keeps, from the cells as they are at the press.
   const TRunProgress progress;
+  // Each preparation of the 9.1 engine matches the roll classes the same way while the model stays.
+  const TTopRollClassBoundsOnce bounds;
   std::optional<TRunEnd> end = RunThePress(AMode, ALocked, budget);
   if (!end) return AsTheCellsAre();
   Close(*end, budget.Press());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+
 #include "testing/scripted_responder.h"
 #include "timetable/analysis/analysis_test_school.h"
 #include "timetable/analysis/colour_groups.h"
@@ -338,6 +340,65 @@ TEST_F(AnalysisTables, TopRollClassBoundsComeFromTheMatchingOfEachPair) {
   stop.Cancel();
   PrepareForTopRCAllocations(&stop);
   EXPECT_EQ(TheSchool.MinMatch.at(0).at(0), 0);
+  RollClass1Matrix = RollClass2Matrix = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+std::pair<Array2DInteger, Array2DInteger> TopRollClassBounds() { return {TheSchool.MinMatch, TheSchool.MaxMatch}; }
+
+// Five days: 7A's blocks take 14 of the 15 periods, so that the matching bounds its pairs.
+struct TightAnalysisTables : TAnalysisSchoolTest {
+  void SetUp() override {
+    fDays = 5;
+    TAnalysisSchoolTest::SetUp();
+  }
+};
+
+TEST_F(TightAnalysisTables, HeldTopRollClassBoundsAreGivenBackForTheSameInputsAndWorkedOutForOthers) {
+  ASSERT_TRUE(AnalysisTablesSetUp(false, false));
+  PrepareForTopRCAllocations();
+  const auto designed = TopRollClassBounds();
+  const Array2DInteger designedMatch = TheMatch;
+  ASSERT_GT(TheSchool.MinMatch.at(0).at(0), 0);
+  // One period fewer for 7A's block 2 matches the pairs differently.
+  int& periods = TheSchool.PeriodsForGrp.at(std::size_t(G(a2)));
+  --periods;
+  PrepareForTopRCAllocations();
+  const auto fewer = TopRollClassBounds();
+  ++periods;
+  ASSERT_NE(fewer, designed);
+
+  // Given back (what a call leaves is spoilt before the next), then worked out again beside the kept.
+  const auto unchecked = qScopeGuard([] { CheckTopRollClassBoundsOnce = false; });
+  const int mismatches = TopRollClassBoundsMismatches();
+  for (const bool checked : {false, true}) {
+    CheckTopRollClassBoundsOnce = checked;
+    const TTopRollClassBoundsOnce once;
+    auto prepare = [] {
+      TheSchool.MinMatch.clear();
+      TheSchool.MaxMatch.clear();
+      TheMatch.clear();
+      PrepareForTopRCAllocations();
+    };
+    for (int round = 0; round < 2; ++round) {
+      prepare();
+      EXPECT_EQ(TopRollClassBounds(), designed) << "checked " << checked << ", round " << round;
+      EXPECT_EQ(TheMatch, designedMatch) << "checked " << checked << ", round " << round;
+      --periods;
+      prepare();
+      EXPECT_EQ(TopRollClassBounds(), fewer) << "checked " << checked << ", round " << round;
+      ++periods;
+    }
+    // A stop that has come gives no bounds, as without.
+    TRunStop stop(60);
+    stop.Cancel();
+    PrepareForTopRCAllocations(&stop);
+    EXPECT_EQ(TheSchool.MinMatch.at(0).at(0), 0);
+  }
+  EXPECT_EQ(TopRollClassBoundsMismatches(), mismatches);
   RollClass1Matrix = RollClass2Matrix = nullptr;
 }
 
