@@ -39,8 +39,6 @@ public:
     fHeld.assign(std::size_t(fSchool.resources) * std::size_t(fColumns), 0);
     fClashes.assign(std::size_t(fColumns), 0);
     fAcross.assign(std::size_t(fSchool.resources), 0);
-    fHolder.assign(std::size_t(fSchool.resources), 0);
-    fHolderMark = 0;
     fSingles.assign(std::size_t(R * fDays), 0);
     fDoubles = fSingles;
     fWeight.assign(fHeld.size(), 1);
@@ -69,14 +67,14 @@ public:
       fFewest.push_back(row.leastADay);
     }
     fPulled.assign(std::size_t(R), 0);
-    // A block per resource and column, with room for every period of the rows that hold the resource.
-    std::vector<std::size_t> room(std::size_t(fSchool.resources), 0);
+    // A block per resource and column, with room for every period of the rows that hold the resource;
+    // a resource's blocks one after another.
+    fWhoRoom.assign(std::size_t(fSchool.resources), 1);
     for (const TRow& row : fSchool.rows)
-      for (int x : row.resources) room[std::size_t(x)] += std::size_t(row.periods);
-    fWhoAt.assign(fHeld.size(), 0);
+      for (int x : row.resources) fWhoRoom[std::size_t(x)] += std::size_t(row.periods);
+    fWhoAt.assign(fWhoRoom.size(), 0);
     std::size_t blocks = 0;
-    for (std::size_t x = 0; x < room.size(); ++x)
-      for (std::size_t c = 0; c < std::size_t(fColumns); ++c, blocks += room[x] + 1) fWhoAt[x * std::size_t(fColumns) + c] = blocks;
+    for (std::size_t x = 0; x < fWhoRoom.size(); blocks += fWhoRoom[x++] * std::size_t(fColumns)) fWhoAt[x] = blocks;
     fWho.assign(blocks, 0);
     fOnRoom = 0;
     for (const TRow& row : fSchool.rows) fOnRoom += std::size_t(row.periods);
@@ -406,7 +404,7 @@ private:
     return n;
   }
   // Where in fWho the block of resource x in column c begins: a count, then the units holding it.
-  std::size_t BlockAt(int x, int c) const { return fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  std::size_t BlockAt(int x, int c) const { return fWhoAt[std::size_t(x)] + std::size_t(c) * fWhoRoom[std::size_t(x)]; }
   std::span<const int> Who(int x, int c) const {
     const int* block = fWho.data() + BlockAt(x, c);
     return {block + 1, std::size_t(block[0])};
@@ -605,18 +603,37 @@ private:
   // What placing unit u at c would add to the count once lifted (it still stands where it is), its cells
   // closed there among it (as Gain counts those it leaves), bar the terms of c's half and day
   // (DayHalfAdds).
+  // ColumnAdds(u) must be of the state as it is.
   int Adds(int u, int c) const {
     const TUnit& unit = fUnits[std::size_t(u)];
-    const TRow& row = fSchool.rows[std::size_t(unit.row)];
     int adds = 0;
-    for (int k = 0; k < unit.length; ++k) {
-      const int cc = c + k, self = cc >= unit.at && cc < unit.at + unit.length;
-      for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
-      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds += PoolChange(pool, cc, rooms - self * rooms) - PoolChange(pool, cc, -self * rooms);
-      adds += !row.open[std::size_t(cc)];
-    }
+    for (int k = 0; k < unit.length; ++k) adds += fColumnAdds[std::size_t(c + k)];
     if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, fSchool.day[std::size_t(c)]);
     return adds;
+  }
+
+  // Per column, in fColumnAdds, what a period of unit u there adds to the count of its resources held
+  // twice, its rooms and its cells closed, u lifted: Adds(u, c) for each c from them.
+  void ColumnAdds(int u) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    const std::size_t C = std::size_t(fColumns);
+    fColumnAdds.assign(C, 0);
+    int* adds = fColumnAdds.data();
+    // Each resource's columns in a run, as they lie in the tables.
+    for (int x : row.resources) {
+      const int *held = fHeld.data() + std::size_t(x) * C, *weight = fWeight.data() + std::size_t(x) * C;
+      for (std::size_t c = 0; c < C; ++c) adds[c] += (held[c] >= 1) * weight[c];
+    }
+    for (int c = 0; c < fColumns; ++c) {
+      const int self = c >= unit.at && c < unit.at + unit.length;
+      if (self) {
+        adds[c] = 0;
+        for (int x : row.resources) adds[c] += (HeldAt(x, c) >= 2) * Weight(x, c);
+      }
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds[c] += PoolChange(pool, c, rooms - self * rooms) - PoolChange(pool, c, -self * rooms);
+      adds[c] += !row.open[std::size_t(c)];
+    }
   }
 
   // What Adds(u, c) leaves out, which depends only on c's half and day: the half's change, then the
@@ -649,6 +666,7 @@ private:
   void Consider(int u, int AGain, long it, TMove& AChosen) {
     const TUnit unit = fUnits[std::size_t(u)];
     DayHalfAdds(u);
+    ColumnAdds(u);
     for (int c : Places(u)) {
       // A trade or a chain takes u to c too.
       if (c == unit.at || Tabu(u, c, it)) continue;
@@ -939,23 +957,23 @@ private:
     const TUnit &a = fUnits[std::size_t(u)], &b = fUnits[std::size_t(v)];
     const std::vector<int>&ra = fSchool.rows[std::size_t(a.row)].resources, &rb = fSchool.rows[std::size_t(b.row)].resources;
     int cost = fCost - Closed(a) - Closed(b) + Closed({a.row, a.length, b.at}) + Closed({b.row, b.length, a.at});
-    // Each resource marked with the rows of the two that hold it: the shared ones change nothing.
-    fHolderMark += 4;
-    if (fHolderMark < 4) {
-      std::fill(fHolder.begin(), fHolder.end(), 0);
-      fHolderMark = 4;
-    }
-    for (int x : ra) fHolder[std::size_t(x)] = fHolderMark | 1;
-    for (int x : rb) fHolder[std::size_t(x)] = (fHolder[std::size_t(x)] == (fHolderMark | 1) ? fHolderMark | 3 : fHolderMark | 2);
-    const auto shared = [this](int x) { return fHolder[std::size_t(x)] == (fHolderMark | 3); };
-    for (int k = 0; k < a.length; ++k) {
-      for (int x : ra)
-        if (!shared(x))
-          cost += (HeldAt(x, b.at + k) >= 1) * Weight(x, b.at + k) - (HeldAt(x, a.at + k) >= 2) * Weight(x, a.at + k);
-      for (int x : rb)
-        if (!shared(x))
-          cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
-    }
+    // The shared resources change nothing: each list passed through but for their places in it.
+    const auto unshared = [this](const std::vector<int>& AResources, int APair, int ATo, int AFrom) {
+      const int* shared = APair < 0 ? nullptr : fShare.data() + APair + 1;
+      const int* last = APair < 0 ? nullptr : shared + fShare[std::size_t(APair)];
+      int change = 0;
+      for (int i = 0; i < int(AResources.size()); ++i) {
+        if (shared != last && *shared == i) {
+          ++shared;
+          continue;
+        }
+        const int x = AResources[std::size_t(i)];
+        change += (HeldAt(x, ATo) >= 1) * Weight(x, ATo) - (HeldAt(x, AFrom) >= 2) * Weight(x, AFrom);
+      }
+      return change;
+    };
+    for (int k = 0; k < a.length; ++k)
+      cost += unshared(ra, Pair(a.row, b.row), b.at + k, a.at + k) + unshared(rb, Pair(b.row, a.row), a.at + k, b.at + k);
     const std::vector<std::pair<int, int>>&pa = fPools[std::size_t(a.row)], &pb = fPools[std::size_t(b.row)];
     if (!pa.empty() || !pb.empty()) {
       const auto rooms = [](const std::vector<std::pair<int, int>>& APools, int APool) {
@@ -1046,18 +1064,17 @@ private:
   std::vector<int> fFewestRows;                          // the rows with a leastADay
   std::vector<char> fPulled;                             // row: Pull found a day of it short
   std::vector<int> fWho;                                 // resource x column: the units holding it (Who)
-  std::vector<std::size_t> fWhoAt;                       // resource x column: where its block begins
+  std::vector<std::size_t> fWhoAt, fWhoRoom;             // resource: where its blocks begin, and a block's size
   // Units in the way of a move; the weight each shares with the unit, or where not yet worked out, -1 less
   // where in fShare what they share begins.
   std::vector<int> fInTheWay, fShared;
   std::array<int, 2> fHalfAdds{};  // half: DayHalfAdds of the unit considered
   std::vector<int> fDayAdds;       // day: likewise
+  std::vector<int> fColumnAdds;    // column: ColumnAdds of the unit considered
   std::vector<int> fBroken;  // day: what Heavier counts of one row there
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom
   int fChainFrom = 0, fChainTo = 0;
   std::vector<unsigned> fInChain;  // unit: the chain's mark where it is in the chain
-  std::vector<unsigned> fHolder;   // resource: Traded's mark, with which of its two rows hold it in the low bits
-  unsigned fHolderMark = 0;
   unsigned fChainMark = 0;
   std::vector<long> fChanged;   // column: fClock when a unit last came or left, bar a chain tried and undone
   long fClock = 0;
