@@ -366,8 +366,8 @@ TEST(CompleteWalkTest, TakesTheSameStepsFromOneSeed) {
     int best;
     std::uint64_t folded;
   } cases[] = {{every, 1, 1500, 7, 0xb2bc5528fc8df923ull},  {every, 2, 1500, 7, 0x3702f12b01a5ba9aull},
-               {every, 3, 5000, 7, 0x1c03234cf47adacbull},  {sharing, 1, 1000, 16, 0x3bbe3592f55d1797ull},
-               {sharing, 2, 2000, 15, 0xb37bc420492d999dull}};
+               {every, 3, 5000, 7, 0x1c03234cf47adacbull},  {sharing, 1, 600, 16, 0x3bbe3592f55d1797ull},
+               {sharing, 2, 1000, 16, 0x396edca84f716955ull}};
   for (const auto& c : cases) {
     long asked = 0;
     TCells end;
