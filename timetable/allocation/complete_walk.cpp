@@ -6,6 +6,7 @@
 #include <limits>
 #include <random>
 #include <span>
+#include <utility>
 
 namespace CompleteWalk {
 
@@ -36,8 +37,8 @@ public:
   bool Start(const TCells& AStart) {
     const int R = int(fSchool.rows.size());
     fHeld.assign(std::size_t(fSchool.resources) * std::size_t(fColumns), 0);
-    fHolder.assign(std::size_t(fSchool.resources), 0);
-    fHolderMark = 0;
+    fClashes.assign(std::size_t(fColumns), 0);
+    fAcross.assign(std::size_t(fSchool.resources), 0);
     fSingles.assign(std::size_t(R * fDays), 0);
     fDoubles = fSingles;
     fWeight.assign(fHeld.size(), 1);
@@ -66,15 +67,38 @@ public:
       fFewest.push_back(row.leastADay);
     }
     fPulled.assign(std::size_t(R), 0);
-    // A block per resource and column, with room for every period of the rows that hold the resource.
-    std::vector<std::size_t> room(std::size_t(fSchool.resources), 0);
+    // A block per resource and column, with room for every period of the rows that hold the resource;
+    // a resource's blocks one after another.
+    fWhoRoom.assign(std::size_t(fSchool.resources), 1);
     for (const TRow& row : fSchool.rows)
-      for (int x : row.resources) room[std::size_t(x)] += std::size_t(row.periods);
-    fWhoAt.assign(fHeld.size(), 0);
+      for (int x : row.resources) fWhoRoom[std::size_t(x)] += std::size_t(row.periods);
+    fWhoAt.assign(fWhoRoom.size(), 0);
     std::size_t blocks = 0;
-    for (std::size_t x = 0; x < room.size(); ++x)
-      for (std::size_t c = 0; c < std::size_t(fColumns); ++c, blocks += room[x] + 1) fWhoAt[x * std::size_t(fColumns) + c] = blocks;
+    for (std::size_t x = 0; x < fWhoRoom.size(); blocks += fWhoRoom[x++] * std::size_t(fColumns)) fWhoAt[x] = blocks;
     fWho.assign(blocks, 0);
+    fOnRoom = 0;
+    for (const TRow& row : fSchool.rows) fOnRoom += std::size_t(row.periods);
+    fOn.assign(fOnRoom * std::size_t(fColumns), 0);
+    fOnCount.assign(std::size_t(fColumns), 0);
+    // Per two rows, where they share a resource, the places of those in the first row's list.
+    std::vector<std::vector<int>> holders(std::size_t(fSchool.resources)), shared(static_cast<std::size_t>(R));
+    for (int r = 0; r < R; ++r)
+      for (int x : fSchool.rows[std::size_t(r)].resources) holders[std::size_t(x)].push_back(r);
+    fPairs.assign(std::size_t(R) * std::size_t(R), -1);
+    fShare.clear();
+    for (int r = 0; r < R; ++r) {
+      const std::vector<int>& resources = fSchool.rows[std::size_t(r)].resources;
+      for (int i = 0; i < int(resources.size()); ++i)
+        for (int h : holders[std::size_t(resources[std::size_t(i)])]) shared[std::size_t(h)].push_back(i);
+      for (int h = 0; h < R; ++h) {
+        std::vector<int>& places = shared[std::size_t(h)];
+        if (places.empty()) continue;
+        fPairs[std::size_t(r) * std::size_t(R) + std::size_t(h)] = int(fShare.size());
+        fShare.push_back(int(places.size()));
+        fShare.insert(fShare.end(), places.begin(), places.end());
+        places.clear();
+      }
+    }
     fChanged.assign(std::size_t(fColumns), 0);
     fRowChanged.assign(std::size_t(R), 0);
     fWeighed = 0;
@@ -143,7 +167,11 @@ public:
     }
     // The fixed cells' days counted once every row is in.
     fCost = 0;
-    for (std::size_t k = 0; k < fHeld.size(); ++k) fCost += std::max(0, fHeld[k] - 1);
+    std::fill(fClashes.begin(), fClashes.end(), 0);
+    for (std::size_t k = 0; k < fHeld.size(); ++k) {
+      fCost += std::max(0, fHeld[k] - 1);
+      fClashes[k % std::size_t(fColumns)] += fHeld[k] >= 2;
+    }
     for (std::size_t k = 0; k < fPoolUsed.size(); ++k) fCost += Short(k, 0);
     for (int r = 0; r < R; ++r)
       for (int d = 0; d < fDays; ++d) fCost += DayCost(r, fSingles[std::size_t(r * fDays + d)], fDoubles[std::size_t(r * fDays + d)]);
@@ -376,7 +404,7 @@ private:
     return n;
   }
   // Where in fWho the block of resource x in column c begins: a count, then the units holding it.
-  std::size_t BlockAt(int x, int c) const { return fWhoAt[std::size_t(x) * std::size_t(fColumns) + std::size_t(c)]; }
+  std::size_t BlockAt(int x, int c) const { return fWhoAt[std::size_t(x)] + std::size_t(c) * fWhoRoom[std::size_t(x)]; }
   std::span<const int> Who(int x, int c) const {
     const int* block = fWho.data() + BlockAt(x, c);
     return {block + 1, std::size_t(block[0])};
@@ -427,15 +455,37 @@ private:
     return (ALength == 2 ? DayCost(r, s, dd + ASign) : DayCost(r, s + ASign, dd)) - DayCost(r, s, dd);
   }
 
-  // Unit u's periods where it stands added to the tables (ASign +1) or taken off (-1), the count of what
-  // breaks left as it is.
+  // Where in fShare the resources rows r and s share begin, the places in r's list in order; -1: none.
+  int Pair(int r, int s) const { return fPairs[std::size_t(r) * fSchool.rows.size() + std::size_t(s)]; }
+  // The weight at c (and c + 1 for a double) of the resources of row r in fShare from APair.
+  int SharedWeight(int r, int APair, int c, int ALength) const {
+    const std::vector<int>& resources = fSchool.rows[std::size_t(r)].resources;
+    int weight = 0;
+    for (int i = 1; i <= fShare[std::size_t(APair)]; ++i) {
+      const int x = resources[std::size_t(fShare[std::size_t(APair + i)])];
+      weight += Weight(x, c) + (ALength == 2 ? Weight(x, c + 1) : 0);
+    }
+    return weight;
+  }
+
+  // The units standing in column c.
+  std::span<const int> On(int c) const {
+    return {fOn.data() + std::size_t(c) * fOnRoom, std::size_t(fOnCount[std::size_t(c)])};
+  }
+  void ComesOn(int u, int c) { fOn[std::size_t(c) * fOnRoom + std::size_t(fOnCount[std::size_t(c)]++)] = u; }
+  void GoesOff(int u, int c) {
+    int* column = fOn.data() + std::size_t(c) * fOnRoom;
+    int* last = column + --fOnCount[std::size_t(c)];
+    *std::find(column, last, u) = *last;
+  }
+
+  // Unit u's periods where it stands added to the tables but those of its resources (ASign +1) or taken
+  // off (-1), the count of what breaks left as it is.
   void Count(int u, int ASign) {
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
-    for (int k = 0; k < unit.length; ++k) {
-      for (int x : row.resources) Held(x, unit.at + k) += ASign;
+    for (int k = 0; k < unit.length; ++k)
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) Used(pool, unit.at + k) += ASign * rooms;
-    }
     if (row.mostAHalf > 0) fHalves[std::size_t(unit.row * 2 + Half(unit.at))] += ASign * unit.length;
     (unit.length == 2 ? fDoubles : fSingles)[std::size_t(unit.row * fDays + fSchool.day[std::size_t(unit.at)])] += ASign;
     if (unit.length == 1) fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(unit.at)] += ASign;
@@ -446,19 +496,23 @@ private:
     for (int k = 0; k < ALength; ++k) fChanged[std::size_t(c + k)] = fClock;
   }
 
-  template <bool ATrack>
+  // AResources: the resources' counts and lists too; without them the count leaves out what they break.
+  template <bool AResources>
   void Place(int u, int c) {
     TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
     unit.at = c;
     if (!fTrying) Changed(unit.row, c, unit.length);
     for (int k = 0; k < unit.length; ++k) {
-      for (int x : row.resources) {
-        const int clash = Held(x, c + k)++ >= 1;
-        fTrue += clash;
-        fCost += clash * Weight(x, c + k);
-        if (ATrack) List(x, c + k, u);
-      }
+      if (AResources)
+        for (int x : row.resources) {
+          const int clash = Held(x, c + k)++ >= 1;
+          fClashes[std::size_t(c + k)] += clash && HeldAt(x, c + k) == 2;
+          fTrue += clash;
+          fCost += clash * Weight(x, c + k);
+          List(x, c + k, u);
+        }
+      if (AResources) ComesOn(u, c + k);
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) TakeRooms(pool, c + k, rooms);
       fCost += !row.open[std::size_t(c + k)];
       fTrue += !row.open[std::size_t(c + k)];
@@ -477,19 +531,22 @@ private:
     if (unit.length == 1) ++fSingleAt[std::size_t(unit.row) * std::size_t(fColumns) + std::size_t(c)];
   }
 
-  template <bool ATrack>
+  template <bool AResources>
   void Lift(int u) {
     const TUnit& unit = fUnits[std::size_t(u)];
     const TRow& row = fSchool.rows[std::size_t(unit.row)];
     if (!fTrying) Changed(unit.row, unit.at, unit.length);
     for (int k = 0; k < unit.length; ++k) {
       const int c = unit.at + k;
-      for (int x : row.resources) {
-        const int clash = --Held(x, c) >= 1;
-        fTrue -= clash;
-        fCost -= clash * Weight(x, c);
-        if (ATrack) Unlist(x, c, u);
-      }
+      if (AResources)
+        for (int x : row.resources) {
+          const int clash = --Held(x, c) >= 1;
+          fClashes[std::size_t(c)] -= clash && HeldAt(x, c) == 1;
+          fTrue -= clash;
+          fCost -= clash * Weight(x, c);
+          Unlist(x, c, u);
+        }
+      if (AResources) GoesOff(u, c);
       for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) TakeRooms(pool, c, -rooms);
       fCost -= !row.open[std::size_t(c)];
       fTrue -= !row.open[std::size_t(c)];
@@ -546,18 +603,37 @@ private:
   // What placing unit u at c would add to the count once lifted (it still stands where it is), its cells
   // closed there among it (as Gain counts those it leaves), bar the terms of c's half and day
   // (DayHalfAdds).
+  // ColumnAdds(u) must be of the state as it is.
   int Adds(int u, int c) const {
     const TUnit& unit = fUnits[std::size_t(u)];
-    const TRow& row = fSchool.rows[std::size_t(unit.row)];
     int adds = 0;
-    for (int k = 0; k < unit.length; ++k) {
-      const int cc = c + k, self = cc >= unit.at && cc < unit.at + unit.length;
-      for (int x : row.resources) adds += (HeldAt(x, cc) - self >= 1) * Weight(x, cc);
-      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds += PoolChange(pool, cc, rooms - self * rooms) - PoolChange(pool, cc, -self * rooms);
-      adds += !row.open[std::size_t(cc)];
-    }
+    for (int k = 0; k < unit.length; ++k) adds += fColumnAdds[std::size_t(c + k)];
     if (unit.length == 1) adds += Paired(unit.row, c, unit.at) * DayWeight(unit.row, fSchool.day[std::size_t(c)]);
     return adds;
+  }
+
+  // Per column, in fColumnAdds, what a period of unit u there adds to the count of its resources held
+  // twice, its rooms and its cells closed, u lifted: Adds(u, c) for each c from them.
+  void ColumnAdds(int u) {
+    const TUnit& unit = fUnits[std::size_t(u)];
+    const TRow& row = fSchool.rows[std::size_t(unit.row)];
+    const std::size_t C = std::size_t(fColumns);
+    fColumnAdds.assign(C, 0);
+    int* adds = fColumnAdds.data();
+    // Each resource's columns in a run, as they lie in the tables.
+    for (int x : row.resources) {
+      const int *held = fHeld.data() + std::size_t(x) * C, *weight = fWeight.data() + std::size_t(x) * C;
+      for (std::size_t c = 0; c < C; ++c) adds[c] += (held[c] >= 1) * weight[c];
+    }
+    for (int c = 0; c < fColumns; ++c) {
+      const int self = c >= unit.at && c < unit.at + unit.length;
+      if (self) {
+        adds[c] = 0;
+        for (int x : row.resources) adds[c] += (HeldAt(x, c) >= 2) * Weight(x, c);
+      }
+      for (const auto& [pool, rooms] : fPools[std::size_t(unit.row)]) adds[c] += PoolChange(pool, c, rooms - self * rooms) - PoolChange(pool, c, -self * rooms);
+      adds[c] += !row.open[std::size_t(c)];
+    }
   }
 
   // What Adds(u, c) leaves out, which depends only on c's half and day: the half's change, then the
@@ -590,6 +666,7 @@ private:
   void Consider(int u, int AGain, long it, TMove& AChosen) {
     const TUnit unit = fUnits[std::size_t(u)];
     DayHalfAdds(u);
+    ColumnAdds(u);
     for (int c : Places(u)) {
       // A trade or a chain takes u to c too.
       if (c == unit.at || Tabu(u, c, it)) continue;
@@ -602,30 +679,38 @@ private:
       fInTheWay.clear();
       fShared.clear();
       bool noChain = false;
-      for (int x : fSchool.rows[std::size_t(unit.row)].resources)
-        for (int v : Who(x, c)) {
-          const TUnit& other = fUnits[std::size_t(v)];
-          if (other.at != c || other.length != unit.length) {
-            noChain = true;
-            continue;
+      const std::vector<int>& resources = fSchool.rows[std::size_t(unit.row)].resources;
+      // Where a resource is held twice at c, or u's row holds fewer resources than units stand there,
+      // through the lists of its resources, in order.
+      if (fClashes[std::size_t(c)] > 0 || resources.size() <= On(c).size()) {
+        for (int x : resources)
+          for (int v : Who(x, c)) {
+            const TUnit& other = fUnits[std::size_t(v)];
+            if (other.at != c || other.length != unit.length) {
+              noChain = true;
+              continue;
+            }
+            noChain = noChain || !FitsAt(v, unit.at);
+            if (other.row == unit.row) continue;
+            const int weight = Weight(x, c) + (unit.length == 2 ? Weight(x, c + 1) : 0);
+            const auto known = std::find(fInTheWay.begin(), fInTheWay.end(), v);
+            if (known == fInTheWay.end()) {
+              fInTheWay.push_back(v);
+              fShared.push_back(weight);
+            } else {
+              fShared[std::size_t(known - fInTheWay.begin())] += weight;
+            }
           }
-          noChain = noChain || !FitsAt(v, unit.at);
-          if (other.row == unit.row) continue;
-          const int weight = Weight(x, c) + (unit.length == 2 ? Weight(x, c + 1) : 0);
-          const auto known = std::find(fInTheWay.begin(), fInTheWay.end(), v);
-          if (known == fInTheWay.end()) {
-            fInTheWay.push_back(v);
-            fShared.push_back(weight);
-          } else {
-            fShared[std::size_t(known - fInTheWay.begin())] += weight;
-          }
-        }
+      } else {
+        noChain = InTheWayStanding(unit, c);
+      }
       for (std::size_t i = 0; i < fInTheWay.size(); ++i) {
         const int v = fInTheWay[i];
         if (!FitsAt(v, unit.at) || Tabu(v, unit.at, it)) continue;
+        const int shared = fShared[i] > 0 ? fShared[i] : SharedWeight(unit.row, -1 - fShared[i], c, unit.length);
         // A trade dearer than the best offer draws nothing: where no trade of u and v can cost less than
         // the offer, it is not costed.
-        if (TradedAtLeast(u, v, cost, fShared[i]) > AChosen.cost) continue;
+        if (TradedAtLeast(u, v, cost, shared) > AChosen.cost) continue;
         Offer(AChosen, {u, c, v, unit.at, Traded(u, v)});
       }
       if (noChain || NoChainKnown(u, c)) continue;
@@ -637,6 +722,32 @@ private:
       }
       Offer(AChosen, {u, c, kChain, 0, Swung(u, c)});
     }
+  }
+
+  // The units in the way of AUnit at c, as Consider lists them, where no resource is held twice at c:
+  // each unit there that shares a resource with AUnit holds the first of them alone, and comes in that
+  // order. The weight it shares (fShared) is worked out where it is asked for: until then the place of
+  // the resources in fShare, less one. True where a unit in the way leaves AUnit no chain to c.
+  bool InTheWayStanding(const TUnit& AUnit, int c) {
+    bool noChain = false;
+    fInWay.clear();
+    for (int v : On(c)) {
+      const TUnit& other = fUnits[std::size_t(v)];
+      const int pair = Pair(AUnit.row, other.row);
+      if (pair < 0) continue;
+      if (other.at != c || other.length != AUnit.length) {
+        noChain = true;
+        continue;
+      }
+      noChain = noChain || !FitsAt(v, AUnit.at);
+      if (other.row != AUnit.row) fInWay.push_back({fShare[std::size_t(pair) + 1], v});
+    }
+    std::sort(fInWay.begin(), fInWay.end());
+    for (const auto& [first, v] : fInWay) {
+      fInTheWay.push_back(v);
+      fShared.push_back(-1 - Pair(AUnit.row, fUnits[std::size_t(v)].row));
+    }
+    return noChain;
   }
 
   // Chain(u, c) was found false or of two units at most, and no unit has come to or left the columns
@@ -668,21 +779,51 @@ private:
     }
     fInChain[std::size_t(u)] = fChainMark;
     const auto member = [this](int v) { return fInChain[std::size_t(v)] == fChainMark; };
-    // Each unit taken in brings in those in its way at the other column.
+    // Each unit taken in brings in those in its way at the other column, in the order of the first
+    // of its resources each holds there.
     for (std::size_t i = 0, j = 0; i < fThere.size() || j < fBack.size();) {
       const bool there = i < fThere.size();
       const int v = there ? fThere[i++] : fBack[j++];
       const int to = there ? c : a, from = there ? a : c;
-      for (int x : fSchool.rows[std::size_t(fUnits[std::size_t(v)].row)].resources)
-        for (int k = 0; k < length; ++k)
-          for (int w : Who(x, to + k)) {
-            if (member(w)) continue;
-            const TUnit& other = fUnits[std::size_t(w)];
-            if (other.at != to || other.length != length || !FitsAt(w, from)) return false;
-            (there ? fBack : fThere).push_back(w);
-            fInChain[std::size_t(w)] = fChainMark;
-            if (fThere.size() + fBack.size() > kLongest) return false;
-          }
+      const auto take = [&](int w) {
+        const TUnit& other = fUnits[std::size_t(w)];
+        if (other.at != to || other.length != length || !FitsAt(w, from)) return false;
+        (there ? fBack : fThere).push_back(w);
+        fInChain[std::size_t(w)] = fChainMark;
+        return fThere.size() + fBack.size() <= kLongest;
+      };
+      const int r = fUnits[std::size_t(v)].row;
+      const std::vector<int>& resources = fSchool.rows[std::size_t(r)].resources;
+      bool clashes = false;
+      std::size_t standing = 0;
+      for (int k = 0; k < length; ++k) {
+        clashes = clashes || fClashes[std::size_t(to + k)] > 0;
+        standing += On(to + k).size();
+      }
+      // Where a resource is held twice there, or the row holds fewer resources than units stand there,
+      // through the lists of its resources.
+      if (clashes || resources.size() * std::size_t(length) <= standing) {
+        for (int x : resources)
+          for (int k = 0; k < length; ++k)
+            for (int w : Who(x, to + k))
+              if (!member(w) && !take(w)) return false;
+        continue;
+      }
+      // Else no two units hold a resource there, and each unit in the way holds its first one alone.
+      fInWay.clear();
+      for (int k = 0; k < length; ++k)
+        for (int w : On(to + k)) {
+          const TUnit& other = fUnits[std::size_t(w)];
+          // A unit over two of the columns is seen once.
+          if (member(w) || (k > 0 && other.at < to + k)) continue;
+          const int pair = Pair(r, other.row);
+          if (pair < 0) continue;
+          if (other.at != to || other.length != length || !FitsAt(w, from)) return false;
+          fInWay.push_back({fShare[std::size_t(pair) + 1], w});
+        }
+      std::sort(fInWay.begin(), fInWay.end());
+      for (const auto& [first, w] : fInWay)
+        if (!take(w)) return false;
     }
     fChainFrom = a;
     fChainTo = c;
@@ -690,23 +831,51 @@ private:
   }
 
   // The chain's units each to the other column (twice: back where they were).
-  template <bool ATrack = true>
+  template <bool AResources = true>
   void Swing() {
-    for (int v : fThere) Lift<ATrack>(v);
-    for (int v : fBack) Lift<ATrack>(v);
-    for (int v : fThere) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
-    for (int v : fBack) Place<ATrack>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fThere) Lift<AResources>(v);
+    for (int v : fBack) Lift<AResources>(v);
+    for (int v : fThere) Place<AResources>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+    for (int v : fBack) Place<AResources>(v, fUnits[std::size_t(v)].at == fChainFrom ? fChainTo : fChainFrom);
+  }
+
+  // What the chain's swing changes of the weighted count of resources held twice. Each resource the
+  // chain holds moves by the units of fThere holding it less those of fBack, from fChainFrom to fChainTo.
+  int SwingsResources() {
+    const int length = fUnits[std::size_t(fThere[0])].length;
+    fAcrossed.clear();
+    for (const std::vector<int>* units : {&fThere, &fBack})
+      for (int v : *units)
+        for (int x : fSchool.rows[std::size_t(fUnits[std::size_t(v)].row)].resources) {
+          int& across = fAcross[std::size_t(x)];
+          if (across == 0) fAcrossed.push_back(x);
+          across += units == &fThere ? 1 : -1;
+        }
+    const auto clash = [](int AHeld) { return std::max(0, AHeld - 1); };
+    int change = 0;
+    for (int x : fAcrossed) {
+      const int across = std::exchange(fAcross[std::size_t(x)], 0);
+      if (across == 0) continue;
+      for (int k = 0; k < length; ++k) {
+        const std::size_t from = std::size_t(x) * std::size_t(fColumns) + std::size_t(fChainFrom + k),
+                          to = std::size_t(x) * std::size_t(fColumns) + std::size_t(fChainTo + k);
+        change += (clash(fHeld[from] - across) - clash(fHeld[from])) * fWeight[from] +
+                  (clash(fHeld[to] + across) - clash(fHeld[to])) * fWeight[to];
+      }
+    }
+    return change;
   }
 
   // The count with the chain swung, after which it is swung back: as two Swings leave the state, each
   // list of the units holding a resource in a column too. Those of the columns the units come to are
   // as they were; in those they leave and come back to, each unit is taken out and then put at the end,
-  // in the chain's order.
+  // in the chain's order. The swing leaves the resources' tables as they are and counts their change
+  // apart.
   int SwungTwice() {
     fTrying = true;
     const int before = fCost, broken = fTrue;
     Swing<false>();
-    const int cost = fCost;
+    const int cost = fCost + SwingsResources();
     // Back with the tables alone: the count is as it was.
     for (const std::vector<int>* units : {&fThere, &fBack})
       for (int v : *units) Count(v, -1);
@@ -723,20 +892,24 @@ private:
   }
 
   // The chain's units taken out of the lists of the units holding a resource where they stand, then
-  // put at their ends, in the chain's order.
+  // put at their ends, in the chain's order. A list of one unit stays as it is, so only those of
+  // resources held twice are done, in columns that have any.
   void Relist() {
+    fRelisted.clear();
     for (const std::vector<int>* units : {&fThere, &fBack})
       for (int v : *units) {
         const TUnit& unit = fUnits[std::size_t(v)];
-        for (int k = 0; k < unit.length; ++k)
-          for (int x : fSchool.rows[std::size_t(unit.row)].resources) Unlist(x, unit.at + k, v);
+        for (int k = 0; k < unit.length; ++k) {
+          const int c = unit.at + k;
+          if (fClashes[std::size_t(c)] == 0) continue;
+          for (int x : fSchool.rows[std::size_t(unit.row)].resources)
+            if (HeldAt(x, c) >= 2) {
+              Unlist(x, c, v);
+              fRelisted.push_back({x, c, v});
+            }
+        }
       }
-    for (const std::vector<int>* units : {&fThere, &fBack})
-      for (int v : *units) {
-        const TUnit& unit = fUnits[std::size_t(v)];
-        for (int k = 0; k < unit.length; ++k)
-          for (int x : fSchool.rows[std::size_t(unit.row)].resources) List(x, unit.at + k, v);
-      }
+    for (const auto& [x, c, v] : fRelisted) List(x, c, v);
   }
 
   // SwungTwice() for the chain Chain(u, c) just found. What the swing changes of the count reads only
@@ -784,23 +957,23 @@ private:
     const TUnit &a = fUnits[std::size_t(u)], &b = fUnits[std::size_t(v)];
     const std::vector<int>&ra = fSchool.rows[std::size_t(a.row)].resources, &rb = fSchool.rows[std::size_t(b.row)].resources;
     int cost = fCost - Closed(a) - Closed(b) + Closed({a.row, a.length, b.at}) + Closed({b.row, b.length, a.at});
-    // Each resource marked with the rows of the two that hold it: the shared ones change nothing.
-    fHolderMark += 4;
-    if (fHolderMark < 4) {
-      std::fill(fHolder.begin(), fHolder.end(), 0);
-      fHolderMark = 4;
-    }
-    for (int x : ra) fHolder[std::size_t(x)] = fHolderMark | 1;
-    for (int x : rb) fHolder[std::size_t(x)] = (fHolder[std::size_t(x)] == (fHolderMark | 1) ? fHolderMark | 3 : fHolderMark | 2);
-    const auto shared = [this](int x) { return fHolder[std::size_t(x)] == (fHolderMark | 3); };
-    for (int k = 0; k < a.length; ++k) {
-      for (int x : ra)
-        if (!shared(x))
-          cost += (HeldAt(x, b.at + k) >= 1) * Weight(x, b.at + k) - (HeldAt(x, a.at + k) >= 2) * Weight(x, a.at + k);
-      for (int x : rb)
-        if (!shared(x))
-          cost += (HeldAt(x, a.at + k) >= 1) * Weight(x, a.at + k) - (HeldAt(x, b.at + k) >= 2) * Weight(x, b.at + k);
-    }
+    // The shared resources change nothing: each list passed through but for their places in it.
+    const auto unshared = [this](const std::vector<int>& AResources, int APair, int ATo, int AFrom) {
+      const int* shared = APair < 0 ? nullptr : fShare.data() + APair + 1;
+      const int* last = APair < 0 ? nullptr : shared + fShare[std::size_t(APair)];
+      int change = 0;
+      for (int i = 0; i < int(AResources.size()); ++i) {
+        if (shared != last && *shared == i) {
+          ++shared;
+          continue;
+        }
+        const int x = AResources[std::size_t(i)];
+        change += (HeldAt(x, ATo) >= 1) * Weight(x, ATo) - (HeldAt(x, AFrom) >= 2) * Weight(x, AFrom);
+      }
+      return change;
+    };
+    for (int k = 0; k < a.length; ++k)
+      cost += unshared(ra, Pair(a.row, b.row), b.at + k, a.at + k) + unshared(rb, Pair(b.row, a.row), a.at + k, b.at + k);
     const std::vector<std::pair<int, int>>&pa = fPools[std::size_t(a.row)], &pb = fPools[std::size_t(b.row)];
     if (!pa.empty() || !pb.empty()) {
       const auto rooms = [](const std::vector<std::pair<int, int>>& APools, int APool) {
@@ -873,6 +1046,14 @@ private:
   std::vector<int> fWeight, fDayWeight;                  // resource x column, row x day
   std::vector<int> fSingleAt;                            // row x column: its singles there
   std::vector<int> fHeld;                                // resource x column: units holding it
+  std::vector<int> fClashes;                             // column: resources held there more than once
+  std::vector<std::array<int, 3>> fRelisted;             // Relist's (resource, column, unit) to list again
+  std::vector<int> fAcross, fAcrossed;                   // resource: SwingsResources' count; those counted
+  std::vector<int> fPairs;  // row x row: where in fShare the resources the two share begin, else -1
+  std::vector<int> fShare;  // per two rows sharing resources: how many, then their places in the first row's list
+  std::vector<int> fOn, fOnCount;                        // column: the units standing there (On)
+  std::size_t fOnRoom = 0;                               // fOn's room a column: every period of every row
+  std::vector<std::pair<int, int>> fInWay;  // units in the way: (the place of the first resource shared, unit)
   std::vector<int> fSingles, fDoubles;                   // row x day
   std::vector<int> fHalves, fHalfWeight;                 // row x half: its periods there; row
   std::vector<int> fPoolUsed, fPoolWeight;               // pool x column: rooms taken
@@ -883,16 +1064,17 @@ private:
   std::vector<int> fFewestRows;                          // the rows with a leastADay
   std::vector<char> fPulled;                             // row: Pull found a day of it short
   std::vector<int> fWho;                                 // resource x column: the units holding it (Who)
-  std::vector<std::size_t> fWhoAt;                       // resource x column: where its block begins
-  std::vector<int> fInTheWay, fShared;  // units in the way of a move; the weight each shares with the unit
+  std::vector<std::size_t> fWhoAt, fWhoRoom;             // resource: where its blocks begin, and a block's size
+  // Units in the way of a move; the weight each shares with the unit, or where not yet worked out, -1 less
+  // where in fShare what they share begins.
+  std::vector<int> fInTheWay, fShared;
   std::array<int, 2> fHalfAdds{};  // half: DayHalfAdds of the unit considered
   std::vector<int> fDayAdds;       // day: likewise
+  std::vector<int> fColumnAdds;    // column: ColumnAdds of the unit considered
   std::vector<int> fBroken;  // day: what Heavier counts of one row there
   std::vector<int> fThere, fBack;  // a chain's units: to fChainTo, back to fChainFrom
   int fChainFrom = 0, fChainTo = 0;
   std::vector<unsigned> fInChain;  // unit: the chain's mark where it is in the chain
-  std::vector<unsigned> fHolder;   // resource: Traded's mark, with which of its two rows hold it in the low bits
-  unsigned fHolderMark = 0;
   unsigned fChainMark = 0;
   std::vector<long> fChanged;   // column: fClock when a unit last came or left, bar a chain tried and undone
   long fClock = 0;

@@ -53,6 +53,16 @@ struct TWalkFigures {
 bool Walk(const TSchool& ASchool, const TCells& AStart, const std::function<bool()>& AStop, std::uint32_t ASeed,
           TCells& AEnd, TWalkFigures* AFigures = nullptr);
 
+// The cells as one number, to tell two ends apart: each row's columns in order, folded.
+inline std::uint64_t Folded(const TCells& ACells) {
+  std::uint64_t folded = 1469598103934665603ull;
+  for (const std::vector<int>& row : ACells) {
+    for (int c : row) folded = (folded ^ std::uint64_t(c + 1)) * 1099511628211ull;
+    folded = (folded ^ 0xffu) * 1099511628211ull;
+  }
+  return folded;
+}
+
 // What ACells break by the walk's count: resources held twice, cells closed to their rows, days over
 // their spread or short of their least, halves over their limit, rooms a pool lacks.
 int Broken(const TSchool& ASchool, const TCells& ACells);

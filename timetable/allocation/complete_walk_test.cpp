@@ -14,6 +14,7 @@
 
 namespace {
 
+using CompleteWalk::Folded;
 using CompleteWalk::TCells;
 using CompleteWalk::TRow;
 using CompleteWalk::TSchool;
@@ -340,32 +341,38 @@ TSchool EveryRule() {
   return school;
 }
 
-// The cells as one number: each row's columns in order, folded.
-std::uint64_t Folded(const TCells& ACells) {
-  std::uint64_t folded = 1469598103934665603ull;
-  for (const std::vector<int>& row : ACells) {
-    for (int c : row) folded = (folded ^ std::uint64_t(c + 1)) * 1099511628211ull;
-    folded = (folded ^ 0xffu) * 1099511628211ull;
-  }
-  return folded;
+// EveryRule's rows, each two of other roll classes with (r + 2s) % 6 == 0 sharing one more resource, as
+// two rows the clash table keeps apart do: rows of more resources than units stand in a column.
+TSchool EveryRuleSharingMore() {
+  TSchool school = EveryRule();
+  for (int r = 0; r < int(school.rows.size()); ++r)
+    for (int s = r + 1; s < int(school.rows.size()); ++s)
+      if ((r + 2 * s) % 6 == 0 && r % 6 != s % 6) {
+        school.rows[std::size_t(r)].resources.push_back(school.resources);
+        school.rows[std::size_t(s)].resources.push_back(school.resources++);
+      }
+  return school;
 }
 
 // The walk's steps are its own choice among equal offers, drawn at random: from one seed and a number of
 // steps it comes to the same cells whatever work it spares itself on the way. Each end as the walk
 // reached it when it costed every offer.
 TEST(CompleteWalkTest, TakesTheSameStepsFromOneSeed) {
-  const TSchool school = EveryRule();
+  const TSchool every = EveryRule(), sharing = EveryRuleSharingMore();
   const struct {
+    const TSchool& school;
     std::uint32_t seed;
     long steps;
     int best;
     std::uint64_t folded;
-  } cases[] = {{1, 1500, 7, 0xb2bc5528fc8df923ull}, {2, 1500, 7, 0x3702f12b01a5ba9aull}, {3, 5000, 7, 0x1c03234cf47adacbull}};
+  } cases[] = {{every, 1, 1500, 7, 0xb2bc5528fc8df923ull},  {every, 2, 1500, 7, 0x3702f12b01a5ba9aull},
+               {every, 3, 5000, 7, 0x1c03234cf47adacbull},  {sharing, 1, 600, 16, 0x3bbe3592f55d1797ull},
+               {sharing, 2, 1000, 16, 0x396edca84f716955ull}};
   for (const auto& c : cases) {
     long asked = 0;
     TCells end;
     CompleteWalk::TWalkFigures figures;
-    EXPECT_FALSE(CompleteWalk::Walk(school, {}, [&asked, &c] { return ++asked > c.steps; }, c.seed, end, &figures));
+    EXPECT_FALSE(CompleteWalk::Walk(c.school, {}, [&asked, &c] { return ++asked > c.steps; }, c.seed, end, &figures));
     EXPECT_EQ(figures.moves, c.steps) << c.seed;
     EXPECT_EQ(figures.bestCost, c.best) << c.seed;
     EXPECT_EQ(Folded(end), c.folded) << c.seed;
