@@ -108,21 +108,8 @@ struct TBoundsLeft {
   }
   bool SameAsLive() const {
     bool same = true;
-    Each(*this, [&same](const auto& kept, const auto& live) { same = same && Same(kept, live); });
+    Each(*this, [&same](const auto& kept, const auto& live) { same = same && kept == live; });
     return same;
-  }
-
-private:
-  template <class T>
-  static bool Same(const T& a, const T& b) {
-    return a == b;
-  }
-  static bool Same(const TLookaheadMatrix& a, const TLookaheadMatrix& b) {
-    return a.rowtotal == b.rowtotal && a.colTotal == b.colTotal && a.rowPeriods == b.rowPeriods &&
-           a.colPeriods == b.colPeriods && a.rowAvailable == b.rowAvailable && a.colAvailable == b.colAvailable &&
-           a.maximum == b.maximum && a.origMaximum == b.origMaximum && a.currentAlloc == b.currentAlloc &&
-           a.theMinMatch2 == b.theMinMatch2 && a.aRow == b.aRow && a.aCol == b.aCol && a.ZA == b.ZA && a.XA == b.XA &&
-           a.YA == b.YA && a.cyclePeriods == b.cyclePeriods && a.passes == b.passes;
   }
 };
 

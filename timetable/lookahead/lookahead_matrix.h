@@ -33,6 +33,8 @@ struct TLookaheadMatrix {
   // Sets the cell to the lesser of its row's and column's requirement, capped by ALimit when it is
   // 0 or more, and adds it to the line sums.
   void SetCell(int ARow, int ACol, int ALimit = -1);
+
+  bool operator==(const TLookaheadMatrix&) const = default;
 };
 
 // The lookahead's state: the shared matrix, the verdicts of the last tests, the outcome of the last
