@@ -263,7 +263,7 @@ std::optional<TRunEnd> RunThePress(TMode AMode, bool ALocked, TRunBudget& budget
   } else {
     // An internal error in the search is the run's to end: the cells as they were before it.
     if (!nine.Search(AtTheFloor(budget.OneRunSearch(setAsidePeriods), floor), result, fillFirst,
-                     budget.OneRunSecondFill(setAsidePeriods))) {
+                     budget.OneRunSearchAgain(setAsidePeriods))) {
       if (result.end != TEnd::Failed) return std::nullopt;  // refused: another engine's run is under way and ends with its result
       failed = true;
     }

@@ -2083,6 +2083,27 @@ TEST_F(AllocationRunTest, TheOneRunTriesTheFillBeforeSearchingAgain) {
   }
 }
 
+// Given a bound on its work, the search again gives way once the passes from its start have analysed so
+// many teachers, rooms and roll classes: here within its first attempt, where without the bound it goes on
+// until it completes the school.
+TEST_F(AllocationRunTest, TheOneRunsSearchAgainGivesWayOnItsWork) {
+  int attempts[2] = {}, left[2] = {};
+  for (const int resources : {0, 1}) {
+    school_builder::MakePlantedSchool(kDesignedStopsShort[0]);
+    Prepare(false);
+    SecondGeneration::State().Statistics = {};
+    AllocationRun::TRunResult result;
+    ASSERT_TRUE(SecondGeneration::TEngine(false).Search(TRunStop(180), result, {}, {0, resources}));
+    attempts[resources] = SecondGeneration::State().Statistics.searchAgainAttempts;
+    left[resources] = result.periodsLeft;
+    Restart();
+  }
+  EXPECT_GT(attempts[0], 1);
+  EXPECT_EQ(left[0], 0);
+  EXPECT_EQ(attempts[1], 1);
+  EXPECT_GT(left[1], 0);
+}
+
 // Three phases on those schools, which the first generation completes from the start at once: its searches
 // go first, and the one run, which would search again, never searches. Nothing is forced.
 TEST_F(AllocationRunTest, ThreePhasesCompleteWithTheFirstGenerationFirstWhereItCompletesTheSchool) {

@@ -53,7 +53,9 @@ TEST(ForcingHandover, TheThreePhasesGiveWayToTheForcingOnTheirWorkWhereRowsAreSe
     EXPECT_EQ(StallsAfter(budget.OneRunFill(c.setAside), most), c.fillStalls);
     EXPECT_EQ(budget.ForcingWalkRound(c.setAside) > 0, c.walksInRounds);
     // The search again's second try of the fill comes on the states its stop counts, where it counts them.
-    EXPECT_EQ(budget.OneRunSecondFill(c.setAside) > 0, c.triesTheFillAgain);
+    EXPECT_EQ(budget.OneRunSearchAgain(c.setAside).secondFillAfter > 0, c.triesTheFillAgain);
+    // And it gives way to the walk on its work, where the walk follows.
+    EXPECT_EQ(budget.OneRunSearchAgain(c.setAside).resourcesInAll > 0, c.triesTheFillAgain);
     // None of it came on the clock.
     EXPECT_FALSE(budget.Steps().TimeUp());
   }

@@ -35,6 +35,11 @@ TRunStop TRunBudget::OneRunFill(int ASetAside) const {
   return ForcesOnAStall(ASetAside) ? fSteps.Stalling(fPatiences.fillBeforeTheForcing) : fSteps;
 }
 
+TOneRunSearchAgain TRunBudget::OneRunSearchAgain(int ASetAside) const {
+  if (!Walks(ASetAside)) return {};
+  return {fPatiences.searchAgainBeforeTheSecondFill, fPatiences.searchAgainResourcesBeforeTheWalk};
+}
+
 TRunStop TRunBudget::FirstGenerationFirst() const {
   return Searches().Stalling(fPatiences.search, fPatiences.fromTheStartInAll);
 }

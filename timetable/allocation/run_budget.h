@@ -39,6 +39,13 @@ struct TPatiences {
   // walk follows: in the states it reports (0: no second try). That fill has the patience of the fill the
   // walk follows (fillBeforeTheWalk); where it does not complete, the search again goes on.
   int searchAgainBeforeTheSecondFill = 50;
+  // That search again also gives way to the fill and the walk once its feasibility passes have analysed
+  // so many teachers, rooms and roll classes (each pass analyses each of them; 0: no such bound): work, not
+  // seconds, about ten seconds of passes on a single core on the shared schools. None of the searches
+  // again that complete one of them analyses more than about 550,000; on a school of 1,746 roll classes a
+  // state takes about 150 passes of a thousand resources each, and the fill and the walk after this many
+  // complete it, where the states the search again reports in the rest of a minute's limit do not.
+  int searchAgainResourcesBeforeTheWalk = 1000000;
   // The one run's fill before the walk over complete timetables: in fills.
   int fillBeforeTheWalk = 500;
   // The first generation's first search again before its fill: in attempts.
@@ -79,6 +86,14 @@ struct TRunSettings {
   TPatiences patiences = {};
 };
 
+// The one run's search again, where the walk follows the search: after so many of the states it reports
+// the fill is tried once more from its best state (0: no second try), and once the feasibility passes from
+// its start have analysed so many resources it gives way (0: no such bound).
+struct TOneRunSearchAgain {
+  int secondFillAfter = 0;
+  int resourcesInAll = 0;
+};
+
 // The three phases first run what the one run does, and force in the rest what that leaves. Where rows
 // are set aside, the forcing has the last quarter of the limit: a sixth for its preparation again and the
 // cells it forces, and a twelfth for the phases it runs after forcing each period left. Where nothing is
@@ -88,8 +103,8 @@ struct TRunSettings {
 // end does not move with the machine's speed.
 //
 // Where the walk over complete timetables or the forcing follows, the one run's search and its fill give way
-// on their work alone: the search once it stalls or has reported its states in all, the fill once it stalls
-// (Patiences); the clock ends them only at the searches' end (Searches), where a run is at its limit. Where
+// on their work alone: the search once it stalls or has reported its states in all (where the walk follows,
+// also once its search again has made its passes), the fill once it stalls (Patiences); the clock ends them only at the searches' end (Searches), where a run is at its limit. Where
 // neither follows (rows set aside in the one run, or no limit), the search goes on until half the limit or
 // two thirds of the steps' time, whichever comes first, and the fill until the steps' end, so that such a run
 // ends at its limit. The fill makes room for what is left from the search's best state on, where the search
@@ -156,9 +171,10 @@ public:
   // steps' time.
   TRunStop OneRunSearch(int ASetAside) const;
   TRunStop OneRunFill(int ASetAside) const;
-  // Within the one run's search, the search again's states before the fill is tried once more: where
-  // the walk follows (OneRunSearch then counts them), else 0 (no second try).
-  int OneRunSecondFill(int ASetAside) const { return Walks(ASetAside) ? fPatiences.searchAgainBeforeTheSecondFill : 0; }
+  // Within the one run's search, where the walk follows (OneRunSearch then counts the states), the search
+  // again's states before the fill is tried once more, and its work before it gives way to the fill and
+  // the walk; else none of either.
+  TOneRunSearchAgain OneRunSearchAgain(int ASetAside) const;
   // The forcing's walk, in rounds of moves, where ASetAside periods are set aside (0: until its stop).
   int ForcingWalkRound(int ASetAside) const { return ForcesOnAStall(ASetAside) ? fPatiences.forcingWalkRound : 0; }
   // The three phases' first-generation searches before the one run's: until they stall or have reported

@@ -1,6 +1,7 @@
 #include "timetable/allocation/second_generation_run.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "timetable/allocation/second_generation_retry.h"
 #include "timetable/allocation/second_generation_state.h"
 #include "timetable/allocation/second_generation_steps.h"
+#include "timetable/analysis/feasibility_memo.h"
 #include "timetable/analysis/school_facts.h"
 #include "timetable/model/class_group_td.h"
 #include "timetable/model/group_list_td.h"
@@ -82,6 +84,17 @@ struct TSearchState {
     if (BestIsBetter()) State().best = best;
   }
 };
+
+// AStop, that also comes once the feasibility passes from now have analysed AResources teachers, rooms
+// and roll classes (remembered analyses too): a bound on a search's work, not its seconds.
+TRunStop GivingWayOnItsWork(const TRunStop& AStop, int AResources) {
+  const auto analysed = [] {
+    const TFeasibilityMemoStatistics& counts = FeasibilityMemoStatistics();
+    return std::int64_t(counts.resourceHits) + counts.resourceMisses;
+  };
+  const std::int64_t from = analysed();
+  return AStop.Or([analysed, from, AResources] { return analysed() - from >= AResources; });
+}
 
 // AFill tried (AOn: on from its own best cells) from the designed search's best state under AStop, its
 // count of states kept by AStop's end. True when it completed the cells. Else the engine is back where it
@@ -199,7 +212,7 @@ bool reCoup(const Array2DByte& possible) {
 void TEngine::Prepare(const TRunStop& AStop) const { PrepareOrThrow(fLocked, AStop); }
 
 bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill,
-                     int ASecondFillAfter) const {
+                     const AllocationRun::TOneRunSearchAgain& AAgain) const {
   TEngineRun guard;
   if (guard.Refused() || PrepareFailed) return false;
   if (State().SumPeriodsLeft == 0) {
@@ -208,7 +221,7 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
   }
   const int cells = AllocatedCells();
   const AllocationRun::TPatiences& patiences = fPatiences;
-  return RunGuarded([cells, &AStop, &AResult, &AFill, &patiences, ASecondFillAfter] {
+  return RunGuarded([cells, &AStop, &AResult, &AFill, &patiences, &AAgain] {
     const Array2DByte before = TheCells.PossibleAA, open = OpenToTheRun(true);
     ShowTheBestFrom(before);
     ShowTheBest();
@@ -232,13 +245,14 @@ bool TEngine::Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, 
       const TRunStop early = searches.Earlier(owed);
       const int fillLeast = fill.least;
       const auto best = std::make_shared<TBestPeriods>();
-      const TRunStop search =
+      const TRunStop onTheClock =
           owed > 0 ? searches.Or([early, fillLeast, best] { return early.TimeUp() && !best->Under(fillLeast); }) : searches;
+      const TRunStop search = AAgain.resourcesInAll > 0 ? GivingWayOnItsWork(onTheClock, AAgain.resourcesInAll) : onTheClock;
       // After so many of the states the search again reports, the fill is tried once more from its best
       // state, with the patience of the fill the walk follows and no give-way on its pace, and the search
       // again goes on only where that does not complete the cells.
-      if (ASecondFillAfter > 0) {
-        SearchAgain(search.Or([search, ASecondFillAfter] { return search.Reports() >= ASecondFillAfter; }), &before);
+      if (const int secondFillAfter = AAgain.secondFillAfter; secondFillAfter > 0) {
+        SearchAgain(search.Or([search, secondFillAfter] { return search.Reports() >= secondFillAfter; }), &before);
         if (State().SumPeriodsLeft > 0 && !search.Now())
           filled = FillTried(searches, AFill, before, patiences.fillBeforeTheWalk, 0).completed || PrepareFailed;
       }

@@ -31,11 +31,12 @@ public:
   // The one run, without its closing message: false when it did not run (refused, or nothing left,
   // which it says) or stopped on an internal error (AResult then that failure's, Failed, for the caller
   // to close), else AResult is what it came to. AFill, where given, is tried before the search again,
-  // which then goes on from the designed search's state; where ASecondFillAfter is more than 0, AFill is
-  // tried once more from the search again's best state after so many of the states it reports (counted by
-  // AStop, which must count them), the search again going on where that does not complete the cells.
+  // which then goes on from the designed search's state; where AAgain's secondFillAfter is more than 0,
+  // AFill is tried once more from the search again's best state after so many of the states it reports
+  // (counted by AStop, which must count them), the search again going on where that does not complete the
+  // cells; it ends once its passes have analysed AAgain's resourcesInAll (where that is more than 0).
   bool Search(const TRunStop& AStop, AllocationRun::TRunResult& AResult, const TFillFirst& AFill = {},
-              int ASecondFillAfter = 0) const;
+              const AllocationRun::TOneRunSearchAgain& AAgain = {}) const;
   // The three phases from the cells as they are, ending within AStop's limit (the passes leave the end of
   // it to moving the forced cells and judging them) or on its Cancel: what they came to, or the internal
   // error they stopped on, for the caller to close; none where they were refused.
