@@ -82,27 +82,35 @@ private:
 constexpr std::size_t kSwapRows = 12;
 
 // What the chains over one state read of it again and again, as bits by row number: the rows that clash
-// with a row (itself aside) and the rows a column holds, each found the first time it is asked for; and
-// the rules' answers for a row to a unit from another. The state must stay as it is while this is held.
+// with a row (itself aside), each found the first time it is asked for, and the rows each column holds;
+// and the rules' answers for a row to a unit from another. The state must stay as it is while this is held.
 class TChainState {
 public:
   explicit TChainState(const Array2DByte& AKeep)
-      : fKeep(AKeep), fRows(NoGroupsTD() + NoMeetingsTD()), fWords(std::size_t(std::max(fRows, 0)) / 64 + 1) {}
+      : fKeep(AKeep), fRows(NoGroupsTD() + NoMeetingsTD()), fPeriods(std::max(NoPeriodsTD(), 0)),
+        fWords(std::size_t(std::max(fRows, 0)) / 64 + 1), fHeld(std::size_t(fPeriods + 1) * fWords, 0),
+        fClashing(std::size_t(std::max(fRows, 0) + 1) * fWords, 0), fClashingKnown(std::size_t(std::max(fRows, 0) + 1), 0) {
+    for (int h = 1; h <= fRows; ++h)
+      for (int c = 1; c <= fPeriods; ++c)
+        if (HeldIn(fKeep, h, c)) fHeld[std::size_t(c) * fWords + std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
+  }
 
+  const Array2DByte& Keep() const { return fKeep; }
   int Rows() const { return fRows; }
+  int Periods() const { return fPeriods; }
   std::size_t Words() const { return fWords; }
 
+  // Row g of 0 to Rows().
   const std::uint64_t* Clashing(int g) {
-    return Bits(fClashing, g, [this](int AGroup, std::uint64_t* ABits) {
-      EachClashingRow(AGroup, fRows, [ABits](int k) { ABits[std::size_t(k) / 64] |= std::uint64_t(1) << (k % 64); });
-    });
+    std::uint64_t* bits = &fClashing[std::size_t(g) * fWords];
+    if (!fClashingKnown[std::size_t(g)]) {
+      fClashingKnown[std::size_t(g)] = 1;
+      EachClashingRow(g, fRows, [bits](int k) { bits[std::size_t(k) / 64] |= std::uint64_t(1) << (k % 64); });
+    }
+    return bits;
   }
-  const std::uint64_t* HeldAt(int c) {
-    return Bits(fHeld, c, [this](int AColumn, std::uint64_t* ABits) {
-      for (int h = 1; h <= fRows; ++h)
-        if (HeldIn(fKeep, h, AColumn)) ABits[std::size_t(h) / 64] |= std::uint64_t(1) << (h % 64);
-    });
-  }
+  // The rows column c (0 to Periods()) holds.
+  const std::uint64_t* HeldAt(int c) const { return &fHeld[std::size_t(c) * fWords]; }
 
   // AAsk() the first time row g is asked for AUnit from AFrom (columns of a period or a double; AFrom
   // may be empty), its answer again after.
@@ -125,21 +133,11 @@ public:
   }
 
 private:
-  template <class TFind>
-  const std::uint64_t* Bits(std::vector<std::vector<std::uint64_t>>& AKnown, int ANo, TFind AFind) {
-    if (AKnown.size() <= std::size_t(ANo)) AKnown.resize(std::size_t(ANo) + 1);
-    std::vector<std::uint64_t>& bits = AKnown[std::size_t(ANo)];
-    if (bits.empty()) {
-      bits.assign(fWords, 0);
-      AFind(ANo, bits.data());
-    }
-    return bits.data();
-  }
-
   const Array2DByte& fKeep;
-  const int fRows;
+  const int fRows, fPeriods;
   const std::size_t fWords;
-  std::vector<std::vector<std::uint64_t>> fClashing, fHeld;  // by row, by column; empty until asked for
+  std::vector<std::uint64_t> fHeld, fClashing;  // by column, by row: fWords words each
+  std::vector<char> fClashingKnown;
   // The rules' answers by key (a row, a unit and the unit it leaves; never 0), in one table probed in
   // turn from the key's hash, grown before it is half full: a chain asks thousands of times.
   class TAnswers {
@@ -184,22 +182,23 @@ private:
   TAnswers fAnswers;
 };
 
-// An ejection chain planned over a state: the cells its moves free and those they take.
+// An ejection chain planned over a state: the cells its moves free and those they take, and the state as
+// they leave it (whether a row holds a cell, how often a row has moved), kept as they are made and undone.
 class TChain {
 public:
-  TChain(const Array2DByte& APrepared, const Array2DByte& AKeep, TChainState& AState, const std::vector<int>& ATabu,
-         const std::vector<int>& AImpossible, std::mt19937& ARandom)
-      : fPrepared(APrepared), fKeep(AKeep), fState(AState), fTabu(ATabu), fImpossible(AImpossible),
-        fRandom(ARandom) {}
+  // ABarred: by row, whether the chain may not move it.
+  TChain(const Array2DByte& APrepared, TChainState& AState, const std::vector<char>& ABarred, std::mt19937& ARandom)
+      : fPrepared(APrepared), fKeep(AState.Keep()), fState(AState), fBarred(ABarred), fRandom(ARandom),
+        fPeriods(AState.Periods()), fWords(AState.Words()),
+        fTakenAt(std::size_t(AState.Rows() + 1) * std::size_t(fPeriods + 1), 0), fFreedAt(fTakenAt.size(), 0),
+        fMovedTimes(std::size_t(AState.Rows() + 1), 0),
+        fNow(AState.HeldAt(0), AState.HeldAt(0) + std::size_t(fPeriods + 1) * fWords) {}
 
   using TUnit = FirstGeneration::TUnit;
 
   bool Held(int g, int c) const {
-    for (const auto& [t, x] : fTaken)
-      if (t == g && x == c) return true;
-    for (const auto& [f, x] : fFreed)
-      if (f == g && x == c) return false;
-    return HeldIn(fKeep, g, c);
+    if (!Inside(g, c)) return HeldIn(fKeep, g, c);
+    return (NowAt(c)[std::size_t(g) / 64] >> (g % 64)) & 1;
   }
 
   // The units of ASize columns (a period, or the two of a double on one day) row g is free to take: each
@@ -207,17 +206,13 @@ public:
   // puts there clashes with it.
   // Into AUnits, in column order.
   void FreeUnits(int g, int ASize, std::vector<TUnit>& AUnits) const {
-    // Free(g, c) for every column, the chain's moves read once.
     const int P = NoPeriodsTD();
     fFreeAt.assign(std::size_t(P + 1), 0);
-    for (const auto& [f, x] : fFreed)
-      if (f == g) fFreeAt[std::size_t(x)] = kFreed;
     for (const auto& [t, x] : fTaken)
-      fFreeAt[std::size_t(x)] |= t == g ? kTaken : RowsClash(t, g) ? kClashing : 0;
+      if (t != g && RowsClash(t, g)) fFreeAt[std::size_t(x)] = 1;
     for (int c = 1; c <= P; ++c) {
       std::uint8_t& at = fFreeAt[std::size_t(c)];
-      const bool held = (at & kTaken) || (!(at & kFreed) && HeldIn(fKeep, g, c));
-      at = OpenAfterPreparation(fPrepared, g, c) && !held && !(at & kClashing);
+      at = !at && OpenAfterPreparation(fPrepared, g, c) && !Held(g, c);
     }
     AUnits.clear();
     for (int c = ASize == 2 ? 2 : 1; c <= P; ++c) {
@@ -228,27 +223,14 @@ public:
     }
   }
 
-  // The rows that clash with g and are held at column c as the chain leaves it, as bits into fScratch.
-  void HeldClashing(int g, int c) const {
-    const std::uint64_t* held = fState.HeldAt(c);
-    const std::uint64_t* clashing = fState.Clashing(g);
-    fScratch.resize(fState.Words());
-    for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] = held[w] & clashing[w];
-    // The chain's moves at c: those it freed there leave, those it took come, where they clash with g.
-    const auto bit = [](int h) { return std::uint64_t(1) << (h % 64); };
-    for (const auto& [f, x] : fFreed)
-      if (x == c) fScratch[std::size_t(f) / 64] &= ~bit(f);
-    for (const auto& [t, x] : fTaken)
-      if (x == c) fScratch[std::size_t(t) / 64] |= clashing[std::size_t(t) / 64] & bit(t);
-  }
-
   // Calls AVisit(h) for each row h that clashes with g and is held at column c as the chain leaves it,
-  // in row order.
+  // in row order. AVisit must not change the chain.
   template <class TVisit>
   void EachHeldClashing(int g, int c, TVisit AVisit) const {
-    HeldClashing(g, c);
-    for (std::size_t w = 0; w < fScratch.size(); ++w)
-      for (std::uint64_t bits = fScratch[w]; bits != 0; bits &= bits - 1)
+    const std::uint64_t* held = NowAt(c);
+    const std::uint64_t* clashing = fState.Clashing(g);
+    for (std::size_t w = 0; w < fWords; ++w)
+      for (std::uint64_t bits = held[w] & clashing[w]; bits != 0; bits &= bits - 1)
         AVisit(int(w * 64) + std::countr_zero(bits));
   }
 
@@ -264,14 +246,11 @@ public:
   // How many rows InTheWay(g, AUnit) gives.
   std::size_t WaysAt(int g, const TUnit& AUnit) const {
     if (AUnit.size() == 0) return 0;
-    HeldClashing(g, AUnit[0]);
-    if (AUnit.size() == 2) {
-      fUnion.swap(fScratch);
-      HeldClashing(g, AUnit[1]);
-      for (std::size_t w = 0; w < fScratch.size(); ++w) fScratch[w] |= fUnion[w];
-    }
+    const std::uint64_t* clashing = fState.Clashing(g);
+    const std::uint64_t* first = NowAt(AUnit[0]);
+    const std::uint64_t* second = AUnit.size() == 2 ? NowAt(AUnit[1]) : first;
     std::size_t ways = 0;
-    for (std::uint64_t word : fScratch) ways += std::size_t(std::popcount(word));
+    for (std::size_t w = 0; w < fWords; ++w) ways += std::size_t(std::popcount((first[w] | second[w]) & clashing[w]));
     return ways;
   }
 
@@ -299,7 +278,7 @@ public:
   }
 
   void Take(int g, const TUnit& AUnit) {
-    for (int c : AUnit) fTaken.emplace_back(g, c);
+    for (int c : AUnit) TakeCell(g, c);
   }
 
   // The rows in the way of g at AUnit moved elsewhere, ADepth moves deep.
@@ -319,15 +298,11 @@ public:
   // Row h moved from AFrom to another unit of the same size: one open to it now, else one where the
   // rows in its way can be moved in turn.
   bool Move(int h, const TUnit& AFrom, int ADepth) {
-    if (std::find(fMoved.begin(), fMoved.end(), h) != fMoved.end() ||
-        std::find(fTabu.begin(), fTabu.end(), h) != fTabu.end() ||
-        std::find(fImpossible.begin(), fImpossible.end(), h) != fImpossible.end())
-      return false;
+    if (!MayMove(h)) return false;
     for (int c : AFrom)
       if (HeldIn(fPrepared, h, c)) return false;
     const Mark mark = Here();
-    fMoved.push_back(h);
-    for (int c : AFrom) fFreed.emplace_back(h, c);
+    Leave(h, AFrom);
     // A row that has all its periods has no open cell left: where no row holds a period that clashes
     // with it and nothing else keeps it out, it may go.
     TLevel& level = Level(ADepth);
@@ -350,8 +325,7 @@ public:
     }
     Back(mark);
     if (AFrom.size() == 1 && Swap(h, AFrom[0])) return true;
-    fMoved.push_back(h);
-    for (int c : AFrom) fFreed.emplace_back(h, c);
+    Leave(h, AFrom);
     if (ADepth > 1) {
       std::erase_if(blocked, [&](const TUnit& AUnit) { return !OnlyClashesBar(h, AUnit, AFrom); });
       std::shuffle(blocked.begin(), blocked.end(), fRandom);
@@ -368,8 +342,7 @@ public:
     if (fEjections < int(AFrom.size())) return false;
     // Lifted and left for the fill, within the periods the chain may leave unplaced.
     fEjections -= int(AFrom.size());
-    fMoved.push_back(h);
-    for (int c : AFrom) fFreed.emplace_back(h, c);
+    Leave(h, AFrom);
     return true;
   }
 
@@ -378,18 +351,16 @@ public:
   // keeps its periods a day. None of those moved may be one the chain keeps where it is, or clash with a
   // row the chain put at either column; each must be one the rules let in at its new column.
   bool Swap(int h, int c) {
-    std::vector<int> columns;
+    std::vector<int>& columns = fColumns;
+    columns.clear();
     for (int o = 1, P = NoPeriodsTD(); o <= P; ++o)
       if (o != c && ColumnDay(o) == ColumnDay(c)) columns.push_back(o);
     std::shuffle(columns.begin(), columns.end(), fRandom);
     std::vector<std::pair<int, int>>& moving = fMoving;  // rows and the columns they leave
     for (int o : columns) {
       if (!Exchange(h, c, o, moving)) continue;
-      for (const auto& [g, from] : moving) {
-        fMoved.push_back(g);
-        fFreed.emplace_back(g, from);
-      }
-      for (const auto& [g, from] : moving) fTaken.emplace_back(g, from == c ? o : c);
+      for (const auto& [g, from] : moving) Leave(g, TUnit(from));
+      for (const auto& [g, from] : moving) TakeCell(g, from == c ? o : c);
       return true;
     }
     return false;
@@ -400,14 +371,10 @@ public:
   bool Exchange(int h, int c, int o, std::vector<std::pair<int, int>>& AMoving) const {
     const auto mayMove = [&](int g, int from) {
       const int to = from == c ? o : c;
-      if (std::find(fMoved.begin(), fMoved.end(), g) != fMoved.end() ||
-          std::find(fTabu.begin(), fTabu.end(), g) != fTabu.end() ||
-          std::find(fImpossible.begin(), fImpossible.end(), g) != fImpossible.end())
-        return false;
+      if (!MayMove(g)) return false;
       if (HeldIn(fPrepared, g, from) || !OpenAfterPreparation(fPrepared, g, to) || Held(g, to)) return false;
       if (UnitAt(g, from).size() != 1) return false;
-      for (const auto& [t, x] : fTaken)
-        if (x == from && t == g) return false;  // put there by the chain
+      if (TakenAt(g, from)) return false;  // put there by the chain
       return OnlyClashesBar(g, TUnit(to), TUnit(from));
     };
     if (!mayMove(h, c)) return false;
@@ -417,16 +384,16 @@ public:
       const int to = from == c ? o : c;
       for (const auto& [t, x] : fTaken)
         if (x == to && RowsClash(t, g)) return false;
-      std::vector<int>& held = fHeldThere;
-      held.clear();
-      EachHeldClashing(g, to, [&held](int k) { held.push_back(k); });
-      for (int k : held) {
+      bool stop = false;
+      EachHeldClashing(g, to, [&](int k) {
+        if (stop) return;
         bool known = false;
         for (const auto& [m, at] : AMoving) known = known || (m == k && at == to);
-        if (known) continue;
-        if (AMoving.size() == kSwapRows || !mayMove(k, to)) return false;
-        AMoving.emplace_back(k, to);
-      }
+        if (known) return;
+        if (AMoving.size() == kSwapRows || !mayMove(k, to)) stop = true;
+        else AMoving.emplace_back(k, to);
+      });
+      if (stop) return false;
     }
     return true;
   }
@@ -437,9 +404,22 @@ public:
   };
   Mark Here() const { return {fFreed.size(), fTaken.size(), fMoved.size(), fEjections}; }
   void Back(const Mark& AMark) {
-    fFreed.resize(AMark.freed);
-    fTaken.resize(AMark.taken);
-    fMoved.resize(AMark.moved);
+    while (fFreed.size() > AMark.freed) {
+      const auto [g, c] = fFreed.back();
+      fFreed.pop_back();
+      --fFreedAt[Index(g, c)];
+      Refresh(g, c);
+    }
+    while (fTaken.size() > AMark.taken) {
+      const auto [g, c] = fTaken.back();
+      fTaken.pop_back();
+      --fTakenAt[Index(g, c)];
+      Refresh(g, c);
+    }
+    while (fMoved.size() > AMark.moved) {
+      --fMovedTimes[std::size_t(fMoved.back())];
+      fMoved.pop_back();
+    }
     fEjections = AMark.ejections;
   }
   void MayLeave(int APeriods) { fEjections = APeriods; }
@@ -451,16 +431,54 @@ public:
   const std::vector<int>& Moved() const { return fMoved; }
 
 private:
+  bool Inside(int g, int c) const {
+    return g >= 0 && std::size_t(g) < fMovedTimes.size() && c >= 0 && c <= fPeriods;
+  }
+  std::size_t Index(int g, int c) const { return std::size_t(g) * std::size_t(fPeriods + 1) + std::size_t(c); }
+  const std::uint64_t* NowAt(int c) const { return &fNow[std::size_t(c) * fWords]; }
+  bool TakenAt(int g, int c) const { return Inside(g, c) && fTakenAt[Index(g, c)] != 0; }
+  bool MayMove(int g) const {
+    return g >= 0 && std::size_t(g) < fMovedTimes.size() && fMovedTimes[std::size_t(g)] == 0 && !fBarred[std::size_t(g)];
+  }
+  // Whether row g holds column c as the chain leaves it, into fNow: a cell it took, else one it did not
+  // free that the state holds.
+  void Refresh(int g, int c) {
+    const std::size_t at = Index(g, c);
+    const bool held = fTakenAt[at] != 0 || (fFreedAt[at] == 0 && ((fState.HeldAt(c)[std::size_t(g) / 64] >> (g % 64)) & 1));
+    std::uint64_t& word = fNow[std::size_t(c) * fWords + std::size_t(g) / 64];
+    const std::uint64_t bit = std::uint64_t(1) << (g % 64);
+    word = held ? word | bit : word & ~bit;
+  }
+  void TakeCell(int g, int c) {
+    fTaken.emplace_back(g, c);
+    ++fTakenAt[Index(g, c)];
+    Refresh(g, c);
+  }
+  // Row h moves: it leaves the cells of AFrom.
+  void Leave(int h, const TUnit& AFrom) {
+    fMoved.push_back(h);
+    ++fMovedTimes[std::size_t(h)];
+    for (int c : AFrom) {
+      fFreed.emplace_back(h, c);
+      ++fFreedAt[Index(h, c)];
+      Refresh(h, c);
+    }
+  }
+
   const Array2DByte& fPrepared;
   const Array2DByte& fKeep;
   TChainState& fState;
-  const std::vector<int>& fTabu;
-  const std::vector<int>& fImpossible;
+  const std::vector<char>& fBarred;
   std::mt19937& fRandom;
+  const int fPeriods;
+  const std::size_t fWords;
   std::vector<std::pair<int, int>> fFreed, fTaken;
   std::vector<int> fMoved;
   int fEjections = 0;  // periods of the rows in the way the chain may lift and leave unplaced
-  mutable std::vector<std::uint64_t> fScratch, fUnion;
+  // By row and column: how many of the chain's moves take and free the cell; by row: how often it moved;
+  // by column: the rows held there as the chain leaves it, as bits.
+  std::vector<std::uint16_t> fTakenAt, fFreedAt, fMovedTimes;
+  std::vector<std::uint64_t> fNow;
   // What a move and the moves aside under it work in, kept by depth: a chain's moves at one depth are
   // made one after another.
   struct TLevel {
@@ -473,10 +491,9 @@ private:
     while (fLevels.size() <= at) fLevels.emplace_back();
     return fLevels[at];
   }
+  std::vector<int> fColumns;                 // Swap's columns of the day
   std::vector<std::pair<int, int>> fMoving;  // Swap's exchange, which moves nothing further
-  mutable std::vector<int> fHeldThere;       // Exchange's rows in the way at a column
-  // Column: FreeUnits' marks of the chain's moves there, then whether the row is free to take it.
-  static constexpr std::uint8_t kFreed = 1, kTaken = 2, kClashing = 4;
+  // Column: whether a row the chain took there clashes with the row, then whether the row is free to take it.
   mutable std::vector<std::uint8_t> fFreeAt;
 };
 
@@ -550,21 +567,35 @@ bool ChainOver(TChainState& AState, const Array2DByte& APrepared, Array2DByte& A
   for (std::size_t g = 1; g < left.size(); ++g)
     if (left[g] > 0) stuck.push_back(int(g));
   std::shuffle(stuck.begin(), stuck.end(), ARandom);
-  const int G = NoGroupsTD();
+  const int G = NoGroupsTD(), P = NoPeriodsTD();
+  std::vector<char> barred(std::size_t(AState.Rows() + 1), 0);
+  for (const std::vector<int>* rows : {static_cast<const std::vector<int>*>(&ATabu), &AImpossible})
+    for (int g : *rows)
+      if (g >= 0 && std::size_t(g) < barred.size()) barred[std::size_t(g)] = 1;
+  // Each column's day as an index into the days the columns have.
+  std::vector<int> days, dayOf(std::size_t(std::max(P, 0) + 1), 0);
+  for (int c = 1; c <= P; ++c) days.push_back(ColumnDay(c));
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  for (int c = 1; c <= P; ++c)
+    dayOf[std::size_t(c)] = int(std::lower_bound(days.begin(), days.end(), ColumnDay(c)) - days.begin());
+  std::vector<int> heldOnDay(days.size());
+  TChain chain(APrepared, AState, barred, ARandom);
   std::vector<TChain::TUnit> free;
+  std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
   for (int s : stuck) {
     if (AStop.Now()) break;
     const int size = s <= G && At(TheCells.DoublesRemForGrp, s) > 0 && left[std::size_t(s)] >= 2 ? 2 : 1;
-    TChain chain(APrepared, AKeep, AState, ATabu, AImpossible, ARandom);
+    std::fill(heldOnDay.begin(), heldOnDay.end(), 0);
+    for (int c = 1; c <= P; ++c) heldOnDay[std::size_t(dayOf[std::size_t(c)])] += HeldIn(AKeep, s, c);
     // The units where rows are in its way, on the days it holds least first (its spread lets it in
     // there), then with the fewest rows in its way.
-    std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
+    units.clear();
     chain.FreeUnits(s, size, free);
     for (TChain::TUnit& unit : free) {
       const int ways = int(chain.WaysAt(s, unit));
       if (ways == 0 || !chain.OnlyClashesBar(s, unit, {})) continue;
-      int onDay = 0;
-      for (int c = 1, P = NoPeriodsTD(); c <= P; ++c) onDay += ColumnDay(c) == ColumnDay(unit[0]) && HeldIn(AKeep, s, c);
+      const int onDay = heldOnDay[std::size_t(dayOf[std::size_t(unit[0])])];
       units.emplace_back(onDay, ways, unsigned(ARandom()), std::move(unit));
     }
     std::sort(units.begin(), units.end());
