@@ -469,8 +469,9 @@ std::vector<int> ChoiceState(const TFeasibilityPass& pass) {
   return v;
 }
 
-// Enough for a position a step comes back to after a step-back or two.
-constexpr std::size_t kResourceEntries = 4;
+// A resource's last analysis alone: the positions a search comes back to are most often the one it
+// just left, and older entries cost more to keep and compare than their hits save.
+constexpr std::size_t kResourceEntries = 1;
 
 // Inputs that differ mostly differ at their end (the carried state, the full resources' losses): that is
 // compared first. The carried state is the last three; with ACarried false it is left out.
