@@ -572,14 +572,10 @@ bool ChainOver(TChainState& AState, const Array2DByte& APrepared, Array2DByte& A
   for (const std::vector<int>* rows : {static_cast<const std::vector<int>*>(&ATabu), &AImpossible})
     for (int g : *rows)
       if (g >= 0 && std::size_t(g) < barred.size()) barred[std::size_t(g)] = 1;
-  // Each column's day as an index into the days the columns have.
-  std::vector<int> days, dayOf(std::size_t(std::max(P, 0) + 1), 0);
-  for (int c = 1; c <= P; ++c) days.push_back(ColumnDay(c));
-  std::sort(days.begin(), days.end());
-  days.erase(std::unique(days.begin(), days.end()), days.end());
-  for (int c = 1; c <= P; ++c)
-    dayOf[std::size_t(c)] = int(std::lower_bound(days.begin(), days.end(), ColumnDay(c)) - days.begin());
-  std::vector<int> heldOnDay(days.size());
+  // Each column's day (the day's order number), and the periods a row holds on each day.
+  std::vector<int> dayOf(std::size_t(std::max(P, 0) + 1), 0);
+  for (int c = 1; c <= P; ++c) dayOf[std::size_t(c)] = ColumnDay(c);
+  std::vector<int> heldOnDay(std::size_t(*std::max_element(dayOf.begin(), dayOf.end())) + 1);
   TChain chain(APrepared, AState, barred, ARandom);
   std::vector<TChain::TUnit> free;
   std::vector<std::tuple<int, int, unsigned, TChain::TUnit>> units;
